@@ -1,0 +1,211 @@
+#include "core/Disque.h"
+
+#include "core/Codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Disque {
+
+namespace {
+
+QString Brut(const QString& cheminProgramme) {
+    QString p = cheminProgramme;
+    p.replace('\\', '/');
+    return p;
+}
+
+// The entry of dossier whose name matches nom without regard to case, or nom itself.
+QString PartieSurDisque(const QString& dossier, const QString& nom) {
+    if (nom.isEmpty() || nom == "." || nom == "..") return nom;
+    const QString exact = dossier.isEmpty() ? nom : (dossier.endsWith('/') ? dossier + nom : dossier + '/' + nom);
+    if (QFileInfo::exists(exact)) return nom;
+    QDir d(dossier.isEmpty() ? QStringLiteral(".") : dossier);
+    const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entrees)
+        if (e.compare(nom, Qt::CaseInsensitive) == 0) return e;
+    return nom;
+}
+
+} // namespace
+
+QString Local(const QString& cheminProgramme) {
+    const QString p = Brut(cheminProgramme);
+    if (p.isEmpty()) return p;
+    if (QFileInfo::exists(p)) return p;
+    const bool absolu = p.startsWith('/');
+    const QStringList parties = p.split('/', Qt::KeepEmptyParts);
+    QString courant = absolu ? QStringLiteral("/") : QString();
+    bool premier = true;
+    for (int i = absolu ? 1 : 0; i < parties.size(); ++i) {
+        const QString& partie = parties[i];
+        if (partie.isEmpty()) {
+            if (i == parties.size() - 1 && !courant.endsWith('/')) courant += '/';
+            continue;
+        }
+        const QString trouve = PartieSurDisque(courant, partie);
+        if (premier && !absolu)
+            courant = trouve;
+        else
+            courant = courant.endsWith('/') ? courant + trouve : courant + '/' + trouve;
+        premier = false;
+    }
+    return courant;
+}
+
+QString Programme(const QString& cheminLocal) {
+    QString p = cheminLocal;
+    p.replace('/', '\\');
+    return p;
+}
+
+bool Existe(const QString& chemin) { return !chemin.isEmpty() && QFileInfo::exists(Local(chemin)); }
+bool EstFichier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isFile(); }
+bool EstDossier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isDir(); }
+
+qint64 Taille(const QString& chemin) {
+    const QFileInfo fi(Local(chemin));
+    return fi.isFile() ? fi.size() : -1;
+}
+
+QDateTime DateModification(const QString& chemin) { return QFileInfo(Local(chemin)).lastModified(); }
+
+bool FixeDateModification(const QString& chemin, const QDateTime& date) {
+    QFile f(Local(chemin));
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
+    return f.setFileTime(date, QFileDevice::FileModificationTime);
+}
+
+std::optional<QByteArray> LitOctets(const QString& chemin) {
+    if (chemin.isEmpty()) return std::nullopt;
+    QFile f(Local(chemin));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+bool EcritOctets(const QString& chemin, const QByteArray& octets) {
+    if (chemin.isEmpty()) return false;
+    QSaveFile f(Local(chemin));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(octets) != octets.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool AjouteOctets(const QString& chemin, const QByteArray& octets) {
+    if (chemin.isEmpty()) return false;
+    QFile f(Local(chemin));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const bool ok = f.write(octets) == octets.size();
+    return f.flush() && ok;
+}
+
+bool CreeExclusif(const QString& chemin, const QByteArray& octets) {
+    if (chemin.isEmpty()) return false;
+    const QByteArray local = QFile::encodeName(Local(chemin));
+    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    qsizetype ecrit = 0;
+    while (ecrit < octets.size()) {
+        const ssize_t n = ::write(fd, octets.constData() + ecrit, static_cast<size_t>(octets.size() - ecrit));
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(local.constData());
+            return false;
+        }
+        ecrit += n;
+    }
+    return ::close(fd) == 0;
+}
+
+std::optional<QString> LitTexte(const QString& chemin) {
+    auto octets = LitOctets(chemin);
+    if (!octets) return std::nullopt;
+    return Codec::DepuisAnsi(*octets);
+}
+
+bool EcritTexte(const QString& chemin, const QString& texte) {
+    bool ok = false;
+    const QByteArray octets = Codec::VersAnsi(texte, &ok);
+    return ok && EcritOctets(chemin, octets);
+}
+
+bool AjouteTexte(const QString& chemin, const QString& texte) {
+    bool ok = false;
+    const QByteArray octets = Codec::VersAnsi(texte, &ok);
+    return ok && AjouteOctets(chemin, octets);
+}
+
+bool Supprime(const QString& chemin) {
+    if (chemin.isEmpty()) return false;
+    const QString l = Local(chemin);
+    if (!QFileInfo(l).isFile() && !QFileInfo(l).isSymLink()) return false;
+    return QFile::remove(l);
+}
+
+bool Renomme(const QString& ancien, const QString& nouveau) {
+    if (ancien.isEmpty() || nouveau.isEmpty()) return false;
+    return ::rename(QFile::encodeName(Local(ancien)).constData(), QFile::encodeName(Local(nouveau)).constData()) == 0;
+}
+
+bool Copie(const QString& source, const QString& cible, bool ecraser) {
+    const QString s = Local(source);
+    const QString c = Local(cible);
+    if (!QFileInfo(s).isFile()) return false;
+    if (QFileInfo::exists(c) && !ecraser) return false;
+    QFile in(s);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QSaveFile out(c);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    char tampon[1 << 16];
+    while (true) {
+        const qint64 n = in.read(tampon, sizeof tampon);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0) break;
+        if (out.write(tampon, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) return false;
+    const QDateTime date = QFileInfo(s).lastModified();
+    QFile fixe(c);
+    if (fixe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        fixe.setFileTime(date, QFileDevice::FileModificationTime);
+    return true;
+}
+
+bool CreeDossier(const QString& chemin) { return !chemin.isEmpty() && QDir().mkpath(Local(chemin)); }
+
+bool SupprimeDossier(const QString& chemin) {
+    if (chemin.isEmpty()) return false;
+    QDir d(Local(chemin));
+    if (!d.exists()) return false;
+    return d.removeRecursively();
+}
+
+QStringList Liste(const QString& dossier, const QString& motif, Entrees quoi) {
+    QDir d(Local(dossier));
+    if (!d.exists()) return {};
+    QDir::Filters filtres = QDir::NoDotAndDotDot | QDir::Hidden;
+    if (static_cast<int>(quoi) & static_cast<int>(Entrees::Fichiers)) filtres |= QDir::Files;
+    if (static_cast<int>(quoi) & static_cast<int>(Entrees::Dossiers)) filtres |= QDir::Dirs;
+    d.setFilter(filtres);
+    d.setNameFilters({motif.isEmpty() ? QStringLiteral("*") : motif});
+    d.setSorting(QDir::Name | QDir::IgnoreCase);
+    return d.entryList();
+}
+
+QString DossierCourant() { return Programme(QDir::currentPath()); }
+
+} // namespace Disque

@@ -1,0 +1,54 @@
+#pragma once
+// The one boundary between the program's paths and the disk. Program paths keep the
+// Windows form ("\" between parts) because they are stored in data and settings files;
+// here they become local paths ("/"), each part found whatever its letter case when the
+// exact name is not on disk. No other code opens a file by a path it built itself.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace Disque {
+
+// Program path -> local path. A part that exists with another letter case is taken as on
+// disk; a part that does not exist is kept as written (so new files can be created).
+QString Local(const QString& cheminProgramme);
+// Local path -> program path.
+QString Programme(const QString& cheminLocal);
+
+bool Existe(const QString& chemin);
+bool EstFichier(const QString& chemin);
+bool EstDossier(const QString& chemin);
+qint64 Taille(const QString& chemin);  // -1 when absent
+QDateTime DateModification(const QString& chemin);
+bool FixeDateModification(const QString& chemin, const QDateTime& date);
+
+std::optional<QByteArray> LitOctets(const QString& chemin);
+// Whole-file write: a temporary file in the same folder, flushed, then renamed over the
+// old one, so that a crash never leaves the file half written.
+bool EcritOctets(const QString& chemin, const QByteArray& octets);
+bool AjouteOctets(const QString& chemin, const QByteArray& octets);
+// Creates the file only when it does not exist yet (atomic: a second creator fails).
+bool CreeExclusif(const QString& chemin, const QByteArray& octets);
+
+// Windows-1252 text, read and written whole. EcritTexte refuses (false, nothing written)
+// a text holding a character that Windows-1252 cannot hold.
+std::optional<QString> LitTexte(const QString& chemin);
+bool EcritTexte(const QString& chemin, const QString& texte);
+bool AjouteTexte(const QString& chemin, const QString& texte);
+
+bool Supprime(const QString& chemin);
+bool Renomme(const QString& ancien, const QString& nouveau);
+// Copies a file keeping its modification time; ecraser allows replacing the target.
+bool Copie(const QString& source, const QString& cible, bool ecraser = true);
+bool CreeDossier(const QString& chemin);  // with its parents
+bool SupprimeDossier(const QString& chemin);  // with its content
+
+enum class Entrees { Fichiers = 1, Dossiers = 2, Tous = 3 };
+// Names (not paths) in a folder, sorted without regard to case; motif is a "*"/"?" pattern.
+QStringList Liste(const QString& dossier, const QString& motif = QStringLiteral("*"), Entrees quoi = Entrees::Fichiers);
+
+QString DossierCourant();  // program form
+
+} // namespace Disque

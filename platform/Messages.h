@@ -1,0 +1,45 @@
+#pragma once
+// Message boxes and input boxes. The program shows them with Qt; tests install a
+// scripted answerer that records each call and returns queued answers.
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace Plateforme {
+
+enum class Boutons { OK, OKAnnuler, OuiNon, OuiNonAnnuler, ReessayerAnnuler, AbandonReessayerIgnorer };
+enum class Icone { Aucune, Information, Question, Exclamation, Critique };
+enum class Reponse { OK, Annuler, Oui, Non, Reessayer, Abandon, Ignorer };
+
+struct DemandeMessage {
+    QString texte;
+    QString titre;
+    Boutons boutons = Boutons::OK;
+    Icone icone = Icone::Aucune;
+};
+
+// Shows a message box and returns the button pressed. Closing the box answers the
+// cancelling button of the set (Annuler, Non or OK).
+Reponse MsgBox(const QString& texte, Boutons boutons = Boutons::OK, const QString& titre = QString(),
+               Icone icone = Icone::Aucune, QWidget* parent = nullptr);
+
+// Asks for one line of text; std::nullopt when the user cancels.
+std::optional<QString> InputBox(const QString& invite, const QString& titre = QString(),
+                                const QString& defaut = QString(), QWidget* parent = nullptr);
+
+// The service behind both calls; replaced in tests.
+class ServiceMessages {
+public:
+    virtual ~ServiceMessages() = default;
+    virtual Reponse Message(const DemandeMessage& demande, QWidget* parent) = 0;
+    virtual std::optional<QString> Saisie(const QString& invite, const QString& titre,
+                                          const QString& defaut, QWidget* parent) = 0;
+};
+
+// Installs a service (nullptr restores Qt's); the caller keeps ownership.
+void InstalleServiceMessages(ServiceMessages* service);
+ServiceMessages& ServiceMessagesCourant();
+
+} // namespace Plateforme

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the program need.
+# As root it installs what is missing; otherwise it prints the command to run.
+set -euo pipefail
+
+PAQUETS=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev googletest
+  xvfb xauth
+)
+
+manquants=()
+for p in "${PAQUETS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    manquants+=("$p")
+  fi
+done
+
+if [ ${#manquants[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y --no-install-recommends "${manquants[@]}"
+else
+  echo "Paquets manquants. Lancez :" >&2
+  echo "  sudo apt-get install -y --no-install-recommends ${manquants[*]}" >&2
+  exit 1
+fi

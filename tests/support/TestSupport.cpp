@@ -1,0 +1,58 @@
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Plateforme;
+
+Reponse RepondeurScripte::Message(const DemandeMessage& demande, QWidget*) {
+    appels.push_back({demande, false});
+    if (!reponses.empty()) {
+        const Reponse r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    switch (demande.boutons) {
+    case Boutons::OK:
+    case Boutons::OKAnnuler: return Reponse::OK;
+    case Boutons::OuiNon:
+    case Boutons::OuiNonAnnuler: return Reponse::Oui;
+    case Boutons::ReessayerAnnuler: return Reponse::Reessayer;
+    case Boutons::AbandonReessayerIgnorer: return Reponse::Abandon;
+    }
+    return Reponse::OK;
+}
+
+std::optional<QString> RepondeurScripte::Saisie(const QString& invite, const QString& titre, const QString& defaut,
+                                                QWidget*) {
+    DemandeMessage d;
+    d.texte = invite;
+    d.titre = titre;
+    appels.push_back({d, true});
+    if (!saisies.empty()) {
+        const SaisiePrevue s = saisies.front();
+        saisies.pop_front();
+        if (s.annule) return std::nullopt;
+        return s.texte;
+    }
+    return defaut;
+}
+
+QStringList RepondeurScripte::Textes() const {
+    QStringList l;
+    for (const auto& a : appels) l << a.demande.texte;
+    return l;
+}
+
+DossierTemporaire::DossierTemporaire() : m_dir(QDir::tempPath() + "/qv-test-XXXXXX") {}
+
+QString DossierTemporaire::Programme() const { return QString(m_dir.path()).replace('/', '\\'); }
+
+QString DossierTemporaire::Ecrit(const QString& relatif, const QByteArray& octets) const {
+    const QString chemin = m_dir.path() + '/' + QString(relatif).replace('\\', '/');
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly)) f.write(octets);
+    return chemin;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What every test program shares: the scripted message service, the throwing end of
+// program, and a temporary folder.
+#include "platform/FinProgramme.h"
+#include "platform/Messages.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <optional>
+
+// Records every message and input box and answers from queues. An empty queue answers
+// the first button of the set (OK, Oui, Réessayer...) and, for an input box, the default.
+class RepondeurScripte : public Plateforme::ServiceMessages {
+public:
+    struct Appel {
+        Plateforme::DemandeMessage demande;
+        bool saisie = false;
+    };
+
+    Plateforme::Reponse Message(const Plateforme::DemandeMessage& demande, QWidget* parent) override;
+    std::optional<QString> Saisie(const QString& invite, const QString& titre, const QString& defaut,
+                                  QWidget* parent) override;
+
+    void Repondra(Plateforme::Reponse r) { reponses.push_back(r); }
+    // std::nullopt answers as the Annuler button.
+    void Saisira(const std::optional<QString>& s) { saisies.push_back({!s.has_value(), s.value_or(QString())}); }
+    void Vide() {
+        appels.clear();
+        reponses.clear();
+        saisies.clear();
+    }
+    // Texts of the messages shown, in order.
+    QStringList Textes() const;
+    const Appel& Dernier() const { return appels.back(); }
+
+    QList<Appel> appels;
+    std::deque<Plateforme::Reponse> reponses;
+    struct SaisiePrevue {
+        bool annule = false;
+        QString texte;
+    };
+    std::deque<SaisiePrevue> saisies;
+};
+
+// The answerer installed for the whole test program; emptied before each test.
+RepondeurScripte& Repondeur();
+
+// A temporary folder as a program path ("\" between parts) and as a local one.
+class DossierTemporaire {
+public:
+    DossierTemporaire();
+    QString Local() const { return m_dir.path(); }
+    QString Programme() const;  // "\" form
+    // Writes a file in Windows-1252 (the text is given as Unicode); returns its local path.
+    QString Ecrit(const QString& relatif, const QByteArray& octets) const;
+private:
+    QTemporaryDir m_dir;
+};
