@@ -1,23 +1,37 @@
+# Adds every sub-folder of the current folder that holds a CMakeLists.txt.
+macro(qv_sous_dossiers)
+  file(GLOB _qv_sous LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(_qv_dir IN LISTS _qv_sous)
+    if(IS_DIRECTORY ${_qv_dir} AND EXISTS ${_qv_dir}/CMakeLists.txt)
+      add_subdirectory(${_qv_dir})
+    endif()
+  endforeach()
+endmacro()
+
 # qv_library(<target> [LIBS <deps>...])
-# A static library made of every .cpp/.h of the current folder (and its sub-folders),
-# so that adding a file never means editing a list.
+# A static library made of every .cpp/.h/.qrc of the current folder, so that adding a file
+# never means editing a list. Sub-folders with a CMakeLists.txt of their own are separate
+# targets (the browser and chart layers, for instance).
 function(qv_library target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+  file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(${target} STATIC ${sources})
+  # A folder may hold only headers for a while.
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp "")
+  add_library(${target} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
 # qv_test(<name> [LIBS <deps>...]): one GoogleTest program made of the .cpp files of
-# the current folder, registered with CTest.
+# the current folder (not its sub-folders), registered with CTest.
 function(qv_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_executable(${name} ${sources})
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp "")
+  add_executable(${name} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp)
   target_link_libraries(${name} PRIVATE qv_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       QV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
