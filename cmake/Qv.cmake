@@ -18,7 +18,7 @@ function(qv_library target)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   # A folder may hold only headers for a while.
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp "")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp "// placeholder so that a folder of headers still makes a target\n")
   add_library(${target} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
@@ -30,7 +30,7 @@ function(qv_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp "")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp "// placeholder so that a folder of headers still makes a target\n")
   add_executable(${name} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp)
   target_link_libraries(${name} PRIVATE qv_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
