@@ -1,0 +1,48 @@
+#pragma once
+// Paths taken apart and made absolute, file and folder tests, whole-file reads. Paths are
+// program paths: "\" is the only separator; "/" is an ordinary character here (only
+// UrlVersChemin turns it into "\"). Callers build further paths from these results without
+// checking, so the results on empty texts and missing separators are kept exactly.
+#include <QString>
+#include <stdexcept>
+
+namespace Divers {
+
+// A whole-file read, write or copy that failed; raised to the caller.
+struct ErreurFichier : std::runtime_error {
+    ErreurFichier(const QString& message, const QString& chemin_)
+        : std::runtime_error(message.toStdString()), chemin(chemin_) {}
+    QString chemin;
+};
+
+// A relative web link as a relative file path: "/" -> "\", "%20" -> space, one leading ".\"
+// dropped.
+QString UrlVersChemin(const QString& url);
+// The file name's extension without its dot; "" when none.
+QString Extension(const QString& chemin);
+// The text after the last "\".
+QString NomDuFichier(const QString& chemin);
+// The file name without its last extension.
+QString BaseNom(const QString& chemin);
+// The path without its last component; "." for a path without "\".
+QString DossierDuFichier(const QString& chemin);
+// A relative path joined to the application folder; a drive path, a network path and a
+// path from the root ("\...") are kept.
+QString CheminAbsolu(const QString& chemin);
+
+// Deletes the folder with its whole content; every failure is ignored.
+void SupprimeDossier(const QString& chemin);
+// Deletes every file matching the path ("*" and "?" allowed in the file name); true when
+// something matched and every match was deleted.
+bool SupprimeFichier(const QString& chemin);
+bool FichierExiste(const QString& chemin);
+bool DossierExiste(const QString& chemin);
+// Same size and modification times at most 30 seconds apart.
+bool IsMemeFichier(const QString& chemin1, const QString& chemin2);
+// The whole content as Windows-1252 text; "" when no file is there. Throws ErreurFichier
+// when the file exists but cannot be read.
+QString LitFichierTexte(const QString& chemin);
+// Size in bytes; 0 when missing or on any error.
+int TailleFichier(const QString& chemin);
+
+} // namespace Divers
