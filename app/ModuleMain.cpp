@@ -1,31 +1,93 @@
 #include "app/ModuleMain.h"
 
+#include "core/Dates.h"
 #include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/Nombres.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace ModuleMain {
 
-QString NomFichierParametres(const QString& argumentsLigneCommande, const QString& nomExecutable) {
-    if (!argumentsLigneCommande.isEmpty()) return argumentsLigneCommande;
-    const QString base = QFileInfo(nomExecutable).completeBaseName().toUpper();
-    if (base.startsWith("ORSEZRD")) return "BD2_ZRD.bd2";
-    if (base == "ORSEXJ") return "BD2_XJ.bd2";
-    if (base.startsWith("ORSEYLT")) return "BD2_YLT.bd2";
-    if (base == "SELVANE") return "selvane.bd2";
-    if (base == "GLEBANOR") return "glebanor.bd2";
-    if (base == "OVRANDE") return "ovrande.bd2";
-    if (base == "CORDALIS") return "cordalis.bd2";
-    return "BD2.bd2";
+namespace {
+
+void Refuse(const QString& message) {
+    Plateforme::MsgBox(message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+    Plateforme::FinProgramme(0);
 }
 
-bool DateRegionaleValide(const QString&) { return true; }
+} // namespace
 
-bool DossierInstallationValide(const QString& dossierApplication) { return dossierApplication != "\\"; }
+QString NomFichierParametres(const QString& argumentsLigneCommande, const QString& nomExecutable) {
+    if (!argumentsLigneCommande.isEmpty()) return argumentsLigneCommande;
+    // The base name is the file name without its extension.
+    QString base = QFileInfo(nomExecutable).fileName();
+    const qsizetype point = base.lastIndexOf('.');
+    if (point > 0) base = base.left(point);
+    base = base.toUpper();
+    // Tested in this order; the first that matches wins.
+    if (base.startsWith(QLatin1String("ORSEZRD"))) return QStringLiteral("BD2_ZRD.bd2");
+    if (base == QLatin1String("ORSEXJ")) return QStringLiteral("BD2_XJ.bd2");
+    if (base.startsWith(QLatin1String("ORSEYLT"))) return QStringLiteral("BD2_YLT.bd2");
+    if (base == QLatin1String("SELVANE")) return QStringLiteral("selvane.bd2");
+    if (base == QLatin1String("GLEBANOR")) return QStringLiteral("glebanor.bd2");
+    if (base == QLatin1String("OVRANDE")) return QStringLiteral("ovrande.bd2");
+    if (base == QLatin1String("CORDALIS")) return QStringLiteral("cordalis.bd2");
+    return QStringLiteral("BD2.bd2");
+}
 
-int Main(int, char**) { return 0; }
+QString DossierApplication(const QString& argv0) {
+    QString chemin = argv0;
+    if (!chemin.contains('/')) {
+        const QString trouve = QStandardPaths::findExecutable(chemin);
+        if (!trouve.isEmpty()) chemin = trouve;
+    }
+    QString dossier = QDir::cleanPath(QFileInfo(chemin).absolutePath());
+    QString programme = Disque::Programme(dossier);
+    while (programme.size() > 1 && programme.endsWith('\\')) programme.chop(1);
+    return programme;
+}
+
+void VerifieDateRegionale(const QDate& jour) {
+    const QString normalisee = Dates::NormaliseDate(Plateforme::Systeme::DateEnTexte(jour));
+    const QStringList parties = normalisee.split('/');
+    bool valide = parties.size() == 3;
+    short valeurs[3] = {0, 0, 0};
+    for (int i = 0; valide && i < 3; ++i) {
+        bool ok = false;
+        const double v = Nombres::Lit(parties[i], &ok);
+        valide = ok && v >= -32768 && v <= 32767;
+        if (valide) valeurs[i] = static_cast<short>(Nombres::Arrondi(v, 0));
+    }
+    if (valide && (valeurs[2] > 99 || valeurs[0] > 31 || valeurs[1] > 12)) valide = false;
+    if (!valide)
+        Refuse(QStringLiteral("Incompatibilité des paramètres régionaux (panneau de configuration): ") +
+               QStringLiteral("\r\n") + QStringLiteral("La date doit être sous la forme JJ/MM/AA ou JJ/MM/AAAA"));
+}
+
+void VerifieDossierInstallation(const QString& dossierApplication) {
+    // The root of the file system plays the part of a drive root.
+    if (dossierApplication == QLatin1String("\\") || dossierApplication.isEmpty())
+        Refuse(QStringLiteral("Erreur configuration: ") +
+               QStringLiteral("Le logiciel doit être installé dans un dossier (et non directement sous un lecteur)"));
+}
+
+int Main(const QStringList& arguments) {
+    PI = 3.14159265358979;
+    const QString argv0 = arguments.value(0);
+    const QString ligne = arguments.mid(1).join(' ');
+    EtatApplication& etat = G_frmMain();
+    etat.G_AppPath = DossierApplication(argv0);
+    etat.G_PathBD2 = NomFichierParametres(ligne, argv0);
+
+    VerifieDateRegionale(QDate::currentDate());
+    VerifieDossierInstallation(etat.G_AppPath);
+    return 0;
+}
 
 } // namespace ModuleMain

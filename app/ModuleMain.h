@@ -1,23 +1,29 @@
 #pragma once
+// The program entry: which parameter file this run loads, and the start-up refusals.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 namespace ModuleMain {
 
+// Read by the drawing geometry: the 15-significant-digit value, set first thing at start.
 inline double PI = 0;
 
-// The parameter file chosen by the executable's base name (upper-cased, through the
-// edition table) when the command line names none.
+// The parameter file named by the command line (taken whole) or, when it is empty, by the
+// executable's upper-cased base name through the edition table.
 QString NomFichierParametres(const QString& argumentsLigneCommande, const QString& nomExecutable);
 
-// The regional date check: true when today's date written in the short date format reads
-// as day, month and two-digit year.
-bool DateRegionaleValide(const QString& dateDuJour);
+// The application folder (program form, no trailing "\") of the executable as invoked:
+// argv[0] made absolute, symlinks not resolved, so that an edition can be a symlink.
+QString DossierApplication(const QString& argv0);
 
-// The installation-folder check: false when the program sits at the root ("/").
-bool DossierInstallationValide(const QString& dossierApplication);
+// Today's date written in the user's short date format reads as day, month and two-digit
+// year. Shows the regional-settings message and ends the program otherwise.
+void VerifieDateRegionale(const QDate& jour);
+// Refuses (message, end of program) a program sitting at the root of the file system.
+void VerifieDossierInstallation(const QString& dossierApplication);
 
-// The process entry; returns the exit code of the event loop.
-int Main(int argc, char** argv);
+// The process entry, after the application object exists. Returns the exit code.
+int Main(const QStringList& arguments);
 
 } // namespace ModuleMain

@@ -5,5 +5,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Sorvadelline"));
-    return ModuleMain::Main(argc, argv);
+    // argv[0] as invoked: QCoreApplication::arguments() keeps it unresolved.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return ModuleMain::Main(arguments);
 }
