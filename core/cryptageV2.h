@@ -1,0 +1,20 @@
+#pragma once
+// The loader every reader of a possibly scrambled file goes through: plain text, the
+// "CHRYPT:" form (pair B) and the "CRYPTV2:" form (a byte substitution, only read).
+#include <QString>
+#include <array>
+
+class ControlFichier;
+
+namespace cryptageV2 {
+
+// The plain text of the file, decided by its first characters; "" for a missing file.
+// A file that cannot be read or decoded shows "ChargeFichierBD2: Erreur chargement "
+// and the path, and gives "".
+QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur);
+// Deciphers the body of a "CRYPTV2:" file (prefix removed).
+QString DecrypteTexteV2(const QString& texte);
+// The substitution table: byte c is enciphered as entry c (a permutation of 0 to 255).
+const std::array<unsigned char, 256>& TableV2();
+
+} // namespace cryptageV2
