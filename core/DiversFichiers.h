@@ -1,0 +1,85 @@
+#pragma once
+// File and folder copies with their French messages, template markers of HTML pages held
+// as text, replacements, number and comparison helpers, code and label pairs, and colour
+// values (red in the low byte, then green, then blue).
+#include "core/Collection.h"
+
+#include <QString>
+#include <functional>
+
+class ClassTable;
+class ClassUneGeneInternet;
+class ControlTableur;
+
+namespace Divers {
+
+// What the template filling needs from the grid and from the web-site generation. Each
+// subsystem sets its entry when it starts; an entry left empty gives an empty result
+// (no rows, no HTML, no script, no basket).
+struct ServicesGabarits {
+    // The grid's rows (cells joined by TAB, rows by CR LF); held-back rows appended
+    // unless seulement_donnees.
+    std::function<QString(ControlTableur& tableur, bool seulement_donnees)> GetTabValeurs;
+    // The rows of a table rendered as HTML; adds the thumbnails shown to liste_vignettes.
+    std::function<QString(const QString& nom_table, const QString& lignes, short mode,
+                          Collection<QString>& liste_vignettes, ClassUneGeneInternet* generation)>
+        TableVersHtml;
+    // The basket's script; avec_suppression gives each line a delete link.
+    std::function<QString(bool avec_suppression)> ScriptPanier;
+    std::function<QString()> ScriptMontantFranc;
+    // True when the parameter file declares a web basket.
+    std::function<bool()> PanierPresent;
+};
+ServicesGabarits& Gabarits();
+
+// Copies a file (an existing target is replaced). A failure shows "Erreur copie
+// fichier: " with source, target and error, titled "Attention"; the result tells it too.
+bool CopieFichier(const QString& source, const QString& cible);
+// As CopieFichier; the old target is replaced only by a successful copy.
+bool RemplaceFichier(const QString& source, const QString& cible);
+// Copies a file; every error is ignored.
+bool CopieFichierSilencieux(const QString& source, const QString& cible);
+// Copies each listed file that exists in dossier_source to dossier_cible (not created).
+void CopieListeFichiers(const Collection<QString>& liste, const QString& dossier_source,
+                        const QString& dossier_cible);
+// Copies a folder with its whole content onto cible; files already there are replaced.
+// A failure shows "Impossible de copier le dossier " and the source, titled "Attention".
+bool CopieDossier(const QString& source, const QString& cible);
+
+// Fills "_TABLE_COURANTE", "_DATE_COURANTE" and "_SAUT_DE_PAGE" in a template.
+void RemplaceTableDansTexte(ControlTableur& tableur, ClassTable& table, QString& texte_riche, short mode,
+                            Collection<QString>& liste_vignettes, ClassUneGeneInternet* generation);
+// Fills the basket markers of a template when the web basket is declared.
+void RemplaceChampsPanier(QString& texte_riche);
+// Replaces every occurrence, letters compared without regard to case, in one pass; true
+// when something was replaced.
+bool RemplaceDansRichText(QString& texte_riche, const QString& cherche, const QString& remplace);
+// Replaces every occurrence, case counting; true when the text changed.
+bool Remplace(QString& texte, const QString& cherche, const QString& remplace);
+
+// "." -> ",", line feeds removed; "0" when that is not a number.
+QString NormaliseNombre(const QString& texte);
+QString SupprimeSautsLigne(const QString& texte);
+// 1-based position of cherche in texte, -1 when absent.
+int Position(const QString& texte, const QString& cherche, bool respecter_casse);
+// Compares two field values under an operator of the parameter-file language ("=", "<",
+// "<=", ">", ">=", "<>", "IN"). "NIL" and date texts are rewritten in the caller's
+// variables (dates as day numbers), and so are non-numbers under "<" and ">" ("0").
+// Throws std::overflow_error for a date whose parts do not fit.
+bool CompareValeurs(QString& valeur1, QString& valeur2, const QString& operateur);
+
+// Code and label pairs: code, "|", label.
+QString CodeDePaire(const QString& paire);
+QString LibelleDePaire(const QString& paire);
+QString FaitPaire(const QString& code, const QString& libelle);
+// The code, 22 times a space and 84 points, "|" and the label: lists show only the code.
+QString PaireAvecPointilles(const QString& paire);
+void SeparePaireAvecPointilles(const QString& paire_pointillee, QString& code, QString& libelle);
+
+// "RRGGBB"; throws std::invalid_argument outside 0 to FFFFFF.
+QString CouleurHtml(int couleur);
+short CouleurRouge(int couleur);
+short CouleurVert(int couleur);
+short CouleurBleu(int couleur);
+
+} // namespace Divers
