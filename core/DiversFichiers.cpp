@@ -1,10 +1,13 @@
 #include "core/DiversFichiers.h"
 
+#include "core/ClassTable.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/DiversTextes.h"
+#include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "engine/ClassApplication.h"
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 
@@ -124,10 +127,31 @@ bool CopieDossier(const QString& source, const QString& cible) {
     return false;
 }
 
+void RemplaceTableDansTexte(ControlTableur* tableur, ClassTable& table, QString& texte_riche, short mode,
+                            Collection<QString>& liste_vignettes, ClassUneGeneInternet* generation) {
+    bool marque = false;
+    SansErreur([&] {
+        marque = RemplaceDansRichText(texte_riche, QStringLiteral("_TABLE_COURANTE"), QStringLiteral("_TABLE_COURANT"));
+    });
+    if (marque) {
+        QString html;
+        bool rendu = false;
+        SansErreur([&] {
+            const QString lignes = Gabarits().GetTabValeurs ? Gabarits().GetTabValeurs(tableur, false) : QString();
+            if (Gabarits().TableVersHtml)
+                html = Gabarits().TableVersHtml(table.NomTable, lignes, mode, liste_vignettes, generation);
+            rendu = true;
+        });
+        // A table that could not be rendered leaves its marker.
+        if (rendu) SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_TABLE_COURANT"), html); });
+    }
+    SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_DATE_COURANTE"), DateDuJour()); });
+    SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_SAUT_DE_PAGE"), SautDePage()); });
+}
+
 void RemplaceChampsPanier(QString& texte_riche) {
-    bool present = false;
-    SansErreur([&] { present = Gabarits().PanierPresent && Gabarits().PanierPresent(); });
-    if (!present) return;
+    const auto& application = G_frmMain().G_Application;
+    if (!application || !application->panier.PanierPresent) return;
     const auto script = [](bool avec_suppression) {
         return Gabarits().ScriptPanier ? Gabarits().ScriptPanier(avec_suppression) : QString();
     };

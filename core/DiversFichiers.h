@@ -15,11 +15,11 @@ namespace Divers {
 
 // What the template filling needs from the grid and from the web-site generation. Each
 // subsystem sets its entry when it starts; an entry left empty gives an empty result
-// (no rows, no HTML, no script, no basket).
+// (no rows, no HTML, no script).
 struct ServicesGabarits {
     // The grid's rows (cells joined by TAB, rows by CR LF); held-back rows appended
     // unless seulement_donnees.
-    std::function<QString(ControlTableur& tableur, bool seulement_donnees)> GetTabValeurs;
+    std::function<QString(ControlTableur* tableur, bool seulement_donnees)> GetTabValeurs;
     // The rows of a table rendered as HTML; adds the thumbnails shown to liste_vignettes.
     std::function<QString(const QString& nom_table, const QString& lignes, short mode,
                           Collection<QString>& liste_vignettes, ClassUneGeneInternet* generation)>
@@ -27,8 +27,6 @@ struct ServicesGabarits {
     // The basket's script; avec_suppression gives each line a delete link.
     std::function<QString(bool avec_suppression)> ScriptPanier;
     std::function<QString()> ScriptMontantFranc;
-    // True when the parameter file declares a web basket.
-    std::function<bool()> PanierPresent;
 };
 ServicesGabarits& Gabarits();
 
@@ -47,9 +45,9 @@ void CopieListeFichiers(const Collection<QString>& liste, const QString& dossier
 bool CopieDossier(const QString& source, const QString& cible);
 
 // Fills "_TABLE_COURANTE", "_DATE_COURANTE" and "_SAUT_DE_PAGE" in a template.
-void RemplaceTableDansTexte(ControlTableur& tableur, ClassTable& table, QString& texte_riche, short mode,
+void RemplaceTableDansTexte(ControlTableur* tableur, ClassTable& table, QString& texte_riche, short mode,
                             Collection<QString>& liste_vignettes, ClassUneGeneInternet* generation);
-// Fills the basket markers of a template when the web basket is declared.
+// Fills the basket markers of a template when the application declares a web basket.
 void RemplaceChampsPanier(QString& texte_riche);
 // Replaces every occurrence, letters compared without regard to case, in one pass; true
 // when something was replaced.

@@ -1,8 +1,11 @@
 #include "core/DiversFichiers.h"
 
+#include "core/ClassTable.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
+#include "core/EtatApplication.h"
+#include "engine/ClassApplication.h"
 #include "platform/Systeme.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,11 +23,20 @@ QString Aujourdhui() { return Dates::NormaliseDate(Plateforme::Systeme::DateEnTe
 const QString SautDePage =
     "<table><tr height=0 style='page-break-before:always;height:16.5pt'></tr></table>\r\n";
 
-// Puts the template services back as they were after each test.
+// Empty template services and the application's settings of the test; the run's own are
+// put back after.
 struct GabaritsTemporaires {
-    GabaritsTemporaires() : ancien(Divers::Gabarits()) { Divers::Gabarits() = {}; }
-    ~GabaritsTemporaires() { Divers::Gabarits() = ancien; }
+    GabaritsTemporaires() : ancien(Divers::Gabarits()), ancienneApplication(G_frmMain().G_Application) {
+        Divers::Gabarits() = {};
+        G_frmMain().G_Application = application;
+    }
+    ~GabaritsTemporaires() {
+        Divers::Gabarits() = ancien;
+        G_frmMain().G_Application = ancienneApplication;
+    }
     Divers::ServicesGabarits ancien;
+    std::shared_ptr<ClassApplication> ancienneApplication;
+    std::shared_ptr<ClassApplication> application = std::make_shared<ClassApplication>();
 };
 
 } // namespace
@@ -248,7 +260,7 @@ TEST(DiversFichiers, BasketMarkersOnlyWhenTheBasketIsDeclared) {
     Divers::RemplaceChampsPanier(t);
     EXPECT_EQ(t, gabarit);
 
-    Divers::Gabarits().PanierPresent = [] { return true; };
+    g.application->panier.PanierPresent = true;
     Divers::Gabarits().ScriptPanier = [](bool suppr) { return suppr ? QString("[panier _DATE_COURANTE]") : QString("[resa]"); };
     Divers::Gabarits().ScriptMontantFranc = [] { return QString("[franc]"); };
     t = gabarit;
@@ -267,4 +279,46 @@ TEST(DiversFichiers, BasketMarkersOnlyWhenTheBasketIsDeclared) {
     t = "a_CONTENU_PANIER_TOTAL_FRANCb";
     Divers::RemplaceChampsPanier(t);
     EXPECT_EQ(t, "ab");
+}
+
+TEST(DiversFichiers, CurrentTableDateAndPageBreakMarkers) {
+    GabaritsTemporaires g;
+    ClassTable table;
+    table.NomTable = "Produits";
+    Collection<QString> vignettes;
+    const QString jour = Aujourdhui();
+
+    // Until the grid and the web generation are there, the table is empty.
+    QString t = "<h1>_date_courante</h1>_table_courante_SAUT_DE_PAGE";
+    Divers::RemplaceTableDansTexte(nullptr, table, t, 1, vignettes, nullptr);
+    EXPECT_EQ(t, "<h1>" + jour + "</h1>" + SautDePage);
+
+    bool seulement = true;
+    Divers::Gabarits().GetTabValeurs = [&](ControlTableur*, bool seulement_donnees) {
+        seulement = seulement_donnees;
+        return QString("a\tb\r\nc\td");
+    };
+    Divers::Gabarits().TableVersHtml = [](const QString& nom, const QString& lignes, short mode,
+                                          Collection<QString>& liste, ClassUneGeneInternet*) {
+        liste.Add("P0000001T.jpg");
+        return "<table id=" + nom + " mode=" + QString::number(mode) + ">" + QString(lignes).replace("\r\n", "|") + "</table>";
+    };
+    t = "x _TABLE_COURANTE y _Table_Courante";
+    Divers::RemplaceTableDansTexte(nullptr, table, t, 2, vignettes, nullptr);
+    EXPECT_FALSE(seulement);
+    const QString html = "<table id=Produits mode=2>a\tb|c\td</table>";
+    EXPECT_EQ(t, "x " + html + " y " + html);
+    EXPECT_EQ(vignettes.Count(), 1);
+
+    // A template holding only the short marker gets no table.
+    t = "_TABLE_COURANT";
+    Divers::RemplaceTableDansTexte(nullptr, table, t, 0, vignettes, nullptr);
+    EXPECT_EQ(t, "_TABLE_COURANT");
+
+    // A renderer that fails leaves the marker; the other markers are still filled.
+    Divers::Gabarits().TableVersHtml = [](const QString&, const QString&, short, Collection<QString>&,
+                                          ClassUneGeneInternet*) -> QString { throw std::runtime_error("échec"); };
+    t = "_TABLE_COURANTE _DATE_COURANTE";
+    Divers::RemplaceTableDansTexte(nullptr, table, t, 0, vignettes, nullptr);
+    EXPECT_EQ(t, "_TABLE_COURANT " + jour);
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Copy of an HTML page that stands on its own at its new place: the page, its companion
+// folder ("<base>_fichiers"), every picture its SRC links reach under numbered names, the
+// company's logos over the pictures marked "LogoPref1" to "LogoPref5", and rewritten links.
+#include <QString>
+
+namespace Divers {
+
+// texte_riche is the work buffer (its former text is lost; it ends holding the page as
+// saved). mode turns every "<link " into "<!link " so that style sheets are ignored.
+// Shows no message of its own; a page that is not ".htm" or ".html" is ignored.
+void CopiePageHtml(QString& texte_riche, const QString& source, const QString& cible, bool mode);
+
+} // namespace Divers
