@@ -1,8 +1,10 @@
 #include "core/DiversTextes.h"
 
 #include "core/Disque.h"
+#include "core/DiversFichiers.h"
 #include "core/EtatApplication.h"
 #include "documents/ClassIncrustCopyright.h"
+#include "engine/ClassApplication.h"
 #include "platform/Messages.h"
 #include "platform/Processus.h"
 #include "platform/Twips.h"
@@ -132,14 +134,32 @@ bool VariantEstObjet(const QVariant& v) {
 
 QString RemplaceParamsUrl(const QString& texte, const ParametresLien& p) {
     QString t = texte;
-    t.replace(QStringLiteral("_SITE_INTERNET"), p.AdresseSiteInternet, Qt::CaseSensitive);
-    t.replace(QStringLiteral("_PATH_OUTILS_INT"), p.PathOutilsInt, Qt::CaseSensitive);
-    t.replace(QStringLiteral("_PATH_OUTILS"), p.PathOutils, Qt::CaseSensitive);
-    t.replace(QStringLiteral("_PARAMS_BD_INTRANET"), ParametresBase(p.ServeurSql, p.BaseSql, p.LoginSql, p.PasswordSql),
-              Qt::CaseSensitive);
-    t.replace(QStringLiteral("_PARAMS_BD_INTERNET"),
-              ParametresBase(p.ServeurSqlInt, p.BaseSqlInt, p.LoginSqlInt, p.PasswordSqlInt), Qt::CaseSensitive);
+    Remplace(t, QStringLiteral("_SITE_INTERNET"), p.AdresseSiteInternet);
+    // The longer name first: "_PATH_OUTILS" begins "_PATH_OUTILS_INT".
+    Remplace(t, QStringLiteral("_PATH_OUTILS_INT"), p.PathOutilsInt);
+    Remplace(t, QStringLiteral("_PATH_OUTILS"), p.PathOutils);
+    Remplace(t, QStringLiteral("_PARAMS_BD_INTRANET"), ParametresBase(p.ServeurSql, p.BaseSql, p.LoginSql, p.PasswordSql));
+    Remplace(t, QStringLiteral("_PARAMS_BD_INTERNET"),
+             ParametresBase(p.ServeurSqlInt, p.BaseSqlInt, p.LoginSqlInt, p.PasswordSqlInt));
     return t;
+}
+
+QString RemplaceParamsUrl(const QString& texte) {
+    const std::shared_ptr<ClassApplication>& appli = G_frmMain().G_Application;
+    if (!appli) throw std::logic_error("paramètres de l'application absents");
+    ParametresLien p;
+    p.AdresseSiteInternet = appli->AdresseSiteInternet;
+    p.PathOutils = appli->PathOutils;
+    p.PathOutilsInt = appli->PathOutilsInt;
+    p.ServeurSql = appli->ServeurSql;
+    p.BaseSql = appli->BaseSql;
+    p.LoginSql = appli->LoginSql;
+    p.PasswordSql = appli->PasswordSql;
+    p.ServeurSqlInt = appli->ServeurSqlInt;
+    p.BaseSqlInt = appli->BaseSqlInt;
+    p.LoginSqlInt = appli->LoginSqlInt;
+    p.PasswordSqlInt = appli->PasswordSqlInt;
+    return RemplaceParamsUrl(texte, p);
 }
 
 void CopieFenetre(QWidget* fenetre) {

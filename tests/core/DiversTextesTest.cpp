@@ -1,6 +1,8 @@
 #include "core/Disque.h"
 #include "core/DiversTextes.h"
+#include "core/EtatApplication.h"
 #include "documents/ClassIncrustCopyright.h"
+#include "engine/ClassApplication.h"
 #include "platform/Processus.h"
 #include "tests/support/TestSupport.h"
 
@@ -111,6 +113,30 @@ TEST(RemplaceParamsUrl, FillsPlaceholdersInOrder) {
 
     const Divers::ParametresLien vides;
     EXPECT_EQ(Divers::RemplaceParamsUrl("_PARAMS_BD_INTRANET", vides), "SERVEUR_SQL=&BASE_SQL=&LOGIN_SQL=&PASSWORD_SQL=");
+}
+
+TEST(RemplaceParamsUrl, ReadsTheMainWindowsSettings) {
+    auto& etat = G_frmMain();
+    const auto avant = etat.G_Application;
+    etat.G_Application.reset();
+    EXPECT_THROW(Divers::RemplaceParamsUrl("_SITE_INTERNET"), std::logic_error);
+    auto appli = std::make_shared<ClassApplication>();
+    appli->AdresseSiteInternet = "http://site.test";
+    appli->PathOutils = "/o";
+    appli->PathOutilsInt = "/oi";
+    appli->ServeurSql = "s";
+    appli->BaseSql = "b";
+    appli->LoginSql = "l";
+    appli->PasswordSql = "p";
+    appli->ServeurSqlInt = "si";
+    appli->BaseSqlInt = "bi";
+    appli->LoginSqlInt = "li";
+    appli->PasswordSqlInt = "pi";
+    etat.G_Application = appli;
+    EXPECT_EQ(Divers::RemplaceParamsUrl("_SITE_INTERNET_PATH_OUTILS_INT_PATH_OUTILS?_PARAMS_BD_INTRANET&_PARAMS_BD_INTERNET"),
+              "http://site.test/oi/o?SERVEUR_SQL=s&BASE_SQL=b&LOGIN_SQL=l&PASSWORD_SQL=p&"
+              "SERVEUR_SQL=si&BASE_SQL=bi&LOGIN_SQL=li&PASSWORD_SQL=pi");
+    etat.G_Application = avant;
 }
 
 TEST(CopieFenetre, PutsTheImageOnTheClipboardAndConfirms) {
