@@ -1,0 +1,192 @@
+#include "controls/ControlDate.h"
+
+#include "controls/ChampSaisie.h"
+#include "controls/CouleursControles.h"
+#include "core/Look.h"
+#include "controls/frmChoixDate2.h"
+#include "core/EtatApplication.h"
+#include "core/Nombres.h"
+#include "platform/Twips.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+// A whole value of the box in min..max; an empty or non-numeric text is refused.
+bool Accepte(const QString& texte, double min, double max) {
+    bool ok = false;
+    const double v = Nombres::Lit(texte, &ok);
+    if (!ok) return false;
+    const double entier = std::nearbyint(v);
+    return entier >= min && entier <= max;
+}
+
+QPushButton* BoutonCouleur(QWidget* parent, const QColor& couleur) {
+    auto* b = new QPushButton(parent);
+    b->setFlat(false);
+    b->setAutoFillBackground(true);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
+                         .arg(couleur.name()));
+    return b;
+}
+
+} // namespace
+
+ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
+    resize(Twips::TailleVersPixels(1170, 315));
+    JJour = new ChampSaisie(this);
+    MMois = new ChampSaisie(this);
+    AAnnee = new ChampSaisie(this);
+    JJour->setObjectName(QStringLiteral("JJour"));
+    MMois->setObjectName(QStringLiteral("MMois"));
+    AAnnee->setObjectName(QStringLiteral("AAnnee"));
+    JJour->setGeometry(Twips::RectVersPixels(0, 0, 300, 315));
+    MMois->setGeometry(Twips::RectVersPixels(300, 0, 300, 315));
+    AAnnee->setGeometry(Twips::RectVersPixels(600, 0, 300, 315));
+    for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->setTextMargins(0, 0, 0, 0);
+
+    DateCourante = BoutonCouleur(this, QColor(192, 255, 192));
+    DateCourante->setObjectName(QStringLiteral("DateCourante"));
+    DateCourante->setGeometry(Twips::RectVersPixels(860, 0, 210, 315));
+    ClearDate = BoutonCouleur(this, QColor(255, 128, 128));
+    ClearDate->setObjectName(QStringLiteral("ClearDate"));
+    ClearDate->setGeometry(Twips::RectVersPixels(1040, 0, 120, 315));
+
+    setTabOrder(JJour, MMois);
+    setTabOrder(MMois, AAnnee);
+    setTabOrder(AAnnee, DateCourante);
+    setTabOrder(DateCourante, ClearDate);
+    setFocusProxy(JJour);
+
+    // The buttons work even while a box is refused.
+    for (ChampSaisie* c : {JJour, MMois, AAnnee}) {
+        c->SortieLibreVers(DateCourante);
+        c->SortieLibreVers(ClearDate);
+    }
+
+    connect(JJour, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Jour); });
+    connect(MMois, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Mois); });
+    connect(AAnnee, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Annee); });
+    connect(JJour, &ChampSaisie::Echap, this, [this] { MMois->setFocus(Qt::TabFocusReason); });
+    connect(MMois, &ChampSaisie::Echap, this, [this] { AAnnee->setFocus(Qt::TabFocusReason); });
+    connect(AAnnee, &ChampSaisie::Echap, this, &ControlDate::ChampSuivant);
+    connect(ClearDate, &QPushButton::clicked, this, &ControlDate::Efface);
+    connect(DateCourante, &QPushButton::clicked, this, &ControlDate::ChoisitDansCalendrier);
+}
+
+void ControlDate::InitDate(const QString& val_date) {
+    RemplissageEnCours = true;
+    G_ChoixDateEnCours = false;
+    JJour->clear();
+    MMois->clear();
+    AAnnee->clear();
+    const QStringList p = val_date.split('/');
+    if (p.size() == 3) {
+        if (Accepte(p[0], 1, 31)) JJour->setText(p[0]);
+        if (Accepte(p[1], 1, 12)) MMois->setText(p[1]);
+        if (Accepte(p[2], 0, 99)) AAnnee->setText(p[2]);
+    }
+    RemplissageEnCours = false;
+}
+
+void ControlDate::Verrouillage(bool Etat) {
+    for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->setEnabled(!Etat);
+}
+
+QString ControlDate::GetDate() const {
+    if (JJour->text().isEmpty() && MMois->text().isEmpty() && AAnnee->text().isEmpty()) return QString();
+    return JJour->text() + '/' + MMois->text() + '/' + AAnnee->text();
+}
+
+void ControlDate::PutBackColor(int back_color) {
+    CouleursControles::FondWidget(this, Look::VersQColor(back_color));
+}
+
+void ControlDate::DebutSaisie() {
+    JJour->setFocus(Qt::OtherFocusReason);
+    JJour->selectAll();
+}
+
+void ControlDate::SetBackColor(int Couleur) {
+    for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->FixeFond(Look::VersQColor(Couleur));
+}
+
+// A typed change. Two digits typed into a box whose counter was cleared move on to the
+// next box: the counter remembers the length after the first accepted digit (or 1 for a
+// lone "0", refused but a valid start of "05").
+void ControlDate::Modifie(Boite b) {
+    if (RemplissageEnCours) return;
+    ChampSaisie* boite = b == Boite::Jour ? JJour : b == Boite::Mois ? MMois : AAnnee;
+    switch (b) {
+    case Boite::Jour: LgMois = 0; break;
+    case Boite::Mois: LgJour = 0; break;
+    case Boite::Annee: LgJour = 0; LgMois = 0; break;
+    }
+    const QString texte = boite->text();
+    if (!Nombres::EstNumerique(texte)) {
+        boite->MarqueValide(false);
+        return;
+    }
+    const double max = b == Boite::Jour ? 31 : b == Boite::Mois ? 12 : 99;
+    const double min = b == Boite::Annee ? 0 : 1;
+    short* compteur = b == Boite::Jour ? &LgJour : b == Boite::Mois ? &LgMois : nullptr;
+    if (Accepte(texte, min, max)) {
+        boite->MarqueValide(true);
+        QPointer<ControlDate> moi(this);
+        emit Change();
+        if (!moi) return;
+        if (compteur) {
+            if (*compteur == 1) (b == Boite::Jour ? MMois : AAnnee)->setFocus(Qt::TabFocusReason);
+            *compteur = static_cast<short>(texte.size());
+        }
+    } else {
+        boite->MarqueValide(false);
+        if (compteur && texte == QLatin1String("0")) *compteur = 1;
+    }
+}
+
+void ControlDate::Efface() {
+    RemplissageEnCours = true;
+    JJour->clear();
+    MMois->clear();
+    AAnnee->clear();
+    RemplissageEnCours = false;
+    emit Change();
+}
+
+void ControlDate::ChoisitDansCalendrier() {
+    EtatApplication& etat = G_frmMain();
+    etat.G_Date_tmp = GetDate();
+    QPointer<frmChoixDate2> f = new frmChoixDate2(window());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Initialisation();
+
+    // Top-left corner at the mouse pointer, kept on the screen.
+    const QPoint pointeur = QCursor::pos();
+    QScreen* ecran = QGuiApplication::screenAt(pointeur);
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    int left = pointeur.x(), top = pointeur.y();
+    if (ecran) {
+        const QRect zone = ecran->geometry();
+        const QSize taille = f->frameGeometry().size();
+        if (left > zone.right() + 1 - taille.width()) left = zone.right() + 1 - taille.width();
+        if (top > zone.bottom() + 1 - taille.height()) top = zone.bottom() + 1 - taille.height();
+    }
+    f->move(left, top);
+
+    QPointer<ControlDate> moi(this);
+    G_ChoixDateEnCours = true;
+    f->exec();
+    if (!moi) return;
+    G_ChoixDateEnCours = false;
+    if (etat.G_Date_tmp != GetDate()) {
+        InitDate(etat.G_Date_tmp);
+        emit Change();
+    }
+}

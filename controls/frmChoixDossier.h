@@ -1,0 +1,62 @@
+#pragma once
+// The modal dialog in which the user picks a folder: a drive list above a folder tree. The
+// caller writes its current path (program form) into G_DossierChoisi before showing the
+// dialog and reads it afterwards: the folder opened in the tree after OK, its own value
+// after Annuler or the close box. Double-clicking a folder opens it; a single click only
+// highlights it. On this system the drives are the root "/", the user's home folder and the
+// mounted volumes.
+#include <QDialog>
+#include <QFileSystemModel>
+#include <QString>
+
+class ControlBouton;
+class QComboBox;
+class QTreeView;
+
+// The folder model of the tree, the opened folder in bold.
+class ModeleDossiers : public QFileSystemModel {
+    Q_OBJECT
+public:
+    explicit ModeleDossiers(QObject* parent = nullptr);
+    void FixeOuvert(const QString& chemin);
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QString m_ouvert;
+};
+
+class frmChoixDossier : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmChoixDossier(QWidget* parent = nullptr);
+
+    QString G_DossierChoisi;
+
+    // The folder the tree has opened (local form).
+    QString DossierOuvert() const { return m_ouvert; }
+    // Local root paths of the drive list, in its order.
+    QStringList Lecteurs() const;
+    // Opens a folder in the tree, as a double-click does; false when it cannot be read.
+    bool OuvreDossier(const QString& local);
+    void PositionneDossier();
+
+    QComboBox* LeDrive;
+    QTreeView* LeDir;
+    ModeleDossiers* Modele;
+    ControlBouton* Valider;
+    ControlBouton* Annuler;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Construit();
+    void RemplitLecteurs();
+    int LecteurDe(const QString& local) const;
+    void ChangeLecteur();
+
+    bool m_construit = false;
+    bool m_majEnCours = false;
+    QString m_ouvert;
+};

@@ -1,0 +1,133 @@
+#include "controls/frmChoixPeriode.h"
+
+#include "controls/ControlBouton.h"
+#include "controls/ControlPeriodSemaine.h"
+#include "controls/ControlPeriode.h"
+#include "controls/CouleursControles.h"
+#include "core/DiversParametres.h"
+#include "core/EtatApplication.h"
+#include "core/Look.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QRadioButton>
+
+namespace {
+QString& NomUtilisateur() {
+    static QString nom;
+    return nom;
+}
+} // namespace
+
+void frmChoixPeriode::FixeUtilisateur(const QString& nom) { NomUtilisateur() = nom; }
+QString frmChoixPeriode::Utilisateur() { return NomUtilisateur(); }
+
+frmChoixPeriode::frmChoixPeriode(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Choix d'une période"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    OptionMOIS = new QRadioButton(this);
+    OptionMOIS->setGeometry(Twips::RectVersPixels(120, 120, 255, 375));
+    m_ControlPeriode = new ControlPeriode(this);
+    m_ControlPeriode->setGeometry(Twips::RectVersPixels(480, 120, 6135, 2415));
+    OptionSEMAINE = new QRadioButton(this);
+    OptionSEMAINE->setGeometry(Twips::RectVersPixels(120, 2760, 255, 375));
+    m_ControlPeriodSemaine = new ControlPeriodSemaine(this);
+    m_ControlPeriodSemaine->setGeometry(Twips::RectVersPixels(480, 2760, 6135, 1575));
+    SaveParDefaut = new ControlBouton(this);
+    SaveParDefaut->setGeometry(Twips::RectVersPixels(480, 4560, 1815, 375));
+    Valider = new ControlBouton(this);
+    Valider->setGeometry(Twips::RectVersPixels(4200, 4560, 1095, 375));
+    Annuler = new ControlBouton(this);
+    Annuler->setGeometry(Twips::RectVersPixels(5520, 4560, 1095, 375));
+
+    connect(SaveParDefaut, &ControlBouton::Click, this, &frmChoixPeriode::EnregistreParDefaut);
+    connect(Valider, &ControlBouton::Click, this, &frmChoixPeriode::Valide);
+    connect(Annuler, &ControlBouton::Click, this, &QDialog::reject);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) { FocusChange(nouveau); });
+}
+
+frmChoixPeriode::~frmChoixPeriode() = default;
+
+void frmChoixPeriode::Initialisation(bool Mode_MOIS_Seul) {
+    InitEnCours = true;
+    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
+    CouleursControles::FondWidget(this, fond);
+    CouleursControles::FondWidget(OptionMOIS, fond);
+    CouleursControles::FondWidget(OptionSEMAINE, fond);
+    Valider->TypeBouton(QStringLiteral("OK"));
+    Valider->Caption(QStringLiteral("OK"));
+    Annuler->TypeBouton(QStringLiteral("CANCEL"));
+    Annuler->Caption(QStringLiteral("Annuler"));
+    SaveParDefaut->Caption(QStringLiteral("Enregistrer par défaut"));
+    ModeMoisSeul = Mode_MOIS_Seul;
+
+    const EtatApplication& etat = G_frmMain();
+    m_ControlPeriode->Initialisation(etat.G_MoisDebCourant, etat.G_AnneeDebCourante, etat.G_AmplitudeCourante,
+                                     etat.G_EchelleCourante, true);
+    QWidget* reference = m_ControlPeriode;
+    if (ModeMoisSeul) {
+        OptionMOIS->setChecked(true);
+        OptionSEMAINE->hide();
+        m_ControlPeriodSemaine->hide();
+    } else {
+        m_ControlPeriodSemaine->Initialisation(etat.G_NoSemaine, etat.G_AnSemaine, etat.G_NbSemaines);
+        if (etat.G_Mode_MOIS_ou_SEMAINE == QLatin1String("MOIS"))
+            OptionMOIS->setChecked(true);
+        else
+            OptionSEMAINE->setChecked(true);
+        OptionMOIS->show();
+        OptionSEMAINE->show();
+        m_ControlPeriode->show();
+        m_ControlPeriodSemaine->show();
+        reference = m_ControlPeriodSemaine;
+    }
+
+    const int haut = Twips::DePixels(reference->y() + reference->height()) + 100;
+    for (ControlBouton* b : {SaveParDefaut, Valider, Annuler}) b->move(b->x(), Twips::VersPixels(haut));
+    // The 600 twips below the buttons hold the window's frame and caption too.
+    setFixedSize(Twips::TailleVersPixels(6735, haut + 375 + 180));
+    InitEnCours = false;
+}
+
+// Entering a chooser selects its option.
+void frmChoixPeriode::FocusChange(QWidget* nouveau) {
+    if (InitEnCours || !nouveau) return;
+    if (m_ControlPeriode->isAncestorOf(nouveau))
+        OptionMOIS->setChecked(true);
+    else if (m_ControlPeriodSemaine->isAncestorOf(nouveau))
+        OptionSEMAINE->setChecked(true);
+}
+
+void frmChoixPeriode::EnregistreParDefaut() {
+    const ControlPeriode& p = *m_ControlPeriode;
+    const ControlPeriodSemaine& s = *m_ControlPeriodSemaine;
+    const QChar tab('\t');
+    const QString periode = QString::number(p.G_MoisCourant) + tab + QString::number(p.G_AnneeCourante) + tab +
+                            QString::number(p.G_AmplitudeCourante) + tab + p.G_EchelleCourante;
+    const QString semaine = QString::number(s.G_NoSemaineCourant) + tab + QString::number(s.G_AnSemaineCourant) +
+                            tab + QString::number(s.G_NbSemainesCourant);
+    const bool ok = Divers::EcritParametre(QStringLiteral("periode_") + Utilisateur(), periode) &&
+                    Divers::EcritParametre(QStringLiteral("semaine_") + Utilisateur(), semaine);
+    if (ok)
+        Plateforme::MsgBox(QStringLiteral("La période sélectionnée a été enregistrée par défaut."),
+                           Plateforme::Boutons::OK, QStringLiteral("Confirmation"), Plateforme::Icone::Aucune, this);
+    else
+        Plateforme::MsgBox(QStringLiteral("La période sélectionnée n'a pas pu être enregistrée par défaut."),
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"), Plateforme::Icone::Exclamation, this);
+}
+
+void frmChoixPeriode::Valide() {
+    EtatApplication& etat = G_frmMain();
+    etat.G_MoisDebCourant = m_ControlPeriode->G_MoisCourant;
+    etat.G_AnneeDebCourante = m_ControlPeriode->G_AnneeCourante;
+    etat.G_AmplitudeCourante = m_ControlPeriode->G_AmplitudeCourante;
+    etat.G_EchelleCourante = m_ControlPeriode->G_EchelleCourante;
+    etat.G_NoSemaine = m_ControlPeriodSemaine->G_NoSemaineCourant;
+    etat.G_AnSemaine = m_ControlPeriodSemaine->G_AnSemaineCourant;
+    etat.G_NbSemaines = m_ControlPeriodSemaine->G_NbSemainesCourant;
+    etat.G_Mode_MOIS_ou_SEMAINE = OptionSEMAINE->isChecked() ? QStringLiteral("SEMAINE") : QStringLiteral("MOIS");
+    accept();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The dialog that edits the main window's current period: the month chooser and, unless
+// only months are offered, the week chooser beside an option button each. OK copies the
+// choice into G_frmMain()'s period variables; "Enregistrer par défaut" saves it as the
+// user's default period.
+#include <QDialog>
+
+class ControlBouton;
+class ControlPeriode;
+class ControlPeriodSemaine;
+class QRadioButton;
+
+class frmChoixPeriode : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmChoixPeriode(QWidget* parent = nullptr);
+    ~frmChoixPeriode() override;
+
+    // Called before the dialog is shown modal; true offers the month period only.
+    void Initialisation(bool Mode_MOIS_Seul);
+
+    // The current user's name (upper case), the end of the keys of the saved defaults.
+    static void FixeUtilisateur(const QString& nom);
+    static QString Utilisateur();
+
+    QRadioButton* OptionMOIS;
+    QRadioButton* OptionSEMAINE;
+    ControlPeriode* m_ControlPeriode;
+    ControlPeriodSemaine* m_ControlPeriodSemaine;
+    ControlBouton* SaveParDefaut;
+    ControlBouton* Valider;
+    ControlBouton* Annuler;
+
+    // The buttons' actions.
+    void EnregistreParDefaut();
+    void Valide();
+
+private:
+    void FocusChange(QWidget* nouveau);
+
+    bool InitEnCours = false;
+    bool ModeMoisSeul = false;
+};
