@@ -1,0 +1,7 @@
+#include "engine/ChargementBD2.h"
+
+namespace ChargementBD2 {
+
+bool ChargeMotsClesDocumentation(EtatChargement&, const LigneParametre&) { return false; }
+
+} // namespace ChargementBD2
