@@ -7,6 +7,7 @@ PAQUETS=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest
+  libcrypt-dev
   xvfb xauth
 )
 
