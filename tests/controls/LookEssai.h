@@ -1,0 +1,38 @@
+#pragma once
+// Test helpers of the shared controls: a look in force for one test, and the rendering of
+// a control into a PNG file of the build folder (looked at by eye, never compared).
+#include "core/Look.h"
+#include "engine/ClassApplication.h"
+
+#include <QDir>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace EssaiControles {
+
+// Puts a look in force and restores the one before.
+class LookTemporaire {
+public:
+    explicit LookTemporaire(const QString& look) : m_ancien(Look::ApplicationLogin()) {
+        auto appli = std::make_shared<ClassApplication>();
+        appli->Look = look;
+        Look::DefinitApplicationLogin(appli);
+    }
+    ~LookTemporaire() { Look::DefinitApplicationLogin(m_ancien); }
+    LookTemporaire(const LookTemporaire&) = delete;
+    LookTemporaire& operator=(const LookTemporaire&) = delete;
+
+private:
+    std::shared_ptr<ClassApplication> m_ancien;
+};
+
+// Writes "rendus/<nom>_<look>.png" under the test's working folder; returns the path.
+inline QString Rend(QWidget& w, const QString& nom, const QString& look) {
+    QDir().mkpath(QStringLiteral("rendus"));
+    const QString chemin = QStringLiteral("rendus/%1_%2.png").arg(nom, look.isEmpty() ? QStringLiteral("defaut") : look);
+    w.grab().save(chemin);
+    return chemin;
+}
+
+} // namespace EssaiControles
