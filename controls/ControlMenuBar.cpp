@@ -1,0 +1,467 @@
+#include "controls/ControlMenuBar.h"
+
+#include "controls/ImagesControles.h"
+#include "controls/VQ_popup.h"
+#include "core/DiversChemins.h"
+#include "core/Look.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+
+constexpr int LargeurFleche = 165;
+constexpr int TailleIcone = 270;
+constexpr int HauteurLibelle = 255;
+constexpr int HautLibelle = 350;
+constexpr int Blanc = 0xFFFFFF;
+constexpr int Noir = 0x000000;
+constexpr int BleuTable = 0x996600;
+
+// Buttons that only open their list and never raise BoutonClick.
+bool OuvreSeulementSaListe(const QString& cle) {
+    static const QStringList cles = {QStringLiteral("Couleur"),   QStringLiteral("Align"),        QStringLiteral("Taille"),
+                                     QStringLiteral("Documents"), QStringLiteral("Outils"),       QStringLiteral("TypesDessins"),
+                                     QStringLiteral("Statistiques")};
+    return cles.contains(cle) || cle.startsWith(QLatin1String("Liste")) || cle.startsWith(QLatin1String("Videos"));
+}
+
+} // namespace
+
+ControlMenuBar::ControlMenuBar(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    popup = new VQ_popup(this);
+    popup->hide();
+    connect(popup, &VQ_popup::ClicSurPopup, this, &ControlMenuBar::ChoixDansListe);
+
+    const QString look = Look::LookEnCours();
+    m_fond.Image = look == QLatin1String("2013") || look == QLatin1String("2014") ? QStringLiteral("Look_2013")
+                   : look == QLatin1String("2016")                                ? QStringLiteral("Look_2016")
+                                                                                  : QStringLiteral("FondBleuClair");
+    m_fond.Visible = true;
+    m_select.Image = QStringLiteral("ImageSelect");
+    m_selectSs.Image = QStringLiteral("ImageSelect");
+    m_clic.Image = QStringLiteral("ImageClic");
+    m_croix.Image = QStringLiteral("CroixFermer");
+    m_croix.Width = 120;
+    m_croix.Height = 105;
+    m_croix.Top = 120;
+    for (Slot& s : m_slots) {
+        s.Icone.Width = TailleIcone;
+        s.Icone.Height = TailleIcone;
+        s.LibIcone.Height = HauteurLibelle;
+        s.ImageSsMenu.Width = LargeurFleche;
+        s.ImageSsMenu.Image = QStringLiteral("ImageSsMenu");
+        s.ImageCoche.Image = QStringLiteral("ImageCoche");
+        s.ImageInactif.Image = QStringLiteral("ImageInactif");
+        s.ImageInactif.Width = TailleIcone;
+        s.ImageInactif.Height = TailleIcone;
+    }
+    PlaceFondEtCroix();
+}
+
+int ControlMenuBar::HauteurTwips() const { return Twips::DePixels(height()); }
+
+int ControlMenuBar::LargeurTexte(const QString& texte) const {
+    return Twips::DePixels(QFontMetrics(font()).horizontalAdvance(texte));
+}
+
+void ControlMenuBar::PutFond(const QString& Fond, bool barre_outils_gene) {
+    const QString fond = Fond.isEmpty() ? QStringLiteral("BLEU_CLAIR") : Fond;
+    if (fond == QLatin1String("AUCUN")) {
+        m_fond.Visible = false;
+        update();
+        return;
+    }
+    const auto choisit = [this](const QString& image, const QString& select, const QString& clic, int couleur) {
+        m_fond.Image = image;
+        m_fond.Picture = QPixmap();
+        if (!select.isEmpty()) {
+            m_select.Image = select;
+            m_selectSs.Image = select;
+            m_clic.Image = clic;
+        }
+        if (couleur >= 0) m_couleurLibelles = couleur;
+        m_fond.Visible = true;
+    };
+    if (fond == QLatin1String("METAL")) {
+        choisit(QStringLiteral("FondMetal"), {}, {}, -1);
+    } else if (fond == QLatin1String("BLEU_FONCE")) {
+        choisit(QStringLiteral("FondBleuFonce"), {}, {}, Blanc);
+    } else if (fond == QLatin1String("BLEU_CLAIR")) {
+        choisit(QStringLiteral("FondBleuClair"), {}, {}, Noir);
+    } else if (fond == QLatin1String("2009") || fond == QLatin1String("2010") || fond == QLatin1String("2011") ||
+               fond == QLatin1String("2012") || fond == QLatin1String("2013") || fond == QLatin1String("2014") ||
+               fond == QLatin1String("2016")) {
+        const QString annee = fond == QLatin1String("2014") ? QStringLiteral("2013") : fond;
+        if (barre_outils_gene) {
+            choisit(QStringLiteral("Look_%1_outils").arg(annee), QStringLiteral("ImageSelect%1").arg(annee),
+                    QStringLiteral("ImageClic%1").arg(annee), Blanc);
+        } else {
+            // 2009, 2010 and 2011 share the frames of 2009.
+            const QString cadres = annee == QLatin1String("2010") || annee == QLatin1String("2011") ? QStringLiteral("2009") : annee;
+            const int couleur = annee == QLatin1String("2009") || annee == QLatin1String("2010") ? BleuTable : Noir;
+            choisit(QStringLiteral("Look_%1").arg(annee), QStringLiteral("ImageSelect%1_table").arg(cadres),
+                    QStringLiteral("ImageClic%1_table").arg(cadres), couleur);
+        }
+    } else if (Divers::FichierExiste(fond)) {
+        const QPixmap image = ImagesControles::ChargeFichier(fond);
+        if (image.isNull()) return;  // not a picture: the background stays
+        m_fond.Picture = image;
+        m_fond.Visible = true;
+    }
+    update();
+}
+
+void ControlMenuBar::PutCroixFermer(bool is_visible) {
+    m_croix.Visible = is_visible;
+    update();
+}
+
+void ControlMenuBar::PasDeSelection() {
+    m_clic.Visible = false;
+    m_select.Visible = false;
+    m_selectSs.Visible = false;
+    update();
+}
+
+void ControlMenuBar::CacheTout() {
+    for (Slot& s : m_slots) {
+        s.Icone.Visible = false;
+        s.LibIcone.Visible = false;
+        s.ZoneClick.Visible = false;
+        s.ImageSsMenu.Visible = false;
+        s.ImageCoche.Visible = false;
+        s.ImageInactif.Visible = false;
+    }
+    m_select.Visible = false;
+    m_selectSs.Visible = false;
+    m_clic.Visible = false;
+    update();
+}
+
+void ControlMenuBar::Clear() {
+    CacheTout();
+    m_boutons.clear();
+}
+
+bool ControlMenuBar::add_bouton(const QString& Cle, const QString& tag_bouton, const QString& Libelle,
+                                const QString& aide_en_ligne, const QString& path_icone) {
+    for (const UnBouton& b : m_boutons)
+        if (b.Cle == Cle) return false;
+    if (m_boutons.size() >= NbMaxBoutons) {
+        Plateforme::MsgBox(QStringLiteral("ControlMenuBar.add_bouton: trop de boutons !!"), Plateforme::Boutons::OK);
+        return false;
+    }
+    UnBouton b;
+    b.Cle = Cle;
+    b.tag_bouton = tag_bouton;
+    b.Libelle = Libelle;
+    b.aide_en_ligne = aide_en_ligne;
+    b.path_icone = path_icone;
+    m_boutons.append(b);
+    return true;
+}
+
+void ControlMenuBar::clear_ss_bouton(const QString& cle_bouton) {
+    for (UnBouton& b : m_boutons) {
+        if (b.Cle == cle_bouton) {
+            b.ss_boutons.clear();
+            return;
+        }
+    }
+}
+
+bool ControlMenuBar::add_ss_bouton(const QString& Cle, const QString& tag_bouton, const QString& Libelle,
+                                   const QString& aide_en_ligne, const QString& cle_bouton) {
+    for (UnBouton& b : m_boutons) {
+        if (b.Cle != cle_bouton) continue;
+        if (b.ss_boutons.size() >= NbMaxSsBoutons) return false;
+        b.ss_boutons.append({Cle, tag_bouton, Libelle, aide_en_ligne, true});
+        return true;
+    }
+    return false;
+}
+
+void ControlMenuBar::Rafficher() {
+    CacheTout();
+    const int hauteur = HauteurTwips();
+    int x = 100;
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        const UnBouton& b = m_boutons[s];
+        Slot& sl = m_slots[s];
+        sl.LibIcone.Caption = b.Libelle;
+        sl.LibIcone.ToolTip = b.aide_en_ligne;
+        sl.ZoneClick.ToolTip = b.aide_en_ligne;
+        sl.Icone.ToolTip = b.aide_en_ligne;
+        sl.Icone.Tag = b.Cle;
+        // A missing icon leaves the picture empty and the part at its last size.
+        sl.Icone.Picture = Divers::FichierExiste(b.path_icone) ? ImagesControles::ChargeFichier(b.path_icone) : QPixmap();
+        if (!sl.Icone.Picture.isNull()) {
+            sl.Icone.Width = Twips::DePixels(sl.Icone.Picture.width());
+            sl.Icone.Height = Twips::DePixels(sl.Icone.Picture.height());
+        }
+        const int w = G_mode_reduit ? sl.Icone.Width + 50 : LargeurTexte(b.Libelle) + 100;
+        sl.LibIcone.Width = w;
+        sl.Icone.Left = static_cast<int>(std::lround(x + w / 2.0 - sl.Icone.Width / 2.0));
+        sl.Icone.Top = G_mode_reduit ? 30 : 80;
+        sl.LibIcone.Left = x;
+        sl.LibIcone.Top = HautLibelle;
+        for (PartieAffichage* p : {&sl.ZoneClick, &sl.ImageCoche}) {
+            p->Left = x;
+            p->Top = 0;
+            p->Width = w;
+            p->Height = hauteur;
+        }
+        sl.ImageInactif.Left = sl.Icone.Left;
+        sl.ImageInactif.Top = sl.Icone.Top;
+        sl.ImageInactif.Width = sl.Icone.Width;
+        sl.ImageInactif.Height = sl.Icone.Height;
+        sl.ZoneClick.Caption.clear();
+        x += w;
+        if (!b.ss_boutons.isEmpty()) {
+            sl.ImageSsMenu.Left = x;
+            sl.ImageSsMenu.Top = 0;
+            sl.ImageSsMenu.Height = hauteur;
+            sl.ImageSsMenu.Visible = true;
+            x += sl.ImageSsMenu.Width;
+        }
+        if (b.actif) {
+            sl.Icone.Visible = true;
+            sl.LibIcone.Visible = !G_mode_reduit;
+            sl.ZoneClick.Visible = true;
+            x += 50;
+        }
+        sl.ImageCoche.Visible = false;
+        sl.ImageInactif.Visible = false;
+    }
+    update();
+}
+
+void ControlMenuBar::PutActif(const QString& Cle, bool is_actif) {
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        UnBouton& b = m_boutons[s];
+        if (b.Cle == Cle) {
+            b.actif = is_actif;
+            m_slots[s].ImageInactif.Visible = !is_actif;
+            update();
+            return;
+        }
+        for (UnSsBouton& ss : b.ss_boutons) {
+            if (ss.Cle == Cle) {
+                ss.actif = is_actif;
+                return;
+            }
+        }
+    }
+}
+
+void ControlMenuBar::PutActifQdDebTag(const QString& deb_tag, bool is_actif) {
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        UnBouton& b = m_boutons[s];
+        if (b.tag_bouton.startsWith(deb_tag)) {
+            b.actif = is_actif;
+            m_slots[s].ImageInactif.Visible = !is_actif;
+        }
+        for (UnSsBouton& ss : b.ss_boutons)
+            if (ss.tag_bouton.startsWith(deb_tag)) ss.actif = is_actif;
+    }
+    update();
+}
+
+void ControlMenuBar::PutCoche(const QString& Cle, bool is_coche) {
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        if (m_boutons[s].Cle == Cle) {
+            m_slots[s].ImageCoche.Visible = is_coche;
+            update();
+            return;
+        }
+    }
+}
+
+ControlMenuBar::Cible ControlMenuBar::CibleEn(int x, int y) const {
+    if (m_croix.Contient(x, y)) return {Zone::Croix, -1};
+    for (int s = m_boutons.size() - 1; s >= 0; --s) {
+        const Slot& sl = m_slots[s];
+        if (sl.ImageSsMenu.Contient(x, y)) return {Zone::Fleche, s};
+        if (sl.ZoneClick.Contient(x, y) || sl.Icone.Contient(x, y) || sl.LibIcone.Contient(x, y) ||
+            sl.ImageCoche.Contient(x, y))
+            return {Zone::Bouton, s};
+    }
+    return {};
+}
+
+void ControlMenuBar::Survole(int s) {
+    const Slot& sl = m_slots[s];
+    if (sl.ImageInactif.Visible) return;
+    const int hauteur = HauteurTwips();
+    m_select.Left = sl.LibIcone.Left;
+    m_select.Top = 0;
+    m_select.Width = sl.LibIcone.Width;
+    m_select.Height = hauteur;
+    m_select.Visible = true;
+    if (!m_boutons[s].ss_boutons.isEmpty()) {
+        m_selectSs.Left = sl.ImageSsMenu.Left;
+        m_selectSs.Top = 0;
+        m_selectSs.Width = sl.ImageSsMenu.Width;
+        m_selectSs.Height = hauteur;
+        m_selectSs.Visible = true;
+    } else {
+        m_selectSs.Visible = false;
+    }
+    update();
+}
+
+void ControlMenuBar::OuvreSsListe(int s) {
+    const Slot& sl = m_slots[s];
+    if (sl.ImageInactif.Visible) return;
+    m_clic.Left = sl.ImageSsMenu.Left;
+    m_clic.Top = 0;
+    m_clic.Width = sl.ImageSsMenu.Width;
+    m_clic.Height = HauteurTwips();
+    m_clic.Visible = true;
+    update();
+    popup->Clear();
+    const UnBouton& b = m_boutons[s];
+    if (b.ss_boutons.isEmpty()) return;
+    int position = 0;
+    for (const UnSsBouton& ss : b.ss_boutons) {
+        if (ss.Libelle.isEmpty()) continue;
+        QString libelle = ss.Libelle;
+        QString cle = QStringLiteral("FCT:%1").arg(s + 1);
+        popup->AddItem(libelle, cle);
+        popup->EnableItemIndex(++position, ss.actif);
+    }
+    popup->aff_popup(false);
+}
+
+void ControlMenuBar::ChoixDansListe(short indice, const QString& MotCle) {
+    if (!MotCle.startsWith(QLatin1String("FCT:"))) return;
+    bool ok = false;
+    const int n = MotCle.mid(4).toInt(&ok);
+    if (!ok || n < 1 || n > m_boutons.size()) return;
+    const UnBouton& b = m_boutons[n - 1];
+    int position = 0;
+    for (const UnSsBouton& ss : b.ss_boutons) {
+        if (ss.Libelle.isEmpty()) continue;
+        if (++position == indice) {
+            emit SsBoutonClick(ss.Cle, ss.tag_bouton, b.tag_bouton);
+            return;
+        }
+    }
+}
+
+void ControlMenuBar::ClicSlot(int s) {
+    const UnBouton& b = m_boutons[s];
+    if (OuvreSeulementSaListe(b.Cle)) {
+        if (!b.ss_boutons.isEmpty()) OuvreSsListe(s);
+        return;
+    }
+    if (b.actif) emit BoutonClick(b.Cle, b.tag_bouton);
+}
+
+void ControlMenuBar::PlaceFondEtCroix() {
+    m_fond.Left = 0;
+    m_fond.Top = 0;
+    m_fond.Width = Twips::DePixels(width());
+    m_fond.Height = HauteurTwips();
+    m_croix.Left = Twips::DePixels(width()) - 300;
+}
+
+void ControlMenuBar::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    PlaceFondEtCroix();
+}
+
+void ControlMenuBar::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const Cible c = CibleEn(Twips::DePixels(p.x()), Twips::DePixels(p.y()));
+    setCursor(c.zone == Zone::Croix ? ImagesControles::CurseurMain() : QCursor(Qt::ArrowCursor));
+    if (c.zone == Zone::Bouton || c.zone == Zone::Fleche)
+        Survole(c.slot);
+    else if (c.zone == Zone::Aucune)
+        PasDeSelection();
+}
+
+void ControlMenuBar::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const Cible c = CibleEn(Twips::DePixels(p.x()), Twips::DePixels(p.y()));
+    m_appui = c;
+    if (c.zone == Zone::Bouton) {
+        const Slot& sl = m_slots[c.slot];
+        if (sl.ImageInactif.Visible) return;
+        // Placed as the hover frame is.
+        m_clic.Left = sl.LibIcone.Left;
+        m_clic.Top = 0;
+        m_clic.Width = sl.LibIcone.Width;
+        m_clic.Height = HauteurTwips();
+        m_clic.Visible = true;
+        update();
+    } else if (c.zone == Zone::Fleche) {
+        m_appui = {};
+        OuvreSsListe(c.slot);
+    }
+}
+
+void ControlMenuBar::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const Cible c = CibleEn(Twips::DePixels(p.x()), Twips::DePixels(p.y()));
+    const Cible appui = m_appui;
+    m_appui = {};
+    if (c.zone == Zone::Bouton || c.zone == Zone::Fleche) {
+        m_clic.Visible = false;
+        update();
+    }
+    if (e->button() != Qt::LeftButton || appui.zone != c.zone || appui.slot != c.slot) return;
+    if (c.zone == Zone::Bouton)
+        ClicSlot(c.slot);
+    else if (c.zone == Zone::Croix)
+        emit CroixFermerClic();
+}
+
+void ControlMenuBar::leaveEvent(QEvent* e) {
+    QWidget::leaveEvent(e);
+    // The mouse gone elsewhere leaves no hover behind (not while a list is open).
+    if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget()) PasDeSelection();
+}
+
+bool ControlMenuBar::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        const int x = Twips::DePixels(he->pos().x()), y = Twips::DePixels(he->pos().y());
+        const Cible c = CibleEn(x, y);
+        QString texte;
+        if (c.zone == Zone::Bouton) texte = m_slots[c.slot].ZoneClick.ToolTip;
+        if (texte.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(he->globalPos(), texte, this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void ControlMenuBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    m_fond.DessineImage(p);
+    m_select.DessineImage(p);
+    m_selectSs.DessineImage(p);
+    m_clic.DessineImage(p);
+    p.setFont(font());
+    p.setPen(Look::VersQColor(m_couleurLibelles));
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        const Slot& sl = m_slots[s];
+        sl.ImageCoche.DessineImage(p);
+        sl.Icone.DessineImage(p);
+        if (sl.LibIcone.Visible) p.drawText(sl.LibIcone.Pixels(), Qt::AlignHCenter | Qt::AlignTop, sl.LibIcone.Caption);
+        sl.ImageSsMenu.DessineImage(p);
+        sl.ImageInactif.DessineImage(p);
+    }
+    m_croix.DessineImage(p);
+}
