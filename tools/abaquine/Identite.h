@@ -10,7 +10,7 @@ inline constexpr int VersionMineure = 0;
 inline constexpr int VersionRevision = 0;
 
 inline const QString NomProgramme = QStringLiteral("Abaquine");
-inline const QString SiteInternet = QStringLiteral("www.vellacorde.example");
+inline const QString SiteInternet = QStringLiteral("vellacorde.example");
 inline const QString Fournisseur = QStringLiteral("Vellacorde SARL");
 inline const QString Adresse = QStringLiteral("14 rue des Abaques");
 inline const QString CodePostalVille = QStringLiteral("38000 Grenoble");

@@ -144,7 +144,12 @@ void frmMain::ConstruitFenetre() {
     SiteVellacorde = new ImageCliquable(this, QStringLiteral("SiteVellacorde"));
     SiteVellacorde->setText(Identite::SiteInternet);
     SiteVellacorde->setAlignment(Qt::AlignCenter);
-    SiteVellacorde->setFont(PoliceLien(true));
+    // The address fits its label: a smaller size when the font on this system is wider.
+    QFont police = PoliceLien(true);
+    const int largeurSite = Twips::VersPixels(1215);
+    while (police.pointSizeF() > 4 && QFontMetrics(police).horizontalAdvance(Identite::SiteInternet) > largeurSite)
+        police.setPointSizeF(police.pointSizeF() - 0.25);
+    SiteVellacorde->setFont(police);
     Colore(SiteVellacorde, QPalette::WindowText, Qt::white);
     deplacable(SiteVellacorde);
 

@@ -14,12 +14,18 @@ QCheckBox* CaseACocher(QWidget* parent, const QString& nom, int haut) {
     auto* c = new QCheckBox(parent);
     c->setObjectName(nom);
     c->setAutoFillBackground(true);
+    c->setBackgroundRole(QPalette::Window);
     c->setCursor(Qt::PointingHandCursor);
     QPalette p = c->palette();
     p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::Button, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::white);
     c->setPalette(p);
-    c->setGeometry(10, haut, 180, 18);
+    QFont f = c->font();
+    f.setPointSizeF(7.5);
+    c->setFont(f);
+    c->setGeometry(10, haut, 204, 18);
     return c;
 }
 
@@ -36,7 +42,7 @@ QLabel* Exemple(QWidget* parent, const QString& nom, const QString& texte, int h
 } // namespace
 
 frmOptions::frmOptions(frmMain& principale)
-    : FenetreFlottante(principale, QStringLiteral("frmOptions"), QStringLiteral("fond_options"), QSize(3000, 2400)) {
+    : FenetreFlottante(principale, QStringLiteral("frmOptions"), QStringLiteral("fond_options"), QSize(3360, 2400)) {
     setWindowTitle(QStringLiteral("Options"));
     Check2Chiffres = CaseACocher(this, QStringLiteral("Check2Chiffres"), 28);
     Label4 = Exemple(this, QStringLiteral("Label4"), QStringLiteral("Exemple: 16,60"), 47);

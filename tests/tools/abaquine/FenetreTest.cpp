@@ -1,0 +1,471 @@
+#include "tools/abaquine/Widgets.h"
+#include "tools/abaquine/frmAbout.h"
+#include "tools/abaquine/frmAide.h"
+#include "tools/abaquine/frmMain.h"
+#include "tools/abaquine/frmOptions.h"
+
+#include "core/Disque.h"
+#include "platform/Processus.h"
+#include "platform/Twips.h"
+#include "tests/support/TestSupport.h"
+#include "tests/tools/abaquine/Affichage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Abaquine;
+
+namespace {
+
+const QString NB = QString(QChar(0x00A0));
+
+// A mouse event sent straight to a widget, with its screen position.
+void Souris(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton bouton = Qt::LeftButton,
+            Qt::MouseButtons boutons = Qt::NoButton) {
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Clic(QWidget* w) {
+    const QPoint milieu = w->rect().center();
+    Souris(w, QEvent::MouseButtonPress, milieu, Qt::LeftButton, Qt::LeftButton);
+    Souris(w, QEvent::MouseButtonRelease, milieu, Qt::LeftButton, Qt::NoButton);
+}
+
+class FenetreTest : public ::testing::Test {
+protected:
+    // French settings, whatever the machine's language.
+    void SetUp() override {
+        d.Ecrit("params_abaquine.txt", "LANGUE\tFR\r\n");
+        Ouvre();
+    }
+    void TearDown() override { f.reset(); }
+
+    // A main window started on the test folder, its dialogs answered by the test.
+    void Ouvre(const QString& ligneCommande = QString()) {
+        f = std::make_unique<frmMain>(d.Programme());
+        f->G_FichierIn = ligneCommande;
+        f->DialogueFichier = [this](bool ouvrir, const QString& titre, const QString&, const QString&) {
+            titres << titre;
+            return ouvrir ? aOuvrir : aEnregistrer;
+        };
+        f->Form_Load();
+    }
+    template <class W = QWidget>
+    W* Enfant(const QString& nom) {
+        W* w = f->findChild<W*>(nom);
+        EXPECT_NE(w, nullptr) << qPrintable(nom);
+        return w;
+    }
+    BoiteBande* Nombre(int i) { return Enfant<BoiteBande>("Nombre_" + QString::number(i)); }
+    BoiteBande* Op(int i) { return Enfant<BoiteBande>("Op_" + QString::number(i)); }
+    // Keys typed into the box that the tape gives the focus.
+    void Tape(const QString& touches) {
+        for (const QChar c : touches) {
+            const Focus focus = f->bande().FocusCourant();
+            BoiteBande* boite = focus.type == TypeBoite::Operateur ? Op(focus.ligne) : Nombre(focus.ligne);
+            if (c == '\r') QTest::keyClick(boite, Qt::Key_Return);
+            else QTest::keyClicks(boite, QString(c));
+        }
+    }
+    QString Fichier(const QString& nom) { return d.Programme() + '\\' + nom; }
+
+    DossierTemporaire d;
+    std::unique_ptr<frmMain> f;
+    QStringList titres;
+    QString aOuvrir, aEnregistrer;
+};
+
+} // namespace
+
+TEST_F(FenetreTest, FirstStartShowsTheDemonstrationAndTheHelp) {
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f->windowTitle(), "Abaquine");
+    EXPECT_EQ(f->pos(), QPoint(100, 100));
+    EXPECT_EQ(f->width(), 190);
+    EXPECT_EQ(Nombre(3)->text(), "15" + NB + "909,03");
+    EXPECT_EQ(Nombre(1)->text(), "756,00");
+    EXPECT_TRUE(Nombre(3)->font().bold());
+    EXPECT_EQ(Nombre(3)->palette().color(QPalette::Text), QColor(255, 128, 0));
+    EXPECT_EQ(Nombre(2)->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(f->bande().FocusCourant(), (Focus{TypeBoite::Nombre, 4}));
+    EXPECT_EQ(f->bande().NbLignesVisibles(), 14);
+    QWidget* aide1 = Enfant("FrameAide1");
+    QWidget* aide2 = Enfant("FrameAide2");
+    EXPECT_TRUE(aide1->isVisible());
+    EXPECT_TRUE(aide2->isVisible());
+    EXPECT_EQ(Enfant<QLabel>("LabMessAide1")->text(),
+              QString::fromUtf8("Ecrivez dans cette zone avec votre clavier numérique"));
+    Clic(Enfant("Ecran"));
+    EXPECT_FALSE(aide1->isVisible());
+    EXPECT_FALSE(aide2->isVisible());
+}
+
+TEST_F(FenetreTest, KeysTypedIntoTheBoxes) {
+    Tape("12+3\r");
+    EXPECT_EQ(Nombre(4)->text(), "12,00");
+    EXPECT_EQ(Op(5)->text(), "+");
+    EXPECT_EQ(Op(6)->text(), "=");
+    EXPECT_EQ(Nombre(6)->text(), "15,00");
+    EXPECT_TRUE(Op(6)->font().bold());
+    EXPECT_EQ(f->bande().FocusCourant().ligne, 7);
+    EXPECT_FALSE(Enfant("FrameAide1")->isVisible());
+    // Letters do nothing; "." is the decimal comma.
+    Tape("a1.5");
+    EXPECT_EQ(Nombre(7)->text(), "1,5");
+    // Moving keys and Delete keep the box's own behaviour, and the tape follows.
+    QTest::keyClick(Nombre(4), Qt::Key_Home);
+    QTest::keyClick(Nombre(4), Qt::Key_Delete);
+    EXPECT_EQ(Nombre(4)->text(), "2,00");
+    EXPECT_EQ(Nombre(6)->text(), "5,00");
+    // Paste and Tab do nothing.
+    QTest::keyClick(Nombre(4), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Nombre(4), Qt::Key_Tab);
+    EXPECT_EQ(Nombre(4)->text(), "2,00");
+    // An operator box takes operators only.
+    QTest::keyClicks(Op(5), "x-");
+    EXPECT_EQ(Op(5)->text(), "-");
+    EXPECT_EQ(Nombre(6)->text(), "-1,00");
+}
+
+TEST_F(FenetreTest, KeypadClicks) {
+    Clic(Enfant("ImgChiffre_7"));
+    Clic(Enfant("ImgVirg"));
+    Clic(Enfant("ImgChiffre_5"));
+    EXPECT_EQ(Nombre(4)->text(), "7,5");
+    Clic(Enfant("ImgFct_2"));  // "*"
+    EXPECT_EQ(Op(5)->text(), "*");
+    Clic(Enfant("ImgChiffre_2"));
+    Clic(Enfant("ImgEgale"));
+    EXPECT_EQ(Nombre(6)->text(), "15,00");
+    // A double click on a digit types it twice.
+    QWidget* huit = Enfant("ImgChiffre_8");
+    const QPoint milieu = huit->rect().center();
+    Souris(huit, QEvent::MouseButtonPress, milieu, Qt::LeftButton, Qt::LeftButton);
+    Souris(huit, QEvent::MouseButtonRelease, milieu);
+    Souris(huit, QEvent::MouseButtonDblClick, milieu, Qt::LeftButton, Qt::LeftButton);
+    Souris(huit, QEvent::MouseButtonRelease, milieu);
+    EXPECT_EQ(Nombre(7)->text(), "88");
+    Clic(Enfant("ImgMonnaie_1"));
+    EXPECT_EQ(Nombre(8)->text(), "6,55957");
+    EXPECT_EQ(Nombre(9)->text(), "577,24");
+    Clic(Enfant("ImgC"));
+    for (int i = 0; i < NbLignes; ++i) EXPECT_TRUE(Nombre(i)->text().isEmpty());
+    EXPECT_EQ(Enfant<QScrollBar>("ScrollV")->value(), 0);
+}
+
+TEST_F(FenetreTest, HoverPressAndRelease) {
+    auto* sept = Enfant<ImageCliquable>("ImgChiffre_7");
+    auto* huit = Enfant<ImageCliquable>("ImgChiffre_8");
+    EXPECT_EQ(sept->Cle(), "ch7");
+    EXPECT_FALSE(sept->pixmap().isNull());
+    Souris(sept, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    EXPECT_EQ(sept->Cle(), "ch7_over");
+    Souris(huit, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    EXPECT_EQ(huit->Cle(), "ch8_over");
+    EXPECT_EQ(sept->Cle(), "ch7");
+    Souris(sept, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    EXPECT_EQ(sept->Cle(), "ch7_over");
+    EXPECT_EQ(huit->Cle(), "ch8");
+    // With a button held nothing is hovered.
+    Souris(huit, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(huit->Cle(), "ch8");
+    EXPECT_EQ(sept->Cle(), "ch7_over");
+    // Pressed until released, then normal even while hovered.
+    Souris(sept, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(sept->Cle(), "ch7_on");
+    Souris(sept, QEvent::MouseButtonRelease, {3, 3});
+    EXPECT_EQ(sept->Cle(), "ch7");
+    Souris(sept, QEvent::MouseMove, {4, 4}, Qt::NoButton);
+    EXPECT_EQ(sept->Cle(), "ch7");
+    // Off the keys, onto the keypad's background: the hovered key goes back to normal.
+    Souris(huit, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    Souris(Enfant("ImgClavier"), QEvent::MouseMove, {2, 2}, Qt::NoButton);
+    EXPECT_EQ(huit->Cle(), "ch8");
+    // Small buttons: pressed picture, no hover.
+    auto* quitter = Enfant<ImageCliquable>("Quitter");
+    Souris(quitter, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    EXPECT_EQ(quitter->Cle(), "quitter");
+    Souris(quitter, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(quitter->Cle(), "quitter_on");
+}
+
+TEST_F(FenetreTest, SavingAndReopeningATape) {
+    Tape("12+3\r");
+    aEnregistrer = d.Local() + "/bande.abq";
+    f->Enregistrer_Click();
+    EXPECT_EQ(titres, QStringList({"Enregistrer"}));
+    const auto octets = Disque::LitOctets(Fichier("bande.abq"));
+    ASSERT_TRUE(octets);
+    EXPECT_EQ(octets->count("\r\n"), 100);
+    EXPECT_TRUE(octets->startsWith("0\t\t13\xA0" "896,78\r\n1\t+\t756,00\r\n"));
+    const QString sauvee = f->bande().EcritBande();
+
+    Clic(Enfant("ImgC"));
+    aOuvrir = aEnregistrer;
+    f->Ouvrir_Click();
+    EXPECT_EQ(titres.last(), "Ouvrir");
+    EXPECT_EQ(f->bande().EcritBande(), sauvee);
+    EXPECT_EQ(Nombre(6)->text(), "15,00");
+    EXPECT_EQ(f->bande().FocusCourant().ligne, 7);
+
+    // A cancelled dialog changes nothing; an unreadable file is told and changes nothing.
+    aOuvrir.clear();
+    f->Ouvrir_Click();
+    EXPECT_EQ(f->bande().EcritBande(), sauvee);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    aOuvrir = d.Local() + "/absente.abq";
+    f->Ouvrir_Click();
+    EXPECT_EQ(f->bande().EcritBande(), sauvee);
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+}
+
+TEST_F(FenetreTest, TheTapeComesBackAtTheNextStart) {
+    Tape("2*4\r");
+    Clic(Enfant("Quitter"));
+    EXPECT_FALSE(f->isVisible());
+    const auto ecran = Disque::LitTexte(Fichier("ecran.txt"));
+    ASSERT_TRUE(ecran);
+    Ouvre();
+    EXPECT_EQ(f->bande().EcritBande(), *ecran);
+    EXPECT_EQ(Nombre(6)->text(), "8,00");
+    EXPECT_FALSE(f->bande().AidesVisibles);
+    EXPECT_FALSE(Enfant("FrameAide1")->isVisible());
+    EXPECT_EQ(f->bande().FocusCourant().ligne, 7);
+}
+
+TEST_F(FenetreTest, TheCommandLineTapeIsOpenedAtStart) {
+    f->close();
+    d.Ecrit("entree.abq", "0\t\t5\r\n1\t+\t6\r\n2\t=\t\r\n");
+    Ouvre(d.Local() + "/entree.abq");
+    EXPECT_EQ(Nombre(2)->text(), "11,00");
+    EXPECT_EQ(Op(3)->text(), "=");  // rows beyond the file keep the saved tape...
+    EXPECT_EQ(Nombre(3)->text(), "11,00");  // ...and follow the new totals
+    EXPECT_EQ(f->bande().FocusCourant().ligne, 3);
+    // A name that is no existing file is ignored.
+    f->close();
+    Ouvre("\"" + d.Local() + "/entree.abq\"");
+    EXPECT_EQ(Nombre(0)->text(), "5,00");
+    EXPECT_EQ(f->bande().FocusCourant().ligne, 4);
+}
+
+TEST_F(FenetreTest, HeightAndMoving) {
+    QWidget* bas = Enfant("ImgBordBas");
+    const int largeur = f->width();
+    Souris(bas, QEvent::MouseButtonPress, {5, 2}, Qt::LeftButton, Qt::LeftButton);
+    // Upwards beyond the minimum: the border ignores it.
+    const int hauteur = f->height();
+    Souris(bas, QEvent::MouseMove, bas->mapFrom(f.get(), QPoint(5, 250)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(f->height(), hauteur);
+    Souris(bas, QEvent::MouseMove, bas->mapFrom(f.get(), QPoint(5, 400)), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(f->height(), 400);
+    Souris(bas, QEvent::MouseButtonRelease, {5, 2});
+    EXPECT_EQ(f->bande().NbLignesVisibles(), 10);
+    // A resize below the minimum is set back to it: six rows show.
+    f->resize(f->width(), 200);
+    EXPECT_EQ(f->height(), 334);
+    EXPECT_EQ(f->bande().NbLignesVisibles(), 6);
+    EXPECT_EQ(Enfant<QScrollBar>("ScrollV")->maximum(), 94);
+    EXPECT_EQ(f->width(), largeur);
+
+    for (const char* poignee : {"ImgBordHaut", "SiteVellacorde", "ImgClavier"}) {
+        QWidget* w = Enfant(poignee);
+        const QPoint depart = f->pos();
+        Souris(w, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
+        Souris(w, QEvent::MouseMove, {4 + 30, 4 + 20}, Qt::NoButton, Qt::LeftButton);
+        Souris(w, QEvent::MouseButtonRelease, {4 + 30, 4 + 20});
+        EXPECT_EQ(f->pos(), depart + QPoint(30, 20)) << poignee;
+        Souris(w, QEvent::MouseMove, {50, 4}, Qt::NoButton);
+        EXPECT_EQ(f->pos(), depart + QPoint(30, 20)) << poignee;
+        EXPECT_EQ(f->width(), largeur);
+    }
+}
+
+TEST_F(FenetreTest, ScrollingShowsTheRowsFromTheScrollValue) {
+    auto* scroll = Enfant<QScrollBar>("ScrollV");
+    EXPECT_EQ(scroll->maximum(), 86);
+    scroll->setValue(86);
+    EXPECT_EQ(f->bande().PremiereLigne(), 86);
+    QWidget* ecran = Enfant("Ecran");
+    EXPECT_TRUE(ecran->rect().intersects(Nombre(99)->geometry()));
+    EXPECT_FALSE(ecran->rect().intersects(Nombre(85)->geometry()));
+    EXPECT_EQ(Nombre(86)->geometry().top(), 0);
+    EXPECT_EQ(Nombre(87)->geometry().top(), Twips::VersPixels(250));
+}
+
+TEST_F(FenetreTest, LanguagesAndTheirSettingsFile) {
+    EXPECT_EQ(Enfant<QLabel>("LabAbout")->text(), "A propos");
+    Clic(Enfant("DrapeauAnglais"));
+    EXPECT_EQ(Enfant<QLabel>("LabAbout")->text(), "About");
+    EXPECT_EQ(Enfant<QLabel>("LabAide")->text(), "Help");
+    EXPECT_EQ(Enfant<QLabel>("LabMessAide2")->text(), "Modify any figure to recalculate values");
+    EXPECT_EQ(Enfant<QToolButton>("Enregistrer")->toolTip(), "Save");
+    EXPECT_EQ(*Disque::LitTexte(Fichier("params_abaquine.txt")),
+              "LANGUE\tEN\r\n2CHIFFRES\t1\r\n3CHIFFRES\t0\r\nMILLIERS\t1\r\n");
+    Clic(Enfant("DrapeauFrancais"));
+    EXPECT_EQ(Enfant<QToolButton>("Enregistrer")->toolTip(), "Sauvegarder");
+    EXPECT_TRUE(Disque::LitTexte(Fichier("params_abaquine.txt"))->startsWith("LANGUE\tFR\r\n"));
+
+    // Another language: French captions, English file-dialog titles.
+    f->close();
+    d.Ecrit("params_abaquine.txt", "LANGUE\tXX\r\n");
+    Ouvre();
+    EXPECT_EQ(Enfant<QLabel>("LabAbout")->text(), "A propos");
+    f->Ouvrir_Click();
+    EXPECT_EQ(titres, QStringList({"Open"}));
+}
+
+TEST_F(FenetreTest, TicketPrintsThroughThePrintDialog) {
+    int dialogues = 0;
+    f->DialogueImpression = [&](QPrinter& imprimante) {
+        ++dialogues;
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(d.Local() + "/ticket.pdf");
+        return true;
+    };
+    f->Imprimer_Click();
+    EXPECT_EQ(dialogues, 1);
+    const auto ticket = Disque::LitTexte(Fichier("ticket.htm"));
+    ASSERT_TRUE(ticket);
+    EXPECT_TRUE(ticket->startsWith("<table border=0>\r\n<tr><td></td>"));
+    EXPECT_TRUE(ticket->endsWith("</table>"));
+    const auto pdf = Disque::LitOctets(Fichier("ticket.pdf"));
+    ASSERT_TRUE(pdf);
+    EXPECT_TRUE(pdf->startsWith("%PDF"));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // A cancelled dialog prints nothing.
+    Disque::Supprime(Fichier("ticket.pdf"));
+    f->DialogueImpression = [&](QPrinter&) { return false; };
+    f->Imprimer_Click();
+    EXPECT_FALSE(Disque::Existe(Fichier("ticket.pdf")));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(FenetreTest, OptionsWindow) {
+    const QRect ecran = f->screen()->geometry();
+    f->move(ecran.right() + 1 - f->width() - 10, 120);
+    Clic(Enfant("LabOptions"));
+    frmOptions* options = f->FenetreOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    // At the right edge both windows move left so that they fit.
+    EXPECT_EQ(options->x() + options->width(), ecran.right() + 1);
+    EXPECT_EQ(f->x() + f->width(), options->x());
+    EXPECT_EQ(options->y(), 120);
+
+    auto* deux = options->findChild<QCheckBox*>("Check2Chiffres");
+    auto* trois = options->findChild<QCheckBox*>("Check3Chiffres");
+    auto* milliers = options->findChild<QCheckBox*>("CheckMilliers");
+    ASSERT_TRUE(deux && trois && milliers);
+    EXPECT_EQ(deux->text(), QString::fromUtf8("2 chiffres après la virgule"));
+    EXPECT_TRUE(deux->isChecked());
+    EXPECT_FALSE(trois->isChecked());
+    QTest::mouseClick(deux, Qt::LeftButton);
+    EXPECT_FALSE(deux->isChecked());
+    EXPECT_TRUE(trois->isChecked());
+    EXPECT_EQ(*Disque::LitTexte(Fichier("params_abaquine.txt")),
+              "LANGUE\tFR\r\n2CHIFFRES\t0\r\n3CHIFFRES\t1\r\nMILLIERS\t1\r\n");
+    QTest::mouseClick(trois, Qt::LeftButton);
+    EXPECT_TRUE(deux->isChecked());
+    EXPECT_FALSE(trois->isChecked());
+    QTest::mouseClick(milliers, Qt::LeftButton);
+    EXPECT_EQ(f->G_Milliers(), "0");
+    EXPECT_EQ(*Disque::LitTexte(Fichier("params_abaquine.txt")),
+              "LANGUE\tFR\r\n2CHIFFRES\t1\r\n3CHIFFRES\t0\r\nMILLIERS\t0\r\n");
+    // The tape takes the new format at its next reformatting.
+    Tape("1516,6\r+1\r");
+    EXPECT_EQ(Nombre(4)->text(), "1516,60");
+    EXPECT_EQ(Nombre(7)->text(), "1517,60");
+
+    // One instance; the quit key closes it.
+    Clic(Enfant("LabOptions"));
+    EXPECT_EQ(f->FenetreOptions(), options);
+    Clic(options->findChild<QWidget*>("Quitter"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f->FenetreOptions(), nullptr);
+}
+
+TEST_F(FenetreTest, OptionsWindowShowsTheSettingsAsTheyStand) {
+    f->close();
+    d.Ecrit("params_abaquine.txt", "LANGUE\tEN\r\n2CHIFFRES\t1\r\n3CHIFFRES\t1\r\n");
+    Ouvre();
+    f->LabOptions_Click();
+    frmOptions* options = f->FenetreOptions();
+    auto* deux = options->findChild<QCheckBox*>("Check2Chiffres");
+    auto* trois = options->findChild<QCheckBox*>("Check3Chiffres");
+    EXPECT_TRUE(deux->isChecked());
+    EXPECT_TRUE(trois->isChecked());
+    EXPECT_EQ(trois->text(), "3 decimal places");
+    EXPECT_EQ(options->findChild<QLabel*>("Label1")->text(), "Exemple: 16,603");
+    QTest::mouseClick(trois, Qt::LeftButton);
+    EXPECT_TRUE(deux->isChecked() != trois->isChecked());
+}
+
+TEST_F(FenetreTest, AboutWindow) {
+    Plateforme::Processus::Lanceur lanceur;
+    QStringList arguments;
+    lanceur.lance = [&](const QString&, const QStringList& a, const QString&) {
+        arguments = a;
+        return true;
+    };
+    Plateforme::Processus::InstalleLanceur(&lanceur);
+    f->LabAbout_Click();
+    frmAbout* about = f->FenetreAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "A propos");
+    EXPECT_EQ(about->findChild<QLabel*>("Version")->text(), "Version 1.0.0");
+    EXPECT_EQ(about->x(), f->x() + f->width());
+    EXPECT_FALSE(Disque::Existe(Fichier("tmp.htm")));
+    Clic(about->findChild<QWidget*>("SiteVellacorde"));
+    Plateforme::Processus::InstalleLanceur(nullptr);
+    // The link's page is created empty first; no message whatever the desktop offers.
+    EXPECT_EQ(Disque::Taille(Fichier("tmp.htm")), 0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    if (!arguments.isEmpty()) {
+        EXPECT_EQ(arguments, QStringList({"vellacorde.example?langue=FR"}));
+    }
+    about->close();
+
+    f->DrapeauAnglais_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f->LabAbout_Click();
+    EXPECT_EQ(f->FenetreAbout()->windowTitle(), "About");
+    EXPECT_EQ(f->FenetreAbout()->findChild<QLabel*>("Version")->text(), "Release 1.0.0");
+}
+
+TEST_F(FenetreTest, HelpWindow) {
+    d.Ecrit("Doc_Abaquine/doc_EN.htm", "<html><body><p>English help</p></body></html>");
+    f->DrapeauAnglais_Click();
+    f->LabAide_Click();
+    frmAide* aide = f->FenetreAide();
+    ASSERT_NE(aide, nullptr);
+    EXPECT_EQ(aide->windowTitle(), "Documentation");
+    EXPECT_EQ(aide->Page(), d.Programme() + "\\Doc_Abaquine\\doc_EN.htm");
+    auto* navigateur = aide->findChild<QTextBrowser*>("brwWebBrowser");
+    ASSERT_NE(navigateur, nullptr);
+    EXPECT_TRUE(navigateur->toPlainText().contains("English help"));
+    EXPECT_EQ(aide->width(), Twips::VersPixels(10000));
+    // Opened again after a change of language: the same window and page.
+    f->DrapeauFrancais_Click();
+    f->LabAide_Click();
+    EXPECT_EQ(f->FenetreAide(), aide);
+    EXPECT_TRUE(aide->Page().endsWith("doc_EN.htm"));
+    aide->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A missing page shows the browser's own page.
+    f->LabAide_Click();
+    EXPECT_TRUE(f->FenetreAide()->Page().endsWith("doc_FR.htm"));
+    EXPECT_TRUE(f->FenetreAide()->findChild<QTextBrowser*>()->toPlainText().contains("Page introuvable"));
+}
