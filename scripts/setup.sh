@@ -9,6 +9,7 @@ PAQUETS=(
   libgtest-dev libgmock-dev googletest
   libcrypt-dev
   xvfb xauth
+  cups-client xdg-utils
 )
 
 manquants=()
