@@ -227,7 +227,7 @@ TEST_F(Barre, InactiveAtLayoutLeavesAGapGreyedAfterIgnoresTheMouse) {
     EXPECT_TRUE(bar.ImageInactif(0).Visible);
     EXPECT_EQ(bar.ImageInactif(0).Left, bar.Icone(0).Left);
     QSignalSpy clics(&bar, &ControlMenuBar::BoutonClick);
-    QTest::mouseMove(&bar, Centre(bar.ZoneClick(0)));
+    EssaiControles::BougeSouris(&bar, Centre(bar.ZoneClick(0)));
     EXPECT_FALSE(bar.ImageSelect().Visible);
     QTest::mousePress(&bar, Qt::LeftButton, {}, Centre(bar.ZoneClick(0)));
     EXPECT_FALSE(bar.ImageClic().Visible);
@@ -235,7 +235,7 @@ TEST_F(Barre, InactiveAtLayoutLeavesAGapGreyedAfterIgnoresTheMouse) {
     EXPECT_EQ(clics.count(), 0);
 
     // A live button: hover frame under its caption, the arrow's frame when it has one.
-    QTest::mouseMove(&bar, Centre(bar.ZoneClick(1)));
+    EssaiControles::BougeSouris(&bar, Centre(bar.ZoneClick(1)));
     EXPECT_TRUE(bar.ImageSelect().Visible);
     EXPECT_EQ(bar.ImageSelect().Left, bar.LibIcone(1).Left);
     EXPECT_EQ(bar.ImageSelect().Width, bar.LibIcone(1).Width);
@@ -247,7 +247,7 @@ TEST_F(Barre, InactiveAtLayoutLeavesAGapGreyedAfterIgnoresTheMouse) {
     EXPECT_FALSE(bar.ImageClic().Visible);
     ASSERT_EQ(clics.count(), 1);
     EXPECT_EQ(clics[0][0].toString(), "C");
-    QTest::mouseMove(&bar, QPoint(bar.width() - 5, 5));
+    EssaiControles::BougeSouris(&bar, QPoint(bar.width() - 5, 5));
     EXPECT_FALSE(bar.ImageSelect().Visible);
 }
 

@@ -4,7 +4,9 @@
 #include "core/Look.h"
 #include "engine/ClassApplication.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -33,6 +35,12 @@ inline QString Rend(QWidget& w, const QString& nom, const QString& look) {
     const QString chemin = QStringLiteral("rendus/%1_%2.png").arg(nom, look.isEmpty() ? QStringLiteral("defaut") : look);
     w.grab().save(chemin);
     return chemin;
+}
+
+// A mouse move with no button held, delivered at once (QTest's moves may be dropped offscreen).
+inline void BougeSouris(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 } // namespace EssaiControles
