@@ -34,6 +34,7 @@ void ControlCheckList::Initialisation(const QString& nom_table, const QString& n
     }
     m_remplissage = false;
     resize(Twips::TailleVersPixels(largeur, hauteur));
+    ListValeurs->setGeometry(rect());
 }
 
 void ControlCheckList::Verrouille(bool Etat) { ListValeurs->setEnabled(!Etat); }
@@ -57,5 +58,5 @@ QString ControlCheckList::GetValeurs() const {
 
 void ControlCheckList::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    ListValeurs->setGeometry(0, 0, width(), height());
+    ListValeurs->setGeometry(rect());
 }

@@ -548,9 +548,9 @@ void ControlChoixDate::OpenDropDown() {
 
 void ControlChoixDate::PlacePanneau() {
     if (!m_panelOpen) return;
+    // A pop-up window: shown, it stands above the host.
     picCanvas->move(mapToGlobal(QPoint(0, height())) - QPoint(0, 1));
     picCanvas->show();
-    picCanvas->raise();
 }
 
 void ControlChoixDate::CloseDropDown() {
@@ -599,7 +599,6 @@ void ControlChoixDate::OuvreListeMois() {
     const int y = static_cast<int>(std::nearbyint(bas - (picListBox->height() + HauteurLigneMois) / 2.0 - 2));
     picListBox->move(x, y);
     picListBox->show();
-    picListBox->raise();
     m_monthListOpen = true;
 }
 

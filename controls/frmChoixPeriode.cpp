@@ -10,15 +10,54 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
+#include "core/Nombres.h"
+
 #include <QApplication>
 #include <QRadioButton>
+#include <QStringList>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 QString& NomUtilisateur() {
     static QString nom;
     return nom;
 }
+// A whole number of a numeric field, halves to even.
+short Entier(const QString& texte) { return static_cast<short>(std::nearbyint(Nombres::Lit(texte))); }
+
+bool TousNumeriques(const QStringList& champs, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!Nombres::EstNumerique(champs[i]) || std::abs(Nombres::Lit(champs[i])) > 32767) return false;
+    return true;
+}
+
+QString LitSansErreur(const QString& cle) {
+    try {
+        return Divers::LitParametre(cle);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 } // namespace
+
+void ChargePeriodes() {
+    EtatApplication& etat = G_frmMain();
+    const QStringList periode = LitSansErreur(QStringLiteral("periode_") + frmChoixPeriode::Utilisateur()).split('\t');
+    if (periode.size() == 4 && TousNumeriques(periode, 3)) {
+        etat.G_MoisDebCourant = Entier(periode[0]);
+        etat.G_AnneeDebCourante = Entier(periode[1]);
+        etat.G_AmplitudeCourante = Entier(periode[2]);
+        etat.G_EchelleCourante = periode[3];
+    }
+    const QStringList semaine = LitSansErreur(QStringLiteral("semaine_") + frmChoixPeriode::Utilisateur()).split('\t');
+    if (semaine.size() == 3 && TousNumeriques(semaine, 3)) {
+        etat.G_NoSemaine = Entier(semaine[0]);
+        etat.G_AnSemaine = Entier(semaine[1]);
+        etat.G_NbSemaines = Entier(semaine[2]);
+    }
+}
 
 void frmChoixPeriode::FixeUtilisateur(const QString& nom) { NomUtilisateur() = nom; }
 QString frmChoixPeriode::Utilisateur() { return NomUtilisateur(); }

@@ -10,6 +10,12 @@ class ControlPeriode;
 class ControlPeriodSemaine;
 class QRadioButton;
 
+// The user's saved default periods, read back into G_frmMain()'s period variables (the
+// main window's start-up step). A month period is taken only as four TAB-separated fields
+// whose first three are numeric, a week period only as three numeric fields; otherwise, or
+// when the settings cannot be read, the variables keep their values. No message is shown.
+void ChargePeriodes();
+
 class frmChoixPeriode : public QDialog {
     Q_OBJECT
 public:

@@ -1,0 +1,240 @@
+#include "controls/Aujourdhui.h"
+#include "controls/ChampSaisie.h"
+#include "controls/ControlDate.h"
+#include "controls/frmChoixDate2.h"
+#include "core/EtatApplication.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor Blanc(255, 255, 255);
+const QColor Rouge(255, 0, 0);
+
+// A date field in a shown, active dialog, with a spy on each event.
+class ChampDate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hote.resize(300, 80);
+        date = new ControlDate(&hote);
+        apres = new QPushButton(QStringLiteral("après"), &hote);
+        apres->move(0, 40);
+        hote.show();
+        hote.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+        change = std::make_unique<QSignalSpy>(date, &ControlDate::Change);
+        suivant = std::make_unique<QSignalSpy>(date, &ControlDate::ChampSuivant);
+    }
+    void TearDown() override { Aujourdhui::Fixe(QDate()); }
+
+    ChampSaisie* Boite(int i) const { return i == 0 ? date->JJour : i == 1 ? date->MMois : date->AAnnee; }
+    void Tape(ChampSaisie* b, const QString& texte) {
+        b->setFocus(Qt::OtherFocusReason);
+        for (const QChar c : texte) QTest::keyClick(b, c.toLatin1());
+    }
+
+    QDialog hote;
+    ControlDate* date = nullptr;
+    QPushButton* apres = nullptr;
+    std::unique_ptr<QSignalSpy> change;
+    std::unique_ptr<QSignalSpy> suivant;
+};
+
+TEST_F(ChampDate, InitDateShowsOnlyTheAcceptablePartsUnchanged) {
+    struct Cas { const char* valeur; const char* jour; const char* mois; const char* annee; const char* lue; };
+    const Cas cas[] = {
+        {"", "", "", "", ""},
+        {"12/05", "", "", "", ""},
+        {"12/05/2024", "12", "05", "", "12/05/"},
+        {"31/02/24", "31", "02", "24", "31/02/24"},
+        {"5/2/24", "5", "2", "24", "5/2/24"},
+        {"0/13/100", "", "", "", ""},
+        {"x/2/3", "", "2", "3", "/2/3"},
+        {"1/2/3/4", "", "", "", ""},
+        {"32/0/-1", "", "", "", ""},
+    };
+    for (const Cas& c : cas) {
+        date->InitDate(c.valeur);
+        EXPECT_EQ(date->JJour->text(), c.jour) << c.valeur;
+        EXPECT_EQ(date->MMois->text(), c.mois) << c.valeur;
+        EXPECT_EQ(date->AAnnee->text(), c.annee) << c.valeur;
+        EXPECT_EQ(date->GetDate(), c.lue) << c.valeur;
+    }
+    EXPECT_EQ(change->count(), 0);
+}
+
+// Keys typed one by one into one box of a new widget.
+TEST_F(ChampDate, TypedKeysAreCheckedAtEveryStroke) {
+    struct Cas {
+        int boite;           // 0 day, 1 month, 2 year
+        const char* touches;
+        bool accepte;        // white at the end
+        int changes;
+        int focus;           // box holding the focus at the end
+    };
+    const Cas cas[] = {
+        {0, "31", true, 2, 1},  {0, "05", true, 1, 1},  {0, "45", false, 1, 0}, {0, "0", false, 0, 0},
+        {0, "32", false, 1, 0}, {0, "a", false, 0, 0},  {0, "7", true, 1, 0},   {1, "12", true, 2, 2},
+        {1, "13", false, 1, 1}, {1, "09", true, 1, 2},  {1, "00", false, 0, 1}, {2, "99", true, 2, 2},
+        {2, "0", true, 1, 2},   {2, "100", false, 2, 2}, {2, "-", false, 0, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string("boîte ") + std::to_string(c.boite) + " : " + c.touches);
+        delete date;
+        date = new ControlDate(&hote);
+        date->show();
+        QSignalSpy spy(date, &ControlDate::Change);
+        ChampSaisie* b = Boite(c.boite);
+        Tape(b, QString::fromLatin1(c.touches));
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.touches));
+        EXPECT_EQ(b->Fond(), c.accepte ? Blanc : Rouge);
+        EXPECT_EQ(spy.count(), c.changes);
+        EXPECT_TRUE(Boite(c.focus)->hasFocus());
+    }
+}
+
+TEST_F(ChampDate, TwoDigitsAfterAnotherBoxChangedMoveOn) {
+    Tape(date->JJour, "1");
+    // The month box changing clears the day counter: the next two digits move on again.
+    Tape(date->MMois, "3");
+    Tape(date->JJour, "");
+    date->JJour->selectAll();
+    QTest::keyClicks(date->JJour, "15");
+    EXPECT_TRUE(date->MMois->hasFocus());
+    EXPECT_EQ(date->GetDate(), "15/3/");
+}
+
+TEST_F(ChampDate, RefusedBoxKeepsTheFocus) {
+    Tape(date->JJour, "45");
+    ASSERT_EQ(date->JJour->Fond(), Rouge);
+    QTest::keyClick(date->JJour, Qt::Key_Tab);
+    EXPECT_TRUE(date->JJour->hasFocus());
+    QTest::mouseClick(date->MMois, Qt::LeftButton);
+    EXPECT_TRUE(date->JJour->hasFocus());
+    QTest::mouseClick(apres, Qt::LeftButton);
+    EXPECT_TRUE(date->JJour->hasFocus());
+    apres->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(date->JJour->hasFocus());
+    // Escape cannot leave a refused box either.
+    QTest::keyClick(date->JJour, Qt::Key_Escape);
+    EXPECT_TRUE(date->JJour->hasFocus());
+
+    // Corrected to "4" (the second accepted text since the counter was cleared), it moves on.
+    QTest::keyClick(date->JJour, Qt::Key_Backspace);
+    EXPECT_EQ(date->JJour->Fond(), Blanc);
+    EXPECT_TRUE(date->MMois->hasFocus());
+    QTest::keyClick(date->MMois, Qt::Key_Backtab);
+    EXPECT_TRUE(date->JJour->hasFocus());
+}
+
+TEST_F(ChampDate, EmptiedBoxTurnsRed) {
+    date->InitDate("12/05/24");
+    Tape(date->MMois, "");
+    date->MMois->selectAll();
+    QTest::keyClick(date->MMois, Qt::Key_Delete);
+    EXPECT_EQ(date->MMois->text(), "");
+    EXPECT_EQ(date->MMois->Fond(), Rouge);
+    EXPECT_EQ(change->count(), 0);
+}
+
+TEST_F(ChampDate, ClearButtonEmptiesTheBoxesAndKeepsTheirColours) {
+    Tape(date->JJour, "45");
+    QTest::mouseClick(date->ClearDate, Qt::LeftButton);
+    EXPECT_EQ(date->GetDate(), "");
+    EXPECT_EQ(date->JJour->Fond(), Rouge);
+    EXPECT_EQ(date->MMois->Fond(), Blanc);
+    EXPECT_EQ(change->count(), 2);  // the "4", then the clear button
+}
+
+TEST_F(ChampDate, EscapeMovesOnAndRaisesChampSuivantFromTheYear) {
+    date->DebutSaisie();
+    ASSERT_TRUE(date->JJour->hasFocus());
+    QTest::keyClick(date->JJour, Qt::Key_Escape);
+    EXPECT_TRUE(date->MMois->hasFocus());
+    QTest::keyClick(date->MMois, Qt::Key_Escape);
+    EXPECT_TRUE(date->AAnnee->hasFocus());
+    QTest::keyClick(date->AAnnee, Qt::Key_Escape);
+    EXPECT_EQ(suivant->count(), 1);
+    EXPECT_TRUE(date->AAnnee->hasFocus());
+    // The key was discarded: the dialog around is still open.
+    EXPECT_TRUE(hote.isVisible());
+    EXPECT_EQ(date->GetDate(), "");
+}
+
+TEST_F(ChampDate, LockingDisablesOnlyTheBoxes) {
+    date->Verrouillage(true);
+    EXPECT_FALSE(date->JJour->isEnabled());
+    EXPECT_FALSE(date->AAnnee->isEnabled());
+    EXPECT_TRUE(date->ClearDate->isEnabled());
+    date->Verrouillage(false);
+    EXPECT_TRUE(date->MMois->isEnabled());
+}
+
+TEST_F(ChampDate, BackColoursLastUntilTheNextTypedChange) {
+    date->SetBackColor(0x00FFFF);  // yellow
+    EXPECT_EQ(date->JJour->Fond(), QColor(255, 255, 0));
+    Tape(date->JJour, "4");
+    EXPECT_EQ(date->JJour->Fond(), Blanc);
+    EXPECT_EQ(date->MMois->Fond(), QColor(255, 255, 0));
+    date->PutBackColor(0xFF0000);
+    EXPECT_EQ(date->palette().color(QPalette::Window), QColor(0, 0, 255));
+}
+
+// Runs f on the calendar window once it shows modal.
+void SurCalendrier(std::function<void(frmChoixDate2*)> f) {
+    QTimer::singleShot(0, [f] {
+        auto* cal = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget());
+        if (!cal) {
+            ADD_FAILURE() << "pas de calendrier";
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        f(cal);
+        if (cal->isVisible()) cal->close();
+    });
+}
+
+QLabel* CaseDeTag(frmChoixDate2* cal, const QString& tag) {
+    for (QLabel* c : cal->Calendar)
+        if (!c->isHidden() && c->property("tag").toString() == tag) return c;
+    return nullptr;
+}
+
+TEST_F(ChampDate, DayDoubleClickedInTheCalendarReplacesTheDate) {
+    Aujourdhui::Fixe(QDate(2024, 2, 20));
+    date->InitDate("5/2/24");
+    bool enCours = false;
+    SurCalendrier([&](frmChoixDate2* cal) {
+        enCours = date->G_ChoixDateEnCours;
+        EXPECT_EQ(G_frmMain().G_Date_tmp, "5/2/24");
+        QLabel* c = CaseDeTag(cal, "05/02/24");
+        ASSERT_NE(c, nullptr);
+        QTest::mouseDClick(c, Qt::LeftButton);
+    });
+    QTest::mouseClick(date->DateCourante, Qt::LeftButton);
+    EXPECT_TRUE(enCours);
+    EXPECT_FALSE(date->G_ChoixDateEnCours);
+    EXPECT_EQ(date->JJour->text(), "05");
+    EXPECT_EQ(date->MMois->text(), "02");
+    EXPECT_EQ(date->AAnnee->text(), "24");
+    EXPECT_EQ(change->count(), 1);
+}
+
+TEST_F(ChampDate, CalendarClosedWithoutChoiceChangesNothing) {
+    Aujourdhui::Fixe(QDate(2024, 2, 20));
+    date->InitDate("12/05/24");
+    SurCalendrier([](frmChoixDate2* cal) { QTest::keyClick(cal, Qt::Key_Escape); });
+    QTest::mouseClick(date->DateCourante, Qt::LeftButton);
+    EXPECT_EQ(date->GetDate(), "12/05/24");
+    EXPECT_EQ(change->count(), 0);
+    EXPECT_EQ(G_frmMain().G_Date_tmp, "12/05/24");
+}
+
+} // namespace
