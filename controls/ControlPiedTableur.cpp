@@ -1,0 +1,77 @@
+#include "controls/ControlPiedTableur.h"
+
+#include "core/Look.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+
+#include <QPainter>
+
+ControlPiedTableur::ControlPiedTableur(QWidget* parent) : QWidget(parent) {
+    resize(Twips::TailleVersPixels(5040, 300));
+    for (PartieAffichage& z : m_zones) {
+        z.Width = 1095;
+        z.Height = 255;
+    }
+}
+
+int ControlPiedTableur::LargeurTexte(const QString& texte) const {
+    return Twips::DePixels(QFontMetrics(font()).horizontalAdvance(texte));
+}
+
+void ControlPiedTableur::Clear() {
+    m_nbZones = 0;
+    for (PartieAffichage& z : m_zones) z.Visible = false;
+    update();
+}
+
+bool ControlPiedTableur::add_zone(const QString& Cle, const QString& texte) {
+    if (m_nbZones >= NbZones) {
+        Plateforme::MsgBox(QStringLiteral("Erreur: Dépassement de capacité: Trop de lignes CALCUL_COLONNE !!"),
+                           Plateforme::Boutons::OK);
+        return false;
+    }
+    PartieAffichage& z = m_zones[m_nbZones];
+    z.Tag = Cle;
+    z.Caption = texte;
+    z.Visible = true;
+    ++m_nbZones;
+    PlaceZones();
+    return true;
+}
+
+void ControlPiedTableur::maj_zone(const QString& Cle, const QString& texte) {
+    for (PartieAffichage& z : m_zones) {
+        if (z.Tag == Cle) {
+            z.Caption = texte;
+            PlaceZones();
+            return;
+        }
+    }
+}
+
+void ControlPiedTableur::PlaceZones() {
+    int x = 1;
+    for (PartieAffichage& z : m_zones) {
+        if (!z.Visible) continue;
+        z.Width = LargeurTexte(z.Caption) + 200;
+        z.Left = x;
+        z.Top = 20;
+        x += z.Width + 30;
+    }
+    update();
+}
+
+void ControlPiedTableur::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor fond = Look::VersQColor(Look::CouleurFondTableur());
+    p.fillRect(rect(), fond);
+    p.setFont(font());
+    for (const PartieAffichage& z : m_zones) {
+        if (!z.Visible) continue;
+        const QRect r = z.Pixels();
+        p.fillRect(r, fond);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, z.Caption);
+    }
+}
