@@ -27,7 +27,7 @@ Argument AnalyseArgument(const QString& argument);
 struct Colonnes {
     QString prix, a, b;
 };
-// Parts 1, 2 and 3 of the descriptor (part 0 names the table); missing parts are empty and
+// Fields 1, 2 and 3 of the descriptor (field 0 names the table); missing fields are empty and
 // then match no column.
 Colonnes LitDescripteur(const QString& descripteur);
 
