@@ -48,7 +48,7 @@ QStringList Applications(const QStringList& fichiers, const QString& section, co
 QString CheminEntree(const QString& nom) {
     for (const QString& dossier : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
         const QString chemin = dossier + '/' + nom;
-        if (QFileInfo(chemin).isFile()) return chemin;
+        if (Disque::EstFichier(Disque::Programme(chemin))) return chemin;
     }
     return {};
 }
