@@ -1,0 +1,135 @@
+#include "controls/ControlBouton.h"
+#include "controls/frmChoixDossier.h"
+#include "core/Disque.h"
+#include "platform/Twips.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChoixDossier : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(dossier.Local()).mkpath(QStringLiteral("Archives/2024"));
+        racine = QDir::cleanPath(dossier.Local());
+    }
+    void Ouvre(frmChoixDossier& f, const QString& depart) {
+        f.G_DossierChoisi = depart;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
+    QString Lecteur(const frmChoixDossier& f) const { return f.LeDrive->currentData().toString(); }
+
+    DossierTemporaire dossier;
+    QString racine;
+};
+
+TEST_F(ChoixDossier, DrivesAreTheRootTheHomeAndTheVolumes) {
+    frmChoixDossier f;
+    QStringList l = f.Lecteurs();
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0], "/");
+    EXPECT_EQ(l[1], QDir::homePath());
+    EXPECT_EQ(l.removeDuplicates(), 0);
+    EXPECT_EQ(f.windowTitle(), "Choisir un dossier");
+}
+
+TEST_F(ChoixDossier, OpensOnTheCallersFolderWithItsDrive) {
+    frmChoixDossier f;
+    Ouvre(f, dossier.Programme() + "\\Archives");
+    EXPECT_EQ(f.DossierOuvert(), racine + "/Archives");
+    EXPECT_TRUE(f.DossierOuvert().startsWith(Lecteur(f) == "/" ? QStringLiteral("/") : Lecteur(f) + '/'));
+    EXPECT_EQ(f.Valider->Caption(), "OK");
+    EXPECT_EQ(f.Annuler->Caption(), "Annuler");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(ChoixDossier, EmptyValueOpensTheRoot) {
+    frmChoixDossier f;
+    Ouvre(f, QString());
+    EXPECT_EQ(f.DossierOuvert(), "/");
+    EXPECT_EQ(Lecteur(f), "/");
+}
+
+TEST_F(ChoixDossier, MissingFolderOpensTheCurrentFolderSilently) {
+    frmChoixDossier f;
+    Ouvre(f, dossier.Programme() + "\\Nulle part");
+    EXPECT_EQ(f.DossierOuvert(), QDir::cleanPath(QDir::currentPath()));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(ChoixDossier, OkReturnsTheOpenedFolderNotTheHighlightedOne) {
+    frmChoixDossier f;
+    Ouvre(f, dossier.Programme());
+    // A single click only highlights.
+    f.LeDir->setCurrentIndex(f.Modele->index(racine + "/Archives"));
+    f.Valider->bouton->click();
+    EXPECT_EQ(f.G_DossierChoisi, Disque::Programme(racine));
+    EXPECT_FALSE(f.isVisible());
+
+    // A double-click opens.
+    frmChoixDossier g;
+    Ouvre(g, dossier.Programme());
+    emit g.LeDir->doubleClicked(g.Modele->index(racine + "/Archives"));
+    emit g.LeDir->doubleClicked(g.Modele->index(racine + "/Archives/2024"));
+    EXPECT_EQ(g.Modele->data(g.Modele->index(racine + "/Archives/2024"), Qt::FontRole).value<QFont>().bold(), true);
+    g.Valider->bouton->click();
+    EXPECT_EQ(g.G_DossierChoisi, Disque::Programme(racine + "/Archives/2024"));
+}
+
+TEST_F(ChoixDossier, CancelAndCloseBoxKeepTheCallersValue) {
+    const QString depart = dossier.Programme() + "\\Archives";
+    frmChoixDossier f;
+    Ouvre(f, depart);
+    emit f.LeDir->doubleClicked(f.Modele->index(racine + "/Archives/2024"));
+    f.Annuler->bouton->click();
+    EXPECT_EQ(f.G_DossierChoisi, depart);
+    frmChoixDossier g;
+    Ouvre(g, depart);
+    emit g.LeDir->doubleClicked(g.Modele->index(racine));
+    g.close();
+    EXPECT_EQ(g.G_DossierChoisi, depart);
+}
+
+TEST_F(ChoixDossier, UnreadableDriveIsReportedAndTheListsGoBack) {
+    frmChoixDossier f;
+    Ouvre(f, dossier.Programme() + "\\Archives");
+    f.LeDrive->addItem(QStringLiteral("/media/absent"), QStringLiteral("/media/absent-qv-essai"));
+    f.LeDrive->setCurrentIndex(f.LeDrive->count() - 1);
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte, "Lecteur indisponible !!");
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    EXPECT_EQ(f.DossierOuvert(), racine + "/Archives");
+    EXPECT_NE(Lecteur(f), "/media/absent-qv-essai");
+}
+
+TEST_F(ChoixDossier, ChangingTheDriveOpensIt) {
+    frmChoixDossier f;
+    Ouvre(f, dossier.Programme());
+    f.LeDrive->setCurrentIndex(1);
+    EXPECT_EQ(f.DossierOuvert(), QDir::cleanPath(QDir::homePath()));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(ChoixDossier, ResizingKeepsTheMinimumAndTheMargins) {
+    frmChoixDossier f;
+    Ouvre(f, dossier.Programme());
+    f.resize(100, 100);
+    EXPECT_EQ(f.size(), Twips::TailleVersPixels(5000, 3000));
+    f.resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.LeDir->width(), 600 - Twips::VersPixels(400));
+    EXPECT_EQ(f.LeDrive->width(), f.LeDir->width());
+    EXPECT_EQ(f.LeDir->height(), 400 - Twips::VersPixels(480 + 1000));
+    EXPECT_EQ(f.Annuler->x(), 600 - Twips::VersPixels(1400));
+    EXPECT_EQ(f.Valider->x(), 600 - Twips::VersPixels(2800));
+    EXPECT_EQ(f.Valider->y(), 400 - Twips::VersPixels(900));
+    EXPECT_EQ(f.Annuler->y(), f.Valider->y());
+}
+
+} // namespace
