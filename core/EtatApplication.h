@@ -42,6 +42,10 @@ struct EtatApplication {
     short G_NbSemaines = 4;
     QString G_Mode_MOIS_ou_SEMAINE = QStringLiteral("MOIS");
 
+    // Stock management is on: cleared by the parameter-file loader before it parses,
+    // set by its "GESTION_STOCK" line.
+    bool G_GestionStock = false;
+
     // The main window itself, once it exists (owner of dialogs, its icon and size).
     QWidget* Fenetre = nullptr;
 

@@ -1,6 +1,7 @@
 #include "engine/ChargementBD2.h"
 
 #include "core/Nombres.h"
+#include "platform/FinProgramme.h"
 
 #include <cmath>
 #include <limits>
@@ -54,6 +55,9 @@ void EtatChargement::Etape(const std::function<void()>& etape) const {
     }
     try {
         etape();
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        // A service that ends the program on its own still does so.
+        throw;
     } catch (const std::exception&) {
         // Later passes skip a failing step and go on with the next one.
     }
@@ -67,3 +71,31 @@ bool EtatChargement::Interrupteur(const QString& valeur) const {
     const bool a = Droit ? Droit(droit, QStringLiteral("E")) : false;
     return inverse ? !a : a;
 }
+
+namespace ChargementBD2 {
+
+bool ChargeLigne(EtatChargement& etat, const QString& texte) {
+    QString propre = texte;
+    propre.remove(QChar('\r'));
+    propre.remove(QChar('\n'));
+    const LigneParametre ligne(propre);
+    if (ligne.NbChamps() < 2) return false;
+    if (etat.Passe <= 1) {
+        for (const GestionnaireMotCle gestionnaire : Chaine)
+            if (gestionnaire(etat, ligne)) return true;
+        return false;
+    }
+    try {
+        for (const GestionnaireMotCle gestionnaire : Chaine)
+            if (gestionnaire(etat, ligne)) return true;
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        throw;
+    } catch (const std::exception&) {
+        // A handler that let a failure out on a later pass: the rest of its line is lost,
+        // the load goes on.
+        return true;
+    }
+    return false;
+}
+
+} // namespace ChargementBD2

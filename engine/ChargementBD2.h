@@ -88,6 +88,10 @@ struct EtatChargement {
     // A switch field: "OUI" true, "NON" false, otherwise the name of a right, true when the
     // user holds it for writing; a leading "!" inverts the answer.
     bool Interrupteur(const QString& valeur) const;
+
+    // The user names of the users file, each followed by CR LF: set by the loader. Asked
+    // when a per-user table is closed; none set gives no users.
+    std::function<QString()> ListeUtilisateurs;
 };
 
 // A keyword handler takes the line when its field 0 is one of its keywords (and the line
@@ -116,8 +120,16 @@ bool ChargeMotsClesAttributAffichage(EtatChargement& etat, const LigneParametre&
 bool ChargeMotsClesAttributInternet(EtatChargement& etat, const LigneParametre& ligne); // LOOK_INTERNET ... LIEN_INTERNET
 bool ChargeBoutonsFormules(EtatChargement& etat, const LigneParametre& ligne);         // BOUTON, FORMULE, FORMULE_CLICK, _FIRST, _LAST
 
-// Closes the current table at the end of a pass (per-user tables and closing pass).
+// Closes the current table: a per-user table (its data-file path holds "*USER") is
+// replaced in the table list by one copy per user, appended at the end; any other table is
+// left as it is. Runs before each "TABLE" or "SURCHARGE_TABLE" line and after each pass.
 void FermeTableCourante(EtatChargement& etat);
+
+// One line of the working text: CR and LF removed, split at TAB, handed to the first
+// handler of the chain that takes it. False when the line has fewer than two fields or no
+// handler took it. A failure of the line goes on to the caller on the first pass; from the
+// second pass on it is swallowed.
+bool ChargeLigne(EtatChargement& etat, const QString& texte);
 
 // The chain, in its order.
 using GestionnaireMotCle = bool (*)(EtatChargement&, const LigneParametre&);

@@ -1,0 +1,326 @@
+#include "engine/ControlBD.h"
+
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/DiversFichiers.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "core/cryptageV2.h"
+#include "core/mot_de_passe.h"
+#include "engine/ChargementBD2.h"
+#include "engine/ClassApplication.h"
+#include "platform/FinProgramme.h"
+#include "platform/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <stdexcept>
+
+namespace {
+
+const QString FinLigne = QStringLiteral("\r\n");
+// Directives of one kind that a parameter text may hold.
+constexpr qsizetype MaxDirectives = 101;
+// Lines are counted with 16-bit indexes.
+constexpr qsizetype MaxLignes = 32767;
+constexpr qsizetype MaxLignesRecherche = 32766;
+
+const QString& DossierAppli() { return G_frmMain().G_AppPath; }
+
+[[noreturn]] void Abandonne(const QString& message) {
+    Plateforme::MsgBox(message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+    Plateforme::FinProgramme(1);
+}
+
+QStringList LignesComptees(const QString& texte) {
+    QStringList lignes = texte.split(FinLigne);
+    if (lignes.size() > MaxLignes) throw std::overflow_error("texte trop long");
+    return lignes;
+}
+
+// True when the application folder cannot be written. The probe file stays in the folder.
+bool IsSupportLectureSeule() {
+    const QString sonde = DossierAppli() + QStringLiteral("\\test_droit.txt");
+    try {
+        if (Disque::Existe(sonde)) Disque::Supprime(sonde);
+        if (Disque::Existe(sonde)) return true;
+        return !Disque::EcritTexte(sonde, QStringLiteral(" "));
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+// Whether a file named in the parameter text (relative to the application folder) stays
+// inside it: a parameter file must not make the program read files elsewhere.
+bool DansDossierAppli(const QString& nom) {
+    if (nom.startsWith('\\') || nom.startsWith('/') || (nom.size() > 1 && nom.at(1) == ':')) return false;
+    const QString racine = QDir::cleanPath(QFileInfo(Disque::Local(DossierAppli())).absoluteFilePath());
+    const QString local = Disque::Local(DossierAppli() + '\\' + nom);
+    const QString chemin = QDir::cleanPath(QFileInfo(local).absoluteFilePath());
+    if (chemin != racine && !chemin.startsWith(racine + '/')) return false;
+    // A ".." after a linked folder climbs from where the link points: check what the
+    // system reaches, when the file is there.
+    const QStringList parties = QString(nom).replace('\\', '/').split('/');
+    if (parties.contains(QStringLiteral("..")) && QFileInfo::exists(local)) {
+        const QString reel = QFileInfo(local).canonicalFilePath();
+        const QString racine_reelle = QFileInfo(racine).canonicalFilePath();
+        if (reel.isEmpty() || racine_reelle.isEmpty()) return false;
+        if (reel != racine_reelle && !reel.startsWith(racine_reelle + '/')) return false;
+    }
+    return true;
+}
+
+struct Variable {
+    QString nom;
+    QString valeur;
+};
+
+void AjouteDirective(QStringList& liste, const QString& nom) {
+    if (liste.size() >= MaxDirectives) throw std::length_error("trop de directives");
+    liste.append(nom);
+}
+
+void DonneValeursParDefaut(ClassApplication& appli) {
+    appli.NomProduit = QStringLiteral("Vellacorde");
+    appli.NomClient.clear();
+    appli.Titre = QStringLiteral("Application");
+    appli.TableDemarrage.clear();
+    appli.FonctionnementBD = QStringLiteral("NORMAL");
+    appli.FondPage = QStringLiteral("fond_page");
+    appli.MenuBar_Main = true;
+    appli.MenuDossier_Main = true;
+    appli.Archivage = false;
+    appli.Archivage_EnLigne = false;
+    appli.PathIcone.clear();
+    appli.CalculettePrix = false;
+    appli.InternetParams = false;
+    appli.InternetTransfert = false;
+    appli.Tresorerie = false;
+    appli.Compta = false;
+    appli.Documentation = false;
+    G_frmMain().G_GestionStock = false;
+    appli.Preferences = false;
+    appli.NbLogos = 5;
+    appli.BaseMySql = false;
+    appli.panier.PanierPresent = false;
+    appli.ListeFichiersATranferer.clear();
+    appli.DistanceVChamps = 100;
+    appli.LargeurFenetreDossiers = 1700;
+    appli.AmplitudeDefautGraphique = 6;
+    appli.ListeProfils.clear();
+    appli.ProfilsOKparDefaut.clear();
+    appli.AppliDroitFiltresPublic = QStringLiteral("SuperUtilisateur");
+}
+
+} // namespace
+
+QString ControlBD::ChargeIntroBD2() {
+    QString params;
+    try {
+        params = Divers::LitFichierTexte(DossierAppli() + QStringLiteral("\\Params.txt"));
+    } catch (const std::exception&) {
+        return QString();
+    }
+    const QString variables = cryptageV2::ChargeFichierBD2(DossierAppli() + QStringLiteral("\\variables.bd2"), m_lecteur);
+    return params + FinLigne + variables;
+}
+
+void ControlBD::Get2attributsTurboString(const ClassTable& la_table, const QString& nom_attr1, const QString& nom_attr2,
+                                         Collection<QString>& liste_retour1, Collection<QString>& liste_retour2) {
+    const QString chemin = DossierAppli() + '\\' + la_table.NomFichier;
+    if (!Divers::FichierExiste(chemin)) return;
+    const auto octets = Disque::LitOctets(chemin);
+    if (!octets) throw Divers::ErreurFichier(QStringLiteral("Lecture impossible du fichier ") + chemin, chemin);
+    const QString texte = Codec::DepuisAnsi(*octets);
+
+    // Line by line, as a text stream reads them: CR LF, CR or LF ends a line.
+    qsizetype debut = 0;
+    const auto ligneSuivante = [&](QString& ligne) {
+        if (debut >= texte.size()) return false;
+        qsizetype fin = debut;
+        while (fin < texte.size() && texte.at(fin) != '\r' && texte.at(fin) != '\n') ++fin;
+        ligne = texte.mid(debut, fin - debut);
+        if (fin < texte.size() && texte.at(fin) == '\r') {
+            ++fin;
+            if (fin < texte.size() && texte.at(fin) == '\n') ++fin;
+        } else if (fin < texte.size()) {
+            ++fin;
+        }
+        debut = fin;
+        return true;
+    };
+
+    QString ligne;
+    qsizetype colonne1 = -1;
+    qsizetype colonne2 = -1;
+    if (ligneSuivante(ligne)) {
+        const QStringList entete = ligne.split('\t');
+        for (qsizetype i = 1; i < entete.size(); ++i) {
+            if (!nom_attr1.isEmpty() && entete.at(i) == nom_attr1)
+                colonne1 = i;
+            else if (!nom_attr2.isEmpty() && entete.at(i) == nom_attr2)
+                colonne2 = i;
+        }
+    }
+    if ((!nom_attr1.isEmpty() && colonne1 < 0) || (!nom_attr2.isEmpty() && colonne2 < 0)) return;
+
+    const auto valeur = [](const QStringList& champs, const QString& nom, qsizetype colonne) {
+        if (nom.isEmpty()) return QString();
+        if (colonne >= champs.size()) throw std::out_of_range("colonne absente de la ligne");
+        return champs.at(colonne);
+    };
+    while (ligneSuivante(ligne)) {
+        const QStringList champs = ligne.split('\t');
+        if (champs.size() < 2) continue;
+        const QString v1 = valeur(champs, nom_attr1, colonne1);
+        const QString v2 = valeur(champs, nom_attr2, colonne2);
+        liste_retour1.Add(v1);
+        liste_retour2.Add(v2);
+    }
+}
+
+void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_ptr<ClassTable>>& liste_table,
+                               const QString& fichier_bd2, const QString& preliminaires) {
+    DonneValeursParDefaut(appli);
+
+    EtatChargement etat(appli, liste_table, fichier_bd2);
+    etat.DossierLectureSeule = IsSupportLectureSeule();
+    etat.Droit = [](const QString& droit, const QString& mode) {
+        return mot_de_passe::IsDroit(MultiUser::G_Utilisateur, droit, mode);
+    };
+    etat.ListeUtilisateurs = [] { return mot_de_passe::ListeUtilisateurs(); };
+
+    // Preprocessing: one working text from the prelude, the file and its includes.
+    QString nom_eclateur;
+    QStringList valeurs_eclateur;
+    QString texte_sauve;
+    try {
+        const QString utilisateur = MultiUser::G_Utilisateur;
+        fichier_tmp = preliminaires + FinLigne +
+                      cryptageV2::ChargeFichierBD2(DossierAppli() + '\\' + fichier_bd2, m_lecteur);
+
+        QList<Variable> variables;
+        QStringList includes;
+        QStringList includes_opt;
+        for (const QString& ligne : LignesComptees(fichier_tmp)) {
+            const QStringList champs = ligne.split('\t');
+            if (champs.size() < 2) continue;
+            const QString& mot = champs.at(0);
+            if (champs.size() >= 3 && mot == QLatin1String("VARIABLE")) {
+                if (variables.size() >= MaxDirectives) throw std::length_error("trop de variables");
+                variables.append({champs.at(1), champs.at(2)});
+            } else if (mot == QLatin1String("INCLUDE")) {
+                AjouteDirective(includes, champs.at(1));
+            } else if (mot == QLatin1String("INCLUDE_OPT")) {
+                AjouteDirective(includes_opt, champs.at(1));
+            }
+        }
+
+        // Values looked up in a table file: "TABLE:" file ":" key column ":" key ":" value column.
+        for (Variable& variable : variables) {
+            if (!variable.valeur.startsWith(QLatin1String("TABLE:"))) continue;
+            const QStringList parties = variable.valeur.split(':');
+            if (parties.size() != 5) continue;
+            if (!DansDossierAppli(parties.at(1))) throw std::invalid_argument("table hors du dossier de l'application");
+            ClassTable table;
+            table.NomFichier = parties.at(1);
+            Collection<QString> cles;
+            Collection<QString> valeurs;
+            Get2attributsTurboString(table, parties.at(2), parties.at(4), cles, valeurs);
+            if (cles.Count() != valeurs.Count() || cles.Count() < 1) continue;
+            if (cles.Count() > MaxLignesRecherche) throw std::overflow_error("table trop longue");
+            QString cle = parties.at(3);
+            Divers::Remplace(cle, QStringLiteral("$USER"), utilisateur);
+            const QString cle_maj = cle.toUpper();
+            for (qsizetype i = 0; i < cles.Count(); ++i) {
+                if (cles.at(i).toUpper() == cle_maj) {
+                    variable.valeur = valeurs.at(i);
+                    break;
+                }
+            }
+        }
+
+        // Variables in the names of included files; the line in the text follows the name.
+        const auto developpe = [&](QStringList& liste, const QString& directive) {
+            for (QString& nom : liste) {
+                if (!nom.contains('$')) continue;
+                const QString ancien = nom;
+                for (const Variable& variable : variables) Divers::Remplace(nom, '$' + variable.nom, variable.valeur);
+                Divers::RemplaceDansRichText(fichier_tmp, directive + ancien, directive + nom);
+            }
+        };
+        const QString include = QStringLiteral("INCLUDE\t");
+        const QString include_opt = QStringLiteral("INCLUDE_OPT\t");
+        developpe(includes, include);
+        developpe(includes_opt, include_opt);
+
+        for (const QString& nom : includes) {
+            const QString chemin = DossierAppli() + '\\' + nom;
+            if (!DansDossierAppli(nom) || !Divers::FichierExiste(chemin))
+                Abandonne(QStringLiteral("ERREUR: Fichier ") + chemin + QStringLiteral(" absent !!"));
+            Divers::RemplaceDansRichText(fichier_tmp, include + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
+        }
+        for (const QString& nom : includes_opt) {
+            if (!DansDossierAppli(nom)) throw std::invalid_argument("fichier hors du dossier de l'application");
+            const QString chemin = DossierAppli() + '\\' + nom;
+            Divers::RemplaceDansRichText(fichier_tmp, include_opt + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
+        }
+
+        for (const Variable& variable : variables)
+            Divers::RemplaceDansRichText(fichier_tmp, '$' + variable.nom, variable.valeur);
+        Divers::RemplaceDansRichText(fichier_tmp, QStringLiteral("$USER"), utilisateur);
+
+        for (const QString& ligne : LignesComptees(fichier_tmp)) {
+            const QStringList champs = ligne.split('\t');
+            if (champs.size() < 3 || champs.at(0) != QLatin1String("ECLATEUR")) continue;
+            nom_eclateur = champs.at(1);
+            if (!champs.at(2).isEmpty()) valeurs_eclateur = champs.at(2).split(';');
+            break;
+        }
+        texte_sauve = fichier_tmp;
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        throw;
+    } catch (const std::exception&) {
+        Abandonne(QStringLiteral("Erreur: Fichier ") + fichier_bd2 + QStringLiteral(" (ChargeSchemaBD) INTROUVABLE !!"));
+    }
+
+    const QString erreur_generale =
+        QStringLiteral("Erreur lors du chargement du fichier ") + fichier_bd2 + QStringLiteral(" (ChargeSchemaBD)");
+    const bool repete = !valeurs_eclateur.isEmpty();
+    const qsizetype nb_passes = repete ? valeurs_eclateur.size() : 1;
+    for (qsizetype p = 1; p <= nb_passes; ++p) {
+        etat.Passe = static_cast<int>(p);
+        if (repete) {
+            fichier_tmp = texte_sauve;
+            Divers::RemplaceDansRichText(fichier_tmp, '*' + nom_eclateur, valeurs_eclateur.at(p - 1));
+        }
+        const QStringList lignes = fichier_tmp.split(FinLigne);
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            try {
+                ChargementBD2::ChargeLigne(etat, lignes.at(i));
+            } catch (const Plateforme::FinProgrammeDemandee&) {
+                throw;
+            } catch (const std::exception&) {
+                if (p > 1) continue;
+                if (i < lignes.size() - 1) {
+                    QString texte = lignes.at(i);
+                    texte.remove(QChar('\r'));
+                    texte.remove(QChar('\n'));
+                    Abandonne(QStringLiteral("Erreur chargement fichier ") + fichier_bd2 +
+                              QStringLiteral(" (ChargeSchemaBD), ligne:") + texte);
+                }
+                Abandonne(erreur_generale);
+            }
+        }
+        try {
+            ChargementBD2::FermeTableCourante(etat);
+        } catch (const Plateforme::FinProgrammeDemandee&) {
+            throw;
+        } catch (const std::exception&) {
+            if (p == 1) Abandonne(erreur_generale);
+        }
+    }
+}
