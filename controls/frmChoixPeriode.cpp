@@ -7,6 +7,7 @@
 #include "core/DiversParametres.h"
 #include "core/EtatApplication.h"
 #include "core/Look.h"
+#include "core/MultiUser.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -19,10 +20,9 @@
 #include <stdexcept>
 
 namespace {
-QString& NomUtilisateur() {
-    static QString nom;
-    return nom;
-}
+
+// Keys of the saved defaults: a fixed prefix and the current user's name.
+QString Cle(const char* prefixe) { return QString::fromLatin1(prefixe) + MultiUser::G_Utilisateur; }
 // A whole number of a numeric field, halves to even.
 short Entier(const QString& texte) { return static_cast<short>(std::nearbyint(Nombres::Lit(texte))); }
 
@@ -44,23 +44,20 @@ QString LitSansErreur(const QString& cle) {
 
 void ChargePeriodes() {
     EtatApplication& etat = G_frmMain();
-    const QStringList periode = LitSansErreur(QStringLiteral("periode_") + frmChoixPeriode::Utilisateur()).split('\t');
+    const QStringList periode = LitSansErreur(Cle("periode_")).split('\t');
     if (periode.size() == 4 && TousNumeriques(periode, 3)) {
         etat.G_MoisDebCourant = Entier(periode[0]);
         etat.G_AnneeDebCourante = Entier(periode[1]);
         etat.G_AmplitudeCourante = Entier(periode[2]);
         etat.G_EchelleCourante = periode[3];
     }
-    const QStringList semaine = LitSansErreur(QStringLiteral("semaine_") + frmChoixPeriode::Utilisateur()).split('\t');
+    const QStringList semaine = LitSansErreur(Cle("semaine_")).split('\t');
     if (semaine.size() == 3 && TousNumeriques(semaine, 3)) {
         etat.G_NoSemaine = Entier(semaine[0]);
         etat.G_AnSemaine = Entier(semaine[1]);
         etat.G_NbSemaines = Entier(semaine[2]);
     }
 }
-
-void frmChoixPeriode::FixeUtilisateur(const QString& nom) { NomUtilisateur() = nom; }
-QString frmChoixPeriode::Utilisateur() { return NomUtilisateur(); }
 
 frmChoixPeriode::frmChoixPeriode(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Choix d'une période"));
@@ -148,8 +145,8 @@ void frmChoixPeriode::EnregistreParDefaut() {
                             QString::number(p.G_AmplitudeCourante) + tab + p.G_EchelleCourante;
     const QString semaine = QString::number(s.G_NoSemaineCourant) + tab + QString::number(s.G_AnSemaineCourant) +
                             tab + QString::number(s.G_NbSemainesCourant);
-    const bool ok = Divers::EcritParametre(QStringLiteral("periode_") + Utilisateur(), periode) &&
-                    Divers::EcritParametre(QStringLiteral("semaine_") + Utilisateur(), semaine);
+    const bool ok = Divers::EcritParametre(Cle("periode_"), periode) &&
+                    Divers::EcritParametre(Cle("semaine_"), semaine);
     if (ok)
         Plateforme::MsgBox(QStringLiteral("La période sélectionnée a été enregistrée par défaut."),
                            Plateforme::Boutons::OK, QStringLiteral("Confirmation"), Plateforme::Icone::Aucune, this);

@@ -25,10 +25,6 @@ public:
     // Called before the dialog is shown modal; true offers the month period only.
     void Initialisation(bool Mode_MOIS_Seul);
 
-    // The current user's name (upper case), the end of the keys of the saved defaults.
-    static void FixeUtilisateur(const QString& nom);
-    static QString Utilisateur();
-
     QRadioButton* OptionMOIS;
     QRadioButton* OptionSEMAINE;
     ControlPeriode* m_ControlPeriode;

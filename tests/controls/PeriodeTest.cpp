@@ -7,6 +7,7 @@
 #include "controls/frmChoixPeriode.h"
 #include "core/DiversParametres.h"
 #include "core/EtatApplication.h"
+#include "core/MultiUser.h"
 #include "platform/Twips.h"
 #include "tests/support/TestSupport.h"
 
@@ -264,9 +265,11 @@ protected:
         e.G_AnSemaine = 24;
         e.G_NbSemaines = 4;
         e.G_Mode_MOIS_ou_SEMAINE = QStringLiteral("SEMAINE");
-        frmChoixPeriode::FixeUtilisateur(QStringLiteral("DUPONT"));
+        ancienUtilisateur = MultiUser::G_Utilisateur;
+        MultiUser::G_Utilisateur = QStringLiteral("DUPONT");
     }
     void TearDown() override {
+        MultiUser::G_Utilisateur = ancienUtilisateur;
         G_frmMain() = ancien;
         Aujourdhui::Fixe(QDate());
     }
@@ -274,6 +277,7 @@ protected:
 
     DossierTemporaire dossier;
     EtatApplication ancien;
+    QString ancienUtilisateur;
 };
 
 TEST_F(DialoguePeriode, BothChoosersAndTheModeFollowTheFocus) {
