@@ -1,0 +1,168 @@
+// The demo edition loads as shipped, and its data files match its parameter file.
+// QV_REGENERE_DEMO=1 rewrites the demo's users file before the checks.
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "core/chryptage.h"
+#include "core/mot_de_passe.h"
+#include "engine/ClassApplication.h"
+#include "engine/ControlBD.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DossierDemo = QStringLiteral(QV_SOURCE_DIR "/demo");
+
+QString TexteUtilisateurs(const QString& champ_mot_de_passe) {
+    return "PROFILS_OK_PAR_DEFAUT\t\r\n\r\nUSER\tDEFAUT\t" + champ_mot_de_passe + "\t16777215\tSUPERUTILISATEUR\r\n";
+}
+
+// The demo's users file: the one user "DEFAUT", super user, with an empty password.
+void RegenereUtilisateurs() {
+    const QString clair = TexteUtilisateurs(mot_de_passe::HacheMotDePasse(QString()));
+    QFile f(DossierDemo + "/password.dat");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Codec::VersAnsi(chryptage::ChrypteTexteA(clair)));
+}
+
+class Demo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (qEnvironmentVariableIntValue("QV_REGENERE_DEMO") == 1) RegenereUtilisateurs();
+    }
+    void SetUp() override {
+        // The load writes its probe file into the application folder: work on a copy.
+        QDirIterator it(DossierDemo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QFile f(source);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            dossier.Ecrit(QDir(DossierDemo).relativeFilePath(source), f.readAll());
+        }
+        G_frmMain().G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        mot_de_passe::VideCache();
+    }
+    void TearDown() override { mot_de_passe::VideCache(); }
+
+    void Charge() { bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2()); }
+    QByteArray Octets(const QString& relatif) const {
+        return Disque::LitOctets(dossier.Programme() + "\\" + relatif).value_or(QByteArray());
+    }
+
+    DossierTemporaire dossier;
+    ClassApplication appli;
+    Collection<std::shared_ptr<ClassTable>> tables;
+    ControlBD bd;
+};
+
+} // namespace
+
+TEST_F(Demo, LoadsWithoutAMessage) {
+    Charge();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
+    struct Attendu {
+        const char* nom;
+        const char* libelle;
+        const char* fichier;
+        const char* base;
+        const char* categorie;
+        bool pere;
+    };
+    const Attendu attendus[] = {
+        {"Clients", "Clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
+        {"Produits", "Produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
+        {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},
+        {"LignesDevis", "Lignes de devis", "Donnees\\LignesDevis", "LignesDevis", "VENTES", false},
+        {"Factures", "Factures", "Donnees\\Factures.txt", "Factures.txt", "VENTES", true},
+    };
+    ASSERT_EQ(tables.Count(), std::size(attendus));
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const Attendu& a = attendus[i];
+        const ClassTable& t = *tables.at(i);
+        EXPECT_EQ(t.NomTable, a.nom);
+        EXPECT_EQ(t.Libelle, a.libelle) << a.nom;
+        EXPECT_EQ(t.NomFichier, a.fichier) << a.nom;
+        EXPECT_EQ(t.dossier, "Donnees") << a.nom;
+        EXPECT_EQ(t.BasenameFichier, a.base) << a.nom;
+        EXPECT_EQ(t.categorie, a.categorie) << a.nom;
+        EXPECT_EQ(t.TypeIHMcategorie, "ARBRE") << a.nom;
+        EXPECT_TRUE(t.DossierCategOuvert) << a.nom;
+        EXPECT_EQ(t.IsPere, a.pere) << a.nom;
+        EXPECT_TRUE(t.Modification) << a.nom;
+    }
+    EXPECT_EQ(tables.Item("Clients")->lib_categorie, "Fichiers");
+    EXPECT_EQ(tables.Item("Factures")->lib_categorie, "Ventes");
+}
+
+TEST_F(Demo, DataFilesMatchTheTables) {
+    Charge();
+    ASSERT_FALSE(tables.isEmpty());
+    const QRegularExpression cle(QStringLiteral("^\\d{7}$"));
+    const QString compteur = Codec::DepuisAnsi(Octets("nofileinstance"));
+    ASSERT_TRUE(compteur.startsWith("NO_INSTANCE\t")) << compteur.toStdString();
+    const int dernier = compteur.mid(12).trimmed().toInt();
+    QSet<QString> instances;
+    const auto numero = [&](const QString& n, const QString& ou) {
+        EXPECT_TRUE(cle.match(n).hasMatch()) << ou.toStdString() << ": " << n.toStdString();
+        EXPECT_LE(n.toInt(), dernier) << ou.toStdString();
+        EXPECT_FALSE(instances.contains(n)) << ou.toStdString() << ": " << n.toStdString();
+        instances.insert(n);
+    };
+
+    // A table file: the header of its table's fields, then rows of as many values, keyed.
+    std::function<void(const ClassTable&, const QString&)> verifie;
+    verifie = [&](const ClassTable& table, const QString& relatif) {
+        const QByteArray octets = Octets(relatif);
+        ASSERT_FALSE(octets.isEmpty()) << relatif.toStdString();
+        EXPECT_FALSE(octets.endsWith("\r\n")) << relatif.toStdString();
+        EXPECT_EQ(octets.count('\n'), octets.count("\r\n")) << relatif.toStdString();
+        const QStringList lignes = Codec::DepuisAnsi(octets).split("\r\n");
+        QStringList noms;
+        for (const auto& a : table.ListeAttribut) noms << a->Nom;
+        EXPECT_EQ(lignes.at(0), "EnTeTe:" + noms.join('\t')) << relatif.toStdString();
+        EXPECT_GT(lignes.size(), 1) << relatif.toStdString();
+        for (qsizetype i = 1; i < lignes.size(); ++i) {
+            const QStringList valeurs = lignes.at(i).split('\t');
+            ASSERT_EQ(valeurs.size(), noms.size()) << relatif.toStdString() << " ligne " << i;
+            numero(valeurs.at(0), relatif);
+            for (const auto& a : table.ListeAttribut) {
+                if (!a->TypeAttr.startsWith("TABLE:")) continue;
+                // A child-table cell names the file of its rows beside the parent's file.
+                const QString valeur = valeurs.at(a->indice - 1);
+                ASSERT_TRUE(valeur.startsWith('|')) << valeur.toStdString();
+                numero(valeur.mid(1), relatif);
+                const auto& fils = *tables.Item(a->TypeAttr.section(':', 1, 1));
+                verifie(fils, table.dossier + "\\" + fils.BasenameFichier + valeur.mid(1));
+            }
+        }
+    };
+    for (const auto& table : tables) {
+        ASSERT_GT(table->ListeAttribut.Count(), 1) << table->NomTable.toStdString();
+        if (table->IsPere) verifie(*table, table->NomFichier);
+    }
+    EXPECT_EQ(instances.size(), dernier);
+}
+
+TEST_F(Demo, UsersFileHoldsOnlyTheDefaultUser) {
+    const QString clair = chryptage::DechrypteTexteA(Codec::DepuisAnsi(Octets("password.dat")));
+    const QStringList lignes = clair.split("\r\n");
+    ASSERT_EQ(lignes.size(), 4) << clair.toStdString();
+    const QString champ = lignes.at(2).section('\t', 2, 2);
+    EXPECT_TRUE(mot_de_passe::IsMotDePasseHache(champ));
+    EXPECT_EQ(clair, TexteUtilisateurs(champ));
+    EXPECT_EQ(mot_de_passe::ListeUtilisateurs(), "DEFAUT\r\n");
+    EXPECT_TRUE(mot_de_passe::VerifieMotDePasse("DEFAUT", ""));
+    EXPECT_TRUE(mot_de_passe::IsSuperUtilisateur("DEFAUT"));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
