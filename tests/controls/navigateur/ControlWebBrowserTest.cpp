@@ -1,0 +1,166 @@
+#include "controls/navigateur/ControlWebBrowser.h"
+
+#include "controls/ControlMenuBar.h"
+#include "controls/navigateur/frmWeb.h"
+#include "platform/navigateur/Navigateur.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+TEST(AdresseWeb, PhpPagesGetTheTimeOfDay) {
+    struct Cas {
+        const char* adresse;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"http://serveur/outils/liste.php", "http://serveur/outils/liste.php?HR=10:11:12"},
+        {"http://serveur/outils/LISTE.PHP?table=Clients", "http://serveur/outils/LISTE.PHP?table=Clients&HR=10:11:12"},
+        {"http://serveur/index.htm", "http://serveur/index.htm"},
+        {"http://serveur/page.Php?a=1&b=2", "http://serveur/page.Php?a=1&b=2&HR=10:11:12"},
+        {"", ""},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(ControlWebBrowser::AdresseAvecHeure(c.adresse, "10:11:12"), c.attendu) << c.adresse;
+    EXPECT_TRUE(QTime::fromString(ControlWebBrowser::HeureCourante(), "HH:mm:ss").isValid());
+}
+
+TEST(AdresseWeb, ProgramPathsBecomeLocalFiles) {
+    EXPECT_EQ(ControlWebBrowser::VersUrl("http://serveur/a.php?HR=1").toString(), "http://serveur/a.php?HR=1");
+    EXPECT_EQ(ControlWebBrowser::VersUrl("data:text/html,x").scheme(), "data");
+    const QUrl locale = ControlWebBrowser::VersUrl("\\tmp\\pages\\accueil.php?HR=10:11:12");
+    EXPECT_TRUE(locale.isLocalFile());
+    EXPECT_EQ(locale.toLocalFile(), "/tmp/pages/accueil.php");
+    EXPECT_EQ(locale.query(), "HR=10:11:12");
+}
+
+namespace {
+
+// QtWebEngine pages run in a helper process; a page that never loads skips the test.
+bool Attend(QSignalSpy& spy, int ms = 20000) { return spy.count() > 0 || spy.wait(ms); }
+
+struct Navigation : ::testing::Test {
+    Navigation() {
+        controle.resize(600, 400);
+        controle.show();
+    }
+    ControlWebBrowser controle;
+};
+
+} // namespace
+
+TEST_F(Navigation, ToolBarButtonsAndLayout) {
+    EXPECT_EQ(controle.MenuXP->nb_boutons(), 0);
+    controle.Initialisation();
+    ASSERT_EQ(controle.MenuXP->nb_boutons(), 3);
+    const char* attendus[][3] = {{"Precedent", "Précédente", "Page précédente"},
+                                 {"Suivant", "Suivante", "Page suivante"},
+                                 {"Actualiser", "Actualiser", "Actualiser"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(controle.MenuXP->Bouton(i).Cle, attendus[i][0]);
+        EXPECT_EQ(controle.MenuXP->Bouton(i).Libelle, attendus[i][1]);
+        EXPECT_EQ(controle.MenuXP->Bouton(i).aide_en_ligne, attendus[i][2]);
+        EXPECT_TRUE(controle.MenuXP->LibIcone(i).Visible);  // no icon file: the caption shows
+    }
+    EXPECT_EQ(controle.MenuXP->geometry(), QRect(0, 0, 600, 40));
+    EXPECT_EQ(controle.WebBrowser->geometry(), QRect(0, 40, 600, 360));
+    // 1500 twips wide: the browser keeps its width, the bar follows.
+    controle.resize(100, 400);
+    EXPECT_EQ(controle.WebBrowser->width(), 600);
+    EXPECT_EQ(controle.MenuXP->width(), 100);
+    EXPECT_EQ(controle.WebBrowser->height(), 360);
+    controle.PutCroixFermer(true);
+    EXPECT_TRUE(controle.MenuXP->CroixFermer().Visible);
+    QSignalSpy croix(&controle, &ControlWebBrowser::CroixFermerClic);
+    emit controle.MenuXP->CroixFermerClic();
+    EXPECT_EQ(croix.count(), 1);
+}
+
+// Records the addresses the browser asks for and lets none go out.
+class Intercepteur : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        demandes << info.requestUrl().toString();
+        info.block(true);
+    }
+    QStringList demandes;
+};
+
+TEST_F(Navigation, PhpRequestCarriesTheTime) {
+    controle.Initialisation();
+    controle.Navigate2("http://127.0.0.1:9/outils/liste.php?table=A");
+    const QUrl demandee = controle.WebBrowser->Adresse();
+    EXPECT_TRUE(demandee.toString().startsWith("http://127.0.0.1:9/outils/liste.php?table=A&HR=")) << demandee.toString().toStdString();
+    controle.Navigate2("http://127.0.0.1:9/index.htm");
+    EXPECT_EQ(controle.WebBrowser->Adresse().toString(), "http://127.0.0.1:9/index.htm");
+
+    // What actually goes out.
+    Intercepteur intercepteur;
+    QWebEngineProfile* profil = controle.WebBrowser->Vue()->page()->profile();
+    profil->setUrlRequestInterceptor(&intercepteur);
+    struct Retire {
+        QWebEngineProfile* p;
+        ~Retire() { p->setUrlRequestInterceptor(nullptr); }
+    } retire{profil};
+    QSignalSpy fin(controle.WebBrowser, &Navigateur::NavigationTerminee);
+    controle.Navigate2("http://127.0.0.1:9/outils/Liste.PHP");
+    if (!Attend(fin)) GTEST_SKIP() << "QtWebEngine ne charge pas de page ici";
+    ASSERT_FALSE(intercepteur.demandes.isEmpty());
+    EXPECT_TRUE(intercepteur.demandes.last().startsWith("http://127.0.0.1:9/outils/Liste.PHP?HR=")) << intercepteur.demandes.last().toStdString();
+}
+
+TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
+    DossierTemporaire dossier;
+    dossier.Ecrit("page.htm",
+                  "<html><head><title>Premier titre</title></head><body>"
+                  "<script>window.status = 'Enregistrement OK'; document.title = 'Second titre';"
+                  "window.defaultStatus = 'Pret';</script></body></html>");
+    controle.Initialisation();
+    QSignalSpy titres(&controle, &ControlWebBrowser::TitleChange);
+    QSignalSpy statuts(controle.WebBrowser, &Navigateur::StatusTextChange);
+    QSignalSpy fin(controle.WebBrowser, &Navigateur::NavigationTerminee);
+    controle.Navigate2(dossier.Programme() + "\\page.htm");
+    if (!Attend(fin)) GTEST_SKIP() << "QtWebEngine ne charge pas de page ici";
+    ASSERT_TRUE(fin[0][0].toBool());
+    for (int i = 0; i < 50 && (titres.isEmpty() || titres.last()[0].toString() != "Second titre"); ++i) titres.wait(100);
+    ASSERT_FALSE(titres.isEmpty());
+    EXPECT_EQ(titres.last()[0].toString(), "Second titre");
+    for (int i = 0; i < 50 && statuts.count() < 2; ++i) statuts.wait(100);
+    ASSERT_EQ(statuts.count(), 2);
+    EXPECT_EQ(statuts[0][0].toString(), "Enregistrement OK");
+    EXPECT_EQ(statuts[1][0].toString(), "Pret");
+
+    // Back and forward, and both with nothing to go to, are harmless.
+    QSignalSpy fin2(controle.WebBrowser, &Navigateur::NavigationTerminee);
+    controle.Navigate2("data:text/html,<title>Deux</title>");
+    ASSERT_TRUE(Attend(fin2));
+    emit controle.MenuXP->BoutonClick("Precedent", "");
+    for (int i = 0; i < 50 && controle.WebBrowser->Titre() != "Second titre"; ++i) QTest::qWait(100);
+    EXPECT_EQ(controle.WebBrowser->Titre(), "Second titre");
+    emit controle.MenuXP->BoutonClick("Suivant", "");
+    for (int i = 0; i < 50 && controle.WebBrowser->Titre() != "Deux"; ++i) QTest::qWait(100);
+    EXPECT_EQ(controle.WebBrowser->Titre(), "Deux");
+    emit controle.MenuXP->BoutonClick("Suivant", "");
+    emit controle.MenuXP->BoutonClick("Inconnu", "");
+}
+
+TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
+    frmWeb f;
+    f.Initialisation(" ", "data:text/html,<title>Page</title>");
+    EXPECT_EQ(f.windowTitle(), "");
+    EXPECT_EQ(f.size(), QSize(867, 800));
+    QSignalSpy titres(f.ControlWebBrowser1, &ControlWebBrowser::TitleChange);
+    QTimer::singleShot(0, &f, [&f] {
+        EXPECT_EQ(f.ControlWebBrowser1->geometry(), QRect(0, 0, f.width(), f.height()));
+        EXPECT_TRUE(f.ControlWebBrowser1->WebBrowser->Adresse().toString().startsWith("data:"));
+        emit f.ControlWebBrowser1->MenuXP->CroixFermerClic();
+    });
+    f.exec();
+    EXPECT_FALSE(f.isVisible());
+}
