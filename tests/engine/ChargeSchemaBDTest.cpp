@@ -37,9 +37,15 @@ protected:
     void TearDown() override { mot_de_passe::VideCache(); }
 
     void Ecrit(const QString& relatif, const QString& texte) const { dossier.Ecrit(relatif, Codec::VersAnsi(T(texte))); }
-    void EcritUtilisateurs(const QStringList& noms) const {
+    // Users with their rights after the name ("Alice|COMPTA|ventes").
+    void EcritUtilisateurs(const QStringList& utilisateurs) const {
         QString clair = "PROFILS_OK_PAR_DEFAUT\t\r\n";
-        for (const QString& n : noms) clair += "\r\nUSER\t" + n + "\t\t0\r\n";
+        for (const QString& u : utilisateurs) {
+            QStringList champs = T(u).split('\t');
+            champs.insert(1, QString());
+            champs.insert(2, QStringLiteral("0"));
+            clair += "\r\nUSER\t" + champs.join('\t') + "\r\n";
+        }
         dossier.Ecrit("password.dat", Codec::VersAnsi(chryptage::ChrypteTexteA(clair)));
     }
     // Loads "BD2.bd2" holding texte, after the prelude.
@@ -446,4 +452,20 @@ TEST_F(ChargeSchema, TwoColumnsOfATableFile) {
     Ecrit("Donnees\\court.txt", "EnTeTe:ClE_InTeRnE|Nom|Ville~0000001|Dupont~");
     table.NomFichier = "Donnees\\court.txt";
     EXPECT_THROW(bd.Get2attributsTurboString(table, "Nom", "Ville", l1, l2), std::out_of_range);
+}
+
+TEST_F(ChargeSchema, RightsAreThoseOfTheLoggedInUser) {
+    EcritUtilisateurs({"Alice|PAIE", "martin|COMPTA|ventes"});
+    Charge("TABLE|T|t.txt~"
+           "ATTRIBUT|A|A|CHAINE|10~VISIBLE|COMPTA~"
+           "ATTRIBUT|B|B|CHAINE|10~VISIBLE|PAIE~"
+           "ATTRIBUT|C|C|CHAINE|10~VISIBLE|VENTES~"
+           "ATTRIBUT|D|D|CHAINE|10~VISIBLE|!PAIE~");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    const ClassTable& t = *tables.Item("T");
+    EXPECT_TRUE(t.ListeAttribut.Item("A")->Visible);
+    EXPECT_FALSE(t.ListeAttribut.Item("B")->Visible);
+    // Seeing needs only the read grant (the right in lower case).
+    EXPECT_TRUE(t.ListeAttribut.Item("C")->Visible);
+    EXPECT_TRUE(t.ListeAttribut.Item("D")->Visible);
 }
