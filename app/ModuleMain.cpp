@@ -1,13 +1,18 @@
 #include "app/ModuleMain.h"
 
+#include "app/frmLogin.h"
+#include "app/frmSplash.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
+#include "core/MultiUser.h"
 #include "core/Nombres.h"
+#include "core/mot_de_passe.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,13 +28,16 @@ void Refuse(const QString& message) {
 
 } // namespace
 
-QString NomFichierParametres(const QString& argumentsLigneCommande, const QString& nomExecutable) {
-    if (!argumentsLigneCommande.isEmpty()) return argumentsLigneCommande;
-    // The base name is the file name without its extension.
+QString CleApplication(const QString& nomExecutable) {
     QString base = QFileInfo(nomExecutable).fileName();
     const qsizetype point = base.lastIndexOf('.');
     if (point > 0) base = base.left(point);
-    base = base.toUpper();
+    return base;
+}
+
+QString NomFichierParametres(const QString& argumentsLigneCommande, const QString& nomExecutable) {
+    if (!argumentsLigneCommande.isEmpty()) return argumentsLigneCommande;
+    const QString base = CleApplication(nomExecutable).toUpper();
     // Tested in this order; the first that matches wins.
     if (base.startsWith(QLatin1String("ORSEZRD"))) return QStringLiteral("BD2_ZRD.bd2");
     if (base == QLatin1String("ORSEXJ")) return QStringLiteral("BD2_XJ.bd2");
@@ -85,8 +93,31 @@ int Main(const QStringList& arguments) {
     etat.G_AppPath = DossierApplication(argv0);
     etat.G_PathBD2 = NomFichierParametres(ligne, argv0);
 
+    MultiUser::G_CleApplication = CleApplication(argv0);
+
     VerifieDateRegionale(QDate::currentDate());
     VerifieDossierInstallation(etat.G_AppPath);
+
+    // Login: automatic when the only user is "DEFAUT".
+    frmLogin login;
+    login.G_PathBD2 = etat.G_PathBD2;
+    bool connexionAuto = mot_de_passe::ListeUtilisateurs() == QLatin1String("DEFAUT\r\n");
+    login.Initialisation(connexionAuto);
+    if (!login.OK && !connexionAuto) login.exec();
+    // The login window has shown its own messages.
+    if (!login.OK) Plateforme::FinProgramme(0);
+
+    frmSplash splash;
+    splash.show();
+    splash.repaint();
+    QCoreApplication::processEvents();
+    QString message = QStringLiteral("Chargement interface en cours ...");
+    splash.MessageEnCours(message);
+
+    // The main window takes over from here once it exists; until then the run ends with
+    // the splash window.
+    splash.close();
+    login.close();
     return 0;
 }
 

@@ -9,6 +9,10 @@ namespace ModuleMain {
 // Read by the drawing geometry: the 15-significant-digit value, set first thing at start.
 inline double PI = 0;
 
+// The executable's base name (its file name without the extension), letter case kept: the
+// application key of the connections file.
+QString CleApplication(const QString& nomExecutable);
+
 // The parameter file named by the command line (taken whole) or, when it is empty, by the
 // executable's upper-cased base name through the edition table.
 QString NomFichierParametres(const QString& argumentsLigneCommande, const QString& nomExecutable);
@@ -23,7 +27,8 @@ void VerifieDateRegionale(const QDate& jour);
 // Refuses (message, end of program) a program sitting at the root of the file system.
 void VerifieDossierInstallation(const QString& dossierApplication);
 
-// The process entry, after the application object exists. Returns the exit code.
+// The process entry, after the application object exists: start-up checks, login, splash
+// window. Returns the exit code.
 int Main(const QStringList& arguments);
 
 } // namespace ModuleMain

@@ -1,6 +1,9 @@
 #include "app/ModuleMain.h"
+#include "core/ClassTable.h"
 #include "core/EtatApplication.h"
+#include "engine/ClassApplication.h"
 #include "platform/Reglages.h"
+#include "tests/app/EssaiAppli.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -86,11 +89,180 @@ TEST(ModuleMain, RootFolderIsRefused) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
-TEST(ModuleMain, MainSetsThePathsThenChecks) {
-    FormatDate f("dd/MM/yyyy");
-    EXPECT_EQ(ModuleMain::Main({"/opt/qv/orseylt", ""}), 0);
+class Demarrage : public EssaiAppli::DossierAppli {};
+
+TEST_F(Demarrage, MainSetsThePathsThenChecks) {
+    Utilisateurs("USER\tDEFAUT\t\t0\r\n");
+    EXPECT_EQ(ModuleMain::Main({Executable("orseylt"), ""}), 0);
     EXPECT_DOUBLE_EQ(ModuleMain::PI, 3.14159265358979);
     EXPECT_EQ(G_frmMain().G_PathBD2, "BD2_YLT.bd2");
-    EXPECT_EQ(G_frmMain().G_AppPath, "\\opt\\qv");
+    EXPECT_EQ(G_frmMain().G_AppPath, appli.Programme());
+    EXPECT_EQ(MultiUser::G_CleApplication, "orseylt");
     EXPECT_THROW(ModuleMain::Main({"/quorvantalis"}), FinProgrammeDemandee);
+}
+
+TEST(ModuleMain, ApplicationKeyIsTheBaseNameAsInvoked) {
+    EXPECT_EQ(ModuleMain::CleApplication("/opt/qv/OrseYlt.exe"), "OrseYlt");
+    EXPECT_EQ(ModuleMain::CleApplication("/opt/qv/quorvantalis"), "quorvantalis");
+    EXPECT_EQ(ModuleMain::CleApplication("/opt/v1.2/appli"), "appli");
+}
+
+namespace {
+
+const QString Invalide = "Utilisateur ou Mot de passe invalide!";
+const QString Tete = QString::fromUtf8(
+    "TITRE_APPLI\tGestion\r\n"
+    "NOM_PRODUIT\tCommerce Plus\r\n"
+    "LOOK\t2014\r\n"
+    "CATEGORIE\tVentes\r\n"
+    "NOM_PRODUIT\tAprès\r\n");
+
+} // namespace
+
+TEST_F(Demarrage, LoginRefusesAWrongPasswordThenConnects) {
+    Utilisateurs("PROFILS_OK_PAR_DEFAUT\tVENTES\r\n\r\nUSER\tDEFAUT\t\t0\r\n\r\nUSER\tAlice\t" +
+                 mot_de_passe::HacheMotDePasse("Secret") + "\t255\tVENTES\r\n");
+    Parametres(Tete);
+    EssaiAppli::TemoinSplash temoin;
+    bool vue = false;
+    EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) {
+        vue = login.isVisible();
+        EXPECT_EQ(login.windowTitle(), "Connexion");
+        EXPECT_EQ(login.NomProduit->text(), "COMMERCE PLUS");
+        EssaiAppli::Saisit(login, "alice", "mauvais");
+        EXPECT_EQ(Repondeur().Textes(), QStringList{Invalide});
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Connexion");
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_FALSE(login.OK);
+        EssaiAppli::Saisit(login, "alice", "secret");
+    });
+    EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(MultiUser::G_Utilisateur, "ALICE");
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tALICE\r\n");
+    EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\ALICE"));
+    // The splash came after the login had gone, with the login's product identity.
+    EXPECT_EQ(temoin.affichages, 1);
+    EXPECT_FALSE(temoin.loginVisibleAuSplash);
+    EXPECT_EQ(temoin.message, "Chargement interface en cours ...");
+    EXPECT_EQ(temoin.nomProduit, "Commerce Plus");
+    ASSERT_TRUE(Look::ApplicationLogin());
+    EXPECT_EQ(Look::ApplicationLogin()->Titre, "Gestion");
+    EXPECT_EQ(Look::LookEnCours(), "2014");
+}
+
+TEST_F(Demarrage, OnlyDefaultLogsInWithoutWindow) {
+    Utilisateurs("PROFILS_OK_PAR_DEFAUT\t\r\n\r\nUSER\tDEFAUT\t\t0\r\n");
+    EssaiAppli::TemoinSplash temoin;
+    EssaiAppli::PiloteConnexion garde([](frmLogin& login) {
+        ADD_FAILURE() << "fenêtre de connexion affichée";
+        login.reject();
+    }, false);
+    EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    EXPECT_EQ(MultiUser::G_Utilisateur, "DEFAUT");
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tDEFAUT\r\n");
+    EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\DEFAUT"));
+    EXPECT_EQ(temoin.affichages, 1);
+    // No parameter file: the login's defaults.
+    EXPECT_EQ(temoin.nomProduit, "Vellacorde");
+}
+
+TEST_F(Demarrage, FailedAutomaticLoginEndsAfterOneMessage) {
+    Utilisateurs("USER\tDEFAUT\tmdp\t0\r\n");
+    EssaiAppli::TemoinSplash temoin;
+    EXPECT_THROW(ModuleMain::Main({Executable()}), FinProgrammeDemandee);
+    EXPECT_EQ(Repondeur().Textes(), QStringList{Invalide});
+    EXPECT_EQ(temoin.affichages, 0);
+    EXPECT_FALSE(Existe("quorvantalis.cnx"));
+}
+
+TEST_F(Demarrage, AutomaticLoginOfAConnectedUserAsksFirst) {
+    Utilisateurs("USER\tDEFAUT\t\t0\r\n");
+    appli.Ecrit("quorvantalis.cnx", "USER\tDEFAUT\r\n");
+    Repondeur().Repondra(Plateforme::Reponse::Annuler);
+    EXPECT_THROW(ModuleMain::Main({Executable()}), FinProgrammeDemandee);
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{QString::fromUtf8("L'utilisateur DEFAUT est déjà connecté à l'application quorvantalis; Connexion ?")});
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tDEFAUT\r\n");
+}
+
+TEST_F(Demarrage, GivingUpEndsWithoutMessage) {
+    Utilisateurs("USER\tDEFAUT\t\t0\r\nUSER\tBOB\tb\t0\r\n");
+    const std::function<void(frmLogin&)> abandons[] = {
+        [](frmLogin& l) { QTest::keyClick(l.txtUserName, Qt::Key_Escape); },
+        [](frmLogin& l) {
+            QWidget* bouton = l.cmdCancel->bouton->isVisible() ? static_cast<QWidget*>(l.cmdCancel->bouton)
+                                                               : static_cast<QWidget*>(l.cmdCancel->PictureBouton);
+            QTest::mouseClick(bouton, Qt::LeftButton);
+        },
+        [](frmLogin& l) { l.close(); },
+    };
+    for (const auto& abandon : abandons) {
+        NouveauProgramme();
+        Repondeur().Vide();
+        EssaiAppli::TemoinSplash temoin;
+        EssaiAppli::PiloteConnexion pilote([&](frmLogin& l) {
+            QTest::keyClicks(l.txtUserName, "bob");
+            abandon(l);
+        });
+        EXPECT_THROW(ModuleMain::Main({Executable()}), FinProgrammeDemandee);
+        EXPECT_TRUE(Repondeur().appels.isEmpty());
+        EXPECT_EQ(temoin.affichages, 0);
+        EXPECT_FALSE(Existe("quorvantalis.cnx"));
+        EXPECT_TRUE(MultiUser::G_Utilisateur.isEmpty());
+    }
+}
+
+TEST_F(Demarrage, NameThatWouldLeaveTheFolderIsRefusedAtLogin) {
+    Utilisateurs("USER\tDEFAUT\t\t0\r\nUSER\t..\\X\t\t0\r\nUSER\tbob\tb\t0\r\n");
+    EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) {
+        EssaiAppli::Saisit(login, "..\\x", "");
+        ASSERT_EQ(Repondeur().appels.size(), 1);
+        EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Nom d'utilisateur invalide"));
+        EXPECT_TRUE(login.isVisible());
+        EssaiAppli::Saisit(login, "Bob", "B");
+    });
+    EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
+    EXPECT_EQ(MultiUser::G_Utilisateur, "BOB");
+    EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\BOB"));
+    EXPECT_FALSE(Disque::Existe(appli.Programme() + "\\..\\X"));
+}
+
+TEST_F(Demarrage, SecondProgramOnTheFolderMeetsTheFirstsTableLock) {
+    Utilisateurs("USER\tALICE\ta\t0\tVENTES\r\nUSER\tBOB\tb\t0\tVENTES\r\n");
+    const auto Connecte = [&](const QString& nom) {
+        EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) { EssaiAppli::Saisit(login, nom, nom.left(1)); });
+        return ModuleMain::Main({Executable()});
+    };
+    ASSERT_EQ(Connecte("alice"), 0);
+    ClassTable table;
+    ASSERT_TRUE(MultiUser::VerrouilleTable(table, "Donnees\\clients.txt", true, false));
+
+    // The second program starts afresh on the same folder.
+    NouveauProgramme();
+    ASSERT_EQ(Connecte("bob"), 0);
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tALICE\r\nUSER\tBOB\r\n");
+    ClassTable meme;
+    Repondeur().Repondra(Plateforme::Reponse::Oui);
+    EXPECT_TRUE(MultiUser::VerrouilleTable(meme, "Donnees\\clients.txt", true, false));
+    EXPECT_FALSE(meme.Modification_tmp);
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte,
+              QString::fromUtf8("Ouverture refusée !! Cette table est en cours de modification par l'utilisateur "
+                                "ALICE.\r\nCONNEXION EN LECTURE SEULE ?"));
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Connexion en lecture seule ?");
+    EXPECT_EQ(Lit("Donnees_clients.txt.lck"), "ALICE\r\n");
+}
+
+TEST_F(Demarrage, SameUserAgainIsAskedTwice) {
+    Utilisateurs("USER\tALICE\ta\t0\r\nUSER\tBOB\tb\t0\r\n");
+    appli.Ecrit("quorvantalis.cnx", "USER\tALICE\r\n");
+    EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) { EssaiAppli::Saisit(login, "alice", "a"); });
+    EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
+    ASSERT_EQ(Repondeur().appels.size(), 2);
+    EXPECT_EQ(Repondeur().appels.at(0).demande.titre, "Connexion");
+    EXPECT_EQ(Repondeur().appels.at(1).demande.titre, "ATTENTION");
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tALICE\r\n");
 }

@@ -1,0 +1,131 @@
+#pragma once
+// Test helpers of the program entry: an application folder with its users file and
+// parameter file, made the current folder, and a driver of the modal login window.
+#include "app/frmLogin.h"
+#include "app/frmSplash.h"
+#include "controls/ControlBouton.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/Look.h"
+#include "core/MultiUser.h"
+#include "core/chryptage.h"
+#include "core/mot_de_passe.h"
+#include "platform/Reglages.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace EssaiAppli {
+
+// A run of the program in a fresh state: no user, empty caches, the folder current.
+class DossierAppli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ancienCourant = QDir::currentPath();
+        ancienApp = G_frmMain().G_AppPath;
+        QDir::setCurrent(appli.Local());
+        Plateforme::Reglages::Ecrit(QString(), "Regional", "FormatDateCourte", "dd/MM/yyyy");
+        NouveauProgramme();
+    }
+    void TearDown() override {
+        NouveauProgramme();
+        Plateforme::Reglages::Supprime(QString(), "Regional", "FormatDateCourte");
+        QDir::setCurrent(ancienCourant);
+        G_frmMain().G_AppPath = ancienApp;
+    }
+    // What a new process starts with.
+    static void NouveauProgramme() {
+        mot_de_passe::VideCache();
+        MultiUser::G_Utilisateur.clear();
+        MultiUser::G_CleApplication.clear();
+        MultiUser::ListeParamAppli.Clear();
+        Look::DefinitApplicationLogin(nullptr);
+    }
+    void Utilisateurs(const QString& clair) const {
+        appli.Ecrit("password.dat", chryptage::DecaleOctets(Codec::VersAnsi(clair), chryptage::DecalageA));
+    }
+    void Parametres(const QString& texte, const QString& nom = "BD2.bd2") const {
+        appli.Ecrit(nom, Codec::VersAnsi(texte));
+    }
+    QString Lit(const QString& nom) const {
+        return Disque::LitTexte(appli.Programme() + '\\' + nom).value_or("<absent>");
+    }
+    bool Existe(const QString& nom) const { return Disque::Existe(appli.Programme() + '\\' + nom); }
+    QString Executable(const QString& nom = "quorvantalis") const { return appli.Local() + '/' + nom; }
+
+    DossierTemporaire appli;
+    QString ancienCourant;
+    QString ancienApp;
+};
+
+// Runs action on the login window once it shows modal, while the driver lives. A window
+// still open after a few seconds is closed, so that a failing test never hangs.
+class PiloteConnexion {
+public:
+    // With fenetre_attendue false the action runs only if the window shows after all.
+    explicit PiloteConnexion(std::function<void(frmLogin&)> action, bool fenetre_attendue = true) {
+        QTimer::singleShot(0, &m_contexte, [action, fenetre_attendue] {
+            auto* login = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
+            if (!login) {
+                if (fenetre_attendue) ADD_FAILURE() << "la fenêtre de connexion n'est pas affichée";
+                return;
+            }
+            action(*login);
+        });
+        QTimer::singleShot(5000, &m_contexte, [] {
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "fenêtre restée ouverte";
+                w->reject();
+            }
+        });
+    }
+
+private:
+    QObject m_contexte;
+};
+
+// Watches the splash window: how often it showed, and what it showed when it went away.
+class TemoinSplash : public QObject {
+public:
+    TemoinSplash() { qApp->installEventFilter(this); }
+    ~TemoinSplash() override { qApp->removeEventFilter(this); }
+
+    int affichages = 0;
+    bool loginVisibleAuSplash = false;
+    QString message;
+    QString nomProduit;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        auto* splash = qobject_cast<frmSplash*>(objet);
+        if (!splash) return false;
+        if (e->type() == QEvent::Show) {
+            ++affichages;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<frmLogin*>(w) && w->isVisible()) loginVisibleAuSplash = true;
+        } else if (e->type() == QEvent::Hide) {
+            message = splash->Message->text();
+            nomProduit = splash->NomProduit->text();
+        }
+        return false;
+    }
+};
+
+// Types a user and a password and presses Enter, as the user does.
+inline void Saisit(frmLogin& login, const QString& utilisateur, const QString& mot_de_passe) {
+    login.txtUserName->clear();
+    login.txtPassword->clear();
+    QTest::keyClicks(login.txtUserName, utilisateur);
+    QTest::keyClicks(login.txtPassword, mot_de_passe);
+    QTest::keyClick(login.txtPassword, Qt::Key_Return);
+}
+
+} // namespace EssaiAppli
