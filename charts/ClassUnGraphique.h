@@ -4,9 +4,76 @@
 #include "core/Collection.h"
 
 #include <QString>
+#include <QStringList>
 
 class ClassUnGraphique {
 public:
+    // The tab caption and the chart descriptor: the kind word, then its fields, joined by
+    // ":". A kind that is none of the known ones leaves the chart without a drawer. Takes
+    // any text without failing.
+    void InitDescGraphique(const QString& lib_onglet, const QString& desc_graphique) {
+        LibOnglet = lib_onglet;
+        TitreGraphique.clear();
+        IdGraphique.clear();
+        NomAttrZoom.clear();
+        mode_OVRANDE = false;
+        const QStringList mots = desc_graphique.split(':');
+        const QString& genre = mots.at(0);
+        const auto mot = [&](qsizetype i, QString& membre) {
+            if (i < mots.size()) membre = mots.at(i);
+        };
+        if (genre == QLatin1String("GRAPHIQUE_TABLE_MENSUEL")) {
+            IdGraphique = QStringLiteral("MENSUEL_STANDARD");
+            mot(1, NomAttrDate);
+            mot(2, NomAttrQte);
+            mot(3, NomAttrCateg);
+            mot(4, NomTableCateg);
+            mot(5, NomAttrCategTableCateg);
+            mot(6, NomAttrCoulTableCateg);
+            mot(7, NomAttrZoom);
+        } else if (genre == QLatin1String("GRAPHIQUE_MENSUEL")) {
+            IdGraphique = QStringLiteral("MENSUEL_STANDARD");
+            mot(1, NomAttrDate);
+            mot(2, NomAttrQte);
+            mot(3, NomAttrCateg);
+            // Then category values with their colour ("value;colour"), and the zoom field
+            // anywhere among them (a word without ";", the last one winning).
+            for (qsizetype i = 4; i < mots.size(); ++i) {
+                if (mots.at(i).isEmpty()) continue;
+                const QStringList parties = mots.at(i).split(';');
+                if (parties.size() == 2) {
+                    ListeValeursAttrCateg.Add(parties.at(0));
+                    ListeCouleursAttrCateg.Add(parties.at(1));
+                } else if (parties.size() == 1) {
+                    NomAttrZoom = parties.at(0);
+                }
+            }
+        } else if (genre == QLatin1String("ANALYSE_RATIOS")) {
+            IdGraphique = QStringLiteral("RATIO_MIRVAUD");
+            mode_OVRANDE = true;
+        } else if (genre == QLatin1String("ANALYSE_RATIOS_ACC")) {
+            IdGraphique = QStringLiteral("RATIO_MIRVAUD");
+        } else if (genre == QLatin1String("ACTIVITE_HARVETIN")) {
+            IdGraphique = QStringLiteral("ACTIVITE_HARVETIN");
+        }
+    }
+
+    // The row condition: "field=value|value", optionally "&&" and a second one. A part
+    // without exactly one "=" sets nothing; a third part is ignored. Takes any text.
+    void InitCondition(const QString& desc_condition) {
+        const QStringList parties = desc_condition.split(QStringLiteral("&&"));
+        const auto lit = [](const QString& partie, QString& nom, Collection<QString>& valeurs) {
+            const QStringList morceaux = partie.split('=');
+            if (morceaux.size() != 2) return;
+            nom = morceaux.at(0);
+            // "field=" accepts no value at all; otherwise empty values count.
+            if (morceaux.at(1).isEmpty()) return;
+            for (const QString& v : morceaux.at(1).split('|')) valeurs.Add(v);
+        };
+        lit(parties.at(0), NomAttrCondition, ValCondition);
+        if (parties.size() > 1) lit(parties.at(1), NomAttrCondition2, ValCondition2);
+    }
+
     // Caption of the chart's tab in the chart window.
     QString LibOnglet;
     QString TitreGraphique;

@@ -1,7 +1,169 @@
+// Table keywords "PREFIXE_FICHIERS_FILTRE" ... "ONGLET_DEFAUT": the table's files and
+// caption, its right, its sort, how its records are shown, and the grid's optional features.
+#include "core/ClassTable.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {
 
-bool ChargeMotsClesTableAffichage(EtatChargement&, const LigneParametre&) { return false; }
+namespace {
+
+const QString CouleurIhmDefaut = QStringLiteral("&H000080");
+const QString CouleurInternetDefaut = QStringLiteral("#800000");
+
+using Texte = QString ClassTable::*;
+using Drapeau = bool ClassTable::*;
+
+struct MotCleTexte {
+    const char* motcle;
+    Texte membre;
+};
+const MotCleTexte Textes[] = {
+    {"PREFIXE_FICHIERS_FILTRE", &ClassTable::PrefixeFichierFiltre},
+    {"DOCUMENTS_PAR_DEFAUT", &ClassTable::DocumentsParDefaut},
+    {"NOM_TABLE_DANS_CAB", &ClassTable::NomFichierTableDansCAB},
+    {"COLONNES_FIXES", &ClassTable::ColonnesFixes},
+    {"ICONE_TABLE", &ClassTable::Icone},
+    {"LIB_TABLE", &ClassTable::Libelle},
+    {"ATTR_SUFFIXE_NOM_TABLE", &ClassTable::AttrSuffixeNomTable},
+    {"RECHERCHE_VALEUR", &ClassTable::NomAttrRecherche},
+    {"FOCUS_APRES_CREATION", &ClassTable::NomAttrSaisiNew},
+    {"SOMMAIRE_TITRE", &ClassTable::NomAttrSommaireTiTrE},
+    {"ONGLET_DEFAUT", &ClassTable::OngletDefaut},
+};
+
+struct MotCleOui {
+    const char* motcle;
+    Drapeau membre;
+};
+const MotCleOui Ouis[] = {
+    {"UNE_SEULE_INSTANCE", &ClassTable::IsUneSeuleInstance},
+    {"TRI_TABLE", &ClassTable::TriAutorise},
+    {"CELLULES_AVEC_STYLE", &ClassTable::CellulesAvecStyle},
+    {"BOUTONS_STYLES", &ClassTable::BoutonsStyles},
+    {"PETITS_ICONES_MENUS", &ClassTable::PetitsIconesMenus},
+    {"CONVERTISSEUR_EURO", &ClassTable::ConvertisseurEuro},
+    {"PRETOVAL", &ClassTable::Pretoval},
+    {"TURBO_AFFICHE_TABLE", &ClassTable::TurboAfficheTable},
+    {"DESACTIVER_FORMULES_CHARGEMENT", &ClassTable::DesactiverFormulesChargement},
+    {"COLONNES_ADAPTABLES", &ClassTable::ColonnesAdaptables},
+};
+
+// The data file and, from it, its folder (before the last "\") and its file name.
+void ChargeChemin(ClassTable& t, const QString& chemin) {
+    t.NomFichier = chemin;
+    const qsizetype p = chemin.lastIndexOf('\\');
+    if (p < 0) {
+        t.dossier.clear();
+        t.BasenameFichier = chemin;
+    } else {
+        t.dossier = chemin.left(p);
+        t.BasenameFichier = chemin.mid(p + 1);
+    }
+}
+
+// The current user's access to the table through its right: the right in upper case on
+// the user's line gives reading and writing (reading only for a view over several
+// tables), in lower case reading only, neither no access.
+void ChargeDroitsTable(const EtatChargement& etat, ClassTable& t) {
+    // The rights test inverts a right written with "!"; the table's right is a plain name,
+    // so such a name is asked for literally through a second "!".
+    const auto possede = [&](const QString& mode) {
+        if (!etat.Droit) return false;
+        if (t.AppliDroit.startsWith('!')) return !etat.Droit('!' + t.AppliDroit, mode);
+        return etat.Droit(t.AppliDroit, mode);
+    };
+    const bool ecriture = possede(QStringLiteral("E"));
+    const bool lecture = ecriture || possede(QStringLiteral("L"));
+    t.ModeLecture = lecture;
+    t.ModeEcriture = ecriture && !t.VisuMultiTable;
+}
+
+} // namespace
+
+bool ChargeMotsClesTableAffichage(EtatChargement& etat, const LigneParametre& ligne) {
+    if (!ligne.A(1)) return false;
+    const QString& motcle = ligne.MotCle();
+
+    for (const MotCleTexte& m : Textes) {
+        if (motcle != QLatin1String(m.motcle)) continue;
+        etat.Etape([&] { etat.Table().*m.membre = ligne.Champ(1); });
+        return true;
+    }
+    for (const MotCleOui& m : Ouis) {
+        if (motcle != QLatin1String(m.motcle)) continue;
+        etat.Etape([&] { etat.Table().*m.membre = ligne.Oui(1); });
+        return true;
+    }
+    if (motcle == QLatin1String("PATH_TABLE")) {
+        etat.Etape([&] { ChargeChemin(etat.Table(), ligne.Champ(1)); });
+        return true;
+    }
+    if (motcle == QLatin1String("TRI_INITIAL")) {
+        etat.Etape([&] { etat.Table().TriInitial = true; });
+        etat.Etape([&] { etat.Table().TriInitialAttr = ligne.Champ(1); });
+        if (ligne.A(2)) etat.Etape([&] { etat.Table().TriInitialAscendant = ligne.Oui(2); });
+        return true;
+    }
+    if (motcle == QLatin1String("IHM_TABLE") && ligne.A(3)) {
+        etat.Etape([&] { etat.Table().TitreInfoPresent = true; });
+        etat.Etape([&] { etat.Table().TitreInfoType = ligne.Champ(1); });
+        etat.Etape([&] { etat.Table().TitreInfoCouleur = ligne.Champ(2); });
+        etat.Etape([&] { etat.Table().TitreInfoVal = ligne.Champ(3); });
+        etat.Etape([&] { etat.Table().TitreInfoCouleurBack = ligne.ChampOptionnel(4, QStringLiteral("&H0000C0")); });
+        return true;
+    }
+    if (motcle == QLatin1String("DROIT_TABLE")) {
+        etat.Etape([&] { etat.Table().AppliDroit = ligne.Champ(1); });
+        etat.Etape([&] { ChargeDroitsTable(etat, etat.Table()); });
+        return true;
+    }
+    if (motcle == QLatin1String("MODE_IHM_FILS")) {
+        etat.Etape([&] { etat.Table().ModeIhmFils = ligne.Champ(1); });
+        // The window's size only when both width and height are given.
+        if (ligne.A(3)) {
+            etat.Etape([&] {
+                ClassTable& t = etat.Table();
+                t.LargeurFenetreOnglets = ligne.Entier32(2);
+            });
+            etat.Etape([&] {
+                ClassTable& t = etat.Table();
+                t.HauteurFenetreOnglets = ligne.Entier32(3);
+            });
+        }
+        return true;
+    }
+    if (motcle == QLatin1String("COPIER_COLLER")) {
+        etat.Etape([&] { etat.Table().CopierColler = ligne.Oui(1); });
+        etat.Etape([&] { etat.Table().ListeAttrPasCopierColler = ligne.ChampOptionnel(2); });
+        return true;
+    }
+    if (motcle == QLatin1String("IMPORT_EXPORT")) {
+        etat.Etape([&] { etat.Table().ImportExport = ligne.Oui(1); });
+        if (ligne.A(2)) etat.Etape([&] { etat.Table().AttrIdentImportExport = ligne.Champ(2); });
+        if (ligne.A(3)) etat.Etape([&] { etat.Table().AttrIdentNomExport = ligne.Champ(3); });
+        return true;
+    }
+    if (motcle == QLatin1String("GESTION_TITRES")) {
+        // The colours go back to their defaults when the line does not give them.
+        etat.Etape([&] { etat.Table().GestionTitres = ligne.Oui(1); });
+        etat.Etape([&] { etat.Table().CouleurTitresIHM = ligne.ChampOptionnel(2, CouleurIhmDefaut); });
+        etat.Etape([&] { etat.Table().CouleurTitresInternet = ligne.ChampOptionnel(3, CouleurInternetDefaut); });
+        return true;
+    }
+    if (motcle == QLatin1String("GESTION_SS_TOTAUX") && ligne.A(3)) {
+        etat.Etape([&] { etat.Table().GestionSsTotaux = ligne.Oui(1); });
+        etat.Etape([&] { etat.Table().NomAttrSsTotaux = ligne.Champ(2); });
+        etat.Etape([&] { etat.Table().NomAttrLibSsTotaux = ligne.Champ(3); });
+        etat.Etape([&] { etat.Table().CouleurSsTotauxIHM = ligne.ChampOptionnel(4, CouleurIhmDefaut); });
+        etat.Etape([&] { etat.Table().CouleurSsTotauxInternet = ligne.ChampOptionnel(5, CouleurInternetDefaut); });
+        return true;
+    }
+    if (motcle == QLatin1String("GESTION_SEPARATEURS") && ligne.A(2)) {
+        etat.Etape([&] { etat.Table().GestionSeparateurs = ligne.Oui(1); });
+        etat.Etape([&] { etat.Table().CouleurSeparateursHtm = ligne.Champ(2); });
+        return true;
+    }
+    return false;
+}
 
 } // namespace ChargementBD2
