@@ -11,6 +11,63 @@
 class ClassApplication;
 class ClassTable;
 
+// ---- Table storage: types of the table files, counters, preloaded tables and new rows ----
+#include <QHash>
+#include <QList>
+#include <QVariant>
+#include <functional>
+#include <stdexcept>
+
+// What a calling control (the grid or the record form) gives the new-row builder: the
+// value of an attribute reference in its current record.
+class SourceValAttrGeneral {
+public:
+    virtual ~SourceValAttrGeneral() = default;
+    virtual QVariant GetValAttrGeneral(const QString& nom_attr_gene, const QString& TypeSortie,
+                                       const QString& operateur) = 0;
+};
+
+// A number could not be drawn from a counter: its lock stayed held and the user gave up,
+// or the counter file could not be written. Nothing was drawn; the operation that needed
+// the number must be given up.
+struct ErreurCompteur : std::runtime_error {
+    ErreurCompteur(const QString& message, const QString& chemin_)
+        : std::runtime_error(message.toStdString()), chemin(chemin_) {}
+    QString chemin;
+};
+
+// The in-memory copy of a table read by key: its record lines in file order, each found
+// by its first 7 characters (the record's key). Of several lines with the same key only
+// the first is kept.
+class TablePrechargee {
+public:
+    bool Contient(const QString& cle) const { return m_index.contains(cle); }
+    // The line stored under the key; "" when none.
+    QString Ligne(const QString& cle) const;
+    // Appends a line; false (nothing added) when the key is there already.
+    bool Ajoute(const QString& cle, const QString& ligne);
+    bool Retire(const QString& cle);
+    qsizetype Count() const { return m_index.size(); }
+    // The lines in order, each followed by fin_ligne, or (avec_derniere false) with
+    // nothing after the last.
+    QString Contenu(const QString& fin_ligne, bool avec_derniere) const;
+
+    // Migration mode: record files whose records were moved into this copy, by key. They
+    // are deleted once the table is written back, not before.
+    QHash<QString, QString> FichiersDeplaces;
+
+private:
+    struct Entree {
+        QString cle;
+        QString ligne;
+        bool presente = true;
+    };
+    QList<Entree> m_lignes;
+    QHash<QString, qsizetype> m_index;
+    qsizetype m_retirees = 0;
+};
+// ---- end of the table storage types ----
+
 class ControlBD {
 public:
     // The prelude of the parameter file: "Params.txt" (plain), CR LF, "variables.bd2"
@@ -37,4 +94,88 @@ public:
 private:
     // Reads the prelude, the parameter file and its included files.
     ControlFichier m_lecteur;
+
+    // ---- Table storage: table files, counters, new rows, records by key, sub-tables ----
+public:
+    // Table files: line 1 "EnTeTe:" and the field names joined by TAB, then the records
+    // joined by CR LF, Windows-1252.
+    QString GetEnteteUneBD(const ClassTable& la_table) const;
+    // The field's indice (1 for "ClE_InTeRnE"); -1 when the table has no such field.
+    int GetIndiceAttribut(const ClassTable& la_table, const QString& nom_attribut) const;
+    // The records of a file without its header line; "" for a missing file. Answers from
+    // the last read or the table's preloaded copy unless forced. A file written under
+    // another field list is converted (and written back when the table may be written).
+    // Throws ErreurCompteur only when that conversion needed a number and none could be
+    // drawn; nothing is written then.
+    QString GetContenuUneBD(const QString& path_fichier, ClassTable& la_table, bool forcer_lecture_fichier);
+    // Writes the header line, CR LF and les_valeurs as the whole file, through a temporary
+    // file that replaces the old one only once it is complete and verified; asks to retry
+    // after a failure. False when nothing was written (missing folder, user gave up).
+    bool SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table);
+
+    // Counters "nofileinstance" and "nofilecle_<name>" of the application folder, each
+    // read, increased and written under its lock file. Throw ErreurCompteur when the lock
+    // stays held and the user gives up, or when the counter cannot be written.
+    QString GetNomFichierInstance();
+    QString GetCLE(const QString& nom_table, const QString& type_attr);
+    long ReadCLE_NoCle(const QString& nom_table, const QString& nom_attribut, QString& str_TypeNum);
+    void WriteCLE_NoCle(const QString& nom_table, const QString& nom_attribut, long no_cle, const QString& type_num);
+
+    // The record text of a new row (controle may be null). Counter failures reach the caller.
+    QString GetNouvelleInstance(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre, bool is_separateur,
+                                bool is_ss_totaux, bool gene_attr_cle, const QString& id_pere_mysql,
+                                bool creation_mysql);
+    QString GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre, bool is_separateur,
+                               bool is_ss_totaux, bool gene_attr_cle, const QString& id_pere_mysql);
+    // Creates the row's record in the table's MySQL copy through ServiceCreationMySql; the
+    // new Id is left in G_NewIdSql ("" after a failure, which is shown).
+    void CreerInstanceDansTableMySql(ClassTable& la_table, const QString& id_pere);
+    QString G_NewIdSql;
+    // Set by the MySQL layer: sends the creation request and returns the new Id ("" on failure).
+    std::function<QString(ClassTable& la_table, const QString& id_pere)> ServiceCreationMySql;
+
+    // Tables read by key, held whole in memory and keyed by table name.
+    Collection<std::shared_ptr<TablePrechargee>> G_ListeTablesPrechargees;
+    void AjouterTablePrechargee(ClassTable& la_table);
+    QString GetInstanceTablePrechargee(const ClassTable& la_table, const QString& cle_instance) const;
+    bool IsUneTablePrechargee(const ClassTable& la_table) const;
+    QString GetContenuTablePrechargee(const ClassTable& la_table) const;
+    void SaveInstanceTablePrechargee(const ClassTable& la_table, const QString& cle_instance, const QString& la_valeur);
+    void SupprimerTablePrechargee(const ClassTable& la_table);
+    void ViderTablesPrechargees();
+    // Writes the copy back whole (header, every line followed by CR LF) through the same
+    // verified writer as SaveContenuUneBD; true when written.
+    bool EnregistrerUneTablePrechargee(ClassTable& la_table);
+
+    // Records by key, in the storage mode of the application's FonctionnementBD.
+    QString GetUneInstanceDansBD(const QString& path_old_fichier, ClassTable& la_table, const QString& cle_instance);
+    void SaveUneInstanceDansBD(const QString& path_old_fichier, QString& la_valeur, ClassTable& la_table,
+                               const QString& cle_instance);
+    void DeleteInstance(ClassTable& table, const QString& no_instance);
+
+    // Sub-tables held in one field: header row and rows joined by "|", values by "¤".
+    QString SaveContenuUnChampTablo(const ClassTable& table_desc_tablo, QString& les_valeurs);
+    QString GetContenuUnChampTablo(const QString& tab_val_tablo, ClassTable& table_desc_tablo);
+    QString ConvertiTABLO(ClassTable& la_table, const QString& contenu);
+
+    // The main window's status-bar panels "EnCours" and "Defile"; set by the main window.
+    std::function<void(const QString&)> MessageEnCours;
+    std::function<void(const QString&)> MessageDefile;
+
+private:
+    QString ConvertiSchemaUneBD(ClassTable& la_table, const QString& contenu, bool avec_messages);
+    // The whole-file writer of table files: temporary file, verification, rename, retry
+    // question; true when the file now holds the text.
+    bool EcritFichierTableVerifie(const QString& chemin, const QString& texte);
+    // Takes the counter's lock file, waiting and asking as needed; throws ErreurCompteur.
+    void VerrouilleCompteur(const QString& chemin_compteur);
+    void DeverrouilleCompteur(const QString& chemin_compteur);
+    // The table's folders under the application folder, with their attachment folders.
+    static void CreeDossiersTable(const ClassTable& la_table);
+    void MessageStatut(const QString& texte, bool defile);
+
+    QString m_cache_chemin;
+    QString m_cache_table;
+    QString m_cache_contenu;
+    // ---- end of the table storage ----
 };
