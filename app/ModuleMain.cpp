@@ -115,9 +115,11 @@ int Main(const QStringList& arguments) {
     splash.MessageEnCours(message);
 
     // The main window takes over from here once it exists; until then the run ends with
-    // the splash window.
+    // the splash window, and, as the main window does when it closes, takes the user out
+    // of the connections file, so that the next login is not taken for a second one.
     splash.close();
     login.close();
+    MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur);
     return 0;
 }
 

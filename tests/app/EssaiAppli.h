@@ -98,6 +98,8 @@ public:
     TemoinSplash() { qApp->installEventFilter(this); }
     ~TemoinSplash() override { qApp->removeEventFilter(this); }
 
+    // Called when the splash window shows.
+    std::function<void()> aAffichage;
     int affichages = 0;
     bool loginVisibleAuSplash = false;
     QString message;
@@ -111,6 +113,7 @@ protected:
             ++affichages;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (qobject_cast<frmLogin*>(w) && w->isVisible()) loginVisibleAuSplash = true;
+            if (aAffichage) aAffichage();
         } else if (e->type() == QEvent::Hide) {
             message = splash->Message->text();
             nomProduit = splash->NomProduit->text();

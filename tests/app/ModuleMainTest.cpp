@@ -124,6 +124,8 @@ TEST_F(Demarrage, LoginRefusesAWrongPasswordThenConnects) {
                  mot_de_passe::HacheMotDePasse("Secret") + "\t255\tVENTES\r\n");
     Parametres(Tete);
     EssaiAppli::TemoinSplash temoin;
+    QString connexions;
+    temoin.aAffichage = [&] { connexions = Lit("quorvantalis.cnx"); };
     bool vue = false;
     EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) {
         vue = login.isVisible();
@@ -140,8 +142,10 @@ TEST_F(Demarrage, LoginRefusesAWrongPasswordThenConnects) {
     EXPECT_TRUE(vue);
     EXPECT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(MultiUser::G_Utilisateur, "ALICE");
-    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tALICE\r\n");
+    EXPECT_EQ(connexions, "USER\tALICE\r\n");
     EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\ALICE"));
+    // The run ends with the splash window: the user leaves the connections file.
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "");
     // The splash came after the login had gone, with the login's product identity.
     EXPECT_EQ(temoin.affichages, 1);
     EXPECT_FALSE(temoin.loginVisibleAuSplash);
@@ -155,6 +159,8 @@ TEST_F(Demarrage, LoginRefusesAWrongPasswordThenConnects) {
 TEST_F(Demarrage, OnlyDefaultLogsInWithoutWindow) {
     Utilisateurs("PROFILS_OK_PAR_DEFAUT\t\r\n\r\nUSER\tDEFAUT\t\t0\r\n");
     EssaiAppli::TemoinSplash temoin;
+    QString connexions;
+    temoin.aAffichage = [&] { connexions = Lit("quorvantalis.cnx"); };
     EssaiAppli::PiloteConnexion garde([](frmLogin& login) {
         ADD_FAILURE() << "fenêtre de connexion affichée";
         login.reject();
@@ -162,7 +168,7 @@ TEST_F(Demarrage, OnlyDefaultLogsInWithoutWindow) {
     EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     EXPECT_EQ(MultiUser::G_Utilisateur, "DEFAUT");
-    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tDEFAUT\r\n");
+    EXPECT_EQ(connexions, "USER\tDEFAUT\r\n");
     EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\DEFAUT"));
     EXPECT_EQ(temoin.affichages, 1);
     // No parameter file: the login's defaults.
@@ -236,14 +242,20 @@ TEST_F(Demarrage, SecondProgramOnTheFolderMeetsTheFirstsTableLock) {
         EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) { EssaiAppli::Saisit(login, nom, nom.left(1)); });
         return ModuleMain::Main({Executable()});
     };
-    ASSERT_EQ(Connecte("alice"), 0);
+    // The first program has locked a table and is still running when the second starts.
     ClassTable table;
-    ASSERT_TRUE(MultiUser::VerrouilleTable(table, "Donnees\\clients.txt", true, false));
+    EssaiAppli::TemoinSplash temoin;
+    temoin.aAffichage = [&] { ASSERT_TRUE(MultiUser::VerrouilleTable(table, "Donnees\\clients.txt", true, false)); };
+    ASSERT_EQ(Connecte("alice"), 0);
+    appli.Ecrit("quorvantalis.cnx", "USER\tALICE\r\n");
 
     // The second program starts afresh on the same folder.
     NouveauProgramme();
+    QString connexions;
+    temoin.aAffichage = [&] { connexions = Lit("quorvantalis.cnx"); };
     ASSERT_EQ(Connecte("bob"), 0);
-    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tALICE\r\nUSER\tBOB\r\n");
+    EXPECT_EQ(connexions, "USER\tALICE\r\nUSER\tBOB\r\n");
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tALICE\r\n");
     ClassTable meme;
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     EXPECT_TRUE(MultiUser::VerrouilleTable(meme, "Donnees\\clients.txt", true, false));
@@ -258,11 +270,12 @@ TEST_F(Demarrage, SecondProgramOnTheFolderMeetsTheFirstsTableLock) {
 
 TEST_F(Demarrage, SameUserAgainIsAskedTwice) {
     Utilisateurs("USER\tALICE\ta\t0\r\nUSER\tBOB\tb\t0\r\n");
-    appli.Ecrit("quorvantalis.cnx", "USER\tALICE\r\n");
+    appli.Ecrit("quorvantalis.cnx", "USER\tBOB\r\nUSER\tALICE\r\n");
     EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) { EssaiAppli::Saisit(login, "alice", "a"); });
     EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
     ASSERT_EQ(Repondeur().appels.size(), 2);
     EXPECT_EQ(Repondeur().appels.at(0).demande.titre, "Connexion");
     EXPECT_EQ(Repondeur().appels.at(1).demande.titre, "ATTENTION");
-    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tALICE\r\n");
+    // The end of the run takes ALICE's line out; BOB's stays.
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "USER\tBOB\r\n");
 }
