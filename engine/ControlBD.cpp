@@ -1,5 +1,7 @@
 #include "engine/ControlBD.h"
 
+#include "core/DiversProgrammes.h"
+
 #include "core/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
@@ -39,18 +41,6 @@ QStringList LignesComptees(const QString& texte) {
     QStringList lignes = texte.split(FinLigne);
     if (lignes.size() > MaxLignes) throw std::overflow_error("texte trop long");
     return lignes;
-}
-
-// True when the application folder cannot be written. The probe file stays in the folder.
-bool IsSupportLectureSeule() {
-    const QString sonde = DossierAppli() + QStringLiteral("\\test_droit.txt");
-    try {
-        if (Disque::Existe(sonde)) Disque::Supprime(sonde);
-        if (Disque::Existe(sonde)) return true;
-        return !Disque::EcritTexte(sonde, QStringLiteral(" "));
-    } catch (const std::exception&) {
-        return true;
-    }
 }
 
 // Whether a file named in the parameter text (relative to the application folder) stays
@@ -187,7 +177,7 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
     DonneValeursParDefaut(appli);
 
     EtatChargement etat(appli, liste_table, fichier_bd2);
-    etat.DossierLectureSeule = IsSupportLectureSeule();
+    etat.DossierLectureSeule = Divers::IsSupportLectureSeule();
     etat.Droit = [](const QString& droit, const QString& mode) {
         return mot_de_passe::IsDroit(MultiUser::G_Utilisateur, droit, mode);
     };
