@@ -10,6 +10,7 @@
 
 class ClassApplication;
 class ClassTable;
+class QComboBox;
 
 // ---- Table storage: types of the table files, counters, preloaded tables and new rows ----
 #include <QHash>
@@ -178,4 +179,104 @@ private:
     QString m_cache_table;
     QString m_cache_contenu;
     // ---- end of the table storage ----
+
+    // ---- Settings files, history copies, column readers, lookups and list fillers ----
+public:
+    // "ParamAppli" of the application folder: document programs, backup reminder, materials
+    // update, export addresses. Loading resets the fifteen members it owns; a file without
+    // a backup date is written back at once with today's. Saving writes all fifteen keys
+    // (atomic write; a failure is shown and the old file stays); true when written.
+    void ChargeParamAppli(ClassApplication& appli);
+    bool SaveParamAppli(const ClassApplication& appli);
+    // "ParamInt.dat": web, FTP and MySQL settings, read plain, "CHRYPT:" or "CRYPTV2:",
+    // written "CHRYPT:" only.
+    void ChargeParametres(ClassApplication& appli);
+    bool SaveParametres(const ClassApplication& appli);
+    // "Preferences.dat": company lines, currency, logo sizes and title colours.
+    void ChargePreferences(ClassApplication& appli);
+    bool SavePreferences(const ClassApplication& appli);
+
+    // The colour dialog "Choisir une couleur" on couleur_defaut (0x00BBGGRR); the colour
+    // chosen, or -1 when the user cancels.
+    int ChoisirUneCouleur(int couleur_defaut);
+
+    // One copy per weekday of every table file with a history, in "Historique".
+    void GestionHistorique();
+    // Today's "QZ" materials update file of the update folder; "" when none.
+    QString GetNomFichierMaj_Brisquemont();
+    // Deletes every "QZ" update file of the update folder; returns "".
+    QString MenageFichiersMaj_Brisquemont();
+
+    // Column readers. Lines of a table's data (all files of a multi-file table); throws
+    // ErreurCollection for an unknown table.
+    long GetNbInstancesUneTable(const QString& nom_table);
+    // The chosen columns (Indices "1:3", 1-based) of the records of a table file, of one
+    // linked record ("INFOS") or of a sub-table text ("TABLO"), values joined by one
+    // space, lines by CR LF; a line failing the filter stays empty. "" on any error.
+    QString GetListValFichierBD(const ClassTable* la_table_pere, const QString& nom_attr, const QString& clause_filtre,
+                                const QString& type_lien, const QString& path_fichier_ou_contenu,
+                                const QString& Indices, ClassTable& la_table, const QString& cle_ou_vide,
+                                bool virer_style);
+    // Stream named columns of the table file into parallel lists (see Get2attributsTurboString).
+    void Get1attributTurboString(const ClassTable& la_table, const QString& nom_attr1, Collection<QString>& liste_retour1);
+    void Get3attributsTurboString(const ClassTable& la_table, const QString& nom_attr1, const QString& nom_attr2,
+                                  const QString& nom_attr3, Collection<QString>& liste_retour1,
+                                  Collection<QString>& liste_retour2, Collection<QString>& liste_retour3);
+    void Get4attributsTurboString(const ClassTable& la_table, const QString& nom_attr1, const QString& nom_attr2,
+                                  const QString& nom_attr3, const QString& nom_attr4, Collection<QString>& liste_retour1,
+                                  Collection<QString>& liste_retour2, Collection<QString>& liste_retour3,
+                                  Collection<QString>& liste_retour4);
+    // The field descriptors as TAB-separated lists, in schema order.
+    void UneTableToStrings(const ClassTable& une_table, QString& titres_col, QString& noms_col, QString& largeurs_col,
+                           QString& types_col, QString& defauts_col, QString& options_IHM);
+    // The table's NomFichier; "" (after a message) for an unknown table.
+    QString GetFichierTable(const QString& nom_table);
+
+    // Lookups. Unknown tables or fields throw ErreurCollection unless said otherwise.
+    double GetValeurIntervalle(double val_index_local, const QString& nom_table_index,
+                               const QString& nom_attr_index_table, const QString& nom_attr_valeur_table);
+    // liste_comment may be null.
+    Collection<QString> GetListeValAttr(const QString& nom_table, const QString& nom_attr, bool avec_doublons,
+                                        bool avec_vides, const QString& nom_attr_comment,
+                                        Collection<QString>* liste_comment);
+    // An empty nom_table_index empties the dictionary cache and gives "".
+    QString GetValeurDico(const QString& val_index_local, const QString& nom_table_index, const QString& no_instance,
+                          const QString& nom_attr_index_table, const QString& nom_attr_valeur_table);
+    // The value of the named field in the row; a name that is no field comes back as is.
+    QString GetValAttr(const ClassTable& la_table, const QStringList& tab_valeurs, const QString& nom_attr_ou_valeur) const;
+    QString GetValAttrDansListeStr(const ClassTable& la_table, const QString& liste_valeurs,
+                                   const QString& nom_attr_ou_valeur) const;
+    // A text, or a double for type_sortie "DOUBLE".
+    QVariant GetValAttributDistant(const ClassTable* classe_pere, const QString& nom_attr, const QString& type_lien,
+                                   const QString& nom_classe_distante, const QString& nom_attr_distant,
+                                   const QString& no_instances, const QString& contenu_tablo,
+                                   const QString& type_sortie, const QString& dossier_pere,
+                                   const QString& separateur_str);
+    // Writes one field of a linked record (created from the defaults when missing).
+    void PutValAttributDistantINFOS(const QString& nom_classe_distante, const QString& nom_attr_distant,
+                                    const QString& no_instances, const QString& new_val, QString& texte_identifiant);
+    // The record's identifier (identifier fields joined by "/") or key (key fields joined
+    // by "_"); "" after a message for an unknown table.
+    QString GetTexteIdent_ou_Cle(const QString& nom_table, const QString& liste_valeurs, bool identifiant);
+
+    // List fillers and the width of an embedded table (twips).
+    void InitComboBox(QComboBox& la_combo, const QString& liste_valeurs);
+    void InitComboBoxWithType(QComboBox& la_combo, const QString& type_liste_valeurs);
+    void InitComboBoxWithBD(QComboBox& la_combo, const QString& path_fichier, const QString& mot_cle,
+                            const QString& Indices, ClassTable& la_table);
+    void InitComboBoxWithTable(QComboBox& la_combo, const QString& desc_table);
+    long LargeurIncrustationTable(const QString& nom_table, long largeur_max);
+
+private:
+    // The fast column readers' one algorithm for 1 to 4 names.
+    void LitColonnesTurbo(const ClassTable& la_table, const QStringList& noms, const QList<Collection<QString>*>& listes);
+
+    // Dictionary cache of GetValeurDico.
+    QString m_dico_index;
+    QString m_dico_valeurs;
+    QString m_dico_table;
+    QString m_dico_instance;
+    QString m_dico_attr_index;
+    QString m_dico_attr_valeur;
+    // ---- end of the settings files, readers and lookups ----
 };
