@@ -65,17 +65,12 @@ void ChargeChemin(ClassTable& t, const QString& chemin) {
 // the user's line gives reading and writing (reading only for a view over several
 // tables), in lower case reading only, neither no access.
 void ChargeDroitsTable(const EtatChargement& etat, ClassTable& t) {
-    // The rights test inverts a right written with "!"; the table's right is a plain name,
-    // so such a name is asked for literally through a second "!".
-    const auto possede = [&](const QString& mode) {
-        if (!etat.Droit) return false;
-        if (t.AppliDroit.startsWith('!')) return !etat.Droit('!' + t.AppliDroit, mode);
-        return etat.Droit(t.AppliDroit, mode);
-    };
-    const bool ecriture = possede(QStringLiteral("E"));
-    const bool lecture = ecriture || possede(QStringLiteral("L"));
-    t.ModeLecture = lecture;
-    t.ModeEcriture = ecriture && !t.VisuMultiTable;
+    if (etat.DroitsTable) {
+        etat.DroitsTable(t);
+    } else {
+        t.ModeLecture = false;
+        t.ModeEcriture = false;
+    }
 }
 
 } // namespace

@@ -84,6 +84,8 @@ struct EtatChargement {
     // The rights test of the logged-in user: set by the loader to the users file's answer.
     // mode "E" asks for the write grant, "L" for reading.
     std::function<bool(const QString& droit, const QString& mode)> Droit;
+    // Sets a table's read and write modes from its right name, as the users file grants them.
+    std::function<void(ClassTable& table)> DroitsTable;
 
     // A switch field: "OUI" true, "NON" false, otherwise the name of a right, true when the
     // user holds it for writing; a leading "!" inverts the answer.

@@ -182,6 +182,7 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
         return mot_de_passe::IsDroit(MultiUser::G_Utilisateur, droit, mode);
     };
     etat.ListeUtilisateurs = [] { return mot_de_passe::ListeUtilisateurs(); };
+    etat.DroitsTable = [](ClassTable& table) { mot_de_passe::InitDroitsTable(MultiUser::G_Utilisateur, table); };
 
     // Preprocessing: one working text from the prelude, the file and its includes.
     QString nom_eclateur;

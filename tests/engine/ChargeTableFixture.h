@@ -31,6 +31,22 @@ protected:
                 droits.contains(nom.toUpper()) || (mode == QLatin1String("L") && droits.contains(nom.toLower()));
             return inverse ? !a : a;
         };
+        // As the users file grants a table's right: the first field equal to the name in
+        // upper case grants writing, in lower case reading only.
+        etat.DroitsTable = [this](ClassTable& t) {
+            t.ModeLecture = t.ModeEcriture = false;
+            for (const QString& champ : droits) {
+                if (champ == t.AppliDroit.toUpper()) {
+                    t.ModeLecture = true;
+                    t.ModeEcriture = !t.VisuMultiTable;
+                    return;
+                }
+                if (champ == t.AppliDroit.toLower()) {
+                    t.ModeLecture = true;
+                    return;
+                }
+            }
+        };
     }
 
     // A table as a "TABLE" line leaves it, with its internal key: in the list and current.
