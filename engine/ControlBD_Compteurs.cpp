@@ -1,0 +1,267 @@
+// Instance numbers and business keys, drawn from counter files of the application folder.
+// Several programs may share the folder: each counter is read, increased and written under
+// a lock file that only one program can create, so that no two draws give one number.
+#include "engine/ControlBD.h"
+
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Dates.h"
+#include "core/Disque.h"
+#include "core/DiversParametres.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "platform/Messages.h"
+#include "platform/Processus.h"
+#include "platform/Systeme.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <optional>
+
+namespace {
+
+const QString FinLigne = QStringLiteral("\r\n");
+constexpr int AttenteVerrouMs = 4000;
+const QString FormatDefaut = QStringLiteral("NNNNNNN");
+
+const QString& DossierAppli() { return G_frmMain().G_AppPath; }
+
+// This program among the others that share the folder: computer and process id.
+QString JetonProgramme() {
+    return Plateforme::Systeme::NomOrdinateur() + ':' + QString::number(QCoreApplication::applicationPid());
+}
+
+QByteArray ContenuVerrou() { return Codec::VersAnsi(MultiUser::G_Utilisateur + FinLigne + JetonProgramme() + FinLigne); }
+
+// A lock that nobody holds any more: one this program left, one whose program on this
+// computer has ended, or a one-line lock of the current user (the older form, which
+// counts as held by its user).
+bool EstVerrouAbandonne(const QByteArray& octets) {
+    const QString texte = Codec::DepuisAnsi(octets);
+    if (!texte.endsWith(FinLigne)) return false;  // still being written
+    const QStringList lignes = texte.left(texte.size() - FinLigne.size()).split(FinLigne);
+    if (lignes.size() == 1) return lignes.at(0) == MultiUser::G_Utilisateur;
+    if (lignes.size() != 2) return false;
+    const QString& jeton = lignes.at(1);
+    if (jeton == JetonProgramme()) return true;
+    const qsizetype deux_points = jeton.lastIndexOf(':');
+    if (deux_points < 0 || jeton.left(deux_points) != Plateforme::Systeme::NomOrdinateur()) return false;
+    bool ok = false;
+    const qint64 pid = jeton.mid(deux_points + 1).toLongLong(&ok);
+    return ok && pid > 0 && !Plateforme::Processus::EstActif(pid);
+}
+
+// Removes an abandoned lock. The lock is first moved aside under a name of this program,
+// so that two programs taking over the same lock cannot remove each other's new one.
+bool RepriseVerrouAbandonne(const QString& verrou) {
+    const auto lu = Disque::LitOctets(verrou);
+    if (!lu || !EstVerrouAbandonne(*lu)) return false;
+    const QString a_cote = verrou + QStringLiteral(".repris") + QString::number(QCoreApplication::applicationPid());
+    if (!Disque::Renomme(verrou, a_cote)) return false;
+    const auto relu = Disque::LitOctets(a_cote);
+    if (relu && *relu == *lu) {
+        Disque::Supprime(a_cote);
+        return true;
+    }
+    // Another program made a new lock in between: it is its own.
+    Disque::Renomme(a_cote, verrou);
+    return false;
+}
+
+// Lines "key TAB value": the last line of a key with a number wins; other lines are ignored.
+struct LectureCompteur {
+    std::optional<long> no_instance;
+    std::optional<long> no_cle;
+    std::optional<long> annee;
+    std::optional<long> mois;
+    std::optional<QString> type_num;
+};
+
+LectureCompteur Analyse(const QString& texte) {
+    LectureCompteur l;
+    for (const QString& ligne : texte.split(FinLigne)) {
+        const qsizetype tab = ligne.indexOf('\t');
+        if (tab < 0) continue;
+        const QString cle = ligne.left(tab);
+        const QString valeur = ligne.mid(tab + 1);
+        if (cle == QLatin1String("TYPE_NUM")) {
+            l.type_num = valeur;
+            continue;
+        }
+        std::optional<long>* cible = nullptr;
+        if (cle == QLatin1String("NO_INSTANCE")) cible = &l.no_instance;
+        else if (cle == QLatin1String("NO_CLE")) cible = &l.no_cle;
+        else if (cle == QLatin1String("NO_ANNEE")) cible = &l.annee;
+        else if (cle == QLatin1String("NO_MOIS")) cible = &l.mois;
+        if (!cible) continue;
+        bool ok = false;
+        const long n = valeur.trimmed().toLong(&ok);
+        if (ok) *cible = n;
+    }
+    return l;
+}
+
+// A missing file reads as empty. A file that is there but cannot be read must not restart
+// its counter at 1 (every number would be drawn a second time): the draw fails.
+LectureCompteur LitCompteur(const QString& chemin) {
+    if (!Disque::Existe(chemin)) return {};
+    const auto texte = Disque::LitTexte(chemin);
+    if (!texte) {
+        Plateforme::MsgBox(QStringLiteral("Erreur lors de la lecture du fichier: ") + chemin, Plateforme::Boutons::OK);
+        throw ErreurCompteur(QStringLiteral("compteur illisible"), chemin);
+    }
+    return Analyse(*texte);
+}
+
+void EcritCompteur(const QString& chemin, const QString& contenu) {
+    // The retries and the message are the writer's; a counter that did not move on would
+    // hand out the same number again.
+    if (!Divers::EcritFichierTexte(contenu, chemin))
+        throw ErreurCompteur(QStringLiteral("compteur non enregistré"), chemin);
+}
+
+// A counter name comes from the parameter file and becomes part of a file name.
+QString CheminCompteurCle(const QString& nom_compteur) {
+    for (const QChar c : nom_compteur) {
+        if (c == '\\' || c == '/' || c.unicode() < 0x20) {
+            Plateforme::MsgBox(QStringLiteral("ERREUR: Nom de compteur invalide: ") + nom_compteur,
+                               Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            throw ErreurCompteur(QStringLiteral("nom de compteur invalide"), nom_compteur);
+        }
+    }
+    return DossierAppli() + QStringLiteral("\\nofilecle_") + nom_compteur;
+}
+
+// The counter that ReadCLE_NoCle and WriteCLE_NoCle name: the third part of the field's
+// type, the table's name when the field gives none (as the draws name it).
+QString NomCompteurChamp(const QString& nom_table, const QString& nom_attribut) {
+    if (nom_attribut.isEmpty()) return nom_table;
+    const auto* table = G_frmMain().G_ListeTables.Find(nom_table);
+    if (!table || !*table) return nom_table;
+    const auto* attribut = (*table)->ListeAttribut.Find(nom_attribut);
+    if (!attribut || !*attribut) return nom_table;
+    const QStringList parties = (*attribut)->TypeAttr.split(':');
+    if (parties.size() >= 3 && !parties.at(2).isEmpty()) return parties.at(2);
+    return nom_table;
+}
+
+QString Chiffres(long n, int largeur) { return QStringLiteral("%1").arg(n, largeur, 10, QLatin1Char('0')); }
+
+QString LignesCompteurCle(long no_cle, long annee, long mois, const QString& type_num) {
+    return QStringLiteral("NO_CLE\t") + QString::number(no_cle) + FinLigne + QStringLiteral("NO_ANNEE\t") +
+           QString::number(annee) + FinLigne + QStringLiteral("NO_MOIS\t") + QString::number(mois) + FinLigne +
+           QStringLiteral("TYPE_NUM\t") + type_num + FinLigne;
+}
+
+// Releases the lock on every way out of a draw.
+class VerrouTenu {
+public:
+    VerrouTenu(std::function<void()> liberation) : m_liberation(std::move(liberation)) {}
+    ~VerrouTenu() { m_liberation(); }
+    VerrouTenu(const VerrouTenu&) = delete;
+    VerrouTenu& operator=(const VerrouTenu&) = delete;
+private:
+    std::function<void()> m_liberation;
+};
+
+} // namespace
+
+void ControlBD::VerrouilleCompteur(const QString& chemin_compteur) {
+    const QString verrou = chemin_compteur + QStringLiteral(".lck");
+    const QByteArray contenu = ContenuVerrou();
+    for (;;) {
+        QElapsedTimer attente;
+        attente.start();
+        do {
+            if (Disque::CreeExclusif(verrou, contenu)) return;
+            if (RepriseVerrouAbandonne(verrou)) continue;
+            QCoreApplication::processEvents();
+            Plateforme::Systeme::Pause(1);
+        } while (attente.elapsed() < AttenteVerrouMs);
+        // The lock stays held: the user may wait again or give the operation up.
+        if (Plateforme::MsgBox(QStringLiteral("ERREUR: Probleme de conflit sur le fichier ") + chemin_compteur,
+                               Plateforme::Boutons::ReessayerAnnuler,
+                               QStringLiteral("Attention")) != Plateforme::Reponse::Reessayer)
+            throw ErreurCompteur(QStringLiteral("compteur verrouillé"), chemin_compteur);
+    }
+}
+
+void ControlBD::DeverrouilleCompteur(const QString& chemin_compteur) {
+    const QString verrou = chemin_compteur + QStringLiteral(".lck");
+    const auto lu = Disque::LitOctets(verrou);
+    if (lu && *lu == ContenuVerrou()) Disque::Supprime(verrou);
+}
+
+QString ControlBD::GetNomFichierInstance() {
+    const QString chemin = DossierAppli() + QStringLiteral("\\nofileinstance");
+    VerrouilleCompteur(chemin);
+    VerrouTenu tenu([&] { DeverrouilleCompteur(chemin); });
+    const long n = LitCompteur(chemin).no_instance.value_or(0) + 1;
+    EcritCompteur(chemin, QStringLiteral("NO_INSTANCE\t") + QString::number(n) + FinLigne);
+    return Chiffres(n, 7);
+}
+
+QString ControlBD::GetCLE(const QString& nom_table, const QString& type_attr) {
+    const QStringList parties = type_attr.split(':');
+    QString format = FormatDefaut;
+    if (parties.size() > 1 && (parties.at(1) == QLatin1String("AANNNN") || parties.at(1) == QLatin1String("AAMMNNN")))
+        format = parties.at(1);
+    const QString nom_compteur = parties.size() > 2 && !parties.at(2).isEmpty() ? parties.at(2) : nom_table;
+    const QString chemin = CheminCompteurCle(nom_compteur);
+
+    const QString aujourdhui = Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const long annee_courante = aujourdhui.mid(6, 2).toLong();
+    const long mois_courant = aujourdhui.mid(3, 2).toLong();
+
+    VerrouilleCompteur(chemin);
+    VerrouTenu tenu([&] { DeverrouilleCompteur(chemin); });
+    const LectureCompteur lu = LitCompteur(chemin);
+    long n = lu.no_cle.value_or(0) + 1;
+    long annee = lu.annee.value_or(annee_courante);
+    long mois = lu.mois.value_or(mois_courant);
+    if (lu.type_num) format = *lu.type_num;
+
+    QString cle;
+    if (format == QLatin1String("AANNNN")) {
+        if (annee_courante != annee) {
+            annee = annee_courante;
+            n = 1;
+        }
+        cle = Chiffres(annee, 2) + Chiffres(n, 4);
+    } else if (format == QLatin1String("AAMMNNN")) {
+        if (annee_courante != annee) {
+            annee = annee_courante;
+            mois = 1;
+            n = 1;
+        } else if (mois_courant != mois) {
+            mois = mois_courant;
+            n = 1;
+        }
+        cle = Chiffres(annee, 2) + Chiffres(mois, 2) + Chiffres(n, 3);
+    } else {
+        cle = Chiffres(n, 7);
+    }
+    EcritCompteur(chemin, LignesCompteurCle(n, annee, mois, format));
+    return cle;
+}
+
+long ControlBD::ReadCLE_NoCle(const QString& nom_table, const QString& nom_attribut, QString& str_TypeNum) {
+    const QString nom = NomCompteurChamp(nom_table, nom_attribut);
+    if (nom.contains('\\') || nom.contains('/')) return 0;
+    const auto texte = Disque::LitTexte(DossierAppli() + QStringLiteral("\\nofilecle_") + nom);
+    if (!texte) return 0;
+    const LectureCompteur lu = Analyse(*texte);
+    if (lu.type_num) str_TypeNum = *lu.type_num;
+    return lu.no_cle.value_or(0);
+}
+
+void ControlBD::WriteCLE_NoCle(const QString& nom_table, const QString& nom_attribut, long no_cle,
+                               const QString& type_num) {
+    const QString chemin = CheminCompteurCle(NomCompteurChamp(nom_table, nom_attribut));
+    // Under the lock, so that a draw running at the same moment is not overwritten.
+    VerrouilleCompteur(chemin);
+    VerrouTenu tenu([&] { DeverrouilleCompteur(chemin); });
+    const LectureCompteur lu = LitCompteur(chemin);
+    EcritCompteur(chemin, LignesCompteurCle(no_cle, lu.annee.value_or(0), lu.mois.value_or(0), type_num));
+}

@@ -1,0 +1,294 @@
+// Table data files: the header line, whole-file reads with a one-entry cache, conversion of
+// a file written under an older field list, and whole-file writes that replace the old file
+// only once the new one is complete and verified.
+#include "engine/ControlBD.h"
+
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/DiversFichiers.h"
+#include "core/EtatApplication.h"
+#include "engine/ClassApplication.h"
+#include "platform/Messages.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString FinLigne = QStringLiteral("\r\n");
+const QString MarqueEntete = QStringLiteral("EnTeTe:");
+
+QString ModeBD() {
+    const auto& appli = G_frmMain().G_Application;
+    return appli ? appli->FonctionnementBD : QStringLiteral("NORMAL");
+}
+
+QString TexteErreur(int erreur) {
+    switch (erreur) {
+    case EACCES:
+    case EPERM: return QStringLiteral("Permission refusée");
+    case ENOENT: return QStringLiteral("Chemin d'accès introuvable");
+    case ENOTDIR: return QStringLiteral("Un élément du chemin n'est pas un dossier");
+    case EISDIR: return QStringLiteral("Le chemin désigne un dossier");
+    case ENOSPC: return QStringLiteral("Disque plein");
+    case EDQUOT: return QStringLiteral("Quota disque dépassé");
+    case EFBIG: return QStringLiteral("Fichier trop volumineux");
+    case EROFS: return QStringLiteral("Support en lecture seule");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("Fichier en cours d'utilisation");
+    case EIO: return QStringLiteral("Erreur d'entrée-sortie");
+    default: return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+}
+
+QString CauseErreur(int erreur) {
+    if (erreur == 0) erreur = EIO;
+    return QStringLiteral("erreur n°") + QString::number(erreur) + QStringLiteral(": ") + TexteErreur(erreur);
+}
+
+QString MessageEchecEcriture(const QString& chemin, const QString& cause) {
+    return QStringLiteral("Le fichier ci-dessous n'a pas été correctement enregistré !") + FinLigne + chemin + FinLigne +
+           '(' + cause + ')' + FinLigne + FinLigne + QStringLiteral("Causes possibles:") + FinLigne +
+           QStringLiteral("* Vous n'avez pas les droits de modification de ce fichier") + FinLigne +
+           QStringLiteral("* Votre antivirus ou pare-feu bloque l'enregistrement du fichier") + FinLigne +
+           QStringLiteral("* Incident réseau") + FinLigne + QStringLiteral("* ....") + FinLigne + FinLigne +
+           QStringLiteral("RE-ESSAYER ? (Recommandé)");
+}
+
+// Whether a file written under the header ancienne_entete (without "EnTeTe:") holds columns
+// that the table no longer has: converting it loses them.
+bool PerdDesColonnes(const ControlBD& bd, const ClassTable& la_table, const QString& ancienne_entete) {
+    for (const QString& nom : ancienne_entete.split('\t'))
+        if (bd.GetIndiceAttribut(la_table, nom) <= 0) return true;
+    return false;
+}
+
+// A copy of the file as it was, beside it: "AvantConversion_<date>_<time>_<name>". The
+// prefix keeps the copy out of the name patterns of tables spread over several files.
+bool GardeCopieAvantConversion(const QString& chemin) {
+    const QString copie = Divers::DossierDuFichier(chemin) + QStringLiteral("\\AvantConversion_") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) + '_' +
+                          Divers::NomDuFichier(chemin);
+    return Divers::CopieFichier(chemin, copie);
+}
+
+// Clears the status text on every way out of a conversion.
+class MessageTemporaire {
+public:
+    explicit MessageTemporaire(std::function<void(const QString&)> affiche) : m_affiche(std::move(affiche)) {}
+    ~MessageTemporaire() { m_affiche(QString()); }
+    MessageTemporaire(const MessageTemporaire&) = delete;
+    MessageTemporaire& operator=(const MessageTemporaire&) = delete;
+private:
+    std::function<void(const QString&)> m_affiche;
+};
+
+} // namespace
+
+void ControlBD::MessageStatut(const QString& texte, bool defile) {
+    const auto& affiche = defile ? MessageDefile : MessageEnCours;
+    if (affiche) affiche(texte);
+}
+
+QString ControlBD::GetEnteteUneBD(const ClassTable& la_table) const {
+    QString entete = MarqueEntete;
+    const qsizetype nb = la_table.ListeAttribut.Count();
+    for (qsizetype i = 0; i < nb; ++i) {
+        entete += la_table.ListeAttribut.at(i)->Nom;
+        if (i < nb - 1) entete += '\t';
+    }
+    return entete;
+}
+
+int ControlBD::GetIndiceAttribut(const ClassTable& la_table, const QString& nom_attribut) const {
+    const auto* attribut = la_table.ListeAttribut.Find(nom_attribut);
+    return attribut && *attribut ? (*attribut)->indice : -1;
+}
+
+QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_table, bool forcer_lecture_fichier) {
+    if (path_fichier == m_cache_chemin && la_table.NomTable == m_cache_table && !la_table.TableDansBaseMySql &&
+        !forcer_lecture_fichier)
+        return m_cache_contenu;
+
+    if (!forcer_lecture_fichier && IsUneTablePrechargee(la_table)) {
+        m_cache_chemin = path_fichier;
+        m_cache_table = la_table.NomTable;
+        m_cache_contenu = GetContenuTablePrechargee(la_table);
+        return m_cache_contenu;
+    }
+
+    QString resultat;
+    const auto octets = Disque::LitOctets(path_fichier);
+    if (octets && !octets->isEmpty()) {
+        if (!octets->startsWith("EnTeTe:")) {
+            resultat = Codec::DepuisAnsi(*octets);
+        } else {
+            const QString entete = GetEnteteUneBD(la_table) + FinLigne;
+            bool ansi = false;
+            const QByteArray entete_octets = Codec::VersAnsi(entete, &ansi);
+            if (ansi && octets->startsWith(entete_octets)) {
+                // Only the records are decoded: the header is compared as bytes.
+                const QByteArray reste = QByteArray::fromRawData(octets->constData() + entete_octets.size(),
+                                                                 octets->size() - entete_octets.size());
+                resultat = Codec::DepuisAnsi(reste);
+            } else {
+                const QString texte = Codec::DepuisAnsi(*octets);
+                if (texte.startsWith(entete)) {
+                    resultat = texte.mid(entete.size());
+                } else {
+                    if (ModeBD() == QLatin1String("NORMAL"))
+                        Plateforme::MsgBox(QStringLiteral("Le schéma de votre base de données a changé !") + FinLigne +
+                                               QStringLiteral("La table: ") + la_table.Libelle +
+                                               QStringLiteral(" VA ETRE CONVERTIE et SAUVEGARDEE !!"),
+                                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+                    MessageStatut(QStringLiteral("Conversion schéma BD en cours ..."), false);
+                    MessageTemporaire efface([this](const QString& t) { MessageStatut(t, false); });
+                    resultat = ConvertiSchemaUneBD(la_table, texte, true);
+                    const bool ecriture =
+                        (la_table.ModeEcriture && la_table.Modification && la_table.Modification_tmp) ||
+                        (la_table.Actualiser && la_table.TableDansBaseMySql);
+                    if (ecriture) {
+                        const qsizetype fin_entete = texte.indexOf(FinLigne);
+                        const QString ancienne = texte.mid(MarqueEntete.size(),
+                                                           fin_entete < 0 ? -1 : fin_entete - MarqueEntete.size());
+                        // Columns that left the field list stay in a copy of the old file;
+                        // without that copy the file is left as it was (and converted again
+                        // at its next read).
+                        if (!PerdDesColonnes(*this, la_table, ancienne) || GardeCopieAvantConversion(path_fichier))
+                            SaveContenuUneBD(resultat, path_fichier, la_table);
+                    }
+                }
+            }
+        }
+    }
+    m_cache_chemin = path_fichier;
+    m_cache_table = la_table.NomTable;
+    m_cache_contenu = resultat;
+    return resultat;
+}
+
+QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& contenu, bool avec_messages) {
+    const QStringList lignes = contenu.mid(MarqueEntete.size()).split(FinLigne);
+    if (lignes.size() <= 1) return QString();
+    const QStringList anciens = lignes.at(0).split('\t');
+
+    // Where each old column goes: its field's column, or nowhere when the field is gone.
+    QList<qsizetype> destination;
+    destination.reserve(anciens.size());
+    for (const QString& nom : anciens) {
+        const int indice = GetIndiceAttribut(la_table, nom);
+        destination.append(indice > 0 ? indice - 1 : -1);
+    }
+    const auto estAncien = [&](const QString& nom) { return anciens.contains(nom, Qt::CaseInsensitive); };
+
+    bool nouveau_porteur = false;
+    QList<std::shared_ptr<ClassAttribut>> nouvelles_cles;
+    for (const auto& attr : la_table.ListeAttribut) {
+        if (estAncien(attr->Nom)) continue;
+        const QString& type = attr->TypeAttr;
+        if (type.startsWith(QLatin1String("TABLE")) || type.startsWith(QLatin1String("INFOS")) ||
+            type.startsWith(QLatin1String("DOCUMENT")) || type.startsWith(QLatin1String("HTML")) ||
+            type.startsWith(QLatin1String("PHOTO")) || type.startsWith(QLatin1String("COURBE")))
+            nouveau_porteur = true;
+        if (type.startsWith(QLatin1String("CLE"))) nouvelles_cles.append(attr);
+    }
+
+    const auto ligneParDefaut = [&] {
+        return GetNouvelleInstance(la_table, nullptr, false, false, false, false, QString(), false).split('\t');
+    };
+    QStringList defaut = ligneParDefaut();
+    const qsizetype dernier = lignes.size() - 1;
+    const QString sur_total = '/' + QString::number(dernier);
+    QString sortie;
+    sortie.reserve(contenu.size() + contenu.size() / 8);
+    for (qsizetype c = 1; c <= dernier; ++c) {
+        if (avec_messages) {
+            MessageStatut(QString::number(c) + sur_total, true);
+            QCoreApplication::processEvents();
+        }
+        const QString& ligne = lignes.at(c);
+        if (ligne.isEmpty()) continue;
+        QStringList valeurs = defaut;
+        const QStringList anciennes = ligne.split('\t');
+        for (qsizetype d = 0; d < destination.size() && d < anciennes.size(); ++d) {
+            const qsizetype colonne = destination.at(d);
+            if (colonne >= 0 && colonne < valeurs.size()) valeurs[colonne] = anciennes.at(d);
+        }
+        for (const auto& attr : nouvelles_cles) {
+            const qsizetype colonne = attr->indice - 1;
+            if (colonne >= 0 && colonne < valeurs.size()) valeurs[colonne] = GetCLE(la_table.NomTable, attr->TypeAttr);
+        }
+        sortie += valeurs.join('\t');
+        if (c < dernier) {
+            sortie += FinLigne;
+            // Every converted row gets its own instance numbers.
+            if (nouveau_porteur) defaut = ligneParDefaut();
+        }
+    }
+    if (avec_messages) {
+        MessageStatut(QString(), true);
+        QCoreApplication::processEvents();
+    }
+    return sortie;
+}
+
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& texte) {
+    bool ansi = false;
+    const QByteArray octets = Codec::VersAnsi(texte, &ansi);
+    const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
+                               '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
+    // A read of this file after the write must see the new content.
+    if (chemin == m_cache_chemin) m_cache_chemin.clear();
+
+    for (;;) {
+        QString cause;
+        if (!ansi) {
+            cause = QStringLiteral("caractère impossible à enregistrer: ") + Codec::PremierCaractereNonAnsi(texte);
+        } else {
+            errno = 0;
+            if (!Disque::EcritOctets(temporaire, octets)) {
+                cause = CauseErreur(errno);
+            } else if (!Disque::EstFichier(temporaire)) {
+                cause = QStringLiteral("fichier absent après écriture");
+            } else if (const qint64 taille = Disque::Taille(temporaire); taille != octets.size()) {
+                cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(taille) +
+                        QStringLiteral(" à la place de ") + QString::number(octets.size());
+            } else {
+                // The old file is replaced only by a complete, verified one.
+                errno = 0;
+                if (!Disque::Renomme(temporaire, chemin)) {
+                    cause = CauseErreur(errno);
+                } else if (!Disque::EstFichier(chemin)) {
+                    cause = QStringLiteral("fichier absent après écriture");
+                } else if (const qint64 finale = Disque::Taille(chemin); finale != octets.size()) {
+                    cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(finale) +
+                            QStringLiteral(" à la place de ") + QString::number(octets.size());
+                }
+            }
+            if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
+        }
+        if (cause.isEmpty()) return true;
+        if (Plateforme::MsgBox(MessageEchecEcriture(chemin, cause), Plateforme::Boutons::OuiNon,
+                               QStringLiteral("Re-essayer ?")) != Plateforme::Reponse::Oui) {
+            Plateforme::MsgBox(QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas été modifié.") +
+                                   FinLigne + chemin,
+                               Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            return false;
+        }
+    }
+}
+
+bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table) {
+    if (la_table.VisuMultiTable) return true;
+    const QString dossier = Divers::DossierDuFichier(path_fichier);
+    if (!Divers::DossierExiste(dossier)) {
+        Plateforme::MsgBox(QStringLiteral("Erreur: le dossier ") + dossier + QStringLiteral(" n'existe pas !!"),
+                           Plateforme::Boutons::OK);
+        return false;
+    }
+    return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne + les_valeurs);
+}

@@ -1,0 +1,89 @@
+// The record text of a new row, built from the table's fields: row markers, fresh instance
+// numbers and keys, the current date, time and user, values of the calling control and the
+// defaults of the parameter file.
+#include "engine/ControlBD.h"
+
+#include "core/ClassTable.h"
+#include "core/Dates.h"
+#include "core/MultiUser.h"
+#include "platform/Messages.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+bool CommencePar(const QString& texte, const char* debut) { return texte.startsWith(QLatin1String(debut)); }
+
+QString ValeurDuControle(SourceValAttrGeneral* controle, const QString& valeur_defaut) {
+    return controle->GetValAttrGeneral(valeur_defaut.mid(5), QStringLiteral("STRING"), QString()).toString();
+}
+
+} // namespace
+
+void ControlBD::CreerInstanceDansTableMySql(ClassTable& la_table, const QString& id_pere) {
+    G_NewIdSql.clear();
+    if (ServiceCreationMySql) G_NewIdSql = ServiceCreationMySql(la_table, id_pere);
+    if (G_NewIdSql.isEmpty())
+        Plateforme::MsgBox(QStringLiteral("Echec lors de la connexion MySql"), Plateforme::Boutons::OK,
+                           QStringLiteral("Attention"));
+}
+
+QString ControlBD::GetNouvelleInstance(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre,
+                                       bool is_separateur, bool is_ss_totaux, bool gene_attr_cle,
+                                       const QString& id_pere_mysql, bool creation_mysql) {
+    if (creation_mysql && table.TableDansBaseMySql) CreerInstanceDansTableMySql(table, id_pere_mysql);
+    return GetValeurParDefaut(table, controle, is_titre, is_separateur, is_ss_totaux, gene_attr_cle, id_pere_mysql);
+}
+
+QString ControlBD::GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre,
+                                      bool is_separateur, bool is_ss_totaux, bool gene_attr_cle, const QString&) {
+    QString ligne;
+    const qsizetype nb = table.ListeAttribut.Count();
+    for (qsizetype i = 0; i < nb; ++i) {
+        if (i > 0) ligne += '\t';
+        const ClassAttribut& attr = *table.ListeAttribut.at(i);
+        if (i == 0) {
+            if (is_titre) ligne += QStringLiteral("TiTrE:");
+            else if (is_separateur) ligne += QStringLiteral("SePaRaTeUr:");
+            else if (is_ss_totaux) ligne += QStringLiteral("SsToTaUx:");
+            continue;
+        }
+        const QString type = attr.TypeAttr.toUpper();
+        const QString& defaut = attr.ValeurParDefaut;
+        const bool defaut_attr = defaut.left(5).toUpper() == QLatin1String("ATTR:");
+
+        // Child tables and linked records get their number even in special rows.
+        if (CommencePar(type, "TABLE") || CommencePar(type, "INFOS")) {
+            if (controle && defaut_attr) ligne += ValeurDuControle(controle, defaut);
+            else ligne += '|' + GetNomFichierInstance();
+            continue;
+        }
+        if (is_titre || is_separateur) continue;
+        if (is_ss_totaux) {
+            if (attr.Nom == table.NomAttrLibSsTotaux) ligne += QStringLiteral("<P ALIGN=RIGHT>Sous-total</P>");
+            continue;
+        }
+        if (CommencePar(type, "DOCUMENT") || CommencePar(type, "PHOTO") || CommencePar(type, "COURBE") ||
+            (CommencePar(type, "HTML") && attr.TypeAttr != QLatin1String("HTML:VAL"))) {
+            ligne += GetNomFichierInstance();
+        } else if (CommencePar(type, "CLE")) {
+            if (gene_attr_cle) ligne += GetCLE(table.NomTable, attr.TypeAttr);
+        } else if (CommencePar(type, "DESC_GRAPHIQUE")) {
+            ligne += QStringLiteral("GRAPHIQUE:;;:;;");
+        } else if (attr.Nom == QLatin1String("Id") && table.TableDansBaseMySql) {
+            ligne += G_NewIdSql;
+        } else if (defaut == QLatin1String("DATE_COURANTE")) {
+            ligne += Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        } else if (defaut == QLatin1String("HEURE_COURANTE")) {
+            ligne += QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        } else if (defaut == QLatin1String("USER_COURANT")) {
+            ligne += MultiUser::G_Utilisateur;
+        } else if (defaut_attr) {
+            if (controle) ligne += ValeurDuControle(controle, defaut);
+        } else {
+            ligne += defaut;
+        }
+    }
+    return ligne;
+}

@@ -1,0 +1,317 @@
+// Table data files: header line, whole-file reads and writes byte for byte, the one-entry
+// cache, conversion of files written under an older field list, and writes that fail.
+#include "ControlBDFixture.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+using namespace stockage_test;
+using Plateforme::Boutons;
+using Plateforme::Reponse;
+
+namespace {
+
+const QString Fixtures = QStringLiteral(QV_FIXTURES "/tables/");
+
+QByteArray Fixture(const QString& nom) {
+    QFile f(Fixtures + nom);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+    return f.readAll();
+}
+
+QString MessageEchec(const QString& chemin, const QString& cause) {
+    return QStringLiteral("Le fichier ci-dessous n'a pas été correctement enregistré !\r\n") + chemin + "\r\n(" + cause +
+           QStringLiteral(")\r\n\r\nCauses possibles:\r\n"
+                          "* Vous n'avez pas les droits de modification de ce fichier\r\n"
+                          "* Votre antivirus ou pare-feu bloque l'enregistrement du fichier\r\n"
+                          "* Incident réseau\r\n* ....\r\n\r\nRE-ESSAYER ? (Recommandé)");
+}
+
+QString Abandon(const QString& chemin) {
+    return QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas été modifié.\r\n") + chemin;
+}
+
+class FichiersTable : public Stockage {
+protected:
+    std::shared_ptr<ClassTable> Clients() {
+        return Table("Clients", {{"Nom"}, {"Ville"}, {"Montant", "NUMERIQUE"}, {"DateFacture", "DATE"},
+                                 {"Lignes", "TABLO:Lignes"}});
+    }
+    const QString clients = QStringLiteral("Donnees\\Clients");
+};
+
+} // namespace
+
+TEST_F(FichiersTable, HeaderAndFieldColumns) {
+    auto t = Table("Stock", {{"Référence"}, {"Quantité", "NUMERIQUE"}});
+    EXPECT_EQ(bd.GetEnteteUneBD(*t), QString::fromUtf8("EnTeTe:ClE_InTeRnE\tRéférence\tQuantité"));
+    EXPECT_EQ(bd.GetIndiceAttribut(*t, "ClE_InTeRnE"), 1);
+    EXPECT_EQ(bd.GetIndiceAttribut(*t, QString::fromUtf8("Quantité")), 3);
+    EXPECT_EQ(bd.GetIndiceAttribut(*t, "Absent"), -1);
+    EXPECT_EQ(bd.GetIndiceAttribut(*t, ""), -1);
+}
+
+TEST_F(FichiersTable, FixtureReadsAndSavesBackByteForByte) {
+    auto t = Clients();
+    const QByteArray fichier = Fixture("Clients");
+    Pose(clients, fichier);
+
+    const QString lignes = bd.GetContenuUneBD(Chemin(clients), *t, true);
+    const qsizetype fin_entete = fichier.indexOf("\r\n") + 2;
+    EXPECT_EQ(lignes, Codec::DepuisAnsi(fichier.mid(fin_entete)));
+    EXPECT_TRUE(lignes.startsWith(QString::fromUtf8("0000001\tCafé Éléphant\tSaint-Étienne\t1\u00a0234,50 €")));
+    EXPECT_TRUE(lignes.contains(QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Article¤Prix|0000011¤Crème brûlée¤4,50")));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+    ASSERT_TRUE(bd.SaveContenuUneBD(lignes, Chemin(clients), *t));
+    EXPECT_EQ(Octets(clients), fichier);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(FichiersTable, SavedLayoutIsAnsiWithCrLfAndNoFinalLineEnd) {
+    auto t = Table("Lignes", {{"Article"}, {"Prix", "NUMERIQUE"}});
+    const QString lignes = QString::fromUtf8("0000011\tCrème brûlée ¤ ½\t4,50 €\r\nTiTrE:\tÀ la carte\t");
+    // A child-table file is the child's base name followed by the parent's instance number.
+    const QString enfant = QStringLiteral("Donnees\\Lignes0000012");
+    ASSERT_TRUE(bd.SaveContenuUneBD(lignes, Chemin(enfant), *t));
+    EXPECT_EQ(Octets(enfant), QByteArray("EnTeTe:ClE_InTeRnE\tArticle\tPrix\r\n"
+                                         "0000011\tCr\xE8me br\xFBl\xE9" "e \xA4 \xBD\t4,50 \x80\r\n"
+                                         "TiTrE:\t\xC0 la carte\t"));
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(enfant), *t, true), lignes);
+    EXPECT_EQ(Fichiers("Donnees"), QStringList{"Lignes0000012"});
+}
+
+TEST_F(FichiersTable, EmptyMissingAndUnheadedFiles) {
+    auto t = Table("Stock", {{"Article"}});
+    // Saving no rows writes the header line and its line end.
+    ASSERT_TRUE(bd.SaveContenuUneBD("", Chemin("Donnees\\Stock"), *t));
+    EXPECT_EQ(Octets("Donnees\\Stock"), QByteArray("EnTeTe:ClE_InTeRnE\tArticle\r\n"));
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin("Donnees\\Stock"), *t, true), "");
+
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin("Donnees\\Absent"), *t, true), "");
+
+    // A file without header is taken whole as records and never converted.
+    const QByteArray brut = Ansi("0000001\tpommes\r\n0000002\tpoires\r\n");
+    Pose("Donnees\\Brut", brut);
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin("Donnees\\Brut"), *t, true), Codec::DepuisAnsi(brut));
+    EXPECT_EQ(Octets("Donnees\\Brut"), brut);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(FichiersTable, OneEntryCache) {
+    auto t = Table("Stock", {{"Article"}});
+    const QString chemin = Chemin("Donnees\\Stock");
+    Pose("Donnees\\Stock", "EnTeTe:ClE_InTeRnE\tArticle\r\n0000001\tancien");
+    EXPECT_EQ(bd.GetContenuUneBD(chemin, *t, false), "0000001\tancien");
+
+    // Changed behind the control's back: an unforced read answers from the cache.
+    Pose("Donnees\\Stock", "EnTeTe:ClE_InTeRnE\tArticle\r\n0000001\tnouveau");
+    EXPECT_EQ(bd.GetContenuUneBD(chemin, *t, false), "0000001\tancien");
+    EXPECT_EQ(bd.GetContenuUneBD(chemin, *t, true), "0000001\tnouveau");
+
+    // A table kept in MySQL never answers from the cache.
+    Pose("Donnees\\Stock", "EnTeTe:ClE_InTeRnE\tArticle\r\n0000001\tmysql");
+    t->TableDansBaseMySql = true;
+    EXPECT_EQ(bd.GetContenuUneBD(chemin, *t, false), "0000001\tmysql");
+    t->TableDansBaseMySql = false;
+
+    // A save of the cached file is seen by the next unforced read.
+    ASSERT_TRUE(bd.SaveContenuUneBD("0000001\tenregistré", chemin, *t));
+    EXPECT_EQ(bd.GetContenuUneBD(chemin, *t, false), QString::fromUtf8("0000001\tenregistré"));
+}
+
+TEST_F(FichiersTable, ViewOverSeveralTablesIsNeverWritten) {
+    auto t = Table("Vue", {{"Article"}});
+    t->VisuMultiTable = true;
+    EXPECT_TRUE(bd.SaveContenuUneBD("0000001\tx", Chemin("Donnees\\Vue"), *t));
+    EXPECT_FALSE(Existe("Donnees\\Vue"));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+// ---- conversion of a file written under an older field list ----
+
+class Conversion : public FichiersTable {
+protected:
+    void SetUp() override {
+        FichiersTable::SetUp();
+        bd.MessageEnCours = [this](const QString& t) { en_cours << t; };
+        bd.MessageDefile = [this](const QString& t) { defile << t; };
+        Pose(clients, Fixture("Clients_ancien"));
+    }
+    // The older file's fields moved, "Fax" gone; a date, a picture and a key are new.
+    std::shared_ptr<ClassTable> Nouvelle() {
+        return Table("Clients", {{"Nom"}, {"Ville"}, {"Montant", "NUMERIQUE"},
+                                 {"DateFacture", "DATE", "DATE_COURANTE"}, {"Photo", "PHOTO"},
+                                 {"Code", "CLE:NNNNNNN:CodeClient"}});
+    }
+    QString Copie() const {
+        const QStringList l = Fichiers("Donnees").filter(QRegularExpression("^AvantConversion_\\d{8}_\\d{6}_Clients$"));
+        return l.size() == 1 ? l.at(0) : QString();
+    }
+    QStringList en_cours;
+    QStringList defile;
+};
+
+TEST_F(Conversion, ValuesMoveByNameNewFieldsTakeFreshNumbersAndTheFileIsWrittenBack) {
+    auto t = Nouvelle();
+    const QString jour = QDate::currentDate().toString("dd/MM/yy");
+    const QString attendu = QString::fromUtf8("0000001\tCafé Éléphant\tSaint-Étienne\t1\u00a0234,50 €\t") + jour +
+                            "\t0000001\t0000001\r\n" + QString::fromUtf8("0000002\tBoulangerie Noël\tÎle-d'Yeu\t-12,00\t") +
+                            jour + "\t0000002\t0000002\r\n";
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true), attendu);
+
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte,
+              QString::fromUtf8("Le schéma de votre base de données a changé !\r\nLa table: Table Clients VA ETRE "
+                                "CONVERTIE et SAUVEGARDEE !!"));
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    EXPECT_EQ(Repondeur().Dernier().demande.boutons, Boutons::OK);
+    EXPECT_EQ(en_cours, (QStringList{QString::fromUtf8("Conversion schéma BD en cours ..."), ""}));
+    EXPECT_EQ(defile, (QStringList{"1/3", "2/3", "3/3", ""}));
+
+    EXPECT_EQ(Octets(clients),
+              Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tNom\tVille\tMontant\tDateFacture\tPhoto\tCode\r\n" + attendu));
+    // "Fax" left the field list: the file as it was stays beside it.
+    ASSERT_FALSE(Copie().isEmpty());
+    EXPECT_EQ(Octets("Donnees\\" + Copie()), Fixture("Clients_ancien"));
+
+    // Converted once: the next read finds the current header.
+    Repondeur().Vide();
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true), attendu);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(Conversion, WithoutNewNumberedFieldEveryRowSharesOneDefaultRow) {
+    auto t = Table("Clients", {{"Nom"}, {"Ville"}, {"Montant"}, {"Remise", "NUMERIQUE", "5,5"}, {"Fax"}});
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true),
+              QString::fromUtf8("0000001\tCafé Éléphant\tSaint-Étienne\t1\u00a0234,50 €\t5,5\t04 77 00 00 00\r\n"
+                                "0000002\tBoulangerie Noël\tÎle-d'Yeu\t-12,00\t5,5\t\r\n"));
+    // Nothing was lost: no copy; nothing was drawn.
+    EXPECT_TRUE(Copie().isEmpty());
+    EXPECT_FALSE(Existe("nofileinstance"));
+}
+
+TEST_F(Conversion, ReadOnlyOpeningConvertsWithoutWriting) {
+    auto t = Nouvelle();
+    t->Modification_tmp = false;
+    const QString lu = bd.GetContenuUneBD(Chemin(clients), *t, true);
+    EXPECT_TRUE(lu.startsWith(QString::fromUtf8("0000001\tCafé Éléphant")));
+    EXPECT_EQ(Octets(clients), Fixture("Clients_ancien"));
+    EXPECT_TRUE(Copie().isEmpty());
+    // Not written back: converted again at the next forced read.
+    Repondeur().Vide();
+    bd.GetContenuUneBD(Chemin(clients), *t, true);
+    EXPECT_EQ(Repondeur().appels.size(), 1);
+}
+
+TEST_F(Conversion, OtherStorageModesConvertWithoutTheMessage) {
+    Mode("UN_FICHIER_PAR_FILS");
+    auto t = Nouvelle();
+    EXPECT_FALSE(bd.GetContenuUneBD(Chemin(clients), *t, true).isEmpty());
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    EXPECT_EQ(en_cours.first(), QString::fromUtf8("Conversion schéma BD en cours ..."));
+}
+
+TEST_F(Conversion, ReorderedFieldsLoseNothingAndLeaveNoCopy) {
+    auto t = Table("Clients", {{"Nom"}, {"Fax"}, {"Montant"}, {"Ville"}});
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true),
+              QString::fromUtf8("0000001\tCafé Éléphant\t04 77 00 00 00\t1\u00a0234,50 €\tSaint-Étienne\r\n"
+                                "0000002\tBoulangerie Noël\t\t-12,00\tÎle-d'Yeu\r\n"));
+    EXPECT_TRUE(Copie().isEmpty());
+    EXPECT_TRUE(Octets(clients).startsWith("EnTeTe:ClE_InTeRnE\tNom\tFax\tMontant\tVille\r\n"));
+}
+
+// ---- writes that fail ----
+
+class EcritureRefusee : public FichiersTable {
+protected:
+    void SetUp() override {
+        FichiersTable::SetUp();
+        t = Table("Stock", {{"Article"}});
+        Pose(stock, ancien);
+    }
+    QString Remplissage(int nb) const {
+        QStringList l;
+        for (int i = 0; i < nb; ++i) l << QString::asprintf("%07d\tarticle %d", i + 1, i + 1);
+        return l.join("\r\n");
+    }
+    std::shared_ptr<ClassTable> t;
+    const QString stock = QStringLiteral("Donnees\\Stock");
+    const QByteArray ancien = "EnTeTe:ClE_InTeRnE\tArticle\r\n0000001\tancien";
+};
+
+TEST_F(EcritureRefusee, MissingFolderIsReportedAndNotRetried) {
+    Pose("Donnees\\UnFichier", "x");
+    struct Cas {
+        const char* fichier;
+        const char* dossier;
+    };
+    for (const Cas& c : {Cas{"Absent\\Stock", "Absent"}, Cas{"Donnees\\UnFichier\\Stock", "Donnees\\UnFichier"}}) {
+        Repondeur().Vide();
+        EXPECT_FALSE(bd.SaveContenuUneBD("0000001\tx", Chemin(c.fichier), *t));
+        ASSERT_EQ(Repondeur().appels.size(), 1) << c.fichier;
+        EXPECT_EQ(Repondeur().Dernier().demande.texte,
+                  "Erreur: le dossier " + Chemin(c.dossier) + QStringLiteral(" n'existe pas !!"));
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "");
+        EXPECT_EQ(Repondeur().Dernier().demande.boutons, Boutons::OK);
+    }
+}
+
+TEST_F(EcritureRefusee, FailedWriteKeepsTheOldFileAndAsksUntilNo) {
+    Repondeur().Repondra(Reponse::Oui);
+    Repondeur().Repondra(Reponse::Non);
+    {
+        LimiteTailleFichiers limite(1000);
+        EXPECT_FALSE(bd.SaveContenuUneBD(Remplissage(200), Chemin(stock), *t));
+    }
+    // The file system refuses the bytes beyond the limit, or takes a cut file: either way
+    // the old file stays.
+    const QString taille = QString::fromUtf8("taille fichier incorrecte: 1000 à la place de ") +
+                           QString::number(Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tArticle\r\n" + Remplissage(200)).size());
+    const QStringList questions{MessageEchec(Chemin(stock), QString::fromUtf8("erreur n°27: Fichier trop volumineux")),
+                                MessageEchec(Chemin(stock), taille)};
+    ASSERT_EQ(Repondeur().appels.size(), 3);
+    EXPECT_TRUE(questions.contains(Repondeur().appels[0].demande.texte)) << Repondeur().appels[0].demande.texte.toStdString();
+    EXPECT_EQ(Repondeur().appels[0].demande.titre, "Re-essayer ?");
+    EXPECT_EQ(Repondeur().appels[0].demande.boutons, Boutons::OuiNon);
+    EXPECT_TRUE(questions.contains(Repondeur().appels[1].demande.texte));
+    EXPECT_EQ(Repondeur().appels[2].demande.texte, Abandon(Chemin(stock)));
+    EXPECT_EQ(Repondeur().appels[2].demande.titre, "Attention");
+
+    EXPECT_EQ(Octets(stock), ancien);
+    EXPECT_EQ(Fichiers("Donnees"), QStringList{"Stock"});
+}
+
+TEST_F(EcritureRefusee, RetryAfterTheCauseIsGoneWrites) {
+    auto limite = std::make_unique<LimiteTailleFichiers>(1000);
+    RepondeurAction repondeur([&](const Plateforme::DemandeMessage&) {
+        limite.reset();
+        return Reponse::Oui;
+    });
+    const QString contenu = Remplissage(200);
+    EXPECT_TRUE(bd.SaveContenuUneBD(contenu, Chemin(stock), *t));
+    EXPECT_EQ(repondeur.textes.size(), 1);
+    EXPECT_EQ(Octets(stock), Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tArticle\r\n" + contenu));
+    EXPECT_EQ(Fichiers("Donnees"), QStringList{"Stock"});
+}
+
+TEST_F(EcritureRefusee, ReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    const QString dossier = Local("Donnees");
+    QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner);
+    Repondeur().Repondra(Reponse::Non);
+    EXPECT_FALSE(bd.SaveContenuUneBD("0000001\tnouveau", Chemin(stock), *t));
+    QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(Repondeur().appels.size(), 2);
+    EXPECT_EQ(Repondeur().appels[0].demande.texte,
+              MessageEchec(Chemin(stock), QString::fromUtf8("erreur n°13: Permission refusée")));
+    EXPECT_EQ(Octets(stock), ancien);
+}
+
+TEST_F(EcritureRefusee, TextThatWindows1252CannotHoldIsNotWritten) {
+    Repondeur().Repondra(Reponse::Non);
+    EXPECT_FALSE(bd.SaveContenuUneBD(QString::fromUtf8("0000001\tŐdön"), Chemin(stock), *t));
+    EXPECT_EQ(Repondeur().appels[0].demande.texte,
+              MessageEchec(Chemin(stock), QString::fromUtf8("caractère impossible à enregistrer: Ő")));
+    EXPECT_EQ(Octets(stock), ancien);
+}
