@@ -2,7 +2,9 @@
 // What every window reaches through the main window: the application-wide state of the run.
 // The main window fills and owns it; lower libraries read and write it here, never through
 // the main window's own members.
+#include "business/ClassStock.h"
 #include "core/Collection.h"
+#include "plans/ClassCartographie.h"
 
 #include <QIcon>
 #include <QSize>
@@ -45,6 +47,10 @@ struct EtatApplication {
     // Stock management is on: cleared by the parameter-file loader before it parses,
     // set by its "GESTION_STOCK" line.
     bool G_GestionStock = false;
+    // The stock state; its description is replaced by each "GESTION_STOCK" line.
+    ClassStock G_Stock;
+    // The drawing-type catalogue of plans; its tables are named by "GESTION_CARTO".
+    ClassCartographie G_Cartographie;
 
     // The main window itself, once it exists (owner of dialogs, its icon and size).
     QWidget* Fenetre = nullptr;
