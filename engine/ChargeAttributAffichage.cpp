@@ -10,16 +10,9 @@ namespace ChargementBD2 {
 
 namespace {
 
-// The logged-in user holds the right in that mode; a leading "!" inverts the answer.
-bool Possede(const EtatChargement& etat, const QString& droit, const QString& mode) {
-    const bool inverse = droit.startsWith('!');
-    const bool a = etat.Droit ? etat.Droit(inverse ? droit.mid(1) : droit, mode) : false;
-    return inverse ? !a : a;
-}
-
 // An override with an optional right in field 2: no right, or an empty one, is everyone's.
 bool PourUtilisateur(const EtatChargement& etat, const LigneParametre& ligne) {
-    return !ligne.A(2) || ligne.Champ(2).isEmpty() || Possede(etat, ligne.Champ(2), QStringLiteral("E"));
+    return !ligne.A(2) || ligne.Champ(2).isEmpty() || etat.Possede(ligne.Champ(2), QStringLiteral("E"));
 }
 
 bool EstOui(const QString& valeur) { return valeur.toUpper() == QLatin1String("OUI"); }

@@ -12,18 +12,11 @@ namespace ChargementBD2 {
 
 namespace {
 
-// The logged-in user holds the right in that mode; a leading "!" inverts the answer.
-bool Possede(const EtatChargement& etat, const QString& droit, const QString& mode) {
-    const bool inverse = droit.startsWith('!');
-    const bool a = etat.Droit ? etat.Droit(inverse ? droit.mid(1) : droit, mode) : false;
-    return inverse ? !a : a;
-}
-
 // "OUI", "NON", or the name of a right tested in that mode.
 bool Regle(const EtatChargement& etat, const QString& valeur, const QString& mode) {
     if (valeur == QLatin1String("OUI")) return true;
     if (valeur == QLatin1String("NON")) return false;
-    return Possede(etat, valeur, mode);
+    return etat.Possede(valeur, mode);
 }
 
 // A creation or change rule of "MODIFIABLE": each prefixed form sets only its own text.
@@ -40,7 +33,7 @@ void RegleModification(const EtatChargement& etat, const QString& regle, bool& p
         permis = true;
         attr_is_initialise = regle.mid(19);
     } else {
-        permis = Possede(etat, regle, QStringLiteral("E"));
+        permis = etat.Possede(regle, QStringLiteral("E"));
     }
 }
 
@@ -114,7 +107,7 @@ bool ChargeMotsClesAttributDisposition(EtatChargement& etat, const LigneParametr
     }
     if (motcle == QLatin1String("CALCUL_COLONNE")) {
         etat.Etape([&] {
-            if (!ligne.A(2) || Possede(etat, ligne.Champ(2), QStringLiteral("E"))) etat.Attribut().CalculColonne = valeur;
+            if (!ligne.A(2) || etat.Possede(ligne.Champ(2), QStringLiteral("E"))) etat.Attribut().CalculColonne = valeur;
         });
         // The printed total follows the column's computation, changed or not.
         etat.Etape([&] { etat.Attribut().CalculColonneImp = etat.Attribut().CalculColonne; });
@@ -122,7 +115,7 @@ bool ChargeMotsClesAttributDisposition(EtatChargement& etat, const LigneParametr
     }
     if (motcle == QLatin1String("CALCUL_COLONNE_IMP")) {
         etat.Etape([&] {
-            if (!ligne.A(2) || Possede(etat, ligne.Champ(2), QStringLiteral("E")))
+            if (!ligne.A(2) || etat.Possede(ligne.Champ(2), QStringLiteral("E")))
                 etat.Attribut().CalculColonneImp = valeur;
         });
         return true;

@@ -8,13 +8,6 @@ namespace ChargementBD2 {
 
 namespace {
 
-// The logged-in user holds the right in that mode; a leading "!" inverts the answer.
-bool Possede(const EtatChargement& etat, const QString& droit, const QString& mode) {
-    const bool inverse = droit.startsWith('!');
-    const bool a = etat.Droit ? etat.Droit(inverse ? droit.mid(1) : droit, mode) : false;
-    return inverse ? !a : a;
-}
-
 void ChargeBouton(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.Champ(3) == QLatin1String("CLEAR")) {
         // Only this field's list: the fields of the group keep their buttons.
@@ -59,7 +52,7 @@ const QString& Partie(const QStringList& parties, int i) {
 void ChargeFormule(EtatChargement& etat, const LigneParametre& ligne) {
     const QString& motcle = ligne.MotCle();
     // A line reserved to a right counts only for its holders, "CLEAR" included.
-    if (ligne.A(3) && !Possede(etat, ligne.Champ(3), QStringLiteral("E"))) return;
+    if (ligne.A(3) && !etat.Possede(ligne.Champ(3), QStringLiteral("E"))) return;
 
     const QString& texte = ligne.Champ(1);
     if (texte == QLatin1String("CLEAR")) {

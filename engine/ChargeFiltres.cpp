@@ -9,13 +9,6 @@ namespace {
 
 const QString Effacer = QStringLiteral("CLEAR");
 
-// The logged-in user holds the right in that mode; a leading "!" inverts the answer.
-bool Possede(const EtatChargement& etat, const QString& droit, const QString& mode) {
-    const bool inverse = droit.startsWith('!');
-    const bool a = etat.Droit ? etat.Droit(inverse ? droit.mid(1) : droit, mode) : false;
-    return inverse ? !a : a;
-}
-
 void ChargeFiltre(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.Champ(2) == Effacer) {
         etat.Etape([&] { etat.Table().ListeDesFiltres.Nouvelle(); });
@@ -34,7 +27,7 @@ void ChargeFiltre(EtatChargement& etat, const LigneParametre& ligne) {
         if (option == QLatin1String("INVISIBLE"))
             filtre->FiltreVisible = false;
         else if (!option.isEmpty())
-            etat.Etape([&] { garde = Possede(etat, option, QStringLiteral("E")); });
+            etat.Etape([&] { garde = etat.Possede(option, QStringLiteral("E")); });
     }
     if (garde) etat.Etape([&] { etat.Table().ListeDesFiltres.Add(filtre); });
 }
@@ -53,7 +46,7 @@ void ChargeGraphique(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.A(7)) graphique->Sommaire = ligne.Champ(7);
     bool garde = true;
     if (ligne.A(5) && !ligne.Champ(5).isEmpty())
-        etat.Etape([&] { garde = Possede(etat, ligne.Champ(5), QStringLiteral("L")); });
+        etat.Etape([&] { garde = etat.Possede(ligne.Champ(5), QStringLiteral("L")); });
     if (garde) etat.Etape([&] { etat.Table().ListeDesGraphiques.Add(graphique); });
 }
 

@@ -9,13 +9,6 @@ namespace {
 
 const QString Effacer = QStringLiteral("CLEAR");
 
-// The logged-in user holds the right in that mode; a leading "!" inverts the answer.
-bool Possede(const EtatChargement& etat, const QString& droit, const QString& mode) {
-    const bool inverse = droit.startsWith('!');
-    const bool a = etat.Droit ? etat.Droit(inverse ? droit.mid(1) : droit, mode) : false;
-    return inverse ? !a : a;
-}
-
 void ChargeOnglet(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.Champ(2) == Effacer) {
         etat.Etape([&] { etat.Table().ListeOngletsAutoEdit.Nouvelle(); });
@@ -28,7 +21,7 @@ void ChargeOnglet(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.A(3)) etat.Etape([&] { onglet->Rang = ligne.Entier16(3); });
     bool garde = true;
     if (ligne.A(4) && !ligne.Champ(4).isEmpty())
-        etat.Etape([&] { garde = Possede(etat, ligne.Champ(4), QStringLiteral("L")); });
+        etat.Etape([&] { garde = etat.Possede(ligne.Champ(4), QStringLiteral("L")); });
     if (garde) etat.Etape([&] { etat.Table().ListeOngletsAutoEdit.Add(onglet); });
 }
 
@@ -46,7 +39,7 @@ void ChargeFonction(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.A(4)) fonction->PresentInOngletsFils = ligne.Oui(4);
     bool garde = true;
     if (ligne.A(5) && !ligne.Champ(5).isEmpty())
-        etat.Etape([&] { garde = Possede(etat, ligne.Champ(5), QStringLiteral("E")); });
+        etat.Etape([&] { garde = etat.Possede(ligne.Champ(5), QStringLiteral("E")); });
     if (garde) etat.Etape([&] { etat.Table().ListeFonctions.Add(fonction); });
     // Set on the object already in the list: "OUI", "NON", or a right.
     if (ligne.A(6) && !ligne.Champ(6).isEmpty())

@@ -63,13 +63,16 @@ void EtatChargement::Etape(const std::function<void()>& etape) const {
     }
 }
 
+bool EtatChargement::Possede(const QString& droit, const QString& mode) const {
+    const bool inverse = droit.startsWith('!');
+    const bool a = Droit ? Droit(inverse ? droit.mid(1) : droit, mode) : false;
+    return inverse ? !a : a;
+}
+
 bool EtatChargement::Interrupteur(const QString& valeur) const {
     if (valeur == QLatin1String("OUI")) return true;
     if (valeur == QLatin1String("NON")) return false;
-    const bool inverse = valeur.startsWith('!');
-    const QString droit = inverse ? valeur.mid(1) : valeur;
-    const bool a = Droit ? Droit(droit, QStringLiteral("E")) : false;
-    return inverse ? !a : a;
+    return Possede(valeur, QStringLiteral("E"));
 }
 
 namespace ChargementBD2 {

@@ -87,6 +87,10 @@ struct EtatChargement {
     // Sets a table's read and write modes from its right name, as the users file grants them.
     std::function<void(ClassTable& table)> DroitsTable;
 
+    // The logged-in user holds the right in that mode ("E" writing, "L" reading); a leading
+    // "!" inverts the answer.
+    bool Possede(const QString& droit, const QString& mode) const;
+
     // A switch field: "OUI" true, "NON" false, otherwise the name of a right, true when the
     // user holds it for writing; a leading "!" inverts the answer.
     bool Interrupteur(const QString& valeur) const;
