@@ -1,0 +1,69 @@
+// Start-up housekeeping on whole files: one history copy per weekday of the tables that ask
+// for it, and the daily "QZ" materials update files of the update folder.
+#include "engine/ControlBD.h"
+
+#include "core/ClassTable.h"
+#include "core/Dates.h"
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/DiversFichiers.h"
+#include "core/EtatApplication.h"
+#include "engine/ClassApplication.h"
+#include "platform/Messages.h"
+#include "platform/Systeme.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+QString DossierMaj() {
+    const auto& appli = G_frmMain().G_Application;
+    return appli ? appli->PathDossierMajMat : QString();
+}
+
+} // namespace
+
+void ControlBD::GestionHistorique() {
+    const QString jour = QLocale::system().toString(QDate::currentDate(), QStringLiteral("dddd"));
+    const QString& app = G_frmMain().G_AppPath;
+    const QString historique = app + QStringLiteral("\\Historique");
+    if (!Divers::DossierExiste(historique)) Disque::CreeDossier(historique);
+
+    for (const auto& table : G_frmMain().G_ListeTables) {
+        if (!table || !table->GestionHistorique) continue;
+        const QString fichier = app + '\\' + table->NomFichier;
+        if (!Divers::FichierExiste(fichier)) continue;
+        const QString copie = historique + '\\' + QString(table->NomFichier).replace('\\', '_') + '_' + jour;
+        // The copy carries the table file's modification time: the same calendar day means
+        // the table has not changed since the copy was made.
+        if (Divers::FichierExiste(copie) &&
+            Disque::DateModification(fichier).date().daysTo(Disque::DateModification(copie).date()) == 0)
+            continue;
+        // The copy replaces the old one only once it is complete, so a failed copy keeps
+        // last week's.
+        Divers::CopieFichier(fichier, copie);
+    }
+}
+
+QString ControlBD::GetNomFichierMaj_Brisquemont() {
+    const QString dossier = DossierMaj();
+    if (!Divers::DossierExiste(dossier)) {
+        Plateforme::MsgBox(QStringLiteral("Erreur mise à jour des matériaux: le dossier ") + dossier +
+                               QStringLiteral(" n'existe pas !"),
+                           Plateforme::Boutons::OK);
+        return QString();
+    }
+    // "DD/MM/YY" -> "YYMMDD".
+    const QString date = Dates::NormaliseDate(Plateforme::Systeme::DateEnTexte(QDate::currentDate()));
+    const QString six = date.mid(6, 2) + date.mid(3, 2) + date.mid(0, 2);
+    const QStringList noms = Disque::Liste(dossier, QStringLiteral("ficQBR*") + six + QStringLiteral("*.xml"));
+    return noms.isEmpty() ? QString() : dossier + '\\' + noms.first();
+}
+
+QString ControlBD::MenageFichiersMaj_Brisquemont() {
+    const QString dossier = DossierMaj();
+    if (!Divers::DossierExiste(dossier)) return QString();
+    for (const QString& nom : Disque::Liste(dossier, QStringLiteral("ficQBR*.xml"))) Disque::Supprime(dossier + '\\' + nom);
+    return QString();
+}
