@@ -1,5 +1,7 @@
 #include "controls/ControlPeriodSemaine.h"
 
+#include "controls/ElementsPeriode.h"
+
 #include "controls/Aujourdhui.h"
 #include "controls/ControlDate.h"
 #include "controls/CouleursControles.h"
@@ -15,6 +17,10 @@
 
 namespace {
 
+using namespace ElementsPeriode;
+
+QComboBox* Liste(QWidget* parent, int left) { return ElementsPeriode::Liste(parent, left, 870, 700, Qt::white); }
+
 QString DeuxChiffres(int v) { return Nombres::Format(v, QStringLiteral("00")); }
 
 // Two-digit year of a date: y - 2000 from 2000 on, y - 1900 before.
@@ -25,40 +31,9 @@ short DerniereSemaine(short annee) {
     return static_cast<short>(Dates::NumeroSemaine(Dates::DateDepuisTexte("31/12/" + DeuxChiffres(annee))));
 }
 
-void Montre(QComboBox* liste, const QString& texte) {
-    const int i = liste->findText(texte, Qt::MatchExactly);
-    if (i >= 0) liste->setCurrentIndex(i);
-}
 
-QLabel* Libelle(QWidget* parent, const QString& texte, int left, int top, int fin = 0) {
-    auto* l = new QLabel(texte, parent);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    l->adjustSize();
-    l->move(Twips::VersPixels(left), Twips::VersPixels(top));
-    if (fin > left) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->resize(Twips::VersPixels(fin - left), l->height());
-    }
-    return l;
-}
 
-QComboBox* Liste(QWidget* parent, int left) {
-    auto* c = new QComboBox(parent);
-    c->setEditable(false);
-    c->setGeometry(Twips::RectVersPixels(left, 870, 700, 315));
-    CouleursControles::FondSaisie(c, Qt::white);
-    return c;
-}
 
-QPushButton* Fleche(QWidget* parent, const QString& texte, const QString& aide, int left) {
-    auto* b = new QPushButton(texte, parent);
-    b->setGeometry(Twips::RectVersPixels(left, 870, 255, 315));
-    b->setToolTip(aide);
-    CouleursControles::FondSaisie(b, Qt::white);
-    return b;
-}
 
 } // namespace
 
@@ -83,8 +58,8 @@ ControlPeriodSemaine::ControlPeriodSemaine(QWidget* parent) : QWidget(parent) {
     Libelle(this, QStringLiteral("sur"), 3360, 900);
     NbSemaines = Liste(this, 3720);
     Libelle(this, QStringLiteral("semaines"), 4440, 900);
-    MoisPrecedent = Fleche(this, QStringLiteral("<"), QStringLiteral("Décaler d'un mois vers le passé"), 5280);
-    MoisSuivant = Fleche(this, QStringLiteral(">"), QStringLiteral("Décaler d'un mois vers le futur"), 5520);
+    MoisPrecedent = Fleche(this, QStringLiteral("<"), QStringLiteral("Décaler d'un mois vers le passé"), 5280, 870);
+    MoisSuivant = Fleche(this, QStringLiteral(">"), QStringLiteral("Décaler d'un mois vers le futur"), 5520, 870);
 
     for (int s = 1; s <= 52; ++s) {
         NoSemaine->addItem(QString::number(s));

@@ -1,5 +1,7 @@
 #include "controls/ControlPeriode.h"
 
+#include "controls/ElementsPeriode.h"
+
 #include "controls/Aujourdhui.h"
 #include "controls/CouleursControles.h"
 #include "core/Look.h"
@@ -14,45 +16,13 @@
 
 namespace {
 
+using namespace ElementsPeriode;
+
 QString DeuxChiffres(int v) { return Nombres::Format(v, QStringLiteral("00")); }
 
-// Selects the entry showing texte; the list keeps its selection when it has none.
-void Montre(QComboBox* liste, const QString& texte) {
-    const int i = liste->findText(texte, Qt::MatchExactly);
-    if (i >= 0) liste->setCurrentIndex(i);
-}
 
-// A transparent label in black; a right-aligned one ends just before the list it names
-// (fin, in twips).
-QLabel* Libelle(QWidget* parent, const QString& texte, int left, int top, int fin = 0) {
-    auto* l = new QLabel(texte, parent);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    l->adjustSize();
-    l->move(Twips::VersPixels(left), Twips::VersPixels(top));
-    if (fin > left) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->resize(Twips::VersPixels(fin - left), l->height());
-    }
-    return l;
-}
 
-QComboBox* Liste(QWidget* parent, int left, int top, int width, const QColor& fond) {
-    auto* c = new QComboBox(parent);
-    c->setEditable(false);
-    c->setGeometry(Twips::RectVersPixels(left, top, width, 315));
-    CouleursControles::FondSaisie(c, fond);
-    return c;
-}
 
-QPushButton* Fleche(QWidget* parent, const QString& texte, const QString& aide, int left) {
-    auto* b = new QPushButton(texte, parent);
-    b->setGeometry(Twips::RectVersPixels(left, 750, 255, 315));
-    b->setToolTip(aide);
-    CouleursControles::FondSaisie(b, Qt::white);
-    return b;
-}
 
 short Pas(const QString& echelle) {
     if (echelle == QLatin1String("Mois")) return 1;
@@ -94,8 +64,8 @@ ControlPeriode::ControlPeriode(QWidget* parent) : QWidget(parent) {
     Libelle(this, QStringLiteral("durée"), 2350, 520);
     Amplitude = Liste(this, 2280, 750, 735, jaune);
     Libelle(this, QStringLiteral("mois"), 3000, 780);
-    MoisPrecedent = Fleche(this, QStringLiteral("<"), QStringLiteral("Décaler d'un mois vers le passé"), 3480);
-    MoisSuivant = Fleche(this, QStringLiteral(">"), QStringLiteral("Décaler d'un mois vers le futur"), 3720);
+    MoisPrecedent = Fleche(this, QStringLiteral("<"), QStringLiteral("Décaler d'un mois vers le passé"), 3480, 750);
+    MoisSuivant = Fleche(this, QStringLiteral(">"), QStringLiteral("Décaler d'un mois vers le futur"), 3720, 750);
     LibEchelle = Libelle(this, QStringLiteral("Echelle"), 4200, 780);
     Echelle = Liste(this, 4800, 750, 1095, jaune);
     Libelle(this, QStringLiteral("Afficher la période"), 600, 1320, 2220);
