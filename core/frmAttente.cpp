@@ -2,6 +2,7 @@
 
 #include "core/EtatApplication.h"
 #include "core/Look.h"
+#include "core/frmWait.h"
 #include "platform/Messages.h"
 #include "platform/Processus.h"
 #include "platform/Twips.h"
@@ -44,15 +45,7 @@ void frmAttente::Initialisation(const QString& commande) {
 }
 
 void frmAttente::Initialisation(const QString& programme, const QStringList& arguments, const QString& dossier) {
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
-    const QString look = Look::LookEnCours();
-    const bool texteNoir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    QPalette texte = LabMess->palette();
-    texte.setColor(QPalette::WindowText, texteNoir ? Qt::black : Qt::white);
-    LabMess->setPalette(texte);
+    HabilleFenetreAttente(this, LabMess);
 
     m_programme = programme;
     m_arguments = arguments;

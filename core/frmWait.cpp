@@ -33,16 +33,20 @@ frmWait::frmWait(QWidget* parent)
     mise->addWidget(Progression);
 }
 
-void frmWait::Initialisation(const QString& le_message, int nb_total_traitements) {
-    QPalette fond = palette();
+void HabilleFenetreAttente(QWidget* fenetre, QLabel* message) {
+    QPalette fond = fenetre->palette();
     fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    fenetre->setPalette(fond);
+    fenetre->setAutoFillBackground(true);
     const QString look = Look::LookEnCours();
     const bool texteNoir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    QPalette texte = MessageAttente->palette();
+    QPalette texte = message->palette();
     texte.setColor(QPalette::WindowText, texteNoir ? Qt::black : Qt::white);
-    MessageAttente->setPalette(texte);
+    message->setPalette(texte);
+}
+
+void frmWait::Initialisation(const QString& le_message, int nb_total_traitements) {
+    HabilleFenetreAttente(this, MessageAttente);
 
     m_NbUnites = std::max(std::min(nb_total_traitements, 50), 2);
     MessageAttente->setText(le_message);

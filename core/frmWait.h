@@ -6,6 +6,10 @@
 class QLabel;
 class QProgressBar;
 
+// The colours both waiting windows take from the look: the window's background, and a
+// message in black under the light looks, in white under the others.
+void HabilleFenetreAttente(QWidget* fenetre, QLabel* message);
+
 class frmWait : public QDialog {
     Q_OBJECT
 public:
