@@ -115,10 +115,15 @@ LectureCompteur LitCompteur(const QString& chemin) {
 }
 
 void EcritCompteur(const QString& chemin, const QString& contenu) {
-    // The retries and the message are the writer's; a counter that did not move on would
-    // hand out the same number again.
+    // A counter that did not move on would hand out the same number again. The retries
+    // and their message are the writer's; the file is read back because a file system
+    // may take a cut file without an error.
     if (!Divers::EcritFichierTexte(contenu, chemin))
         throw ErreurCompteur(QStringLiteral("compteur non enregistré"), chemin);
+    if (Disque::LitOctets(chemin) != Codec::VersAnsi(contenu)) {
+        Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier: ") + chemin, Plateforme::Boutons::OK);
+        throw ErreurCompteur(QStringLiteral("compteur non enregistré"), chemin);
+    }
 }
 
 // A counter name comes from the parameter file and becomes part of a file name.
