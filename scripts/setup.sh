@@ -9,7 +9,7 @@ PAQUETS=(
   libgtest-dev libgmock-dev googletest
   libcrypt-dev
   xvfb xauth
-  cups-client xdg-utils
+  cups-client xdg-utils sqlite3
 )
 
 manquants=()
