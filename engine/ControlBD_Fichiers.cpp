@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -197,6 +198,9 @@ QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& cont
         if (type.startsWith(QLatin1String("CLE"))) nouvelles_cles.append(attr);
     }
 
+    // The progress text goes on every way out, a counter that fails included.
+    std::optional<MessageTemporaire> efface_progression;
+    if (avec_messages) efface_progression.emplace([this](const QString& t) { MessageStatut(t, true); });
     const auto ligneParDefaut = [&] {
         return GetNouvelleInstance(la_table, nullptr, false, false, false, false, QString(), false).split('\t');
     };
@@ -230,7 +234,7 @@ QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& cont
         }
     }
     if (avec_messages) {
-        MessageStatut(QString(), true);
+        efface_progression.reset();
         QCoreApplication::processEvents();
     }
     return sortie;

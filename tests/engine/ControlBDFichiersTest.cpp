@@ -221,6 +221,17 @@ TEST_F(Conversion, ReorderedFieldsLoseNothingAndLeaveNoCopy) {
     EXPECT_TRUE(Octets(clients).startsWith("EnTeTe:ClE_InTeRnE\tNom\tFax\tMontant\tVille\r\n"));
 }
 
+TEST_F(Conversion, NoNumberForANewFieldLeavesTheFileAsItWas) {
+    auto t = Nouvelle();
+    // The instance counter cannot be read: no number can be drawn for "Photo".
+    QDir().mkpath(Local("nofileinstance"));
+    EXPECT_THROW(bd.GetContenuUneBD(Chemin(clients), *t, true), ErreurCompteur);
+    EXPECT_EQ(Octets(clients), Fixture("Clients_ancien"));
+    EXPECT_TRUE(Copie().isEmpty());
+    EXPECT_EQ(en_cours.last(), "");
+    EXPECT_EQ(defile.last(), "");
+}
+
 // ---- writes that fail ----
 
 class EcritureRefusee : public FichiersTable {
