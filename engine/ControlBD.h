@@ -111,7 +111,8 @@ public:
     QString GetContenuUneBD(const QString& path_fichier, ClassTable& la_table, bool forcer_lecture_fichier);
     // Writes the header line, CR LF and les_valeurs as the whole file, through a temporary
     // file that replaces the old one only once it is complete and verified; asks to retry
-    // after a failure. False when nothing was written (missing folder, user gave up).
+    // after a failure. False when nothing was written (missing folder, user gave up); a
+    // view over several tables is never written (true).
     bool SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table);
 
     // Counters "nofileinstance" and "nofilecle_<name>" of the application folder, each
