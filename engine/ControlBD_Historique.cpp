@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -20,6 +21,25 @@ namespace {
 QString DossierMaj() {
     const auto& appli = G_frmMain().G_Application;
     return appli ? appli->PathDossierMajMat : QString();
+}
+
+// Copies the table file beside the copy, checks the size, then renames it over the copy:
+// a failed or cut copy is shown and leaves last week's copy as it was.
+void CopieVerifiee(const QString& fichier, const QString& copie) {
+    const QString temporaire = Divers::DossierDuFichier(copie) + QStringLiteral("\\~") + Divers::NomDuFichier(copie) +
+                               '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".copie");
+    if (!Divers::CopieFichier(fichier, temporaire)) {
+        if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
+        return;
+    }
+    const qint64 attendue = Disque::Taille(fichier);
+    const qint64 taille = Disque::Taille(temporaire);
+    if (taille == attendue && Disque::Renomme(temporaire, copie)) return;
+    if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
+    Plateforme::MsgBox(QStringLiteral("Erreur copie fichier: \r\nSource: ") + fichier + QStringLiteral("\r\nDest.: ") + copie +
+                           QStringLiteral("\r\nErreur: taille de la copie incorrecte: ") + QString::number(taille) +
+                           QStringLiteral(" à la place de ") + QString::number(attendue),
+                       Plateforme::Boutons::OK, QStringLiteral("Attention"));
 }
 
 } // namespace
@@ -40,9 +60,7 @@ void ControlBD::GestionHistorique() {
         if (Divers::FichierExiste(copie) &&
             Disque::DateModification(fichier).date().daysTo(Disque::DateModification(copie).date()) == 0)
             continue;
-        // The copy replaces the old one only once it is complete, so a failed copy keeps
-        // last week's.
-        Divers::CopieFichier(fichier, copie);
+        CopieVerifiee(fichier, copie);
     }
 }
 

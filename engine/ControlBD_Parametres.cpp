@@ -9,7 +9,7 @@
 #include "core/ControlFichier.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
-#include "core/DiversParametres.h"
+#include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/chryptage.h"
@@ -19,6 +19,7 @@
 #include "platform/Systeme.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDate>
 #include <cmath>
 #include <limits>
@@ -54,6 +55,25 @@ std::optional<int> EntierRegional(const QString& texte) {
 }
 
 QString Ligne(const QString& cle, const QString& valeur) { return cle + '\t' + valeur + FinLigne; }
+
+// Replaces a settings file with the text: a temporary file beside it, read back and
+// compared, then renamed over the old one, so that a full disk or a cut write never leaves
+// a half file in its place. Tried 12 times; then "Erreur lors de l'écriture du fichier: "
+// and the path, and false. A text Windows-1252 cannot hold is never written.
+bool EcritFichierReglages(const QString& contenu, const QString& chemin) {
+    bool ansi = false;
+    const QByteArray octets = Codec::VersAnsi(contenu, &ansi);
+    const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
+                               '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
+    for (int essai = 0; ansi && essai < 12; ++essai) {
+        const bool ecrit = Disque::EcritOctets(temporaire, octets) && Disque::LitOctets(temporaire) == octets &&
+                           Disque::Renomme(temporaire, chemin);
+        if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
+        if (ecrit) return true;
+    }
+    Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier: ") + chemin, Plateforme::Boutons::OK);
+    return false;
+}
 
 // ---- ParamAppli ----
 
@@ -232,7 +252,7 @@ bool ControlBD::SaveParamAppli(const ClassApplication& appli) {
     for (const char* cle : {"DATE_LAST_SAVE", "PATH_IMAGE", "PATH_MAGICK", "FORMAT_FICH_MAJ_MAT", "PATH_FICH_MAJ_MAT",
                             "PATH_DOSS_MAJ_MAT", "ADRESSE_EXPORT_INTERNET"})
         texte += membre(cle);
-    return Divers::EcritFichierTexte(texte, CheminAppli(QStringLiteral("ParamAppli")));
+    return EcritFichierReglages(texte, CheminAppli(QStringLiteral("ParamAppli")));
 }
 
 // ---- ParamInt.dat ----
@@ -271,13 +291,9 @@ bool ControlBD::SaveParametres(const ClassApplication& appli) {
     for (const QString& dossier : *appli.ListeSsDossiersPasTransferer) texte += Ligne(CleSsDossier, dossier);
 
     const QString chemin = CheminAppli(QStringLiteral("ParamInt.dat"));
-    // The scrambler works on Windows-1252 bytes: a text it cannot hold is not written, and
-    // the old file stays.
-    if (!Codec::EstAnsi(texte)) {
-        Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier: ") + chemin, Plateforme::Boutons::OK);
-        return false;
-    }
-    return Divers::EcritFichierTexte(QLatin1String(chryptage::PrefixeChrypt) + chryptage::ChrypteTexteB(texte), chemin);
+    // The scrambler works on Windows-1252 bytes: a text it cannot hold is not written.
+    if (!Codec::EstAnsi(texte)) return EcritFichierReglages(texte, chemin);
+    return EcritFichierReglages(QLatin1String(chryptage::PrefixeChrypt) + chryptage::ChrypteTexteB(texte), chemin);
 }
 
 // ---- Preferences.dat ----
@@ -371,7 +387,7 @@ bool ControlBD::SavePreferences(const ClassApplication& appli) {
     }
     texte += largeurs + FinLigne + hauteurs + FinLigne;
     for (const auto& c : ClesCouleursTitres) texte += Ligne(QLatin1String(c.cle), QString::number(appli.*c.membre));
-    return Divers::EcritFichierTexte(texte, CheminAppli(QStringLiteral("Preferences.dat")));
+    return EcritFichierReglages(texte, CheminAppli(QStringLiteral("Preferences.dat")));
 }
 
 // ---- Colour dialog ----

@@ -1,0 +1,40 @@
+#pragma once
+// The tables of the reader tests: the small files of tests/fixtures/lecteurs copied into
+// an application folder of the test's own, and their descriptors.
+#include "ControlBDFixture.h"
+
+#include <QDirIterator>
+
+namespace lecteurs_test {
+
+using namespace stockage_test;
+
+class Lecteurs : public Stockage {
+protected:
+    void SetUp() override {
+        Stockage::SetUp();
+        const QString source = QStringLiteral(QV_FIXTURES "/lecteurs");
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString fichier = it.next();
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            Pose(QDir(source).relativeFilePath(fichier), f.readAll());
+        }
+        clients = Table("Clients", {{"Nom"}, {"Prenom"}, {"Ville"}});
+    }
+
+    // A table kept in another folder than "Donnees".
+    std::shared_ptr<ClassTable> TableDans(const QString& dossier, const QString& base, const QString& nom,
+                                          std::initializer_list<Champ> champs) {
+        auto t = Table(nom, champs);
+        t->dossier = dossier;
+        t->BasenameFichier = base;
+        t->NomFichier = dossier + '\\' + base;
+        return t;
+    }
+
+    std::shared_ptr<ClassTable> clients;
+};
+
+} // namespace lecteurs_test
