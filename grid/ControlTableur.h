@@ -1,0 +1,391 @@
+#pragma once
+// The grid control: the rows of one table in a spreadsheet-like grid, with a tool bar above
+// it, an optional strip for the summary list and the search box, and a footer of column
+// totals below it. A host creates it, binds a table with Initialisation, then loads the
+// rows (AddLignes) as record text; saving reads them back (GetTabValeurs). The control never
+// opens a table file itself.
+//
+// Bodies by concern: ControlTableur.cpp (state, binding, layout), ControlTableur_Styles.cpp
+// (style tags), ControlTableur_Chargement.cpp (row loading), ControlTableur_Rendu.cpp (row
+// rendering), ControlTableur_Lecture.cpp (reading rows back), ControlTableur_Selection.cpp
+// (selection, navigation, deletion), ControlTableur_Choix.cpp (chooser mode). The decisions
+// that need no widget are in BalisesStyle.h, RenduCellule.h and LignesTableur.h.
+//
+// Services of subsystems built later (formulas, sorting, row heights, stock, MySQL, record
+// deletion, tool-bar functions) are reached through ControlTableur::Crochets(): each does
+// nothing until its subsystem sets it.
+#include "grid/BalisesStyle.h"
+#include "grid/ClicTableur.h"
+#include "grid/FenetresTableur.h"
+#include "grid/LignesTableur.h"
+#include "grid/RenduCellule.h"
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class ClassAttribut;
+class ControlDate;
+class ControlPoint;
+class QPlainTextEdit;
+class ClassTable;
+class ClassUneAdresse;
+class ControlMenuBar;
+class ControlPiedTableur;
+class GrilleFlex;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+template <typename T> class Collection;
+
+class ControlTableur : public QWidget {
+    Q_OBJECT
+public:
+    // Most fields of a table the grid binds.
+    static constexpr int NbMaxAttributs = 655;
+    // The chooser's background of rows already chosen.
+    static constexpr int CouleurDejaChoisi = 0xFFF4BE;
+    // Design colour of the selection button, which is also the highlight of selected rows.
+    static constexpr int CouleurSelectionDefaut = 0x80C0FF;
+
+    // Services of later subsystems, shared by every grid; each does nothing until set.
+    struct ServicesExternes {
+        // Formulas of the current row (true: only those flagged to run always), its BCKC
+        // formulas, and the formulas flagged to run on a click.
+        std::function<void(ControlTableur&, bool)> CalculeFormulesLigne;
+        std::function<void(ControlTableur&)> CalculeFormulesBckc;
+        // Sorts by a column in a direction (1 ascending).
+        std::function<void(ControlTableur&, int colonne, int direction)> TrieColonne;
+        // Fits the current row's height (true: formulas first), and places the editors.
+        std::function<void(ControlTableur&, bool formules_avant, int colonne)> AjusteHauteurLigne;
+        // Fills the stock columns of the current row of the stock table.
+        std::function<void(ControlTableur&)> AfficheColonnesStock;
+        // Shows or hides the in-cell editors (false also hides the cell-side buttons).
+        std::function<void(ControlTableur&, bool)> AfficheZonesSaisie;
+        // Updates the tool bar's delete button from the current row.
+        std::function<void(ControlTableur&)> MajBoutonSupprimer;
+        // The refresh stamp text of a table ("Actualisation: ..."); empty text when unset.
+        std::function<QString(ControlTableur&, const ClassTable&)> AfficheActualisation;
+        // The host's own grid when indice_tableur is -1; nullptr otherwise or when unset.
+        std::function<ControlTableur*(ControlTableur&, int indice)> InitMonIdControle;
+        // Loads the stock into the stock-reference editor.
+        std::function<void(ControlTableur&)> ChargeStock;
+        // Deletes records of the table's MySQL copy, and one record kept by key.
+        std::function<void(ClassTable&, const QList<long long>& liste_id)> SupprInstanceDansTableMySql;
+        std::function<void(ClassTable&, const QString& no_instance)> DeleteInstance;
+        // Tool-bar functions, filters and predefined filters of the bound table; repaint of
+        // the bar; footer totals (subsystem of the table functions).
+        std::function<void(ControlTableur&)> InitFonctions;
+        std::function<void(ControlTableur&)> InitFiltres;
+        std::function<void(ControlTableur&)> InitFiltresPredefinis;
+        std::function<void(ControlTableur&)> RefreshBoutonsMenu;
+        std::function<void(ControlTableur&)> CalculerLesColonnes;
+        // The main window's row count in its status bar, and its pointer during long work.
+        std::function<void()> MajNbLigneTable;
+    };
+    static ServicesExternes& Crochets();
+
+    explicit ControlTableur(QWidget* parent = nullptr);
+    ~ControlTableur() override;
+
+    // ---- Public variables (the host reads and writes them) ----
+    ControlTableur* G_MonIdControle = nullptr;
+    bool G_DonneesModifies = false;
+    QString G_RepPhotos;
+    bool G_PhotoPresente = false;
+    int G_PhotoHauteurMax = 0;
+    int G_PhotoIndice = 0;
+    bool G_TextePresent = false;
+    bool G_BarreOutilsPresente = false;
+    QString G_ModeFonctionnement;
+    bool G_BoutonsStyle = false;
+    bool G_DblClick_EnCours = false;
+    std::shared_ptr<ClassTable> G_Table;
+    bool G_CalculPresent = false;
+    // Ids of the rows changed since the last MySQL update, keyed by themselves.
+    QStringList G_ListeIdLigneMaj;
+    bool G_InitColonnesDansFiltreDefaut = false;
+    GrilleFlex* FlexGrid = nullptr;
+
+    // ---- Binding, layout and small operations ----
+    void Initialisation(std::shared_ptr<ClassTable> table, const QString& no_instance, bool barre_outils,
+                        bool boutons_style, const QString& mode_fonctionnement, std::shared_ptr<ClassTable> table_pere,
+                        const QString& tab_valeurs_pere, int indice_tableur);
+    void UserControl_Resize();
+    void UserControl_Terminate();
+    void SetRedraw(bool etat_redraw);
+    void PutCroixFermer(bool is_visible);
+    void MajValeursPere(const QString& tab_valeurs_pere);
+    void Clear();
+    // Throws ErreurCollection for a name that is no field of the bound table.
+    bool GetVerrouAttr(const QString& nom_attr) const;
+    bool GetEtatVerrouille() const { return verrouille; }
+
+    // ---- Row loading ----
+    long AddLignes(const QString& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait, bool a_la_fin,
+                   bool avec_filtre);
+    bool AddLigne(QString& tab_valeurs, long& position_ligne, bool init_en_cours, bool avec_filtre);
+
+    // ---- Row rendering ----
+    void RemplaceLigneCourante(const QString& tab_nouvelles_valeurs);
+
+    // ---- Reading rows back ----
+    QString GetTabValeurs(bool seulement_donnees_filtrees);
+    QString GetValUneCellule(long ind_ligne, long ind_colonne);
+    QString GetLigneNo(long no_ligne, bool ControlerClickSurLigne);
+    QString GetLigneCourante(bool ControlerClickSurLigne);
+    QString GetUnAttrLigneCourante(long no_attr);
+
+    // ---- Selection, navigation and deletion ----
+    void SelectLigneAttrValeur(const QString& nom_attr, const QString& Valeur, bool is_debut);
+    void SelectLignePrecedente();
+    void SelectLigneSuivante();
+    long GetNbLignes() const;
+    void InitLigneCourante(int no_ligne);
+    void DelLigne(bool avec_confirmation, bool pour_couper);
+    void DelLignesSelect(bool avec_confirmation, bool pour_couper);
+
+    // ---- Chooser mode ----
+    QString GetTabCadi();
+    void PutDejaChoisi(const QString& str_attr_cle, const Collection<std::shared_ptr<ClassUneAdresse>>& les_vals_cle);
+    void PutTabCadi(const QString& str_les_attr_dico, const QString& str_les_val_attr_dico);
+    void ToutSelectDeselect(bool tout_select);
+
+    // ---- Selection state shared with the click dispatcher and the commands ----
+    // "SHIFT" adds the range from the last selected row, "CTRL" adds the current row, any
+    // other mode selects the current row alone.
+    void SelectLigneClick(const QString& mode);
+    void DeselectTout();
+    void ClearSelect();
+    // The selected rows in the order they were selected, each once.
+    const QList<long>& ListeSelection() const { return liste_select; }
+    bool EstSelectionnee(long ligne) const { return liste_select.contains(ligne); }
+    // The current row's cell of the field named "Id"; "" when the table has none.
+    QString GetIdLigneCourante();
+
+    // ---- What the later parts of the grid and the tests read ----
+    long NbLignes() const { return nb_lignes; }
+    int NbAttributs() const { return nb_attr; }
+    // Field of grid column i (1..NbAttributs).
+    ClassAttribut* Attribut(int i) const;
+    int ColCadi() const { return col_cadi; }
+    bool TableurPret() const { return tableur_pret; }
+    bool LigneChoisie() const { return ligne_choisie; }
+    bool TitresPresents() const { return titres_presents; }
+    bool SeparateursPresents() const { return separateurs_presents; }
+    bool SsTotauxPresents() const { return ss_totaux_presents; }
+    bool FormulesPresentes() const { return formules_presentes; }
+    bool MajPresente() const { return maj_presente; }
+    bool DateOpenPresente() const { return date_open_presente; }
+    int IndDateOpen() const { return ind_date_open; }
+    const QStringList& LignesCachees() const { return lignes_cachees; }
+    const QString& ValeurPere(int i) const { return liste_val_pere.at(size_t(i)); }
+    int CouleurSelection() const { return m_couleur_selection; }
+    int CouleurFondDonnees() const { return m_couleur_fond; }
+    // The picture of a key of the picture lists (2: "CADI", "CADI_S"; 3: "main", "lettre"...).
+    QPixmap ImageListe(int liste, const QString& cle) const;
+
+    ControlMenuBar* MenuXP = nullptr;
+    ControlPiedTableur* PiedTableur = nullptr;
+    QFrame* FrameSommaire = nullptr;
+    QLabel* LabSommaire = nullptr;
+    QComboBox* Sommaire = nullptr;
+    QLabel* LabChercher = nullptr;
+    QLineEdit* Rechercher = nullptr;
+    QPushButton* ValiderRecherche = nullptr;
+    QCheckBox* CheckRespecterCasse = nullptr;
+    QPushButton* ZoneSelect = nullptr;
+
+signals:
+    void ResultFormuleChange();
+    void DbleClick();
+    void Sauvegarder();
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void Deverrouillage();
+    void CroixFermerClic();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    // Steps of the creation handler, run again by every binding.
+    void Demarre();
+    void RechargePeriode(short mois, short annee, short amplitude);
+    void AppliqueLargeursColonnes();
+    void AfficheCellule(const QString& tab_valeurs, bool is_titre, bool is_sommaire);
+    void AligneColonnes();
+    void AppliqueRendu(const RenduCellule& rendu);
+    // The current cell's style as the tags see it.
+    StyleCellule StyleCelluleCourante() const;
+    QString GetTexteAvecStyle(const QString& texte, bool est_texte, bool est_text2, long ligne, long colonne);
+    void AppliqueStyleBalises(QString& texte);
+    // Adds the styles of tags to the current cell.
+    void AppliqueStyles(const StylesBalises& styles);
+    QString GetTexteSansStyle(const QString& texte) const;
+    static QString RemplaceRetoursLigne(const QString& texte, bool est_texte, bool est_text2);
+    ContexteRendu ContexteDeRendu() const;
+    ContexteLecture ContexteDeLecture() const;
+    void SurligneLigne();
+    void DesurligneLigne();
+    bool ColonnePeinte(int c) const;
+    void OublieTri();
+    void GriseBoutonsStyle();
+    void AfficheZonesSaisie(bool visible);
+    void SupprimeEnfantsLigne();
+    // Removes the current row (the grid cleared when it was the last data row).
+    void RetireLigneCourante(bool remettre_pret);
+    void CocheCadi(long ligne, bool coche);
+    bool EstTableStock() const;
+
+    // ---- Private state shared by all the parts of the grid ----
+    int indice_tableur = 0;
+    QString no_instance;
+    std::shared_ptr<ClassTable> table_pere;
+    QString tab_valeurs_pere;
+    std::array<QString, NbMaxAttributs + 1> liste_val_pere;
+    std::array<ClassAttribut*, NbMaxAttributs + 1> tab_attr{};
+    int nb_attr = 0;
+    std::array<bool, NbMaxAttributs + 1> tab_verrou_attr{};
+    int col_cadi = -1;
+    long nb_lignes = 0;
+    bool tableur_pret = false;
+    bool demarrage_en_cours = false;
+    bool verrouille = false;
+    QList<long> liste_select;
+    bool ligne_choisie = false;
+    QStringList lignes_cachees;
+    bool titres_presents = false;
+    bool separateurs_presents = false;
+    bool ss_totaux_presents = false;
+    bool formules_presentes = false;
+    bool maj_presente = false;
+    bool date_open_presente = false;
+    int ind_date_open = 0;
+    ClassAttribut* attr_suffixe_table = nullptr;
+    QString nom_table_base;
+    int couleur_texte = 0;
+    bool creation_en_cours = false;
+    bool ligne_supprimee = false;
+    bool ligne_ajoutee = false;
+    bool saisie_en_cours = false;
+    bool ajustement_en_cours = false;
+    bool import_cab_en_cours = false;
+    long col_saisie = 0;
+    long ligne_saisie = 0;
+    int col_tri = 0;
+    int col_tri_precedente = 0;
+    int col_tri_egalite = 0;
+    int col_tri_inverse = 0;
+    int ordre_tri = 0;
+
+    // The grid itself; FlexGrid names it for the host between binding and hiding.
+    GrilleFlex* MSFlexGrid1 = nullptr;
+    int m_couleur_selection = CouleurSelectionDefaut;
+    int m_couleur_fond = 0xFFFFFF;
+    QHash<QString, QPixmap> m_images2;
+    QHash<QString, QPixmap> m_images3;
+
+    // ==== Cell clicks, in-cell editors and grid events ====
+    // Bodies: ControlTableur_Clic.cpp (click dispatch, editor activation, end of a click),
+    // ControlTableur_Editeurs.cpp (the editors, their preparation and write-back, the windows
+    // a click opens), ControlTableur_Evenements.cpp (keyboard, mouse, double-click, side
+    // buttons). Decisions without widgets: ClicTableur.h; windows of other areas:
+    // FenetresTableur.h.
+public:
+    // Connects the inner grid's events and the editors' handlers; done at the first event
+    // the control receives, and harmless to call again.
+    void BrancheEvenements();
+    // The inner grid's handlers.
+    void FlexGrid_MouseDown(int Button, int Shift, int X, int Y);
+    void FlexGrid_MouseUp(int Button, int Shift, int X, int Y);
+    void FlexGrid_Click();
+    void FlexGrid_DblClick();
+    void FlexGrid_KeyDown(int& KeyCode, int Shift);
+    void FlexGrid_MouseMove(int Button, int Shift, int X, int Y);
+    void bout_tel_Click();
+    void bout_email_Click();
+    void bout_dico_Click();
+    // Makes the column current and clicks the current row in it (left button, no key).
+    void ClickCellule(int colonne);
+    // Shows or hides the in-cell editors; false also hides the side buttons.
+    void AfficheEditeurs(bool visible);
+    // The new-row command opens the record window as a creation.
+    void PutCreationEnCours(bool en_cours) { creation_en_cours = en_cours; }
+
+    long ColSaisie() const { return col_saisie; }
+    long LigneSaisie() const { return ligne_saisie; }
+    bool SaisieEnCours() const { return saisie_en_cours; }
+
+    QPlainTextEdit* ZoneTexte = nullptr;
+    QLineEdit* ZoneChaine = nullptr;
+    QLineEdit* ZoneNumerique = nullptr;
+    QComboBox* ZoneDico = nullptr;
+    QComboBox* ZoneAide = nullptr;
+    QPushButton* ZoneCouleur = nullptr;
+    ControlDate* ZoneSaisieDate = nullptr;
+    ControlPoint* ZonePoint = nullptr;
+    // Made by the stock area; null without it.
+    EditeurStockCellule* ZoneSaisieStock = nullptr;
+    EditeurStockCellule* ZoneSaisieRefStock = nullptr;
+    QPushButton* bout_tel = nullptr;
+    QPushButton* bout_email = nullptr;
+    QPushButton* bout_dico = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void CreeEditeurs();
+    QList<QWidget*> Editeurs() const;
+    // Click dispatch stages.
+    bool ChaineDesTypes(ClassAttribut& attr);
+    void ActivationEditeur(ClassAttribut& attr);
+    void EtapePhoto(ClassAttribut& attr);
+    void FinClic();
+    void PlaceBoutonsCote(ClassAttribut& attr);
+    void RemplitListe(ClassAttribut& attr, const QString& cellule, int gauche, int largeur);
+    QWidget* EditeurDe(ClicTableur::Editeur e) const;
+    void PlaceEditeurs();
+    int GaucheCellule() const;
+    int HautCellule() const;
+    // Windows opened by a click.
+    void OuvrePageHtml(ClassAttribut& attr);
+    void OuvreTabloLectureSeule(ClassAttribut& attr);
+    void OuvrePhotoLectureSeule(ClassAttribut& attr);
+    void BrancheTable(ClassAttribut& attr, bool tablo);
+    void BrancheInfos(ClassAttribut& attr);
+    void BrancheDocument(ClassAttribut& attr);
+    void BrancheDescGraphique(ClassAttribut& attr);
+    void EtapeRefStock(ClassAttribut& attr);
+    QString ValeursColonnesLigne() const;
+    QString NouveauNoInstance();
+    // Editors: focus in and out, and the value written back into the current cell.
+    void EntreeEditeur(QWidget* zone);
+    void SortieEditeur(QWidget* zone);
+    void EcritSaisie(const QString& valeur);
+    void NumeriqueChange();
+    void CouleurClic();
+
+    bool m_branche = false;
+    bool m_clic_en_cours = false;
+    bool m_clic_redirige = false;
+    ClicTableur::CheminRedirection m_redirections;
+    QString m_dossier_attachements;
+    bool m_aff_tel = false;
+    bool m_aff_email = false;
+    bool m_aff_dico = false;
+    bool m_bout_en_cours = false;
+    bool m_remplissage_editeur = false;
+    bool m_editeurs_styles = false;
+    // ==== end of cell clicks, in-cell editors and grid events ====
+};

@@ -1,0 +1,81 @@
+// Reading rows back: cells become stored values again, special rows get their markers back,
+// and the rows held back by the load follow.
+#include "grid/ControlTableur.h"
+
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "platform/grille/GrilleFlex.h"
+
+QString ControlTableur::GetValUneCellule(long ind_ligne, long ind_colonne) {
+    const ClassAttribut* attr = Attribut(int(ind_colonne));
+    const QString s = MSFlexGrid1->TextMatrix(int(ind_ligne), int(ind_colonne));
+    QString valeur = s;
+    if (attr) {
+        const ContexteLecture ctx = ContexteDeLecture();
+        StyleCellule style;
+        if (ctx.avec_style) {
+            // Styles are read from the current cell, as the tag writer does.
+            MSFlexGrid1->SetRow(int(ind_ligne));
+            MSFlexGrid1->SetCol(int(ind_colonne));
+            style = StyleCelluleCourante();
+        }
+        ContexteLecture ctx_colonne = ctx;
+        ctx_colonne.exclusions.style_modifiable = attr->StyleModifiable;
+        valeur = RenduTableur::ValeurStockee(ctx_colonne, *attr, s, style);
+    }
+    if (ind_colonne == 1) valeur = RenduTableur::PrefixeMarque(MSFlexGrid1->TextMatrix(int(ind_ligne), 0)) + valeur;
+    return valeur;
+}
+
+QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
+    SetRedraw(false);
+    const int ligne = MSFlexGrid1->Row();
+    const int colonne = MSFlexGrid1->Col();
+    QStringList lignes;
+    lignes.reserve(MSFlexGrid1->Rows());
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        QStringList cellules;
+        cellules.reserve(MSFlexGrid1->Cols());
+        for (int c = 1; c < MSFlexGrid1->Cols(); ++c) cellules.append(GetValUneCellule(r, c));
+        lignes.append(cellules.join('\t'));
+    }
+    MSFlexGrid1->SetRow(ligne);
+    MSFlexGrid1->SetCol(colonne);
+    QString texte = lignes.join(QStringLiteral("\r\n"));
+    if (!seulement_donnees_filtrees)
+        for (const QString& cachee : lignes_cachees) texte += "\r\n" + cachee;
+
+    // The user's copy of the last text read back. The result is the text itself: a copy
+    // that cannot be written or read back never turns into an empty table.
+    const QString chemin =
+        G_frmMain().G_AppPath + "\\" + MultiUser::G_Utilisateur + "\\fich_tmp_table_courante";
+    if (Disque::EstFichier(chemin)) Disque::Supprime(chemin);
+    Disque::EcritTexte(chemin, texte);
+    SetRedraw(true);
+    return texte;
+}
+
+QString ControlTableur::GetLigneNo(long no_ligne, bool ControlerClickSurLigne) {
+    if (MSFlexGrid1->Row() <= 0) return QString();
+    if (ControlerClickSurLigne && !ligne_choisie) return QString();
+    const bool turbo = G_Table && G_Table->TurboAfficheTable;
+    QStringList valeurs;
+    for (int c = 1; c < MSFlexGrid1->Cols(); ++c) {
+        const QString s = MSFlexGrid1->TextMatrix(int(no_ligne), c);
+        const ClassAttribut* attr = Attribut(c);
+        valeurs.append(attr ? RenduTableur::ValeurNue(*attr, s, turbo) : s);
+    }
+    return valeurs.join('\t');
+}
+
+QString ControlTableur::GetLigneCourante(bool ControlerClickSurLigne) {
+    return GetLigneNo(MSFlexGrid1->Row(), ControlerClickSurLigne);
+}
+
+QString ControlTableur::GetUnAttrLigneCourante(long no_attr) {
+    if (MSFlexGrid1->Row() <= 0 || MSFlexGrid1->Col() <= 0) return QString();
+    return GetValUneCellule(MSFlexGrid1->Row(), no_attr);
+}

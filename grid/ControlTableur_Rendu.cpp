@@ -1,0 +1,79 @@
+// Row rendering: stored values become cell texts, colours and pictures by column type.
+#include "grid/ControlTableur.h"
+
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QComboBox>
+
+ContexteRendu ControlTableur::ContexteDeRendu() const {
+    ContexteRendu ctx;
+    if (!G_Table) return ctx;
+    ctx.avec_style = G_Table->CellulesAvecStyle;
+    ctx.onglets = G_Table->ModeIhmFils == QLatin1String("ONGLETS");
+    ctx.dossier_vignettes = table_pere ? table_pere->dossier : G_Table->dossier;
+    return ctx;
+}
+
+void ControlTableur::AppliqueRendu(const RenduCellule& rendu) {
+    MSFlexGrid1->SetText(rendu.texte);
+    AppliqueStyles(rendu.styles);
+    if (rendu.fond) MSFlexGrid1->SetCellBackColor(quint32(*rendu.fond));
+    if (rendu.encre) MSFlexGrid1->SetCellForeColor(quint32(*rendu.encre));
+    if (!rendu.image) return;
+    switch (rendu.image->source) {
+    case ImageCellule::Source::Aucune: MSFlexGrid1->SetCellPicture(QPixmap()); break;
+    case ImageCellule::Source::Liste2: MSFlexGrid1->SetCellPicture(m_images2.value(rendu.image->nom)); break;
+    case ImageCellule::Source::Liste3: MSFlexGrid1->SetCellPicture(m_images3.value(rendu.image->nom)); break;
+    case ImageCellule::Source::Fichier: {
+        // Relative to the application folder; a thumbnail that cannot be read leaves no picture.
+        QPixmap image;
+        const QString chemin = Disque::Local(G_frmMain().G_AppPath + "\\" + rendu.image->nom);
+        if (Disque::EstFichier(chemin)) image.load(chemin);
+        MSFlexGrid1->SetCellPicture(image);
+        break;
+    }
+    }
+}
+
+void ControlTableur::AfficheCellule(const QString& tab_valeurs, bool is_titre, bool is_sommaire) {
+    if (!G_Table) return;
+    const QString& nom_sommaire = G_Table->NomAttrSommaireTiTrE;
+    int indice_sommaire = -1;
+    if ((is_titre || is_sommaire) && !nom_sommaire.isEmpty())
+        if (const auto* attr = G_Table->ListeAttribut.Find(nom_sommaire)) indice_sommaire = (*attr)->indice;
+
+    if (G_Table->TurboAfficheTable) {
+        MSFlexGrid1->SetCol(1);
+        MSFlexGrid1->SetColSel(MSFlexGrid1->Cols() - 1);
+        MSFlexGrid1->SetClip(tab_valeurs);
+        MSFlexGrid1->SetColSel(1);
+        if (indice_sommaire >= 1) Sommaire->addItem(tab_valeurs.section('\t', indice_sommaire - 1, indice_sommaire - 1));
+        return;
+    }
+    const ContexteRendu ctx = ContexteDeRendu();
+    const QStringList valeurs = tab_valeurs.split('\t');
+    for (int k = 1; k <= valeurs.size() && k < MSFlexGrid1->Cols() && k <= nb_attr; ++k) {
+        MSFlexGrid1->SetCol(k);
+        const QString& v = valeurs.at(k - 1);
+        AppliqueRendu(RenduTableur::Rend(ctx, *tab_attr[size_t(k)], v));
+        if (k == indice_sommaire) Sommaire->addItem(GetTexteSansStyle(v));
+    }
+}
+
+void ControlTableur::AligneColonnes() {
+    for (int i = 1; i <= nb_attr && i < MSFlexGrid1->Cols(); ++i)
+        MSFlexGrid1->SetColAlignment(i, RenduTableur::AlignementColonne(tab_attr[size_t(i)]->TypeAttr));
+}
+
+void ControlTableur::RemplaceLigneCourante(const QString& tab_nouvelles_valeurs) {
+    if (MSFlexGrid1->Row() <= 0) return;
+    SetRedraw(false);
+    AfficheCellule(tab_nouvelles_valeurs, false, false);
+    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, MSFlexGrid1->Col());
+    SetRedraw(true);
+    G_DonneesModifies = true;
+}

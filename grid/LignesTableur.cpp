@@ -1,0 +1,77 @@
+#include "grid/LignesTableur.h"
+
+#include "core/ClassTable.h"
+#include "core/Dates.h"
+#include "core/Nombres.h"
+
+#include <cmath>
+
+namespace LignesTableur {
+
+MarquesLigne LitMarques(const ClassTable& table, QString& texte) {
+    MarquesLigne m;
+    const auto retire = [&](bool gere, const QString& marque, bool& drapeau) {
+        if (gere && texte.contains(marque)) {
+            drapeau = true;
+            texte.remove(marque);
+        }
+    };
+    retire(table.GestionTitres, QStringLiteral("TiTrE:"), m.titre);
+    retire(table.GestionSeparateurs, QStringLiteral("SePaRaTeUr:"), m.separateur);
+    retire(table.GestionSsTotaux, QStringLiteral("SsToTaUx:"), m.ss_total);
+    if (!table.NomAttrSommaireTiTrE.isEmpty() && texte.contains(QStringLiteral("SoMmAiRe"))) m.sommaire = true;
+    return m;
+}
+
+QString MotColonne0(const MarquesLigne& m) {
+    // A row carrying several markers keeps the last word written, as the grid writes them in turn.
+    if (m.ss_total) return QStringLiteral("SsToTaUx");
+    if (m.separateur) return QStringLiteral("SePaRaTeUr");
+    if (m.titre) return QStringLiteral("TiTrE");
+    return QString();
+}
+
+bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
+    for (const auto& filtre : *table.ListeDesFiltres) {
+        if (!filtre) continue;
+        const auto* attr = table.ListeAttribut.Find(filtre->NomAttribut);
+        // A filter on a field the table lacks cannot hold a row back.
+        if (!attr || !*attr) continue;
+        const qsizetype k = (*attr)->indice - 1;
+        const bool a_cellule = k >= 0 && k < valeurs.size();
+        const QString cellule = a_cellule ? valeurs.at(k) : QString();
+        if (filtre->IsFiltreDate) {
+            if (!filtre->FiltrerLaDate) continue;
+            // A row without a cell for the date holds no date of the period.
+            if (!a_cellule) return false;
+            short annee = filtre->AnneeDeb;
+            bool apres = false;
+            if (!Dates::DateDansDerniersMois(cellule, filtre->MoisDeb, annee, filtre->Amplitude, apres)) return false;
+        } else if (filtre->IsFiltreNumerique) {
+            if (!filtre->FiltrerNumerique) continue;
+            bool ok = false;
+            const double n = a_cellule ? Nombres::Lit(cellule, &ok) : 0;
+            if (!ok || n < filtre->ValMin || n > filtre->ValMax) return false;
+        } else if (!filtre->ListeValeurs.isEmpty()) {
+            if (!a_cellule) return false;
+            const QStringList items = cellule.split(';');
+            bool passe = false;
+            for (const QString& valeur : *filtre->ListeValeurs) {
+                if (items.contains(valeur) || (cellule.isEmpty() && valeur == QLatin1String("NiL"))) {
+                    passe = true;
+                    break;
+                }
+            }
+            if (!passe) return false;
+        }
+    }
+    return true;
+}
+
+QString MessageCapacite(int nb_colonnes) {
+    const double n = nb_colonnes > 0 ? std::nearbyint(static_cast<double>(NbMaxCellules) / nb_colonnes) : 0;
+    return "Le nombre maximum de lignes pour cette table (" + QString::number(static_cast<qlonglong>(n)) +
+           ") a été atteint !\r\nVeuillez affiner votre filtre.";
+}
+
+} // namespace LignesTableur

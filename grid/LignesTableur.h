@@ -1,0 +1,36 @@
+#pragma once
+// Row text as the grid takes it in: special-row markers, the table's load filters and the
+// cell limit of a grid. Plain functions so that they are reached without a widget.
+#include <QString>
+#include <QStringList>
+
+class ClassTable;
+
+namespace LignesTableur {
+
+// The most cells a grid holds (rows times columns, header row and column 0 included);
+// rows beyond are held back and saved with the table.
+inline constexpr qsizetype NbMaxCellules = 349000;
+
+// The kinds a row text's markers give it.
+struct MarquesLigne {
+    bool titre = false;
+    bool separateur = false;
+    bool ss_total = false;
+    bool sommaire = false;
+};
+
+// Recognises the markers of the table's special rows, removing "TiTrE:", "SePaRaTeUr:"
+// and "SsToTaUx:" (every occurrence) from the text; "SoMmAiRe" stays.
+MarquesLigne LitMarques(const ClassTable& table, QString& texte);
+
+// The hidden word of column 0 for a special row ("" for an ordinary one).
+QString MotColonne0(const MarquesLigne& marques);
+
+// True when the row's values pass every filter of the table, in list order.
+bool PasseFiltres(const ClassTable& table, const QStringList& valeurs);
+
+// The capacity message after a load into a grid of nb_colonnes columns.
+QString MessageCapacite(int nb_colonnes);
+
+} // namespace LignesTableur

@@ -1,0 +1,175 @@
+#include "grid/RenduCellule.h"
+
+#include "core/ClassAttribut.h"
+#include "core/DiversFichiers.h"
+#include "core/DiversTextes.h"
+#include "core/Nombres.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace RenduTableur {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The start of the run of dots that pushes a pair's label out of sight.
+const QString DebutPointilles = QStringLiteral(" ") + QString(22, QChar('.'));
+
+QString AppliqueBalises(const ContexteRendu& ctx, const QString& v, StylesBalises& styles) {
+    return ctx.avec_style ? BalisesStyle::Lit(v, styles) : v;
+}
+
+// An INFOS or TABLE value: the code (through its tags in a styled table), dots, "|", label.
+QString PaireAffichee(const ContexteRendu& ctx, const QString& v, StylesBalises& styles) {
+    if (!ctx.avec_style) return Divers::PaireAvecPointilles(v);
+    const QString code = BalisesStyle::Lit(Divers::CodeDePaire(v), styles);
+    return Divers::PaireAvecPointilles(Divers::FaitPaire(code, Divers::LibelleDePaire(v)));
+}
+
+void ImageLien(const ContexteRendu& ctx, const ClassAttribut& attr, RenduCellule& r) {
+    if (attr.Visible && !ctx.onglets) r.image = ImageCellule::Cle3(QStringLiteral("main"));
+}
+
+void IconeDocument(const ClassAttribut& attr, RenduCellule& r, const QString& cle) {
+    if (!attr.Visible) return;
+    r.image = ImageCellule::Cle3(cle);
+    r.fond = CouleurBlanc;
+    r.encre = CouleurBlanc;
+}
+
+} // namespace
+
+QString CheminVignette(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& instance) {
+    const QString dossier = attr.DossierPerePhotos.isEmpty() ? ctx.dossier_vignettes : attr.DossierPerePhotos;
+    return dossier + "\\Photos\\P" + instance + "T.jpg";
+}
+
+RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& v) {
+    RenduCellule r;
+    const QString& t = attr.TypeAttr;
+    if (t == QLatin1String("CHAINE") || t == QLatin1String("NUMERIQUE")) {
+        r.texte = AppliqueBalises(ctx, v, r.styles);
+    } else if (t.startsWith(QLatin1String("INFOS")) || (t.startsWith(QLatin1String("TABLE")))) {
+        r.texte = PaireAffichee(ctx, v, r.styles);
+        ImageLien(ctx, attr, r);
+    } else if (t == QLatin1String("COULEUR")) {
+        r.texte = v;
+        bool ok = false;
+        const double n = Nombres::Lit(v, &ok);
+        const int couleur = ok ? static_cast<int>(std::lround(n)) : 1;
+        r.fond = couleur;
+        r.encre = couleur;
+    } else if (t.startsWith(QLatin1String("TABLO"))) {
+        r.texte = v;
+        // The older sub-table form: "¦" between rows and "ó" between values.
+        if (v.left(19) == QStringLiteral("EnTeTe:ClE_InTeRnE\u00F3")) {
+            r.texte.replace(QChar(0x00A6), QChar('|'));
+            r.texte.replace(QChar(0x00F3), QChar(0x00A4));
+        }
+    } else if (t.startsWith(QLatin1String("CLICK_ATTR"))) {
+        r.texte = v;
+        ImageLien(ctx, attr, r);
+    } else if (t.startsWith(QLatin1String("LISTE"))) {
+        ImageLien(ctx, attr, r);
+    } else if (t.startsWith(QLatin1String("PHOTO"))) {
+        r.texte = v;
+        if (attr.Visible) {
+            r.image = ImageCellule{ImageCellule::Source::Fichier, CheminVignette(ctx, attr, v)};
+            r.fond = CouleurBlanc;
+            r.encre = CouleurBlanc;
+        }
+    } else if (t.startsWith(QLatin1String("DOCUMENT"))) {
+        r.texte = v;
+        IconeDocument(attr, r, QStringLiteral("lettre"));
+    } else if (t.startsWith(QLatin1String("HTML"))) {
+        r.texte = v;
+        IconeDocument(attr, r, QStringLiteral("html"));
+    } else if (t.startsWith(QLatin1String("DESC_GRAPHIQUE"))) {
+        r.texte = v;
+        IconeDocument(attr, r, QStringLiteral("graphique"));
+    } else if (t == QLatin1String("CADI")) {
+        const QString nu = ctx.avec_style ? Divers::RetireBalisesStyle(v) : v;
+        r.fond = CouleurBlanc;
+        if (nu == QLatin1String("1")) {
+            r.texte = nu;
+            r.encre = CouleurVertCadi;
+            r.image = ImageCellule::Cle2(ImagesCadi::Choisi);
+        } else if (nu == QLatin1String("-")) {
+            r.texte = nu;
+            r.encre = CouleurBlanc;
+            r.image = ImageCellule{};
+        } else {
+            r.texte = QStringLiteral("0");
+            r.encre = CouleurBlanc;
+            r.image = ImageCellule::Cle2(ImagesCadi::NonChoisi);
+        }
+    } else if (t == QLatin1String("TEXTE")) {
+        r.texte = AppliqueBalises(ctx, v.split(';').join(CRLF), r.styles);
+    } else if (t == QLatin1String("TEXT2")) {
+        r.texte = AppliqueBalises(ctx, v.split(QStringLiteral("\\n")).join(CRLF), r.styles);
+    } else {
+        r.texte = AppliqueBalises(ctx, v, r.styles);
+    }
+    return r;
+}
+
+QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& s,
+                      const StyleCellule& style) {
+    const QString t = attr.TypeAttr.toUpper();
+    const auto avec_balises = [&](const QString& texte, bool est_texte, bool est_text2) {
+        return BalisesStyle::Ecrit(texte, est_texte, est_text2, style, ctx.exclusions);
+    };
+    if (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2")) {
+        const bool est_texte = t == QLatin1String("TEXTE");
+        if (ctx.avec_style) return avec_balises(s, est_texte, !est_texte);
+        return BalisesStyle::RemplaceRetoursLigne(s, est_texte, !est_texte);
+    }
+    if (t.startsWith(QLatin1String("INFOS")) || t.startsWith(QLatin1String("TABLE"))) {
+        // Poured in as stored: a cell without the dots still holds its stored value.
+        if (ctx.turbo && !s.contains(DebutPointilles)) return s;
+        QString code, libelle;
+        Divers::SeparePaireAvecPointilles(s, code, libelle);
+        if (ctx.avec_style) code = avec_balises(code, false, false);
+        return code + "|" + libelle;
+    }
+    if (t.startsWith(QLatin1String("LISTE"))) return ctx.turbo ? s : QString();
+    if (t.startsWith(QLatin1String("TABLO")) || t.startsWith(QLatin1String("CLICK_ATTR"))) return s;
+    const QString& brut = attr.TypeAttr;
+    if (ctx.avec_style && brut != QLatin1String("COULEUR") && !brut.startsWith(QLatin1String("PHOTO")) &&
+        !brut.startsWith(QLatin1String("DOCUMENT")) && !brut.startsWith(QLatin1String("HTML")) &&
+        !brut.startsWith(QLatin1String("CLE")))
+        return avec_balises(s, false, false);
+    return s;
+}
+
+QString ValeurNue(const ClassAttribut& attr, const QString& s, bool turbo) {
+    const QString t = attr.TypeAttr.toUpper();
+    if (t == QLatin1String("TEXTE")) return BalisesStyle::RemplaceRetoursLigne(s, true, false);
+    if (t == QLatin1String("TEXT2")) return BalisesStyle::RemplaceRetoursLigne(s, false, true);
+    if (t.startsWith(QLatin1String("TABLE")) || t.startsWith(QLatin1String("INFOS"))) {
+        if (turbo && !s.contains(DebutPointilles)) return s;
+        QString code, libelle;
+        Divers::SeparePaireAvecPointilles(s, code, libelle);
+        return code + "|" + libelle;
+    }
+    if (t.startsWith(QLatin1String("LISTE"))) return turbo ? s : QString();
+    return s;
+}
+
+QString PrefixeMarque(const QString& texte_colonne0) {
+    if (texte_colonne0 == QLatin1String("TiTrE")) return QStringLiteral("TiTrE:");
+    if (texte_colonne0 == QLatin1String("SePaRaTeUr")) return QStringLiteral("SePaRaTeUr:");
+    if (texte_colonne0 == QLatin1String("SsToTaUx")) return QStringLiteral("SsToTaUx:");
+    return QString();
+}
+
+int AlignementColonne(const QString& type_attr) {
+    const QString t = type_attr.toUpper();
+    if (t == QLatin1String("NUMERIQUE") || t.startsWith(QLatin1String("INFO_REF_STOCK:"))) return Alignement::DroiteCentre;
+    if (t == QLatin1String("CADI")) return Alignement::GaucheHaut;
+    return Alignement::GaucheCentre;
+}
+
+} // namespace RenduTableur
