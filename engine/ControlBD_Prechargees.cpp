@@ -1,5 +1,5 @@
 // Tables read and written record by record, held whole in memory after their first use
-// and written back in one piece when their parent table is saved.
+// and written back whole when their parent table is saved.
 #include "engine/ControlBD.h"
 
 #include "core/ClassTable.h"
