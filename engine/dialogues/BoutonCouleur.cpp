@@ -1,0 +1,19 @@
+#include "engine/dialogues/BoutonCouleur.h"
+
+#include "core/Look.h"
+
+BoutonCouleur::BoutonCouleur(QWidget* parent) : QPushButton(parent) {
+    setAutoFillBackground(true);
+    setFlat(true);
+    PutCouleur(0);
+}
+
+void BoutonCouleur::PutCouleur(int couleur) {
+    m_couleur = couleur;
+    const QColor fond = couleur >= 0 && couleur <= 0xFFFFFF ? Look::VersQColor(couleur) : QColor(Qt::black);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, fond);
+    pal.setColor(QPalette::Window, fond);
+    setPalette(pal);
+    update();
+}
