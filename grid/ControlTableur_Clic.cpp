@@ -1,0 +1,394 @@
+// The click dispatcher of the inner grid: header sort, tick toggles, row selection, click
+// redirection, the chain of column types, editor activation and the end of a click.
+#include "grid/ControlTableur.h"
+
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
+#include "core/ClassTable.h"
+#include "grid/ClicTableur.h"
+#include "platform/Twips.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <exception>
+
+using ClicTableur::Action;
+using ClicTableur::Editeur;
+
+namespace {
+
+// From the type chain on, a step that fails is skipped and the next one runs.
+template <typename F> void Etape(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+bool ControlTableur::event(QEvent* e) {
+    if (!m_branche && MSFlexGrid1) BrancheEvenements();
+    return QWidget::event(e);
+}
+
+void ControlTableur::ClickCellule(int colonne) {
+    MSFlexGrid1->SetCol(colonne);
+    const int y = MSFlexGrid1->Rows() > 0 ? MSFlexGrid1->RowHeight(0) : 0;
+    FlexGrid_MouseDown(1, 0, 0, y);
+    FlexGrid_MouseUp(1, 0, 0, y);
+}
+
+void ControlTableur::FlexGrid_MouseDown(int, int, int, int) {}
+
+void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
+    GrilleFlex* g = MSFlexGrid1;
+    const bool redirige = m_clic_redirige;
+    m_clic_redirige = false;
+    if (G_DblClick_EnCours || !tableur_pret || import_cab_en_cours || !G_Table || g->Cols() < 1 || g->Rows() < 1 ||
+        m_clic_en_cours)
+        return;
+    if (!redirige) m_redirections.Commence();
+
+    m_clic_en_cours = true;
+    setCursor(Qt::WaitCursor);
+    auto sortie = [&] {
+        unsetCursor();
+        m_clic_en_cours = false;
+    };
+    m_dossier_attachements = table_pere ? table_pere->dossier : G_Table->dossier;
+
+    for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
+                       static_cast<QWidget*>(ZoneSaisieRefStock)})
+        if (w) w->hide();
+
+    // Header row.
+    if (Y < g->RowHeight(0)) {
+        SetRedraw(false);
+        AfficheZonesSaisie(false);
+        AfficheEditeurs(false);
+        if (!titres_presents && !separateurs_presents && !ss_totaux_presents) {
+            DeselectTout();
+            if (Crochets().TrieColonne) Crochets().TrieColonne(*this, g->Col(), 1);
+        }
+        SetRedraw(true);
+        sortie();
+        return;
+    }
+
+    auto attribut = [&]() -> ClassAttribut* { return Attribut(g->Col()); };
+
+    if (ClassAttribut* attr = attribut()) {
+        const int col = g->Col();
+        if (G_FenetresTableur().CalculeFormulesClick) G_FenetresTableur().CalculeFormulesClick(*this);
+        if (attr->TypeAttr == QLatin1String("CADI") && attr->Modifiable && !tab_verrou_attr[size_t(col)]) {
+            const QString avant = g->Text();
+            const QString apres = ClicTableur::BasculeCadi(avant);
+            if (apres != avant) {
+                const bool coche = apres == QLatin1String("1");
+                g->SetText(apres);
+                g->SetCellPicture(ImageListe(2, coche ? ImagesCadi::Choisi : ImagesCadi::NonChoisi));
+                g->SetCellForeColor(quint32(coche ? CouleurVertCadi : CouleurBlanc));
+            }
+            G_DonneesModifies = true;
+        } else if (attr->TypeAttr.left(4).toUpper() == QLatin1String("HTML") &&
+                   G_ModeFonctionnement != QLatin1String("SUPER_DICO") &&
+                   G_ModeFonctionnement != QLatin1String("ARCHIVE")) {
+            OuvrePageHtml(*attr);
+        }
+    }
+
+    const QString modificateur = ClicTableur::Modificateur(Shift);
+
+    if (g->TextMatrix(g->Row(), 0) == QLatin1String("SePaRaTeUr")) {
+        sortie();
+        return;
+    }
+
+    SetRedraw(false);
+    const bool mode_cadi = G_ModeFonctionnement == QLatin1String("CADI");
+    if (Shift == 0 && !mode_cadi) DeselectTout();
+    ligne_supprimee = ligne_ajoutee = false;
+
+    if (!mode_cadi) {
+        SelectLigneClick(ClicTableur::SelectionSimpleSeule(G_ModeFonctionnement) ? QStringLiteral("CLICK")
+                                                                                   : modificateur);
+    } else {
+        g->SetCol(0);
+        const int ligne = g->Row();
+        if (g->Text() != QLatin1String("1")) {
+            g->SetText(QStringLiteral("1"));
+            g->SetCellPicture(ImageListe(2, ImagesCadi::Choisi));
+            g->SetCellForeColor(quint32(CouleurVertCadi));
+            SelectLigneClick(QStringLiteral("CTRL"));
+        } else {
+            g->SetText(QStringLiteral("0"));
+            g->SetCellPicture(ImageListe(2, ImagesCadi::NonChoisi));
+            g->SetCellForeColor(quint32(CouleurBlanc));
+            DesurligneLigne();
+            g->SetCol(0);
+            for (qsizetype k = liste_select.size() - 1; k >= 0; --k)
+                if (liste_select.at(k) == ligne) liste_select.removeAt(k);
+        }
+    }
+
+    if (G_Table->ModeIhmFils == QLatin1String("ONGLETS")) {
+        sortie();
+        SetRedraw(true);
+        return;
+    }
+
+    // Redirection to another column of the same row. A name that is no field, or a chain
+    // that comes back to a column it went through, leaves the click on this column.
+    if (ClassAttribut* attr = attribut()) {
+        const QString nom = ClicTableur::AttributRedirection(attr->ClickAttr, attr->TypeAttr);
+        if (!nom.isEmpty()) {
+            const auto* cible = G_Table->ListeAttribut.Find(nom);
+            const int vers = cible && *cible ? (*cible)->indice : 0;
+            if (vers >= 1 && vers <= nb_attr && vers < g->Cols() && m_redirections.Accepte(g->Col(), vers)) {
+                sortie();
+                SetRedraw(true);
+                m_clic_redirige = true;
+                ClickCellule(vers);
+                m_clic_redirige = false;
+                return;
+            }
+        }
+    }
+
+    Etape([&] {
+        m_aff_tel = m_aff_email = m_aff_dico = false;
+        for (QPushButton* b : {bout_tel, bout_email, bout_dico})
+            if (b) b->hide();
+    });
+
+    if (verrouille) {
+        ClassAttribut* attr = attribut();
+        const bool mode_ok = G_ModeFonctionnement == QLatin1String("NORMAL") ||
+                             G_ModeFonctionnement == QLatin1String("SELECT") ||
+                             (G_ModeFonctionnement == QLatin1String("SUPER_DICO") && attr && attr->OpenQdSuperDico);
+        if (attr && mode_ok && Button == 1) {
+            const QString p5 = attr->TypeAttr.left(5).toUpper();
+            if (p5 == QLatin1String("TABLO"))
+                Etape([&] { OuvreTabloLectureSeule(*attr); });
+            else if (p5 == QLatin1String("PHOTO"))
+                Etape([&] { OuvrePhotoLectureSeule(*attr); });
+        }
+        FinClic();
+        return;
+    }
+
+    if (g->Col() < 1) {
+        Etape([&] {
+            ZoneSelect->move(GaucheCellule(), HautCellule());
+            ZoneSelect->resize(Twips::VersPixels(g->ColWidth(g->Col())), Twips::VersPixels(g->CellHeight()));
+            ZoneSelect->show();
+            ZoneSelect->raise();
+            ZoneSelect->setFocus();
+            if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, g->Col());
+        });
+        FinClic();
+        return;
+    }
+
+    ClassAttribut* attr = attribut();
+    if (!attr || Button != 1 || !G_Table->Modification || !G_Table->Modification_tmp) {
+        Etape([&] {
+            AfficheZonesSaisie(false);
+            AfficheEditeurs(false);
+        });
+        FinClic();
+        return;
+    }
+
+    const int col = g->Col();
+    Etape([&] {
+        if (attr->Modifiable && Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    });
+    const bool colonne_table = ClicTableur::EstColonneTable(attr->TypeAttr);
+    Etape([&] {
+        if (attr->Modifiable && attr->TypeAttr.toUpper() == QLatin1String("CHAINE")) PlaceBoutonsCote(*attr);
+    });
+    if (ClicTableur::CelluleEditable(attr->Modifiable, tab_verrou_attr[size_t(col)], attr->TypeAttr, colonne_table)) {
+        Etape([&] { ChaineDesTypes(*attr); });
+        Etape([&] { ActivationEditeur(*attr); });
+    }
+    Etape([&] { EtapePhoto(*attr); });
+    FinClic();
+}
+
+void ControlTableur::FinClic() {
+    Etape([&] {
+        if (Crochets().MajBoutonSupprimer) Crochets().MajBoutonSupprimer(*this);
+    });
+    SetRedraw(true);
+    if (ClassAttribut* attr = Attribut(MSFlexGrid1->Col())) Etape([&] { EtapeRefStock(*attr); });
+    unsetCursor();
+    m_clic_en_cours = false;
+}
+
+bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    const QString cellule = g->Text();
+    const int gauche = GaucheCellule();
+    const int largeur = Twips::VersPixels(g->ColWidth(g->Col()));
+    m_remplissage_editeur = true;
+    struct Fin {
+        bool& drapeau;
+        ~Fin() { drapeau = false; }
+    } fin{m_remplissage_editeur};
+
+    switch (ClicTableur::ActionDuType(attr.TypeAttr)) {
+    case Action::Texte:
+        ZoneTexte->setPlainText(cellule);
+        ZoneTexte->move(gauche, ZoneTexte->y());
+        return true;
+    case Action::Chaine:
+        ZoneChaine->resize(largeur, ZoneChaine->height());
+        ZoneChaine->setText(cellule);
+        ZoneChaine->move(gauche, ZoneChaine->y());
+        return true;
+    case Action::Date:
+        ZoneSaisieDate->InitDate(cellule);
+        ZoneSaisieDate->move(gauche, ZoneSaisieDate->y());
+        return true;
+    case Action::Stock:
+        if (!ZoneSaisieStock) return false;
+        ZoneSaisieStock->Prepare(*G_Table, cellule, attr.TypeAttr.mid(6), GetLigneCourante(false));
+        ZoneSaisieStock->move(gauche, ZoneSaisieStock->y());
+        return true;
+    case Action::RefStock:
+        if (!ZoneSaisieRefStock) return false;
+        ZoneSaisieRefStock->Prepare(*G_Table, cellule, attr.TypeAttr.mid(17), QString());
+        ZoneSaisieRefStock->resize(Twips::VersPixels(g->ColWidth(g->Col()) + 350), ZoneSaisieRefStock->height());
+        ZoneSaisieRefStock->move(gauche, ZoneSaisieRefStock->y());
+        return true;
+    case Action::Point:
+        ZonePoint->InitXYZ(cellule);
+        ZonePoint->move(gauche, ZonePoint->y());
+        return true;
+    case Action::Dico:
+    case Action::Aide:
+    case Action::LienDico:
+    case Action::LienAide:
+    case Action::UserDico:
+    case Action::UserAide:
+        RemplitListe(attr, cellule, gauche, largeur);
+        return true;
+    case Action::Table:
+        BrancheTable(attr, false);
+        return true;
+    case Action::Tablo:
+        BrancheTable(attr, true);
+        return true;
+    case Action::Liste:
+        setCursor(Qt::WaitCursor);
+        unsetCursor();
+        return true;
+    case Action::Infos:
+        BrancheInfos(attr);
+        return true;
+    case Action::Document:
+        BrancheDocument(attr);
+        return true;
+    case Action::DescGraphique:
+        BrancheDescGraphique(attr);
+        return true;
+    case Action::Numerique:
+        ZoneNumerique->setText(cellule);
+        ZoneNumerique->move(gauche, ZoneNumerique->y());
+        return true;
+    case Action::Couleur:
+        ZoneCouleur->setProperty("couleur", ClicTableur::CouleurBouton(cellule));
+        ZoneCouleur->setStyleSheet(QStringLiteral("background-color: %1;")
+                                       .arg(GrilleFlex::VersQColor(quint32(ClicTableur::CouleurBouton(cellule))).name()));
+        ZoneCouleur->move(gauche, ZoneCouleur->y());
+        return true;
+    case Action::Select:
+        ZoneSelect->move(gauche, ZoneSelect->y());
+        return true;
+    case Action::Aucune:
+        break;
+    }
+    return false;
+}
+
+QWidget* ControlTableur::EditeurDe(ClicTableur::Editeur e) const {
+    switch (e) {
+    case Editeur::Texte: return ZoneTexte;
+    case Editeur::Chaine: return ZoneChaine;
+    case Editeur::Date: return ZoneSaisieDate;
+    case Editeur::Stock: return ZoneSaisieStock;
+    case Editeur::RefStock: return ZoneSaisieRefStock;
+    case Editeur::Dico: return ZoneDico;
+    case Editeur::Point: return ZonePoint;
+    case Editeur::Aide: return ZoneAide;
+    case Editeur::Numerique: return ZoneNumerique;
+    case Editeur::Couleur: return ZoneCouleur;
+    case Editeur::Select: return ZoneSelect;
+    case Editeur::Aucun:
+    case Editeur::AjusteSeul: break;
+    }
+    return nullptr;
+}
+
+void ControlTableur::ActivationEditeur(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    col_saisie = g->Col();
+    ligne_saisie = g->Row();
+    if (g->ColWidth(g->Col()) <= 10 || G_Table->ModeVisualisation) return;
+    saisie_en_cours = true;
+
+    const Editeur e = ClicTableur::EditeurDuType(attr.TypeAttr);
+    if (e == Editeur::Aucun) return;
+    if (QWidget* zone = EditeurDe(e)) {
+        zone->show();
+        zone->raise();
+        if (e == Editeur::Chaine) {
+            bout_tel->setVisible(m_aff_tel);
+            bout_email->setVisible(m_aff_email);
+            bout_dico->setVisible(m_aff_dico);
+        }
+        zone->setFocus();
+    } else if (e != Editeur::AjusteSeul) {
+        return;
+    }
+    PlaceEditeurs();
+    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, g->Col());
+}
+
+int ControlTableur::GaucheCellule() const {
+    const int bord = MSFlexGrid1->frameWidth();
+    return MSFlexGrid1->x() + bord + Twips::VersPixels(MSFlexGrid1->CellLeft());
+}
+
+int ControlTableur::HautCellule() const {
+    const int bord = MSFlexGrid1->frameWidth();
+    return MSFlexGrid1->y() + bord + Twips::VersPixels(MSFlexGrid1->CellTop());
+}
+
+void ControlTableur::PlaceEditeurs() {
+    GrilleFlex* g = MSFlexGrid1;
+    const int haut = HautCellule();
+    const int largeur = Twips::VersPixels(g->ColWidth(g->Col()));
+    const int hauteur = Twips::VersPixels(g->CellHeight());
+    auto centre = [&](QWidget* w) { return haut + (hauteur - w->height()) / 2; };
+    auto visible = [](QWidget* w) { return w && !w->isHidden(); };
+
+    if (visible(ZoneTexte)) ZoneTexte->setGeometry(ZoneTexte->x(), haut, largeur, hauteur);
+    for (QWidget* w : {static_cast<QWidget*>(ZoneChaine), static_cast<QWidget*>(ZoneNumerique)})
+        if (visible(w)) w->setGeometry(w->x(), haut, largeur, hauteur);
+    for (QWidget* w : {static_cast<QWidget*>(ZoneDico), static_cast<QWidget*>(ZoneAide)})
+        if (visible(w)) {
+            w->resize(largeur, w->height());
+            w->move(w->x(), centre(w));
+        }
+    for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
+                       static_cast<QWidget*>(ZoneSaisieRefStock), static_cast<QWidget*>(ZonePoint)})
+        if (visible(w)) w->move(w->x(), centre(w));
+    for (QWidget* w : {static_cast<QWidget*>(ZoneCouleur), static_cast<QWidget*>(ZoneSelect)})
+        if (visible(w)) w->setGeometry(w->x(), haut, largeur, hauteur);
+}

@@ -1,0 +1,479 @@
+// The in-cell editors (made once, hidden until a click prepares one), their write-back into
+// the edited cell, the side buttons of string cells, and the windows that a click on a
+// list, child-table, child-record, document, chart, picture or stock-reference cell opens.
+#include "grid/ControlTableur.h"
+
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
+#include "core/ClassTable.h"
+#include "core/ClassUneAdresse.h"
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/DiversParametres.h"
+#include "core/DiversProgrammes.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "core/Nombres.h"
+#include "core/mot_de_passe.h"
+#include "engine/ControlBD.h"
+#include "grid/ClicTableur.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void Fond(QWidget* w, const QString& couleur) {
+    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(couleur));
+}
+
+} // namespace
+
+void ControlTableur::CreeEditeurs() {
+    ZoneTexte = new QPlainTextEdit(this);
+    ZoneTexte->setTabChangesFocus(true);
+    ZoneTexte->setFrameShape(QFrame::NoFrame);
+    ZoneChaine = new QLineEdit(this);
+    ZoneChaine->setFrame(false);
+    ZoneNumerique = new QLineEdit(this);
+    ZoneNumerique->setFrame(false);
+    ZoneNumerique->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ZoneDico = new QComboBox(this);
+    ZoneDico->setEditable(true);
+    ZoneAide = new QComboBox(this);
+    ZoneAide->setEditable(true);
+    ZoneCouleur = new QPushButton(this);
+    ZoneSaisieDate = new ControlDate(this);
+    ZonePoint = new ControlPoint(this);
+    if (const auto& cree = G_FenetresTableur().CreeEditeurStock) {
+        ZoneSaisieStock = cree(this, false);
+        ZoneSaisieRefStock = cree(this, true);
+    }
+    bout_tel = new QPushButton(this);
+    bout_email = new QPushButton(this);
+    bout_dico = new QPushButton(this);
+    for (QPushButton* b : {bout_tel, bout_email, bout_dico}) {
+        b->resize(Twips::VersPixels(300), Twips::VersPixels(300));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QWidget* w : Editeurs()) w->hide();
+    for (QPushButton* b : {bout_tel, bout_email, bout_dico}) b->hide();
+}
+
+QList<QWidget*> ControlTableur::Editeurs() const {
+    QList<QWidget*> l;
+    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
+                       static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
+                       static_cast<QWidget*>(ZoneSaisieRefStock), static_cast<QWidget*>(ZoneNumerique),
+                       static_cast<QWidget*>(ZoneDico), static_cast<QWidget*>(ZonePoint),
+                       static_cast<QWidget*>(ZoneAide), static_cast<QWidget*>(ZoneCouleur),
+                       static_cast<QWidget*>(ZoneSelect)})
+        if (w) l.append(w);
+    return l;
+}
+
+void ControlTableur::AfficheEditeurs(bool visible) {
+    for (QWidget* w : Editeurs()) w->setVisible(visible);
+    if (!visible)
+        for (QPushButton* b : {bout_tel, bout_email, bout_dico})
+            if (b) b->hide();
+}
+
+// ---- Focus and write-back ----
+
+void ControlTableur::EntreeEditeur(QWidget* zone) {
+    saisie_en_cours = true;
+    if (zone == ZoneTexte) ZoneTexte->selectAll();
+    if (zone == ZoneChaine) ZoneChaine->selectAll();
+    if (zone == ZoneNumerique) {
+        ZoneNumerique->selectAll();
+        Fond(ZoneNumerique, ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text()) ? QStringLiteral("#ffffff")
+                                                                                      : QStringLiteral("#ff0000"));
+    }
+}
+
+void ControlTableur::SortieEditeur(QWidget* zone) {
+    if (zone == ZoneSaisieDate && ZoneSaisieDate->G_ChoixDateEnCours) return;
+    saisie_en_cours = false;
+    if (ligne_supprimee || ligne_ajoutee) return;
+    const bool garde_ligne = zone == ZoneTexte || zone == ZoneSelect;
+    if (!garde_ligne && ligne_saisie >= MSFlexGrid1->Rows()) return;
+    zone->hide();
+}
+
+void ControlTableur::EcritSaisie(const QString& valeur) {
+    if (!saisie_en_cours || m_remplissage_editeur) return;
+    GrilleFlex* g = MSFlexGrid1;
+    const int r = int(ligne_saisie);
+    const int c = int(col_saisie);
+    ClassAttribut* attr = Attribut(c);
+    if (!attr || r < 1 || r >= g->Rows()) return;
+    const QString texte = ClicTableur::ValeurSaisie(attr->TypeAttr, valeur);
+    if (g->TextMatrix(r, c) == texte) return;
+    g->SetTextMatrix(r, c, texte);
+    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, false, c);
+    if (G_Table && G_Table->TableDansBaseMySql) {
+        const QString id = GetIdLigneCourante();
+        if (Nombres::EstNumerique(id) && !G_ListeIdLigneMaj.contains(id)) G_ListeIdLigneMaj.append(id);
+    }
+    G_DonneesModifies = true;
+}
+
+void ControlTableur::NumeriqueChange() {
+    const QString texte = ZoneNumerique->text();
+    const bool valide = ClicTableur::SaisieNumeriqueValide(texte);
+    Fond(ZoneNumerique, valide ? QStringLiteral("#ffffff") : QStringLiteral("#ff0000"));
+    // A text that is no number stays in the box, red, and never reaches the cell.
+    if (valide) EcritSaisie(texte);
+}
+
+void ControlTableur::CouleurClic() {
+    if (!saisie_en_cours) return;
+    const auto& choix = G_FenetresTableur().ChoisirUneCouleur;
+    int couleur = -1;
+    if (choix) {
+        couleur = choix(0);
+    } else {
+        ControlBD bd;
+        couleur = bd.ChoisirUneCouleur(0);
+    }
+    if (couleur == -1) return;
+    GrilleFlex* g = MSFlexGrid1;
+    const int r = int(ligne_saisie);
+    const int c = int(col_saisie);
+    if (r < 1 || r >= g->Rows() || c < 1 || c >= g->Cols()) return;
+    g->SetTextMatrix(r, c, QString::number(couleur));
+    const int ligne = g->Row();
+    const int colonne = g->Col();
+    g->SetRow(r);
+    g->SetCol(c);
+    g->SetCellBackColor(quint32(couleur));
+    g->SetCellForeColor(quint32(couleur));
+    g->SetRow(ligne);
+    g->SetCol(colonne);
+    Fond(ZoneCouleur, GrilleFlex::VersQColor(quint32(couleur)).name());
+    G_DonneesModifies = true;
+}
+
+// ---- Side buttons of a string cell ----
+
+void ControlTableur::PlaceBoutonsCote(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    const bool verrou = tab_verrou_attr[size_t(g->Col())];
+    for (const auto& bouton : attr.ListeBoutons) {
+        if (!bouton) continue;
+        if (verrou && bouton->ActifSiAttrVerrouille != QLatin1String("OUI")) continue;
+        QPushButton* b = nullptr;
+        switch (ClicTableur::BoutonDuDescripteur(bouton->DescBouton)) {
+        case ClicTableur::BoutonCote::Tel: b = bout_tel; m_aff_tel = true; break;
+        case ClicTableur::BoutonCote::Email: b = bout_email; m_aff_email = true; break;
+        case ClicTableur::BoutonCote::Dico: b = bout_dico; m_aff_dico = true; break;
+        case ClicTableur::BoutonCote::Aucun: break;
+        }
+        if (!b) continue;
+        b->move(GaucheCellule() + Twips::VersPixels(g->ColWidth(g->Col())), HautCellule());
+        b->setProperty("Tag", bouton->DescBouton);
+        b->show();
+        b->raise();
+    }
+}
+
+// ---- List cells ----
+
+void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, int gauche, int largeur) {
+    const ClicTableur::Action a = ClicTableur::ActionDuType(attr.TypeAttr);
+    const bool dico = a == ClicTableur::Action::Dico || a == ClicTableur::Action::LienDico ||
+                      a == ClicTableur::Action::UserDico;
+    QComboBox* zone = dico ? ZoneDico : ZoneAide;
+    zone->clear();
+    try {
+        ControlBD bd;
+        if (a == ClicTableur::Action::Dico || a == ClicTableur::Action::Aide)
+            bd.InitComboBoxWithType(*zone, attr.TypeAttr);
+        else if (a == ClicTableur::Action::LienDico || a == ClicTableur::Action::LienAide)
+            bd.InitComboBoxWithTable(*zone, attr.TypeAttr.mid(10));
+        else
+            bd.InitComboBox(*zone, mot_de_passe::ListeUtilisateurs());
+    } catch (const std::exception&) {
+    }
+    zone->resize(largeur, zone->height());
+    zone->setEditText(cellule);
+    zone->move(gauche, zone->y());
+}
+
+// ---- Windows opened by a click ----
+
+QString ControlTableur::ValeursColonnesLigne() const {
+    QStringList v;
+    const int r = MSFlexGrid1->Row();
+    for (int c = 1; c < MSFlexGrid1->Cols(); ++c) v.append(MSFlexGrid1->TextMatrix(r, c));
+    return ClicTableur::ValeursLigne(v);
+}
+
+QString ControlTableur::NouveauNoInstance() {
+    ControlBD bd;
+    return bd.GetNomFichierInstance();
+}
+
+void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    setCursor(Qt::WaitCursor);
+    QString page;
+    if (attr.TypeAttr != QLatin1String("HTML:VAL")) {
+        if (g->Text().isEmpty()) {
+            g->SetText(NouveauNoInstance());
+            G_DonneesModifies = true;
+        }
+        // The cell names the page file: nothing else than an instance number or a plain
+        // name may become part of that path.
+        if (!ClicTableur::NomFichierSur(g->Text())) {
+            unsetCursor();
+            return;
+        }
+        page = ClicTableur::CheminPageHtml(G_Table->dossier, g->Text());
+    } else {
+        page = ClicTableur::CheminPageHtmlTemporaire(MultiUser::G_Utilisateur);
+        Divers::EcritFichierTexte(g->Text() + QStringLiteral("\r\n"), page + QStringLiteral(".htm"));
+    }
+    SetRedraw(true);
+    SelectLigneClick(QStringLiteral("CLICK"));
+    if (const auto& f = G_FenetresTableur().PageHtml) f(page, true, attr.TypeAttr, false);
+    SetRedraw(false);
+    unsetCursor();
+}
+
+void ControlTableur::OuvreTabloLectureSeule(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    setCursor(Qt::WaitCursor);
+    const int colonne = g->Col();
+    ArgsTableFils a;
+    a.mode_fonctionnement = QStringLiteral("NORMAL");
+    a.lib_table = attr.Libelle;
+    a.nom_table = attr.TypeAttr.mid(6);
+    a.identifiant = g->Text();
+    a.nom_table_pere = G_Table->NomTable;
+    a.attr_pere = attr.Nom;
+    a.tab_val_pere = ValeursColonnesLigne();
+    a.ModeEcriture = false;
+    const int ligne = g->Row();
+    ClassUneAdresse sortie;
+    SetRedraw(true);
+    if (const auto& f = G_FenetresTableur().TableFils) f(a, sortie);
+    g->SetRow(ligne);
+    g->SetCol(colonne);
+    SetRedraw(false);
+    unsetCursor();
+}
+
+void ControlTableur::OuvrePhotoLectureSeule(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    setCursor(Qt::WaitCursor);
+    const int ligne = g->Row();
+    if (ClicTableur::NomFichierSur(g->Text()) || g->Text().isEmpty()) {
+        ArgsPhoto a;
+        a.nom_table = G_Table->NomTable;
+        a.taille_zone = attr.TypeAttr.mid(6);
+        a.no_instances = g->Text();
+        a.rep_photo = G_RepPhotos;
+        a.dossier_pere = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_dossier_attachements);
+        a.Modifiable = false;
+        SetRedraw(true);
+        if (const auto& f = G_FenetresTableur().Photo) f(a);
+        SetRedraw(false);
+    }
+    g->SetRow(ligne);
+    unsetCursor();
+}
+
+void ControlTableur::BrancheTable(ClassAttribut& attr, bool tablo) {
+    GrilleFlex* g = MSFlexGrid1;
+    setCursor(Qt::WaitCursor);
+    const int colonne = g->Col();
+    if (!tablo && g->Text().isEmpty() && !G_Table->TableDansBaseMySql) {
+        g->SetText(NouveauNoInstance());
+        G_DonneesModifies = true;
+    }
+    const QString cellule = g->Text();
+    // A child-table cell names the file of the child rows.
+    if (!tablo && !ClicTableur::CelluleLienSure(cellule)) {
+        unsetCursor();
+        return;
+    }
+    ArgsTableFils a;
+    a.mode_fonctionnement = QStringLiteral("NORMAL");
+    a.lib_table = attr.Libelle;
+    a.nom_table = attr.TypeAttr.mid(6);
+    a.identifiant = cellule;
+    a.nom_table_pere = G_Table->NomTable;
+    a.attr_pere = attr.Nom;
+    a.tab_val_pere = ValeursColonnesLigne();
+    a.ModeEcriture = !tab_verrou_attr[size_t(colonne)] && !G_Table->ModeVisualisation;
+    const int ligne = g->Row();
+    ClassUneAdresse sortie;
+    sortie.str_valeur = cellule;
+    SetRedraw(true);
+    if (const auto& f = G_FenetresTableur().TableFils) f(a, sortie);
+    g->SetRow(ligne);
+    if (tablo) g->SetCol(colonne);
+    SetRedraw(false);
+    if (sortie.str_valeur != g->Text()) {
+        g->SetText(sortie.str_valeur);
+        G_DonneesModifies = true;
+    }
+    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    if (tablo && G_Table->SaveDesQueModif && table_pere) {
+        if (const auto& f = G_FenetresTableur().EnregistreSousTable) f(*this, *table_pere);
+    }
+    unsetCursor();
+}
+
+void ControlTableur::BrancheInfos(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    setCursor(Qt::WaitCursor);
+    const int colonne = g->Col();
+    if (g->Text().isEmpty()) {
+        g->SetText(NouveauNoInstance());
+        G_DonneesModifies = true;
+    }
+    const QString cellule = g->Text();
+    // The linked record's key names its file.
+    if (!ClicTableur::CelluleLienSure(cellule)) {
+        unsetCursor();
+        return;
+    }
+    const QString avant = GetLigneCourante(false);
+    ArgsInfosFils a;
+    a.lib_table = attr.Libelle;
+    a.nom_table = attr.TypeAttr.mid(6);
+    a.identifiant = cellule;
+    a.nom_table_pere = G_Table->NomTable;
+    a.tab_val_pere = avant;
+    a.ModeEcriture = !G_Table->ModeVisualisation;
+    a.dossier_pere = table_pere ? table_pere->dossier : G_Table->dossier;
+    const int ligne = g->Row();
+    ClassUneAdresse sortie;
+    sortie.str_valeur = cellule;
+    SetRedraw(true);
+    if (const auto& f = G_FenetresTableur().InfosFils) f(a, sortie);
+    SetRedraw(false);
+    g->SetRow(ligne);
+    g->SetCol(colonne);
+    if (sortie.str_valeur != g->Text()) {
+        g->SetText(sortie.str_valeur);
+        G_DonneesModifies = true;
+    }
+    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    try {
+        if (GetLigneCourante(false) != avant) G_DonneesModifies = true;
+    } catch (const std::exception&) {
+        G_DonneesModifies = true;
+    }
+    unsetCursor();
+}
+
+void ControlTableur::BrancheDocument(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    if (g->Text().isEmpty()) {
+        g->SetText(NouveauNoInstance());
+        G_DonneesModifies = true;
+    }
+    if (!ClicTableur::NomFichierSur(g->Text())) return;
+    ArgsLettre a;
+    a.path_fichier = ClicTableur::CheminDocument(G_Table->dossier, g->Text());
+    a.Suffixe = ClicTableur::SuffixeDocument(attr.TypeAttr);
+    a.Modifiable = attr.Modifiable;
+    const QPoint souris(Twips::DePixels(Divers::CurseurX()), Twips::DePixels(Divers::CurseurY()));
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QSize taille = ecran ? ecran->size() : QSize(1024, 768);
+    a.place = [souris, taille](int largeur, int hauteur) {
+        return ClicTableur::PlaceFenetre(souris, largeur, hauteur, Twips::DePixels(taille.width()),
+                                         Twips::DePixels(taille.height()));
+    };
+    setCursor(Qt::WaitCursor);
+    SetRedraw(true);
+    if (const auto& f = G_FenetresTableur().Lettre) f(a);
+    SetRedraw(false);
+    unsetCursor();
+}
+
+void ControlTableur::BrancheDescGraphique(ClassAttribut& attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    setCursor(Qt::WaitCursor);
+    if (g->Text().isEmpty()) {
+        g->SetText(ClicTableur::GraphiqueVide);
+        G_DonneesModifies = true;
+    }
+    const int ligne = g->Row();
+    ClassUneAdresse sortie;
+    sortie.str_valeur = g->Text();
+    SetRedraw(true);
+    if (const auto& f = G_FenetresTableur().DescGraphique) f(attr.TypeAttr.mid(15), g->Text(), sortie);
+    SetRedraw(false);
+    g->SetRow(ligne);
+    if (sortie.str_valeur != g->Text()) {
+        g->SetText(sortie.str_valeur);
+        G_DonneesModifies = true;
+    }
+    unsetCursor();
+}
+
+void ControlTableur::EtapePhoto(ClassAttribut& attr) {
+    if (attr.TypeAttr.left(5).toUpper() != QLatin1String("PHOTO")) return;
+    GrilleFlex* g = MSFlexGrid1;
+    setCursor(Qt::WaitCursor);
+    const bool verrou = tab_verrou_attr[size_t(g->Col())];
+    if (g->Text().isEmpty() && attr.Modifiable && !verrou) {
+        g->SetText(NouveauNoInstance());
+        G_DonneesModifies = true;
+    }
+    const QString cellule = g->Text();
+    if (!cellule.isEmpty() && !ClicTableur::NomFichierSur(cellule)) {
+        unsetCursor();
+        return;
+    }
+    const QString dossier = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_dossier_attachements);
+    const int ligne = g->Row();
+    ArgsPhoto a;
+    a.nom_table = G_Table->NomTable;
+    a.taille_zone = attr.TypeAttr.mid(6);
+    a.no_instances = cellule;
+    a.rep_photo = G_RepPhotos;
+    a.dossier_pere = dossier;
+    a.Modifiable = G_Table->Modification && G_Table->Modification_tmp && attr.Modifiable && !verrou;
+    SetRedraw(true);
+    if (const auto& f = G_FenetresTableur().Photo) f(a);
+    SetRedraw(false);
+    g->SetRow(ligne);
+    const QString vignette = ClicTableur::CheminVignette(dossier, cellule);
+    if (!cellule.isEmpty() && Divers::FichierExiste(vignette)) {
+        QPixmap image;
+        if (image.load(Disque::Local(Divers::CheminAbsolu(vignette)))) g->SetCellPicture(image);
+    } else {
+        g->SetCellPicture(QPixmap());
+    }
+    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, false, 0);
+    unsetCursor();
+}
+
+void ControlTableur::EtapeRefStock(ClassAttribut& attr) {
+    const auto ref = ClicTableur::LitInfoRefStock(attr.TypeAttr);
+    if (!ref) return;
+    QString reference;
+    const auto* champ = G_Table->ListeAttribut.Find(ref->attr);
+    if (champ && *champ) reference = MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), (*champ)->indice);
+    if (reference.isEmpty()) {
+        Plateforme::MsgBox(QString::fromUtf8("Erreur: La référence de l'article en cours en vide !!"),
+                           Plateforme::Boutons::OK, QStringLiteral("ATTENTION"));
+        return;
+    }
+    if (const auto& f = G_FenetresTableur().InfoRefStock) f(ref->no_stock, reference);
+}
