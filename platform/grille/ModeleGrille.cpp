@@ -1,0 +1,473 @@
+#include "platform/grille/ModeleGrille.h"
+
+#include <algorithm>
+
+namespace Grille {
+
+Qt::Alignment AlignementQt(int code, QStringView texte) {
+    switch (code) {
+    case 0: return Qt::AlignLeft | Qt::AlignTop;
+    case 1: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 2: return Qt::AlignLeft | Qt::AlignBottom;
+    case 3: return Qt::AlignHCenter | Qt::AlignTop;
+    case 4: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 5: return Qt::AlignHCenter | Qt::AlignBottom;
+    case 6: return Qt::AlignRight | Qt::AlignTop;
+    case 7: return Qt::AlignRight | Qt::AlignVCenter;
+    case 8: return Qt::AlignRight | Qt::AlignBottom;
+    default: return (EstNombre(texte) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+bool EstNombre(QStringView texte) {
+    texte = texte.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = texte.size();
+    if (i < n && (texte[i] == u'-' || texte[i] == u'+')) ++i;
+    bool chiffres = false;
+    bool separateur = false;
+    for (; i < n; ++i) {
+        const QChar ch = texte[i];
+        if (ch.isDigit()) {
+            chiffres = true;
+        } else if ((ch == u',' || ch == u'.') && !separateur) {
+            separateur = true;
+        } else {
+            break;
+        }
+    }
+    if (!chiffres) return false;
+    if (i < n && (texte[i] == u'e' || texte[i] == u'E')) {
+        ++i;
+        if (i < n && (texte[i] == u'-' || texte[i] == u'+')) ++i;
+        const qsizetype debut = i;
+        while (i < n && texte[i].isDigit()) ++i;
+        if (i == debut) return false;
+    }
+    return i == n;
+}
+
+QColor VersQColor(quint32 couleur) {
+    return QColor(int(couleur & 0xFF), int((couleur >> 8) & 0xFF), int((couleur >> 16) & 0xFF));
+}
+
+quint32 DeQColor(const QColor& couleur) {
+    return quint32(couleur.red()) | (quint32(couleur.green()) << 8) | (quint32(couleur.blue()) << 16);
+}
+
+ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ModeleGrille::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Lignes() - m_fixes_l;
+}
+
+int ModeleGrille::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_cols - m_fixes_c;
+}
+
+QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int r = index.row() + m_fixes_l;
+    const int c = index.column() + m_fixes_c;
+    if (!Valide(r, c)) return {};
+    switch (role) {
+    case RoleAffichage: return QVariant::fromValue(Affichage(r, c));
+    case Qt::BackgroundRole: return Affichage(r, c).fond;
+    case Qt::ForegroundRole: return Affichage(r, c).encre;
+    case Qt::FontRole: return Affichage(r, c).police;
+    case Qt::TextAlignmentRole: return int(Affichage(r, c).alignement);
+    default: break;
+    }
+    ++m_appels;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return Texte(r, c).toString();
+    case Qt::DecorationRole: {
+        const StyleCellule* s = Style(r, c);
+        return s && !s->image.isNull() ? QVariant(s->image) : QVariant();
+    }
+    default: return {};
+    }
+}
+
+QVariant ModeleGrille::headerData(int, Qt::Orientation, int) const {
+    return {};  // the fixed rows and columns are drawn from the cells themselves
+}
+
+quint32 ModeleGrille::NouvelleCase() {
+    if (!m_libres.empty()) {
+        const quint32 cas = m_libres.back();
+        m_libres.pop_back();
+        return cas;
+    }
+    m_stock.emplace_back();
+    m_debuts.resize(m_debuts.size() + size_t(m_cols), 0);
+    return quint32(m_stock.size() - 1);
+}
+
+void ModeleGrille::LibereCase(quint32 cas) {
+    Ligne& l = m_stock[cas];
+    if (l.stylee) OteStyles(cas);
+    l = Ligne();
+    std::fill_n(Debuts(cas), m_cols, 0u);
+    m_libres.push_back(cas);
+}
+
+void ModeleGrille::OteStyles(quint32 cas) {
+    for (int c = 0; c < m_cols; ++c) m_styles.remove(Cle(cas, c));
+}
+
+void ModeleGrille::SetLignes(int n) {
+    n = std::max(0, n);
+    const int avant = Lignes();
+    if (n == avant) return;
+    if (n > avant) {
+        beginInsertRows(QModelIndex(), avant - m_fixes_l, n - m_fixes_l - 1);
+        m_ordre.reserve(size_t(n));
+        for (int r = avant; r < n; ++r) m_ordre.push_back(NouvelleCase());
+        endInsertRows();
+        return;
+    }
+    const auto retire = [&] {
+        for (int r = avant - 1; r >= n; --r) LibereCase(m_ordre[size_t(r)]);
+        m_ordre.resize(size_t(n));
+        if (n == 0) {  // nothing left: give the memory back
+            m_stock.clear();
+            m_debuts.clear();
+            m_libres.clear();
+            m_styles.clear();
+        }
+    };
+    if (n < m_fixes_l) {
+        beginResetModel();
+        retire();
+        m_fixes_l = n;
+        endResetModel();
+    } else {
+        beginRemoveRows(QModelIndex(), n - m_fixes_l, avant - m_fixes_l - 1);
+        retire();
+        endRemoveRows();
+    }
+}
+
+void ModeleGrille::SetColonnes(int n) {
+    n = std::max(0, n);
+    const int avant = m_cols;
+    if (n == avant) return;
+    const auto change = [&] {
+        std::vector<quint32> debuts(m_stock.size() * size_t(n), 0);
+        const int gardees = std::min(n, avant);
+        for (size_t cas = 0; cas < m_stock.size(); ++cas) {
+            Ligne& l = m_stock[cas];
+            const quint32* ancien = m_debuts.data() + cas * size_t(avant);
+            quint32* nouveau = debuts.data() + cas * size_t(n);
+            if (n < avant) l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
+            std::copy_n(ancien, gardees, nouveau);
+            std::fill(nouveau + gardees, nouveau + n, quint32(l.texte.size()));
+        }
+        m_debuts = std::move(debuts);
+        m_cols = n;
+        m_colonnes.resize(size_t(n));
+        if (n < avant) {
+            for (auto it = m_styles.begin(); it != m_styles.end();) {
+                if (int(it.key() & 0xFFFFFFFFu) >= n) it = m_styles.erase(it);
+                else ++it;
+            }
+        }
+    };
+    if (n > avant) {
+        beginInsertColumns(QModelIndex(), avant - m_fixes_c, n - m_fixes_c - 1);
+        change();
+        endInsertColumns();
+    } else if (n < m_fixes_c) {
+        beginResetModel();
+        change();
+        m_fixes_c = n;
+        endResetModel();
+    } else {
+        beginRemoveColumns(QModelIndex(), n - m_fixes_c, avant - m_fixes_c - 1);
+        change();
+        endRemoveColumns();
+    }
+}
+
+void ModeleGrille::SetLignesFixes(int n) {
+    n = std::clamp(n, 0, Lignes());
+    if (n == m_fixes_l) return;
+    beginResetModel();
+    m_fixes_l = n;
+    endResetModel();
+}
+
+void ModeleGrille::SetColonnesFixes(int n) {
+    n = std::clamp(n, 0, m_cols);
+    if (n == m_fixes_c) return;
+    beginResetModel();
+    m_fixes_c = n;
+    endResetModel();
+}
+
+QStringView ModeleGrille::Cellule(quint32 cas, int c) const {
+    const quint32* d = Debuts(cas);
+    const QString& texte = m_stock[cas].texte;
+    const quint32 debut = d[c];
+    const quint32 fin = c + 1 < m_cols ? d[c + 1] : quint32(texte.size());
+    return QStringView(texte).mid(debut, fin - debut);
+}
+
+void ModeleGrille::SetCellule(quint32 cas, int c, QStringView texte) {
+    quint32* d = Debuts(cas);
+    QString& ligne = m_stock[cas].texte;
+    const quint32 debut = d[c];
+    const quint32 fin = c + 1 < m_cols ? d[c + 1] : quint32(ligne.size());
+    const qint64 ecart = qint64(texte.size()) - qint64(fin - debut);
+    ligne.replace(debut, fin - debut, texte.data(), texte.size());
+    if (ecart != 0) {
+        for (int k = c + 1; k < m_cols; ++k) d[k] = quint32(qint64(d[k]) + ecart);
+    }
+}
+
+void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace) {
+    if (remplace) {
+        // Only the cells of the block change: one at a time.
+        int k = colonne;
+        qsizetype debut = 0;
+        while (k <= derniere_colonne) {
+            const qsizetype tab = ligne.indexOf(u'\t', debut);
+            SetCellule(cas, k, ligne.mid(debut, (tab < 0 ? ligne.size() : tab) - debut));
+            ++k;
+            if (tab < 0) break;
+            debut = tab + 1;
+        }
+        return;
+    }
+    // A new row: its text is built in one pass.
+    quint32* d = Debuts(cas);
+    QString& texte = m_stock[cas].texte;
+    texte.clear();
+    texte.reserve(ligne.size());
+    std::fill_n(d, std::min(colonne, m_cols), 0u);
+    int k = colonne;
+    qsizetype debut = 0;
+    while (k <= derniere_colonne) {
+        const qsizetype tab = ligne.indexOf(u'\t', debut);
+        d[k] = quint32(texte.size());
+        texte.append(ligne.mid(debut, (tab < 0 ? ligne.size() : tab) - debut));
+        ++k;
+        if (tab < 0) break;
+        debut = tab + 1;
+    }
+    for (; k < m_cols; ++k) d[k] = quint32(texte.size());
+    texte.squeeze();
+}
+
+namespace {
+// Splits a text into lines at CR LF, CR or LF and calls f on each.
+template <typename F>
+void ParLignes(QStringView texte, F&& f) {
+    qsizetype debut = 0;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = texte[i];
+        if (ch != u'\r' && ch != u'\n') continue;
+        f(texte.mid(debut, i - debut));
+        if (ch == u'\r' && i + 1 < n && texte[i + 1] == u'\n') ++i;
+        debut = i + 1;
+    }
+    f(texte.mid(debut));
+}
+} // namespace
+
+int ModeleGrille::InsereTexte(const QString& texte, int position, int colonne) {
+    if (texte.isEmpty()) return 0;
+    if (position < 0 || position > Lignes()) position = Lignes();
+    colonne = std::max(0, colonne);
+    std::vector<quint32> nouvelles;
+    ParLignes(texte, [&](QStringView ligne) {
+        const quint32 cas = NouvelleCase();
+        RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
+        nouvelles.push_back(cas);
+    });
+    InsereCases(position, nouvelles);
+    return int(nouvelles.size());
+}
+
+void ModeleGrille::InsereLigne(int position, QStringView ligne, int colonne) {
+    if (position < 0 || position > Lignes()) position = Lignes();
+    const quint32 cas = NouvelleCase();
+    RemplitLigne(cas, ligne, std::max(0, colonne), m_cols - 1, false);
+    InsereCases(position, {cas});
+}
+
+void ModeleGrille::InsereCases(int position, const std::vector<quint32>& cases) {
+    const int n = int(cases.size());
+    const auto insere = [&] { m_ordre.insert(m_ordre.begin() + position, cases.begin(), cases.end()); };
+    if (position < m_fixes_l) {  // the fixed rows change
+        beginResetModel();
+        insere();
+        endResetModel();
+    } else {
+        beginInsertRows(QModelIndex(), position - m_fixes_l, position - m_fixes_l + n - 1);
+        insere();
+        endInsertRows();
+    }
+}
+
+bool ModeleGrille::SupprimeLigne(int r) {
+    if (r < m_fixes_l || r >= Lignes()) return false;
+    beginRemoveRows(QModelIndex(), r - m_fixes_l, r - m_fixes_l);
+    LibereCase(m_ordre[size_t(r)]);
+    m_ordre.erase(m_ordre.begin() + r);
+    endRemoveRows();
+    return true;
+}
+
+void ModeleGrille::Vide() {
+    for (const quint32 cas : m_ordre) {
+        Ligne& l = m_stock[cas];
+        l.texte = QString();
+        l.stylee = false;
+        std::fill_n(Debuts(cas), m_cols, 0u);
+    }
+    m_styles.clear();
+    if (m_silence) return;
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit FixesModifiees();
+}
+
+QStringView ModeleGrille::Texte(int r, int c) const {
+    if (!Valide(r, c)) return {};
+    return Cellule(Case(r), c);
+}
+
+void ModeleGrille::SetTexte(int r, int c, QStringView texte) {
+    if (!Valide(r, c)) return;
+    SetCellule(Case(r), c, texte);
+    CelluleModifiee(r, c);
+}
+
+void ModeleGrille::CelluleModifiee(int r, int c) {
+    if (m_silence) return;
+    if (Corps(r, c)) {
+        const QModelIndex i = index(r - m_fixes_l, c - m_fixes_c);
+        emit dataChanged(i, i);
+    } else {
+        emit FixesModifiees();
+    }
+}
+
+QString ModeleGrille::TexteZone(int premiere, int derniere, int colonne, int derniere_colonne, QStringView fin) const {
+    premiere = std::max(0, premiere);
+    derniere = std::min(derniere, Lignes() - 1);
+    colonne = std::max(0, colonne);
+    derniere_colonne = std::min(derniere_colonne, m_cols - 1);
+    QString resultat;
+    if (premiere > derniere) return resultat;
+    qsizetype taille = 0;
+    for (int r = premiere; r <= derniere; ++r) taille += m_stock[Case(r)].texte.size() + m_cols + fin.size();
+    resultat.reserve(taille);
+    for (int r = premiere; r <= derniere; ++r) {
+        if (r > premiere) resultat.append(fin);
+        const quint32 cas = Case(r);
+        for (int c = colonne; c <= derniere_colonne; ++c) {
+            if (c > colonne) resultat.append(u'\t');
+            resultat.append(Cellule(cas, c));
+        }
+    }
+    return resultat;
+}
+
+void ModeleGrille::RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte) {
+    if (r < 0 || c < 0) return;
+    derniere_ligne = std::min(derniere_ligne, Lignes() - 1);
+    derniere_colonne = std::min(derniere_colonne, m_cols - 1);
+    if (r > derniere_ligne || c > derniere_colonne) return;
+    int ligne = r;
+    ParLignes(texte, [&](QStringView valeurs) {
+        if (ligne > derniere_ligne) return;
+        RemplitLigne(Case(ligne), valeurs, c, derniere_colonne, true);
+        ++ligne;
+    });
+    if (m_silence) return;
+    if (r < m_fixes_l || c < m_fixes_c) emit FixesModifiees();
+    const int haut = std::max(r, m_fixes_l) - m_fixes_l;
+    const int gauche = std::max(c, m_fixes_c) - m_fixes_c;
+    const int bas = std::min(ligne - 1, derniere_ligne) - m_fixes_l;
+    const int droite = derniere_colonne - m_fixes_c;
+    if (haut <= bas && gauche <= droite) emit dataChanged(index(haut, gauche), index(bas, droite));
+}
+
+const StyleCellule* ModeleGrille::Style(int r, int c) const {
+    if (!Valide(r, c)) return nullptr;
+    const quint32 cas = Case(r);
+    if (!m_stock[cas].stylee) return nullptr;
+    const auto it = m_styles.constFind(Cle(cas, c));
+    return it == m_styles.cend() ? nullptr : &it.value();
+}
+
+StyleCellule& ModeleGrille::StyleModifiable(int r, int c) {
+    const quint32 cas = Case(r);
+    m_stock[cas].stylee = true;
+    return m_styles[Cle(cas, c)];
+}
+
+void ModeleGrille::NettoieStyle(int r, int c) {
+    if (!Valide(r, c)) return;
+    const auto it = m_styles.find(Cle(Case(r), c));
+    if (it != m_styles.end() && it->Vide()) m_styles.erase(it);
+}
+
+void ModeleGrille::SetAlignementColonne(int c, int code) {
+    m_colonnes[size_t(c)].alignement = qint8(code);
+    if (m_silence || c < m_fixes_c || rowCount() == 0) return;
+    emit dataChanged(index(0, c - m_fixes_c), index(rowCount() - 1, c - m_fixes_c));
+}
+
+void ModeleGrille::AppliqueOrdre(int premiere, const std::vector<int>& ordre) {
+    const size_t n = ordre.size();
+    if (n == 0) return;
+    const std::vector<quint32> avant(m_ordre.begin() + premiere, m_ordre.begin() + premiere + qsizetype(n));
+    for (size_t i = 0; i < n; ++i) m_ordre[size_t(premiere) + i] = avant[size_t(ordre[i])];
+    // No persistent index is kept on this model and the view holds no cell data, so a
+    // repaint of the range is all the views need.
+    if (m_silence || columnCount() == 0) return;
+    const int haut = std::max(premiere, m_fixes_l) - m_fixes_l;
+    const int bas = premiere + int(n) - 1 - m_fixes_l;
+    if (haut <= bas) emit dataChanged(index(haut, 0), index(bas, columnCount() - 1));
+}
+
+AffichageCellule ModeleGrille::Affichage(int r, int c) const {
+    ++m_appels;
+    AffichageCellule a;
+    if (!Valide(r, c)) return a;
+    const QStringView texte = Texte(r, c);
+    if (texte.contains(u'\r')) {
+        a.texte = texte.toString();
+        a.texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        a.texte.replace(u'\r', u'\n');
+    } else {
+        a.texte = texte.toString();
+    }
+    a.fixe = !Corps(r, c);
+    const StyleCellule* s = Style(r, c);
+    a.fond = VersQColor(s && s->fond ? s->fond : (a.fixe ? m_apparence.fond_fixe : m_apparence.fond));
+    a.encre = VersQColor(s && s->encre ? s->encre : (a.fixe ? m_apparence.encre_fixe : m_apparence.encre));
+    a.police = m_apparence.police;
+    int alignement = a.fixe ? AlignementGeneral : m_colonnes[size_t(c)].alignement;
+    int alignement_image = 1;
+    if (s) {
+        if (!s->police.isEmpty()) a.police.setFamily(s->police);
+        if (s->taille > 0) a.police.setPointSizeF(s->taille);
+        if (s->gras >= 0) a.police.setBold(s->gras != 0);
+        if (s->italique >= 0) a.police.setItalic(s->italique != 0);
+        if (s->souligne >= 0) a.police.setUnderline(s->souligne != 0);
+        if (s->alignement >= 0) alignement = s->alignement;
+        if (s->alignement_image >= 0) alignement_image = s->alignement_image;
+        a.image = s->image;
+    }
+    a.alignement = AlignementQt(alignement, texte);
+    a.alignement_image = AlignementQt(alignement_image, {});
+    return a;
+}
+
+} // namespace Grille

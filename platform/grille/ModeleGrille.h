@@ -1,0 +1,181 @@
+#pragma once
+// The cells of a GrilleFlex: texts in flat arrays, styles only for the cells that have one.
+// Rows and columns are counted as the grid counts them, fixed ones included; the item model
+// that the table view sees holds only the non-fixed part (the fixed rows and columns are
+// drawn by the grid's own headers).
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace Grille {
+
+// What a cell has of its own; every member left at its "unset" value follows the grid.
+struct StyleCellule {
+    quint32 fond = 0;       // 0: the grid's colour
+    quint32 encre = 0;      // 0: the grid's colour
+    float taille = 0;       // points; 0: the grid's font
+    qint8 gras = -1;        // -1: the grid's font
+    qint8 italique = -1;
+    qint8 souligne = -1;
+    qint8 alignement = -1;  // alignment code; -1: the column's
+    qint8 alignement_image = -1;
+    QString police;         // empty: the grid's font
+    QPixmap image;
+
+    bool Vide() const {
+        return fond == 0 && encre == 0 && taille == 0 && gras < 0 && italique < 0 && souligne < 0 &&
+               alignement < 0 && alignement_image < 0 && police.isEmpty() && image.isNull();
+    }
+};
+
+// What painting one cell needs, resolved against the grid's defaults.
+struct AffichageCellule {
+    QString texte;  // line breaks as "\n"
+    QColor fond;
+    QColor encre;
+    QFont police;
+    Qt::Alignment alignement;
+    QPixmap image;
+    Qt::Alignment alignement_image;
+    bool fixe = false;
+};
+
+// Grid-wide looks the cells fall back on.
+struct Apparence {
+    quint32 fond = 0xFFFFFF;
+    quint32 encre = 0x000000;
+    quint32 fond_fixe = 0xC0C0C0;
+    quint32 encre_fixe = 0x000000;
+    QFont police;
+};
+
+// Alignment codes of the platform grid: 0-8 are left/centre/right by top/centre/bottom,
+// 9 is "general" (numbers to the right, other texts to the left, vertically centred).
+constexpr int AlignementGeneral = 9;
+Qt::Alignment AlignementQt(int code, QStringView texte);
+bool EstNombre(QStringView texte);
+
+QColor VersQColor(quint32 couleur);
+quint32 DeQColor(const QColor& couleur);
+
+class ModeleGrille : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // One role carries everything painting needs, so a painted cell costs one data() call.
+    static constexpr int RoleAffichage = Qt::UserRole + 1;
+
+    explicit ModeleGrille(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Structure, in grid rows and columns (fixed ones included).
+    int Lignes() const { return int(m_ordre.size()); }
+    int Colonnes() const { return m_cols; }
+    int LignesFixes() const { return m_fixes_l; }
+    int ColonnesFixes() const { return m_fixes_c; }
+    void SetLignes(int n);
+    void SetColonnes(int n);
+    void SetLignesFixes(int n);
+    void SetColonnesFixes(int n);
+    bool Valide(int r, int c) const { return r >= 0 && r < Lignes() && c >= 0 && c < m_cols; }
+
+    // Inserts the rows of a text (TAB between cells, CR LF, CR or LF between rows) at
+    // position (at the end when out of range), the cells from column `colonne` on; returns
+    // the number of rows inserted. An empty text inserts nothing.
+    int InsereTexte(const QString& texte, int position, int colonne);
+    // Inserts one row (TAB between cells; line breaks stay in the cells).
+    void InsereLigne(int position, QStringView ligne, int colonne);
+    bool SupprimeLigne(int r);
+    // Empties every cell's text and style; rows, columns and sizes stay.
+    void Vide();
+
+    QStringView Texte(int r, int c) const;
+    void SetTexte(int r, int c, QStringView texte);
+    // Rows premiere..derniere, cells from `colonne` on, TAB between cells, `fin` between rows.
+    QString TexteZone(int premiere, int derniere, int colonne, int derniere_colonne, QStringView fin) const;
+    // Fills the block from (r, c) with the rows of a text; cells outside the block, and
+    // beyond the grid, are left alone.
+    void RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte);
+
+    const StyleCellule* Style(int r, int c) const;
+    // The cell's style to change; `NettoieStyle` then drops it when nothing is left in it.
+    StyleCellule& StyleModifiable(int r, int c);
+    void NettoieStyle(int r, int c);
+    void CelluleModifiee(int r, int c);
+
+    // Row heights and column widths in twips; -1 is the default, 0 hides.
+    int Hauteur(int r) const { return m_stock[m_ordre[size_t(r)]].hauteur; }
+    void SetHauteur(int r, int twips) { m_stock[m_ordre[size_t(r)]].hauteur = twips; }
+    int Largeur(int c) const { return m_colonnes[size_t(c)].largeur; }
+    void SetLargeur(int c, int twips) { m_colonnes[size_t(c)].largeur = twips; }
+    int AlignementColonne(int c) const { return m_colonnes[size_t(c)].alignement; }
+    void SetAlignementColonne(int c, int code);
+
+    // Puts the rows premiere.. in the order given (ordre[i] is the old offset of the row
+    // that goes to offset i). Cells move with their styles and heights.
+    void AppliqueOrdre(int premiere, const std::vector<int>& ordre);
+
+    AffichageCellule Affichage(int r, int c) const;
+    Apparence& Apparences() { return m_apparence; }
+    const Apparence& Apparences() const { return m_apparence; }
+
+    // While silent (the grid's redraw is off) cell changes send no signal: the grid repaints
+    // everything when its redraw comes back on.
+    void SetSilence(bool silence) { m_silence = silence; }
+    // Every fetch of a cell's display data (measured by tests and the benchmark).
+    qint64 AppelsDonnees() const { return m_appels; }
+    void RemetAppelsDonnees() { m_appels = 0; }
+
+signals:
+    // A fixed cell changed: the grid repaints its headers.
+    void FixesModifiees();
+
+private:
+    struct Ligne {
+        QString texte;       // the cells one after the other
+        qint32 hauteur = -1;
+        bool stylee = false; // some cell of the row has a style
+    };
+    struct Colonne {
+        int largeur = -1;
+        qint8 alignement = AlignementGeneral;
+    };
+
+    quint32 Case(int r) const { return m_ordre[size_t(r)]; }
+    quint32 NouvelleCase();
+    void LibereCase(quint32 cas);
+    const quint32* Debuts(quint32 cas) const { return m_debuts.data() + size_t(cas) * size_t(m_cols); }
+    quint32* Debuts(quint32 cas) { return m_debuts.data() + size_t(cas) * size_t(m_cols); }
+    QStringView Cellule(quint32 cas, int c) const;
+    void SetCellule(quint32 cas, int c, QStringView texte);
+    void RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace);
+    static quint64 Cle(quint32 cas, int c) { return (quint64(cas) << 32) | quint32(c); }
+    void OteStyles(quint32 cas);
+    void InsereCases(int position, const std::vector<quint32>& cases);
+    bool Corps(int r, int c) const { return r >= m_fixes_l && c >= m_fixes_c; }
+
+    std::vector<Ligne> m_stock;     // by slot
+    std::vector<quint32> m_debuts;  // by slot, m_cols each: where each cell starts in the text
+    std::vector<quint32> m_ordre;   // grid row -> slot
+    std::vector<quint32> m_libres;  // slots free for reuse
+    std::vector<Colonne> m_colonnes;
+    QHash<quint64, StyleCellule> m_styles;
+    int m_cols = 0;
+    int m_fixes_l = 0;
+    int m_fixes_c = 0;
+    Apparence m_apparence;
+    bool m_silence = false;
+    mutable qint64 m_appels = 0;
+};
+
+} // namespace Grille
+
+Q_DECLARE_METATYPE(Grille::AffichageCellule)

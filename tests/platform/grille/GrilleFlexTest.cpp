@@ -1,0 +1,887 @@
+#include "platform/grille/GrilleFlex.h"
+
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The grid's events in the order they come, with the buttons and shift codes of the mouse.
+struct Journal {
+    explicit Journal(GrilleFlex& g) {
+        const auto note = [this](const char* nom) { return [this, nom] { ev << QString::fromLatin1(nom); }; };
+        QObject::connect(&g, &GrilleFlex::Click, note("Click"));
+        QObject::connect(&g, &GrilleFlex::DblClick, note("DblClick"));
+        QObject::connect(&g, &GrilleFlex::EnterCell, note("EnterCell"));
+        QObject::connect(&g, &GrilleFlex::LeaveCell, note("LeaveCell"));
+        QObject::connect(&g, &GrilleFlex::RowColChange, note("RowColChange"));
+        QObject::connect(&g, &GrilleFlex::SelChange, note("SelChange"));
+        QObject::connect(&g, &GrilleFlex::Scroll, note("Scroll"));
+        QObject::connect(&g, &GrilleFlex::MouseDown, [this](int b, int s, int x, int y) {
+            ev << QStringLiteral("MouseDown %1 %2").arg(b).arg(s);
+            dernier = {x, y};
+        });
+        QObject::connect(&g, &GrilleFlex::MouseUp, [this](int b, int s, int x, int y) {
+            ev << QStringLiteral("MouseUp %1 %2").arg(b).arg(s);
+            dernier = {x, y};
+        });
+        QObject::connect(&g, &GrilleFlex::KeyDown, [this](int& k, int s) { ev << QStringLiteral("KeyDown %1 %2").arg(k).arg(s); });
+        QObject::connect(&g, &GrilleFlex::KeyPress, [this](int& k) { ev << QStringLiteral("KeyPress %1").arg(k); });
+    }
+    QStringList ev;
+    QPoint dernier;
+};
+
+// A header row and a marker column 0 before the data columns, as the grid control lays it out.
+void Prepare(GrilleFlex& g, int colonnes_donnees) {
+    g.SetRows(1);
+    g.SetCols(colonnes_donnees + 1);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+}
+
+// Rows "r.c" for r = 1..lignes and c = 1..colonnes.
+QString Table(int lignes, int colonnes) {
+    QString texte;
+    texte.reserve(qsizetype(lignes) * colonnes * 10);
+    for (int r = 1; r <= lignes; ++r) {
+        if (r > 1) texte += QLatin1String("\r\n");
+        const QString ligne = QString::number(r) + u'.';
+        for (int c = 1; c <= colonnes; ++c) {
+            if (c > 1) texte += u'\t';
+            texte += ligne;
+            texte += QString::number(c);
+        }
+    }
+    return texte;
+}
+
+QStringList Colonne(const GrilleFlex& g, int c) {
+    QStringList l;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) l << g.TextMatrix(r, c);
+    return l;
+}
+
+} // namespace
+
+// ---- Structure and cursor ------------------------------------------------------------------
+
+TEST(GrilleFlexStructure, StartsAsThePlatformGridAndShrinksWithinBounds) {
+    GrilleFlex g;
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+
+    g.SetCols(3);
+    g.SetRows(6);
+    g.SetRow(5);
+    g.SetCol(2);
+    g.SetRows(3);
+    EXPECT_EQ(g.Row(), 2);
+    g.SetCols(2);
+    EXPECT_EQ(g.Col(), 1);
+
+    // Emptying the grid lowers the fixed rows and columns with it.
+    g.SetRows(0);
+    g.SetCols(0);
+    EXPECT_EQ(g.FixedRows(), 0);
+    EXPECT_EQ(g.FixedCols(), 0);
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.TextMatrix(0, 0), "");
+    g.SetTextMatrix(0, 0, "x");  // no cell: nothing happens
+
+    // The first row of a table: columns, two rows, one fixed row and no fixed column.
+    g.SetCols(4);
+    g.SetRows(2);
+    g.SetFixedCols(0);
+    g.SetFixedRows(1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 0);
+    EXPECT_EQ(g.model()->rowCount(), 1);
+    EXPECT_EQ(g.model()->columnCount(), 4);
+}
+
+TEST(GrilleFlexCurseur, SetFromCodeNeitherScrollsNorSignals) {
+    GrilleFlex g;
+    Prepare(g, 3);
+    g.AjouteLignes(Table(1000, 3), -1, 1);
+    g.resize(300, 200);
+    g.show();
+    Journal j(g);
+    g.SetRow(900);
+    g.SetCol(2);
+    EXPECT_EQ(g.Row(), 900);
+    EXPECT_EQ(g.TopRow(), 1);
+    EXPECT_FALSE(g.RowIsVisible(900));
+    EXPECT_TRUE(j.ev.isEmpty());
+
+    g.SetRowSel(950);
+    g.SetColSel(3);
+    EXPECT_EQ(g.Row(), 900);
+    EXPECT_EQ(g.RowSel(), 950);
+    g.SetRow(10);  // brings the selection back to the cell
+    EXPECT_EQ(g.RowSel(), 10);
+    g.SetCol(1);
+    EXPECT_EQ(g.ColSel(), 1);
+    g.SetRow(5000);
+    g.SetCol(-1);
+    EXPECT_EQ(g.Row(), 10);
+    EXPECT_EQ(g.Col(), 1);
+    g.SetRow(0);  // the header row, to format it
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.Text(), "");
+    EXPECT_TRUE(j.ev.isEmpty());
+}
+
+// ---- Texts ---------------------------------------------------------------------------------
+
+TEST(GrilleFlexTextes, FillFromTextReadsBackByteForByte) {
+    GrilleFlex g;
+    g.SetRows(1);
+    g.SetCols(4);
+    g.SetFixedCols(0);
+    const QString texte = QStringLiteral("0000001\tDupont\t12,50\t€ accentué ¤ |\r\n"
+                                         "0000002\t\t\t\r\n"
+                                         "\tTiTrE:Chapitre 1\t\U0001F600\t<B>gras</B>");
+    EXPECT_EQ(g.AjouteLignes(texte), 3);
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TexteLignes(1, 3), texte);
+    EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("€ accentué ¤ |"));
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("\U0001F600"));
+    EXPECT_EQ(g.VueTextMatrix(1, 1), QStringLiteral("Dupont"));
+}
+
+TEST(GrilleFlexTextes, FillFromTextForms) {
+    struct Cas {
+        const char* nom;
+        QString texte;
+        int colonne;
+        int lignes;
+        QString relu;  // TexteLignes of the new rows from `colonne` on
+    };
+    const Cas cas[] = {
+        {"CR alone ends a row", "a\tb\rc\td", 0, 2, "a\tb\t\t\r\nc\td\t\t"},
+        {"LF alone ends a row", "a\nb", 0, 2, "a\t\t\t\r\nb\t\t\t"},
+        {"values beyond the last column are ignored", "a\tb\tc\td\te\tf", 0, 1, "a\tb\tc\td"},
+        {"missing values stay empty", "a", 0, 1, "a\t\t\t"},
+        {"from the first data column", "x\ty", 1, 1, "x\ty\t"},
+        {"a final CR LF gives an empty last row", "a\r\n", 0, 2, "a\t\t\t\r\n\t\t\t"},
+        {"an empty text adds nothing", "", 0, 0, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GrilleFlex g;
+        g.SetRows(1);
+        g.SetCols(4);
+        EXPECT_EQ(g.AjouteLignes(c.texte, -1, c.colonne), c.lignes);
+        EXPECT_EQ(g.Rows(), 1 + c.lignes);
+        if (c.lignes > 0) {
+            EXPECT_EQ(g.TexteLignes(1, c.lignes, c.colonne), c.relu);
+        }
+        for (int r = 1; r <= c.lignes; ++r) {
+            for (int k = 0; k < c.colonne; ++k) EXPECT_EQ(g.TextMatrix(r, k), "");
+        }
+    }
+}
+
+TEST(GrilleFlexTextes, CellEditsKeepTheirNeighbours) {
+    struct Cas {
+        int colonne;
+        QString valeur;
+        QString ligne;
+    };
+    const Cas cas[] = {
+        {0, "longer first", "longer first\tbbb\tc\tdddd"},
+        {1, "", "aa\t\tc\tdddd"},
+        {2, "\U0001F600 x", "aa\tbbb\t\U0001F600 x\tdddd"},
+        {3, "", "aa\tbbb\tc\t"},
+        {1, "l1\r\nl2", "aa\tl1\r\nl2\tc\tdddd"},
+    };
+    for (const Cas& c : cas) {
+        GrilleFlex g;
+        g.SetRows(1);
+        g.SetCols(4);
+        g.AjouteLignes("aa\tbbb\tc\tdddd\r\nzz\ty\tx\tw");
+        g.SetTextMatrix(1, c.colonne, c.valeur);
+        EXPECT_EQ(g.TextMatrix(1, c.colonne), c.valeur);
+        EXPECT_EQ(g.TexteLignes(1, 2), c.ligne + "\r\nzz\ty\tx\tw");
+    }
+    // A TAB inside a cell stays in that cell.
+    GrilleFlex g;
+    g.SetCols(3);
+    g.SetTextMatrix(1, 1, "a\tb");
+    EXPECT_EQ(g.TextMatrix(1, 1), "a\tb");
+    EXPECT_EQ(g.TextMatrix(1, 2), "");
+}
+
+TEST(GrilleFlexTextes, ClipReadsAndFillsTheSelectedBlock) {
+    GrilleFlex g;
+    Prepare(g, 3);
+    g.AjouteLignes("11\t12\t13\r\n21\t22\t23\r\n31\t32\t33", -1, 1);
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetRowSel(2);
+    g.SetColSel(2);
+    EXPECT_EQ(g.Clip(), "11\t12\r21\t22");
+
+    g.SetClip("a\tb\tbeyond\r\nc");
+    EXPECT_EQ(g.TexteLignes(1, 2, 1), "a\tb\t13\r\nc\t22\t23");
+
+    // One row poured from column 1 to the last, as a fast row render does.
+    g.SetRow(3);
+    g.SetCol(1);
+    g.SetColSel(3);
+    g.SetClip("x\ty\tz\tignored");
+    EXPECT_EQ(g.TexteLignes(3, 3, 0), "\tx\ty\tz");
+    // The selection may be given backwards.
+    g.SetRow(3);
+    g.SetCol(3);
+    g.SetRowSel(2);
+    g.SetColSel(2);
+    EXPECT_EQ(g.Clip(), "22\t23\ry\tz");
+}
+
+TEST(GrilleFlexTextes, AddItemAndRemoveItem) {
+    GrilleFlex g;
+    g.SetRows(1);
+    g.SetCols(3);
+    g.SetFixedCols(0);
+    g.AddItem("a\tb\tc\tbeyond");
+    g.AddItem("d\te");
+    g.AddItem("x", 1);
+    g.AddItem("ignored", 9);
+    EXPECT_EQ(g.TexteLignes(1, g.Rows() - 1), "x\t\t\r\na\tb\tc\r\nd\te\t");
+    EXPECT_FALSE(g.RemoveItem(0));  // the header row
+    EXPECT_FALSE(g.RemoveItem(4));
+    EXPECT_TRUE(g.RemoveItem(2));
+    EXPECT_EQ(g.TexteLignes(1, g.Rows() - 1), "x\t\t\r\nd\te\t");
+    // One row: its line breaks stay in the cell.
+    g.AddItem("l1\r\nl2\tz");
+    EXPECT_EQ(g.TextMatrix(3, 0), "l1\r\nl2");
+    EXPECT_EQ(g.TextMatrix(3, 1), "z");
+    // An empty text is an empty row.
+    g.AddItem("");
+    EXPECT_EQ(g.Rows(), 5);
+}
+
+TEST(GrilleFlexTextes, ColumnsAddedAndRemovedKeepTheOtherCells) {
+    GrilleFlex g;
+    g.SetRows(1);
+    g.SetCols(3);
+    g.AjouteLignes("a\tb\tc\r\nd\te\tf");
+    g.SetCols(2);
+    EXPECT_EQ(g.TexteLignes(1, 2), "a\tb\r\nd\te");
+    g.SetCols(4);
+    EXPECT_EQ(g.TexteLignes(1, 2), "a\tb\t\t\r\nd\te\t\t");
+    g.SetTextMatrix(2, 3, "new");
+    EXPECT_EQ(g.TexteLignes(2, 2), "d\te\t\tnew");
+}
+
+// ---- Styles --------------------------------------------------------------------------------
+
+TEST(GrilleFlexStyles, EachStyleBelongsToTheCurrentCell) {
+    GrilleFlex g;
+    g.SetCols(3);
+    g.SetRows(3);
+    g.SetRow(1);
+    g.SetCol(1);
+    const QFont police = g.font();
+    EXPECT_EQ(g.CellBackColor(), 0u);
+    EXPECT_EQ(g.CellForeColor(), 0u);
+    EXPECT_EQ(g.CellFontBold(), police.bold());
+    EXPECT_EQ(g.CellFontItalic(), police.italic());
+    EXPECT_EQ(g.CellFontUnderline(), police.underline());
+    EXPECT_DOUBLE_EQ(g.CellFontSize(), police.pointSizeF());
+    EXPECT_EQ(g.CellFontName(), police.family());
+    EXPECT_EQ(g.CellAlignment(), 9);
+    EXPECT_TRUE(g.CellPicture().isNull());
+
+    QPixmap image(16, 16);
+    image.fill(Qt::green);
+    g.SetCellBackColor(0x80C0FF);
+    g.SetCellForeColor(0x0000FF);
+    g.SetCellFontBold(true);
+    g.SetCellFontItalic(true);
+    g.SetCellFontUnderline(true);
+    g.SetCellFontSize(14);
+    g.SetCellFontName("Serif");
+    g.SetCellAlignment(7);
+    g.SetCellPicture(image);
+
+    g.SetCol(2);  // the neighbour keeps the grid's look
+    EXPECT_EQ(g.CellBackColor(), 0u);
+    EXPECT_EQ(g.CellFontBold(), police.bold());
+    EXPECT_EQ(g.CellAlignment(), 9);
+    g.SetRow(2);
+    g.SetCol(1);
+    EXPECT_EQ(g.CellForeColor(), 0u);
+
+    g.SetRow(1);
+    EXPECT_EQ(g.CellBackColor(), 0x80C0FFu);
+    EXPECT_EQ(g.CellForeColor(), 0x0000FFu);
+    EXPECT_TRUE(g.CellFontBold());
+    EXPECT_TRUE(g.CellFontItalic());
+    EXPECT_TRUE(g.CellFontUnderline());
+    EXPECT_DOUBLE_EQ(g.CellFontSize(), 14.0);
+    EXPECT_EQ(g.CellFontName(), "Serif");
+    EXPECT_EQ(g.CellAlignment(), 7);
+    EXPECT_EQ(g.CellPicture().size(), QSize(16, 16));
+
+    // 0 gives the grid's colour back; the other styles stay.
+    g.SetCellBackColor(0);
+    EXPECT_EQ(g.CellBackColor(), 0u);
+    EXPECT_TRUE(g.CellFontBold());
+    g.SetCellFontBold(false);
+    EXPECT_FALSE(g.CellFontBold());
+    // The header cell takes styles too.
+    g.SetRow(0);
+    g.SetCellAlignment(4);
+    EXPECT_EQ(g.CellAlignment(), 4);
+}
+
+TEST(GrilleFlexStyles, StylesLeaveWithTheirRowColumnOrAClear) {
+    GrilleFlex g;
+    Prepare(g, 2);
+    g.AjouteLignes("a\tb\r\nc\td\r\ne\tf", -1, 1);
+    g.SetRowHeight(2, 600);
+    g.SetRow(2);
+    g.SetCol(2);
+    g.SetCellFontBold(true);
+    g.SetCellBackColor(0xFF);
+    g.RemoveItem(2);
+    g.AddItem("\tg\th");  // may reuse the removed row's place
+    for (int r = 1; r < g.Rows(); ++r) {
+        g.SetRow(r);
+        for (int c = 0; c < g.Cols(); ++c) {
+            g.SetCol(c);
+            EXPECT_EQ(g.CellBackColor(), 0u);
+            EXPECT_EQ(g.CellFontBold(), g.font().bold());
+        }
+        EXPECT_EQ(g.RowHeight(r), g.RowHeight(1));
+    }
+
+    g.SetRow(1);
+    g.SetCol(2);
+    g.SetCellForeColor(0xFF00);
+    g.SetCols(2);
+    g.SetCols(3);
+    EXPECT_EQ(g.CellForeColor(), 0u);
+
+    g.SetColWidth(1, 2000);
+    g.SetRowHeight(1, 450);
+    g.SetCellForeColor(0xFF00);
+    g.Clear();
+    EXPECT_EQ(g.CellForeColor(), 0u);
+    EXPECT_EQ(g.TexteLignes(1, g.Rows() - 1), "\t\t\r\n\t\t\r\n\t\t");
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.ColWidth(1), 2000);
+    EXPECT_EQ(g.RowHeight(1), 450);
+}
+
+TEST(GrilleFlexStyles, ColoursArePaintedWithRedInTheLowByte) {
+    GrilleFlex g;
+    Prepare(g, 2);
+    g.AjouteLignes("a\tb", -1, 1);
+    g.SetColWidth(1, 1500);
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetCellBackColor(0x0000FF);
+    g.SetCol(2);
+    g.SetCellBackColor(0xFF0000);
+    g.resize(400, 200);
+    const QImage image = g.grab().toImage();
+    const auto centre = [&](int c) {
+        const QRect cellule = g.visualRect(g.model()->index(0, c));
+        return image.pixelColor(g.viewport()->mapTo(&g, cellule.center()) * image.devicePixelRatio());
+    };
+    EXPECT_EQ(centre(1), QColor(255, 0, 0));
+    EXPECT_EQ(centre(2), QColor(0, 0, 255));
+    EXPECT_EQ(GrilleFlex::DeQColor(QColor(1, 2, 3)), 0x030201u);
+}
+
+TEST(GrilleFlexStyles, FixedCellsAndTheSelectionArePainted) {
+    GrilleFlex g;  // one fixed row and one fixed column
+    g.SetRows(4);
+    g.SetCols(3);
+    for (int c = 0; c < 3; ++c) g.SetColWidth(c, 1500);
+    g.SetBackColorFixed(0x00FF00);
+    g.SetBackColor(0xFFFFFF);
+    g.SetHighLight(GrilleFlex::HighlightAlways);
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetRowSel(2);
+    g.resize(400, 200);
+    const QImage image = g.grab().toImage();
+    const auto pixel = [&](QWidget* surface, QPoint p) { return image.pixelColor(surface->mapTo(&g, p) * image.devicePixelRatio()); };
+    const auto corps = [&](int r, int c) {
+        return pixel(g.viewport(), g.visualRect(g.model()->index(r - 1, c - 1)).center() + QPoint(20, 0));
+    };
+    const QColor vert(0, 255, 0);
+    EXPECT_EQ(pixel(g.horizontalHeader()->viewport(), QPoint(10, 3)), vert);  // row 0
+    EXPECT_EQ(pixel(g.verticalHeader()->viewport(), QPoint(3, 10)), vert);    // column 0
+    EXPECT_NE(pixel(g.viewport(), QPoint(0, 0)), vert);
+    EXPECT_EQ(image.pixelColor(QPoint(g.contentsRect().left() + 3, g.contentsRect().top() + 3) * image.devicePixelRatio()),
+              vert);  // the corner cell
+    // The current cell keeps its colour; the rest of the selected block is highlighted.
+    EXPECT_EQ(corps(1, 1), QColor(255, 255, 255));
+    EXPECT_EQ(corps(2, 1), g.palette().color(QPalette::Highlight));
+    EXPECT_EQ(corps(3, 1), QColor(255, 255, 255));
+    g.SetHighLight(GrilleFlex::HighlightNever);
+    const QImage sans = g.grab().toImage();
+    EXPECT_EQ(sans.pixelColor(g.viewport()->mapTo(&g, g.visualRect(g.model()->index(1, 0)).center() + QPoint(20, 0)) *
+                              sans.devicePixelRatio()),
+              QColor(255, 255, 255));
+}
+
+// ---- Columns and rows ----------------------------------------------------------------------
+
+TEST(GrilleFlexColonnes, WidthZeroHidesTheColumn) {
+    GrilleFlex g;
+    Prepare(g, 3);
+    g.AjouteLignes("a\tb\tc", -1, 1);
+    for (int c = 0; c < 4; ++c) g.SetColWidth(c, 1500);
+    g.SetColWidth(2, 0);
+    EXPECT_EQ(g.ColWidth(2), 0);
+    EXPECT_TRUE(g.isColumnHidden(2));
+    EXPECT_FALSE(g.ColIsVisible(2));
+    g.SetRow(1);
+    g.SetCol(2);
+    EXPECT_EQ(g.CellWidth(), 0);
+    g.SetCol(3);
+    EXPECT_EQ(g.CellLeft(), 3000);  // columns 0 and 1 only
+    EXPECT_EQ(g.TextMatrix(1, 2), "b");
+
+    g.SetColWidth(2, -1);
+    EXPECT_EQ(g.ColWidth(2), Twips::DePixels(64));
+    EXPECT_FALSE(g.isColumnHidden(2));
+    EXPECT_EQ(g.CellLeft(), 3000 + Twips::DePixels(64));
+
+    // A fixed column pushes the others right.
+    g.SetFixedCols(1);
+    g.SetColWidth(0, 300);
+    g.SetCol(1);
+    EXPECT_EQ(g.CellLeft(), 300);
+}
+
+TEST(GrilleFlexLignes, HeightsInTwipsWithZeroHiding) {
+    GrilleFlex g;
+    Prepare(g, 2);
+    g.AjouteLignes(Table(5, 2), -1, 1);
+    const int defaut = g.RowHeight(1);
+    EXPECT_GT(defaut, 0);
+    EXPECT_EQ(g.RowHeight(4), defaut);
+    g.SetRowHeight(2, 1100);
+    EXPECT_EQ(g.RowHeight(2), 1100);
+    EXPECT_EQ(g.rowHeight(1), Twips::VersPixels(1100));
+    g.SetRowHeight(3, 50);  // a separator row
+    EXPECT_EQ(g.RowHeight(3), 50);
+    g.SetRowHeight(4, 0);
+    EXPECT_TRUE(g.isRowHidden(3));
+    EXPECT_FALSE(g.RowIsVisible(4));
+
+    // The header row's height moves every row down.
+    g.SetRowHeight(0, 600);
+    g.SetRow(1);
+    g.SetCol(1);
+    EXPECT_EQ(g.CellTop(), 600);
+    EXPECT_EQ(g.CellHeight(), defaut);
+    g.SetRow(3);
+    EXPECT_EQ(g.CellTop(), 600 + defaut + Twips::DePixels(Twips::VersPixels(1100)));
+    g.SetRow(5);
+    EXPECT_EQ(g.CellTop(), 600 + defaut + Twips::DePixels(Twips::VersPixels(1100) + Twips::VersPixels(50)));
+
+    g.SetRowHeight(2, -1);
+    g.SetRowHeight(4, -1);
+    EXPECT_EQ(g.RowHeight(2), defaut);
+    EXPECT_FALSE(g.isRowHidden(3));
+}
+
+// ---- Sort ----------------------------------------------------------------------------------
+
+namespace {
+
+double Nombre(const QString& s) {
+    QString t = s;
+    return t.replace(u',', u'.').toDouble();
+}
+
+// dd/mm/yy with years 00 to 50 after 51 to 99.
+QString CleDate(const QString& s) {
+    const QStringList p = s.split(u'/');
+    const int an = p.value(2).toInt();
+    return QStringLiteral("%1%2%3%4").arg(an <= 50 ? 1 : 0).arg(an, 2, 10, QChar(u'0')).arg(p.value(1), p.value(0));
+}
+
+template <typename T>
+int Compare(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+TEST(GrilleFlexTri, SortsWholeRowsByTheCallersComparison) {
+    enum Sorte { Texte, TexteDecroissant, Nombres, Dates };
+    struct Cas {
+        const char* nom;
+        QStringList valeurs;
+        Sorte sorte;
+        QStringList attendu;
+    };
+    const Cas cas[] = {
+        {"texts compare upper-cased; equal ones keep their order", {"b", "B", "a", "C", "é"}, Texte, {"a", "b", "B", "C", "é"}},
+        {"a descending comparison", {"b", "a", "c"}, TexteDecroissant, {"c", "b", "a"}},
+        {"numbers with a decimal comma", {"10", "9", "2,5", "-1", "2,50"}, Nombres, {"-1", "2,5", "2,50", "9", "10"}},
+        {"two-digit years", {"01/01/00", "31/12/99", "15/05/23", "01/01/50", "31/12/51"}, Dates,
+         {"31/12/51", "31/12/99", "01/01/00", "15/05/23", "01/01/50"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GrilleFlex g;
+        Prepare(g, 2);
+        QStringList lignes;
+        for (int i = 0; i < c.valeurs.size(); ++i) lignes << c.valeurs[i] + "\t" + QString::number(i);
+        g.AjouteLignes(lignes.join("\r\n"), -1, 1);
+        int appels = 0;
+        switch (c.sorte) {
+        case Texte:
+        case TexteDecroissant: {
+            const int sens = c.sorte == Texte ? 1 : -1;
+            g.Sort(
+                [&](int r) {
+                    ++appels;
+                    return g.TextMatrix(r, 1).toUpper();
+                },
+                [&](const QString& a, const QString& b) { return sens * Compare(a, b); });
+            break;
+        }
+        case Nombres:
+            g.Sort(
+                [&](int r) {
+                    ++appels;
+                    return Nombre(g.TextMatrix(r, 1));
+                },
+                [](double a, double b) { return Compare(a, b); });
+            break;
+        case Dates:
+            g.Sort(
+                [&](int r) {
+                    ++appels;
+                    return CleDate(g.TextMatrix(r, 1));
+                },
+                [](const QString& a, const QString& b) { return Compare(a, b); });
+            break;
+        }
+        EXPECT_EQ(appels, c.valeurs.size());  // one key per row
+        EXPECT_EQ(Colonne(g, 1), c.attendu);
+        // The other cells of each row came along.
+        for (int r = 1; r < g.Rows(); ++r) EXPECT_EQ(c.valeurs[g.TextMatrix(r, 2).toInt()], g.TextMatrix(r, 1));
+    }
+}
+
+TEST(GrilleFlexTri, RowToRowSelOrAllAndEverythingOfARowMoves) {
+    GrilleFlex g;
+    Prepare(g, 1);
+    g.SetTextMatrix(0, 1, "Titre");
+    g.AjouteLignes("e\r\nd\r\nc\r\nb\r\na", -1, 1);
+    const auto cle = [&](int r) { return g.TextMatrix(r, 1); };
+    const auto compare = [](const QString& a, const QString& b) { return Compare(a, b); };
+
+    // Row and RowSel apart: only those rows.
+    g.SetRow(2);
+    g.SetRowSel(4);
+    g.Sort(cle, compare);
+    EXPECT_EQ(Colonne(g, 1), QStringList({"e", "b", "c", "d", "a"}));
+
+    // Row 1 ("e") styled, higher and pictured: all of it goes to the end.
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetCellFontBold(true);
+    g.SetCellBackColor(0x80C0FF);
+    g.SetRowHeight(1, 900);
+    g.SetRow(5);
+    g.SetRowHeight(5, 0);  // "a", hidden
+    g.SetRow(3);           // Row and RowSel the same: every non-fixed row
+    g.Sort(cle, compare);
+    EXPECT_EQ(Colonne(g, 1), QStringList({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(g.TextMatrix(0, 1), "Titre");
+    EXPECT_EQ(g.Row(), 3);
+    g.SetRow(5);
+    EXPECT_TRUE(g.CellFontBold());
+    EXPECT_EQ(g.CellBackColor(), 0x80C0FFu);
+    EXPECT_EQ(g.RowHeight(5), 900);
+    EXPECT_EQ(g.rowHeight(4), Twips::VersPixels(900));
+    EXPECT_EQ(g.RowHeight(1), 0);
+    EXPECT_TRUE(g.isRowHidden(0));
+    EXPECT_FALSE(g.isRowHidden(4));
+    g.SetRow(1);
+    EXPECT_FALSE(g.CellFontBold());
+
+    // A comparison on the fly: the key is the row number.
+    g.SetRow(1);
+    g.Sort([](int r) { return r; },
+           [&](int a, int b) { return -Compare(g.VueTextMatrix(a, 1), g.VueTextMatrix(b, 1)); });
+    EXPECT_EQ(Colonne(g, 1), QStringList({"e", "d", "c", "b", "a"}));
+}
+
+// ---- Redraw --------------------------------------------------------------------------------
+
+TEST(GrilleFlexRedraw, NothingIsPaintedWhileOff) {
+    GrilleFlex g;
+    Prepare(g, 3);
+    g.AjouteLignes(Table(50, 3), -1, 1);
+    g.resize(400, 300);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QApplication::processEvents();
+    QSignalSpy changements(g.model(), &QAbstractItemModel::dataChanged);
+
+    g.SetRedraw(false);
+    EXPECT_FALSE(g.Redraw());
+    g.RemetAppelsDonnees();
+    g.SetTextMatrix(1, 1, "changed");
+    g.SetRow(2);
+    g.SetCol(2);
+    g.SetCellBackColor(0xFF);
+    g.SetRowHeight(3, 900);
+    g.AddItem("\tnew");
+    g.Refresh();
+    g.viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(g.AppelsDonnees(), 0);
+    EXPECT_EQ(changements.count(), 0);
+
+    g.SetRedraw(true);
+    QApplication::processEvents();
+    EXPECT_GT(g.AppelsDonnees(), 0);
+    g.SetTextMatrix(1, 1, "again");
+    EXPECT_EQ(changements.count(), 1);
+}
+
+// ---- Mouse and keys ------------------------------------------------------------------------
+
+namespace {
+
+// 100 rows of five data columns 100 pixels wide and 20 pixels high, header row 20 pixels.
+struct GrilleAffichee : ::testing::Test {
+    GrilleAffichee() {
+        Prepare(g, 5);
+        g.AjouteLignes(Table(100, 5), -1, 1);
+        for (int c = 0; c < g.Cols(); ++c) g.SetColWidth(c, 1500);
+        for (int r = 0; r < g.Rows(); ++r) g.SetRowHeight(r, 300);
+        g.resize(400, 300);
+        g.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+    }
+    QPoint Dans(int r, int c) const { return g.visualRect(g.model()->index(r - g.FixedRows(), c)).center(); }
+    QPoint EnTete(int c) const {
+        const QHeaderView* h = g.horizontalHeader();
+        return QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+    }
+    // Twips of a viewport point from the client area's corner.
+    QPoint EnTwips(QPoint dans_viewport) const {
+        const QPoint p = g.viewport()->mapTo(&g, dans_viewport) - g.contentsRect().topLeft();
+        return QPoint(Twips::DePixels(p.x()), Twips::DePixels(p.y()));
+    }
+    // A move with no button held, delivered to the widget itself.
+    static void Bouge(QWidget* w, QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    GrilleFlex g;
+};
+
+} // namespace
+
+TEST_F(GrilleAffichee, ClickMovesTheCursorAndReportsMouseRowAndCol) {
+    Journal j(g);
+    const QPoint p = Dans(3, 2);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.RowSel(), 3);
+    EXPECT_EQ(g.MouseRow(), 3);
+    EXPECT_EQ(g.MouseCol(), 2);
+    EXPECT_EQ(j.ev, QStringList({"LeaveCell", "EnterCell", "RowColChange", "SelChange", "MouseDown 1 0", "MouseUp 1 0", "Click"}));
+    EXPECT_EQ(j.dernier, EnTwips(p));
+    EXPECT_GE(j.dernier.y(), g.RowHeight(0));
+
+    // The same cell again moves nothing.
+    j.ev.clear();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(j.ev, QStringList({"MouseDown 1 0", "MouseUp 1 0", "Click"}));
+
+    // Shift extends the selection; the right button moves nothing.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, Dans(6, 4));
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.RowSel(), 6);
+    EXPECT_EQ(g.ColSel(), 4);
+    j.ev.clear();
+    QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::ControlModifier, Dans(8, 1));
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.MouseRow(), 8);
+    EXPECT_EQ(g.MouseCol(), 1);
+    EXPECT_EQ(j.ev, QStringList({"MouseDown 2 2", "MouseUp 2 2"}));
+}
+
+TEST_F(GrilleAffichee, DoubleClickComesAfterClick) {
+    Journal j(g);
+    // As the window system gives it: press, release, double click, release.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, Dans(4, 1));
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, Dans(4, 1));
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, Qt::NoModifier, Dans(4, 1));
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.MouseRow(), 4);
+    j.ev.removeAll("LeaveCell");
+    j.ev.removeAll("EnterCell");
+    j.ev.removeAll("RowColChange");
+    j.ev.removeAll("SelChange");
+    EXPECT_EQ(j.ev, QStringList({"MouseDown 1 0", "MouseUp 1 0", "Click", "DblClick", "MouseUp 1 0"}));
+}
+
+TEST_F(GrilleAffichee, HeaderClickSelectsTheColumn) {
+    g.SetRow(5);
+    Journal j(g);
+    QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, EnTete(3));
+    EXPECT_EQ(g.MouseRow(), 0);
+    EXPECT_EQ(g.MouseCol(), 3);
+    EXPECT_EQ(g.Col(), 3);
+    EXPECT_EQ(g.ColSel(), 3);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.RowSel(), g.Rows() - 1);
+    EXPECT_LT(j.dernier.y(), g.RowHeight(0));
+    EXPECT_TRUE(j.ev.contains("Click"));
+}
+
+TEST_F(GrilleAffichee, MouseMoveReportsTheCellUnderIt) {
+    int boutons = -1;
+    QObject::connect(&g, &GrilleFlex::MouseMove, [&](int b, int, int, int) { boutons = b; });
+    Bouge(g.viewport(), Dans(2, 5));
+    EXPECT_EQ(boutons, 0);
+    EXPECT_EQ(g.MouseRow(), 2);
+    EXPECT_EQ(g.MouseCol(), 5);
+    Bouge(g.horizontalHeader()->viewport(), EnTete(1));
+    EXPECT_EQ(g.MouseRow(), 0);
+    EXPECT_EQ(g.MouseCol(), 1);
+    // Past the last row: no row.
+    g.SetRows(3);
+    Bouge(g.viewport(), QPoint(50, g.viewport()->height() - 2));
+    EXPECT_EQ(g.MouseRow(), -1);
+    EXPECT_EQ(g.MouseCol(), 0);
+}
+
+TEST_F(GrilleAffichee, ArrowKeysMoveTheCursorAndScroll) {
+    g.SetRow(1);
+    g.SetCol(1);
+    Journal j(g);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(j.ev, QStringList({"KeyDown 40 0", "LeaveCell", "EnterCell", "RowColChange", "SelChange"}));
+
+    // A handler that zeroes the code cancels the key.
+    auto annule = QObject::connect(&g, &GrilleFlex::KeyDown, [](int& code, int) {
+        if (code == 40) code = 0;
+    });
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 2);
+    QObject::disconnect(annule);
+
+    j.ev.clear();
+    QTest::keyClick(&g, Qt::Key_A);
+    EXPECT_EQ(j.ev, QStringList({"KeyDown 65 0", "KeyPress 97"}));
+
+    // Going down past the last row shown scrolls.
+    for (int i = 0; i < 30; ++i) QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 32);
+    EXPECT_TRUE(g.RowIsVisible(32));
+    EXPECT_GT(g.TopRow(), 1);
+    QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(g.Row(), 32);
+    EXPECT_EQ(g.RowSel(), 33);
+    QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 0);
+    EXPECT_EQ(g.TopRow(), 1);
+}
+
+TEST_F(GrilleAffichee, ScrollingAndCellGeometry) {
+    Journal j(g);
+    g.SetTopRow(11);
+    EXPECT_EQ(g.TopRow(), 11);
+    EXPECT_EQ(j.ev, QStringList({"Scroll"}));
+    EXPECT_TRUE(g.RowIsVisible(11));
+    EXPECT_FALSE(g.RowIsVisible(10));
+    EXPECT_TRUE(g.RowIsVisible(0));
+
+    g.SetRow(11);
+    g.SetCol(0);
+    EXPECT_EQ(g.CellTop(), 300);
+    EXPECT_EQ(g.CellLeft(), 0);
+    EXPECT_EQ(g.CellHeight(), 300);
+    EXPECT_EQ(g.CellWidth(), 1500);
+    g.SetRow(13);
+    g.SetCol(2);
+    EXPECT_EQ(g.CellTop(), 900);
+    EXPECT_EQ(g.CellLeft(), 3000);
+    g.SetRow(9);  // above the rows shown
+    EXPECT_EQ(g.CellTop(), -300);
+    g.SetRow(0);  // the header row stays in place
+    EXPECT_EQ(g.CellTop(), 0);
+
+    g.SetLeftCol(2);
+    EXPECT_EQ(g.LeftCol(), 2);
+    g.SetRow(13);
+    EXPECT_EQ(g.CellLeft(), 0);
+
+    // At the end, the last row shows whole.
+    g.SetTopRow(g.Rows() - 1);
+    EXPECT_TRUE(g.RowIsVisible(g.Rows() - 1));
+    EXPECT_LT(g.TopRow(), g.Rows() - 1);
+}
+
+// ---- Size ----------------------------------------------------------------------------------
+
+TEST(GrilleFlexPeinture, FirstPaintTouchesOnlyVisibleCells) {
+    GrilleFlex g;
+    Prepare(g, 20);
+    g.SetRedraw(false);
+    EXPECT_EQ(g.AjouteLignes(Table(100000, 20), -1, 1), 100000);
+    g.SetRedraw(true);
+    g.resize(800, 600);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QApplication::processEvents();
+
+    const auto visibles = [&] {
+        const int bas = g.rowAt(g.viewport()->height() - 1);
+        const int droite = g.columnAt(g.viewport()->width() - 1);
+        const int lignes = (bas < 0 ? g.model()->rowCount() - 1 : bas) - g.rowAt(0) + 1;
+        const int colonnes = (droite < 0 ? g.model()->columnCount() - 1 : droite) - g.columnAt(0) + 1;
+        return lignes * colonnes + colonnes;  // the header row's cells too
+    };
+    g.RemetAppelsDonnees();
+    (void)g.grab();
+    EXPECT_GT(g.AppelsDonnees(), 0);
+    EXPECT_LE(g.AppelsDonnees(), visibles());
+    EXPECT_LT(visibles(), 1000);
+
+    g.SetTopRow(50001);
+    EXPECT_EQ(g.TopRow(), 50001);
+    g.RemetAppelsDonnees();
+    (void)g.grab();
+    EXPECT_GT(g.AppelsDonnees(), 0);
+    EXPECT_LE(g.AppelsDonnees(), visibles());
+    EXPECT_EQ(g.TextMatrix(50001, 20), "50001.20");
+}
