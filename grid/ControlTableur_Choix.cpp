@@ -18,6 +18,7 @@ void ControlTableur::CocheCadi(long ligne, bool coche) {
 QString ControlTableur::GetTabCadi() {
     if (col_cadi < 0 || !G_Table) return QString();
     const quint32 couleur_titres = quint32(BalisesStyle::CouleurDeTexte(G_Table->CouleurTitresIHM));
+    const bool avec_style = G_Table->CellulesAvecStyle;
     QString resultat;
     for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
         if (MSFlexGrid1->TextMatrix(r, col_cadi) != QLatin1String("1")) continue;
@@ -30,14 +31,14 @@ QString ControlTableur::GetTabCadi() {
             const QString texte = MSFlexGrid1->TextMatrix(r, c);
             const ClassAttribut* attr = Attribut(c);
             const QString t = attr ? attr->TypeAttr.toUpper() : QString();
-            if (t == QLatin1String("TEXTE"))
-                resultat += GetTexteAvecStyle(texte, true, false, r, c);
-            else if (t == QLatin1String("TEXT2"))
-                resultat += GetTexteAvecStyle(texte, false, true, r, c);
-            else if (t.startsWith(QLatin1String("TABLO")))
-                resultat += RemplaceRetoursLigne(texte, false, false);
+            const bool est_texte = t == QLatin1String("TEXTE");
+            const bool est_text2 = t == QLatin1String("TEXT2");
+            // Tags only for a table whose cells carry them: a plain table would get the
+            // bold of its title rows as text.
+            if (t.startsWith(QLatin1String("TABLO")) || !avec_style)
+                resultat += RemplaceRetoursLigne(texte, est_texte, est_text2);
             else
-                resultat += GetTexteAvecStyle(texte, false, false, r, c);
+                resultat += GetTexteAvecStyle(texte, est_texte, est_text2, r, c);
         }
         resultat += QStringLiteral("\t1");
     }

@@ -1,0 +1,473 @@
+// The grid control bound to tables: the demo's tables read through the database control,
+// and small tables built here for the special rows, column types, selection and chooser.
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/ClassUneAdresse.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/DiversFichiers.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "engine/ClassApplication.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "platform/Twips.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DossierDemo = QStringLiteral(QV_SOURCE_DIR "/demo");
+const QString CRLF = QStringLiteral("\r\n");
+
+class GrilleDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDirIterator it(DossierDemo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QFile f(source);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            dossier.Ecrit(QDir(DossierDemo).relativeFilePath(source), f.readAll());
+        }
+        G_frmMain().G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+        Repondeur().Vide();
+    }
+
+    // The records of a table's file, read by the database control, and the file's bytes.
+    QString Lignes(ClassTable& table) {
+        return bd.GetContenuUneBD(dossier.Programme() + "\\" + table.NomFichier, table, true);
+    }
+    QByteArray Octets(const ClassTable& table) const {
+        return Disque::LitOctets(dossier.Programme() + "\\" + table.NomFichier).value_or(QByteArray());
+    }
+
+    DossierTemporaire dossier;
+    ClassApplication appli;
+    Collection<std::shared_ptr<ClassTable>> tables;
+    ControlBD bd;
+    ControlTableur grille;
+};
+
+TEST_F(GrilleDemo, ShowsEveryTableAndGivesItsFileBackByteForByte) {
+    for (const char* nom : {"Clients", "Produits", "Devis", "Factures"}) {
+        auto table = tables.Item(nom);
+        const QString lignes = Lignes(*table);
+        ASSERT_FALSE(lignes.isEmpty()) << nom;
+        grille.Initialisation(table, "", true, false, "SELECT", nullptr, "", -1);
+        const long n = grille.AddLignes(lignes, false, false, true, true);
+        EXPECT_EQ(n, lignes.count(CRLF) + 1) << nom;
+        EXPECT_EQ(grille.GetNbLignes(), n);
+        EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+        const QByteArray relu = Codec::VersAnsi(bd.GetEnteteUneBD(*table) + CRLF + grille.GetTabValeurs(false));
+        EXPECT_EQ(relu, Octets(*table)) << nom;
+    }
+}
+
+TEST_F(GrilleDemo, CaptionsWidthsAndTypes) {
+    auto devis = tables.Item("Devis");
+    grille.Initialisation(devis, "", true, false, "SELECT", nullptr, "", -1);
+    grille.AddLignes(Lignes(*devis), false, false, true, true);
+    GrilleFlex& g = *grille.FlexGrid;
+    ASSERT_EQ(g.Cols(), devis->ListeAttribut.Count() + 1);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 0);
+    EXPECT_EQ(g.ColWidth(0), 200);
+    for (int i = 1; i < g.Cols(); ++i) {
+        const ClassAttribut& a = *devis->ListeAttribut.at(i - 1);
+        EXPECT_EQ(g.TextMatrix(0, i), a.Libelle);
+        EXPECT_EQ(g.ColWidth(i), a.Visible ? a.LargeurColonne : 0) << a.Nom.toStdString();
+    }
+    const int lignes = devis->ListeAttribut.Item("Lignes")->indice;
+    const int total = devis->ListeAttribut.Item("TotalHT")->indice;
+    // A child-table cell shows the dotted pair, a number column is right-aligned.
+    EXPECT_EQ(g.TextMatrix(1, lignes), Divers::PaireAvecPointilles("|0000014"));
+    EXPECT_EQ(g.ColAlignment(total), Alignement::DroiteCentre);
+    EXPECT_EQ(grille.GetValUneCellule(1, lignes), "|0000014");
+    EXPECT_EQ(grille.GetValUneCellule(1, 1), "0000011");
+}
+
+// A small table of every column type the rendering treats apart.
+std::shared_ptr<ClassTable> TableEssai() {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = "Essai";
+    t->Libelle = "Essai";
+    t->dossier = "Donnees";
+    t->CreerCleInterne();
+    t->ListeAttribut.at(0)->Libelle = "Clé";
+    struct Champ {
+        const char* nom;
+        const char* type;
+        int largeur;
+        bool visible;
+    };
+    const Champ champs[] = {
+        {"Nom", "CHAINE", 1500, true},       {"Prix", "NUMERIQUE", 900, true},  {"Client", "INFOS:Clients", 1200, true},
+        {"Couleur", "COULEUR", 600, true},   {"Notes", "TEXTE", 2000, true},    {"Liste", "LISTE:A;B", 800, true},
+        {"Cache", "CHAINE", 1000, false},
+    };
+    short i = 1;
+    for (const Champ& c : champs) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = c.nom;
+        a->Libelle = QString(c.nom) + " (libellé)";
+        a->TypeAttr = c.type;
+        a->LargeurColonne = c.largeur;
+        a->Visible = c.visible;
+        a->StyleModifiable = true;
+        a->indice = ++i;
+        t->ListeAttribut.Add(a, c.nom);
+    }
+    t->GestionTitres = t->GestionSeparateurs = t->GestionSsTotaux = true;
+    t->CouleurTitresIHM = "&H000080";
+    t->CouleurSsTotauxIHM = "&H008000";
+    return t;
+}
+
+class GrilleEssai : public ::testing::Test {
+protected:
+    void SetUp() override {
+        G_frmMain().G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
+        table = TableEssai();
+    }
+    void Lie(const QString& mode = "SELECT") { grille.Initialisation(table, "", false, false, mode, nullptr, "", -1); }
+    GrilleFlex& G() { return *grille.FlexGrid; }
+
+    DossierTemporaire dossier;
+    std::shared_ptr<ClassTable> table;
+    ControlTableur grille;
+};
+
+const QString Ordinaire = "0000001\tDupont\t2,50\tDupont SA|0000042\t255\tA;B\t\tx";
+const QString Titre = "TiTrE:\tChapitre 1\t\t\t\t\t\t";
+const QString Separateur = "SePaRaTeUr:\t\t\t\t\t\t\t";
+const QString SsTotal = "SsToTaUx:\tTotal\t12\t\t\t\t\t";
+
+TEST_F(GrilleEssai, SpecialRowsAndTheirMarkersBack) {
+    Lie();
+    const QString texte = QStringList{Ordinaire, Titre, Separateur, SsTotal}.join(CRLF);
+    EXPECT_EQ(grille.AddLignes(texte, false, false, true, true), 4);
+    EXPECT_TRUE(grille.TitresPresents());
+    EXPECT_TRUE(grille.SeparateursPresents());
+    EXPECT_TRUE(grille.SsTotauxPresents());
+    EXPECT_EQ(G().TextMatrix(2, 0), "TiTrE");
+    EXPECT_EQ(G().TextMatrix(3, 0), "SePaRaTeUr");
+    EXPECT_EQ(G().TextMatrix(4, 0), "SsToTaUx");
+    EXPECT_EQ(G().RowHeight(3), 50);
+    G().SetRow(2);
+    G().SetCol(2);
+    EXPECT_EQ(G().CellBackColor(), 0x000080u);
+    EXPECT_TRUE(G().CellFontBold());
+    G().SetRow(4);
+    EXPECT_EQ(G().CellBackColor(), 0x008000u);
+
+    const QStringList relu = grille.GetTabValeurs(false).split(CRLF);
+    ASSERT_EQ(relu.size(), 4);
+    EXPECT_EQ(relu.at(0), Ordinaire.section('\t', 0, 5) + "\t\tx");
+    EXPECT_EQ(relu.at(1), "TiTrE:\tChapitre 1\t\t|\t\t\t\t");
+    // A separator shows nothing; its pair column gives the empty pair back.
+    EXPECT_EQ(relu.at(2), "SePaRaTeUr:\t\t\t|\t\t\t\t");
+    EXPECT_EQ(relu.at(3), SsTotal.left(SsTotal.indexOf("\t\t\t\t")) + "\t|\t\t\t\t");
+}
+
+TEST_F(GrilleEssai, RendersEachColumnType) {
+    Lie();
+    grille.AddLignes(Ordinaire, false, false, true, true);
+    EXPECT_EQ(G().TextMatrix(1, 4), Divers::PaireAvecPointilles("Dupont SA|0000042"));
+    G().SetRow(1);
+    G().SetCol(4);
+    EXPECT_FALSE(G().CellPicture().isNull());
+    G().SetCol(5);
+    EXPECT_EQ(G().CellBackColor(), 255u);
+    EXPECT_EQ(G().CellForeColor(), 255u);
+    EXPECT_EQ(G().TextMatrix(1, 6), "A\r\nB");
+    EXPECT_EQ(G().TextMatrix(1, 7), "");
+    EXPECT_EQ(G().ColWidth(8), 0);
+    EXPECT_EQ(grille.GetLigneNo(1, false), "0000001\tDupont\t2,50\tDupont SA|0000042\t255\tA;B\t\tx");
+    // Nothing chosen yet: the record form gets no row.
+    EXPECT_EQ(grille.GetLigneCourante(true), "");
+}
+
+TEST_F(GrilleEssai, StyledCellsKeepTheirTags) {
+    table->CellulesAvecStyle = true;
+    Lie();
+    const QString style = "0000001\t<B><I>Dupont</I></B>\t<P ALIGN=RIGHT>2,50</P>\t<U>D</U>|0000042\t255\t"
+                          "<SPAN STYLE='COLOR:#FF0000'>A;B</SPAN>\t\tx";
+    grille.AddLignes(style, false, false, true, true);
+    EXPECT_EQ(G().TextMatrix(1, 2), "Dupont");
+    G().SetRow(1);
+    G().SetCol(2);
+    EXPECT_TRUE(G().CellFontBold());
+    EXPECT_TRUE(G().CellFontItalic());
+    G().SetCol(6);
+    EXPECT_EQ(G().CellForeColor(), 255u);
+    EXPECT_EQ(grille.GetTabValeurs(false), style);
+    EXPECT_EQ(grille.GetLigneNo(1, false), "0000001\tDupont\t2,50\tD|0000042\t255\tA;B\t\tx");
+}
+
+TEST_F(GrilleEssai, PouredRowsComeBackUnchanged) {
+    table->TurboAfficheTable = true;
+    table->CellulesAvecStyle = true;
+    Lie();
+    const QString ligne = "0000001\t<B>Dupont</B>\t2,50\tDupont SA|0000042\t255\tA;B\tA\tx";
+    grille.AddLignes(ligne, false, false, true, true);
+    EXPECT_EQ(G().TextMatrix(1, 4), "Dupont SA|0000042");
+    EXPECT_EQ(grille.GetTabValeurs(false), ligne);
+}
+
+TEST_F(GrilleEssai, FiltersAndCapacityHoldRowsBackForTheSave) {
+    auto f = std::make_shared<ClassUnFiltre>();
+    f->NomAttribut = "Nom";
+    f->ListeValeurs.Add("Dupont");
+    table->ListeDesFiltres.Add(f);
+    Lie();
+    const QString autre = "0000002\tMartin\t1\t|\t0\t\t\t";
+    EXPECT_EQ(grille.AddLignes(QStringList{Ordinaire, autre, Titre}.join(CRLF), false, false, true, true), 2);
+    EXPECT_EQ(grille.LignesCachees(), QStringList{autre});
+    EXPECT_EQ(grille.GetTabValeurs(true).count(CRLF), 1);
+    EXPECT_TRUE(grille.GetTabValeurs(false).endsWith(CRLF + autre));
+}
+
+TEST_F(GrilleEssai, RowsBeyondTheCellLimitWaitForTheSave) {
+    // A wide table reaches the limit in a few hundred rows.
+    auto large = std::make_shared<ClassTable>();
+    large->NomTable = "Large";
+    large->CreerCleInterne();
+    for (short i = 2; i <= 600; ++i) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = "C" + QString::number(i);
+        a->TypeAttr = "CHAINE";
+        a->indice = i;
+        large->ListeAttribut.Add(a, a->Nom);
+    }
+    grille.Initialisation(large, "", false, false, "SELECT", nullptr, "", -1);
+    QStringList lignes;
+    for (int r = 0; r < 600; ++r) lignes.append(QString::number(r) + QString("\tv").repeated(599));
+    const long n = grille.AddLignes(lignes.join(CRLF), false, false, true, true);
+    // The last row accepted takes the count past the limit: 581 rows of 601 columns.
+    EXPECT_EQ(n, 581 - 1);
+    EXPECT_GT(qsizetype(G().Rows()) * G().Cols(), LignesTableur::NbMaxCellules);
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte, LignesTableur::MessageCapacite(601));
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    EXPECT_EQ(grille.LignesCachees().size(), 600 - n);
+    EXPECT_EQ(grille.GetTabValeurs(false), lignes.join(CRLF));
+}
+
+TEST_F(GrilleEssai, AReadBackThatCannotUseItsCopyStillGivesTheRows) {
+    Lie();
+    grille.AddLignes(Ordinaire, false, false, true, true);
+    // The user's folder is missing: the copy of the text cannot be written.
+    MultiUser::G_Utilisateur = "ABSENT";
+    G_frmMain().G_AppPath = dossier.Programme() + "\\nulle_part";
+    EXPECT_FALSE(grille.GetTabValeurs(false).isEmpty());
+    EXPECT_TRUE(grille.GetTabValeurs(false).startsWith("0000001\tDupont"));
+}
+
+TEST_F(GrilleEssai, InsertAfterTheCurrentRowKeepsTheBlockInOrder) {
+    Lie();
+    QStringList lignes;
+    for (int i = 1; i <= 5; ++i) lignes.append(QString("%1\tN%2\t\t|\t\t\t\t").arg(i, 7, 10, QChar('0')).arg(i));
+    grille.AddLignes(lignes.join(CRLF), false, false, true, true);
+    grille.InitLigneCourante(5);
+    grille.AddLignes("0000006\tA\r\n0000007\tB\r\n0000008\tC", false, false, false, true);
+    EXPECT_EQ(G().TextMatrix(6, 2), "A");
+    EXPECT_EQ(G().TextMatrix(7, 2), "B");
+    EXPECT_EQ(G().TextMatrix(8, 2), "C");
+    EXPECT_EQ(grille.AddLignes("", false, false, true, true), 0);
+}
+
+TEST_F(GrilleEssai, SelectionByValueAndNavigation) {
+    Lie();
+    grille.AddLignes(QStringList{"1\tABcd\t2,0", "2\tab\t3", "3\tx\t4"}.join(CRLF), false, false, true, true);
+    grille.SelectLigneAttrValeur("Prix", "2", false);
+    EXPECT_EQ(G().Row(), 1);
+    EXPECT_TRUE(grille.LigneChoisie());
+    EXPECT_EQ(grille.ListeSelection(), QList<long>{1});
+    grille.SelectLigneAttrValeur("Nom", "ab", false);
+    EXPECT_EQ(G().Row(), 2);
+    grille.SelectLigneAttrValeur("Nom", "ab", true);
+    EXPECT_EQ(G().Row(), 1);
+    grille.SelectLigneAttrValeur("Nom", "[ab", true);
+    EXPECT_EQ(G().Row(), 1);
+    grille.SelectLigneSuivante();
+    grille.SelectLigneSuivante();
+    EXPECT_EQ(G().Row(), 3);
+    grille.SelectLigneSuivante();
+    EXPECT_EQ(G().Row(), 3);
+    EXPECT_EQ(grille.ListeSelection(), QList<long>{3});
+    G().SetRow(3);
+    G().SetCol(1);
+    EXPECT_EQ(G().CellBackColor(), quint32(grille.CouleurSelection()));
+    grille.InitLigneCourante(1);
+    grille.SelectLignePrecedente();
+    EXPECT_EQ(G().Row(), 1);
+    EXPECT_EQ(grille.GetLigneCourante(true).left(6), "1\tABcd");
+}
+
+TEST_F(GrilleEssai, DeletesTheSelectedRowsFromTheSelectionState) {
+    std::vector<QString> supprimees;
+    QList<long long> ids;
+    auto& c = ControlTableur::Crochets();
+    c.DeleteInstance = [&](ClassTable&, const QString& instance) { supprimees.push_back(instance); };
+    c.SupprInstanceDansTableMySql = [&](ClassTable&, const QList<long long>& l) { ids = l; };
+    Collection<std::shared_ptr<ClassTable>> sauve = G_frmMain().G_ListeTables;
+    G_frmMain().G_ListeTables.Add(std::make_shared<ClassTable>(), "Clients");
+    Lie();
+    QStringList lignes;
+    for (int i = 1; i <= 5; ++i) lignes.append(QString("%1\tN%2\t\tX|%1\t\t\t\t").arg(i, 7, 10, QChar('0')).arg(i));
+    grille.AddLignes(lignes.join(CRLF), false, false, true, true);
+    for (int r : {2, 4}) {
+        grille.InitLigneCourante(r);
+        grille.SelectLigneClick("CTRL");
+    }
+    // A cell painted like a selected row does not make it selected.
+    G().SetRow(5);
+    G().SetCol(1);
+    G().SetCellBackColor(quint32(grille.CouleurSelection()));
+
+    Repondeur().Repondra(Plateforme::Reponse::Annuler);
+    grille.DelLignesSelect(true, false);
+    EXPECT_EQ(grille.GetNbLignes(), 5);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte, QString::fromUtf8("Suppression des lignes sélectionnées ?"));
+
+    grille.DelLignesSelect(true, false);
+    EXPECT_EQ(grille.GetNbLignes(), 3);
+    EXPECT_EQ(G().TextMatrix(1, 2), "N1");
+    EXPECT_EQ(G().TextMatrix(2, 2), "N3");
+    EXPECT_EQ(G().TextMatrix(3, 2), "N5");
+    EXPECT_EQ(supprimees, (std::vector<QString>{"0000004", "0000002"}));
+    EXPECT_TRUE(grille.ListeSelection().isEmpty());
+    EXPECT_TRUE(grille.G_DonneesModifies);
+
+    // Cutting keeps the child records; the last row leaves an empty grid that the next row rebuilds.
+    supprimees.clear();
+    grille.InitLigneCourante(1);
+    grille.DelLigne(false, true);
+    grille.DelLigne(false, true);
+    grille.DelLigne(false, false);
+    EXPECT_EQ(supprimees, std::vector<QString>{"0000005"});
+    EXPECT_EQ(G().Rows(), 0);
+    EXPECT_EQ(G().Cols(), 0);
+    QString ligne = Ordinaire;
+    long position = 0;
+    EXPECT_TRUE(grille.AddLigne(ligne, position, false, false));
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(G().TextMatrix(0, 2), "Nom (libellé)");
+    EXPECT_TRUE(ids.isEmpty());
+
+    G_frmMain().G_ListeTables = sauve;
+    c = ControlTableur::ServicesExternes{};
+}
+
+TEST_F(GrilleEssai, ChooserTicksAndTheTickedRows) {
+    Lie("CADI");
+    EXPECT_EQ(grille.ColCadi(), 0);
+    grille.AddLignes(QStringList{"1\tA\t1", "2\tB\t2", Titre, "4\tD\t4"}.join(CRLF), false, false, true, true);
+    EXPECT_EQ(G().TextMatrix(1, 0), "0");
+    EXPECT_EQ(G().ColWidth(0), 300);
+    EXPECT_EQ(grille.GetTabCadi(), "");
+
+    grille.PutTabCadi("Nom\tPrix", "B\t2\r\nD");
+    EXPECT_EQ(G().TextMatrix(2, 0), "1");
+    EXPECT_EQ(G().TextMatrix(4, 0), "1");
+    EXPECT_EQ(G().TextMatrix(1, 0), "0");
+    EXPECT_TRUE(grille.ListeSelection().isEmpty());
+    // Cells the rows never reached stay empty.
+    const QString attendu = "2\tB\t2\t\t\t\t\t\t1" + CRLF + "4\tD\t4\t\t\t\t\t\t1";
+    EXPECT_EQ(grille.GetTabCadi(), attendu);
+
+    grille.ToutSelectDeselect(true);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(G().TextMatrix(r, 0), "1");
+    EXPECT_EQ(grille.ListeSelection(), (QList<long>{1, 2, 3, 4}));
+    // A ticked title row carries the marker on every value.
+    const QStringList lignes = grille.GetTabCadi().split(CRLF);
+    ASSERT_EQ(lignes.size(), 4);
+    // (The empty colour cell is painted with colour 1, not the title colour.)
+    EXPECT_EQ(lignes.at(2), "TiTrE:\tTiTrE:Chapitre 1\tTiTrE:\tTiTrE:" + Divers::PaireAvecPointilles("|") +
+                                "\t\tTiTrE:\tTiTrE:\tTiTrE:\t1");
+    grille.ToutSelectDeselect(false);
+    EXPECT_EQ(grille.GetTabCadi(), "");
+    EXPECT_TRUE(grille.ListeSelection().isEmpty());
+
+    grille.PutTabCadi("Nom", "");
+    EXPECT_EQ(grille.GetTabCadi(), "");
+    grille.PutTabCadi("Nom", "X\r\n\r\nY");
+    EXPECT_EQ(grille.GetTabCadi().count(CRLF), 3);
+
+    Collection<std::shared_ptr<ClassUneAdresse>> deja;
+    for (const char* id : {"", "2"}) {
+        auto a = std::make_shared<ClassUneAdresse>();
+        a->str_id = id;
+        deja.Add(a);
+    }
+    grille.PutDejaChoisi("ClE_InTeRnE", deja);
+    G().SetRow(2);
+    G().SetCol(3);
+    EXPECT_EQ(G().CellBackColor(), quint32(ControlTableur::CouleurDejaChoisi));
+    G().SetRow(1);
+    EXPECT_NE(G().CellBackColor(), quint32(ControlTableur::CouleurDejaChoisi));
+}
+
+TEST_F(GrilleEssai, OtherModesHaveNoTicks) {
+    Lie("SUPER_DICO");
+    grille.AddLignes(Ordinaire, false, false, true, true);
+    grille.ToutSelectDeselect(true);
+    EXPECT_EQ(G().TextMatrix(1, 0), "");
+    EXPECT_EQ(grille.GetTabCadi(), "");
+}
+
+TEST_F(GrilleEssai, BindingFlagsFooterAndLayout) {
+    table->ListeAttribut.Item("Prix")->CalculColonne = "SOMME_DBL";
+    auto photo = std::make_shared<ClassAttribut>();
+    photo->Nom = "Photo";
+    photo->TypeAttr = "PHOTO:a;b;c;50";
+    photo->Visible = true;
+    photo->indice = short(table->ListeAttribut.Count() + 1);
+    table->ListeAttribut.Add(photo, "Photo");
+    grille.resize(600, 400);
+    grille.Initialisation(table, "", true, false, "SELECT", nullptr, "p1\tp2", -1);
+    EXPECT_TRUE(grille.G_CalculPresent);
+    EXPECT_TRUE(grille.G_PhotoPresente);
+    EXPECT_EQ(grille.G_PhotoHauteurMax, 650);
+    EXPECT_TRUE(grille.G_TextePresent);
+    EXPECT_EQ(grille.NbAttributs(), table->ListeAttribut.Count());
+    EXPECT_EQ(grille.FlexGrid->y(), Twips::VersPixels(600));
+
+    // Without a parent table the parent values stay.
+    auto parent = std::make_shared<ClassTable>();
+    grille.Initialisation(table, "", false, false, "CADI", parent, "v1\tv2", 0);
+    EXPECT_EQ(grille.ValeurPere(2), "v2");
+    grille.Initialisation(table, "", false, false, "CADI", nullptr, "", 0);
+    EXPECT_EQ(grille.ValeurPere(1), "v1");
+    EXPECT_FALSE(grille.G_CalculPresent);
+    EXPECT_EQ(grille.FlexGrid->y(), Twips::VersPixels(400));
+
+    grille.resize(600, 90);
+    grille.UserControl_Resize();
+    EXPECT_EQ(grille.height(), Twips::VersPixels(1500));
+}
+
+TEST_F(GrilleEssai, ReplacingTheCurrentRow) {
+    Lie();
+    grille.RemplaceLigneCourante("x");
+    EXPECT_FALSE(grille.G_DonneesModifies);
+    grille.AddLignes(Ordinaire, false, false, true, true);
+    grille.RemplaceLigneCourante("0000001\tDurand");
+    EXPECT_EQ(G().TextMatrix(1, 2), "Durand");
+    EXPECT_EQ(G().TextMatrix(1, 3), "2,50");
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
+} // namespace
