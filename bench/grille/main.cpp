@@ -181,14 +181,27 @@ int main(int argc, char** argv) {
     parLigne.SetRedraw(false);
     for (int r = 1; r < parLigne.Rows(); ++r) parLigne.SetRowHeight(r, 300 + (r % 3) * 15);
     parLigne.SetRedraw(true);
-    Affiche("a height on every row", t);
+    Affiche("a height on every row, redraw off", t);
+    parLigne.resize(1200, 800);
+    parLigne.show();
+    QApplication::processEvents();
+    t.restart();
+    for (int r = 1; r < parLigne.Rows(); ++r) parLigne.SetRowHeight(r, 330 + (r % 2) * 15);
+    QApplication::processEvents();
+    Affiche("a height on every row, redraw on", t);
     t.restart();
     parLigne.SetRedraw(false);
     for (int r = 1; r < parLigne.Rows(); ++r) {
         for (int c = 1; c <= Colonnes; ++c) parLigne.SetTextMatrix(r, c, QString());
     }
     parLigne.SetRedraw(true);
-    Affiche("empty every cell with SetTextMatrix", t);
+    Affiche("empty every cell with SetTextMatrix, redraw off", t);
+    t.restart();
+    for (int r = 1; r < parLigne.Rows(); ++r) {
+        for (int c = 1; c <= Colonnes; ++c) parLigne.SetTextMatrix(r, c, QStringLiteral("x"));
+    }
+    QApplication::processEvents();
+    Affiche("fill every cell with SetTextMatrix, redraw on", t);
     parLigne.SetRows(1);
 
     std::printf("%-46s %9.1f MB\n", "peak memory (whole run)", double(MemoireMaxKo()) / 1024);
