@@ -157,8 +157,8 @@ QString CleDeCellule(const QString& cellule) {
 }
 
 bool CelluleLienSure(const QString& cellule) {
-    if (cellule.isEmpty()) return true;
-    return NomFichierSur(CleDeCellule(cellule));
+    const QString cle = CleDeCellule(cellule);
+    return cle.isEmpty() || NomFichierSur(cle);
 }
 
 int CouleurBouton(const QString& cellule) {

@@ -92,7 +92,7 @@ bool EstBaseNomSimple(const QString& texte);
 bool NomFichierSur(const QString& texte);
 // The key part of a linked cell ("label|0001234", or the bare key): its last "|" part.
 QString CleDeCellule(const QString& cellule);
-// An empty cell, or one whose key part is a safe file name.
+// A cell whose key part is empty or a safe file name.
 bool CelluleLienSure(const QString& cellule);
 
 // Colour of the colour button for a cell: its number when the text is numeric, else black.

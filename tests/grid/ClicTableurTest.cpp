@@ -150,6 +150,7 @@ TEST(NomsDeFichiers, SeulsNumerosEtBaseNomsSimples) {
     EXPECT_FALSE(EstNoInstance(QStringLiteral("00000a1")));
     EXPECT_FALSE(EstNoInstance(QStringLiteral("000123")));
     EXPECT_TRUE(CelluleLienSure(QString()));
+    EXPECT_TRUE(CelluleLienSure(QStringLiteral("  ........|")));
     EXPECT_TRUE(CelluleLienSure(QStringLiteral("Dupont ........|0001234")));
     EXPECT_FALSE(CelluleLienSure(QStringLiteral("Dupont|..\\..\\etc")));
     EXPECT_EQ(CleDeCellule(QStringLiteral("a|b|0000007")), QLatin1String("0000007"));
