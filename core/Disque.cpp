@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <functional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Disque {
@@ -30,6 +33,47 @@ QString PartieSurDisque(const QString& dossier, const QString& nom) {
     for (const QString& e : entrees)
         if (e.compare(nom, Qt::CaseInsensitive) == 0) return e;
     return nom;
+}
+
+// Writes every byte or fails; a short write (disk full, size limit) is a failure.
+bool EcritTout(int fd, const char* donnees, qint64 taille) {
+    qint64 ecrit = 0;
+    while (ecrit < taille) {
+        const ssize_t n = ::write(fd, donnees + ecrit, static_cast<size_t>(taille - ecrit));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        ecrit += n;
+    }
+    return true;
+}
+
+// Replaces a file whole: the content goes to a temporary file of the same folder, is
+// synced and its size checked, and only then renamed over the old one. Any failure keeps
+// the old file and leaves no temporary file behind.
+bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& ecrit) {
+    const QFileInfo cible(local);
+    const QByteArray modele = QFile::encodeName(cible.absolutePath() + "/." + cible.fileName() + ".XXXXXX");
+    QByteArray temporaire = modele;
+    const int fd = ::mkstemp(temporaire.data());
+    if (fd < 0) return false;
+    struct stat ancien {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(local).constData(), &ancien) == 0) {
+        mode = ancien.st_mode & 07777;
+    } else {
+        const mode_t masque = ::umask(0);
+        ::umask(masque);
+        mode = 0666 & ~masque;
+    }
+    bool ok = ::fchmod(fd, mode) == 0;
+    const off_t debut = ::lseek(fd, 0, SEEK_CUR);
+    ok = ok && debut == 0 && ecrit(fd);
+    struct stat ecrit_stat {};
+    ok = ok && ::fsync(fd) == 0 && ::fstat(fd, &ecrit_stat) == 0 && ::lseek(fd, 0, SEEK_CUR) == ecrit_stat.st_size;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0;
+    if (!ok) ::unlink(temporaire.constData());
+    return ok;
 }
 
 } // namespace
@@ -90,13 +134,7 @@ std::optional<QByteArray> LitOctets(const QString& chemin) {
 
 bool EcritOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
-    QSaveFile f(Local(chemin));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return RemplaceAtomique(Local(chemin), [&](int fd) { return EcritTout(fd, octets.constData(), octets.size()); });
 }
 
 bool AjouteOctets(const QString& chemin, const QByteArray& octets) {
@@ -112,15 +150,10 @@ bool CreeExclusif(const QString& chemin, const QByteArray& octets) {
     const QByteArray local = QFile::encodeName(Local(chemin));
     const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    qsizetype ecrit = 0;
-    while (ecrit < octets.size()) {
-        const ssize_t n = ::write(fd, octets.constData() + ecrit, static_cast<size_t>(octets.size() - ecrit));
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(local.constData());
-            return false;
-        }
-        ecrit += n;
+    if (!EcritTout(fd, octets.constData(), octets.size())) {
+        ::close(fd);
+        ::unlink(local.constData());
+        return false;
     }
     return ::close(fd) == 0;
 }
@@ -162,22 +195,16 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
     if (QFileInfo::exists(c) && !ecraser) return false;
     QFile in(s);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(c);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    char tampon[1 << 16];
-    while (true) {
-        const qint64 n = in.read(tampon, sizeof tampon);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
+    const bool ok = RemplaceAtomique(c, [&](int fd) {
+        char tampon[1 << 16];
+        while (true) {
+            const qint64 n = in.read(tampon, sizeof tampon);
+            if (n < 0) return false;
+            if (n == 0) return in.atEnd();
+            if (!EcritTout(fd, tampon, n)) return false;
         }
-        if (n == 0) break;
-        if (out.write(tampon, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) return false;
+    });
+    if (!ok) return false;
     const QDateTime date = QFileInfo(s).lastModified();
     QFile fixe(c);
     if (fixe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))

@@ -76,3 +76,23 @@ TEST(Disque, CopyKeepsModificationTimeAndRespectsOverwrite) {
     EXPECT_FALSE(Disque::Copie(d.Programme() + "\\absent.txt", dst));
     EXPECT_TRUE(Disque::Existe(dst));
 }
+
+TEST(Disque, ShortWriteKeepsTheOldFile) {
+    DossierTemporaire d;
+    const QString f = d.Programme() + "\\table.txt";
+    const QString copie = d.Programme() + "\\copie.txt";
+    ASSERT_TRUE(Disque::EcritOctets(f, QByteArray(50, 'a')));
+    ASSERT_TRUE(Disque::EcritOctets(copie, QByteArray(50, 'c')));
+    const QString source = d.Ecrit("grande.txt", QByteArray(800, 'b'));
+    {
+        // The disk takes only 100 bytes of a file: a longer write must not replace the old one.
+        LimiteTailleFichiers limite(100);
+        EXPECT_FALSE(Disque::EcritOctets(f, QByteArray(800, 'b')));
+        EXPECT_FALSE(Disque::Copie(Disque::Programme(source), copie));
+    }
+    EXPECT_EQ(*Disque::LitOctets(f), QByteArray(50, 'a'));
+    EXPECT_EQ(*Disque::LitOctets(copie), QByteArray(50, 'c'));
+    // Nothing but the files themselves is left in the folder.
+    EXPECT_EQ(QDir(d.Local()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"copie.txt", "grande.txt", "table.txt"}));
+}

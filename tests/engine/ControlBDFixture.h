@@ -105,32 +105,6 @@ private:
     QString ancien_utilisateur;
 };
 
-// Files written by this process may not grow beyond a size while it lives: the write of a
-// bigger file fails (EFBIG) whoever runs the test, root included.
-class LimiteTailleFichiers {
-public:
-    explicit LimiteTailleFichiers(rlim_t octets) {
-        ancien_signal = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &ancienne);
-        rlimit nouvelle = ancienne;
-        nouvelle.rlim_cur = octets;
-        ::setrlimit(RLIMIT_FSIZE, &nouvelle);
-    }
-    ~LimiteTailleFichiers() { Leve(); }
-    void Leve() {
-        if (levee) return;
-        ::setrlimit(RLIMIT_FSIZE, &ancienne);
-        ::signal(SIGXFSZ, ancien_signal);
-        levee = true;
-    }
-    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
-    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
-
-private:
-    rlimit ancienne{};
-    void (*ancien_signal)(int) = SIG_DFL;
-    bool levee = false;
-};
 
 // A message service that runs an action before it answers: lets a test change the world
 // between a failed attempt and the retry the user asks for.

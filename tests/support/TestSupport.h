@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <deque>
 #include <optional>
 
@@ -57,4 +59,31 @@ public:
     QString Ecrit(const QString& relatif, const QByteArray& octets) const;
 private:
     QTemporaryDir m_dir;
+};
+
+// Files written by this process may not grow beyond a size while it lives: the write of a
+// bigger file fails (EFBIG) whoever runs the test, root included.
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(rlim_t octets) {
+        ancien_signal = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &ancienne);
+        rlimit nouvelle = ancienne;
+        nouvelle.rlim_cur = octets;
+        ::setrlimit(RLIMIT_FSIZE, &nouvelle);
+    }
+    ~LimiteTailleFichiers() { Leve(); }
+    void Leve() {
+        if (levee) return;
+        ::setrlimit(RLIMIT_FSIZE, &ancienne);
+        ::signal(SIGXFSZ, ancien_signal);
+        levee = true;
+    }
+    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+private:
+    rlimit ancienne{};
+    void (*ancien_signal)(int) = SIG_DFL;
+    bool levee = false;
 };
