@@ -5,6 +5,7 @@
 #include "engine/ClassApplication.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QString>
@@ -29,10 +30,12 @@ private:
     std::shared_ptr<ClassApplication> m_ancien;
 };
 
-// Writes "rendus/<nom>_<look>.png" under the test's working folder; returns the path.
+// Writes "rendus/<nom>_<look>.png" beside the test program, in the build folder; returns the path.
 inline QString Rend(QWidget& w, const QString& nom, const QString& look) {
-    QDir().mkpath(QStringLiteral("rendus"));
-    const QString chemin = QStringLiteral("rendus/%1_%2.png").arg(nom, look.isEmpty() ? QStringLiteral("defaut") : look);
+    const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/rendus");
+    QDir().mkpath(dossier);
+    const QString chemin =
+        dossier + QStringLiteral("/%1_%2.png").arg(nom, look.isEmpty() ? QStringLiteral("defaut") : look);
     w.grab().save(chemin);
     return chemin;
 }
