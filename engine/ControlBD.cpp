@@ -120,56 +120,7 @@ QString ControlBD::ChargeIntroBD2() {
 
 void ControlBD::Get2attributsTurboString(const ClassTable& la_table, const QString& nom_attr1, const QString& nom_attr2,
                                          Collection<QString>& liste_retour1, Collection<QString>& liste_retour2) {
-    const QString chemin = DossierAppli() + '\\' + la_table.NomFichier;
-    if (!Divers::FichierExiste(chemin)) return;
-    const auto octets = Disque::LitOctets(chemin);
-    if (!octets) throw Divers::ErreurFichier(QStringLiteral("Lecture impossible du fichier ") + chemin, chemin);
-    const QString texte = Codec::DepuisAnsi(*octets);
-
-    // Line by line, as a text stream reads them: CR LF, CR or LF ends a line.
-    qsizetype debut = 0;
-    const auto ligneSuivante = [&](QString& ligne) {
-        if (debut >= texte.size()) return false;
-        qsizetype fin = debut;
-        while (fin < texte.size() && texte.at(fin) != '\r' && texte.at(fin) != '\n') ++fin;
-        ligne = texte.mid(debut, fin - debut);
-        if (fin < texte.size() && texte.at(fin) == '\r') {
-            ++fin;
-            if (fin < texte.size() && texte.at(fin) == '\n') ++fin;
-        } else if (fin < texte.size()) {
-            ++fin;
-        }
-        debut = fin;
-        return true;
-    };
-
-    QString ligne;
-    qsizetype colonne1 = -1;
-    qsizetype colonne2 = -1;
-    if (ligneSuivante(ligne)) {
-        const QStringList entete = ligne.split('\t');
-        for (qsizetype i = 1; i < entete.size(); ++i) {
-            if (!nom_attr1.isEmpty() && entete.at(i) == nom_attr1)
-                colonne1 = i;
-            else if (!nom_attr2.isEmpty() && entete.at(i) == nom_attr2)
-                colonne2 = i;
-        }
-    }
-    if ((!nom_attr1.isEmpty() && colonne1 < 0) || (!nom_attr2.isEmpty() && colonne2 < 0)) return;
-
-    const auto valeur = [](const QStringList& champs, const QString& nom, qsizetype colonne) {
-        if (nom.isEmpty()) return QString();
-        if (colonne >= champs.size()) throw std::out_of_range("colonne absente de la ligne");
-        return champs.at(colonne);
-    };
-    while (ligneSuivante(ligne)) {
-        const QStringList champs = ligne.split('\t');
-        if (champs.size() < 2) continue;
-        const QString v1 = valeur(champs, nom_attr1, colonne1);
-        const QString v2 = valeur(champs, nom_attr2, colonne2);
-        liste_retour1.Add(v1);
-        liste_retour2.Add(v2);
-    }
+    LitColonnesTurbo(la_table, {nom_attr1, nom_attr2}, {&liste_retour1, &liste_retour2});
 }
 
 void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_ptr<ClassTable>>& liste_table,
