@@ -20,6 +20,7 @@
 #include "grid/LignesTableur.h"
 #include "grid/RenduCellule.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -64,9 +65,11 @@ public:
         std::function<void(ControlTableur&, bool)> CalculeFormulesLigne;
         std::function<void(ControlTableur&)> CalculeFormulesBckc;
         // Sorts by a column in a direction (1 ascending).
-        std::function<void(ControlTableur&, int colonne, int direction)> TrieColonne;
+        std::function<void(ControlTableur&, int colonne, int direction)> TrieColonne =
+            [](ControlTableur& t, int colonne, int direction) { t.TrieColonne(colonne, direction != 0); };
         // Fits the current row's height (true: formulas first), and places the editors.
-        std::function<void(ControlTableur&, bool formules_avant, int colonne)> AjusteHauteurLigne;
+        std::function<void(ControlTableur&, bool formules_avant, int colonne)> AjusteHauteurLigne =
+            [](ControlTableur& t, bool formules_avant, int colonne) { t.AjusteHauteurLigne(formules_avant, colonne); };
         // Fills the stock columns of the current row of the stock table.
         std::function<void(ControlTableur&)> AfficheColonnesStock;
         // Shows or hides the in-cell editors (false also hides the cell-side buttons).
@@ -388,4 +391,38 @@ private:
     bool m_remplissage_editeur = false;
     bool m_editeurs_styles = false;
     // ==== end of cell clicks, in-cell editors and grid events ====
+
+    // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====
+    // Bodies: ControlTableur_Tri.cpp (header sort; comparisons in TriTableur.h),
+    // ControlTableur_HauteurLigne.cpp (row heights, editor font and placement, next cell).
+public:
+    // Sorts the data rows by a column; the same column again reverses. Nothing for a column
+    // outside the grid or a table that forbids sorting.
+    void TrieColonne(int colonne, bool ascendant);
+    int ColonneTriEnCours() const { return col_tri_inverse; }
+    int ColonneTriPrecedente() const { return col_tri_egalite; }
+    bool TriAscendant() const { return ordre_tri != 0; }
+
+    // Fits the current row's height to its shown columns (or to one column), then re-places
+    // the open editor; true runs the row's formulas first.
+    void AjusteHauteurLigne(bool formules_avant, int colonne_police);
+    void AjusteHauteurLigneCol(bool formules_avant, int colonne);
+    bool IsColonneTexte(int colonne) const;
+    // The grid's current row, neither painted nor selected.
+    void SetLigneCourante(long no_ligne);
+    // Opens the next editable cell of the current row after `colonne`, which receives it.
+    void SaisieCelluleSuivante(int& colonne);
+
+private:
+    void CopiePoliceCellule();
+    void CopiePoliceMesure();
+    // Height of a cell's text in the measuring font, lines that wrap included.
+    int HauteurTexteCellule(int colonne, const QString& texte) const;
+    int PlancherPhoto() const;
+    void PlaceZoneTexte();
+    void FlexGrid_Scroll();
+    bool m_police_copiee_ligne = false;
+    bool m_police_copiee_col = false;
+    QFont m_police_mesure;
+    // ==== end of sorting, row heights, next cell, column values and callbacks ====
 };

@@ -1,0 +1,179 @@
+// Row heights fitted to the cells' texts and the row's picture, the editors' font and
+// placement over the resized cell, hiding them on scroll, and moving on to the next
+// editable cell of the row.
+#include "grid/ControlTableur.h"
+
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/DiversChemins.h"
+#include "core/EtatApplication.h"
+#include "grid/ClicTableur.h"
+#include "platform/Twips.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// A measure in twips rounded to the nearest whole twip, halves to even.
+int Entier(double twips) { return int(std::nearbyint(twips)); }
+
+} // namespace
+
+bool ControlTableur::IsColonneTexte(int colonne) const {
+    const ClassAttribut* a = colonne > 0 ? Attribut(colonne) : nullptr;
+    if (!a || !a->Visible || a->Longueur <= 0) return false;
+    const QString t = a->TypeAttr.toUpper();
+    return t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2") || t == QLatin1String("CHAINE");
+}
+
+void ControlTableur::CopiePoliceMesure() {
+    GrilleFlex* g = MSFlexGrid1;
+    QFont f = m_police_mesure;
+    f.setBold(g->CellFontBold());
+    f.setItalic(g->CellFontItalic());
+    f.setUnderline(g->CellFontUnderline());
+    if (g->CellFontSize() > 0) f.setPointSizeF(g->CellFontSize());
+    if (!g->CellFontName().isEmpty()) f.setFamily(g->CellFontName());
+    m_police_mesure = f;
+}
+
+void ControlTableur::CopiePoliceCellule() {
+    CopiePoliceMesure();
+    // Composite editors keep their own fonts.
+    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
+                       static_cast<QWidget*>(ZoneDico), static_cast<QWidget*>(ZoneAide),
+                       static_cast<QWidget*>(ZoneNumerique), static_cast<QWidget*>(ZoneCouleur),
+                       static_cast<QWidget*>(ZoneSelect)}) {
+        if (w && !w->isHidden()) {
+            w->setFont(m_police_mesure);
+            break;
+        }
+    }
+}
+
+int ControlTableur::HauteurTexteCellule(int colonne, const QString& texte) const {
+    const QFontMetricsF m(m_police_mesure);
+    const QStringList lignes = texte.split(QStringLiteral("\r\n"));
+    const double hauteur_ligne = Twips::DePixels(1) * m.lineSpacing();
+    double F = hauteur_ligne * double(std::max<qsizetype>(lignes.size(), 1)) + 100;
+    const int W = MSFlexGrid1->ColWidth(colonne);
+    if (IsColonneTexte(colonne) && W > 50) {
+        for (const QString& L : lignes) {
+            const double TW = Twips::DePixels(1) * m.horizontalAdvance(L);
+            if (TW + 100 > W) F += (hauteur_ligne + 20) * std::nearbyint((TW + 100) / W);
+        }
+    }
+    return Entier(F);
+}
+
+int ControlTableur::PlancherPhoto() const {
+    GrilleFlex* g = MSFlexGrid1;
+    if (!G_PhotoPresente || !G_Table || g->Row() < 0) return 0;
+    const QString cellule = g->TextMatrix(g->Row(), G_PhotoIndice);
+    // The cell names the picture file: only an instance number or a plain name.
+    if (cellule.isEmpty() || !ClicTableur::NomFichierSur(cellule)) return 0;
+    const QString base = G_frmMain().G_AppPath + QStringLiteral("\\") + G_Table->dossier + QStringLiteral("\\Photos\\P") + cellule;
+    if (Divers::FichierExiste(base + QStringLiteral(".gif")) || Divers::FichierExiste(base + QStringLiteral(".jpg")))
+        return G_PhotoHauteurMax;
+    return 0;
+}
+
+void ControlTableur::PlaceZoneTexte() {
+    if (!ZoneTexte || ZoneTexte->isHidden()) return;
+    GrilleFlex* g = MSFlexGrid1;
+    const int largeur = Twips::VersPixels(g->ColWidth(g->Col()));
+    const int hauteur = Twips::VersPixels(g->RowHeight(g->Row()));
+    const int haut = HautCellule();
+    if (ZoneTexte->width() != largeur || ZoneTexte->height() != hauteur || ZoneTexte->y() != haut)
+        ZoneTexte->setGeometry(ZoneTexte->x(), haut, largeur, hauteur);
+}
+
+void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police) {
+    if (demarrage_en_cours || !G_Table) return;
+    if (formules_avant && Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    GrilleFlex* g = MSFlexGrid1;
+    ajustement_en_cours = true;
+    const bool styles = G_Table->CellulesAvecStyle;
+    if (styles || !m_police_copiee_ligne) {
+        CopiePoliceCellule();
+        m_police_copiee_ligne = true;
+    }
+    const int R = g->Row();
+    int H = PlancherPhoto();
+    if ((styles || G_TextePresent || G_PhotoPresente) && R >= 0) {
+        const int colonne = g->Col();
+        for (int c = 0; c <= nb_attr && c < g->Cols(); ++c) {
+            if (c > 0) {
+                const ClassAttribut* a = Attribut(c);
+                if (!a || !a->Visible || a->LargeurColonne == 0) continue;
+            }
+            g->SetCol(c);
+            if (styles) {
+                if (c == colonne_police) CopiePoliceCellule();
+                else CopiePoliceMesure();
+            }
+            H = std::max(H, HauteurTexteCellule(c, g->TextMatrix(R, c)));
+        }
+        g->SetCol(colonne);
+        if (std::abs(g->RowHeight(R) - H) > 10) g->SetRowHeight(R, H);
+    }
+    PlaceZoneTexte();
+    PlaceEditeurs();
+    ajustement_en_cours = false;
+}
+
+void ControlTableur::AjusteHauteurLigneCol(bool formules_avant, int colonne) {
+    if (demarrage_en_cours || !G_Table) return;
+    if (formules_avant && Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    GrilleFlex* g = MSFlexGrid1;
+    ajustement_en_cours = true;
+    const bool styles = G_Table->CellulesAvecStyle;
+    if (styles || !m_police_copiee_col) {
+        CopiePoliceCellule();
+        m_police_copiee_col = true;
+    }
+    const int R = g->Row();
+    const int H = PlancherPhoto();
+    const ClassAttribut* a = Attribut(colonne);
+    if ((styles || G_TextePresent || G_PhotoPresente) && colonne > 1 && a && a->Visible && a->LargeurColonne > 100 &&
+        R >= 0) {
+        const int T = HauteurTexteCellule(colonne, g->TextMatrix(R, colonne));
+        const int hauteur = std::max(H, T);
+        if (std::abs(g->RowHeight(R) - hauteur) > 10) g->SetRowHeight(R, hauteur);
+    }
+    PlaceZoneTexte();
+    PlaceEditeurs();
+    ajustement_en_cours = false;
+}
+
+void ControlTableur::FlexGrid_Scroll() {
+    // A height change may scroll the grid: the editor being fitted stays.
+    if (!ajustement_en_cours) AfficheZonesSaisie(false);
+}
+
+void ControlTableur::SetLigneCourante(long no_ligne) { MSFlexGrid1->SetRow(int(no_ligne)); }
+
+void ControlTableur::SaisieCelluleSuivante(int& colonne) {
+    GrilleFlex* g = MSFlexGrid1;
+    int c = colonne;
+    for (int n = 0; n < nb_attr; ++n) {
+        if (++c > nb_attr) c = 1;
+        const ClassAttribut* a = Attribut(c);
+        if (!a || c >= g->Cols()) continue;
+        const QString& t = a->TypeAttr;
+        if (t.startsWith(QLatin1String("COURBE")) || g->ColWidth(c) < 100 || tab_verrou_attr[size_t(c)] ||
+            !a->Visible || !a->Modifiable || t.startsWith(QLatin1String("CLE")) || t == QLatin1String("FORMULE") ||
+            a->Longueur == 0 || t == QLatin1String("IF"))
+            continue;
+        colonne = c;
+        ClickCellule(c);
+        return;
+    }
+}

@@ -1,0 +1,122 @@
+#include "grid/TriTableur.h"
+
+#include "core/DiversFichiers.h"
+#include "core/Nombres.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace TriTableur {
+
+namespace {
+
+int Signe(int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
+
+Issue CompareTextes(const Cle& a, const Cle& b) {
+    const int o = Signe(QString::compare(a.texte, b.texte, Qt::CaseSensitive));
+    return {o, o == 0};
+}
+
+bool QueDesChiffres(const QString& s) {
+    if (s.isEmpty()) return false;
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+// A "/" part as the key writes it: its number formatted "00", 0 when it is no number.
+QString Partie(const QString& p, double* valeur = nullptr) {
+    bool ok = false;
+    double v = Nombres::Lit(p, &ok);
+    if (!ok || !std::isfinite(v)) v = 0;
+    if (valeur) *valeur = v;
+    return Nombres::Format(v, QStringLiteral("00"));
+}
+
+QStringList Parts(const QString& cellule) {
+    return cellule.isEmpty() ? QStringList() : cellule.split(QLatin1Char('/'));
+}
+
+} // namespace
+
+Comparateur ComparateurDuType(const QString& type_attr) {
+    const QString t = type_attr.toUpper();
+    if (t == QLatin1String("DATE") || type_attr == QLatin1String("DATE_MAJ") || type_attr == QLatin1String("DATE_OPEN"))
+        return Comparateur::Dates;
+    if (t == QLatin1String("NUMERIQUE") || type_attr.startsWith(QLatin1String("INFO_REF_STOCK")))
+        return Comparateur::Nombres;
+    if (type_attr.startsWith(QLatin1String("INFOS"))) return Comparateur::Infos;
+    return Comparateur::Textes;
+}
+
+QString TexteCleDate(const QString& cellule) {
+    const QStringList p = Parts(cellule);
+    if (p.size() != 3) return QString();
+    double annee = 0;
+    const QString a = Partie(p.at(2), &annee);
+    const QString corps = a + Partie(p.at(1)) + Partie(p.at(0));
+    // Years up to 50 are this century's: they go after 51 to 99.
+    const double arrondie = std::nearbyint(annee);
+    return QString(arrondie <= 50 ? QLatin1Char('1') : QLatin1Char('0')) + corps;
+}
+
+Cle CleDe(Comparateur comparateur, const QString& cellule) {
+    Cle k;
+    switch (comparateur) {
+    case Comparateur::Textes: k.texte = cellule.toUpper(); break;
+    case Comparateur::Infos: {
+        QString code, libelle;
+        Divers::SeparePaireAvecPointilles(cellule, code, libelle);
+        k.texte = code.toUpper();
+        break;
+    }
+    case Comparateur::Nombres: {
+        k.texte = cellule.toUpper();
+        bool ok = false;
+        k.nombre = Nombres::Lit(cellule, &ok);
+        k.numerique = ok;
+        break;
+    }
+    case Comparateur::Dates: {
+        k.nb_parts = int(Parts(cellule).size());
+        if (k.nb_parts == 3) {
+            const QString cle = TexteCleDate(cellule);
+            k.numerique = QueDesChiffres(cle);
+            if (k.numerique) {
+                qsizetype debut = 0;
+                while (debut < cle.size() - 1 && cle.at(debut) == QLatin1Char('0')) ++debut;
+                k.chiffres = cle.mid(debut);
+            }
+        }
+        break;
+    }
+    }
+    return k;
+}
+
+Issue Compare(Comparateur comparateur, const Cle& a, const Cle& b) {
+    switch (comparateur) {
+    case Comparateur::Textes:
+    case Comparateur::Infos: return CompareTextes(a, b);
+    case Comparateur::Nombres:
+        if (!a.numerique || !b.numerique) return CompareTextes(a, b);
+        if (a.nombre < b.nombre) return {-1, false};
+        if (a.nombre > b.nombre) return {1, false};
+        return {0, true};
+    case Comparateur::Dates:
+        if (a.nb_parts == 3 && b.nb_parts == 3) {
+            if (a.numerique && b.numerique) {
+                // Whole numbers of any length: the longer is larger, then digit by digit.
+                int o = Signe(int(a.chiffres.size() - b.chiffres.size()));
+                if (o == 0) o = Signe(QString::compare(a.chiffres, b.chiffres));
+                return {o, o == 0};
+            }
+            if (!a.numerique && !b.numerique) return {0, true};
+            return {a.numerique ? 1 : -1, false};
+        }
+        return {Signe(a.nb_parts - b.nb_parts), false};
+    }
+    return {};
+}
+
+} // namespace TriTableur

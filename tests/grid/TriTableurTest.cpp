@@ -1,0 +1,209 @@
+// Sorting: the comparisons by column type, the header clicks that reverse and break ties
+// with the column sorted before, and the initial sort after loading.
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/DiversFichiers.h"
+#include "grid/ControlTableur.h"
+#include "grid/TriTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using TriTableur::Comparateur;
+
+namespace {
+
+int Ordre(const QString& type, const QString& a, const QString& b, bool* departage = nullptr) {
+    const Comparateur c = TriTableur::ComparateurDuType(type);
+    const TriTableur::Issue i = TriTableur::Compare(c, TriTableur::CleDe(c, a), TriTableur::CleDe(c, b));
+    if (departage) *departage = i.departage;
+    return i.ordre;
+}
+
+struct CasOrdre {
+    const char* type;
+    const char* a;
+    const char* b;
+    int ordre;       // ascending: -1 a first, 1 a after
+    bool departage;  // equal rows fall to the column sorted before
+};
+
+const CasOrdre Cas[] = {
+    {"CHAINE", "B", "Z", -1, false},
+    {"CHAINE", "abc", "ABC", 0, true},
+    {"CHAINE", "É", "Z", 1, false},
+    {"CHAINE", "", "a", -1, false},
+    {"NUMERIQUE", "10", "9", 1, false},
+    {"NUMERIQUE", "2,5", "10", -1, false},
+    {"NUMERIQUE", "", "9", -1, false},
+    {"NUMERIQUE", "10", "9a", -1, false},  // as text: "1" before "9"
+    {"NUMERIQUE", "7", "7,0", 0, true},
+    {"numerique", "10", "9", 1, false},
+    {"INFO_REF_STOCK:Ref:2", "10", "9", 1, false},
+    {"DATE", "31/12/99", "01/01/00", -1, false},
+    {"DATE", "01/01/50", "31/12/51", 1, false},
+    {"DATE", "15/05/23", "15/05/1999", -1, false},
+    {"DATE", "", "1/2", -1, false},
+    {"DATE", "1/2", "1/2/3", -1, false},
+    {"DATE", "1/2/3", "01/02/03", 0, true},
+    {"DATE", "xx/05/23", "01/05/23", -1, false},
+    {"DATE", "1/2", "3/4", 0, false},
+    {"DATE", "-1/02/03", "01/02/03", -1, false},  // no numeric key goes first
+    {"Date", "31/12/99", "01/01/00", -1, false},
+    {"DATE_MAJ", "31/12/99", "01/01/00", -1, false},
+    {"date_maj", "31/12/99", "01/01/00", 1, false},  // compared as text
+    {"INFOS:Clients", "ABC                       ......................|Zed", "ABD|x", 1, false},
+    {"INFOS:Clients", "ABC", "ABD", 0, true},  // no "|": both keys empty
+    {"infos:Clients", "B|1", "A|2", 1, false},  // as text
+};
+
+TEST(TriComparaisons, ParTypeDeColonne) {
+    for (const CasOrdre& c : Cas) {
+        bool departage = false;
+        EXPECT_EQ(Ordre(c.type, QString::fromUtf8(c.a), QString::fromUtf8(c.b), &departage), c.ordre)
+            << c.type << " " << c.a << " / " << c.b;
+        EXPECT_EQ(departage, c.departage) << c.type << " " << c.a << " / " << c.b;
+        // The comparison is antisymmetric.
+        EXPECT_EQ(Ordre(c.type, QString::fromUtf8(c.b), QString::fromUtf8(c.a)), -c.ordre) << c.a << " / " << c.b;
+    }
+}
+
+TEST(TriComparaisons, PaireEnPointillesSeLitParSonCode) {
+    const QString code = Divers::PaireAvecPointilles("ABC|Libellé");
+    EXPECT_EQ(Ordre("INFOS:Clients", code, "ABD"), 1);
+    EXPECT_EQ(Ordre("INFOS:Clients", code, Divers::PaireAvecPointilles("ABB|Autre")), 1);
+}
+
+TEST(TriComparaisons, ClesDeDates) {
+    const struct {
+        const char* cellule;
+        const char* cle;
+    } cas[] = {{"15/05/23", "1230515"}, {"31/12/99", "0991231"}, {"1/2/3", "1030201"},
+               {"15/05/1999", "019990515"}, {"xx/05/23", "1230500"}, {"1/2", ""}, {"", ""}};
+    for (const auto& c : cas) EXPECT_EQ(TriTableur::TexteCleDate(c.cellule), c.cle) << c.cellule;
+}
+
+class TriGrille : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        table = std::make_shared<ClassTable>();
+        table->NomTable = "Tri";
+        table->TriAutorise = true;
+        table->Modification = table->Modification_tmp = table->ModeEcriture = true;
+        table->CreerCleInterne();
+        short i = 1;
+        for (const auto& [nom, type] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"A", "CHAINE"}, {"B", "NUMERIQUE"}, {"Quand", "DATE"}}) {
+            auto a = std::make_shared<ClassAttribut>();
+            a->Nom = nom;
+            a->TypeAttr = type;
+            a->LargeurColonne = 900;
+            a->Visible = a->Modifiable = true;
+            a->indice = ++i;
+            table->ListeAttribut.Add(a, nom);
+        }
+    }
+    void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
+    void Charge(const QStringList& lignes) {
+        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.AddLignes(lignes.join("\r\n"), false, false, true, true);
+        grille.resize(1200, 400);
+        grille.BrancheEvenements();
+    }
+    // The cells of a column, top to bottom.
+    QStringList Colonne(int c) {
+        QStringList l;
+        for (int r = 1; r < grille.FlexGrid->Rows(); ++r) l << grille.FlexGrid->TextMatrix(r, c);
+        return l;
+    }
+    void ClicEnTete(int c) {
+        grille.FlexGrid->SetCol(c);
+        grille.FlexGrid_MouseUp(1, 0, 0, 0);
+    }
+
+    std::shared_ptr<ClassTable> table;
+    ControlTableur grille;
+};
+
+TEST_F(TriGrille, DeuxClicsInversentEtLaColonnePrecedenteDepartage) {
+    // Rows: key, A, B.
+    Charge({"\tx\t2\t", "\ty\t1\t", "\tx\t1\t", "\ty\t2\t"});
+    const int A = 2, B = 3;
+    const struct {
+        int colonne;
+        QStringList a, b;
+        int en_cours;
+    } clics[] = {
+        {A, {"x", "x", "y", "y"}, {}, A},
+        {A, {"y", "y", "x", "x"}, {}, 0},
+        {A, {"x", "x", "y", "y"}, {}, A},
+        {B, {"x", "y", "x", "y"}, {"1", "1", "2", "2"}, B},
+        {B, {"y", "x", "y", "x"}, {"2", "2", "1", "1"}, 0},
+        {A, {"x", "x", "y", "y"}, {"1", "2", "1", "2"}, A},
+    };
+    int n = 0;
+    for (const auto& c : clics) {
+        ClicEnTete(c.colonne);
+        ++n;
+        EXPECT_EQ(Colonne(A), c.a) << "clic " << n;
+        if (!c.b.isEmpty()) {
+            EXPECT_EQ(Colonne(B), c.b) << "clic " << n;
+        }
+        EXPECT_EQ(grille.ColonneTriEnCours(), c.en_cours) << "clic " << n;
+    }
+}
+
+TEST_F(TriGrille, LeMemeEnTeteReprendLaColonneAvantLui) {
+    Charge({"\tx\t2\t", "\ty\t1\t", "\tx\t1\t"});
+    ClicEnTete(2);
+    ClicEnTete(3);
+    ClicEnTete(3);
+    EXPECT_EQ(grille.ColonneTriPrecedente(), 2);
+}
+
+TEST_F(TriGrille, LignesEntieresDeplaceesAvecLeurStyle) {
+    Charge({"\tb\t2\t01/01/00", "\ta\t1\t31/12/99"});
+    GrilleFlex& g = *grille.FlexGrid;
+    g.SetRow(1);
+    g.SetCol(4);
+    g.SetCellBackColor(0x00FF00);
+    ClicEnTete(4);
+    EXPECT_EQ(Colonne(2), (QStringList{"a", "b"}));
+    g.SetRow(2);
+    g.SetCol(4);
+    EXPECT_EQ(g.CellBackColor(), 0x00FF00u);
+}
+
+TEST_F(TriGrille, RienSansPermissionNiHorsGrille) {
+    Charge({"\tb\t2\t", "\ta\t1\t"});
+    table->TriAutorise = false;
+    ClicEnTete(2);
+    EXPECT_EQ(Colonne(2), (QStringList{"b", "a"}));
+    table->TriAutorise = true;
+    grille.TrieColonne(0, true);
+    grille.TrieColonne(99, true);
+    EXPECT_EQ(Colonne(2), (QStringList{"b", "a"}));
+    EXPECT_EQ(grille.ColonneTriEnCours(), 0);
+}
+
+TEST_F(TriGrille, LignesSpecialesEmpechentLeTriParEnTete) {
+    table->GestionTitres = true;
+    Charge({"\tb\t2\t", "TiTrE:\tT\t\t", "\ta\t1\t"});
+    ASSERT_TRUE(grille.TitresPresents());
+    const QStringList avant = Colonne(2);
+    ClicEnTete(2);
+    EXPECT_EQ(Colonne(2), avant);
+}
+
+TEST_F(TriGrille, TriInitialApresChargementMemeAvecLignesSpeciales) {
+    table->GestionTitres = true;
+    table->TriInitial = true;
+    table->TriInitialAttr = "B";
+    table->TriInitialAscendant = false;
+    Charge({"\tb\t2\t", "\ta\t10\t", "\tc\t9\t"});
+    EXPECT_EQ(Colonne(3), (QStringList{"10", "9", "2"}));
+}
+
+} // namespace
