@@ -73,7 +73,9 @@ public:
         // Fills the stock columns of the current row of the stock table.
         std::function<void(ControlTableur&)> AfficheColonnesStock;
         // Shows or hides the in-cell editors (false also hides the cell-side buttons).
-        std::function<void(ControlTableur&, bool)> AfficheZonesSaisie;
+        std::function<void(ControlTableur&, bool)> AfficheZonesSaisie = [](ControlTableur& t, bool visible) {
+            t.AfficheEditeurs(visible);
+        };
         // Updates the tool bar's delete button from the current row.
         std::function<void(ControlTableur&)> MajBoutonSupprimer;
         // The refresh stamp text of a table ("Actualisation: ..."); empty text when unset.
@@ -412,6 +414,14 @@ public:
     void SetLigneCourante(long no_ligne);
     // Opens the next editable cell of the current row after `colonne`, which receives it.
     void SaisieCelluleSuivante(int& colonne);
+    // Writes one value into the column of a field on every row, formulas run row by row.
+    void PutValColonne(const QString& nom_attr, const QString& val_attr);
+    // A text for a column published on the site: TAB to space, the sub-table marks to "o",
+    // the bars to "/".
+    static QString NettoieSaisie(const QString& texte);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void CopiePoliceCellule();
@@ -421,6 +431,9 @@ private:
     int PlancherPhoto() const;
     void PlaceZoneTexte();
     void FlexGrid_Scroll();
+    void BrancheTouchesEditeurs();
+    // The editor's text cleaned for its column (and put back in the editor when it changed).
+    QString NettoieTexteEditeur(QWidget* zone, const QString& texte);
     bool m_police_copiee_ligne = false;
     bool m_police_copiee_col = false;
     QFont m_police_mesure;

@@ -120,7 +120,12 @@ void ControlTableur::EcritSaisie(const QString& valeur) {
     const QString texte = ClicTableur::ValeurSaisie(attr->TypeAttr, valeur);
     if (g->TextMatrix(r, c) == texte) return;
     g->SetTextMatrix(r, c, texte);
-    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, false, c);
+    // Multi-line texts fit the row to their column; the other editors never change its height.
+    const ClicTableur::Editeur e = ClicTableur::EditeurDuType(attr->TypeAttr);
+    const bool texte_libre = e == ClicTableur::Editeur::Texte || e == ClicTableur::Editeur::Chaine ||
+                             e == ClicTableur::Editeur::Dico || e == ClicTableur::Editeur::Aide;
+    AjusteHauteurLigneCol(texte_libre ? attr->CalculFormulesSiChange : true,
+                          e == ClicTableur::Editeur::Texte ? c : 0);
     if (G_Table && G_Table->TableDansBaseMySql) {
         const QString id = GetIdLigneCourante();
         if (Nombres::EstNumerique(id) && !G_ListeIdLigneMaj.contains(id)) G_ListeIdLigneMaj.append(id);

@@ -54,11 +54,15 @@ void ControlTableur::BrancheEvenements() {
     connect(bout_dico, &QPushButton::clicked, this, &ControlTableur::bout_dico_Click);
 
     // Write-back: every change of an editor's value while editing goes into the cell.
-    connect(ZoneTexte, &QPlainTextEdit::textChanged, this, [this] { EcritSaisie(ZoneTexte->toPlainText()); });
-    connect(ZoneChaine, &QLineEdit::textChanged, this, [this](const QString& t) { EcritSaisie(t); });
+    connect(ZoneTexte, &QPlainTextEdit::textChanged, this,
+            [this] { EcritSaisie(NettoieTexteEditeur(ZoneTexte, ZoneTexte->toPlainText())); });
+    connect(ZoneChaine, &QLineEdit::textChanged, this,
+            [this](const QString& t) { EcritSaisie(NettoieTexteEditeur(ZoneChaine, t)); });
     connect(ZoneNumerique, &QLineEdit::textChanged, this, [this] { NumeriqueChange(); });
     for (QComboBox* c : {ZoneDico, ZoneAide})
-        connect(c, &QComboBox::currentTextChanged, this, [this](const QString& t) { EcritSaisie(t); });
+        connect(c, &QComboBox::currentTextChanged, this,
+                [this, c](const QString& t) { EcritSaisie(NettoieTexteEditeur(c, t)); });
+    BrancheTouchesEditeurs();
     connect(ZoneSaisieDate, &ControlDate::Change, this, [this] { EcritSaisie(ZoneSaisieDate->GetDate()); });
     connect(ZonePoint, &ControlPoint::Change, this, [this] { EcritSaisie(ZonePoint->GetXYZ()); });
     for (EditeurStockCellule* s : {ZoneSaisieStock, ZoneSaisieRefStock})

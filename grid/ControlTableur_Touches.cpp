@@ -1,0 +1,108 @@
+// What the editors do beyond the write-back: Escape moves on to the next editable cell, a
+// "." typed in a number box is the decimal comma, web columns are cleaned of the site's
+// separators and string columns of their forbidden characters; and one value written into
+// a whole column.
+#include "grid/ControlTableur.h"
+
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/Nombres.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+QString ControlTableur::NettoieSaisie(const QString& texte) {
+    QString r = texte;
+    r.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    r.replace(QChar(0x00A4), QLatin1Char('o'));
+    r.replace(QChar(0x00F3), QLatin1Char('o'));
+    r.replace(QLatin1Char('|'), QLatin1Char('/'));
+    r.replace(QChar(0x00A6), QLatin1Char('/'));
+    return r;
+}
+
+void ControlTableur::BrancheTouchesEditeurs() {
+    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
+                       static_cast<QWidget*>(ZoneNumerique), static_cast<QWidget*>(ZoneDico),
+                       static_cast<QWidget*>(ZoneAide)})
+        if (w) w->installEventFilter(this);
+    for (QComboBox* c : {ZoneDico, ZoneAide})
+        if (c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    const auto suivant = [this] {
+        saisie_en_cours = false;
+        int c = MSFlexGrid1->Col();
+        SaisieCelluleSuivante(c);
+    };
+    connect(ZoneSaisieDate, &ControlDate::ChampSuivant, this, suivant);
+    connect(ZonePoint, &ControlPoint::ChampSuivant, this, suivant);
+    connect(MSFlexGrid1, &GrilleFlex::Scroll, this, &ControlTableur::FlexGrid_Scroll);
+}
+
+bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(objet, e);
+    auto* touche = static_cast<QKeyEvent*>(e);
+    // The user's decimal separator is the comma.
+    if (objet == ZoneNumerique && touche->text() == QLatin1String(".")) {
+        ZoneNumerique->insert(QStringLiteral(","));
+        return true;
+    }
+    if (touche->key() == Qt::Key_Escape) {
+        saisie_en_cours = false;
+        int c = MSFlexGrid1->Col();
+        SaisieCelluleSuivante(c);
+        return true;
+    }
+    return QWidget::eventFilter(objet, e);
+}
+
+QString ControlTableur::NettoieTexteEditeur(QWidget* zone, const QString& texte) {
+    const ClassAttribut* attr = Attribut(int(col_saisie));
+    if (!attr || !saisie_en_cours || m_remplissage_editeur) return texte;
+    QString propre = texte;
+    if (attr->DescInternet.SurInternet) propre = NettoieSaisie(propre);
+    if (zone == ZoneChaine)
+        for (const QChar c : attr->CarInterdits) propre.remove(c, Qt::CaseSensitive);
+    if (propre == texte) return texte;
+    // The caret stays where it was, or at the end of a text now shorter.
+    if (zone == ZoneChaine) {
+        const int pos = ZoneChaine->cursorPosition();
+        ZoneChaine->setText(propre);
+        ZoneChaine->setCursorPosition(std::min<int>(pos, int(propre.size())));
+    } else if (zone == ZoneTexte) {
+        const int pos = ZoneTexte->textCursor().position();
+        ZoneTexte->setPlainText(propre);
+        QTextCursor curseur = ZoneTexte->textCursor();
+        curseur.setPosition(std::min<int>(pos, int(propre.size())));
+        ZoneTexte->setTextCursor(curseur);
+    } else if (auto* combo = qobject_cast<QComboBox*>(zone); combo && combo->lineEdit()) {
+        const int pos = combo->lineEdit()->cursorPosition();
+        combo->setEditText(propre);
+        combo->lineEdit()->setCursorPosition(std::min<int>(pos, int(propre.size())));
+    }
+    return propre;
+}
+
+void ControlTableur::PutValColonne(const QString& nom_attr, const QString& val_attr) {
+    GrilleFlex* g = MSFlexGrid1;
+    if (g->Rows() < 1) return;
+    const auto* trouve = G_Table ? G_Table->ListeAttribut.Find(nom_attr) : nullptr;
+    if (!trouve || !*trouve || (*trouve)->indice >= g->Cols()) {
+        Plateforme::MsgBox(QStringLiteral("Erreur PutValColonne"), Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return;
+    }
+    DeselectTout();
+    g->SetCol((*trouve)->indice);
+    for (int r = 1; r < g->Rows(); ++r) {
+        g->SetRow(r);
+        g->SetText(val_attr);
+        if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    }
+    G_DonneesModifies = true;
+}
