@@ -1,6 +1,7 @@
 #include "app/ModuleMain.h"
 
 #include "app/frmLogin.h"
+#include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
@@ -12,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -114,13 +116,18 @@ int Main(const QStringList& arguments) {
     QString message = QStringLiteral("Chargement interface en cours ...");
     splash.MessageEnCours(message);
 
-    // The main window takes over from here once it exists; until then the run ends with
-    // the splash window, and, as the main window does when it closes, takes the user out
-    // of the connections file, so that the next login is not taken for a second one.
+    // The main window: its start-up reports on the splash window, then it is shown and
+    // runs until it closes, which takes the user out of the connections file.
+    frmMain principale;
+    principale.Initialisation([&splash](const QString& texte) {
+        QString ligne = texte;
+        splash.MessageEnCours(ligne);
+    });
     splash.close();
     login.close();
-    MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur);
-    return 0;
+    principale.show();
+    if (AuDemarrage) AuDemarrage(principale);
+    return QApplication::exec();
 }
 
 } // namespace ModuleMain

@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class frmMain;
 
 namespace ModuleMain {
 
@@ -27,8 +30,12 @@ void VerifieDateRegionale(const QDate& jour);
 // Refuses (message, end of program) a program sitting at the root of the file system.
 void VerifieDossierInstallation(const QString& dossierApplication);
 
+// Called with the main window once it shows, before the message loop runs (tests drive
+// the window from here).
+inline std::function<void(frmMain&)> AuDemarrage;
+
 // The process entry, after the application object exists: start-up checks, login, splash
-// window. Returns the exit code.
+// window, then the main window until it closes. Returns the exit code.
 int Main(const QStringList& arguments);
 
 } // namespace ModuleMain

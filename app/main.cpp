@@ -1,8 +1,10 @@
 #include "app/ModuleMain.h"
+#include "platform/navigateur/Navigateur.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    Navigateur::PrepareMoteur();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Sorvadelline"));
     // argv[0] as invoked: QCoreApplication::arguments() keeps it unresolved.

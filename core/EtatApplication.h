@@ -14,6 +14,8 @@
 
 class ClassApplication;
 class ClassTable;
+class ControlBD;
+class ControlTableur;
 class QWidget;
 
 struct EtatApplication {
@@ -59,6 +61,27 @@ struct EtatApplication {
     std::function<bool(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
                        bool reinit_stock)>
         AfficheTable;
+
+    // The grid's general filter was changed (filter dialog, quick filter).
+    bool G_FiltreGeneralModifie = false;
+    // Account number handed back by the account chooser.
+    QString G_CompteCompta_tmp;
+    // The accounting-export period ("DD/MM/YY").
+    QString G_DateDebPeriode_Compta;
+    QString G_DateFinPeriode_Compta;
+    // Basket of the offline site viewer, entries joined by a line feed.
+    QString G_Panier;
+    // The grids' internal clipboard: the source table's name, then CR LF and each row.
+    QString G_presse_papier;
+
+    // The run's single database control and the main grid; set by the main window.
+    ::ControlBD* ControlBD = nullptr;
+    ::ControlTableur* ControlTableur = nullptr;
+    // The main window's current-table save, row count and status-bar panels; set by it.
+    std::function<void()> mnuFileSave_Click;
+    std::function<void()> MajNbLigneTable;
+    std::function<void(const QString&)> MessageEnCours;
+    std::function<void(const QString&)> MessageDefile;
 };
 
 // The one state of the run (ModuleMain.G_frmMain in the main window's terms).

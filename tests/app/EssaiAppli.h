@@ -1,7 +1,9 @@
 #pragma once
 // Test helpers of the program entry: an application folder with its users file and
 // parameter file, made the current folder, and a driver of the modal login window.
+#include "app/ModuleMain.h"
 #include "app/frmLogin.h"
+#include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "controls/ControlBouton.h"
 #include "core/Codec.h"
@@ -34,8 +36,11 @@ protected:
         QDir::setCurrent(appli.Local());
         Plateforme::Reglages::Ecrit(QString(), "Regional", "FormatDateCourte", "dd/MM/yyyy");
         NouveauProgramme();
+        // A run goes on until its main window closes: close it as soon as it shows.
+        ModuleMain::AuDemarrage = [](frmMain& f) { QTimer::singleShot(0, &f, [&f] { f.close(); }); };
     }
     void TearDown() override {
+        ModuleMain::AuDemarrage = nullptr;
         NouveauProgramme();
         Plateforme::Reglages::Supprime(QString(), "Regional", "FormatDateCourte");
         QDir::setCurrent(ancienCourant);
@@ -48,6 +53,9 @@ protected:
         MultiUser::G_CleApplication.clear();
         MultiUser::ListeParamAppli.Clear();
         Look::DefinitApplicationLogin(nullptr);
+        G_frmMain().G_ListeTables.Clear();
+        G_frmMain().G_Application.reset();
+        G_frmMain().G_TableCourante.reset();
     }
     void Utilisateurs(const QString& clair) const {
         appli.Ecrit("password.dat", chryptage::DecaleOctets(Codec::VersAnsi(clair), chryptage::DecalageA));

@@ -114,7 +114,7 @@ const QString Tete = QString::fromUtf8(
     "TITRE_APPLI\tGestion\r\n"
     "NOM_PRODUIT\tCommerce Plus\r\n"
     "LOOK\t2014\r\n"
-    "CATEGORIE\tVentes\r\n"
+    "CATEGORIE\tVentes\tVENTES\tARBRE\tOUI\r\n"
     "NOM_PRODUIT\tAprès\r\n");
 
 } // namespace
@@ -144,12 +144,13 @@ TEST_F(Demarrage, LoginRefusesAWrongPasswordThenConnects) {
     EXPECT_EQ(MultiUser::G_Utilisateur, "ALICE");
     EXPECT_EQ(connexions, "USER\tALICE\r\n");
     EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\ALICE"));
-    // The run ends with the splash window: the user leaves the connections file.
+    // Closing the main window takes the user out of the connections file.
     EXPECT_EQ(Lit("quorvantalis.cnx"), "");
     // The splash came after the login had gone, with the login's product identity.
     EXPECT_EQ(temoin.affichages, 1);
     EXPECT_FALSE(temoin.loginVisibleAuSplash);
-    EXPECT_EQ(temoin.message, "Chargement interface en cours ...");
+    // The splash went away after the main window's last start-up line.
+    EXPECT_EQ(temoin.message, QString::fromUtf8("Affichage du poste en cours ..."));
     EXPECT_EQ(temoin.nomProduit, "Commerce Plus");
     ASSERT_TRUE(Look::ApplicationLogin());
     EXPECT_EQ(Look::ApplicationLogin()->Titre, "Gestion");

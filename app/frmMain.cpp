@@ -1,0 +1,963 @@
+#include "app/frmMain.h"
+
+#include "app/LogiquePrincipale.h"
+#include "app/frmAbout.h"
+#include "controls/ControlMenuBar.h"
+#include "controls/ControlMenuXP.h"
+#include "controls/Molette2009.h"
+#include "controls/frmChoixPeriode.h"
+#include "controls/navigateur/ControlWebBrowser.h"
+#include "core/ClassTable.h"
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/DiversFichiers.h"
+#include "core/DiversParametres.h"
+#include "core/DiversProgrammes.h"
+#include "core/EtatApplication.h"
+#include "core/Look.h"
+#include "core/MultiUser.h"
+#include "core/mot_de_passe.h"
+#include "engine/ClassApplication.h"
+#include "engine/ClassFonction.h"
+#include "engine/ClassZoneClic.h"
+#include "engine/ControlBD.h"
+#include "engine/dialogues/frmParamDocuments.h"
+#include "engine/dialogues/frmPreferences.h"
+#include "grid/ControlTableur.h"
+#include "platform/Messages.h"
+#include "platform/FinProgramme.h"
+#include "platform/Processus.h"
+#include "platform/Reglages.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStatusBar>
+
+using LogiquePrincipale::EtatEcriture;
+using Twips::DePixels;
+using Twips::VersPixels;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QColor Couleur(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+void FondUni(QWidget* w, int bgr) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Couleur(bgr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void Place(QWidget* w, const QRect& twips) {
+    if (w) w->setGeometry(Twips::RectVersPixels(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+// The interim binding: the table file's records into the grid, and back.
+void AfficheParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table, bool, bool) {
+    auto& etat = G_frmMain();
+    std::shared_ptr<ClassTable> partagee = etat.G_ListeTables.Contains(table.NomTable)
+                                               ? etat.G_ListeTables.Item(table.NomTable)
+                                               : std::shared_ptr<ClassTable>();
+    grille.Initialisation(partagee, QString(), true, false, QStringLiteral("NORMAL"), nullptr, QString(), -1);
+    const QString contenu = bd.GetContenuUneBD(etat.G_AppPath + '\\' + table.NomFichier, table, true);
+    grille.AddLignes(contenu, false, false, true, true);
+    grille.G_DonneesModifies = false;
+}
+
+void EnregistreParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table) {
+    if (bd.SaveContenuUneBD(grille.GetTabValeurs(false), G_frmMain().G_AppPath + '\\' + table.NomFichier, table))
+        grille.G_DonneesModifies = false;
+}
+
+} // namespace
+
+frmMain::Liaison& frmMain::LiaisonTables() {
+    static Liaison liaison{AfficheParDefaut, EnregistreParDefaut};
+    return liaison;
+}
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<ControlBD>()) {
+    auto& etat = G_frmMain();
+    if (!etat.G_Application) etat.G_Application = std::make_shared<ClassApplication>();
+    etat.Fenetre = this;
+    etat.ControlBD = BD.get();
+    setObjectName(QStringLiteral("frmMain"));
+    resize(Twips::TailleVersPixels(11880, 8250));
+
+    auto* surface = new QWidget(this);
+    setCentralWidget(surface);
+    fond_page = new QLabel(surface);
+    fond_page->setObjectName("fond_page");
+    fond_page->setMouseTracking(true);
+    fond_page->installEventFilter(this);
+    fond_page->hide();
+    MenuXP = new ControlMenuXP(surface);
+    MenuXP->setObjectName("MenuXP");
+    MenuXP->hide();
+    Separation = new QPushButton(surface);
+    Separation->setObjectName("Separation");
+    Separation->setCursor(Qt::SizeHorCursor);
+    Separation->installEventFilter(this);
+    Separation->hide();
+    SeparXP = new QLabel(surface);
+    SeparXP->setObjectName("SeparXP");
+    SeparXP->setCursor(Qt::SizeHorCursor);
+    SeparXP->installEventFilter(this);
+    SeparXP->hide();
+    ControlTableur1 = new ControlTableur(surface);
+    ControlTableur1->setObjectName("ControlTableur");
+    etat.ControlTableur = ControlTableur1;
+    const char* noms[4] = {"CacheHtmHaut", "CacheHtmBas", "CacheHtmGauche", "CacheHtmDroit"};
+    for (int i = 0; i < 4; ++i) {
+        Caches[i] = new QFrame(surface);
+        Caches[i]->setObjectName(noms[i]);
+        Caches[i]->hide();
+    }
+    MenuBarXP = new ControlMenuBar(surface);
+    MenuBarXP->setObjectName("MenuBarXP");
+
+    auto* barre = new QStatusBar(this);
+    barre->setObjectName("sbStatusBar");
+    setStatusBar(barre);
+    PanneauMessage = new QLabel(barre);
+    PanneauMessage->setObjectName("Message");
+    PanneauEnCours = new QLabel(barre);
+    PanneauEnCours->setObjectName("EnCours");
+    PanneauDefile = new QLabel(barre);
+    PanneauDefile->setObjectName("Defile");
+    barre->addWidget(PanneauMessage, 1);
+    barre->addWidget(PanneauEnCours, 2);
+    barre->addWidget(PanneauDefile, 2);
+
+    CreeMenus();
+
+    connect(MenuBarXP, &ControlMenuBar::BoutonClick, this, &frmMain::BoutonClick);
+    connect(MenuBarXP, &ControlMenuBar::SsBoutonClick, this, &frmMain::SsBoutonClick);
+    connect(MenuXP, &ControlMenuXP::MouseMove, this, [this] { MenuBarXP->PasDeSelection(); });
+    connect(ControlTableur1, &ControlTableur::Sauvegarder, this, &frmMain::ControlTableur_Sauvegarder);
+    connect(ControlTableur1, &ControlTableur::MouseMove, this, [this] { MenuBarXP->PasDeSelection(); });
+    connect(ControlTableur1, &ControlTableur::CroixFermerClic, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        AfficheTable(QString(), false, false, false);
+        QApplication::restoreOverrideCursor();
+    });
+
+    etat.AfficheTable = [this](const QString& n, bool l, bool a, bool r) { return AfficheTable(n, l, a, r); };
+    etat.mnuFileSave_Click = [this] { mnuFileSave_Click(); };
+    etat.MajNbLigneTable = [this] { MajNbLigneTable(); };
+    etat.MessageEnCours = [this](const QString& m) { MessageEnCours(m); };
+    etat.MessageDefile = [this](const QString& m) { MessageDefile(m); };
+    BD->MessageEnCours = etat.MessageEnCours;
+    BD->MessageDefile = etat.MessageDefile;
+    ControlTableur::Crochets().MajNbLigneTable = etat.MajNbLigneTable;
+
+    Form_Load();
+}
+
+frmMain::~frmMain() {
+    auto& etat = G_frmMain();
+    if (etat.Fenetre == this) etat.Fenetre = nullptr;
+    if (etat.ControlBD == BD.get()) etat.ControlBD = nullptr;
+    if (etat.ControlTableur == ControlTableur1) etat.ControlTableur = nullptr;
+    etat.AfficheTable = nullptr;
+    etat.mnuFileSave_Click = nullptr;
+    etat.MajNbLigneTable = nullptr;
+    etat.MessageEnCours = nullptr;
+    etat.MessageDefile = nullptr;
+    ControlTableur::Crochets().MajNbLigneTable = nullptr;
+}
+
+QString frmMain::CleReglages() const { return MultiUser::G_CleApplication; }
+
+QAction* frmMain::Action(const QString& nom) const { return findChild<QAction*>(nom); }
+QMenu* frmMain::Menu(const QString& nom) const { return findChild<QMenu*>(nom); }
+
+void frmMain::CreeMenus() {
+    QMenuBar* barre = menuBar();
+    const auto Entree = [this](QMenu* m, const QString& nom, const QString& texte, std::function<void()> action) {
+        QAction* a = m->addAction(texte);
+        a->setObjectName(nom);
+        if (action) connect(a, &QAction::triggered, this, action);
+        return a;
+    };
+    const auto Separateur = [](QMenu* m, const QString& nom) {
+        QAction* a = m->addSeparator();
+        a->setObjectName(nom);
+        return a;
+    };
+    const auto Refuse = [this](std::function<void()> f) {
+        return [this, f] {
+            if (!m_affichageEnCours) f();
+        };
+    };
+    QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName("mnuFile");
+    Entree(fichier, "mnuUtilisateurs", "Utilisateurs", {});
+    Separateur(fichier, "sep_Params");
+    Entree(fichier, "mnuDocuments", QStringLiteral("Paramètres documents"),
+           Refuse([this] { OuvreDialogue("mnuDocuments"); }));
+    Entree(fichier, "mnuParamMetre", QStringLiteral("Paramètres Métré"), {});
+    Entree(fichier, "mnuPreferences", QStringLiteral("Préférences"), Refuse([this] { OuvreDialogue("mnuPreferences"); }));
+    Entree(fichier, "mnuInternet", QStringLiteral("Paramètres Internet"), {});
+    Entree(fichier, "mnuMySql", QStringLiteral("Paramètres MySql"), {});
+    Separateur(fichier, "sep_SauveRest");
+    Entree(fichier, "mnuArchiver", "Sauvegarder", {});
+    Entree(fichier, "mnuRestaurer", "Restaurer", {});
+    Separateur(fichier, "sep_Quitter");
+    Entree(fichier, "mnuFileExit", "&Quitter", Refuse([this] { close(); }));
+
+    for (int c = 1; c <= 2; ++c) {
+        QMenu* categ = barre->addMenu(QStringLiteral("Categ%1").arg(c));
+        categ->setObjectName(QStringLiteral("mnuCateg%1").arg(c));
+        categ->menuAction()->setVisible(false);
+        for (int t = 1; t <= 5; ++t) {
+            // A table of a menu-bar category opens in a child-table window of its own.
+            QAction* a = Entree(categ, QStringLiteral("mnuCateg%1Table%2").arg(c).arg(t),
+                                QStringLiteral("Categ%1Table%2").arg(c).arg(t), {});
+            a->setVisible(false);
+        }
+    }
+
+    QMenu* affichage = barre->addMenu(QStringLiteral("&Affichage"));
+    affichage->setObjectName("mnuAffichage");
+    QAction* outils_barre = Entree(affichage, "mnuAffBarreMenu", QStringLiteral("Barre d'outils"),
+                                   [this] { mnuAffBarreMenu_Click(); });
+    outils_barre->setCheckable(true);
+    outils_barre->setChecked(true);
+    QAction* dossiers = Entree(affichage, "mnuAffDossiers", "Menus modules", [this] { mnuAffDossiers_Click(); });
+    dossiers->setCheckable(true);
+    dossiers->setChecked(true);
+
+    QMenu* outils = barre->addMenu(QStringLiteral("Outils"));
+    outils->setObjectName("mnuOutils");
+    Entree(outils, "Monnexa", "Monnexa", [this] { LanceCalculette("Monnexa"); })->setVisible(false);
+    Entree(outils, "Pretoval", "Pretoval", [this] { LanceCalculette("Pretoval"); })->setVisible(false);
+    Entree(outils, "Tarivo", "Tarivo", [this] { LanceCalculette("Tarivo"); })->setVisible(false);
+    Separateur(outils, "MOTS_CLE_PRESENT")->setVisible(false);
+    QMenu* mots = outils->addMenu(QStringLiteral("Mots clés"));
+    mots->setObjectName("MOTS_CLE");
+    for (int i = 1; i <= 12; ++i) {
+        const QString nom = QStringLiteral("TABLE_MOTS_CLE%1").arg(i);
+        Entree(mots, nom, nom, Refuse([this, nom] { ExecuteFonctionMenu(Action(nom)->data().toString()); }));
+    }
+    QMenu* numeros = outils->addMenu(QStringLiteral("Prochains numéros"));
+    numeros->setObjectName("PROCHAINS_NO");
+    for (int i = 1; i <= 8; ++i) {
+        const QString nom = QStringLiteral("TABLE_PROCHAIN_NO%1").arg(i);
+        Entree(numeros, nom, nom, Refuse([this, nom] { ExecuteFonctionMenu(Action(nom)->data().toString()); }));
+    }
+    Separateur(outils, "AIDE_PRESENT");
+    for (int i = 1; i <= 8; ++i) {
+        const QString nom = QStringLiteral("MENU_AIDE%1").arg(i);
+        Entree(outils, nom, nom, [this, nom] { ExecuteFonctionMenu(Action(nom)->data().toString()); });
+    }
+
+    QMenu* aide = barre->addMenu(QStringLiteral("&?"));
+    aide->setObjectName("mnuAide");
+    Entree(aide, "mnuAPropos", "A propos", [this] { mnuAPropos_Click(); });
+}
+
+void frmMain::Form_Load() {
+    const int fond = Look::CouleurFondFenetrePrincipale();
+    FondUni(centralWidget(), fond);
+    for (QFrame* c : Caches) FondUni(c, fond);
+    FondUni(SeparXP, fond);
+    // Designed maximised: the stored placement applies only to a window in its normal state.
+    if (windowState() == Qt::WindowNoState) {
+        const auto Lit = [this](const char* cle, int defaut) {
+            bool ok = false;
+            const int v = Plateforme::Reglages::Lit(CleReglages(), "Settings", cle, QString::number(defaut)).toInt(&ok);
+            return ok ? v : defaut;
+        };
+        setGeometry(VersPixels(Lit("MainLeft", 1000)), VersPixels(Lit("MainTop", 1000)),
+                    VersPixels(Lit("MainWidth", 10000)), VersPixels(Lit("MainHeight", 9000)));
+    }
+    const QString u = MultiUser::G_Utilisateur;
+    Action("mnuAffDossiers")
+        ->setChecked(Plateforme::Reglages::Lit(CleReglages(), "Settings", "mnuAffDossiers" + u, "1") == "1");
+    Action("mnuAffBarreMenu")
+        ->setChecked(Plateforme::Reglages::Lit(CleReglages(), "Settings", "mnuAffBarreMenu" + u, "1") == "1");
+}
+
+void frmMain::Initialisation(const std::function<void(const QString&)>& progres) {
+    auto& etat = G_frmMain();
+    ClassApplication& appli = *etat.G_Application;
+    const auto Etape = [&](const QString& texte) {
+        if (progres) progres(texte);
+        QCoreApplication::processEvents();
+    };
+    etat.G_OngletsEnCours = false;
+    // Linux has no drive letters: the drive list is empty, so a network path stays one.
+    etat.G_AppPath = LogiquePrincipale::DossierSurLecteur(etat.G_AppPath, {});
+    if (etat.G_AppPath.startsWith(QLatin1String("\\\\"))) {
+        Plateforme::MsgBox(QStringLiteral("Lancement impossible: votre application doit être associée à un lecteur "
+                                          "réseau !!") +
+                               CRLF + QStringLiteral("Consultez votre administrateur réseau."),
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        Plateforme::FinProgramme(0);
+    }
+    ControlTableur1->hide();
+    Etape(QStringLiteral("Chargement des paramètres en cours ..."));
+    BD->ChargeParamAppli(appli);
+    BD->ChargeParametres(appli);
+    BD->ChargePreferences(appli);
+    Etape(QStringLiteral("Chargement schéma BD en cours ..."));
+    const QString prelude = BD->ChargeIntroBD2();
+    BD->ChargeSchemaBD(appli, etat.G_ListeTables, etat.G_PathBD2, prelude);
+    mot_de_passe::MajListeProfilsOKparDefaut(appli.ProfilsOKparDefaut);
+    for (qsizetype i = appli.ListeZonesClics.Count() - 1; i >= 0; --i) {
+        const QString& t = appli.ListeZonesClics.at(i)->table_clic;
+        if (t.isEmpty()) continue;
+        const auto* table = etat.G_ListeTables.Find(t);
+        if (table && !(*table)->ModeLecture) appli.ListeZonesClics.RemoveAt(i);
+    }
+    etat.G_DateDebPeriode_Compta.clear();
+    etat.G_DateFinPeriode_Compta.clear();
+    const QDate jour = QDate::currentDate();
+    LogiquePrincipale::PeriodeMoisDefaut(jour, static_cast<short>(appli.AmplitudeDefautGraphique),
+                                         etat.G_MoisDebCourant, etat.G_AnneeDebCourante);
+    etat.G_AmplitudeCourante = static_cast<short>(appli.AmplitudeDefautGraphique);
+    etat.G_EchelleCourante = QStringLiteral("Mois");
+    etat.G_Mode_MOIS_ou_SEMAINE = QStringLiteral("MOIS");
+    LogiquePrincipale::PeriodeSemaineDefaut(jour, etat.G_NoSemaine, etat.G_AnSemaine);
+    etat.G_NbSemaines = 4;
+    Etape(QStringLiteral("Historisation en cours ..."));
+    BD->GestionHistorique();
+
+    QAction* barre = Action("mnuAffBarreMenu");
+    if (appli.MenuBar_Main) {
+        MenuBarXP->setVisible(barre->isChecked());
+    } else {
+        MenuBarXP->hide();
+        barre->setChecked(false);
+    }
+    QAction* dossiers = Action("mnuAffDossiers");
+    if (appli.MenuDossier_Main && dossiers->isChecked()) {
+        MenuXP->show();
+        SeparXP->show();
+    } else {
+        MenuXP->hide();
+        Separation->hide();
+        SeparXP->hide();
+        if (!appli.MenuDossier_Main) dossiers->setChecked(false);
+    }
+    setWindowTitle(appli.Titre);
+    Etape(QStringLiteral("Affichage du poste en cours ..."));
+    ConstruitMenus();
+    ConstruitMenuTables();
+    ChargePeriodes();
+    if (!appli.TableDemarrage.isEmpty()) {
+        const auto* table = etat.G_ListeTables.Find(appli.TableDemarrage);
+        if (table && (*table)->ModeLecture) {
+            AfficheTable(appli.TableDemarrage, false, false, false);
+            MenuXP->marquer_une_table(appli.TableDemarrage);
+        }
+    }
+    AfficheFondPage();
+    PlaceMenuModules(appli.LargeurFenetreDossiers);
+    if (etat.G_PathBD2 == QLatin1String("selvane.bd2"))
+        setWindowIcon(QIcon(Disque::Local(etat.G_AppPath + QStringLiteral("\\IcoSelvane.ico"))));
+    else if (etat.G_PathBD2 == QLatin1String("glebanor.bd2"))
+        setWindowIcon(QIcon(Disque::Local(etat.G_AppPath + QStringLiteral("\\IcoGlebanor.ico"))));
+    if (!appli.PathIcone.isEmpty()) setWindowIcon(QIcon(Disque::Local(appli.PathIcone)));
+    Divers::EcritDateInstall();
+    m_donneesModifiees = false;
+    Form_Resize();
+}
+
+void frmMain::ChargePeriodes() { ::ChargePeriodes(); }
+
+void frmMain::AfficheFondPage() {
+    auto& etat = G_frmMain();
+    if (fond_page_htm) fond_page_htm->hide();
+    for (QFrame* c : Caches) c->hide();
+    fond_page->hide();
+    m_imageTwips = QSize();
+    const QString base = etat.G_AppPath + '\\' + etat.G_Application->FondPage;
+    if (Divers::FichierExiste(base + ".htm")) {
+        if (!fond_page_htm) {
+            fond_page_htm = new ControlWebBrowser(centralWidget());
+            fond_page_htm->setObjectName("fond_page_htm");
+            fond_page_htm->lower();
+            fond_page->lower();
+        }
+        fond_page_htm->Navigate2(base + ".htm");
+        fond_page_htm->show();
+        for (QFrame* c : Caches) {
+            c->show();
+            c->raise();
+        }
+        ControlTableur1->raise();
+        MenuBarXP->raise();
+        return;
+    }
+    for (const char* ext : {".jpg", ".gif"}) {
+        if (!Divers::FichierExiste(base + ext)) continue;
+        QPixmap image(Disque::Local(base + ext));
+        fond_page->setPixmap(image);
+        fond_page->resize(image.size());
+        m_imageTwips = QSize(DePixels(image.width()), DePixels(image.height()));
+        fond_page->show();
+        return;
+    }
+}
+
+void frmMain::ConstruitMenus() {
+    const ClassApplication& a = *G_frmMain().G_Application;
+    const bool super = mot_de_passe::IsSuperUtilisateur(MultiUser::G_Utilisateur);
+    struct Famille {
+        const ListePartagee<std::shared_ptr<ClassMenu>>* liste;
+        const char* prefixe;
+        int nb;
+        QAction* compagnon;
+    };
+    const Famille familles[] = {
+        {&a.ListMenus, "MENU_AIDE", 8, Action("AIDE_PRESENT")},
+        {&a.ListTablesMotsCles, "TABLE_MOTS_CLE", 12, Menu("MOTS_CLE")->menuAction()},
+        {&a.ListTablesProchainNo, "TABLE_PROCHAIN_NO", 8, Menu("PROCHAINS_NO")->menuAction()},
+    };
+    for (const Famille& f : familles) {
+        const QList<LogiquePrincipale::Emplacement> places = LogiquePrincipale::Emplacements(*f.liste, f.nb, super);
+        f.compagnon->setVisible(places.at(0).visible);
+        for (int i = 0; i < f.nb; ++i) {
+            QAction* e = Action(QString::fromLatin1(f.prefixe) + QString::number(i + 1));
+            e->setVisible(places.at(i).visible);
+            if (places.at(i).visible) {
+                e->setText(places.at(i).libelle);
+                e->setData(places.at(i).tag);
+            }
+        }
+    }
+    Action("mnuUtilisateurs")->setVisible(super);
+    const bool documents = a.DocumentsWORD || a.DocumentsEXCEL || a.DocumentsPLAN || a.DocumentsHTML ||
+                           a.DocumentsIMAGE || a.DocumentsMAGICK || a.DocumentsPDF;
+    Action("mnuDocuments")->setVisible(documents);
+    Action("mnuParamMetre")->setVisible(a.ParamMetre);
+    Action("mnuPreferences")->setVisible(a.Preferences);
+    Action("mnuInternet")->setVisible(a.InternetParams);
+    Action("mnuMySql")->setVisible(a.BaseMySql);
+    Action("sep_Params")->setVisible(documents || a.ParamMetre || a.InternetParams || a.BaseMySql || a.Preferences);
+    Action("mnuArchiver")->setVisible(a.Archivage);
+    Action("mnuRestaurer")->setVisible(a.Archivage);
+    Action("sep_SauveRest")->setVisible(a.Archivage);
+    Action("Tarivo")->setVisible(a.CalculettePrix);
+
+    const QString theme = Look::LookEnCours();
+    const QString dossier = G_frmMain().G_AppPath + '\\';
+    for (const LogiquePrincipale::BoutonBarre& b : LogiquePrincipale::BoutonsBarre(a, theme)) {
+        if (b.parent.isEmpty())
+            MenuBarXP->add_bouton(b.cle, b.tag, b.libelle, b.aide, b.icone.isEmpty() ? QString() : dossier + b.icone);
+        else
+            MenuBarXP->add_ss_bouton(b.cle, b.tag, b.libelle, b.aide, b.parent);
+    }
+    MenuBarXP->PutFond(theme, true);
+    MenuBarXP->Rafficher();
+}
+
+void frmMain::ConstruitMenuTables() {
+    MenuXP->Clear();
+    for (int c = 1; c <= 2; ++c) {
+        Menu(QStringLiteral("mnuCateg%1").arg(c))->menuAction()->setVisible(false);
+        for (int t = 1; t <= 5; ++t) Action(QStringLiteral("mnuCateg%1Table%2").arg(c).arg(t))->setVisible(false);
+    }
+    const auto& tables = G_frmMain().G_ListeTables;
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const ClassTable& t = *tables.at(i);
+        if (!t.IsPere || !t.ModeLecture) continue;
+        if (t.TypeIHMcategorie != QLatin1String("MENU")) {
+            MenuXP->add_categorie(t.categorie, t.lib_categorie, t.DossierCategOuvert);
+            QString genre;
+            if (t.TableDansBaseMySql && !t.Base_INTRANET_ou_INTERNET.isEmpty())
+                genre = t.Base_INTRANET_ou_INTERNET;
+            else if (t.NomFichier.startsWith(QLatin1String("HTML:")))
+                genre = QStringLiteral("HTML");
+            MenuXP->add_table(t.NomTable, t.Libelle, t.categorie, t.Icone, genre);
+            continue;
+        }
+        QMenu* menu = nullptr;
+        int c = 0;
+        for (int k = 1; k <= 2 && !menu; ++k) {
+            QMenu* m = Menu(QStringLiteral("mnuCateg%1").arg(k));
+            if (m->title() == QStringLiteral("Categ%1").arg(k) || m->title() == t.categorie) {
+                menu = m;
+                c = k;
+            }
+        }
+        if (!menu) {
+            Plateforme::MsgBox(QStringLiteral("Nombre de menus trop grand (MAX 2)!!"), Plateforme::Boutons::OK,
+                               QStringLiteral("Attention"));
+            Plateforme::FinProgramme(0);
+            return;
+        }
+        for (int k = 1; k <= 5; ++k) {
+            QAction* e = Action(QStringLiteral("mnuCateg%1Table%2").arg(c).arg(k));
+            if (e->text() != QStringLiteral("Categ%1Table%2").arg(c).arg(k)) continue;
+            e->setText(t.Libelle);
+            e->setData(t.NomTable);
+            e->setVisible(true);
+            menu->setTitle(t.categorie);
+            menu->menuAction()->setVisible(true);
+            break;
+        }
+    }
+    MenuXP->Rafficher();
+}
+
+void frmMain::PlaceMenuModules(int left) {
+    if (Look::LookEnCours() == QLatin1String("2016")) m_menuLeft = 0;
+    m_separationLeft = left;
+    m_menuWidth = m_separationLeft - m_menuLeft;
+    Form_Resize();
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void frmMain::Form_Resize() {
+    if (isMinimized() || !centralWidget()) return;
+    LogiquePrincipale::EntreeDisposition e;
+    e.largeur = DePixels(centralWidget()->width());
+    e.hauteur = DePixels(height());
+    e.barre_visible = Action("mnuAffBarreMenu")->isChecked() && MenuBarXP->isVisibleTo(this);
+    e.hauteur_barre = DePixels(MenuBarXP->height());
+    e.menu_visible = Action("mnuAffDossiers")->isChecked() && MenuXP->isVisibleTo(this);
+    e.menu_left = m_menuLeft;
+    e.menu_width = m_menuWidth;
+    e.separation_left = m_separationLeft;
+    e.separation_width = 135;
+    if (fond_page->isVisibleTo(this)) {
+        e.image_largeur = m_imageTwips.width();
+        e.image_hauteur = m_imageTwips.height();
+    }
+    const LogiquePrincipale::Disposition d = LogiquePrincipale::Dispose(e);
+    MenuBarXP->setGeometry(0, 0, centralWidget()->width(), MenuBarXP->height());
+    Place(MenuXP, d.menu);
+    Place(Separation, d.separation);
+    Place(SeparXP, d.separation);
+    // The window's outer height counts the menu bar and status bar: keep the grid inside.
+    QRect g = d.grille;
+    const int bas = DePixels(centralWidget()->height());
+    if (g.bottom() > bas) g.setBottom(bas);
+    Place(ControlTableur1, g);
+    Place(ControlWebBrowser1, g);
+    if (fond_page->isVisibleTo(this)) {
+        Place(fond_page, d.image);
+    } else if (fond_page_htm && fond_page_htm->isVisibleTo(this)) {
+        Place(fond_page_htm, g);
+        Place(Caches[0], d.cache_haut);
+        Place(Caches[2], d.cache_gauche);
+        Place(Caches[3], QRect(g.left() + g.width() - 450, g.top(), 450, g.height()));
+        Place(Caches[1], QRect(g.left(), g.top() + g.height() - 450, g.width(), 450));
+    }
+}
+
+void frmMain::mnuAffDossiers_Click() {
+    QAction* a = Action("mnuAffDossiers");
+    if (m_affichageEnCours) {
+        a->setChecked(!a->isChecked());
+        return;
+    }
+    // The action has already flipped its tick: act on the new state.
+    MenuXP->setVisible(a->isChecked());
+    SeparXP->setVisible(a->isChecked());
+    if (!a->isChecked()) Separation->hide();
+    Form_Resize();
+}
+
+void frmMain::mnuAffBarreMenu_Click() {
+    QAction* a = Action("mnuAffBarreMenu");
+    if (m_affichageEnCours) {
+        a->setChecked(!a->isChecked());
+        return;
+    }
+    MenuBarXP->setVisible(!MenuBarXP->isVisibleTo(this));
+    a->setChecked(MenuBarXP->isVisibleTo(this));
+    Form_Resize();
+}
+
+bool frmMain::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == fond_page) {
+        if (e->type() == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            MenuBarXP->PasDeSelection();
+            const int z = LogiquePrincipale::ZoneTouchee(G_frmMain().G_Application->ListeZonesClics,
+                                                         DePixels(m->position().toPoint().x()),
+                                                         DePixels(m->position().toPoint().y()));
+            fond_page->setCursor(z >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            fond_page_MouseUp(DePixels(m->position().toPoint().x()), DePixels(m->position().toPoint().y()));
+        }
+    } else if (objet == Separation || objet == SeparXP) {
+        auto* w = static_cast<QWidget*>(objet);
+        if (e->type() == QEvent::MouseButtonPress) {
+            m_glisse = true;
+            m_glisseX = DePixels(static_cast<QMouseEvent*>(e)->position().toPoint().x());
+            m_glisseLeft = DePixels(w->x());
+        } else if (e->type() == QEvent::MouseMove && m_glisse) {
+            const int x = DePixels(static_cast<QMouseEvent*>(e)->position().toPoint().x());
+            const int candidat = x + m_glisseLeft - m_glisseX;
+            if (candidat > 500 && candidat + DePixels(w->width()) < 7000) {
+                m_glisseLeft = candidat;
+                PlaceMenuModules(candidat);
+            }
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            m_glisse = false;
+        }
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
+void frmMain::fond_page_MouseUp(int x, int y) {
+    auto& etat = G_frmMain();
+    if (etat.G_OngletsEnCours || m_clicZoneEnCours) return;
+    m_clicZoneEnCours = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto& zones = etat.G_Application->ListeZonesClics;
+    const int i = LogiquePrincipale::ZoneTouchee(zones, x, y);
+    if (i >= 0) {
+        const ClassZoneClic& z = *zones.at(i);
+        if (!z.path_video_clic.isEmpty()) {
+            // The page window of document fields is not part of this program yet: pages go to
+            // the documentation opener.
+            Documentation(z.path_video_clic);
+        } else if (const auto* table = etat.G_ListeTables.Find(z.table_clic)) {
+            MenuXP->ouvre_categ((*table)->categorie);
+            if (AfficheTable(z.table_clic, false, (*table)->GetMySqlQdAffTable, true))
+                MenuXP->marquer_une_table(z.table_clic);
+            MenuXP->Rafficher();
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    m_clicZoneEnCours = false;
+}
+
+ControlWebBrowser* frmMain::NavigateurTable() {
+    if (!ControlWebBrowser1) {
+        // Created at its first use: the browser engine starts only for a run that shows a page.
+        ControlWebBrowser1 = new ControlWebBrowser(centralWidget());
+        ControlWebBrowser1->setObjectName("ControlWebBrowser1");
+        ControlWebBrowser1->Initialisation();
+        connect(ControlWebBrowser1, &ControlWebBrowser::CroixFermerClic, this, [this] {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            AfficheTable(QString(), false, false, false);
+            QApplication::restoreOverrideCursor();
+        });
+        Form_Resize();
+    }
+    return ControlWebBrowser1;
+}
+
+void frmMain::EnregistreCourante() {
+    auto& etat = G_frmMain();
+    if (!etat.G_TableCourante) return;
+    const std::shared_ptr<ClassTable> liee = ControlTableur1->G_Table;
+    // Only a table this program holds for writing is written: a read-only connection to a
+    // table another user holds never writes over that user's file.
+    if (!liee || !EtatEcriture(*liee)) return;
+    LiaisonTables().Enregistre(*BD, *ControlTableur1, *etat.G_TableCourante);
+}
+
+bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
+                           bool reinit_stock) {
+    if (m_affichageEnCours) return false;
+    m_affichageEnCours = true;
+    bool resultat = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto& etat = G_frmMain();
+    const auto Fin = [&] {
+        MenuBarXP->Rafficher();
+        m_affichageEnCours = false;
+        QApplication::restoreOverrideCursor();
+        return resultat;
+    };
+    std::shared_ptr<ClassTable> table;
+    if (!nom_table.isEmpty()) {
+        if (const auto* t = etat.G_ListeTables.Find(nom_table)) table = *t;
+        if (table && table->NomFichier.startsWith(QLatin1String("TRESORERIE:"))) {
+            // The treasury window belongs to a part of the program not built yet.
+            mnuFileSave_Click();
+            m_affichageEnCours = false;
+            QApplication::restoreOverrideCursor();
+            return false;
+        }
+    }
+    if (etat.G_TableCourante) {
+        if (ControlTableur1->G_DonneesModifies) EnregistreCourante();
+        if (nom_table == etat.G_TableCourante->NomTable && !load_meme_si_table_courante) {
+            m_affichageEnCours = false;
+            QApplication::restoreOverrideCursor();
+            return false;
+        }
+    }
+    BD->GetValeurDico(QString(), QString(), QString(), QString(), QString());
+    MenuXP->marquer_une_table(QString());
+    if (etat.G_TableCourante) {
+        MultiUser::DeverrouilleTable(etat.G_TableCourante->NomFichier, EtatEcriture(*etat.G_TableCourante));
+        etat.G_TableCourante.reset();
+    }
+    bool cacher = nom_table.isEmpty() || !table;
+    if (!cacher && table->IsUneSeuleInstance) {
+        // The one-record dialog belongs to the record form, not built yet: the folders are
+        // made and nothing is shown.
+        CreeDossiersTable(*table);
+        return Fin();
+    }
+    if (!cacher && table->NomFichier.startsWith(QLatin1String("HTML:"))) {
+        ControlWebBrowser* nav = NavigateurTable();
+        nav->Navigate2(LogiquePrincipale::AdressePageHtml(table->NomFichier, *etat.G_Application,
+                                                         Divers::NomOrdinateur()));
+        nav->PutCroixFermer(true);
+        ControlTableur1->hide();
+        nav->show();
+        nav->raise();
+        return Fin();
+    }
+    if (!cacher) {
+        CreeDossiersTable(*table);
+        bool accorde = false;
+        try {
+            accorde = MultiUser::VerrouilleTable(*table, table->NomFichier, table->Modification && table->ModeEcriture,
+                                                 false);
+        } catch (const Divers::ErreurFichier& e) {
+            Plateforme::MsgBox(QString::fromUtf8(e.what()), Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        }
+        if (accorde) {
+            etat.G_TableCourante = table;
+            ControlTableur1->hide();
+            if (ControlWebBrowser1) ControlWebBrowser1->hide();
+            LiaisonTables().Affiche(*BD, *ControlTableur1, *table, actualiser_mysql, reinit_stock);
+            if (ControlTableur1->G_CalculPresent && ControlTableur::Crochets().CalculerLesColonnes)
+                ControlTableur::Crochets().CalculerLesColonnes(*ControlTableur1);
+            ControlTableur1->show();
+            ControlTableur1->raise();
+            MajNbLigneTable();
+            const auto liee = ControlTableur1->G_Table;
+            MenuBarXP->PutActif(QStringLiteral("Enregistrer"), liee && EtatEcriture(*liee));
+            Molette2009::InstalleMolette();
+            ControlTableur1->PutCroixFermer(true);
+            return Fin();
+        }
+    }
+    ControlTableur1->hide();
+    if (ControlWebBrowser1) ControlWebBrowser1->hide();
+    return Fin();
+}
+
+void frmMain::CreeDossiersTable(const ClassTable& table) {
+    const QString app = G_frmMain().G_AppPath;
+    const QString f = app + '\\' + table.dossier;
+    for (const QString& d : {f, f + "\\Courbes", f + "\\Documents", f + "\\Photos", f + "\\Archives"})
+        if (!Disque::EstDossier(d)) Disque::CreeDossier(d);
+    if (table.DocumentsParDefaut.isEmpty()) return;
+    for (QString entree : table.DocumentsParDefaut.split(';')) {
+        if (entree.isEmpty()) continue;
+        if (!entree.startsWith(QLatin1String("\\\\")) && entree.mid(1, 1) != QLatin1String(":"))
+            entree = app + '\\' + entree;
+        const QString cible = f + "\\Documents\\" + entree.mid(entree.lastIndexOf('\\') + 1);
+        if (!Disque::Existe(cible)) Divers::CopieFichierSilencieux(entree, cible);
+    }
+}
+
+void frmMain::mnuFileSave_Click() {
+    if (!G_frmMain().G_TableCourante) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EnregistreCourante();
+    m_donneesModifiees = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::Actualiser() {
+    const auto courante = G_frmMain().G_TableCourante;
+    if (!courante) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AfficheTable(courante->NomTable, true, true, true);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::MajNbLigneTable() {
+    PanneauMessage->setText(QString::number(ControlTableur1->GetNbLignes()) + QStringLiteral(" éléments"));
+}
+
+namespace {
+void TexteJaune(QLabel* panneau, const QString& mess) {
+    panneau->setText(mess);
+    // The yellow mark of a panel that holds a text.
+    panneau->setStyleSheet(mess.isEmpty() ? QString() : QStringLiteral("QLabel { border-left: 8px solid #FFD800; }"));
+}
+} // namespace
+
+void frmMain::MessageEnCours(const QString& mess) { TexteJaune(PanneauEnCours, mess); }
+void frmMain::MessageDefile(const QString& mess) { TexteJaune(PanneauDefile, mess); }
+
+void frmMain::mnuAPropos_Click() {
+    if (m_affichageEnCours) return;
+    frmAbout a(this);
+    a.G_appli = G_frmMain().G_Application;
+    a.exec();
+}
+
+void frmMain::OuvreDialogue(const QString& nom) {
+    mnuFileSave_Click();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ClassApplication& appli = *G_frmMain().G_Application;
+    if (nom == QLatin1String("mnuPreferences")) {
+        frmPreferences d(*BD, this);
+        d.Initialisation(appli);
+        QApplication::restoreOverrideCursor();
+        d.exec();
+    } else {
+        frmParamDocuments d(*BD, this);
+        d.Initialisation(appli);
+        QApplication::restoreOverrideCursor();
+        d.exec();
+    }
+}
+
+void frmMain::ExecuteFonctionMenu(const QString& tag) {
+    QString fonction, argument;
+    if (!LogiquePrincipale::DecoupeTag(tag, fonction, argument)) return;
+    // The keyword browser, the export dialog, the e-mail import and the next-number dialog
+    // belong to parts of the program not built yet; their keywords do nothing until then.
+}
+
+void frmMain::BoutonClick(const QString& cle, const QString& tag) {
+    if (m_affichageEnCours) return;
+    try {
+        if (cle == QLatin1String("Enregistrer"))
+            mnuFileSave_Click();
+        else if (cle == QLatin1String("GenerationInternet") || cle == QLatin1String("TransfertInternet") ||
+                 cle == QLatin1String("VoirInternet") || cle == QLatin1String("Tresorerie") ||
+                 cle == QLatin1String("Compta") || cle == QLatin1String("Statistiques"))
+            ;  // windows of parts of the program not built yet
+        else
+            Documentation(tag);
+    } catch (...) {
+        // A tool-bar action's failure leaves the bar usable.
+    }
+}
+
+void frmMain::SsBoutonClick(const QString& cle, const QString& tag, const QString&) {
+    BoutonClick(cle.left(12) == QLatin1String("Statistiques") ? QStringLiteral("Statistiques") : cle, tag);
+}
+
+void frmMain::Documentation(const QString& path_doc) {
+    if (path_doc.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const LogiquePrincipale::RefDocumentation ref = LogiquePrincipale::LitDocumentation(path_doc);
+    const QString app = G_frmMain().G_AppPath;
+    switch (LogiquePrincipale::Genre(ref.chemin)) {
+    case LogiquePrincipale::GenreDocumentation::Programme:
+        Plateforme::Processus::Lance(Disque::Local(ref.chemin), {ref.chemin});
+        break;
+    case LogiquePrincipale::GenreDocumentation::Adresse:
+        Plateforme::Processus::OuvreDocument(ref.chemin);
+        break;
+    case LogiquePrincipale::GenreDocumentation::PageHtml:
+    case LogiquePrincipale::GenreDocumentation::Associe: {
+        const QString chemin = ref.chemin.contains('\\') && ref.chemin.startsWith('\\') ? ref.chemin
+                                                                                         : app + '\\' + ref.chemin;
+        if (Disque::Existe(chemin)) Plateforme::Processus::OuvreDocument(Disque::Local(chemin));
+        break;
+    }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::LanceCalculette(const QString& nom) {
+    auto& etat = G_frmMain();
+    const QString programme = Disque::Local(etat.G_AppPath) + '/' + nom.toLower();
+    QStringList arguments;
+    if (nom == QLatin1String("Tarivo"))
+        arguments << LogiquePrincipale::ArgumentTarivo(etat.G_AppPath, *etat.G_Application, etat.G_ListeTables);
+    if (!Disque::EstFichier(Disque::Programme(programme))) {
+        Plateforme::MsgBox(QStringLiteral("Erreur: Outils inexistant: ") + programme, Plateforme::Boutons::OK,
+                           QStringLiteral("Attention"));
+        return;
+    }
+    Plateforme::Processus::Lance(programme, arguments, Disque::Local(etat.G_AppPath));
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    if (m_dechargee) {
+        e->accept();
+        return;
+    }
+    if (!Form_QueryUnload()) {
+        e->ignore();
+        return;
+    }
+    Form_Unload();
+    e->accept();
+}
+
+bool frmMain::Form_QueryUnload() {
+    auto& etat = G_frmMain();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_donneesModifiees = ControlTableur1->G_DonneesModifies;
+    if (m_donneesModifiees) mnuFileSave_Click();
+    if (etat.G_TableCourante && ControlTableur1->G_Table) {
+        const auto& fonctions = etat.G_TableCourante->ListeFonctions;
+        for (qsizetype i = 0; i < fonctions.Count(); ++i)
+            if (fonctions.at(i)->ExecuterQdEnd && ControlTableur::Crochets().InitFonctions) {
+                // Table functions run through the grid's dispatcher once it exists.
+            }
+    }
+    const ClassApplication& a = *etat.G_Application;
+    if (LogiquePrincipale::RappelSauvegarde(a, QDate::currentDate())) {
+        const auto r = Plateforme::MsgBox(QStringLiteral("Vous n'avez pas fait de sauvegarde depuis le ") +
+                                              a.DateDerniereSauvegarde + QStringLiteral(" !") + CRLF + CRLF +
+                                              QStringLiteral("Voulez-vous sauvegarder maintenant ?"),
+                                          Plateforme::Boutons::OuiNon, QStringLiteral("Attention"));
+        if (r == Plateforme::Reponse::Oui) {
+            // The backup window belongs to a part of the program not built yet: the close is
+            // cancelled and the program goes on, as after the backup.
+            QApplication::restoreOverrideCursor();
+            return false;
+        }
+    }
+    MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur);
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+void frmMain::Form_Unload() {
+    auto& etat = G_frmMain();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Molette2009::RetireMolette();
+    if (etat.G_TableCourante) {
+        MultiUser::DeverrouilleTable(etat.G_TableCourante->NomFichier, EtatEcriture(*etat.G_TableCourante));
+        etat.G_TableCourante.reset();
+    }
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (auto it = fenetres.rbegin(); it != fenetres.rend(); ++it)
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+    if (!isMinimized()) {
+        const QString app = CleReglages();
+        const QRect g = geometry();
+        Plateforme::Reglages::Ecrit(app, "Settings", "MainLeft", QString::number(DePixels(g.x())));
+        Plateforme::Reglages::Ecrit(app, "Settings", "MainTop", QString::number(DePixels(g.y())));
+        Plateforme::Reglages::Ecrit(app, "Settings", "MainWidth", QString::number(DePixels(g.width())));
+        Plateforme::Reglages::Ecrit(app, "Settings", "MainHeight", QString::number(DePixels(g.height())));
+        const QString u = MultiUser::G_Utilisateur;
+        Plateforme::Reglages::Ecrit(app, "Settings", "mnuAffDossiers" + u,
+                                    Action("mnuAffDossiers")->isChecked() ? "1" : "0");
+        Plateforme::Reglages::Ecrit(app, "Settings", "mnuAffBarreMenu" + u,
+                                    Action("mnuAffBarreMenu")->isChecked() ? "1" : "0");
+    }
+    m_dechargee = true;
+    QApplication::restoreOverrideCursor();
+    QCoreApplication::exit(0);
+}

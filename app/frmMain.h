@@ -1,0 +1,112 @@
+#pragma once
+// The application window: menus, tool bar, side menu of tables, the grid or the table
+// browser, the home page and the status bar. It fills G_frmMain() (the state every other
+// window reads) and keeps the decisions in LogiquePrincipale and in plain routines here.
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class ClassTable;
+class ControlBD;
+class ControlMenuBar;
+class ControlMenuXP;
+class ControlTableur;
+class ControlWebBrowser;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Binds a table into a grid and saves it back (the database control's binding); the
+    // window calls these, so that the binding stays where the database control keeps it.
+    struct Liaison {
+        std::function<void(ControlBD&, ControlTableur&, ClassTable&, bool actualiser_mysql, bool reinit_stock)> Affiche;
+        std::function<void(ControlBD&, ControlTableur&, ClassTable&)> Enregistre;
+    };
+    static Liaison& LiaisonTables();
+
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up; progres receives the splash lines.
+    void Initialisation(const std::function<void(const QString&)>& progres = {});
+
+    bool AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
+                      bool reinit_stock);
+    void Actualiser();
+    void mnuFileSave_Click();
+    void ControlTableur_Sauvegarder() { mnuFileSave_Click(); }
+    void MajNbLigneTable();
+    void MessageEnCours(const QString& mess);
+    void MessageDefile(const QString& mess);
+    void mnuAPropos_Click();
+    void Documentation(const QString& path_doc);
+    void ExecuteFonctionMenu(const QString& tag);
+    void BoutonClick(const QString& cle, const QString& tag);
+    void SsBoutonClick(const QString& cle, const QString& tag, const QString& tag_parent);
+    void LanceCalculette(const QString& nom);
+    // The click of the home-page picture at a point in twips of the picture.
+    void fond_page_MouseUp(int x, int y);
+    void PlaceMenuModules(int left);
+    void Form_Resize();
+
+    // Widgets, for the application's other windows and for tests.
+    std::unique_ptr<ControlBD> BD;
+    ControlTableur* ControlTableur1 = nullptr;
+    ControlMenuBar* MenuBarXP = nullptr;
+    ControlMenuXP* MenuXP = nullptr;
+    ControlWebBrowser* ControlWebBrowser1 = nullptr;
+    ControlWebBrowser* fond_page_htm = nullptr;
+    QLabel* fond_page = nullptr;
+    QPushButton* Separation = nullptr;
+    QLabel* SeparXP = nullptr;
+    std::array<QFrame*, 4> Caches{};  // haut, bas, gauche, droit
+    QLabel* PanneauMessage = nullptr;
+    QLabel* PanneauEnCours = nullptr;
+    QLabel* PanneauDefile = nullptr;
+
+    QAction* Action(const QString& nom) const;
+    QMenu* Menu(const QString& nom) const;
+    bool AffichageEnCours() const { return m_affichageEnCours; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void Form_Load();
+    void CreeMenus();
+    void ConstruitMenus();
+    void ConstruitMenuTables();
+    void ChargePeriodes();
+    void AfficheFondPage();
+    void CreeDossiersTable(const ClassTable& table);
+    void EnregistreCourante();
+    ControlWebBrowser* NavigateurTable();
+    bool Form_QueryUnload();
+    void Form_Unload();
+    void mnuAffDossiers_Click();
+    void mnuAffBarreMenu_Click();
+    void OuvreDialogue(const QString& nom);
+    QString CleReglages() const;
+
+    bool m_affichageEnCours = false;
+    bool m_clicZoneEnCours = false;
+    bool m_donneesModifiees = false;
+    bool m_dechargee = false;
+    // Splitter drag, twips.
+    bool m_glisse = false;
+    int m_glisseX = 0;
+    int m_glisseLeft = 0;
+    int m_menuLeft = 0;
+    int m_menuWidth = 0;
+    int m_separationLeft = 0;
+    QSize m_imageTwips;
+};
