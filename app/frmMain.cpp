@@ -125,6 +125,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     }
     MenuBarXP = new ControlMenuBar(surface);
     MenuBarXP->setObjectName("MenuBarXP");
+    // Room for an icon and its caption under it.
+    MenuBarXP->resize(MenuBarXP->width(), Twips::VersPixels(1005));
 
     auto* barre = new QStatusBar(this);
     barre->setObjectName("sbStatusBar");
