@@ -1,0 +1,158 @@
+// The child-table window: modes, write flag, what OK hands back, the close question, sizes.
+#include "LiaisonFixture.h"
+
+#include "core/ClassUneAdresse.h"
+#include "core/DiversFichiers.h"
+#include "engine/liaison/frmEditTableFils.h"
+#include "platform/Twips.h"
+
+#include "controls/ControlBouton.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace liaison_test {
+namespace {
+
+class TableFils : public Liaison {
+protected:
+    void SetUp() override {
+        Liaison::SetUp();
+        G_frmMain().ControlBD = &bd;
+    }
+    void TearDown() override {
+        G_frmMain().ControlBD = nullptr;
+        Liaison::TearDown();
+    }
+    void Ouvre(const QString& mode, const QString& table, const QString& identifiant, const QString& pere,
+               const QString& attr, const QString& val_pere, bool ecriture, const QString& dossier_pere = "Donnees") {
+        fenetre.Initialisation(mode, "Titre", table, identifiant, sortie, pere, attr, val_pere, ecriture, "",
+                               dossier_pere, false);
+    }
+    frmEditTableFils fenetre;
+    ClassUneAdresse sortie;
+};
+
+TEST_F(TableFils, ChildIdentifierIsTheLastPartOfTheIdentifier) {
+    const struct {
+        const char* identifiant;
+        const char* fils;
+    } cas[] = {{"", ""}, {"Stylo|0000123", "0000123"}, {"a|b|0000124", "0000124"}, {"0000123", "0000123"}};
+    for (const auto& c : cas) EXPECT_EQ(frmEditTableFils::IdentifiantFilsDe(c.identifiant), c.fils) << c.identifiant;
+    EXPECT_EQ(frmEditTableFils::IdentifiantFilsDe("EnTeTe:a|b"), "EnTeTe:a|b");
+}
+
+TEST_F(TableFils, GridHeightFromRowsAndPictures) {
+    EXPECT_EQ(frmEditTableFils::HauteurGrille(0, false, 0), 4000);
+    EXPECT_EQ(frmEditTableFils::HauteurGrille(10, false, 0), 4500);
+    EXPECT_EQ(frmEditTableFils::HauteurGrille(10, true, 1100), 12000);
+}
+
+TEST_F(TableFils, ChildTableSavedOnOkAndPairHandedBack) {
+    const QString pair = Divers::PaireAvecPointilles("|0000123");
+    Ouvre("NORMAL", "Lignes", pair, "Articles", "Lignes", "0000001\tStylo\t2,5\t" + pair, true);
+    EXPECT_EQ(sortie.str_valeur, pair);
+    EXPECT_TRUE(sortie.Valeur_bool);
+    EXPECT_EQ(fenetre.IdentifiantFils(), "0000123");
+    EXPECT_EQ(fenetre.Tableur->GetNbLignes(), 2);
+    Pose("Donnees/Lignes0000123", "efface");
+    fenetre.Valider_Click();
+    EXPECT_TRUE(fenetre.G_Valider);
+    EXPECT_EQ(sortie.str_valeur, pair);
+    EXPECT_EQ(Octets("Donnees/Lignes0000123"), OctetsFixture("avant/Donnees/Lignes0000123"));
+}
+
+TEST_F(TableFils, SelectionModesLockAndNeverSave) {
+    for (const char* mode : {"CADI", "SUPER_DICO", "GENE_FICHIER", "LISTE_AFTER_CLICK_GRAPHIQUE"}) {
+        frmEditTableFils f;
+        ClassUneAdresse s;
+        verrous.clear();
+        f.Initialisation(mode, "T", "Articles", "", s, "", "", "", true, "", "", false);
+        EXPECT_FALSE(f.EcritureActive()) << mode;
+        EXPECT_TRUE(verrous.contains(true)) << mode;
+        Pose("Donnees/Articles", "intact");
+        f.Valider_Click();
+        EXPECT_EQ(Octets("Donnees/Articles"), "intact") << mode;
+        EXPECT_EQ(f.ToutSelect->isVisibleTo(&f), QString(mode) == "CADI") << mode;
+        Copie("avant");
+    }
+}
+
+TEST_F(TableFils, SuperDicoWithoutAClickGivesAnEmptySelection) {
+    Ouvre("SUPER_DICO", "Articles", "", "", "", "", false, "");
+    fenetre.Valider_Click();
+    EXPECT_EQ(sortie.Selection, "");
+    EXPECT_EQ(sortie.str_valeur, Divers::PaireAvecPointilles("|"));
+}
+
+TEST_F(TableFils, ReadOnlySubTableHandsBackWhatItWasGiven) {
+    const QString code = Code("0000201\tRecharge\t3");
+    Ouvre("NORMAL", "Lignes", code, "Devis", "Detail", "0000900\tD-12\t" + code + "\t7", false);
+    EXPECT_TRUE(fenetre.SousTable());
+    fenetre.Valider_Click();
+    EXPECT_EQ(sortie.str_valeur, code);
+}
+
+TEST_F(TableFils, WritableSubTableHandsBackTheNewText) {
+    const QString code = Code("0000201\tRecharge\t3");
+    Ouvre("NORMAL", "Lignes", code, "", "", "", true);
+    EXPECT_TRUE(fenetre.SousTable());
+    Pose("Donnees/Lignes", "intact");
+    fenetre.Valider_Click();
+    EXPECT_EQ(sortie.str_valeur, code);
+    // No file is ever written for a sub-table text.
+    EXPECT_EQ(Octets("Donnees/Lignes"), "intact");
+    EXPECT_EQ(Fichiers("Donnees").filter("EnTeTe").size(), 0);
+}
+
+TEST_F(TableFils, CloseQuestionOnUnsavedChanges) {
+    const struct {
+        bool sauvegarde_auto;
+        Plateforme::Reponse reponse;
+        bool question;
+        bool enregistre;
+        bool ferme;
+    } cas[] = {{true, Plateforme::Reponse::Oui, false, true, true},
+               {false, Plateforme::Reponse::Oui, true, true, true},
+               {false, Plateforme::Reponse::Non, true, false, true},
+               {false, Plateforme::Reponse::Annuler, true, false, false}};
+    for (const auto& c : cas) {
+        articles->SauvegardeAuto = c.sauvegarde_auto;
+        frmEditTableFils f;
+        ClassUneAdresse s;
+        f.Initialisation("NORMAL", "T", "Articles", "", s, "", "", "", true, "", "", false);
+        f.show();
+        f.Tableur->G_DonneesModifies = true;
+        Pose("Donnees/Articles", "intact");
+        Repondeur().Vide();
+        Repondeur().Repondra(c.reponse);
+        f.Quitter_Click();
+        EXPECT_EQ(!Repondeur().appels.isEmpty(), c.question);
+        if (c.question) {
+            EXPECT_EQ(Repondeur().Dernier().demande.texte, "Sauvegarder les modifications ?");
+            EXPECT_EQ(Repondeur().Dernier().demande.titre, "Confirmation");
+        }
+        EXPECT_EQ(Octets("Donnees/Articles") != "intact", c.enregistre);
+        EXPECT_EQ(f.isVisible(), !c.ferme);
+        Copie("avant");
+    }
+}
+
+TEST_F(TableFils, ConsultationOnlyOffersCancelAlone) {
+    fenetre.Initialisation("CADI", "T", "Articles", "", sortie, "", "", "", false, "", "", true);
+    EXPECT_FALSE(fenetre.Valider->isVisibleTo(&fenetre));
+    EXPECT_FALSE(fenetre.ToutSelect->isVisibleTo(&fenetre));
+    EXPECT_TRUE(fenetre.Quitter->isVisibleTo(&fenetre));
+}
+
+TEST_F(TableFils, ShrunkWindowSpringsBack) {
+    Ouvre("NORMAL", "Articles", "", "", "", "", true, "");
+    fenetre.show();
+    fenetre.resize(50, 50);
+    QApplication::processEvents();
+    EXPECT_GE(Twips::DePixels(fenetre.width()), 4500 - Twips::ParPixel);
+    EXPECT_GE(Twips::DePixels(fenetre.height()), 3000 - Twips::ParPixel);
+}
+
+} // namespace
+} // namespace liaison_test
