@@ -79,6 +79,14 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         return;
     }
 
+    // A Shift press extends the grid's own block and leaves its current cell on the anchor,
+    // as the platform grid does: the cell clicked is the block's other end.
+    if ((Shift & 1) && (g->RowSel() != g->Row() || g->ColSel() != g->Col())) {
+        const int colonne = g->ColSel();
+        g->SetRow(g->RowSel());
+        g->SetCol(colonne);
+    }
+
     auto attribut = [&]() -> ClassAttribut* { return Attribut(g->Col()); };
 
     if (ClassAttribut* attr = attribut()) {
@@ -371,12 +379,18 @@ int ControlTableur::HautCellule() const {
 }
 
 void ControlTableur::PlaceEditeurs() {
+    auto visible = [](QWidget* w) { return w && !w->isHidden(); };
+    // Every row of a load comes here: with no editor shown, the cell's geometry (a walk of
+    // the row heights after each insertion) is not worth taking.
+    if (!visible(ZoneTexte) && !visible(ZoneChaine) && !visible(ZoneNumerique) && !visible(ZoneDico) &&
+        !visible(ZoneAide) && !visible(ZoneSaisieDate) && !visible(ZoneSaisieStock) && !visible(ZoneSaisieRefStock) &&
+        !visible(ZonePoint) && !visible(ZoneCouleur) && !visible(ZoneSelect))
+        return;
     GrilleFlex* g = MSFlexGrid1;
     const int haut = HautCellule();
     const int largeur = Twips::VersPixels(g->ColWidth(g->Col()));
     const int hauteur = Twips::VersPixels(g->CellHeight());
     auto centre = [&](QWidget* w) { return haut + (hauteur - w->height()) / 2; };
-    auto visible = [](QWidget* w) { return w && !w->isHidden(); };
 
     if (visible(ZoneTexte)) ZoneTexte->setGeometry(ZoneTexte->x(), haut, largeur, hauteur);
     for (QWidget* w : {static_cast<QWidget*>(ZoneChaine), static_cast<QWidget*>(ZoneNumerique)})
