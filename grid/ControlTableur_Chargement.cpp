@@ -47,7 +47,7 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
     if (attente) ModuleWait::FinAttente();
     SetRedraw(true);
     const qsizetype cellules = qsizetype(MSFlexGrid1->Rows()) * MSFlexGrid1->Cols();
-    if (cellules > LignesTableur::NbMaxCellules)
+    if (cellules > LignesTableur::CapaciteCellules())
         Plateforme::MsgBox(LignesTableur::MessageCapacite(MSFlexGrid1->Cols()), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));
     return nb;
@@ -65,18 +65,19 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
     if (marques.titre) titres_presents = true;
     if (marques.separateur) separateurs_presents = true;
     if (marques.ss_total) ss_totaux_presents = true;
-    const QStringList valeurs = tab_valeurs.split('\t');
 
     if (init_en_cours && avec_filtre && !marques.titre && !marques.separateur && !marques.ss_total) {
         const bool mode_liste = G_ModeFonctionnement == QLatin1String("ARCHIVE") ||
                                 G_ModeFonctionnement == QLatin1String("SUPER_DICO") ||
                                 G_ModeFonctionnement == QLatin1String("CADI");
-        if (!(mode_liste && EstTableStock()) && !LignesTableur::PasseFiltres(*G_Table, valeurs)) {
+        // The values are cut out only for filters to read: rendering cuts the row itself.
+        if (!(mode_liste && EstTableStock()) && !G_Table->ListeDesFiltres->isEmpty() &&
+            !LignesTableur::PasseFiltres(*G_Table, tab_valeurs.split('\t'))) {
             lignes_cachees.append(recue);
             return false;
         }
     }
-    if (qsizetype(MSFlexGrid1->Rows()) * MSFlexGrid1->Cols() > LignesTableur::NbMaxCellules) {
+    if (qsizetype(MSFlexGrid1->Rows()) * MSFlexGrid1->Cols() > LignesTableur::CapaciteCellules()) {
         lignes_cachees.append(recue);
         return false;
     }

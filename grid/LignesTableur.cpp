@@ -8,6 +8,13 @@
 
 namespace LignesTableur {
 
+namespace {
+qsizetype capacite = NbMaxCellules;
+} // namespace
+
+qsizetype CapaciteCellules() { return capacite; }
+void FixeCapaciteCellules(qsizetype nb_cellules) { capacite = nb_cellules; }
+
 MarquesLigne LitMarques(const ClassTable& table, QString& texte) {
     MarquesLigne m;
     const auto retire = [&](bool gere, const QString& marque, bool& drapeau) {
@@ -69,7 +76,7 @@ bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
 }
 
 QString MessageCapacite(int nb_colonnes) {
-    const double n = nb_colonnes > 0 ? std::nearbyint(static_cast<double>(NbMaxCellules) / nb_colonnes) : 0;
+    const double n = nb_colonnes > 0 ? std::nearbyint(static_cast<double>(capacite) / nb_colonnes) : 0;
     return "Le nombre maximum de lignes pour cette table (" + QString::number(static_cast<qlonglong>(n)) +
            ") a été atteint !\r\nVeuillez affiner votre filtre.";
 }

@@ -11,6 +11,10 @@ namespace LignesTableur {
 // The most cells a grid holds (rows times columns, header row and column 0 included);
 // rows beyond are held back and saved with the table.
 inline constexpr qsizetype NbMaxCellules = 349000;
+// The limit the grids apply: NbMaxCellules unless a benchmark raised it to measure whole
+// tables. Shared by every grid of the run.
+qsizetype CapaciteCellules();
+void FixeCapaciteCellules(qsizetype nb_cellules);
 
 // The kinds a row text's markers give it.
 struct MarquesLigne {

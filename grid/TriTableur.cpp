@@ -26,6 +26,13 @@ bool QueDesChiffres(const QString& s) {
 
 // A "/" part as the key writes it: its number formatted "00", 0 when it is no number.
 QString Partie(const QString& p, double* valeur = nullptr) {
+    // Plain digits, the usual part, skip the number reader and formatter (same text).
+    if (!p.isEmpty() && p.size() <= 9 && QueDesChiffres(p)) {
+        int n = 0;
+        for (const QChar c : p) n = n * 10 + (c.unicode() - '0');
+        if (valeur) *valeur = n;
+        return n < 10 ? QString(QLatin1Char('0')) + QChar(u'0' + n) : QString::number(n);
+    }
     bool ok = false;
     double v = Nombres::Lit(p, &ok);
     if (!ok || !std::isfinite(v)) v = 0;

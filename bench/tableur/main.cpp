@@ -1,0 +1,455 @@
+// Benchmark of the grid control with the table file of bench_tables (100,000 rows of 20
+// fields, the same records): the raw read-and-split floor and the table-file reader, then,
+// twice (with the grid's cell limit as it stands, and with the limit raised to hold every
+// row), the load into a bound grid through AddLignes, the first paint, a scroll to the
+// middle, sorts on a text, an amount and a date column (the grid's header sort, then the
+// flex grid's sort with keys of our own), and every row read back through GetTabValeurs.
+// Prints each time, the cell fetches of each paint and the peak memory of each pass.
+// Runs offscreen unless a platform is given.
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Dates.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "core/Nombres.h"
+#include "engine/ClassApplication.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "grid/LignesTableur.h"
+#include "grid/TriTableur.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QApplication>
+#include <QByteArrayView>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <random>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int NbLignes = 100000;
+constexpr int Repetitions = 5;
+
+// No window in a benchmark: a message is printed and answered with its first button.
+class MessagesConsole : public Plateforme::ServiceMessages {
+public:
+    Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
+        std::printf("  message: %s\n", QString(d.texte).replace("\r\n", " ").toLocal8Bit().constData());
+        switch (d.boutons) {
+        case Plateforme::Boutons::OuiNon:
+        case Plateforme::Boutons::OuiNonAnnuler: return Plateforme::Reponse::Oui;
+        default: return Plateforme::Reponse::OK;
+        }
+    }
+    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
+        return std::nullopt;
+    }
+};
+
+// The fields of bench_tables, typed so that the grid renders and sorts them by kind.
+struct Champ {
+    const char* nom;
+    const char* type;
+};
+const Champ Champs[] = {
+    {"Nom", "CHAINE"},          {"Prenom", "CHAINE"},       {"Adresse", "CHAINE"},     {"Ville", "CHAINE"},
+    {"CodePostal", "CHAINE"},   {"Telephone", "CHAINE"},    {"Email", "CHAINE"},       {"DateCreation", "DATE"},
+    {"DateFacture", "DATE"},    {"MontantHT", "NUMERIQUE"}, {"TVA", "NUMERIQUE"},      {"MontantTTC", "NUMERIQUE"},
+    {"Remise", "NUMERIQUE"},    {"Commentaire", "CHAINE"},  {"Categorie", "CHAINE"},   {"Statut", "CHAINE"},
+    {"Reference", "CHAINE"},    {"Quantite", "NUMERIQUE"},  {"Lignes", "TABLO:Lignes"},
+};
+
+std::shared_ptr<ClassTable> TableClients() {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = QStringLiteral("Clients");
+    t->Libelle = QStringLiteral("Clients");
+    t->NomFichier = QStringLiteral("Clients");
+    t->ModeEcriture = t->Modification = t->Modification_tmp = true;
+    t->TriAutorise = true;
+    t->CreerCleInterne();
+    for (const Champ& c : Champs) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = QString::fromLatin1(c.nom);
+        a->Libelle = a->Nom;
+        a->TypeAttr = QString::fromLatin1(c.type);
+        a->Visible = true;
+        a->Modifiable = true;
+        a->LargeurColonne = 1200;
+        a->indice = static_cast<short>(t->ListeAttribut.Count() + 1);
+        t->ListeAttribut.Add(a, a->Nom);
+    }
+    return t;
+}
+
+int Colonne(const ClassTable& t, const char* nom) {
+    const auto* a = t.ListeAttribut.Find(QString::fromLatin1(nom));
+    return a && *a ? (*a)->indice : -1;
+}
+
+// ---- The records of bench_tables (same generator, same seed) ----
+
+QString Montant(std::mt19937& alea) {
+    const int centimes = std::uniform_int_distribution<int>(0, 99999999)(alea);
+    QString entier = QString::number(centimes / 100);
+    for (qsizetype i = entier.size() - 3; i > 0; i -= 3) entier.insert(i, QChar(0x00A0));
+    return entier + ',' + QStringLiteral("%1").arg(centimes % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Date(std::mt19937& alea) {
+    return QStringLiteral("%1/%2/%3")
+        .arg(std::uniform_int_distribution<int>(1, 28)(alea), 2, 10, QLatin1Char('0'))
+        .arg(std::uniform_int_distribution<int>(1, 12)(alea), 2, 10, QLatin1Char('0'))
+        .arg(std::uniform_int_distribution<int>(0, 99)(alea), 2, 10, QLatin1Char('0'));
+}
+
+QString Lignes(std::mt19937& alea) {
+    static const char* const articles[] = {"Crème brûlée", "Pâté de campagne", "Bœuf bourguignon", "Île flottante",
+                                           "Café noisette", "Galette des rois"};
+    QString s = QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Article¤Quantité¤Prix");
+    const int nb = std::uniform_int_distribution<int>(0, 4)(alea);
+    for (int i = 0; i < nb; ++i)
+        s += QStringLiteral("|%1").arg(std::uniform_int_distribution<int>(1, 9999999)(alea), 7, 10, QLatin1Char('0')) +
+             QString::fromUtf8("¤") + QString::fromUtf8(articles[alea() % 6]) + QString::fromUtf8("¤") +
+             QString::number(alea() % 20 + 1) + QString::fromUtf8("¤") + Montant(alea) + QString::fromUtf8(" €");
+    if (nb == 0) s += '|';
+    return s;
+}
+
+QString Enregistrements() {
+    static const char* const noms[] = {"Lefèvre", "Müller", "Garçon", "Éluard", "Dupré", "Noël", "Bénédicte", "Rœmer"};
+    static const char* const prenoms[] = {"Hélène", "François", "Jérôme", "Zoé", "Anaïs", "Benoît", "Cécile", "Gaël"};
+    static const char* const villes[] = {"Saint-Étienne", "Besançon", "Orléans", "Nîmes", "Sète", "Pontoise", "Évry"};
+    static const char* const statuts[] = {"à relancer", "réglé", "en attente", "contentieux"};
+    std::mt19937 alea(20240601);
+    QString texte;
+    texte.reserve(NbLignes * 330);
+    for (int i = 1; i <= NbLignes; ++i) {
+        if (i > 1) texte += QStringLiteral("\r\n");
+        const QStringList valeurs{
+            QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')),
+            QString::fromUtf8(noms[alea() % 8]),
+            QString::fromUtf8(prenoms[alea() % 8]),
+            QString::number(alea() % 200 + 1) + QString::fromUtf8(" rue de la République"),
+            QString::fromUtf8(villes[alea() % 7]),
+            QString::number(10000 + alea() % 85000),
+            QStringLiteral("04 %1 %2 %3 %4").arg(alea() % 90 + 10).arg(alea() % 90 + 10).arg(alea() % 90 + 10).arg(alea() % 90 + 10),
+            QStringLiteral("client%1@exemple.fr").arg(i),
+            Date(alea),
+            Date(alea),
+            Montant(alea),
+            QStringLiteral("20,00"),
+            Montant(alea),
+            QStringLiteral("%1,%2").arg(alea() % 30).arg(alea() % 10),
+            QString::fromUtf8("Livraison prévue après le déjeuner; sonner deux fois"),
+            QString::fromUtf8("Catégorie ") + QChar('A' + int(alea() % 5)),
+            QString::fromUtf8(statuts[alea() % 4]),
+            QStringLiteral("REF-%1").arg(alea() % 100000, 5, 10, QLatin1Char('0')),
+            QString::number(alea() % 500),
+            Lignes(alea),
+        };
+        texte += valeurs.join('\t');
+    }
+    return texte;
+}
+
+// ---- Measures ----
+
+struct Mesure {
+    double min = 0;
+    double mediane = 0;
+};
+
+Mesure Chronometre(const std::function<void()>& travail, int fois = Repetitions) {
+    std::vector<double> ms;
+    for (int i = 0; i < fois; ++i) {
+        QElapsedTimer t;
+        t.start();
+        travail();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2]};
+}
+
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+void Affiche(const char* quoi, const Mesure& m) {
+    std::printf("%-50s min %8.1f ms   médiane %8.1f ms\n", quoi, m.min, m.mediane);
+}
+void AfficheMs(const char* quoi, double ms) { std::printf("%-50s %8.1f ms\n", quoi, ms); }
+void AfficheNb(const char* quoi, long long n) { std::printf("%-50s %8lld\n", quoi, n); }
+void AfficheMo(const char* quoi, double ko) { std::printf("%-50s %8.1f Mo\n", quoi, ko / 1024); }
+
+long MemoireCouranteKo() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> champs = statm.readAll().split(' ');
+    return champs.size() > 1 ? champs[1].toLong() * 4 : 0;
+}
+
+long MemoireMaxKo() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Brings the peak that getrusage reports down to the memory in use now, so that each pass
+// reports its own peak; false where the system does not allow it.
+bool RemetPicMemoire() {
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// Data cells in the grid's viewport, partly shown ones included.
+long long CellulesVisibles(GrilleFlex& g) {
+    const QRect zone = g.viewport()->rect();
+    const int haut = g.rowAt(0);
+    int bas = g.rowAt(zone.height() - 1);
+    if (haut < 0) return 0;
+    if (bas < 0) bas = g.model()->rowCount() - 1;
+    long long colonnes = 0;
+    for (int c = 0; c < g.model()->columnCount(); ++c) {
+        if (g.isColumnHidden(c)) continue;
+        const int x = g.columnViewportPosition(c);
+        if (x + g.columnWidth(c) > 0 && x < zone.width()) ++colonnes;
+    }
+    return (bas - haut + 1) * colonnes;
+}
+
+// The paint the events left to do, forced when the platform painted nothing.
+qint64 Peinture(ControlTableur& t, GrilleFlex& g) {
+    QApplication::processEvents();
+    if (g.AppelsDonnees() == 0) (void)t.grab();
+    return g.AppelsDonnees();
+}
+
+// ---- Sort keys of our own, by kind: text, French number, two-digit-year date ----
+
+template <typename T> int Compare(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+QString CleTexte(QStringView s) { return s.toString().toUpper(); }
+
+double CleNombre(QStringView s) {
+    bool ok = false;
+    const double v = Nombres::Lit(s.toString(), &ok);
+    return ok ? v : -1e300;
+}
+
+qint64 CleDate(QStringView s) {
+    try {
+        const QDate d = Dates::DateDepuisTexte(s.toString());
+        return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+    } catch (const Dates::ErreurConversion&) {
+        return std::numeric_limits<qint64>::min();
+    }
+}
+
+// True when the column's cells never go down by the key.
+template <typename FonctionCle> bool EnOrdre(GrilleFlex& g, int colonne, FonctionCle&& cle) {
+    for (int r = 2; r < g.Rows(); ++r)
+        if (cle(g.VueTextMatrix(r, colonne)) < cle(g.VueTextMatrix(r - 1, colonne))) return false;
+    return true;
+}
+
+bool EnOrdreTri(GrilleFlex& g, int colonne, TriTableur::Comparateur cmp) {
+    TriTableur::Cle avant = TriTableur::CleDe(cmp, g.TextMatrix(1, colonne));
+    for (int r = 2; r < g.Rows(); ++r) {
+        TriTableur::Cle k = TriTableur::CleDe(cmp, g.TextMatrix(r, colonne));
+        if (TriTableur::Compare(cmp, avant, k).ordre > 0) return false;
+        avant = std::move(k);
+    }
+    return true;
+}
+
+QStringList LignesTriees(const QString& texte) {
+    QStringList l = texte.split(QStringLiteral("\r\n"));
+    l.sort();
+    return l;
+}
+
+// One pass: load, show, scroll, sort, read back. False when a result is wrong.
+bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTable>& table, const QString& lu,
+           double plancher, double lecture) {
+    std::printf("\n%s (limite %lld cellules)\n", titre, static_cast<long long>(capacite));
+    LignesTableur::FixeCapaciteCellules(capacite);
+    const bool pic_propre = RemetPicMemoire();
+    const long avant_ko = MemoireCouranteKo();
+
+    auto tableur = std::make_unique<ControlTableur>();
+    tableur->resize(1200, 800);
+    tableur->Initialisation(table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
+    GrilleFlex& g = *tableur->FlexGrid;
+
+    QElapsedTimer t;
+    t.start();
+    const long ajoutees = tableur->AddLignes(lu, false, false, true, true);
+    const double chargement = Ms(t);
+    AfficheMs("chargement par AddLignes", chargement);
+    AfficheNb("  lignes dans la grille", ajoutees);
+    AfficheNb("  lignes retenues (lignes_cachees)", tableur->LignesCachees().size());
+    std::printf("%-50s %8.2f\n", "  chargement / plancher", chargement / plancher);
+    std::printf("%-50s %8.2f\n", "  (lecture + chargement) / plancher", (lecture + chargement) / plancher);
+    AfficheMo("  mémoire prise par la grille", double(MemoireCouranteKo() - avant_ko));
+
+    g.RemetAppelsDonnees();
+    t.restart();
+    tableur->show();
+    const qint64 premiere = Peinture(*tableur, g);
+    AfficheMs("affichage et première peinture", Ms(t));
+    AfficheNb("  appels data() de la première peinture", premiere);
+    AfficheNb("  cellules de données visibles", CellulesVisibles(g));
+
+    g.RemetAppelsDonnees();
+    t.restart();
+    g.SetTopRow(g.Rows() / 2);
+    const qint64 milieu = Peinture(*tableur, g);
+    AfficheMs("défilement au milieu et peinture", Ms(t));
+    AfficheNb("  appels data() de cette peinture", milieu);
+
+    bool ok = true;
+    const int c_nom = Colonne(*table, "Nom");
+    const int c_montant = Colonne(*table, "MontantHT");
+    const int c_date = Colonne(*table, "DateCreation");
+    struct TriEntete {
+        const char* quoi;
+        int colonne;
+        TriTableur::Comparateur cmp;
+    };
+    const TriEntete tris[] = {
+        {"tri de l'en-tête, texte (Nom)", c_nom, TriTableur::Comparateur::Textes},
+        {"tri de l'en-tête, montant (MontantHT)", c_montant, TriTableur::Comparateur::Nombres},
+        {"tri de l'en-tête, date (DateCreation)", c_date, TriTableur::Comparateur::Dates},
+    };
+    for (const TriEntete& tri : tris) {
+        t.restart();
+        tableur->TrieColonne(tri.colonne, true);
+        AfficheMs(tri.quoi, Ms(t));
+        if (!EnOrdreTri(g, tri.colonne, tri.cmp)) {
+            std::printf("  ERREUR: lignes hors d'ordre\n");
+            ok = false;
+        }
+    }
+
+    // The flex grid's sort with keys taken once: Row and RowSel the same, every row sorts.
+    g.SetRow(1);
+    t.restart();
+    g.Sort([&](int r) { return CleTexte(g.VueTextMatrix(r, c_nom)); },
+           [](const QString& a, const QString& b) { return Compare(a, b); });
+    AfficheMs("GrilleFlex::Sort, texte", Ms(t));
+    ok = EnOrdre(g, c_nom, CleTexte) && ok;
+    t.restart();
+    g.Sort([&](int r) { return CleNombre(g.VueTextMatrix(r, c_montant)); },
+           [](double a, double b) { return Compare(a, b); });
+    AfficheMs("GrilleFlex::Sort, nombre (Nombres::Lit)", Ms(t));
+    ok = EnOrdre(g, c_montant, CleNombre) && ok;
+    t.restart();
+    g.Sort([&](int r) { return CleDate(g.VueTextMatrix(r, c_date)); },
+           [](qint64 a, qint64 b) { return Compare(a, b); });
+    AfficheMs("GrilleFlex::Sort, date JJ/MM/AA (Dates)", Ms(t));
+    ok = EnOrdre(g, c_date, CleDate) && ok;
+    if (!ok) std::printf("  ERREUR: un tri a laissé des lignes hors d'ordre\n");
+
+    g.RemetAppelsDonnees();
+    t.restart();
+    const qint64 apres_tris = Peinture(*tableur, g);
+    AfficheMs("peinture après les tris", Ms(t));
+    AfficheNb("  appels data() de cette peinture", apres_tris);
+
+    t.restart();
+    const QString relu = tableur->GetTabValeurs(false);
+    AfficheMs("relecture par GetTabValeurs(false)", Ms(t));
+    if (LignesTriees(relu) != LignesTriees(lu)) {
+        std::printf("  ERREUR: les lignes relues diffèrent des lignes chargées\n");
+        ok = false;
+    }
+
+    AfficheMo(pic_propre ? "mémoire maximale de la passe (ru_maxrss)" : "mémoire maximale depuis le début (ru_maxrss)",
+              double(MemoireMaxKo()));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessagesConsole messages;
+    Plateforme::InstalleServiceMessages(&messages);
+
+    QTemporaryDir dossier;
+    const QString racine = Disque::Programme(dossier.path());
+    G_frmMain().G_AppPath = racine;
+    G_frmMain().G_Application = std::make_shared<ClassApplication>();
+    G_frmMain().G_Application->FonctionnementBD = QStringLiteral("NORMAL");
+    MultiUser::G_Utilisateur = QStringLiteral("DEFAUT");
+    Disque::CreeDossier(racine + QStringLiteral("\\DEFAUT"));
+
+    auto table = TableClients();
+    ControlBD bd;
+    const QString chemin = racine + QStringLiteral("\\Clients");
+    const QString local = dossier.path() + QStringLiteral("/Clients");
+    const QString enregistrements = Enregistrements();
+    const QByteArray fichier = Codec::VersAnsi(bd.GetEnteteUneBD(*table) + QStringLiteral("\r\n") + enregistrements);
+    if (!Disque::EcritOctets(chemin, fichier)) {
+        std::fprintf(stderr, "écriture impossible: %s\n", local.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("Fichier: %d lignes, 20 champs, %.1f Mo\n", NbLignes, double(fichier.size()) / 1048576.0);
+
+    // The floor of bench_tables: the bytes read whole and cut into rows and fields.
+    qsizetype nb_champs = 0;
+    const Mesure brut = Chronometre([&] {
+        QFile f(local);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        const QByteArray octets = f.readAll();
+        nb_champs = 0;
+        const char* p = octets.constData();
+        const char* const fin = p + octets.size();
+        while (p < fin) {
+            const char* fin_ligne = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+            if (!fin_ligne) fin_ligne = fin;
+            const QByteArrayView ligne(p, fin_ligne - p);
+            for (qsizetype debut = 0;;) {
+                const qsizetype tab = ligne.indexOf('\t', debut);
+                ++nb_champs;
+                if (tab < 0) break;
+                debut = tab + 1;
+            }
+            p = fin_ligne + 1;
+        }
+    });
+    if (nb_champs != qsizetype(NbLignes + 1) * 20) {
+        std::fprintf(stderr, "découpage: %lld champs\n", static_cast<long long>(nb_champs));
+        return 1;
+    }
+    Affiche("lecture et découpage bruts (plancher)", brut);
+
+    QString lu;
+    const Mesure lecture = Chronometre([&] { lu = bd.GetContenuUneBD(chemin, *table, true); });
+    Affiche("lecture par GetContenuUneBD", lecture);
+    if (lu != enregistrements) {
+        std::fprintf(stderr, "le texte lu diffère du texte écrit\n");
+        return 1;
+    }
+
+    const qsizetype colonnes = qsizetype(table->ListeAttribut.Count()) + 1;
+    bool ok = Passe("Grille, limite telle quelle", LignesTableur::NbMaxCellules, table, lu, brut.min, lecture.min);
+    ok = Passe("Grille, limite relevée pour toutes les lignes", (NbLignes + 1) * colonnes, table, lu, brut.min,
+               lecture.min) &&
+         ok;
+    LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
+    return ok ? 0 : 1;
+}
