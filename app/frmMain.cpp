@@ -62,21 +62,17 @@ void Place(QWidget* w, const QRect& twips) {
     if (w) w->setGeometry(Twips::RectVersPixels(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
-// The interim binding: the table file's records into the grid, and back.
-void AfficheParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table, bool, bool) {
-    auto& etat = G_frmMain();
-    std::shared_ptr<ClassTable> partagee = etat.G_ListeTables.Contains(table.NomTable)
-                                               ? etat.G_ListeTables.Item(table.NomTable)
-                                               : std::shared_ptr<ClassTable>();
-    grille.Initialisation(partagee, QString(), true, false, QStringLiteral("NORMAL"), nullptr, QString(), -1);
-    const QString contenu = bd.GetContenuUneBD(etat.G_AppPath + '\\' + table.NomFichier, table, true);
-    grille.AddLignes(contenu, false, false, true, true);
-    grille.G_DonneesModifies = false;
+// The database control's binding: the table file's records into the grid, and back.
+void AfficheParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table, bool actualiser_mysql,
+                      bool reinit_stock) {
+    QString dossier = table.dossier;
+    bd.AfficheTable(table.NomTable, QString(), &grille, QString(), QString(), QString(), -1, true, dossier,
+                    actualiser_mysql, false, reinit_stock);
 }
 
 void EnregistreParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table) {
-    if (bd.SaveContenuUneBD(grille.GetTabValeurs(false), G_frmMain().G_AppPath + '\\' + table.NomFichier, table))
-        grille.G_DonneesModifies = false;
+    QString nb_objets;
+    bd.EnregistreTable(table.NomTable, QString(), &grille, nb_objets, nullptr, QString(), QString());
 }
 
 } // namespace
