@@ -11,6 +11,8 @@
 #include "platform/Messages.h"
 #include "platform/Processus.h"
 
+#include "bench/GenerateurTable.h"
+
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,8 +29,6 @@
 
 namespace {
 
-constexpr int NbLignes = 100000;
-constexpr int Repetitions = 5;
 
 // No window in a benchmark: a message is printed and answered with its cancelling button.
 class MessagesConsole : public Plateforme::ServiceMessages {
@@ -69,87 +69,6 @@ std::shared_ptr<ClassTable> TableClients() {
     return t;
 }
 
-QString Montant(std::mt19937& alea) {
-    const int centimes = std::uniform_int_distribution<int>(0, 99999999)(alea);
-    QString entier = QString::number(centimes / 100);
-    // Thousands grouped with a no-break space, as the files hold them.
-    for (qsizetype i = entier.size() - 3; i > 0; i -= 3) entier.insert(i, QChar(0x00A0));
-    return entier + ',' + QStringLiteral("%1").arg(centimes % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString Date(std::mt19937& alea) {
-    return QStringLiteral("%1/%2/%3")
-        .arg(std::uniform_int_distribution<int>(1, 28)(alea), 2, 10, QLatin1Char('0'))
-        .arg(std::uniform_int_distribution<int>(1, 12)(alea), 2, 10, QLatin1Char('0'))
-        .arg(std::uniform_int_distribution<int>(0, 99)(alea), 2, 10, QLatin1Char('0'));
-}
-
-QString Lignes(std::mt19937& alea) {
-    static const char* const articles[] = {"Crème brûlée", "Pâté de campagne", "Bœuf bourguignon", "Île flottante",
-                                           "Café noisette", "Galette des rois"};
-    QString s = QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Article¤Quantité¤Prix");
-    const int nb = std::uniform_int_distribution<int>(0, 4)(alea);
-    for (int i = 0; i < nb; ++i)
-        s += QStringLiteral("|%1").arg(std::uniform_int_distribution<int>(1, 9999999)(alea), 7, 10, QLatin1Char('0')) +
-             QString::fromUtf8("¤") + QString::fromUtf8(articles[alea() % 6]) + QString::fromUtf8("¤") +
-             QString::number(alea() % 20 + 1) + QString::fromUtf8("¤") + Montant(alea) + QString::fromUtf8(" €");
-    if (nb == 0) s += '|';
-    return s;
-}
-
-QString Enregistrements() {
-    static const char* const noms[] = {"Lefèvre", "Müller", "Garçon", "Éluard", "Dupré", "Noël", "Bénédicte", "Rœmer"};
-    static const char* const prenoms[] = {"Hélène", "François", "Jérôme", "Zoé", "Anaïs", "Benoît", "Cécile", "Gaël"};
-    static const char* const villes[] = {"Saint-Étienne", "Besançon", "Orléans", "Nîmes", "Sète", "Pontoise", "Évry"};
-    static const char* const statuts[] = {"à relancer", "réglé", "en attente", "contentieux"};
-    std::mt19937 alea(20240601);
-    QString texte;
-    texte.reserve(NbLignes * 330);
-    for (int i = 1; i <= NbLignes; ++i) {
-        if (i > 1) texte += QStringLiteral("\r\n");
-        const QStringList valeurs{
-            QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')),
-            QString::fromUtf8(noms[alea() % 8]),
-            QString::fromUtf8(prenoms[alea() % 8]),
-            QString::number(alea() % 200 + 1) + QString::fromUtf8(" rue de la République"),
-            QString::fromUtf8(villes[alea() % 7]),
-            QString::number(10000 + alea() % 85000),
-            QStringLiteral("04 %1 %2 %3 %4").arg(alea() % 90 + 10).arg(alea() % 90 + 10).arg(alea() % 90 + 10).arg(alea() % 90 + 10),
-            QStringLiteral("client%1@exemple.fr").arg(i),
-            Date(alea),
-            Date(alea),
-            Montant(alea),
-            QStringLiteral("20,00"),
-            Montant(alea),
-            QStringLiteral("%1,%2").arg(alea() % 30).arg(alea() % 10),
-            QString::fromUtf8("Livraison prévue après le déjeuner; sonner deux fois"),
-            QString::fromUtf8("Catégorie ") + QChar('A' + int(alea() % 5)),
-            QString::fromUtf8(statuts[alea() % 4]),
-            QStringLiteral("REF-%1").arg(alea() % 100000, 5, 10, QLatin1Char('0')),
-            QString::number(alea() % 500),
-            Lignes(alea),
-        };
-        texte += valeurs.join('\t');
-    }
-    return texte;
-}
-
-struct Mesure {
-    double min = 0;
-    double mediane = 0;
-};
-
-Mesure Chronometre(const std::function<void()>& travail, int fois = Repetitions) {
-    std::vector<double> ms;
-    for (int i = 0; i < fois; ++i) {
-        QElapsedTimer t;
-        t.start();
-        travail();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
 
 void Affiche(const char* quoi, const Mesure& m) {
     std::printf("%-44s min %8.1f ms   médiane %8.1f ms\n", quoi, m.min, m.mediane);
