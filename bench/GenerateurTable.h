@@ -2,11 +2,15 @@
 // What the table benchmarks share: the generated 100,000 records of 20 fields (French
 // text, amounts with ",", dates "DD/MM/YY", a sub-table column), always the same ones, and
 // a timer that keeps the minimum and the median of several runs.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
@@ -96,6 +100,30 @@ Mesure Chronometre(const std::function<void()>& travail, int fois = Repetitions)
     }
     std::sort(ms.begin(), ms.end());
     return {ms.front(), ms[ms.size() / 2]};
+}
+
+// The floor: a file's bytes read whole and cut into rows and fields (views, nothing copied
+// or decoded); returns the number of fields, -1 when the file cannot be read.
+inline qsizetype CompteChampsBruts(const QString& local) {
+    QFile f(local);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray octets = f.readAll();
+    qsizetype nb_champs = 0;
+    const char* p = octets.constData();
+    const char* const fin = p + octets.size();
+    while (p < fin) {
+        const char* fin_ligne = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+        if (!fin_ligne) fin_ligne = fin;
+        const QByteArrayView ligne(p, fin_ligne - p);
+        for (qsizetype debut = 0;;) {
+            const qsizetype tab = ligne.indexOf('\t', debut);
+            ++nb_champs;
+            if (tab < 0) break;
+            debut = tab + 1;
+        }
+        p = fin_ligne + 1;
+    }
+    return nb_champs;
 }
 
 } // namespace

@@ -99,29 +99,8 @@ int main(int argc, char** argv) {
     }
     std::printf("Fichier: %d lignes, 20 champs, %.1f Mo\n", NbLignes, fichier.size() / 1048576.0);
 
-    // The floor: the bytes read whole and cut into rows and fields (views, nothing copied
-    // or decoded).
     qsizetype nb_champs = 0;
-    const Mesure brut = Chronometre([&] {
-        QFile f(local);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray octets = f.readAll();
-        nb_champs = 0;
-        const char* p = octets.constData();
-        const char* const fin = p + octets.size();
-        while (p < fin) {
-            const char* fin_ligne = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
-            if (!fin_ligne) fin_ligne = fin;
-            const QByteArrayView ligne(p, fin_ligne - p);
-            for (qsizetype debut = 0;;) {
-                const qsizetype tab = ligne.indexOf('\t', debut);
-                ++nb_champs;
-                if (tab < 0) break;
-                debut = tab + 1;
-            }
-            p = fin_ligne + 1;
-        }
-    });
+    const Mesure brut = Chronometre([&] { nb_champs = CompteChampsBruts(local); });
     if (nb_champs != qsizetype(NbLignes + 1) * 20) {
         std::fprintf(stderr, "découpage: %lld champs\n", static_cast<long long>(nb_champs));
         return 1;
