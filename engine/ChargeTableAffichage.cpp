@@ -2,6 +2,7 @@
 // caption, its right, its sort, how its records are shown, and the grid's optional features.
 #include "core/ClassTable.h"
 #include "engine/ChargementBD2.h"
+#include "engine/MotsClesTable.h"
 
 namespace ChargementBD2 {
 
@@ -10,13 +11,6 @@ namespace {
 const QString CouleurIhmDefaut = QStringLiteral("&H000080");
 const QString CouleurInternetDefaut = QStringLiteral("#800000");
 
-using Texte = QString ClassTable::*;
-using Drapeau = bool ClassTable::*;
-
-struct MotCleTexte {
-    const char* motcle;
-    Texte membre;
-};
 const MotCleTexte Textes[] = {
     {"PREFIXE_FICHIERS_FILTRE", &ClassTable::PrefixeFichierFiltre},
     {"DOCUMENTS_PAR_DEFAUT", &ClassTable::DocumentsParDefaut},
@@ -31,10 +25,6 @@ const MotCleTexte Textes[] = {
     {"ONGLET_DEFAUT", &ClassTable::OngletDefaut},
 };
 
-struct MotCleOui {
-    const char* motcle;
-    Drapeau membre;
-};
 const MotCleOui Ouis[] = {
     {"UNE_SEULE_INSTANCE", &ClassTable::IsUneSeuleInstance},
     {"TRI_TABLE", &ClassTable::TriAutorise},
@@ -79,16 +69,7 @@ bool ChargeMotsClesTableAffichage(EtatChargement& etat, const LigneParametre& li
     if (!ligne.A(1)) return false;
     const QString& motcle = ligne.MotCle();
 
-    for (const MotCleTexte& m : Textes) {
-        if (motcle != QLatin1String(m.motcle)) continue;
-        etat.Etape([&] { etat.Table().*m.membre = ligne.Champ(1); });
-        return true;
-    }
-    for (const MotCleOui& m : Ouis) {
-        if (motcle != QLatin1String(m.motcle)) continue;
-        etat.Etape([&] { etat.Table().*m.membre = ligne.Oui(1); });
-        return true;
-    }
+    if (ChargeMembreTable(etat, ligne, Textes, Ouis)) return true;
     if (motcle == QLatin1String("PATH_TABLE")) {
         etat.Etape([&] { ChargeChemin(etat.Table(), ligne.Champ(1)); });
         return true;

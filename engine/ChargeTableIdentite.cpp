@@ -4,6 +4,7 @@
 #include "core/ClassTable.h"
 #include "core/DiversAttribut.h"
 #include "engine/ChargementBD2.h"
+#include "engine/MotsClesTable.h"
 
 namespace ChargementBD2 {
 
@@ -32,13 +33,6 @@ void HeriteAttributs(EtatChargement& etat, const LigneParametre& ligne) {
     });
 }
 
-using Texte = QString ClassTable::*;
-using Drapeau = bool ClassTable::*;
-
-struct MotCleTexte {
-    const char* motcle;
-    Texte membre;
-};
 const MotCleTexte Textes[] = {
     {"IDENTIFIANT", &ClassTable::identifiant},
     {"CLE", &ClassTable::Cle},
@@ -46,10 +40,6 @@ const MotCleTexte Textes[] = {
     {"FAIRE_APRES_CREATION", &ClassTable::FaireApresCreation},
 };
 
-struct MotCleOui {
-    const char* motcle;
-    Drapeau membre;
-};
 const MotCleOui Ouis[] = {
     {"IMPRESSION_COLONNES_ADAPTEES", &ClassTable::ImpressionAdaptable},
     {"SAVE_DES_QUE_MODIF", &ClassTable::SaveDesQueModif},
@@ -70,16 +60,7 @@ bool ChargeMotsClesTableIdentite(EtatChargement& etat, const LigneParametre& lig
         HeriteAttributs(etat, ligne);
         return true;
     }
-    for (const MotCleTexte& m : Textes) {
-        if (motcle != QLatin1String(m.motcle)) continue;
-        etat.Etape([&] { etat.Table().*m.membre = ligne.Champ(1); });
-        return true;
-    }
-    for (const MotCleOui& m : Ouis) {
-        if (motcle != QLatin1String(m.motcle)) continue;
-        etat.Etape([&] { etat.Table().*m.membre = ligne.Oui(1); });
-        return true;
-    }
+    if (ChargeMembreTable(etat, ligne, Textes, Ouis)) return true;
     if (motcle == QLatin1String("IMPRESSION")) {
         etat.Etape([&] { etat.Table().Impression = ligne.Oui(1); });
         if (ligne.A(2)) etat.Etape([&] { etat.Table().ImprNbLignes = ligne.Oui(2); });
@@ -87,8 +68,8 @@ bool ChargeMotsClesTableIdentite(EtatChargement& etat, const LigneParametre& lig
     }
     if (motcle == QLatin1String("JOURNAL_MODIF")) {
         etat.Etape([&] { etat.Table().JournalModif = ligne.Oui(1); });
-        const Texte journal[] = {&ClassTable::JournalAppli, &ClassTable::JournalCateg, &ClassTable::JournalVue,
-                                 &ClassTable::JournalClient};
+        QString ClassTable::* const journal[] = {&ClassTable::JournalAppli, &ClassTable::JournalCateg, &ClassTable::JournalVue,
+                                                  &ClassTable::JournalClient};
         for (int i = 0; i < 4; ++i)
             if (ligne.A(2 + i)) etat.Etape([&] { etat.Table().*journal[i] = ligne.Champ(2 + i); });
         return true;
