@@ -5,11 +5,16 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "engine/ControlBD.h"
 #include <QFile>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -124,6 +129,44 @@ inline qsizetype CompteChampsBruts(const QString& local) {
         p = fin_ligne + 1;
     }
     return nb_champs;
+}
+
+// Writes the generated table file, then times its raw read-and-split floor and its read
+// through the table-file reader, checking both; prints the file size and the two figures.
+struct FichierBanc {
+    QByteArray fichier;
+    Mesure brut;
+    Mesure lecture;
+    QString lu;
+};
+
+inline void Affiche(const char* quoi, const Mesure& m) {
+    std::printf("%-50s min %8.1f ms   médiane %8.1f ms\n", quoi, m.min, m.mediane);
+}
+
+inline bool PrepareEtLit(ControlBD& bd, ClassTable& table, const QString& chemin, const QString& local,
+                         FichierBanc& banc) {
+    const QString enregistrements = Enregistrements();
+    banc.fichier = Codec::VersAnsi(bd.GetEnteteUneBD(table) + QStringLiteral("\r\n") + enregistrements);
+    if (!Disque::EcritOctets(chemin, banc.fichier)) {
+        std::fprintf(stderr, "écriture impossible: %s\n", local.toLocal8Bit().constData());
+        return false;
+    }
+    std::printf("Fichier: %d lignes, 20 champs, %.1f Mo\n", NbLignes, double(banc.fichier.size()) / 1048576.0);
+    qsizetype nb_champs = 0;
+    banc.brut = Chronometre([&] { nb_champs = CompteChampsBruts(local); });
+    if (nb_champs != qsizetype(NbLignes + 1) * 20) {
+        std::fprintf(stderr, "découpage: %lld champs\n", static_cast<long long>(nb_champs));
+        return false;
+    }
+    Affiche("lecture et découpage bruts (plancher)", banc.brut);
+    banc.lecture = Chronometre([&] { banc.lu = bd.GetContenuUneBD(chemin, table, true); });
+    Affiche("lecture par GetContenuUneBD", banc.lecture);
+    if (banc.lu != enregistrements) {
+        std::fprintf(stderr, "le texte lu diffère du texte écrit\n");
+        return false;
+    }
+    return true;
 }
 
 } // namespace

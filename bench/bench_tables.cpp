@@ -70,10 +70,6 @@ std::shared_ptr<ClassTable> TableClients() {
 }
 
 
-void Affiche(const char* quoi, const Mesure& m) {
-    std::printf("%-44s min %8.1f ms   médiane %8.1f ms\n", quoi, m.min, m.mediane);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,29 +87,12 @@ int main(int argc, char** argv) {
     ControlBD bd;
     const QString chemin = racine + QStringLiteral("\\Clients");
     const QString local = dossier.path() + QStringLiteral("/Clients");
-    const QString enregistrements = Enregistrements();
-    const QByteArray fichier = Codec::VersAnsi(bd.GetEnteteUneBD(*table) + QStringLiteral("\r\n") + enregistrements);
-    if (!Disque::EcritOctets(chemin, fichier)) {
-        std::fprintf(stderr, "écriture impossible: %s\n", local.toLocal8Bit().constData());
-        return 1;
-    }
-    std::printf("Fichier: %d lignes, 20 champs, %.1f Mo\n", NbLignes, fichier.size() / 1048576.0);
-
-    qsizetype nb_champs = 0;
-    const Mesure brut = Chronometre([&] { nb_champs = CompteChampsBruts(local); });
-    if (nb_champs != qsizetype(NbLignes + 1) * 20) {
-        std::fprintf(stderr, "découpage: %lld champs\n", static_cast<long long>(nb_champs));
-        return 1;
-    }
-    Affiche("lecture et découpage bruts (plancher)", brut);
-
-    QString lu;
-    const Mesure lecture = Chronometre([&] { lu = bd.GetContenuUneBD(chemin, *table, true); });
-    Affiche("lecture par GetContenuUneBD", lecture);
-    if (lu != enregistrements) {
-        std::fprintf(stderr, "le texte lu diffère du texte écrit\n");
-        return 1;
-    }
+    FichierBanc banc;
+    if (!PrepareEtLit(bd, *table, chemin, local, banc)) return 1;
+    const QByteArray& fichier = banc.fichier;
+    const Mesure& brut = banc.brut;
+    const Mesure& lecture = banc.lecture;
+    const QString& lu = banc.lu;
 
     const Mesure sauvegarde = Chronometre([&] { bd.SaveContenuUneBD(lu, chemin, *table); });
     Affiche("enregistrement par SaveContenuUneBD", sauvegarde);
@@ -124,7 +103,7 @@ int main(int argc, char** argv) {
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-44s %8.1f Mo\n", "mémoire maximale (ru_maxrss)", usage.ru_maxrss / 1024.0);
+    std::printf("%-50s %8.1f Mo\n", "mémoire maximale (ru_maxrss)", usage.ru_maxrss / 1024.0);
     std::printf("lecture / plancher: %.2f (médianes %.2f)\n", lecture.min / brut.min, lecture.mediane / brut.mediane);
 
     const QString sqlite = Plateforme::Processus::TrouveProgramme(QStringLiteral("sqlite3"));

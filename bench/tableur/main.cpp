@@ -101,9 +101,6 @@ int Colonne(const ClassTable& t, const char* nom) {
 
 double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
-void Affiche(const char* quoi, const Mesure& m) {
-    std::printf("%-50s min %8.1f ms   médiane %8.1f ms\n", quoi, m.min, m.mediane);
-}
 void AfficheMs(const char* quoi, double ms) { std::printf("%-50s %8.1f ms\n", quoi, ms); }
 void AfficheNb(const char* quoi, long long n) { std::printf("%-50s %8lld\n", quoi, n); }
 void AfficheMo(const char* quoi, double ko) { std::printf("%-50s %8.1f Mo\n", quoi, ko / 1024); }
@@ -317,29 +314,11 @@ int main(int argc, char** argv) {
     ControlBD bd;
     const QString chemin = racine + QStringLiteral("\\Clients");
     const QString local = dossier.path() + QStringLiteral("/Clients");
-    const QString enregistrements = Enregistrements();
-    const QByteArray fichier = Codec::VersAnsi(bd.GetEnteteUneBD(*table) + QStringLiteral("\r\n") + enregistrements);
-    if (!Disque::EcritOctets(chemin, fichier)) {
-        std::fprintf(stderr, "écriture impossible: %s\n", local.toLocal8Bit().constData());
-        return 1;
-    }
-    std::printf("Fichier: %d lignes, 20 champs, %.1f Mo\n", NbLignes, double(fichier.size()) / 1048576.0);
-
-    qsizetype nb_champs = 0;
-    const Mesure brut = Chronometre([&] { nb_champs = CompteChampsBruts(local); });
-    if (nb_champs != qsizetype(NbLignes + 1) * 20) {
-        std::fprintf(stderr, "découpage: %lld champs\n", static_cast<long long>(nb_champs));
-        return 1;
-    }
-    Affiche("lecture et découpage bruts (plancher)", brut);
-
-    QString lu;
-    const Mesure lecture = Chronometre([&] { lu = bd.GetContenuUneBD(chemin, *table, true); });
-    Affiche("lecture par GetContenuUneBD", lecture);
-    if (lu != enregistrements) {
-        std::fprintf(stderr, "le texte lu diffère du texte écrit\n");
-        return 1;
-    }
+    FichierBanc banc;
+    if (!PrepareEtLit(bd, *table, chemin, local, banc)) return 1;
+    const Mesure& brut = banc.brut;
+    const Mesure& lecture = banc.lecture;
+    const QString& lu = banc.lu;
 
     const qsizetype colonnes = qsizetype(table->ListeAttribut.Count()) + 1;
     bool ok = Passe("Grille, limite telle quelle", LignesTableur::NbMaxCellules, table, lu, brut.min, lecture.min);
