@@ -438,4 +438,43 @@ private:
     bool m_police_copiee_col = false;
     QFont m_police_mesure;
     // ==== end of sorting, row heights, next cell, column values and callbacks ====
+
+    // ==== Filters ====
+    // Bodies: ControlTableur_Filtres.cpp.
+public:
+    void InitFiltres();
+    void InitFiltresPredefinis();
+    void AfficheFiltre();
+    void FiltreRapide(const QString& texte);
+    void DesactiveFiltres();
+    bool IsFiltreActif() const;
+    // A saved filter definition (entries split on TAB); colonnes_appliquees tells whether it
+    // also carried the shown columns.
+    bool AppliqueFiltrePredefini(const QString& def_filtre, bool& colonnes_appliquees);
+    // ==== end of filters ====
+
+    // ==== Sub-totals and footer totals ====
+    // Bodies: ControlTableur_Totaux.cpp.
+public:
+    void CalculeSsTotaux();
+    void CalculerLesColonnes();
+    // ==== end of sub-totals and footer totals ====
+
+    // ==== MySQL row identifiers and stock columns ====
+    // Bodies: ControlTableur_MySql.cpp.
+public:
+    void AddIdLigneCouranteMaj();
+    // ==== end of MySQL row identifiers and stock columns ====
+
+    // ==== Formulas ====
+    // ==== end of formulas ====
+
+    // ==== Tool bar, lock state and table functions ====
+    // ==== end of tool bar, lock state and table functions ====
+
+    // ==== Context menu, search and shown columns ====
+    // ==== end of context menu, search and shown columns ====
+
+    // ==== Dictionary and help buttons ====
+    // ==== end of dictionary and help buttons ====
 };

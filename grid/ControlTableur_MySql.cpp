@@ -1,0 +1,3 @@
+#include "grid/ControlTableur.h"
+
+void ControlTableur::AddIdLigneCouranteMaj() {}

@@ -1,0 +1,4 @@
+#include "grid/ControlTableur.h"
+
+void ControlTableur::CalculeSsTotaux() {}
+void ControlTableur::CalculerLesColonnes() {}
