@@ -9,6 +9,7 @@
 #include <memory>
 
 class ClassApplication;
+class ClassAttribut;
 class ClassTable;
 class QComboBox;
 // The grid the table binding fills and saves (grid/ControlTableur.h, a library above this one).
@@ -199,10 +200,6 @@ public:
     void ChargePreferences(ClassApplication& appli);
     bool SavePreferences(const ClassApplication& appli);
 
-    // The colour dialog "Choisir une couleur" on couleur_defaut (0x00BBGGRR); the colour
-    // chosen, or -1 when the user cancels.
-    int ChoisirUneCouleur(int couleur_defaut);
-
     // One copy per weekday of every table file with a history, in "Historique".
     void GestionHistorique();
     // Today's "QZ" materials update file of the update folder; "" when none.
@@ -333,4 +330,76 @@ public:
     // The table's full write state (and its parent's, when given) without a requested lock.
     static bool GrilleModifiable(const ClassTable& la_table, const ClassTable* table_pere, bool Verrouillage);
     // ---- end of the table binding ----
+
+    // ==== Record duplication, export and import ====
+public:
+    // A new, independent record made from one row (cells joined by TAB): fresh instance
+    // numbers and business keys, attachment files copied under the new numbers, and in the
+    // storage mode "UN_FICHIER_PAR_FILS" child tables and child records copied under new
+    // numbers with their own rows renumbered in turn, so that the copy shares no file with
+    // the source. Attributes named in liste_attr_pas_duplique (";", exact case) keep the new
+    // row's value. Nothing is stored but the copied files and child records; the caller adds
+    // the row. Throws ErreurCompteur when a number cannot be drawn (files copied stay).
+    QString DupliqueInstance(ClassTable& la_table, const QString& valeur_instance,
+                             const QString& liste_attr_pas_duplique);
+    // The grid's paste: the row lines of the application clipboard (first line the table's
+    // NomTable, then one row per line, CR LF between) each duplicated as a new record of
+    // la_table, excluding its ListeAttrPasCopierColler; empty when the clipboard holds no
+    // rows of that table. Throws ErreurCompteur as DupliqueInstance.
+    QStringList DupliqueLignesPressePapier(ClassTable& la_table, const QString& presse_papier);
+
+    // Writes one row with its child files and, on request, its attachment files into the
+    // exchange folder (a full path), every number kept. no_instance is empty for a row of
+    // the table, the record's number for a child record. dossier_pere: the table folder the
+    // files are read from. A row without any TAB writes nothing.
+    void ExporteInstance(ClassTable& la_table, const QString& valeur_instance, const QString& dossier_export,
+                         const QString& no_instance, bool avec_documents, const QString& dossier_pere);
+    // Several rows exported (each with ExporteInstance), then the table file of the exchange
+    // folder written again with all of them.
+    void ExporteInstances(ClassTable& la_table, const QStringList& lignes, const QString& dossier_export,
+                          bool avec_documents);
+    // The exchange folder's name of the table file: NomFichierTableDansCAB, else BasenameFichier.
+    static QString NomFichierEchange(const ClassTable& la_table);
+    // A new record of la_table made from a row of an exchange folder, as DupliqueInstance but
+    // with every file taken from path_import, fresh business keys only with gene_CLE, no
+    // excluded attribute and no title marker. Throws ErreurCompteur as DupliqueInstance.
+    QString ImporteInstance(ClassTable& la_table, const QString& valeur_instance, const QString& path_import,
+                            bool gene_CLE);
+
+    // What may name a file beside its folder: a plain base name (no "\", "/", "..", drive or
+    // control character).
+    static bool EstBaseNomSure(const QString& texte);
+
+private:
+    struct CopieEnregistrement;
+    QString CopieUneInstance(ClassTable& la_table, const QString& valeur_instance, const CopieEnregistrement& c);
+    void CopieTableFille(ClassTable& fils, const QString& source, const QString& cible, const CopieEnregistrement& c);
+    void ExporteFichiersInstance(ClassTable& la_table, const QStringList& cellules, const QString& dossier_export,
+                                 bool avec_documents, const QString& dossier_pere);
+    // A number read from a cell for a file name: a 7-digit number, "" giving no file
+    // silently; anything else is noted for the refusal message and gives no file.
+    bool NumeroDeFichier(const ClassAttribut& attr, const QString& valeur);
+    bool BaseDeFichier(const ClassAttribut& attr, const QString& valeur);
+    // Counts nested calls; the outermost one shows the refusals at its end.
+    struct AppelCopie;
+    int m_copie_profondeur = 0;
+    QStringList m_copie_refus;
+    QStringList m_copie_visites;
+    // ==== end of record duplication, export and import ====
+
+    // ==== File and colour choosers ====
+public:
+    // The filter of the file dialog: "Les fichiers (" patterns ")|" patterns, the patterns
+    // being liste_suff when given, else "*." + suff.
+    static QString FiltreFichiers(const QString& suff, const QString& liste_suff);
+    // The open dialog for mode "OUVRIR", the save dialog otherwise ("SAVE" titled
+    // "Enregistrer", "SAVE_AS" "Enregistrer sous"); the filter is liste_suff ("*.a;*.b")
+    // when given, else "*." + suff. The full program path chosen, "" when cancelled; after
+    // a choice the application folder is the current folder again.
+    QString ChoisirUnFichier(const QString& mode, const QString& suff, const QString& liste_suff,
+                             const QString& nom_fichier_par_defaut);
+    // The colour dialog "Choisir une couleur" on couleur_defaut (0x00BBGGRR); the colour
+    // chosen, or -1 when the user cancels.
+    int ChoisirUneCouleur(int couleur_defaut);
+    // ==== end of file and colour choosers ====
 };

@@ -2,7 +2,7 @@
 // backup reminder, materials update), "ParamInt.dat" (web, FTP and MySQL settings, kept
 // scrambled because it holds passwords) and "Preferences.dat" (what printed documents show).
 // Each is a list of lines "key TAB value", Windows-1252 with CR LF, read whole and
-// replaced whole; a later line of the same key wins. The colour dialog lives here too.
+// replaced whole; a later line of the same key wins.
 #include "engine/ControlBD.h"
 
 #include "core/Codec.h"
@@ -18,7 +18,6 @@
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDate>
 #include <cmath>
@@ -388,18 +387,4 @@ bool ControlBD::SavePreferences(const ClassApplication& appli) {
     texte += largeurs + FinLigne + hauteurs + FinLigne;
     for (const auto& c : ClesCouleursTitres) texte += Ligne(QLatin1String(c.cle), QString::number(appli.*c.membre));
     return EcritFichierReglages(texte, CheminAppli(QStringLiteral("Preferences.dat")));
-}
-
-// ---- Colour dialog ----
-
-int ControlBD::ChoisirUneCouleur(int couleur_defaut) {
-    const auto bgr = static_cast<unsigned>(couleur_defaut);
-    const QColor depart(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-    QColorDialog dialogue(depart, G_frmMain().Fenetre);
-    dialogue.setWindowTitle(QStringLiteral("Choisir une couleur"));
-    dialogue.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialogue.exec() != QDialog::Accepted) return -1;
-    const QColor c = dialogue.selectedColor();
-    if (!c.isValid()) return -1;
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
 }

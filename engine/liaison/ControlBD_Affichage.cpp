@@ -75,20 +75,6 @@ ControlBD::ServicesLiaison& ControlBD::CrochetsLiaison() {
     return services;
 }
 
-bool ControlBD::EstNoInstance(const QString& texte) {
-    if (texte.size() != 7) return false;
-    for (const QChar c : texte)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
-bool ControlBD::EstNomSimple(const QString& texte) {
-    if (texte.isEmpty() || texte == QLatin1String(".") || texte == QLatin1String("..")) return false;
-    for (const QChar c : texte)
-        if (c == u'\\' || c == u'/' || c == u':' || c.unicode() < 32) return false;
-    return true;
-}
-
 bool ControlBD::GrilleModifiable(const ClassTable& la_table, const ClassTable* table_pere, bool Verrouillage) {
     if (Verrouillage || la_table.VisuMultiTable) return false;
     if (!la_table.ModeEcriture || !la_table.Modification || !la_table.Modification_tmp) return false;

@@ -10,6 +10,7 @@
 #include "core/Look.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
+#include "grid/NoticeTechnique.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -193,6 +194,12 @@ void frmEditTableFils::AfficherTitre(const QString& mess_Titre) {
     m_top_grille = 120 + 300;
     Tableur->move(Tableur->x(), Twips::VersPixels(m_top_grille));
     Titre->show();
+}
+
+void frmEditTableFils::AffichageNT(const QString& le_modele, const QString& les_caracteristiques,
+                                   const QString& les_prix_caracteristiques, const QString& les_qte_caracteristiques) {
+    NoticeTechnique::AffichageNT(*Tableur, le_modele, les_caracteristiques, les_prix_caracteristiques,
+                                 les_qte_caracteristiques);
 }
 
 void frmEditTableFils::resizeEvent(QResizeEvent* e) {

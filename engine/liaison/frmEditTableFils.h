@@ -23,6 +23,9 @@ public:
                         const QString& attr_pere, const QString& tab_val_pere, bool ModeEcriture,
                         const QString& valeur_recherche, const QString& dossier_pere, bool consultation_seule);
     void AfficherTitre(const QString& mess_Titre);
+    // The technical notice of a model: passed unchanged to the grid's notice display.
+    void AffichageNT(const QString& le_modele, const QString& les_caracteristiques,
+                     const QString& les_prix_caracteristiques, const QString& les_qte_caracteristiques);
     void Valider_Click();
     void Quitter_Click();
 
