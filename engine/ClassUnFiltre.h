@@ -2,18 +2,23 @@
 // One filter of a table ("FILTRE" line), kept in the table's ListeDesFiltres: a date
 // period, a numeric range or a list of values on one field. The grid completes it from
 // DescFiltre the first time the table is shown.
+#include "core/Dates.h"
 #include "core/ListePartagee.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class ClassUnFiltre {
 public:
     ClassUnFiltre() {
-        // The period starts at the current month.
-        const QDate aujourdhui = QDate::currentDate();
-        MoisDeb = static_cast<short>(aujourdhui.month());
-        AnneeDeb = static_cast<short>(aujourdhui.year() % 100);
+        // The period starts at the current month: today as "DD/MM/YY", month and year.
+        const QStringList p =
+            Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))).split('/');
+        if (p.size() == 3) {
+            MoisDeb = static_cast<short>(p.at(1).toInt());
+            AnneeDeb = static_cast<short>(p.at(2).toInt());
+        }
     }
 
     QString TitreFiltre;
