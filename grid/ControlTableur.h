@@ -90,8 +90,10 @@ public:
         // Tool-bar functions, filters and predefined filters of the bound table; repaint of
         // the bar; footer totals (subsystem of the table functions).
         std::function<void(ControlTableur&)> InitFonctions;
-        std::function<void(ControlTableur&)> InitFiltres;
-        std::function<void(ControlTableur&)> InitFiltresPredefinis;
+        std::function<void(ControlTableur&)> InitFiltres = [](ControlTableur& t) { t.InitFiltres(); };
+        std::function<void(ControlTableur&)> InitFiltresPredefinis = [](ControlTableur& t) {
+            t.InitFiltresPredefinis();
+        };
         std::function<void(ControlTableur&)> RefreshBoutonsMenu;
         std::function<void(ControlTableur&)> CalculerLesColonnes;
         // The main window's row count in its status bar, and its pointer during long work.
@@ -440,17 +442,30 @@ private:
     // ==== end of sorting, row heights, next cell, column values and callbacks ====
 
     // ==== Filters ====
-    // Bodies: ControlTableur_Filtres.cpp.
+    // Bodies: ControlTableur_Filtres.cpp; the filter model and windows are in engine/filtres/.
 public:
+    // Once per table of the run: reads each filter's description and offered values, then
+    // applies the user's default filter (else the table's), then the table's initial filter.
     void InitFiltres();
+    // Fills the sub-entries of the tool bar's "Filtrer" button: all off, the predefined
+    // filters, the public and the user's saved filters. Nothing without that button.
     void InitFiltresPredefinis();
+    // The filter dialog; the rows are reloaded when the user confirmed it.
     void AfficheFiltre();
+    // Every filter off, then the quick-filter text ("field=v1;v2&..."), then a reload.
     void FiltreRapide(const QString& texte);
     void DesactiveFiltres();
     bool IsFiltreActif() const;
     // A saved filter definition (entries split on TAB); colonnes_appliquees tells whether it
     // also carried the shown columns.
     bool AppliqueFiltrePredefini(const QString& def_filtre, bool& colonnes_appliquees);
+    // The shown columns, kept by the column chooser: applied from a saved definition, and read
+    // to be saved with one. Each does nothing (gives "") until set.
+    struct ServicesColonnes {
+        std::function<void(ControlTableur&, const QString& valeurs, const QString& separateur)> InitColonnesAvecValeurs;
+        std::function<QString(ControlTableur&)> GetColonnesAfficheesEnCours;
+    };
+    static ServicesColonnes& CrochetsColonnes();
     // ==== end of filters ====
 
     // ==== Sub-totals and footer totals ====

@@ -41,10 +41,9 @@ QString MotColonne0(const MarquesLigne& m) {
 bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
     for (const auto& filtre : *table.ListeDesFiltres) {
         if (!filtre) continue;
+        // A field the table lacks gives no cell, which an active filter refuses.
         const auto* attr = table.ListeAttribut.Find(filtre->NomAttribut);
-        // A filter on a field the table lacks cannot hold a row back.
-        if (!attr || !*attr) continue;
-        const qsizetype k = (*attr)->indice - 1;
+        const qsizetype k = attr && *attr ? (*attr)->indice - 1 : -1;
         const bool a_cellule = k >= 0 && k < valeurs.size();
         const QString cellule = a_cellule ? valeurs.at(k) : QString();
         if (filtre->IsFiltreDate) {

@@ -1,0 +1,289 @@
+// The grid's filters on the demo edition's tables: the row test, the filters prepared at
+// the table's display, quick and saved filters, the "Filtrer" sub-menu and the user's
+// default filter read back after a restart.
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+// Failures show texts (declared before GoogleTest's printers).
+inline void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
+inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes.join('|').toStdString(); }
+
+#include "controls/ControlMenuBar.h"
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/DiversParametres.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "engine/ClassApplication.h"
+#include "engine/ControlBD.h"
+#include "engine/filtres/FiltresTable.h"
+#include "grid/ControlTableur.h"
+#include "grid/LignesTableur.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DossierDemo = QStringLiteral(QV_SOURCE_DIR "/demo");
+
+std::shared_ptr<ClassTable> TableEssai() {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = "Essai";
+    t->CreerCleInterne();
+    for (const char* nom : {"Date", "Prix", "Ville"}) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = nom;
+        a->indice = static_cast<short>(t->ListeAttribut.Count() + 1);
+        t->ListeAttribut.Add(a, a->Nom);
+    }
+    return t;
+}
+
+TEST(RowTest, PeriodRangeValuesAndEmptyCells) {
+    auto t = TableEssai();
+    auto date = std::make_shared<ClassUnFiltre>();
+    date->NomAttribut = "Date";
+    date->IsFiltreDate = true;
+    auto prix = std::make_shared<ClassUnFiltre>();
+    prix->NomAttribut = "Prix";
+    prix->IsFiltreNumerique = true;
+    auto ville = std::make_shared<ClassUnFiltre>();
+    ville->NomAttribut = "Ville";
+    auto absent = std::make_shared<ClassUnFiltre>();
+    absent->NomAttribut = "Inconnu";
+    for (const auto& f : {date, prix, ville, absent}) t->ListeDesFiltres.Add(f);
+
+    struct Cas {
+        const char* filtre;  // which filter is on
+        const char* cellule;
+        bool admise;
+    };
+    const Cas cas[] = {
+        // Three months from November 2024.
+        {"date", "01/11/24", true}, {"date", "31/12/24", true}, {"date", "05/01/25", true},
+        {"date", "05/01/2025", true}, {"date", "30/10/24", false}, {"date", "01/02/25", false},
+        {"date", "2025-01-05", false}, {"date", "05/01", false}, {"date", "aa/01/25", false}, {"date", "", false},
+        // Amplitude 0 refuses every row.
+        {"date0", "15/11/24", false}, {"date0", "", false},
+        {"prix", "10", true}, {"prix", "20", true}, {"prix", "15,5", true}, {"prix", "9,99", false},
+        {"prix", "20,01", false}, {"prix", "", false}, {"prix", "abc", false},
+        {"ville", "Lyon", true}, {"ville", "Paris;Lyon", true}, {"ville", "lyon", false}, {"ville", "Nice", false},
+        {"ville", "", false}, {"villeNiL", "", true}, {"villeNiL", "Lyon", true}, {"villeNiL", "Nice", false},
+        {"absent", "x", false}, {"aucun", "", true},
+    };
+    for (const Cas& c : cas) {
+        FiltresTable::DesactiveFiltres(*t->ListeDesFiltres);
+        const QString quoi = QString::fromUtf8(c.filtre);
+        if (quoi.startsWith("date")) {
+            date->FiltrerLaDate = true;
+            date->MoisDeb = 11;
+            date->AnneeDeb = 24;
+            date->Amplitude = quoi == "date0" ? 0 : 3;
+        } else if (quoi == "prix") {
+            prix->FiltrerNumerique = true;
+            prix->ValMin = 10;
+            prix->ValMax = 20;
+        } else if (quoi.startsWith("ville")) {
+            ville->ListeValeurs.Add("Lyon");
+            if (quoi == "villeNiL") ville->ListeValeurs.Add("NiL");
+        } else if (quoi == "absent") {
+            absent->ListeValeurs.Add("x");
+        }
+        const int col = quoi.startsWith("date") ? 1 : quoi == "prix" ? 2 : 3;
+        QStringList ligne = {"0000001", "", "", ""};
+        ligne[col] = QString::fromUtf8(c.cellule);
+        EXPECT_EQ(LignesTableur::PasseFiltres(*t, ligne), c.admise) << c.filtre << " " << c.cellule;
+        // A row too short for the filtered cell is refused by an active filter only.
+        EXPECT_EQ(LignesTableur::PasseFiltres(*t, {"0000001"}), quoi == "aucun") << c.filtre;
+    }
+}
+
+class FiltresDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDirIterator it(DossierDemo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QFile f(source);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            dossier.Ecrit(QDir(DossierDemo).relativeFilePath(source), f.readAll());
+        }
+        ancien_dossier = G_frmMain().G_AppPath;
+        ancien_utilisateur = MultiUser::G_Utilisateur;
+        G_frmMain().G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        Demarre();
+        Repondeur().Vide();
+    }
+    void TearDown() override {
+        G_frmMain().G_ListeTables.Clear();
+        G_frmMain().G_AppPath = ancien_dossier;
+        MultiUser::G_Utilisateur = ancien_utilisateur;
+        ControlTableur::CrochetsColonnes() = {};
+    }
+    // A start of the program: the parameter file read into new table descriptors.
+    void Demarre() {
+        G_frmMain().G_ListeTables.Clear();
+        appli = std::make_unique<ClassApplication>();
+        bd.ChargeSchemaBD(*appli, G_frmMain().G_ListeTables, "BD2.bd2", bd.ChargeIntroBD2());
+    }
+    long Affiche(const QString& nom) {
+        QString mode = "SELECT", dossier_pere;
+        return bd.AfficheTableType(nom, "", &grille, mode, "", "", "", -1, false, dossier_pere, false, false, false);
+    }
+    ClassTable& Table(const QString& nom) { return *G_frmMain().G_ListeTables.Item(nom); }
+    QStringList Numeros() {
+        QStringList l;
+        for (long i = 1; i <= grille.GetNbLignes(); ++i) l << grille.GetValUneCellule(i, 2);
+        return l;
+    }
+    QStringList SousMenu() const {
+        QStringList l;
+        for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
+            if (grille.MenuXP->Bouton(i).Cle == "Filtrer")
+                for (const auto& s : grille.MenuXP->Bouton(i).ss_boutons) l << s.Cle + "|" + s.tag_bouton + "|" + s.Libelle;
+        return l;
+    }
+    void Fichier(const QString& relatif, const char* utf8) const {
+        dossier.Ecrit(relatif, Codec::VersAnsi(QString::fromUtf8(utf8)));
+    }
+
+    DossierTemporaire dossier;
+    std::unique_ptr<ClassApplication> appli;
+    ControlBD bd;
+    ControlTableur grille;
+    QString ancien_dossier;
+    QString ancien_utilisateur;
+};
+
+TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
+    EXPECT_EQ(Affiche("Factures"), 2);
+    ClassTable& f = Table("Factures");
+    EXPECT_TRUE(f.FiltreDejaInitialise);
+    ASSERT_EQ(f.ListeDesFiltres.Count(), 3);
+    const auto& periode = f.ListeDesFiltres.at(0);
+    EXPECT_EQ(periode->NomAttribut, "DateFacture");
+    EXPECT_TRUE(periode->IsFiltreDate);
+    const auto& payee = f.ListeDesFiltres.at(1);
+    EXPECT_EQ(payee->ListeChoix.Count(), 2);
+    EXPECT_EQ(payee->ListeCommentChoix.at(1), "Non payée");
+    EXPECT_TRUE(f.ListeDesFiltres.at(2)->IsFiltreNumerique);
+    EXPECT_FALSE(grille.IsFiltreActif());
+
+    Affiche("Clients");
+    const auto& ville = Table("Clients").ListeDesFiltres.at(0);
+    EXPECT_TRUE(ville->TrierValeurs);
+    EXPECT_TRUE(ville->ListeChoix.MemeListe(ville->ListeCommentChoix));
+    EXPECT_GE(ville->ListeChoix.Count(), 2);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+    // Choices made later survive the next display of the table.
+    payee->ListeValeurs.Add("OUI");
+    EXPECT_EQ(Affiche("Factures"), 1);
+    EXPECT_EQ(Numeros(), QStringList({"F25-001"}));
+    EXPECT_TRUE(grille.IsFiltreActif());
+}
+
+TEST_F(FiltresDemo, QuickFilterHidesRowsThatTheSaveStillWrites) {
+    Affiche("Factures");
+    grille.FiltreRapide("Payee=NON");
+    EXPECT_TRUE(G_frmMain().G_FiltreGeneralModifie);
+    EXPECT_EQ(Numeros(), QStringList({"F25-002"}));
+    EXPECT_EQ(grille.GetTabValeurs(false).count("\r\n"), 1);
+    EXPECT_TRUE(grille.IsFiltreActif());
+    grille.FiltreRapide("Payee=NiL");
+    EXPECT_EQ(grille.GetNbLignes(), 0);
+    grille.FiltreRapide("");
+    // The rows held back come after those shown.
+    EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-001"}));
+    EXPECT_FALSE(grille.IsFiltreActif());
+
+    // A saved filter: all off, its definition, a period of one month.
+    grille.DesactiveFiltres();
+    bool colonnes = true;
+    EXPECT_TRUE(grille.AppliqueFiltrePredefini("FILTRE_DATE:DateFacture:1;25;1\t", colonnes));
+    EXPECT_FALSE(colonnes);
+    grille.FiltreRapide("Payee=OUI;NON");
+    EXPECT_EQ(grille.GetNbLignes(), 2);
+}
+
+TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
+    Affiche("Factures");
+    ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "FILTRE_DATE:DateFacture:2;25;1\t"));
+    // Another user keeps his own.
+    ASSERT_TRUE(Divers::EcritParametre("filtre_AUTRE_Factures", "FILTRE_VALS:Payee:OUI\t"));
+    Demarre();
+    Table("Factures").FiltreParDefaut = "Payee=OUI";
+    EXPECT_EQ(Affiche("Factures"), 1);
+    EXPECT_EQ(Numeros(), QStringList({"F25-002"}));
+    // The default named a filter: the table's own default filter did not apply.
+    EXPECT_TRUE(Table("Factures").ListeDesFiltres.at(1)->ListeValeurs.isEmpty());
+    EXPECT_FALSE(grille.G_InitColonnesDansFiltreDefaut);
+
+    // A default holding only columns sets them, and the table's default filter applies too.
+    QStringList appliquees;
+    ControlTableur::CrochetsColonnes().InitColonnesAvecValeurs = [&](ControlTableur&, const QString& v,
+                                                                     const QString& sep) { appliquees << v + sep; };
+    ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "\tCOLONNES_AFFICHEES:Numero:1200|Client:0"));
+    Demarre();
+    Table("Factures").FiltreParDefaut = "Payee=OUI";
+    Table("Factures").FiltreInitial = "Payee=NON";
+    EXPECT_EQ(Affiche("Factures"), 2);
+    EXPECT_EQ(appliquees, QStringList({"Numero:1200|Client:0|"}));
+    EXPECT_TRUE(grille.G_InitColonnesDansFiltreDefaut);
+    QStringList valeurs;
+    for (const QString& v : *Table("Factures").ListeDesFiltres.at(1)->ListeValeurs) valeurs << v;
+    EXPECT_EQ(valeurs, QStringList({"OUI", "NON"}));
+}
+
+TEST_F(FiltresDemo, BadDescriptionStopsThePreparationWithItsMessage) {
+    auto mauvais = std::make_shared<ClassUnFiltre>();
+    mauvais->DescFiltre = "FILTRE:Payee";
+    Table("Factures").ListeDesFiltres.Add(mauvais, QString(), 0);
+    Table("Factures").FiltreInitial = "Payee=OUI";
+    EXPECT_EQ(Affiche("Factures"), 2);
+    EXPECT_EQ(Repondeur().Textes(), QStringList({"Erreur format Filtre !!"}));
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    EXPECT_FALSE(Table("Factures").FiltreDejaInitialise);
+    EXPECT_TRUE(Table("Factures").ListeDesFiltres.at(1)->NomAttribut.isEmpty());
+}
+
+TEST_F(FiltresDemo, FilterMenuListsAllOffPredefinedAndSavedFilters) {
+    Affiche("Factures");
+    // No "Filtrer" button: nothing is added and no folder is made.
+    EXPECT_TRUE(SousMenu().isEmpty());
+    EXPECT_FALSE(QDir(dossier.Local() + "/FiltresUser").exists());
+
+    ASSERT_TRUE(grille.MenuXP->add_bouton("Filtrer", "", "Filtrer", "", ""));
+    grille.InitFiltresPredefinis();
+    EXPECT_TRUE(QDir(dossier.Local() + "/FiltresUser").exists());
+    EXPECT_EQ(SousMenu(), QStringList({"FILTRE_0||Désactiver tous les filtres", "SEP_0||-",
+                                       "FILTRE_1|Payee=NON|Factures non payées"}));
+
+    Fichier("FiltresUser/Factures_public.dat",
+            "Janvier{Numero:1500|Client:900}\tFILTRE_DATE:DateFacture:1;25;1\t\r\nsans tabulation\r\n");
+    Fichier("FiltresUser/Factures_DEFAUT.dat", "Mes payées\tFILTRE_VALS:Payee:OUI\t\r\nTout\t\r\n");
+    Fichier("FiltresUser/Factures_AUTRE.dat", "Pas à moi\t\r\n");
+    grille.InitFiltresPredefinis();
+    EXPECT_EQ(SousMenu(),
+              QStringList({"FILTRE_0||Désactiver tous les filtres", "SEP_0||-", "FILTRE_1|Payee=NON|Factures non payées",
+                           "SEP_1||-",
+                           "FILTRE_USER_2|FILTRE_DATE:DateFacture:1;25;1\t\tCOLONNES_AFFICHEES:Numero:1500|Client:900|Janvier",
+                           "SEP_2||-", "FILTRE_USER_3|FILTRE_VALS:Payee:OUI\t|Mes payées", "FILTRE_USER_4||Tout"}));
+
+    // Neither the all-off entry nor predefined filters: no separators, numbers from 0.
+    Table("Factures").DesactiverTousLesFiltres = false;
+    Table("Factures").FiltresPredefinis.Clear();
+    grille.InitFiltresPredefinis();
+    QStringList cles;
+    for (const QString& e : SousMenu()) cles << e.section('|', 0, 0);
+    EXPECT_EQ(cles, QStringList({"FILTRE_USER_0", "FILTRE_USER_1", "FILTRE_USER_2"}));
+}
+
+} // namespace
