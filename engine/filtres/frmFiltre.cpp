@@ -26,7 +26,7 @@ namespace {
 
 constexpr int LargeurMin = 9000;
 constexpr int HauteurMin = 4500;
-constexpr int LargeurBouton = 1900;
+constexpr int LargeurBoutonMin = 1200;
 constexpr int HauteurBouton = 375;
 constexpr int HautCategories = 60;
 constexpr int HautOnglets = 450;
@@ -105,6 +105,7 @@ void frmFiltre::CouleurCategorie(QRadioButton* bouton, bool marquee, int couleur
     p.setColor(QPalette::WindowText, Look::VersQColor(marquee ? Noir : couleur_texte));
     p.setColor(QPalette::ButtonText, Look::VersQColor(marquee ? Noir : couleur_texte));
     bouton->setPalette(p);
+    bouton->setBackgroundRole(QPalette::Window);
     bouton->setAutoFillBackground(true);
 }
 
@@ -152,6 +153,8 @@ void frmFiltre::Initialisation(const QString& nom_table, const QString& pref_fic
     Onglets->SelectedWithIndex(1);
     m_filtre = nullptr;
     if (Onglets->GetNbOnglets() > 0) AfficherFiltre(Onglets->GetTagOngletEnCours().toInt());
+    // The row of buttons stays whole.
+    largeur = std::max(largeur, LargeurBoutons() + 200);
     if (windowState() == Qt::WindowNoState) resize(Twips::VersPixels(largeur), height());
     FrameCache->show();
     FrameCache->raise();
@@ -392,7 +395,19 @@ void frmFiltre::resizeEvent(QResizeEvent* e) {
     int xb = 100;
     const int yb = onglets.y() + onglets.height() + 100;
     for (ControlBouton* b : {AucunFiltre, EnregistrerDefaut, EnregistrerSous, Valider, Annuler}) {
-        b->setGeometry(Twips::RectVersPixels(xb, yb, LargeurBouton, HauteurBouton));
-        xb += LargeurBouton + 100;
+        const int lb = LargeurBouton(b);
+        b->setGeometry(Twips::RectVersPixels(xb, yb, lb, HauteurBouton));
+        xb += lb + 100;
     }
+}
+
+int frmFiltre::LargeurBouton(const ControlBouton* b) const {
+    return std::max(LargeurBoutonMin, Twips::DePixels(QFontMetrics(font()).horizontalAdvance(b->Caption())) + 400);
+}
+
+int frmFiltre::LargeurBoutons() const {
+    int l = 0;
+    for (const ControlBouton* b : {AucunFiltre, EnregistrerDefaut, EnregistrerSous, Valider, Annuler})
+        l += LargeurBouton(b) + 100;
+    return l;
 }

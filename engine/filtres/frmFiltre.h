@@ -73,6 +73,9 @@ private:
     void CouleurCategorie(QRadioButton* bouton, bool marquee, int couleur_texte);
     QString CategorieSelectionnee() const;
     int CouleurTexteLook() const;
+    // Buttons as wide as their captions.
+    int LargeurBouton(const ControlBouton* b) const;
+    int LargeurBoutons() const;
     // Events.
     void OngletClick(short Index);
     void CategorieClick(int i);

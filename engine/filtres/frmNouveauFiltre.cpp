@@ -20,7 +20,7 @@
 frmNouveauFiltre::frmNouveauFiltre(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setWindowTitle(QStringLiteral("Nouveau filtre utilisateur"));
-    setFixedSize(Twips::TailleVersPixels(5600, 2500));
+    setFixedSize(Twips::TailleVersPixels(6200, 2500));
     LabNom = new QLabel(QStringLiteral("Nom du nouveau filtre"), this);
     LabNom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NomNouveauFiltre = new QLineEdit(this);
@@ -33,14 +33,14 @@ frmNouveauFiltre::frmNouveauFiltre(QWidget* parent)
     Valider = new QPushButton(QStringLiteral("OK"), this);
     Valider->setDefault(true);
     Annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    LabNom->setGeometry(Twips::RectVersPixels(120, 150, 1900, 300));
-    NomNouveauFiltre->setGeometry(Twips::RectVersPixels(2100, 130, 3300, 330));
-    MemoColonnes->setGeometry(Twips::RectVersPixels(2100, 600, 3300, 300));
-    OptionPrive->setGeometry(Twips::RectVersPixels(2100, 1000, 1200, 300));
-    OptionPublic->setGeometry(Twips::RectVersPixels(3400, 1000, 1200, 300));
+    LabNom->setGeometry(Twips::RectVersPixels(120, 150, 2380, 300));
+    NomNouveauFiltre->setGeometry(Twips::RectVersPixels(2600, 130, 3400, 330));
+    MemoColonnes->setGeometry(Twips::RectVersPixels(2600, 600, 3400, 300));
+    OptionPrive->setGeometry(Twips::RectVersPixels(2600, 1000, 1200, 300));
+    OptionPublic->setGeometry(Twips::RectVersPixels(3900, 1000, 1200, 300));
     GestionFiltres->setGeometry(Twips::RectVersPixels(120, 1750, 1900, 400));
-    Valider->setGeometry(Twips::RectVersPixels(2500, 1750, 1300, 400));
-    Annuler->setGeometry(Twips::RectVersPixels(4000, 1750, 1300, 400));
+    Valider->setGeometry(Twips::RectVersPixels(3100, 1750, 1300, 400));
+    Annuler->setGeometry(Twips::RectVersPixels(4600, 1750, 1300, 400));
     connect(Valider, &QPushButton::clicked, this, &frmNouveauFiltre::ValiderClick);
     connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(GestionFiltres, &QPushButton::clicked, this, &frmNouveauFiltre::GestionFiltresClick);

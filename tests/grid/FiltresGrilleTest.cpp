@@ -18,14 +18,21 @@ inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes
 #include "core/MultiUser.h"
 #include "engine/ClassApplication.h"
 #include "engine/ControlBD.h"
+#include "controls/ControlBouton.h"
+#include "controls/ControlOnglet.h"
 #include "engine/filtres/FiltresTable.h"
+#include "engine/filtres/frmFiltre.h"
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,6 +247,39 @@ TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
     QStringList valeurs;
     for (const QString& v : *Table("Factures").ListeDesFiltres.at(1)->ListeValeurs) valeurs << v;
     EXPECT_EQ(valeurs, QStringList({"OUI", "NON"}));
+}
+
+TEST_F(FiltresDemo, FilterDialogReloadsTheRowsOnlyWhenConfirmed) {
+    Affiche("Factures");
+    const auto repond = [](std::function<void(frmFiltre&)> action) {
+        QTimer::singleShot(0, [action] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmFiltre*>(w); d && d->isVisible()) action(*d);
+        });
+    };
+    // Unpaid invoices: the "État" category, the "Payée" tab, the "Non payée" line.
+    const auto non_payees = [](frmFiltre& d) {
+        d.CategFiltre[1]->click();
+        d.Onglets->SelectedWithIndex(1);
+        emit d.Onglets->OngletClick(1);
+        d.ListValeurs->item(1)->setCheckState(Qt::Checked);
+    };
+    repond([&](frmFiltre& d) {
+        non_payees(d);
+        d.Annuler->Click();
+    });
+    grille.AfficheFiltre();
+    EXPECT_FALSE(G_frmMain().G_FiltreGeneralModifie);
+    EXPECT_EQ(grille.GetNbLignes(), 2);
+    EXPECT_FALSE(grille.IsFiltreActif());
+
+    repond([&](frmFiltre& d) {
+        non_payees(d);
+        d.Valider->Click();
+    });
+    grille.AfficheFiltre();
+    EXPECT_EQ(Numeros(), QStringList({"F25-002"}));
+    EXPECT_TRUE(grille.IsFiltreActif());
 }
 
 TEST_F(FiltresDemo, BadDescriptionStopsThePreparationWithItsMessage) {
