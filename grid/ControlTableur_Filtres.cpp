@@ -15,6 +15,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <QApplication>
+#include <optional>
 
 namespace {
 
@@ -35,8 +36,9 @@ ControlTableur::ServicesColonnes& ControlTableur::CrochetsColonnes() {
 
 void ControlTableur::InitFiltres() {
     if (!G_Table || G_Table->FiltreDejaInitialise) return;
-    ControlBD local;
-    ControlBD& bd = G_frmMain().ControlBD ? *G_frmMain().ControlBD : local;
+    // The run's database control reads the other tables' values; a grid used on its own has none.
+    std::optional<ControlBD> local;
+    ControlBD& bd = G_frmMain().ControlBD ? *G_frmMain().ControlBD : local.emplace();
     for (const auto& filtre : *G_Table->ListeDesFiltres) {
         if (!filtre) continue;
         switch (FiltresTable::LitDescription(*filtre, bd)) {

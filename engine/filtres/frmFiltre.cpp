@@ -7,6 +7,7 @@
 #include "core/Look.h"
 #include "core/MultiUser.h"
 #include "engine/filtres/ControlFiltreNumerique.h"
+#include "engine/filtres/LookFiltres.h"
 #include "engine/filtres/frmFiltreDefaut.h"
 #include "engine/filtres/frmNouveauFiltre.h"
 #include "platform/Messages.h"
@@ -17,10 +18,12 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 
 namespace {
 
@@ -93,11 +96,7 @@ frmFiltre::frmFiltre(QWidget* parent)
     resize(Twips::TailleVersPixels(LargeurMin, 6000));
 }
 
-int frmFiltre::CouleurTexteLook() const {
-    const QString look = Look::LookEnCours();
-    return look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016") ? Noir
-                                                                                                         : Blanc;
-}
+int frmFiltre::CouleurTexteLook() const { return LookFiltres::TexteNoir() ? Noir : Blanc; }
 
 void frmFiltre::CouleurCategorie(QRadioButton* bouton, bool marquee, int couleur_texte) {
     QPalette p = bouton->palette();
@@ -368,6 +367,12 @@ void frmFiltre::ValiderClick() {
 void frmFiltre::done(int r) {
     EnregistreValeursCochees();
     QDialog::done(r);
+}
+
+void frmFiltre::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
 }
 
 void frmFiltre::resizeEvent(QResizeEvent* e) {

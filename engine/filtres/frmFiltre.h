@@ -65,6 +65,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void InitCategories(const QString& categorie);

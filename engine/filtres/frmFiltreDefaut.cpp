@@ -2,8 +2,8 @@
 
 #include "controls/ControlBouton.h"
 #include "core/DiversParametres.h"
-#include "core/Look.h"
 #include "engine/filtres/FiltresTable.h"
+#include "engine/filtres/LookFiltres.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -38,16 +38,7 @@ void frmFiltreDefaut::Initialisation(const QString& def_filtre, const QString& n
     m_nom_table = nom_table;
     m_utilisateur = Utilisateur;
     m_colonnes = colonnes_affichees;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    const QString look = Look::LookEnCours();
-    const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    p.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
-    for (QWidget* w : {static_cast<QWidget*>(LabQuestion), static_cast<QWidget*>(LabComment),
-                       static_cast<QWidget*>(MemoColonnes)})
-        w->setPalette(p);
+    LookFiltres::Applique(*this, {LabQuestion, LabComment, MemoColonnes});
     MemoColonnes->setChecked(false);
     Valider->TypeBouton(QStringLiteral("OK"));
     Valider->Caption(QStringLiteral("OK"));

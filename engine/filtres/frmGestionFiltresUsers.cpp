@@ -1,8 +1,8 @@
 #include "engine/filtres/frmGestionFiltresUsers.h"
 
-#include "core/Look.h"
 #include "core/MultiUser.h"
 #include "engine/filtres/FiltresUtilisateur.h"
+#include "engine/filtres/LookFiltres.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -64,10 +64,7 @@ void frmGestionFiltresUsers::showEvent(QShowEvent* e) {
 
 void frmGestionFiltresUsers::Form_Load() {
     m_charge = true;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(p);
-    setAutoFillBackground(true);
+    LookFiltres::Applique(*this, {});
     ListePrivee->clear();
     ListePublique->clear();
     m_retirees_privees.clear();

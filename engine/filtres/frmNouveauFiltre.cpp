@@ -2,9 +2,9 @@
 
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
 #include "core/MultiUser.h"
 #include "engine/filtres/FiltresUtilisateur.h"
+#include "engine/filtres/LookFiltres.h"
 #include "engine/filtres/frmGestionFiltresUsers.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -55,16 +55,7 @@ void frmNouveauFiltre::showEvent(QShowEvent* e) {
 
 void frmNouveauFiltre::Form_Load() {
     m_charge = true;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    const QString look = Look::LookEnCours();
-    const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    p.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
-    for (QWidget* w : {static_cast<QWidget*>(LabNom), static_cast<QWidget*>(MemoColonnes),
-                       static_cast<QWidget*>(OptionPrive), static_cast<QWidget*>(OptionPublic)})
-        w->setPalette(p);
+    LookFiltres::Applique(*this, {LabNom, MemoColonnes, OptionPrive, OptionPublic});
     OptionPublic->setEnabled(FiltresUtilisateur::DroitFiltresPublics());
 }
 
