@@ -16,7 +16,7 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// Runs `ecrit` on the file's current lines while this user holds the file's lock; the user
+// Rewrites the file from `change` of its current lines while this user holds its lock; the user
 // may try again while another user holds it.
 bool SousVerrou(const QString& chemin, const std::function<QStringList(QStringList)>& change) {
     for (;;) {
