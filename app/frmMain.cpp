@@ -2,6 +2,10 @@
 
 #include "app/LogiquePrincipale.h"
 #include "app/frmAbout.h"
+// ==== Users and rights ====
+#include "app/frmAccesReserve.h"
+#include "app/frmUtilisateurs.h"
+// ==== end of users and rights ====
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlMenuXP.h"
 #include "controls/Molette2009.h"
@@ -158,6 +162,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     BD->MessageEnCours = etat.MessageEnCours;
     BD->MessageDefile = etat.MessageDefile;
     ControlTableur::Crochets().MajNbLigneTable = etat.MajNbLigneTable;
+    // ==== Users and rights ====
+    frmAccesReserve::Installe();
+    // ==== end of users and rights ====
 
     Form_Load();
 }
@@ -200,7 +207,7 @@ void frmMain::CreeMenus() {
     };
     QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName("mnuFile");
-    Entree(fichier, "mnuUtilisateurs", "Utilisateurs", {});
+    Entree(fichier, "mnuUtilisateurs", "Utilisateurs", Refuse([this] { mnuUtilisateurs_Click(); }));
     Separateur(fichier, "sep_Params");
     Entree(fichier, "mnuDocuments", QStringLiteral("Paramètres documents"),
            Refuse([this] { OuvreDialogue("mnuDocuments"); }));
@@ -959,3 +966,15 @@ void frmMain::Form_Unload() {
     QApplication::restoreOverrideCursor();
     QCoreApplication::exit(0);
 }
+
+// ==== Users and rights ====
+void frmMain::mnuUtilisateurs_Click() {
+    // The entry shows for super users only; the editor itself is refused to anyone else.
+    if (!mot_de_passe::IsSuperUtilisateur(MultiUser::G_Utilisateur)) return;
+    mnuFileSave_Click();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    frmUtilisateurs editeur(this);
+    QApplication::restoreOverrideCursor();
+    editeur.exec();
+}
+// ==== end of users and rights ====

@@ -45,16 +45,6 @@ void Remplit(const QString& texte) {
     for (const QString& ligne : cache.lignes) cache.champs.append(ligne.split('\t'));
 }
 
-// The plain text of the users file.
-QString LitFichier() {
-    const QString chemin = CheminFichierUtilisateurs();
-    if (!Disque::EstFichier(chemin))
-        throw Divers::ErreurFichier(QStringLiteral("Fichier des utilisateurs absent: ") + chemin, chemin);
-    const auto texte = Disque::LitTexte(chemin);
-    if (!texte) throw Divers::ErreurFichier(QStringLiteral("Lecture impossible du fichier ") + chemin, chemin);
-    return chryptage::DechrypteTexteA(*texte);
-}
-
 bool EstLigneUtilisateur(const QStringList& champs) {
     return champs.size() >= 4 && champs.at(0) == QLatin1String("USER");
 }
@@ -113,10 +103,34 @@ const QStringList& LignesUtilisateurs() { return LeCache().lignes; }
 
 void ChargeFichierUtilisateurs() {
     if (!LeCache().lignes.isEmpty()) return;
-    Remplit(LitFichier());
+    Remplit(LitFichierUtilisateurs());
 }
 
 void VideCache() { Remplit(QString()); }
+
+QString LitFichierUtilisateurs() {
+    const QString chemin = CheminFichierUtilisateurs();
+    if (!Disque::EstFichier(chemin))
+        throw Divers::ErreurFichier(QStringLiteral("Fichier des utilisateurs absent: ") + chemin, chemin);
+    const auto texte = Disque::LitTexte(chemin);
+    if (!texte) throw Divers::ErreurFichier(QStringLiteral("Lecture impossible du fichier ") + chemin, chemin);
+    return chryptage::DechrypteTexteA(*texte);
+}
+
+void EcritFichierUtilisateurs(const QString& texte) {
+    const QString chemin = CheminFichierUtilisateurs();
+    if (!Disque::EcritTexte(chemin, chryptage::ChrypteTexteA(texte)))
+        throw Divers::ErreurFichier(QStringLiteral("Écriture impossible du fichier ") + chemin, chemin);
+    // What the next start will read must be what was meant.
+    QString relu;
+    try {
+        relu = LitFichierUtilisateurs();
+    } catch (const Divers::ErreurFichier&) {
+    }
+    if (relu != texte)
+        throw Divers::ErreurFichier(QStringLiteral("Le fichier relu ne correspond pas au fichier écrit: ") + chemin,
+                                    chemin);
+}
 
 QString HacheMotDePasse(const QString& mot_de_passe) {
     char sel[CRYPT_GENSALT_OUTPUT_SIZE];
@@ -216,7 +230,7 @@ void MajListeProfilsOKparDefaut(const QString& liste_profils) {
         QStringLiteral("MajListeProfilsOKparDefaut: Erreur lors de l'accés au fichier des utilisateurs !"), [&] {
             // Built on the file as it is now: another program may have saved users since
             // this one read them, and those must not be lost by the rewrite.
-            const QString actuel = LitFichier();
+            const QString actuel = LitFichierUtilisateurs();
             const QStringList lignes = actuel.isEmpty() ? QStringList() : actuel.split(FinLigne);
 
             Collection<QString> connus;
@@ -243,9 +257,7 @@ void MajListeProfilsOKparDefaut(const QString& liste_profils) {
                     texte += ligne + FinLigne;
                 }
             }
-            const QString chemin = CheminFichierUtilisateurs();
-            if (!Disque::EcritTexte(chemin, chryptage::ChrypteTexteA(texte)))
-                throw Divers::ErreurFichier(QStringLiteral("Écriture impossible du fichier ") + chemin, chemin);
+            EcritFichierUtilisateurs(texte);
             VideCache();
             ChargeFichierUtilisateurs();
             return true;

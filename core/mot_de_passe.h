@@ -26,6 +26,14 @@ void ChargeFichierUtilisateurs();
 // Empties the cache, so that the next question reads the file again.
 void VideCache();
 
+// The plain text of the users file as it is on disk now, cache untouched. Throws
+// Divers::ErreurFichier when the file is missing or unreadable.
+QString LitFichierUtilisateurs();
+// Replaces the users file with this plain text, scrambled, in one atomic write, then reads
+// it back and compares; the cache is left as it is. On any failure the old file stays and
+// Divers::ErreurFichier says why (in French).
+void EcritFichierUtilisateurs(const QString& texte);
+
 // The password field for a password: a salted one-way hash of the text in upper case.
 // Throws std::runtime_error when the system cannot hash.
 QString HacheMotDePasse(const QString& mot_de_passe);

@@ -1,6 +1,7 @@
 #include "core/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
+#include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/MultiUser.h"
 #include "core/chryptage.h"
@@ -248,4 +249,31 @@ TEST_F(Utilisateurs, MergeKeepsUsersSavedByAnotherProgramMeanwhile) {
     Fichier("PROFILS_OK_PAR_DEFAUT\tVENTES\r\nUSER\tA\tp\t0\r\nUSER\tNOUVEAU\tn\t0\r\n");
     EXPECT_THROW(mot_de_passe::MajListeProfilsOKparDefaut("STOCK"), FinProgrammeDemandee);
     EXPECT_EQ(Contenu(), "PROFILS_OK_PAR_DEFAUT\tSTOCK\r\nUSER\tA\tp\t0\tSTOCK\r\nUSER\tNOUVEAU\tn\t0\tSTOCK\r\n\r\n");
+}
+
+TEST_F(Utilisateurs, WriterReplacesTheFileScrambledAndLeavesTheCacheAlone) {
+    Fichier("USER\tAVANT\ta\t0\r\n");
+    EXPECT_TRUE(mot_de_passe::VerifieMotDePasse("AVANT", "a"));
+    mot_de_passe::EcritFichierUtilisateurs("PROFILS_OK_PAR_DEFAUT\t\r\n\r\nUSER\tAPRES\tb\t0\r\n");
+    EXPECT_EQ(Contenu(), "PROFILS_OK_PAR_DEFAUT\t\r\n\r\nUSER\tAPRES\tb\t0\r\n");
+    EXPECT_EQ(mot_de_passe::LitFichierUtilisateurs(), Contenu());
+    // The run keeps the users it read at start.
+    EXPECT_TRUE(mot_de_passe::VerifieMotDePasse("AVANT", "a"));
+    EXPECT_FALSE(mot_de_passe::VerifieMotDePasse("APRES", "b"));
+}
+
+TEST_F(Utilisateurs, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    const QString ancien = "USER\tAVANT\ta\t0\r\n";
+    Fichier(ancien);
+    {
+        LimiteTailleFichiers limite(30);
+        try {
+            mot_de_passe::EcritFichierUtilisateurs("USER\tAPRES\tun mot de passe bien trop long\t0\r\n");
+            ADD_FAILURE() << "l'écriture aurait dû échouer";
+        } catch (const Divers::ErreurFichier& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8("Écriture impossible du fichier ")));
+        }
+    }
+    EXPECT_EQ(Contenu(), ancien);
+    EXPECT_EQ(Disque::Liste(appli.Programme()), QStringList({"password.dat"}));
 }
