@@ -744,8 +744,7 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
             ControlTableur1->hide();
             if (ControlWebBrowser1) ControlWebBrowser1->hide();
             LiaisonTables().Affiche(*BD, *ControlTableur1, *table, actualiser_mysql, reinit_stock);
-            if (ControlTableur1->G_CalculPresent && ControlTableur::Crochets().CalculerLesColonnes)
-                ControlTableur::Crochets().CalculerLesColonnes(*ControlTableur1);
+            if (ControlTableur1->G_CalculPresent) ControlTableur1->CalculerLesColonnes();
             ControlTableur1->show();
             ControlTableur1->raise();
             MajNbLigneTable();

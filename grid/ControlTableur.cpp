@@ -372,7 +372,7 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     for (const auto& f : {c.InitFonctions, c.InitFiltres, c.InitFiltresPredefinis, c.RefreshBoutonsMenu})
         if (f) f(*this);
     AddLignes(lignes, false, true, true, true);
-    if (G_CalculPresent && c.CalculerLesColonnes) c.CalculerLesColonnes(*this);
+    if (G_CalculPresent) CalculerLesColonnes();
     MSFlexGrid1->show();
     G_DonneesModifies = modifie;
     if (c.MajNbLigneTable) c.MajNbLigneTable();

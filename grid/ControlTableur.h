@@ -88,14 +88,13 @@ public:
         std::function<void(ClassTable&, const QList<long long>& liste_id)> SupprInstanceDansTableMySql;
         std::function<void(ClassTable&, const QString& no_instance)> DeleteInstance;
         // Tool-bar functions, filters and predefined filters of the bound table; repaint of
-        // the bar; footer totals (subsystem of the table functions).
+        // the bar (subsystem of the table functions).
         std::function<void(ControlTableur&)> InitFonctions;
         std::function<void(ControlTableur&)> InitFiltres = [](ControlTableur& t) { t.InitFiltres(); };
         std::function<void(ControlTableur&)> InitFiltresPredefinis = [](ControlTableur& t) {
             t.InitFiltresPredefinis();
         };
         std::function<void(ControlTableur&)> RefreshBoutonsMenu;
-        std::function<void(ControlTableur&)> CalculerLesColonnes;
         // The main window's row count in its status bar, and its pointer during long work.
         std::function<void()> MajNbLigneTable;
     };
@@ -469,10 +468,37 @@ public:
     // ==== end of filters ====
 
     // ==== Sub-totals and footer totals ====
-    // Bodies: ControlTableur_Totaux.cpp.
+    // Bodies: ControlTableur_Totaux.cpp; the texts and the aggregates in TotauxTableur.h.
 public:
+    // Writes into every sub-total row the sums of the table's sub-total columns over the rows
+    // above it, back to the previous sub-total row; nothing unless the table keeps
+    // sub-totals. While a LotSsTotaux lives it only notes that a recomputation is due.
     void CalculeSsTotaux();
+    // The footer zones from the rows the grid holds (rows a filter set aside are not there).
     void CalculerLesColonnes();
+    // One aggregate of grid column `numero` over the grid's rows, sub-total rows left out:
+    // the record form's child-row keywords on an embedded grid (operators: see
+    // TotauxTableur::AgregatFils). Changes nothing in the grid.
+    QString GetCalculColonne(int numero, const QString& operateur);
+
+    // Sub-totals asked for while one lives are computed once, when the outermost one ends
+    // (Termine or destruction): a load whose row passes each ask for them recomputes once.
+    class LotSsTotaux {
+    public:
+        explicit LotSsTotaux(ControlTableur& tableur);
+        ~LotSsTotaux();
+        void Termine();
+        LotSsTotaux(const LotSsTotaux&) = delete;
+        LotSsTotaux& operator=(const LotSsTotaux&) = delete;
+
+    private:
+        ControlTableur& m_tableur;
+        bool m_actif = true;
+    };
+
+private:
+    int m_lots_ss_totaux = 0;
+    bool m_ss_totaux_dus = false;
     // ==== end of sub-totals and footer totals ====
 
     // ==== MySQL row identifiers and stock columns ====

@@ -19,6 +19,8 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
         attente = ModuleWait::DebutAttente(QStringLiteral("Chargement Base de Données ..."), int(lignes.size()));
     long nb = 0;
     auto& crochets = Crochets();
+    // Each row pass asks for the sub-totals; they are computed once, after the last row.
+    LotSsTotaux ss_totaux(*this);
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         QString ligne = lignes.at(i);
         ligne.remove(QChar('\r'));
@@ -34,6 +36,7 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
         }
         if (avec_wait) ModuleWait::MajProgressionAttente(int(i + 1));
     }
+    ss_totaux.Termine();
     AligneColonnes();
     if (!G_Table) {
         if (attente) ModuleWait::FinAttente();

@@ -1,4 +1,147 @@
+// Sub-total rows, footer totals and child-row aggregates: sums and lists over the rows the
+// grid holds. The texts themselves are made in TotauxTableur.cpp.
 #include "grid/ControlTableur.h"
 
-void ControlTableur::CalculeSsTotaux() {}
-void ControlTableur::CalculerLesColonnes() {}
+#include "controls/ControlPiedTableur.h"
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/EtatApplication.h"
+#include "core/Nombres.h"
+#include "core/OutilsHTML.h"
+#include "engine/ClassApplication.h"
+#include "grid/TotauxTableur.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <vector>
+
+using namespace TotauxTableur;
+
+namespace {
+
+int NbDecMonnaie() {
+    const auto& appli = G_frmMain().G_Application;
+    return appli ? appli->SteNbDecMonnaie : 0;
+}
+
+// The number a cell reads as, added to a sum; nothing for empty cells and words.
+void AjouteNombre(double& somme, QStringView cellule) {
+    if (cellule.isEmpty()) return;
+    bool ok = false;
+    const double v = Nombres::Lit(cellule.toString(), &ok);
+    if (ok) somme += v;
+}
+
+} // namespace
+
+void ControlTableur::CalculeSsTotaux() {
+    if (!G_Table || !G_Table->GestionSsTotaux) return;
+    if (m_lots_ss_totaux > 0) {
+        m_ss_totaux_dus = true;
+        return;
+    }
+    GrilleFlex* g = MSFlexGrid1;
+    const int ligne = g->Row();
+    const int colonne = g->Col();
+
+    struct Colonne {
+        int indice;
+        bool qte;
+        double somme = 0;
+    };
+    std::vector<Colonne> colonnes;
+    if (!G_Table->NomAttrSsTotaux.isEmpty()) {
+        for (const QString& nom : G_Table->NomAttrSsTotaux.split(';')) {
+            // A name that is no field of the table, or beyond the grid, sums nothing.
+            const auto* attr = G_Table->ListeAttribut.Find(nom);
+            if (!attr || !*attr) continue;
+            const int k = (*attr)->indice;
+            if (k < 1 || k >= g->Cols()) continue;
+            colonnes.push_back({k, nom == QLatin1String("Qte")});
+        }
+    }
+    if (colonnes.empty()) return;
+
+    // One pass over the rows for every column at once.
+    const int nb_dec = NbDecMonnaie();
+    const int n = g->Rows();
+    int derniere_ecrite = 0;
+    for (int r = 1; r < n; ++r) {
+        if (g->VueTextMatrix(r, 0) == MotSsTotal) {
+            for (Colonne& c : colonnes) {
+                const QString texte = TexteSsTotal(c.somme, c.qte, nb_dec);
+                if (g->VueTextMatrix(r, c.indice) != texte) g->SetTextMatrix(r, c.indice, texte);
+                c.somme = 0;
+            }
+            derniere_ecrite = r;
+        } else {
+            for (Colonne& c : colonnes) AjouteNombre(c.somme, g->VueTextMatrix(r, c.indice));
+        }
+    }
+    if (n > 1 && ligne > 0) {
+        g->SetRow(ligne);
+        g->SetCol(colonne);
+    } else if (derniere_ecrite > 0) {
+        // Without a current row the cursor stays on the last cell written.
+        g->SetRow(derniere_ecrite);
+        g->SetCol(colonnes.back().indice);
+    }
+}
+
+ControlTableur::LotSsTotaux::LotSsTotaux(ControlTableur& tableur) : m_tableur(tableur) {
+    ++m_tableur.m_lots_ss_totaux;
+}
+
+ControlTableur::LotSsTotaux::~LotSsTotaux() {
+    try {
+        Termine();
+    } catch (...) {
+        // Nothing may leave a destructor; the next recomputation puts the sums right.
+    }
+}
+
+void ControlTableur::LotSsTotaux::Termine() {
+    if (!m_actif) return;
+    m_actif = false;
+    if (--m_tableur.m_lots_ss_totaux > 0 || !m_tableur.m_ss_totaux_dus) return;
+    m_tableur.m_ss_totaux_dus = false;
+    m_tableur.CalculeSsTotaux();
+}
+
+void ControlTableur::CalculerLesColonnes() {
+    if (!G_Table) return;
+    GrilleFlex* g = MSFlexGrid1;
+    const int n = g->Rows();
+    const int nb_dec = NbDecMonnaie();
+    for (int k = 1; k <= nb_attr; ++k) {
+        const ClassAttribut& attr = *tab_attr[size_t(k)];
+        const CalculPied calcul = CalculDe(attr.CalculColonne);
+        if (calcul == CalculPied::Aucun) continue;
+        double valeur = 0;
+        if (calcul == CalculPied::NombreDifferent) {
+            // Every row counts here, sub-total rows too.
+            TextesDifferents textes;
+            for (int r = 1; r < n; ++r) textes.Ajoute(g->VueTextMatrix(r, k));
+            valeur = double(textes.Nombre());
+        } else {
+            for (int r = 1; r < n; ++r)
+                if (!g->VueTextMatrix(r, 0).startsWith(MotSsTotal)) AjouteNombre(valeur, g->VueTextMatrix(r, k));
+        }
+        PiedTableur->maj_zone(attr.Nom, TextePied(calcul, attr.Libelle, valeur, nb_dec));
+    }
+}
+
+QString ControlTableur::GetCalculColonne(int numero, const QString& operateur) {
+    GrilleFlex* g = MSFlexGrid1;
+    AgregatFils agregat(operateur);
+    const int n = g->Rows();
+    if (numero >= 1 && numero < g->Cols()) {
+        for (int r = 1; r < n; ++r) {
+            if (g->VueTextMatrix(r, 0) == MotSsTotal) continue;
+            agregat.Ajoute(g->TextMatrix(r, numero));
+        }
+    }
+    if (!agregat.ListePhotos()) return agregat.Resultat();
+    const ClassTable* table = table_pere ? table_pere.get() : G_Table.get();
+    if (!table) return QString();
+    return OutilsHTML::BalisePhotoHtml(agregat.Resultat(), table->dossier + "\\Photos");
+}

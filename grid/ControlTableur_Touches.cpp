@@ -99,6 +99,7 @@ void ControlTableur::PutValColonne(const QString& nom_attr, const QString& val_a
     }
     DeselectTout();
     g->SetCol((*trouve)->indice);
+    LotSsTotaux ss_totaux(*this);
     for (int r = 1; r < g->Rows(); ++r) {
         g->SetRow(r);
         g->SetText(val_attr);

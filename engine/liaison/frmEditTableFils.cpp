@@ -83,8 +83,7 @@ frmEditTableFils::frmEditTableFils(QWidget* parent) : QDialog(parent) {
         if (m_ecriture) EnregistreTableFille();
     });
     connect(Tableur, &ControlTableur::ResultFormuleChange, this, [this] {
-        if (Tableur->G_CalculPresent && ControlTableur::Crochets().CalculerLesColonnes)
-            ControlTableur::Crochets().CalculerLesColonnes(*Tableur);
+        if (Tableur->G_CalculPresent) Tableur->CalculerLesColonnes();
     });
 }
 
@@ -148,8 +147,7 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
         bd->AfficheTableType(nom_table, m_id_fils, Tableur, mode, nom_table_pere, attr_pere, tab_val_pere, -1, true,
                              m_dossier_pere, m_table->GetMySqlQdAffTable, false, false);
     }
-    if (Tableur->G_CalculPresent && ControlTableur::Crochets().CalculerLesColonnes)
-        ControlTableur::Crochets().CalculerLesColonnes(*Tableur);
+    if (Tableur->G_CalculPresent) Tableur->CalculerLesColonnes();
     if (ModeSelection(m_mode)) m_ecriture = false;
     const bool recherche = !m_table->NomAttrRecherche.isEmpty() &&
                            (m_mode == QLatin1String("LISTE_AFTER_CLICK_GRAPHIQUE") ||
