@@ -358,6 +358,8 @@ public:
     // folder written again with all of them.
     void ExporteInstances(ClassTable& la_table, const QStringList& lignes, const QString& dossier_export,
                           bool avec_documents);
+    // The exchange folder of the current user: application folder, user, "EXPORT".
+    static QString DossierEchange();
     // The exchange folder's name of the table file: NomFichierTableDansCAB, else BasenameFichier.
     static QString NomFichierEchange(const ClassTable& la_table);
     // A new record of la_table made from a row of an exchange folder, as DupliqueInstance but

@@ -9,6 +9,7 @@
 #include "core/DiversFichiers.h"
 #include "core/DiversHtml.h"
 #include "core/EtatApplication.h"
+#include "core/MultiUser.h"
 #include "engine/ClassApplication.h"
 #include "platform/Messages.h"
 
@@ -71,6 +72,7 @@ struct ControlBD::CopieEnregistrement {
     QStringList exclus;
     bool gene_CLE = true;
     bool marque_titre = true;
+    bool creation_mysql = true;
 };
 
 // The outermost copy shows what it refused, once.
@@ -161,7 +163,7 @@ QString ControlBD::CopieUneInstance(ClassTable& la_table, const QString& valeur_
     AppelCopie appel(*this);
     const QString app = G_frmMain().G_AppPath;
     const QStringList source = valeur_instance.split('\t');
-    QStringList neuves = GetNouvelleInstance(la_table, nullptr, false, false, false, c.gene_CLE, QString(), true)
+    QStringList neuves = GetNouvelleInstance(la_table, nullptr, false, false, false, c.gene_CLE, QString(), c.creation_mysql)
                              .split('\t');
     const qsizetype nb = la_table.ListeAttribut.Count();
     while (neuves.size() < nb) neuves << QString();
@@ -293,6 +295,8 @@ void ControlBD::CopieTableFille(ClassTable& fils, const QString& source, const Q
     CopieEnregistrement sous = c;
     sous.exclus.clear();
     sous.marque_titre = false;
+    // Child rows of a MySQL table come back from the base with their parent: none is created here.
+    sous.creation_mysql = false;
     QStringList lignes;
     const QString contenu = GetContenuUneBD(source, fils, true);
     // Each child row becomes a record of its own: its children and files are copied too.
@@ -332,6 +336,10 @@ void ControlBD::ExporteInstances(ClassTable& la_table, const QStringList& lignes
     }
     if (ecrites.size() > 1)
         SaveContenuUneBD(ecrites.join(CRLF), dossier_export + '\\' + NomFichierEchange(la_table), la_table);
+}
+
+QString ControlBD::DossierEchange() {
+    return G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur + QStringLiteral("\\EXPORT");
 }
 
 QString ControlBD::NomFichierEchange(const ClassTable& la_table) {
