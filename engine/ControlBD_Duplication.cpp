@@ -151,9 +151,13 @@ QStringList ControlBD::DupliqueLignesPressePapier(ClassTable& la_table, const QS
     lignes.removeFirst();
     AppelCopie appel(*this);
     QStringList nouvelles;
-    for (const QString& ligne : lignes) {
-        if (ligne.isEmpty()) continue;
-        nouvelles << DupliqueInstance(la_table, ligne, la_table.ListeAttrPasCopierColler);
+    try {
+        for (const QString& ligne : lignes) {
+            if (ligne.isEmpty()) continue;
+            nouvelles << DupliqueInstance(la_table, ligne, la_table.ListeAttrPasCopierColler);
+        }
+    } catch (const ErreurCompteur&) {
+        // The counter told the user; the rows made so far are pasted.
     }
     return nouvelles;
 }
