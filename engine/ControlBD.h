@@ -345,7 +345,8 @@ public:
     // The grid's paste: the row lines of the application clipboard (first line the table's
     // NomTable, then one row per line, CR LF between) each duplicated as a new record of
     // la_table, excluding its ListeAttrPasCopierColler; empty when the clipboard holds no
-    // rows of that table. Throws ErreurCompteur as DupliqueInstance.
+    // rows of that table. A number that cannot be drawn ends the paste with the rows made
+    // so far.
     QStringList DupliqueLignesPressePapier(ClassTable& la_table, const QString& presse_papier);
 
     // Writes one row with its child files and, on request, its attachment files into the
@@ -358,6 +359,8 @@ public:
     // folder written again with all of them.
     void ExporteInstances(ClassTable& la_table, const QStringList& lignes, const QString& dossier_export,
                           bool avec_documents);
+    // The exchange folder of the current user: application folder, user, "EXPORT".
+    static QString DossierEchange();
     // The exchange folder's name of the table file: NomFichierTableDansCAB, else BasenameFichier.
     static QString NomFichierEchange(const ClassTable& la_table);
     // A new record of la_table made from a row of an exchange folder, as DupliqueInstance but

@@ -9,6 +9,7 @@
 #include "core/DiversFichiers.h"
 #include "core/DiversHtml.h"
 #include "core/EtatApplication.h"
+#include "core/MultiUser.h"
 #include "engine/ClassApplication.h"
 #include "platform/Messages.h"
 
@@ -71,6 +72,7 @@ struct ControlBD::CopieEnregistrement {
     QStringList exclus;
     bool gene_CLE = true;
     bool marque_titre = true;
+    bool creation_mysql = true;
 };
 
 // The outermost copy shows what it refused, once.
@@ -149,9 +151,13 @@ QStringList ControlBD::DupliqueLignesPressePapier(ClassTable& la_table, const QS
     lignes.removeFirst();
     AppelCopie appel(*this);
     QStringList nouvelles;
-    for (const QString& ligne : lignes) {
-        if (ligne.isEmpty()) continue;
-        nouvelles << DupliqueInstance(la_table, ligne, la_table.ListeAttrPasCopierColler);
+    try {
+        for (const QString& ligne : lignes) {
+            if (ligne.isEmpty()) continue;
+            nouvelles << DupliqueInstance(la_table, ligne, la_table.ListeAttrPasCopierColler);
+        }
+    } catch (const ErreurCompteur&) {
+        // The counter told the user; the rows made so far are pasted.
     }
     return nouvelles;
 }
@@ -161,7 +167,7 @@ QString ControlBD::CopieUneInstance(ClassTable& la_table, const QString& valeur_
     AppelCopie appel(*this);
     const QString app = G_frmMain().G_AppPath;
     const QStringList source = valeur_instance.split('\t');
-    QStringList neuves = GetNouvelleInstance(la_table, nullptr, false, false, false, c.gene_CLE, QString(), true)
+    QStringList neuves = GetNouvelleInstance(la_table, nullptr, false, false, false, c.gene_CLE, QString(), c.creation_mysql)
                              .split('\t');
     const qsizetype nb = la_table.ListeAttribut.Count();
     while (neuves.size() < nb) neuves << QString();
@@ -182,61 +188,37 @@ QString ControlBD::CopieUneInstance(ClassTable& la_table, const QString& valeur_
             for (const char* s : SuffixesPhoto)
                 Divers::CopieFichierSilencieux(origine + QStringLiteral("\\Photos\\P") + ancienne + QLatin1String(s),
                                                dossier_table + QStringLiteral("\\Photos\\P") + neuve + QLatin1String(s));
-        } else if (Commence(type, "TABLE")) {
+        } else if (Commence(type, "TABLE") || Commence(type, "INFOS")) {
             if (!par_fils) continue;
             ClassTable* fils = TableFille(attr);
             const QString o = Divers::LibelleDePaire(ancienne);
             const QString n = Divers::LibelleDePaire(neuve);
             if (!fils || !NumeroDeFichier(attr, o) || !EstNoInstance(n)) continue;
+            // A record that names itself among its own children is copied once.
             const QString cle = fils->NomTable + '|' + o;
             if (m_copie_visites.contains(cle)) continue;
             m_copie_visites << cle;
-            if (c.import) {
-                DossierRendu rendu(*fils, false);
-                fils->dossier = la_table.dossier;
-                CopieTableFille(*fils, c.path_import + '\\' + fils->BasenameFichier + o,
-                                dossier_table + '\\' + Divers::NomDuFichier(fils->NomFichier) + n, c);
+            // Every descendant file of a record lies in the folder of its top table.
+            DossierRendu rendu(*fils, !c.import);
+            if (c.import) fils->dossier = la_table.dossier;
+            else fils->NouveauDossier(la_table.dossier);
+            const QString de = (c.import ? c.path_import + '\\' + fils->BasenameFichier : app + '\\' + fils->NomFichier) + o;
+            const QString vers =
+                (c.import ? dossier_table + '\\' + Divers::NomDuFichier(fils->NomFichier) : app + '\\' + fils->NomFichier) + n;
+            if (Commence(type, "TABLE")) {
+                CopieTableFille(*fils, de, vers, c);
             } else {
-                DossierRendu rendu(*fils, true);
-                fils->NouveauDossier(la_table.dossier);
-                CopieTableFille(*fils, app + '\\' + fils->NomFichier + o, app + '\\' + fils->NomFichier + n, c);
-            }
-            m_copie_visites.removeLast();
-        } else if (Commence(type, "INFOS")) {
-            if (!par_fils) continue;
-            ClassTable* fils = TableFille(attr);
-            const QString o = Divers::LibelleDePaire(ancienne);
-            const QString n = Divers::LibelleDePaire(neuve);
-            if (!fils || !NumeroDeFichier(attr, o) || !EstNoInstance(n)) continue;
-            const QString cle = fils->NomTable + '|' + o;
-            if (m_copie_visites.contains(cle)) continue;
-            m_copie_visites << cle;
-            if (c.import) {
-                const QString chemin_x = c.path_import + '\\' + fils->BasenameFichier;
-                const QString texte = GetUneInstanceDansBD(chemin_x + o, *fils, o);
-                if (!texte.isEmpty() && texte != o) {
-                    QString copie;
-                    {
-                        DossierRendu rendu(*fils, false);
-                        fils->dossier = la_table.dossier;
-                        copie = CopieUneInstance(*fils, texte, c);
-                    }
-                    const QString chemin = dossier_table + '\\' + Divers::NomDuFichier(fils->NomFichier);
-                    SaveUneInstanceDansBD(chemin + n, copie, *fils, n);
-                    neuve = Divers::FaitPaire(Divers::CodeDePaire(ancienne), n);
-                }
-            } else {
-                DossierRendu rendu(*fils, true);
-                fils->NouveauDossier(la_table.dossier);
-                const QString chemin = app + '\\' + fils->NomFichier;
-                const QString texte = GetUneInstanceDansBD(chemin + o, *fils, o);
+                const QString texte = GetUneInstanceDansBD(de, *fils, o);
                 if (!texte.isEmpty() && texte != o) {
                     CopieEnregistrement sous = c;
                     sous.exclus.clear();
                     QString copie = CopieUneInstance(*fils, texte, sous);
-                    SaveUneInstanceDansBD(chemin + n, copie, *fils, n);
-                    QString code, libelle;
-                    Divers::SeparePaireAvecPointilles(ancienne, code, libelle);
+                    SaveUneInstanceDansBD(vers, copie, *fils, n);
+                    QString code = Divers::CodeDePaire(ancienne);
+                    if (!c.import) {
+                        QString libelle;
+                        Divers::SeparePaireAvecPointilles(ancienne, code, libelle);
+                    }
                     neuve = Divers::FaitPaire(code, n);
                 }
             }
@@ -293,6 +275,8 @@ void ControlBD::CopieTableFille(ClassTable& fils, const QString& source, const Q
     CopieEnregistrement sous = c;
     sous.exclus.clear();
     sous.marque_titre = false;
+    // Child rows of a MySQL table come back from the base with their parent: none is created here.
+    sous.creation_mysql = false;
     QStringList lignes;
     const QString contenu = GetContenuUneBD(source, fils, true);
     // Each child row becomes a record of its own: its children and files are copied too.
@@ -332,6 +316,10 @@ void ControlBD::ExporteInstances(ClassTable& la_table, const QStringList& lignes
     }
     if (ecrites.size() > 1)
         SaveContenuUneBD(ecrites.join(CRLF), dossier_export + '\\' + NomFichierEchange(la_table), la_table);
+}
+
+QString ControlBD::DossierEchange() {
+    return G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur + QStringLiteral("\\EXPORT");
 }
 
 QString ControlBD::NomFichierEchange(const ClassTable& la_table) {

@@ -7,7 +7,6 @@
 
 #include "core/DiversFichiers.h"
 
-#include <QDirIterator>
 
 namespace duplication_test {
 
@@ -19,14 +18,7 @@ class Fiches : public Stockage {
 protected:
     void SetUp() override {
         Stockage::SetUp();
-        const QString source = DossierFixtures + "/avant";
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString fichier = it.next();
-            QFile f(fichier);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            Pose(QDir(source).relativeFilePath(fichier), f.readAll());
-        }
+        PoseDossier(DossierFixtures + "/avant");
         Pose("nofileinstance", "NO_INSTANCE\t500\r\n");
         fiches = Table("Fiches", {{"Nom"},
                                   {"Ref", "CLE"},

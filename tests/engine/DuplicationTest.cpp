@@ -140,4 +140,12 @@ TEST_F(Duplication, PasteTakesOnlyRowsOfTheSameTable) {
     EXPECT_TRUE(lignes[1].startsWith("TiTrE:\t\t"));
 }
 
+TEST_F(Duplication, APasteWithoutNumbersPastesNothing) {
+    // A folder where the key counter should be: the counter says so, the paste stops.
+    QDir().mkpath(Local("nofilecle_Fiches"));
+    EXPECT_TRUE(bd.DupliqueLignesPressePapier(*fiches, "Fiches\r\n" + Source()).isEmpty());
+    ASSERT_FALSE(Repondeur().appels.isEmpty());
+    EXPECT_TRUE(Repondeur().appels[0].demande.texte.startsWith("Erreur lors de la lecture du fichier: "));
+}
+
 } // namespace

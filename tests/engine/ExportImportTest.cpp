@@ -28,6 +28,7 @@ TEST_F(Echange, ARowWithoutTabExportsNothing) {
 }
 
 TEST_F(Echange, ExportWithoutDocumentsHoldsTheTableAndTheChildFiles) {
+    EXPECT_EQ(ControlBD::DossierEchange(), X);
     Exporte(false);
     EXPECT_EQ(Fichiers("TESTEUR/EXPORT"), QStringList({"Contacts0000021", "Fiches", "Lignes0000020"}));
     EXPECT_EQ(Octets("TESTEUR/EXPORT/Fiches"), Table(*fiches, Source()));

@@ -3,7 +3,6 @@
 // an application folder of the test's own, and their descriptors.
 #include "ControlBDFixture.h"
 
-#include <QDirIterator>
 
 namespace lecteurs_test {
 
@@ -13,14 +12,7 @@ class Lecteurs : public Stockage {
 protected:
     void SetUp() override {
         Stockage::SetUp();
-        const QString source = QStringLiteral(QV_FIXTURES "/lecteurs");
-        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString fichier = it.next();
-            QFile f(fichier);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            Pose(QDir(source).relativeFilePath(fichier), f.readAll());
-        }
+        PoseDossier(QStringLiteral(QV_FIXTURES "/lecteurs"));
         clients = Table("Clients", {{"Nom"}, {"Prenom"}, {"Ville"}});
     }
 

@@ -5,7 +5,6 @@
 
 #include "grid/ControlTableur.h"
 
-#include <QDirIterator>
 
 namespace liaison_test {
 
@@ -47,16 +46,7 @@ protected:
     }
 
     // Copies a fixture folder's files over the application folder.
-    void Copie(const QString& nom) {
-        const QString source = DossierFixtures + '/' + nom;
-        QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString fichier = it.next();
-            QFile f(fichier);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            Pose(QDir(source).relativeFilePath(fichier), f.readAll());
-        }
-    }
+    void Copie(const QString& nom) { PoseDossier(DossierFixtures + '/' + nom); }
     QByteArray OctetsFixture(const QString& relatif) const {
         QFile f(DossierFixtures + '/' + relatif);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
