@@ -23,6 +23,7 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/frmParamDocuments.h"
 #include "engine/dialogues/frmPreferences.h"
+#include "engine/liaison/FenetresLiaison.h"
 #include "grid/ControlTableur.h"
 #include "platform/Messages.h"
 #include "platform/FinProgramme.h"
@@ -158,6 +159,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     BD->MessageEnCours = etat.MessageEnCours;
     BD->MessageDefile = etat.MessageDefile;
     ControlTableur::Crochets().MajNbLigneTable = etat.MajNbLigneTable;
+    FenetresLiaison::BrancheFenetresTableur();
 
     Form_Load();
 }
