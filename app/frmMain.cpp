@@ -27,6 +27,7 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/frmParamDocuments.h"
 #include "engine/dialogues/frmPreferences.h"
+#include "engine/liaison/FenetresLiaison.h"
 #include "grid/ControlTableur.h"
 #include "platform/Messages.h"
 #include "platform/FinProgramme.h"
@@ -165,6 +166,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     // ==== Users and rights ====
     frmAccesReserve::Installe();
     // ==== end of users and rights ====
+    FenetresLiaison::BrancheFenetresTableur();
 
     Form_Load();
 }

@@ -250,3 +250,68 @@ int ColonneSousX(const QList<int>& gauches, const QList<int>& largeurs, int x) {
 }
 
 } // namespace ClicTableur
+
+// ==== Dictionary and help buttons ====
+namespace ClicTableur {
+
+std::optional<DescDico> LitDescDico(const QString& desc) {
+    if (desc.isEmpty()) return std::nullopt;
+    const QStringList p = desc.split(QLatin1Char(':'));
+    if (p.at(0) != QLatin1String("DICO_TABLEUR") || p.size() < 3) return std::nullopt;
+    DescDico d;
+    d.table = p.at(1);
+    if (!p.at(2).isEmpty()) d.mappings = p.at(2).split(QLatin1Char(';'));
+    d.filtre = p.value(3);
+    return d;
+}
+
+std::optional<DescAideCadi> LitDescAideCadi(const QString& desc) {
+    if (desc.isEmpty()) return std::nullopt;
+    const QStringList p = desc.split(QLatin1Char(':'));
+    if (p.at(0) != QLatin1String("AIDE_CADI") || p.size() < 3) return std::nullopt;
+    DescAideCadi d;
+    d.table = p.at(1);
+    d.champ = p.at(2);
+    if (p.size() > 3) d.separateur = p.at(3);
+    d.filtre = p.value(4);
+    return d;
+}
+
+std::optional<QString> JointValeursCadi(const QString& selection, int position, const QString& separateur) {
+    QString r;
+    for (const QString& ligne : selection.split(QStringLiteral("\r\n"))) {
+        if (ligne.isEmpty()) continue;
+        const QStringList v = ligne.split(QLatin1Char('\t'));
+        if (position < 0 || position >= v.size()) return std::nullopt;
+        const QString& valeur = v.at(position);
+        if (valeur.isEmpty()) continue;
+        if (!r.isEmpty()) r += separateur;
+        r += valeur;
+    }
+    return r;
+}
+
+GenreDestination GenreDestinationDico(const QString& type_attr) {
+    const QString t = type_attr.toUpper();
+    if (t.startsWith(QLatin1String("PHOTO"))) return GenreDestination::Photo;
+    if (t.startsWith(QLatin1String("DOCUMENT"))) return GenreDestination::Document;
+    if (t.startsWith(QLatin1String("HTML")) && t != QLatin1String("HTML:VAL")) return GenreDestination::Html;
+    if (t.startsWith(QLatin1String("TABLE")) || t.startsWith(QLatin1String("INFOS"))) return GenreDestination::Enfants;
+    return GenreDestination::Simple;
+}
+
+const QStringList& SuffixesPhoto() {
+    static const QStringList s{QStringLiteral(".jpg"), QStringLiteral(".gif"), QStringLiteral(".pdf"),
+                               QStringLiteral(".swf"), QStringLiteral(".doc"), QStringLiteral(".xls"),
+                               QStringLiteral(".pps"), QStringLiteral("T.jpg")};
+    return s;
+}
+
+QString ExtensionDocument(const QString& type_attr) { return type_attr.right(3).toLower(); }
+
+QString LibelleQuestion(const QString& libelle, const QString& aide_en_ligne) {
+    return libelle.isEmpty() ? aide_en_ligne : libelle;
+}
+
+} // namespace ClicTableur
+// ==== end of dictionary and help buttons ====

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ClicTableur {
@@ -146,3 +147,42 @@ bool TagDicoValide(const QString& tag);
 int ColonneSousX(const QList<int>& gauches, const QList<int>& largeurs, int x);
 
 } // namespace ClicTableur
+
+// ==== Dictionary and help buttons ====
+namespace ClicTableur {
+
+// "DICO_TABLEUR:table:mappings[:filter]": the mappings "source>destination" joined by ";".
+struct DescDico {
+    QString table;
+    QStringList mappings;
+    QString filtre;
+};
+// nullopt for an empty descriptor, another first field (letter case counts) or fewer than
+// three fields; an empty mapping field gives no mapping.
+std::optional<DescDico> LitDescDico(const QString& desc);
+
+// "AIDE_CADI:table:field[:separator[:filter]]"; without a separator field, one space.
+struct DescAideCadi {
+    QString table;
+    QString champ;
+    QString separateur = QStringLiteral(" ");
+    QString filtre;
+};
+std::optional<DescAideCadi> LitDescAideCadi(const QString& desc);
+
+// The ticked rows' values at a position (0-based in each TAB line), empty ones left out,
+// joined by the separator; nullopt when a line is too short for the position.
+std::optional<QString> JointValeursCadi(const QString& selection, int position, const QString& separateur);
+
+// What a dictionary pick does with a destination field, by its type (letter case ignored).
+enum class GenreDestination { Photo, Document, Html, Enfants, Simple };
+GenreDestination GenreDestinationDico(const QString& type_attr);
+// The picture files' suffixes, thumbnail last.
+const QStringList& SuffixesPhoto();
+// A document field's extension: the type's last three letters in lower case.
+QString ExtensionDocument(const QString& type_attr);
+// The label a field gives in the replacement question: its caption, else its help text.
+QString LibelleQuestion(const QString& libelle, const QString& aide_en_ligne);
+
+} // namespace ClicTableur
+// ==== end of dictionary and help buttons ====

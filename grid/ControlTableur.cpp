@@ -170,7 +170,7 @@ void ControlTableur::Initialisation(std::shared_ptr<ClassTable> table, const QSt
         EncreWidget(w, Look::CouleurTexteTable());
 
     Sommaire->clear();
-    G_ListeIdLigneMaj.clear();
+    clear_ligne_maj();
     PiedTableur->hide();
     PiedTableur->Clear();
     G_CalculPresent = false;

@@ -71,7 +71,7 @@ public:
         std::function<void(ControlTableur&, bool formules_avant, int colonne)> AjusteHauteurLigne =
             [](ControlTableur& t, bool formules_avant, int colonne) { t.AjusteHauteurLigne(formules_avant, colonne); };
         // Fills the stock columns of the current row of the stock table.
-        std::function<void(ControlTableur&)> AfficheColonnesStock;
+        std::function<void(ControlTableur&)> AfficheColonnesStock = [](ControlTableur& t) { t.AfficheColonnesStock(); };
         // Shows or hides the in-cell editors (false also hides the cell-side buttons).
         std::function<void(ControlTableur&, bool)> AfficheZonesSaisie = [](ControlTableur& t, bool visible) {
             t.AfficheEditeurs(visible);
@@ -378,7 +378,8 @@ private:
     // Editors: focus in and out, and the value written back into the current cell.
     void EntreeEditeur(QWidget* zone);
     void SortieEditeur(QWidget* zone);
-    void EcritSaisie(const QString& valeur);
+    // choix_liste: an item chosen in a list, which always recomputes the row's formulas.
+    void EcritSaisie(const QString& valeur, bool choix_liste = false);
     void NumeriqueChange();
     void CouleurClic();
 
@@ -502,9 +503,40 @@ private:
     // ==== end of sub-totals and footer totals ====
 
     // ==== MySQL row identifiers and stock columns ====
-    // Bodies: ControlTableur_MySql.cpp.
+    // Bodies: ControlTableur_MySql.cpp (row Ids), ControlTableur_Stock.cpp (stock columns and
+    // the stock-reference editor's article choice).
 public:
+    // Adds the current row's Id, or a given one, to G_ListeIdLigneMaj when it is numeric
+    // (each Id once, in the order of its first addition).
     void AddIdLigneCouranteMaj();
+    void AddIdLigneMaj(const QString& id);
+    void clear_ligne_maj();
+    // Writes the current row's "Id" cell, nothing else; no effect without an "Id" field.
+    void PutIdLigneCourante(const QString& id);
+    // The parent row's "Id" when the parent table is kept in MySQL; "" otherwise.
+    QString GetIdPereMySql() const;
+    // A new MySQL record for every row from the first to the current one (new Ids written
+    // and listed), or the records of those rows deleted from the current one back to the
+    // first.
+    void CreerTousLesObjetsSql();
+    void DetruireTousLesObjetsSql();
+
+    // The current row's stock quantities from the stock object (stock table only).
+    void AfficheColonnesStock();
+    // An article chosen in the stock-reference editor: the article's stock-table line, the
+    // rules "stock field>grid field" joined by ";", and whether a new row follows.
+    void ChoixArticleStock(const QString& ligne_article, const QString& regles, bool creer_nouvelle_ligne);
+
+    // What the grid asks of the stock object; set by the stock area, nothing until then.
+    enum class QuantiteStock { Stock, Commandee, Disponible };
+    struct ServicesStock {
+        // True when the reference names an article (letter case ignored).
+        std::function<bool(const QString& reference)> ArticleExiste;
+        // A quantity of stock no_stock (1 to 5); no_ss_qte 0 for the quantity itself, 1 to 10
+        // for a sub-quantity. Throws for numbers out of range.
+        std::function<double(const QString& reference, QuantiteStock quoi, int no_stock, int no_ss_qte)> Quantite;
+    };
+    static ServicesStock& CrochetsStock();
     // ==== end of MySQL row identifiers and stock columns ====
 
     // ==== Formulas ====
@@ -517,5 +549,22 @@ public:
     // ==== end of context menu, search and shown columns ====
 
     // ==== Dictionary and help buttons ====
+    // Bodies: ControlTableur_Dico.cpp; descriptor decisions in ClicTableur.h.
+public:
+    // Picks one row of a dictionary table ("DICO_TABLEUR:...") and copies its mapped fields,
+    // pictures and documents into the current row.
+    void CallbackBoutonDico(ClassTable& table, const QString& DescCallback);
+    // Ticks rows of another table ("AIDE_CADI:...") and writes one field of them, joined,
+    // into the current cell.
+    void CallbackBoutonAideCadi(ClassTable& table, const QString& DescCallback);
+    // A filter text "name=item;item&..." whose items are replaced by the current row's
+    // values; entries without exactly one "=" are dropped.
+    QString RemplaceAttrParValeurs(const QString& texte_filtre);
+
+private:
+    // A name's value on the current row as text (a field name gives its cell).
+    QString ValeurAttrGenerale(const QString& nom_attr_gene);
+    // Opens the child-table window in a pick mode; the chosen rows, "" for none.
+    QString ChoixDansTable(const QString& mode, const ClassTable& autre_table, const QString& valeur_recherche);
     // ==== end of dictionary and help buttons ====
 };

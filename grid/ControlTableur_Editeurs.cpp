@@ -47,8 +47,9 @@ void ControlTableur::CreeEditeurs() {
     ZoneNumerique = new QLineEdit(this);
     ZoneNumerique->setFrame(false);
     ZoneNumerique->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A dictionary cell takes only a value of its list; the help list also takes free text.
     ZoneDico = new QComboBox(this);
-    ZoneDico->setEditable(true);
+    ZoneDico->setEditable(false);
     ZoneAide = new QComboBox(this);
     ZoneAide->setEditable(true);
     ZoneCouleur = new QPushButton(this);
@@ -110,7 +111,7 @@ void ControlTableur::SortieEditeur(QWidget* zone) {
     zone->hide();
 }
 
-void ControlTableur::EcritSaisie(const QString& valeur) {
+void ControlTableur::EcritSaisie(const QString& valeur, bool choix_liste) {
     if (!saisie_en_cours || m_remplissage_editeur) return;
     GrilleFlex* g = MSFlexGrid1;
     const int r = int(ligne_saisie);
@@ -118,18 +119,16 @@ void ControlTableur::EcritSaisie(const QString& valeur) {
     ClassAttribut* attr = Attribut(c);
     if (!attr || r < 1 || r >= g->Rows()) return;
     const QString texte = ClicTableur::ValeurSaisie(attr->TypeAttr, valeur);
-    if (g->TextMatrix(r, c) == texte) return;
+    // An item chosen in a list recomputes the row even when the text stays the same.
+    if (g->TextMatrix(r, c) == texte && !choix_liste) return;
     g->SetTextMatrix(r, c, texte);
     // Multi-line texts fit the row to their column; the other editors never change its height.
     const ClicTableur::Editeur e = ClicTableur::EditeurDuType(attr->TypeAttr);
     const bool texte_libre = e == ClicTableur::Editeur::Texte || e == ClicTableur::Editeur::Chaine ||
                              e == ClicTableur::Editeur::Dico || e == ClicTableur::Editeur::Aide;
-    AjusteHauteurLigneCol(texte_libre ? attr->CalculFormulesSiChange : true,
+    AjusteHauteurLigneCol(texte_libre && !choix_liste ? attr->CalculFormulesSiChange : true,
                           e == ClicTableur::Editeur::Texte ? c : 0);
-    if (G_Table && G_Table->TableDansBaseMySql) {
-        const QString id = GetIdLigneCourante();
-        if (Nombres::EstNumerique(id) && !G_ListeIdLigneMaj.contains(id)) G_ListeIdLigneMaj.append(id);
-    }
+    if (G_Table && G_Table->TableDansBaseMySql) AddIdLigneCouranteMaj();
     G_DonneesModifies = true;
 }
 
@@ -211,7 +210,14 @@ void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, i
     } catch (const std::exception&) {
     }
     zone->resize(largeur, zone->height());
-    zone->setEditText(cellule);
+    if (zone->isEditable()) {
+        zone->setEditText(cellule);
+    } else {
+        // A value that is not in the list shows no item; the cell keeps it until a choice.
+        int i = zone->findText(cellule, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (i < 0) i = zone->findText(cellule, Qt::MatchFixedString);
+        zone->setCurrentIndex(i);
+    }
     zone->move(gauche, zone->y());
 }
 

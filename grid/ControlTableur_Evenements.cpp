@@ -59,9 +59,13 @@ void ControlTableur::BrancheEvenements() {
     connect(ZoneChaine, &QLineEdit::textChanged, this,
             [this](const QString& t) { EcritSaisie(NettoieTexteEditeur(ZoneChaine, t)); });
     connect(ZoneNumerique, &QLineEdit::textChanged, this, [this] { NumeriqueChange(); });
+    // The help list's text is written as it is typed (Change) and again, with the row's
+    // formulas, when an item is chosen (Click); the dictionary list only has the choice.
+    connect(ZoneAide, &QComboBox::currentTextChanged, this,
+            [this](const QString& t) { EcritSaisie(NettoieTexteEditeur(ZoneAide, t)); });
     for (QComboBox* c : {ZoneDico, ZoneAide})
-        connect(c, &QComboBox::currentTextChanged, this,
-                [this, c](const QString& t) { EcritSaisie(NettoieTexteEditeur(c, t)); });
+        connect(c, c == ZoneDico ? &QComboBox::currentIndexChanged : &QComboBox::activated, this,
+                [this, c] { EcritSaisie(NettoieTexteEditeur(c, c->currentText()), true); });
     BrancheTouchesEditeurs();
     connect(ZoneSaisieDate, &ControlDate::Change, this, [this] { EcritSaisie(ZoneSaisieDate->GetDate()); });
     connect(ZonePoint, &ControlPoint::Change, this, [this] { EcritSaisie(ZonePoint->GetXYZ()); });
@@ -252,8 +256,7 @@ void ControlTableur::FlexGrid_DblClick() {
         }
     }
     if ((table.TableDansBaseMySql || table.SaveDesQueModif) && !R && G_DonneesModifies) {
-        const QString id = GetIdLigneCourante();
-        if (Nombres::EstNumerique(id) && !G_ListeIdLigneMaj.contains(id)) G_ListeIdLigneMaj.append(id);
+        AddIdLigneCouranteMaj();
         emit Sauvegarder();
         G_DonneesModifies = false;
     }
@@ -262,23 +265,11 @@ void ControlTableur::FlexGrid_DblClick() {
     fin();
 }
 
-namespace {
-
-QString ValeurChamp(ControlTableur& t, const QString& nom) {
-    if (const auto& f = G_FenetresTableur().ValAttrGeneral) return f(t, nom);
-    for (int i = 1; i <= t.NbAttributs(); ++i)
-        if (ClassAttribut* a = t.Attribut(i); a && a->Nom.compare(nom, Qt::CaseInsensitive) == 0)
-            return Divers::RetireBalisesStyle(t.GetUnAttrLigneCourante(i));
-    return QString();
-}
-
-} // namespace
-
 void ControlTableur::bout_tel_Click() {
     if (m_bout_en_cours) return;
     m_bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_tel->property("Tag").toString()))
-        if (const auto& f = G_FenetresTableur().Telephone) f(ValeurChamp(*this, *champ));
+        if (const auto& f = G_FenetresTableur().Telephone) f(ValeurAttrGenerale(*champ));
     m_bout_en_cours = false;
 }
 
@@ -286,7 +277,7 @@ void ControlTableur::bout_email_Click() {
     if (m_bout_en_cours) return;
     m_bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_email->property("Tag").toString()))
-        if (const auto& f = G_FenetresTableur().NouveauMessage) f(ValeurChamp(*this, *champ));
+        if (const auto& f = G_FenetresTableur().NouveauMessage) f(ValeurAttrGenerale(*champ));
     m_bout_en_cours = false;
 }
 
@@ -297,9 +288,10 @@ void ControlTableur::bout_dico_Click() {
     m_bout_en_cours = true;
     setCursor(Qt::WaitCursor);
     G_DblClick_EnCours = true;
-    const auto& f = tag.section(QLatin1Char(':'), 0, 0) == QLatin1String("AIDE_CADI") ? G_FenetresTableur().BoutonAideCadi
-                                                                                       : G_FenetresTableur().BoutonDico;
-    if (f) f(*this, *G_Table, tag);
+    if (tag.section(QLatin1Char(':'), 0, 0) == QLatin1String("AIDE_CADI"))
+        CallbackBoutonAideCadi(*G_Table, tag);
+    else
+        CallbackBoutonDico(*G_Table, tag);
     G_DblClick_EnCours = false;
     unsetCursor();
     m_bout_en_cours = false;

@@ -42,6 +42,10 @@ void ControlTableur::BrancheTouchesEditeurs() {
     };
     connect(ZoneSaisieDate, &ControlDate::ChampSuivant, this, suivant);
     connect(ZonePoint, &ControlPoint::ChampSuivant, this, suivant);
+    if (ZoneSaisieRefStock) {
+        connect(ZoneSaisieRefStock, &EditeurStockCellule::AttrSuivant, this, suivant);
+        connect(ZoneSaisieRefStock, &EditeurStockCellule::ChoixArticle, this, &ControlTableur::ChoixArticleStock);
+    }
     connect(MSFlexGrid1, &GrilleFlex::Scroll, this, &ControlTableur::FlexGrid_Scroll);
 }
 

@@ -78,6 +78,11 @@ public:
     virtual QString Valeur() const = 0;
 signals:
     void Change();
+    // Reference editor only: an article was chosen (its stock-table line, TAB-separated; the
+    // rules "stock field>grid field" joined by ";"; a new row wanted after it), and Escape
+    // in the reference box.
+    void ChoixArticle(const QString& ligne_article, const QString& regles, bool creer_nouvelle_ligne);
+    void AttrSuivant();
 };
 
 struct FenetresTableur {
@@ -98,9 +103,6 @@ struct FenetresTableur {
     std::function<void(const QString& no_tel)> Telephone;
     // ControlBD.New_message.
     std::function<void(const QString& destinataire)> NouveauMessage;
-    // ControlTableur.CallbackBoutonDico and CallbackBoutonAideCadi.
-    std::function<void(ControlTableur&, ClassTable&, const QString& desc)> BoutonDico;
-    std::function<void(ControlTableur&, ClassTable&, const QString& desc)> BoutonAideCadi;
     // ControlBD.GetUneInstanceMySql (table, Id): the row text, "" when nothing came.
     std::function<QString(ClassTable&, const QString& id)> InstanceMySql;
     // ControlBD.EnregistreTable for the immediate save of a sub-table.

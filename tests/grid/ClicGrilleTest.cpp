@@ -265,8 +265,6 @@ TEST_F(GrilleClic, BoutonsDeCote) {
     }
     QString appel;
     G_FenetresTableur().Telephone = [&](const QString& no) { appel = no; };
-    QString dico;
-    G_FenetresTableur().BoutonAideCadi = [&](ControlTableur&, ClassTable&, const QString& d) { dico = d; };
     Lie();
     Clic(1, "Nom");
     EXPECT_FALSE(grille.bout_tel->isHidden());
@@ -274,8 +272,9 @@ TEST_F(GrilleClic, BoutonsDeCote) {
     EXPECT_EQ(grille.bout_dico->property("Tag").toString(), "AIDE_CADI:c:d");
     grille.bout_tel->click();
     EXPECT_EQ(appel, "R-1");
+    // The help chooser gets the tag: its table "c" is unknown.
     grille.bout_dico->click();
-    EXPECT_EQ(dico, "AIDE_CADI:c:d");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur callback CallbackBoutonAideCadi"});
 }
 
 TEST_F(GrilleClic, BoutonDroitNOuvreRien) {
