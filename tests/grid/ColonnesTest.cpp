@@ -180,6 +180,17 @@ TEST_F(Colonnes, WidthsReadFromTheGrid) {
     EXPECT_EQ(grille.GetColonnesAfficheesEnCours(), "ClE_InTeRnE:0|Ref:10|Nom:11|Prix:2500|Cache:0");
 }
 
+TEST_F(Colonnes, SavedFilterCarriesShownColumns) {
+    Lie(table);
+    bool colonnes = false;
+    grille.AppliqueFiltrePredefini("COLONNES_AFFICHEES:Nom:800|Prix:500", colonnes);
+    EXPECT_TRUE(colonnes);
+    EXPECT_EQ(Largeur(*table, "Ref"), 0);
+    EXPECT_EQ(Largeur(*table, "Nom"), 800);
+    EXPECT_EQ(Largeur(*table, "Prix"), 500);
+    EXPECT_EQ(ControlTableur::CrochetsColonnes().GetColonnesAfficheesEnCours(grille), grille.GetColonnesAfficheesEnCours());
+}
+
 // ---- The chooser ----
 
 class Choix : public Colonnes {
