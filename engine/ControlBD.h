@@ -292,8 +292,6 @@ public:
         std::function<void(ClassTable&, ControlTableur&)> MajTableMySqlWithTableur;
         // Locks (true) or unlocks the grid's editing.
         std::function<void(ControlTableur&, bool)> PutVerrouille;
-        // Applies the table's fixed or saved displayed columns.
-        std::function<void(ControlTableur&)> InitColonnesAvecRegistre;
         // Writes the table's refresh stamp file, and recomputes the stock.
         std::function<void(ControlTableur&, ClassTable&)> put_texte_actualise;
         std::function<void()> InitialisationStock;

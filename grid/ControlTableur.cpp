@@ -107,6 +107,7 @@ ControlTableur::ControlTableur(QWidget* parent) : QWidget(parent) {
     m_images3.insert(QStringLiteral("graphique"), Icone(QColor(0x30, 0x90, 0x30), QStringLiteral("G")));
 
     connect(MenuXP, &ControlMenuBar::CroixFermerClic, this, &ControlTableur::CroixFermerClic);
+    BrancheMenuEtRecherche();
     Demarre();
 }
 

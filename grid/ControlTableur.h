@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -46,6 +47,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class VQ_popup;
+class frmRecherche;
 template <typename T> class Collection;
 
 class ControlTableur : public QWidget {
@@ -546,6 +549,47 @@ public:
     // ==== end of tool bar, lock state and table functions ====
 
     // ==== Context menu, search and shown columns ====
+    // Bodies: ControlTableur_Colonnes.cpp (shown columns and widths, the column chooser),
+    // ControlTableur_Recherche.cpp (find next, find dialog, summary list and search box,
+    // right-button press and its menu), ControlTableur_Popup.cpp (the menu's commands).
+    // Decision of the press without widgets: MenuContexteTableur.h.
+public:
+    // The table's fixed columns, else the user's stored columns ("colonnes_" + user + "_" +
+    // table); nothing changes when there are none. Run by the binding before the rows load.
+    void InitColonnesAvecRegistre();
+    // A column list ("Nom:width" entries joined by separateur) gives the listed fields their
+    // width and every other field 0; malformed entries and unknown names are skipped.
+    // Nothing changes for an empty list.
+    void InitColonnesAvecValeurs(const QString& valeurs, const QString& separateur);
+    // Columns 1 to the last as "Nom:width" joined by "|", hidden ones with their width.
+    QString GetColonnesAfficheesEnCours() const;
+    // Index c: the current width of grid column c (twips), column 0 included.
+    QList<int> GetLargeursColonnes() const;
+    // Keeps the widths the user dragged: each column wider than 10 twips into its field.
+    void SauveLargeursColonnes();
+    // Table function "COLONNES_AFFICHEES": a right press at the grid's top left corner.
+    void CallbackCOLONNES_AFFICHEES(const QString& DescCallback);
+    // Table function "RECHERCHE": the grid's find dialog, modeless for a top-level table,
+    // modal for a child table.
+    void CallbackCHERCHER(const QString& DescCallback);
+    // Selects the next row, wrapping to the top, with a searchable cell holding mot
+    // (mot_entier has no effect); "Mot introuvable !!" when there is none.
+    void RechercherSuivant(const QString& mot, bool mot_entier, bool avec_casse);
+    // Handlers of the summary list and of the search box above the grid.
+    void Sommaire_Change();
+    void Sommaire_Click();
+    void Rechercher_Change();
+    void ValiderRecherche_Click();
+    // The context menu's choice (key "COUPER:", "COPIER:", "COLLER:" or "EXPORTER:").
+    void popup_ClicSurPopup(short indice, const QString& MotCle);
+
+    VQ_popup* popup = nullptr;
+    QPointer<frmRecherche> G_fRecherche;
+
+private:
+    void BrancheMenuEtRecherche();
+    // The column chooser, shown modal over the grid.
+    void AfficheChoixColonnes();
     // ==== end of context menu, search and shown columns ====
 
     // ==== Dictionary and help buttons ====

@@ -42,8 +42,6 @@ void ControlTableur::ClickCellule(int colonne) {
     FlexGrid_MouseUp(1, 0, 0, y);
 }
 
-void ControlTableur::FlexGrid_MouseDown(int, int, int, int) {}
-
 void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
     GrilleFlex* g = MSFlexGrid1;
     const bool redirige = m_clic_redirige;

@@ -201,7 +201,7 @@ long ControlBD::AfficheTableType(const QString& nom_table, const QString& no_ins
     if (fusion && liaison.PutVerrouille) etape([&] { liaison.PutVerrouille(*controle, true); });
     if (stock && liaison.InitialisationStock) etape([&] { liaison.InitialisationStock(); });
     if (grille.InitFonctions) etape([&] { grille.InitFonctions(*controle); });
-    if (liaison.InitColonnesAvecRegistre) etape([&] { liaison.InitColonnesAvecRegistre(*controle); });
+    etape([&] { controle->InitColonnesAvecRegistre(); });
     if (grille.InitFiltres) etape([&] { grille.InitFiltres(*controle); });
     if (grille.InitFiltresPredefinis) etape([&] { grille.InitFiltresPredefinis(*controle); });
     // A grid is editable only under the table's full write state (and the parent's); a

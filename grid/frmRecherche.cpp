@@ -1,0 +1,61 @@
+#include "grid/frmRecherche.h"
+
+#include "core/Look.h"
+#include "grid/ControlTableur.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmRecherche::frmRecherche(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Recherche"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    LabRechercher = new QLabel(QStringLiteral("Rechercher:"), this);
+    LabRechercher->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Rechercher = new QLineEdit(this);
+    Suivant = new QPushButton(QStringLiteral("Suivant"), this);
+    Suivant->setDefault(true);
+    Suivant->setAutoDefault(true);
+    Annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    Annuler->setAutoDefault(false);
+    CheckRespecterCasse = new QCheckBox(QStringLiteral("Respecter les majuscules/minuscules"), this);
+    LabRechercher->setGeometry(Twips::RectVersPixels(120, 180, 1000, 285));
+    Rechercher->setGeometry(Twips::RectVersPixels(1200, 150, 3000, 315));
+    Suivant->setGeometry(Twips::RectVersPixels(4350, 120, 1200, 375));
+    Annuler->setGeometry(Twips::RectVersPixels(4350, 600, 1200, 375));
+    CheckRespecterCasse->setGeometry(Twips::RectVersPixels(1200, 600, 3000, 315));
+    setFixedSize(Twips::TailleVersPixels(5700, 1150));
+    connect(Suivant, &QPushButton::clicked, this, &frmRecherche::Suivant_Click);
+    connect(Annuler, &QPushButton::clicked, this, &frmRecherche::Annuler_Click);
+    AppliqueLook();
+}
+
+void frmRecherche::AppliqueLook() {
+    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, fond);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    const QString look = Look::LookEnCours();
+    const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    for (QWidget* w : {static_cast<QWidget*>(LabRechercher), static_cast<QWidget*>(CheckRespecterCasse)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
+        p.setColor(QPalette::Window, fond);
+        w->setPalette(p);
+    }
+    CheckRespecterCasse->setAutoFillBackground(true);
+}
+
+void frmRecherche::Initialisation(ControlTableur* control_tableur) { m_tableur = control_tableur; }
+
+void frmRecherche::Suivant_Click() {
+    const QString mot = Rechercher->text();
+    if (mot.isEmpty() || !m_tableur) return;
+    m_tableur->RechercherSuivant(mot, false, CheckRespecterCasse->isChecked());
+}
+
+void frmRecherche::Annuler_Click() { close(); }

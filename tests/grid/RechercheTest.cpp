@@ -1,0 +1,243 @@
+// Find next in the grid: the order of the two passes, case, searchable columns, the find
+// dialog, the search box and the summary list above the grid.
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "grid/ControlTableur.h"
+#include "grid/FenetresTableur.h"
+#include "grid/frmRecherche.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const Types[][2] = {
+    {"Nom", "CHAINE"}, {"Ville", "CHAINE"},       {"Cache", "CHAINE"}, {"Photo", "PHOTO:100;100"},
+    {"Doc", "DOCUMENT"}, {"Sous", "TABLO:Lignes"}, {"Lien", "INFOS:Clients"}, {"Choix", "LISTE:a;b"},
+};
+
+std::shared_ptr<ClassTable> TableRecherche() {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = "Clients";
+    t->dossier = "Donnees";
+    t->Modification = t->Modification_tmp = t->ModeEcriture = true;
+    t->CreerCleInterne();
+    for (const auto& c : Types) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = c[0];
+        a->Libelle = c[0];
+        a->TypeAttr = c[1];
+        a->LargeurColonne = QLatin1String(c[0]) == QLatin1String("Cache") ? 0 : 900;
+        a->Visible = true;
+        a->indice = short(t->ListeAttribut.Count() + 1);
+        t->ListeAttribut.Add(a, c[0]);
+    }
+    return t;
+}
+
+// key, Nom, Ville, Cache, Photo, Doc, Sous, Lien, Choix
+const QStringList Lignes = {
+    "0000001\tM. DUPONT\tLyon\tsecret\t\t\t\t\t",
+    "0000002\tMartin\tParis\t\tvacances\t\t\t\t",
+    "0000003\tDupont\tDupontville\t\t\trapport\t\t\t",
+    "0000004\tDurand\tNice\t\t\t\tsous-texte\tlien|0000009\toption",
+};
+
+class Recherche : public ::testing::Test {
+protected:
+    void SetUp() override {
+        G_frmMain().G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        G_FenetresTableur() = FenetresTableur();
+        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        Repondeur().Vide();
+        table = TableRecherche();
+        grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+        grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
+    }
+    void TearDown() override {
+        G_FenetresTableur() = FenetresTableur();
+        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+    }
+    void Courante(int r) {
+        G().SetRow(r);
+        grille.DeselectTout();
+        grille.SelectLigneClick("CLICK");
+    }
+    GrilleFlex& G() { return *grille.FlexGrid; }
+    bool Introuvable() const {
+        return !Repondeur().appels.isEmpty() && Repondeur().Dernier().demande.texte == "Mot introuvable !!" &&
+               Repondeur().Dernier().demande.titre == "Attention";
+    }
+
+    DossierTemporaire dossier;
+    std::shared_ptr<ClassTable> table;
+    ControlTableur grille;
+};
+
+TEST_F(Recherche, WalksThroughTheMatchesAndWrapsToTheTop) {
+    Courante(1);
+    QList<int> vues;
+    for (int i = 0; i < 4; ++i) {
+        grille.RechercherSuivant("dupont", false, false);
+        vues << G().Row();
+        EXPECT_EQ(grille.ListeSelection(), QList<long>{G().Row()});
+    }
+    // Row 3 holds it twice and is found once; from the last row the search starts again at 1.
+    EXPECT_EQ(vues, (QList<int>{3, 1, 3, 1}));
+    EXPECT_TRUE(grille.LigneChoisie());
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(Recherche, OnlyMatchInTheCurrentRowIsFoundLast) {
+    Courante(2);
+    G().SetRow(3);
+    grille.SelectLigneClick("CTRL");
+    G().SetRow(2);
+    G().SetCol(4);
+    grille.RechercherSuivant("Paris", true, true);
+    EXPECT_EQ(G().Row(), 2);
+    EXPECT_EQ(G().Col(), 4);  // the current column stays
+    EXPECT_EQ(grille.ListeSelection(), QList<long>{2});
+}
+
+struct CasMot {
+    const char* mot;
+    bool casse;
+    int ligne;  // 0: not found
+};
+
+TEST_F(Recherche, WhatIsFound) {
+    const CasMot cas[] = {
+        {"dupont", false, 3}, {"dupont", true, 0},   {"DUPONT", true, 1},   {"pont", false, 3},
+        {"secret", false, 0}, {"vacances", false, 0}, {"rapport", false, 0}, {"sous-texte", false, 4},
+        {"0000009", false, 0}, {"option", false, 0},  {"0000002", false, 0},
+    };
+    for (const CasMot& c : cas) {
+        Courante(2);
+        Repondeur().Vide();
+        grille.RechercherSuivant(c.mot, false, c.casse);
+        if (c.ligne) {
+            EXPECT_EQ(G().Row(), c.ligne) << c.mot;
+            EXPECT_TRUE(Repondeur().appels.isEmpty()) << c.mot;
+        } else {
+            EXPECT_TRUE(Introuvable()) << c.mot;
+            EXPECT_EQ(G().Row(), 2) << c.mot;
+            EXPECT_EQ(grille.ListeSelection(), QList<long>{2}) << c.mot;
+        }
+    }
+}
+
+TEST_F(Recherche, GridWithoutRowsSaysNotFound) {
+    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.RechercherSuivant("x", false, false);
+    EXPECT_TRUE(Introuvable());
+}
+
+TEST_F(Recherche, EmptyWordMatchesTheNextFilledCell) {
+    Courante(1);
+    grille.RechercherSuivant("", false, false);
+    EXPECT_EQ(G().Row(), 2);
+}
+
+TEST_F(Recherche, SearchBoxAboveTheGrid) {
+    Courante(1);
+    grille.ValiderRecherche_Click();
+    EXPECT_EQ(G().Row(), 1);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    grille.Rechercher->setText("dupont");
+    grille.CheckRespecterCasse->setChecked(true);
+    grille.ValiderRecherche->click();
+    EXPECT_TRUE(Introuvable());
+    grille.CheckRespecterCasse->setChecked(false);
+    grille.ValiderRecherche->click();
+    EXPECT_EQ(G().Row(), 3);
+}
+
+TEST_F(Recherche, SummaryListJumpsToTheRow) {
+    table->NomAttrSommaireTiTrE = "Ville";
+    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
+    Courante(1);
+    grille.Sommaire->setEditable(true);
+    grille.Sommaire->setEditText("");
+    grille.Sommaire_Change();
+    EXPECT_EQ(G().Row(), 1);
+    grille.Sommaire->setEditText("Nic");  // the whole text must match
+    grille.Sommaire_Change();
+    EXPECT_EQ(G().Row(), 1);
+    grille.Sommaire->setEditText("Nice");
+    EXPECT_EQ(G().Row(), 4);
+    EXPECT_EQ(grille.ListeSelection(), QList<long>{4});
+    grille.Sommaire->setEditText("Paris");
+    grille.Sommaire_Click();
+    EXPECT_EQ(G().Row(), 2);
+}
+
+TEST_F(Recherche, FindDialogSearchesItsGrid) {
+    Courante(1);
+    frmRecherche f;
+    f.Initialisation(&grille);
+    f.Suivant_Click();  // empty text: nothing, no message
+    EXPECT_EQ(G().Row(), 1);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    f.show();
+    f.Rechercher->setText("dupont");
+    QTest::keyClick(f.Rechercher, Qt::Key_Return);
+    EXPECT_EQ(G().Row(), 3);
+    QTest::keyClick(f.Rechercher, Qt::Key_Return);
+    EXPECT_EQ(G().Row(), 1);
+    f.CheckRespecterCasse->setChecked(true);
+    f.Suivant->click();
+    EXPECT_TRUE(Introuvable());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Recherche");
+    EXPECT_EQ(f.CheckRespecterCasse->text(), "Respecter les majuscules/minuscules");
+}
+
+TEST_F(Recherche, TableFunctionKeepsOneModelessDialogPerGrid) {
+    grille.CallbackCHERCHER("RECHERCHE");
+    QPointer<frmRecherche> f = grille.G_fRecherche;
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->isModal());
+    EXPECT_EQ(f->Tableur(), &grille);
+    grille.CallbackCHERCHER("RECHERCHE");
+    EXPECT_EQ(grille.G_fRecherche, f);
+    f->Annuler->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_FALSE(grille.G_fRecherche);
+}
+
+TEST_F(Recherche, ChildTableGridShowsItModal) {
+    auto pere = TableRecherche();
+    pere->NomTable = "Pere";
+    grille.Initialisation(table, "", false, false, "SELECT", pere, "0000001", -1);
+    grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
+    Courante(1);
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<frmRecherche*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        modal = true;
+        f->Rechercher->setText("Nice");
+        f->Suivant->click();
+        f->Annuler->click();
+    });
+    grille.CallbackCHERCHER("RECHERCHE");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(G().Row(), 4);
+}
+
+} // namespace
