@@ -916,10 +916,10 @@ bool frmMain::Form_QueryUnload() {
     if (m_donneesModifiees) mnuFileSave_Click();
     if (etat.G_TableCourante && ControlTableur1->G_Table) {
         const auto& fonctions = etat.G_TableCourante->ListeFonctions;
+        // ==== Table functions run at the closing ====
         for (qsizetype i = 0; i < fonctions.Count(); ++i)
-            if (fonctions.at(i)->ExecuterQdEnd && ControlTableur::Crochets().InitFonctions) {
-                // Table functions run through the grid's dispatcher once it exists.
-            }
+            if (fonctions.at(i)->ExecuterQdEnd) ControlTableur1->Callback(fonctions.at(i)->DescBouton);
+        // ==== end of table functions run at the closing ====
     }
     const ClassApplication& a = *etat.G_Application;
     if (LogiquePrincipale::RappelSauvegarde(a, QDate::currentDate())) {

@@ -33,6 +33,7 @@
 #include <memory>
 
 class ClassAttribut;
+class ClassFonction;
 class ControlDate;
 class ControlPoint;
 class QPlainTextEdit;
@@ -80,7 +81,7 @@ public:
             t.AfficheEditeurs(visible);
         };
         // Updates the tool bar's delete button from the current row.
-        std::function<void(ControlTableur&)> MajBoutonSupprimer;
+        std::function<void(ControlTableur&)> MajBoutonSupprimer = [](ControlTableur& t) { t.MajBoutonSupprimer(); };
         // The refresh stamp text of a table ("Actualisation: ..."); empty text when unset.
         std::function<QString(ControlTableur&, const ClassTable&)> AfficheActualisation;
         // The host's own grid when indice_tableur is -1; nullptr otherwise or when unset.
@@ -91,13 +92,13 @@ public:
         std::function<void(ClassTable&, const QList<long long>& liste_id)> SupprInstanceDansTableMySql;
         std::function<void(ClassTable&, const QString& no_instance)> DeleteInstance;
         // Tool-bar functions, filters and predefined filters of the bound table; repaint of
-        // the bar (subsystem of the table functions).
-        std::function<void(ControlTableur&)> InitFonctions;
+        // the bar; footer totals (subsystem of the table functions).
+        std::function<void(ControlTableur&)> InitFonctions = [](ControlTableur& t) { t.InitFonctions(); };
         std::function<void(ControlTableur&)> InitFiltres = [](ControlTableur& t) { t.InitFiltres(); };
         std::function<void(ControlTableur&)> InitFiltresPredefinis = [](ControlTableur& t) {
             t.InitFiltresPredefinis();
         };
-        std::function<void(ControlTableur&)> RefreshBoutonsMenu;
+        std::function<void(ControlTableur&)> RefreshBoutonsMenu = [](ControlTableur& t) { t.RefreshBoutonsMenu(); };
         // The main window's row count in its status bar, and its pointer during long work.
         std::function<void()> MajNbLigneTable;
     };
@@ -546,6 +547,52 @@ public:
     // ==== end of formulas ====
 
     // ==== Tool bar, lock state and table functions ====
+    // Bodies: ControlTableur_Barre.cpp (bar contents, delete button, lock),
+    // ControlTableur_Fonctions.cpp (descriptor dispatch and the grid's own handlers),
+    // ControlTableur_Commandes.cpp (button and sub-button clicks). Decisions without widgets:
+    // BarreTableur.h; handlers of other areas: FonctionsTableur.h.
+public:
+    // Rebuilds the bar for the bound table (fixed buttons, then the declared functions).
+    void InitFonctions();
+    void RefreshBoutonsMenu();
+    // Greys or activates "DelArticle" from the current row's deletion field.
+    void MajBoutonSupprimer();
+    // Locks (true) or unlocks the grid, greying or activating its editing buttons.
+    void PutVerrouille(bool etat_verrou);
+    // Runs a table-function descriptor by its keyword; one without a handler does nothing.
+    void Callback(const QString& desc_callback);
+    void CalculFormulesListeAffichee(bool avec_attente = false);
+    void MenuXP_BoutonClick(const QString& Cle, const QString& tag_bouton);
+    void MenuXP_SsBoutonClick(const QString& Cle, const QString& tag_bouton, const QString& tag_parent);
+    void MenuXP_CroixFermerClic();
+    // Rows may be created (or deleted) here: unlocked, full write state, the table's right.
+    bool CreationPermise() const;
+    bool SuppressionPermise() const;
+
+private:
+    void AddSsBoutonsValeursAttr(const QString& cle_bouton, const QString& nom_table, const QString& attr_lib,
+                                 const QString& attr_val);
+    void AddSsBoutonsListeAttrCadi(const QString& cle_bouton, const QString& nom_table, const QString& attr_lib,
+                                   const QString& attr_val, const QString& cinquieme);
+    void AddSsBoutonsTables(const QString& cle_bouton, const QString& liste_tables);
+    void AddSsBoutonsVideos(const QString& cle_bouton, const QString& liste_videos);
+    void AjouteFonction(const ClassFonction& f, bool ecriture, std::array<int, 11>& compteurs);
+    void CallbackIMPORT_CAB(const QString& attributs);
+    void CallbackEXPORT_CAB(const QList<long>& liste_no_ligne, const QString& attr_nom_export);
+    void AfficheGraphiques();
+    void OuvreUrl(const QString& adresse, const QString& largeur, const QString& hauteur);
+    void CommandeStyle(const QString& cle);
+    void CommandeNouvelleLigne();
+    void CommandeLigneSpeciale(const QString& cle);
+    void CommandeSupprimer();
+    void CommandeChoix(const QString& tag_bouton, const QString& tag_parent);
+    void Preambule();
+    // The parent row's Id when the parent table lives in MySQL, else "".
+    QString IdPereMySql() const;
+    bool TableEcrivable() const;
+
+    bool m_bouton_en_cours = false;
+    bool m_ss_bouton_en_cours = false;
     // ==== end of tool bar, lock state and table functions ====
 
     // ==== Context menu, search and shown columns ====

@@ -71,7 +71,11 @@ bool EstTableStock(const ClassTable& la_table) {
 } // namespace
 
 ControlBD::ServicesLiaison& ControlBD::CrochetsLiaison() {
-    static ServicesLiaison services;
+    static ServicesLiaison services = [] {
+        ServicesLiaison s;
+        s.PutVerrouille = [](ControlTableur& t, bool verrou) { t.PutVerrouille(verrou); };
+        return s;
+    }();
     return services;
 }
 

@@ -1,0 +1,90 @@
+// Table functions: a descriptor goes to the handler of its keyword; the exchange-archive
+// import and export, the charts window and the recomputation of every row are the grid's own.
+#include "core/ClassTable.h"
+#include "core/ModuleWait.h"
+#include "grid/BarreTableur.h"
+#include "grid/ControlTableur.h"
+#include "grid/FonctionsTableur.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QApplication>
+
+FonctionsTableur& G_FonctionsTableur() {
+    static FonctionsTableur fonctions;
+    return fonctions;
+}
+
+void ControlTableur::Callback(const QString& desc_callback) {
+    const BarreTableur::Rappel r = BarreTableur::RappelDe(desc_callback);
+    if (r.nom.isEmpty()) return;
+    if (!BarreTableur::SelectionConvient(r, liste_select.size())) {
+        Plateforme::MsgBox(r.message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return;
+    }
+    if (r.nom == QLatin1String("CallbackIMPORT_CAB")) return CallbackIMPORT_CAB(r.argument);
+    if (r.nom == QLatin1String("CallbackEXPORT_CAB")) return CallbackEXPORT_CAB(liste_select, r.argument);
+    if (r.nom == QLatin1String("CalculFormulesListeAffichee")) return CalculFormulesListeAffichee(true);
+    // The column chooser is reached as a right click in the header row.
+    if (r.nom == QLatin1String("ColonnesAffichees")) return FlexGrid_MouseDown(2, 0, 0, 0);
+
+    auto& fonctions = G_FonctionsTableur();
+    ArgsRappel a;
+    a.desc = r.argument;
+    a.avec_creation = r.avec_creation;
+    if (r.selection != BarreTableur::Rappel::Selection::Aucune) a.selection = liste_select;
+    if (r.remplace_crochets && fonctions.RemplaceAttrEntreCrochets)
+        a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
+    // A copy: the handler may open windows that change the registry.
+    const RappelTableur rappel = fonctions.rappels.value(r.nom);
+    if (!rappel) return;
+    const bool sablier = r.nom == QLatin1String("ImportProDevis");
+    if (sablier) QApplication::setOverrideCursor(Qt::WaitCursor);
+    rappel(*this, a);
+    if (sablier) QApplication::restoreOverrideCursor();
+}
+
+void ControlTableur::CallbackIMPORT_CAB(const QString& attributs) {
+    SetRedraw(false);
+    import_cab_en_cours = true;
+    struct Fin {
+        ControlTableur& t;
+        ~Fin() { t.import_cab_en_cours = false; }
+    } fin{*this};
+    if (const auto& f = G_FonctionsTableur().ImporteCab) f(*this, attributs);
+    emit ResultFormuleChange();
+    SetRedraw(true);
+}
+
+void ControlTableur::CallbackEXPORT_CAB(const QList<long>& liste_no_ligne, const QString& attr_nom_export) {
+    SetRedraw(false);
+    AfficheZonesSaisie(false);
+    SetRedraw(true);
+    if (!G_Table || G_Table->ModeVisualisation) return;
+    if (const auto& f = G_FonctionsTableur().ExporteLigne) f(*this, liste_no_ligne, attr_nom_export);
+}
+
+void ControlTableur::AfficheGraphiques() {
+    if (!G_Table) return;
+    const bool attente = ModuleWait::DebutAttente(QStringLiteral("Calcul en cours, veuillez patienter !"), 1);
+    const QString valeurs = GetTabValeurs(false);
+    if (attente) ModuleWait::FinAttente();
+    if (const auto& f = G_FonctionsTableur().Graphiques) f(*this, *G_Table, valeurs);
+}
+
+void ControlTableur::CalculFormulesListeAffichee(bool avec_attente) {
+    GrilleFlex* g = MSFlexGrid1;
+    if (g->Rows() < 2) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DeselectTout();
+    const bool attente = avec_attente && ModuleWait::DebutAttente(QStringLiteral("Calcul en cours"), g->Rows());
+    const auto& calcul = Crochets().CalculeFormulesLigne;
+    for (int r = 1; r < g->Rows(); ++r) {
+        g->SetRow(r);
+        if (calcul) calcul(*this, false);
+        if (avec_attente) ModuleWait::MajProgressionAttente(r);
+    }
+    G_DonneesModifies = true;
+    if (attente) ModuleWait::FinAttente();
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The handlers of the table functions that other areas provide (imports, exports and
+// documents, charts, take-off exports, price updates, choosers, bulk column commands...),
+// and the few services the tool-bar commands need from them. ControlTableur::Callback
+// hands a descriptor to the entry of its handler's name (BarreTableur::RappelDe); an area
+// fills its entries when it is built, and a name left empty runs nothing.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class ClassTable;
+class ControlTableur;
+
+// What a handler receives.
+struct ArgsRappel {
+    // The descriptor, or the part of it the handler takes (the rest after the keyword for
+    // "CallbackIMP_CODE_BARRE" and "CallbackIMPRIMER_PJ", the export code for
+    // "ExporteMetreGene", the text with its bracketed names replaced for "CallbackURL" and
+    // "CallbackPROG_EXTERNE").
+    QString desc;
+    // The selected rows, for the handlers that act on them.
+    QList<long> selection;
+    // "CallbackCADI": the row to preselect; "CallbackLISTE_ATTR_CADI": the entry's tag
+    // (desc is then the parent button's tag).
+    QString second;
+    // "CallbackFUSION": rows may be created.
+    bool avec_creation = false;
+};
+
+using RappelTableur = std::function<void(ControlTableur&, const ArgsRappel&)>;
+
+struct FonctionsTableur {
+    // By handler name: "CallbackCADI", "CallbackCDROM", "CallbackGRAPHIQUE",
+    // "CallbackCHOIX_GRAPHIQUE", "CallbackPUBLI_INTERNET", "CallbackCHOIX_FICHIER",
+    // "CallbackIMPORT_GENE", "ImportProDevis", "ExporteMetreGene", "CallbackIMPORT_MB",
+    // "CallbackIMPORT", "CallbackPANIER_PEYROLADE", "CallbackCHERCHER", "CallbackCLE",
+    // "CallbackTVA", "CallbackReinitCol", "CallbackReinitStock", "CallbackAugmentation",
+    // "CallbackInitialisation", "CallbackFUSION", "CallbackEXPORT_INTERNET", "CallbackEXPORT",
+    // "CallbackIMP_CODE_BARRE", "CallbackPROG_EXTERNE", "CallbackURL", "CallbackDOCUMENTATION",
+    // "CallbackIMPRIMER_PJ", "CallbackLISTE_ATTR_CADI".
+    QHash<QString, RappelTableur> rappels;
+
+    // The descriptor with each "[attribute]" replaced by its value in the current row.
+    std::function<QString(ControlTableur&, const QString&)> RemplaceAttrEntreCrochets;
+    // An exchange archive chosen by the user merged into the grid (";"-joined identifying names).
+    std::function<void(ControlTableur&, const QString& attributs)> ImporteCab;
+    // The given rows and their documents into an exchange archive.
+    std::function<void(ControlTableur&, const QList<long>& lignes, const QString& attr_nom_export)> ExporteLigne;
+    // The list printed as an HTML page.
+    std::function<void(ControlTableur&)> ImprimeListe;
+    // The table's refresh stamp file.
+    std::function<void(ControlTableur&, ClassTable&)> put_texte_actualise;
+    // The charts window of the table, given its rows as TAB/CRLF text, shown modal.
+    std::function<void(ControlTableur&, ClassTable&, const QString& tab_valeurs)> Graphiques;
+    // The after-creation function of the row just created.
+    std::function<void(ControlTableur&)> CopieDossierApresCreation;
+    // The reserved-access prompt: true once a user holding the right has identified.
+    std::function<bool(const QString& droit)> AccesReserve;
+    // The HTML window, bare and read-only, on a page or address; a size of 0 keeps its own.
+    std::function<void(ControlTableur&, const QString& adresse, int largeur, int hauteur)> OuvreUrl;
+};
+
+FonctionsTableur& G_FonctionsTableur();

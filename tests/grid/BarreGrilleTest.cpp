@@ -1,0 +1,380 @@
+// The grid's tool bar on a bound grid: what it holds, the lock, descriptors run through the
+// registry, and the commands that change rows or act on the selection.
+#include "controls/ControlMenuBar.h"
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "core/chryptage.h"
+#include "core/mot_de_passe.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "grid/FonctionsTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+std::shared_ptr<ClassTable> Table(const QString& nom) {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = t->Libelle = nom;
+    t->BasenameFichier = nom + ".txt";
+    t->NomFichier = nom + ".txt";
+    t->CreerCleInterne();
+    short i = 1;
+    for (const char* champ : {"Nom", "Etat"}) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = a->Libelle = champ;
+        a->TypeAttr = "CHAINE";
+        a->LargeurColonne = 1000;
+        a->Visible = a->Modifiable = true;
+        a->indice = ++i;
+        t->ListeAttribut.Add(a, champ);
+    }
+    t->ModeEcriture = t->Modification = t->Modification_tmp = true;
+    t->Creation = t->Suppression = t->Impression = true;
+    t->GestionTitres = true;
+    return t;
+}
+
+void Fonction(ClassTable& t, const QString& position, const QString& lib, const QString& desc) {
+    auto f = std::make_shared<ClassFonction>();
+    f->Position = position;
+    f->LibBouton = lib;
+    f->DescBouton = desc;
+    t.ListeFonctions.Add(f);
+}
+
+class BarreGrille : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& etat = G_frmMain();
+        etat.G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        table = Table("Essai");
+        produits = Table("Produits");
+        produits->Libelle = "Nos produits";
+        etat.G_ListeTables.Clear();
+        etat.G_ListeTables.Add(table, table->NomTable);
+        etat.G_ListeTables.Add(produits, produits->NomTable);
+        ancienne_bd = etat.ControlBD;
+        etat.ControlBD = &bd;
+        anciennes = G_FonctionsTableur();
+        Repondeur().Vide();
+    }
+    void TearDown() override {
+        G_FonctionsTableur() = anciennes;
+        G_frmMain().ControlBD = ancienne_bd;
+        G_frmMain().G_ListeTables.Clear();
+    }
+
+    void Lie(const QString& mode = "SELECT", bool barre = true, bool styles = false) {
+        grille.Initialisation(table, "", barre, styles, mode, nullptr, "", -1);
+        grille.InitFonctions();
+    }
+    void Remplit(int n) {
+        QStringList lignes;
+        for (int i = 1; i <= n; ++i) lignes << QString("000000%1\tLigne %1\tA").arg(i);
+        grille.AddLignes(lignes.join(CRLF), false, false, true, true);
+    }
+    QStringList Cles() const {
+        QStringList cles;
+        for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i) cles << grille.MenuXP->Bouton(i).Cle;
+        return cles;
+    }
+    const UnBouton* Bouton(const QString& cle) const {
+        for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
+            if (grille.MenuXP->Bouton(i).Cle == cle) return &grille.MenuXP->Bouton(i);
+        return nullptr;
+    }
+    QStringList SsCles(const QString& cle) const {
+        QStringList cles;
+        if (const UnBouton* b = Bouton(cle))
+            for (const UnSsBouton& s : b->ss_boutons) cles << s.Cle + '=' + s.tag_bouton;
+        return cles;
+    }
+    void Selectionne(int ligne) {
+        grille.FlexGrid->SetRow(ligne);
+        grille.SelectLigneClick("CTRL");
+    }
+    // Records each call of a handler of the registry as "name(desc|second|selection)".
+    void Enregistre(const QString& nom) {
+        G_FonctionsTableur().rappels[nom] = [this, nom](ControlTableur&, const ArgsRappel& a) {
+            QStringList sel;
+            for (long l : a.selection) sel << QString::number(l);
+            appels << nom + '(' + a.desc + '|' + a.second + '|' + sel.join(',') + ')';
+        };
+    }
+
+    DossierTemporaire dossier;
+    std::shared_ptr<ClassTable> table, produits;
+    ControlBD bd;
+    ControlBD* ancienne_bd = nullptr;
+    FonctionsTableur anciennes;
+    ControlTableur grille;
+    QStringList appels;
+};
+
+TEST_F(BarreGrille, FunctionButtonsTheirFamiliesAndSubButtons) {
+    Fonction(*table, "graphique", "Courbe", "GRAPHIQUE:x");
+    Fonction(*table, "DOCUMENTS", "Lettre", "MAILING:lettre");
+    Fonction(*table, "DOCUMENT_XLS", "Tableur", "GENE_TABLEUR:a");
+    Fonction(*table, "DOCUMENTS", "Devis", "MAILING:devis");
+    Fonction(*table, "OUTILS", "Outil 1", "PROG_EXTERNE|a|b");
+    Fonction(*table, "OUTILS", "Outil 2", "URL|x");
+    Fonction(*table, "LISTE_TABLE_CADI", "Choisir", "LISTE_TABLE_CADI:Produits;Inconnue;Essai:*>*");
+    Fonction(*table, "LISTE_VIDEO", "Vidéos", "VIDEOS:Un;1;2;a.htm|Deux;1|Trois;1;2;b.htm");
+    Fonction(*table, "EXPORT", "Archive", "IMPORT_CAB:Nom");
+    Fonction(*table, "RECHERCHE", "Chercher", "RECHERCHE");
+    table->ImportExport = true;
+    Lie();
+    EXPECT_EQ(Cles(), (QStringList{"NewArticle", "DelArticle", "Imprimer", "Titre", "Statistiques0", "Documents",
+                                   "Doc0", "Outils", "Liste0", "Videos0", "Export0", "Bouton0"}));
+    EXPECT_EQ(SsCles("Documents"), (QStringList{"Doc0=MAILING:lettre", "Doc1=MAILING:devis"}));
+    EXPECT_EQ(SsCles("Outils"), (QStringList{"Outils0=PROG_EXTERNE|a|b", "Outils1=URL|x"}));
+    EXPECT_EQ(Bouton("Outils")->tag_bouton, "PROG_EXTERNE|a|b");
+    // The names before the first unknown table keep their entries.
+    EXPECT_EQ(SsCles("Liste0"), QStringList{"Bouton0=Produits"});
+    EXPECT_EQ(Bouton("Liste0")->ss_boutons.at(0).Libelle, "Nos produits");
+    EXPECT_EQ(SsCles("Videos0"), (QStringList{"UneVideo0=a.htm\t1\t2", "UneVideo2=b.htm\t1\t2"}));
+    EXPECT_EQ(Bouton("Statistiques0")->tag_bouton, "GRAPHIQUE:x");
+    EXPECT_EQ(Bouton("Statistiques0")->aide_en_ligne, "Courbe");
+
+    // A grid without a bar still holds the function buttons, in a hidden bar.
+    Lie("SELECT", false);
+    EXPECT_FALSE(grille.MenuXP->isVisibleTo(&grille));
+    EXPECT_EQ(Cles().first(), "Statistiques0");
+    EXPECT_FALSE(Cles().contains("NewArticle"));
+    // After a chart click: no function button at all.
+    Lie("LISTE_AFTER_CLICK_GRAPHIQUE");
+    EXPECT_EQ(Cles(), (QStringList{"Imprimer", "Titre"}));
+}
+
+TEST_F(BarreGrille, ReadOnlyGridGetsNoEditingButton) {
+    Fonction(*table, "LISTE_CADI", "Choisir", "LISTE_CADI:Produits:Nom:Etat");
+    table->ModeEcriture = false;
+    Lie("SELECT", true, true);
+    EXPECT_EQ(Cles(), QStringList{"Imprimer"});
+    table->ModeEcriture = true;
+    table->Modification_tmp = false;
+    Lie("SELECT", true, true);
+    EXPECT_EQ(Cles(), QStringList{"Imprimer"});
+}
+
+TEST_F(BarreGrille, LockGreysEditingButtonsAndTheirFunctions) {
+    Fonction(*table, "AUTRE", "Choisir", "CADI:Produits:*>*");
+    Fonction(*table, "EXPORT", "Exporter", "EXPORT:x");
+    Fonction(*table, "AUTRE", "Fusion", "FUSION_X");
+    Fonction(*table, "AUTRE", "Taux", "tva:x");
+    Lie("SELECT", true, true);
+    ASSERT_TRUE(Bouton("NewArticle"));
+    grille.PutVerrouille(true);
+    EXPECT_TRUE(grille.GetEtatVerrouille());
+    for (const char* cle : {"NewArticle", "DelArticle", "Gras", "Couleur", "Titre", "Bouton0", "Bouton1"})
+        EXPECT_FALSE(Bouton(cle)->actif) << cle;
+    for (const char* cle : {"Imprimer", "Export0", "Bouton2"}) EXPECT_TRUE(Bouton(cle)->actif) << cle;
+
+    // Built while locked (as the binding does for merged files): no row buttons, and
+    // unlocking does not bring them.
+    grille.Initialisation(table, "", true, true, "SELECT", nullptr, "", -1);
+    grille.PutVerrouille(true);
+    grille.InitFonctions();
+    EXPECT_FALSE(Bouton("NewArticle"));
+    EXPECT_FALSE(Bouton("DelArticle"));
+    EXPECT_TRUE(Bouton("Gras")->actif);
+    grille.PutVerrouille(false);
+    EXPECT_FALSE(Bouton("NewArticle"));
+    EXPECT_TRUE(Bouton("Bouton0")->actif);
+}
+
+TEST_F(BarreGrille, DeleteButtonFollowsTheCurrentRow) {
+    table->SuppressionAttr = "Etat";
+    table->SuppressionValAttr = "A";
+    Lie();
+    Remplit(3);
+    grille.FlexGrid->SetTextMatrix(2, 3, "B");
+    grille.FlexGrid->SetRow(2);
+    grille.MajBoutonSupprimer();
+    EXPECT_FALSE(Bouton("DelArticle")->actif);
+    grille.FlexGrid->SetRow(1);
+    grille.MajBoutonSupprimer();
+    EXPECT_TRUE(Bouton("DelArticle")->actif);
+    // With two rows selected it is left as it was.
+    grille.FlexGrid->SetRow(2);
+    grille.MajBoutonSupprimer();
+    Selectionne(2);
+    Selectionne(3);
+    grille.MajBoutonSupprimer();
+    EXPECT_FALSE(Bouton("DelArticle")->actif);
+}
+
+// A command that changes rows checks the lock and the write state itself: a greyed button
+// is not the only guard (the bar's owner and other code call the handler directly).
+TEST_F(BarreGrille, RowCommandsRefuseOnALockedOrReadOnlyGrid) {
+    Lie();
+    Remplit(2);
+    struct Cas {
+        const char* nom;
+        std::function<void()> prepare;
+    };
+    const Cas cas[] = {
+        {"locked", [&] { grille.PutVerrouille(true); }},
+        {"read-only", [&] { table->ModeEcriture = false; }},
+        {"not modifiable now", [&] { table->Modification_tmp = false; }},
+    };
+    for (const Cas& c : cas) {
+        c.prepare();
+        grille.FlexGrid->SetRow(1);
+        for (const char* cle : {"NewArticle", "Titre", "DelArticle"}) {
+            grille.MenuXP_BoutonClick(cle, "");
+            EXPECT_EQ(grille.GetNbLignes(), 2) << c.nom << ' ' << cle;
+        }
+        grille.PutVerrouille(false);
+        table->ModeEcriture = table->Modification_tmp = true;
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // Unlocked and writable they work.
+    grille.FlexGrid->SetRow(1);
+    grille.MenuXP_BoutonClick("NewArticle", "");
+    EXPECT_EQ(grille.GetNbLignes(), 3);
+    EXPECT_EQ(grille.FlexGrid->Row(), 2);
+    grille.MenuXP_BoutonClick("Titre", "");
+    EXPECT_EQ(grille.FlexGrid->TextMatrix(3, 0), "TiTrE");
+    grille.MenuXP_BoutonClick("DelArticle", "");
+    EXPECT_EQ(grille.GetNbLignes(), 3);
+}
+
+TEST_F(BarreGrille, DeleteAsksTheReservedRight) {
+    mot_de_passe::VideCache();
+    dossier.Ecrit("password.dat", Codec::VersAnsi(chryptage::ChrypteTexteA(
+                                      "PROFILS_OK_PAR_DEFAUT\t\r\n\r\nUSER\tDEFAUT\t\t0\tVENTES\r\n")));
+    table->SuppressionAppliDemande = "DROIT_ABSENT";
+    Lie();
+    Remplit(2);
+    grille.FlexGrid->SetRow(1);
+    grille.MenuXP_BoutonClick("DelArticle", "");
+    EXPECT_EQ(grille.GetNbLignes(), 2);
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Autorisation refusée !!"});
+    G_FonctionsTableur().AccesReserve = [](const QString& droit) { return droit == "DROIT_ABSENT"; };
+    grille.MenuXP_BoutonClick("DelArticle", "");
+    EXPECT_EQ(grille.GetNbLignes(), 1);
+    // A user who holds the right is not asked.
+    G_FonctionsTableur().AccesReserve = nullptr;
+    table->SuppressionAppliDemande = "VENTES";
+    grille.MenuXP_BoutonClick("DelArticle", "");
+    EXPECT_EQ(grille.GetNbLignes(), 0);
+    mot_de_passe::VideCache();
+}
+
+TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
+    Lie();
+    Remplit(3);
+    for (const char* nom : {"CallbackCADI", "ExporteMetreGene", "CallbackURL", "CallbackEXPORT", "CallbackFUSION"})
+        Enregistre(nom);
+    G_FonctionsTableur().RemplaceAttrEntreCrochets = [](ControlTableur&, const QString& t) {
+        return QString(t).replace("[Nom]", "Dupont");
+    };
+    grille.Callback("cadi_check:Produits:*>*");
+    grille.Callback("URL|http://x/[Nom]");
+    grille.Callback("export_metre_gene");
+    grille.Callback("TVA:x");  // nothing registered: nothing happens
+    grille.Callback("INCONNU");
+    EXPECT_EQ(appels, (QStringList{"CallbackCADI(cadi_check:Produits:*>*||)", "CallbackURL(URL|http://x/Dupont||)",
+                                   "CallbackEXPORT(export_metre_gene||)"}));
+    appels.clear();
+    grille.Callback("EXPORT_METRE_GENE");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Veuillez préalablement choisir un projet (un seul) à exporter."});
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    Selectionne(2);
+    grille.Callback("EXPORT_METRE_GENE");
+    EXPECT_EQ(appels, QStringList{"ExporteMetreGene(EXPORT_METRE_GENE||2)"});
+
+    // The formulas of every row, the grid marked modified.
+    int passes = 0;
+    auto anciens = ControlTableur::Crochets();
+    ControlTableur::Crochets().CalculeFormulesLigne = [&](ControlTableur&, bool) { ++passes; };
+    grille.G_DonneesModifies = false;
+    grille.Callback("CALCUL_FORMULES");
+    ControlTableur::Crochets() = anciens;
+    EXPECT_EQ(passes, 3);
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
+// The functions that act on the selected rows get them from the bar: before, the bar
+// cleared the selection first and they could only refuse.
+TEST_F(BarreGrille, FunctionButtonsKeepTheSelectionTheyNeed) {
+    Fonction(*table, "AUTRE", "Exporter", "EXPORT_CAB:Nom");
+    Fonction(*table, "AUTRE", "Métré", "EXPORT_METRE_GENE");
+    Fonction(*table, "AUTRE", "Choisir", "CADI:Produits:*>*");
+    Fonction(*table, "EXPORT", "Étiquettes", "IMP_CODE_BARRE:Nom");
+    Lie();
+    Remplit(3);
+    Enregistre("ExporteMetreGene");
+    Enregistre("CallbackCADI");
+    Enregistre("CallbackIMP_CODE_BARRE");
+    QList<long> exportees;
+    G_FonctionsTableur().ExporteLigne = [&](ControlTableur&, const QList<long>& l, const QString&) { exportees = l; };
+
+    Selectionne(2);
+    grille.MenuXP_BoutonClick("Bouton0", "EXPORT_CAB:Nom");
+    EXPECT_EQ(exportees, QList<long>{2});
+    grille.MenuXP_BoutonClick("Bouton1", "EXPORT_METRE_GENE");
+    Selectionne(3);
+    grille.MenuXP_BoutonClick("Export0", "IMP_CODE_BARRE:Nom");
+    EXPECT_EQ(appels, (QStringList{"ExporteMetreGene(EXPORT_METRE_GENE||2)", "CallbackIMP_CODE_BARRE(Nom||2,3)"}));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // Other functions still start from an empty selection.
+    grille.MenuXP_BoutonClick("Bouton2", "CADI:Produits:*>*");
+    EXPECT_TRUE(grille.ListeSelection().isEmpty());
+    EXPECT_EQ(appels.last(), "CallbackCADI(CADI:Produits:*>*||)");
+}
+
+TEST_F(BarreGrille, SubButtonsRunTheirCommand) {
+    Lie("SELECT", true, true);
+    Remplit(1);
+    Enregistre("CallbackCADI");
+    Enregistre("CallbackPROG_EXTERNE");
+    grille.FlexGrid->SetRow(1);
+    grille.FlexGrid->SetCol(2);
+    grille.MenuXP_SsBoutonClick("Taille3", "", "");
+    EXPECT_EQ(grille.FlexGrid->CellFontSize(), 14);
+    grille.MenuXP_SsBoutonClick("Couleur01", "&H0000FF", "");
+    EXPECT_EQ(grille.FlexGrid->CellForeColor(), 0x0000FFu);
+    grille.MenuXP_BoutonClick("Gras", "");
+    EXPECT_TRUE(grille.FlexGrid->CellFontBold());
+    grille.MenuXP_BoutonClick("Gras", "");
+    EXPECT_FALSE(grille.FlexGrid->CellFontBold());
+    grille.MenuXP_SsBoutonClick("Bouton1", "Produits:0000012", "LISTE_CADI:Produits:Nom:Etat:*>*");
+    grille.MenuXP_SsBoutonClick("Bouton0", "Produits", "LISTE_TABLE_CADI:Produits:a>b:OUI");
+    grille.MenuXP_SsBoutonClick("Outils0", "PROG_EXTERNE|a|b", "PROG_EXTERNE|a|b");
+    EXPECT_EQ(appels, (QStringList{"CallbackCADI(CADI:Produits:*>*|0000012|)", "CallbackCADI(CADI:Produits:a>b:OUI||)",
+                                   "CallbackPROG_EXTERNE(PROG_EXTERNE|a|b||)"}));
+    QStringList videos;
+    G_FonctionsTableur().OuvreUrl = [&](ControlTableur&, const QString& a, int l, int h) {
+        videos << a + QString(" %1x%2").arg(l).arg(h);
+    };
+    grille.MenuXP_SsBoutonClick("UneVideo0", "Videos\\v.htm\t640\tgrand", "VIDEOS:x");
+    EXPECT_EQ(videos, QStringList{G_frmMain().G_AppPath + "\\Videos\\v.htm 640x0"});
+}
+
+TEST_F(BarreGrille, AClickDuringACommandIsIgnored) {
+    Fonction(*table, "AUTRE", "Choisir", "CADI:Produits:*>*");
+    Lie();
+    int appels_cadi = 0;
+    G_FonctionsTableur().rappels["CallbackCADI"] = [&](ControlTableur& t, const ArgsRappel&) {
+        ++appels_cadi;
+        t.MenuXP_BoutonClick("Bouton0", "CADI:Produits:*>*");
+    };
+    grille.MenuXP_BoutonClick("Bouton0", "CADI:Produits:*>*");
+    EXPECT_EQ(appels_cadi, 1);
+    grille.MenuXP_BoutonClick("Bouton0", "CADI:Produits:*>*");
+    EXPECT_EQ(appels_cadi, 2);
+}
+
+} // namespace
