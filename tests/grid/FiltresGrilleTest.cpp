@@ -295,13 +295,14 @@ TEST_F(FiltresDemo, BadDescriptionStopsThePreparationWithItsMessage) {
 }
 
 TEST_F(FiltresDemo, FilterMenuListsAllOffPredefinedAndSavedFilters) {
+    // No visible filter, no "Filtrer" button: nothing is added and no folder is made.
+    for (const auto& f : Table("Factures").ListeDesFiltres) f->FiltreVisible = false;
     Affiche("Factures");
-    // No "Filtrer" button: nothing is added and no folder is made.
     EXPECT_TRUE(SousMenu().isEmpty());
     EXPECT_FALSE(QDir(dossier.Local() + "/FiltresUser").exists());
 
-    ASSERT_TRUE(grille.MenuXP->add_bouton("Filtrer", "", "Filtrer", "", ""));
-    grille.InitFiltresPredefinis();
+    for (const auto& f : Table("Factures").ListeDesFiltres) f->FiltreVisible = true;
+    Affiche("Factures");
     EXPECT_TRUE(QDir(dossier.Local() + "/FiltresUser").exists());
     EXPECT_EQ(SousMenu(), QStringList({"FILTRE_0||Désactiver tous les filtres", "SEP_0||-",
                                        "FILTRE_1|Payee=NON|Factures non payées"}));
