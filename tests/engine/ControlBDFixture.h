@@ -20,7 +20,6 @@ inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -93,15 +92,7 @@ protected:
     bool Existe(const QString& relatif) const { return QFileInfo::exists(Local(relatif)); }
     void Pose(const QString& relatif, const QByteArray& octets) const { appli.Ecrit(relatif, octets); }
     // Copies every file of a local folder (a fixture) into the application folder.
-    void PoseDossier(const QString& source) const {
-        QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString fichier = it.next();
-            QFile f(fichier);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fichier.toStdString();
-            Pose(QDir(source).relativeFilePath(fichier), f.readAll());
-        }
-    }
+    void PoseDossier(const QString& source) const { ASSERT_TRUE(appli.CopieDossier(source)) << source.toStdString(); }
     // Names of the folder's files, sorted.
     QStringList Fichiers(const QString& dossier_relatif) const {
         return QDir(Local(dossier_relatif)).entryList(QDir::Files | QDir::Hidden, QDir::Name);

@@ -12,7 +12,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -42,13 +41,7 @@ protected:
     }
     void SetUp() override {
         // The load writes its probe file into the application folder: work on a copy.
-        QDirIterator it(DossierDemo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            QFile f(source);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            dossier.Ecrit(QDir(DossierDemo).relativeFilePath(source), f.readAll());
-        }
+        ASSERT_TRUE(dossier.CopieDossier(DossierDemo));
         G_frmMain().G_AppPath = dossier.Programme();
         MultiUser::G_Utilisateur = "DEFAUT";
         mot_de_passe::VideCache();

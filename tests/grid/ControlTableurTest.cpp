@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -29,13 +28,7 @@ const QString CRLF = QStringLiteral("\r\n");
 class GrilleDemo : public ::testing::Test {
 protected:
     void SetUp() override {
-        QDirIterator it(DossierDemo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            QFile f(source);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            dossier.Ecrit(QDir(DossierDemo).relativeFilePath(source), f.readAll());
-        }
+        ASSERT_TRUE(dossier.CopieDossier(DossierDemo));
         G_frmMain().G_AppPath = dossier.Programme();
         MultiUser::G_Utilisateur = "DEFAUT";
         bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());

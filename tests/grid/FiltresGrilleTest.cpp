@@ -27,7 +27,6 @@ inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
@@ -114,13 +113,7 @@ TEST(RowTest, PeriodRangeValuesAndEmptyCells) {
 class FiltresDemo : public ::testing::Test {
 protected:
     void SetUp() override {
-        QDirIterator it(DossierDemo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            QFile f(source);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            dossier.Ecrit(QDir(DossierDemo).relativeFilePath(source), f.readAll());
-        }
+        ASSERT_TRUE(dossier.CopieDossier(DossierDemo));
         ancien_dossier = G_frmMain().G_AppPath;
         ancien_utilisateur = MultiUser::G_Utilisateur;
         G_frmMain().G_AppPath = dossier.Programme();

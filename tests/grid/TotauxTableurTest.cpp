@@ -16,7 +16,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -417,13 +416,7 @@ TEST_F(GrilleTotaux, PhotoTagsFromTheParentTablesFolder) {
 TEST(DemoTotaux, InvoicesFooter) {
     DossierTemporaire dossier;
     const QString demo = QStringLiteral(QV_SOURCE_DIR "/demo");
-    QDirIterator it(demo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        QFile f(source);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        dossier.Ecrit(QDir(demo).relativeFilePath(source), f.readAll());
-    }
+    ASSERT_TRUE(dossier.CopieDossier(demo));
     G_frmMain().G_AppPath = dossier.Programme();
     MultiUser::G_Utilisateur = "DEFAUT";
     ClassApplication appli;

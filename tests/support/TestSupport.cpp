@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,4 +56,15 @@ QString DossierTemporaire::Ecrit(const QString& relatif, const QByteArray& octet
     QFile f(chemin);
     if (f.open(QIODevice::WriteOnly)) f.write(octets);
     return chemin;
+}
+
+bool DossierTemporaire::CopieDossier(const QString& source) const {
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        QFile f(fichier);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        Ecrit(QDir(source).relativeFilePath(fichier), f.readAll());
+    }
+    return true;
 }

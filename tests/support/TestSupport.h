@@ -57,6 +57,9 @@ public:
     QString Programme() const;  // "\" form
     // Writes a file in Windows-1252 (the text is given as Unicode); returns its local path.
     QString Ecrit(const QString& relatif, const QByteArray& octets) const;
+    // Copies every file of a local folder (a fixture, the demo edition) byte for byte; false
+    // when a file cannot be read.
+    bool CopieDossier(const QString& source) const;
 private:
     QTemporaryDir m_dir;
 };
