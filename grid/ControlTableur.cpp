@@ -98,6 +98,7 @@ ControlTableur::ControlTableur(QWidget* parent) : QWidget(parent) {
 
     ZoneSelect = new QPushButton(this);
     ZoneSelect->hide();
+    ZoneSelect->installEventFilter(this);
 
     m_images2.insert(ImagesCadi::NonChoisi, Case(false));
     m_images2.insert(ImagesCadi::Choisi, Case(true));

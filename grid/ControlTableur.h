@@ -381,7 +381,10 @@ private:
     QString NouveauNoInstance();
     // Editors: focus in and out, and the value written back into the current cell.
     void EntreeEditeur(QWidget* zone);
-    void SortieEditeur(QWidget* zone);
+    // vers: the widget that takes the focus (nullptr when the program loses it).
+    void SortieEditeur(QWidget* zone, QWidget* vers);
+    // The number editor is shown with a text that is no number.
+    bool NombreRefuse() const;
     // choix_liste: an item chosen in a list, which always recomputes the row's formulas.
     void EcritSaisie(const QString& valeur, bool choix_liste = false);
     void NumeriqueChange();
@@ -398,6 +401,7 @@ private:
     bool m_bout_en_cours = false;
     bool m_remplissage_editeur = false;
     bool m_editeurs_styles = false;
+    bool m_retour_nombre = false;
     // ==== end of cell clicks, in-cell editors and grid events ====
 
     // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====

@@ -42,6 +42,9 @@ void ControlTableur::CreeEditeurs() {
     ZoneTexte = new QPlainTextEdit(this);
     ZoneTexte->setTabChangesFocus(true);
     ZoneTexte->setFrameShape(QFrame::NoFrame);
+    // The row grows with the text instead.
+    ZoneTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZoneTexte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ZoneChaine = new QLineEdit(this);
     ZoneChaine->setFrame(false);
     ZoneNumerique = new QLineEdit(this);
@@ -66,6 +69,11 @@ void ControlTableur::CreeEditeurs() {
         b->resize(Twips::VersPixels(300), Twips::VersPixels(300));
         b->setFocusPolicy(Qt::NoFocus);
     }
+    // The boxes and lists show over the cell in light orange.
+    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
+                       static_cast<QWidget*>(ZoneNumerique), static_cast<QWidget*>(ZoneDico),
+                       static_cast<QWidget*>(ZoneAide)})
+        Fond(w, QStringLiteral("#ffe0c0"));
     for (QWidget* w : Editeurs()) w->hide();
     for (QPushButton* b : {bout_tel, bout_email, bout_dico}) b->hide();
 }
@@ -96,14 +104,26 @@ void ControlTableur::EntreeEditeur(QWidget* zone) {
     if (zone == ZoneTexte) ZoneTexte->selectAll();
     if (zone == ZoneChaine) ZoneChaine->selectAll();
     if (zone == ZoneNumerique) {
-        ZoneNumerique->selectAll();
+        // Coming back after a refused move keeps the caret where the user left it.
+        if (!m_retour_nombre) ZoneNumerique->selectAll();
         Fond(ZoneNumerique, ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text()) ? QStringLiteral("#ffffff")
                                                                                       : QStringLiteral("#ff0000"));
     }
 }
 
-void ControlTableur::SortieEditeur(QWidget* zone) {
+bool ControlTableur::NombreRefuse() const {
+    return ZoneNumerique && !ZoneNumerique->isHidden() && !ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text());
+}
+
+void ControlTableur::SortieEditeur(QWidget* zone, QWidget* vers) {
     if (zone == ZoneSaisieDate && ZoneSaisieDate->G_ChoixDateEnCours) return;
+    // A refused number keeps the focus within its window: the move is cancelled.
+    if (zone == ZoneNumerique && vers && vers->window() == window() && NombreRefuse()) {
+        m_retour_nombre = true;
+        ZoneNumerique->setFocus(Qt::OtherFocusReason);
+        m_retour_nombre = false;
+        return;
+    }
     saisie_en_cours = false;
     if (ligne_supprimee || ligne_ajoutee) return;
     const bool garde_ligne = zone == ZoneTexte || zone == ZoneSelect;

@@ -74,13 +74,14 @@ void ControlTableur::BrancheEvenements() {
     connect(ZoneCouleur, &QPushButton::clicked, this, &ControlTableur::CouleurClic);
 
     // Entering and leaving an editor, whichever of its boxes has the focus.
+    // The editor left ends its edit before the one entered starts its own.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* avant, QWidget* apres) {
-        for (QWidget* zone : Editeurs()) {
-            const bool etait = EstDans(avant, zone);
-            const bool est = EstDans(apres, zone);
-            if (est && !etait) EntreeEditeur(zone);
-            if (etait && !est && !zone->isHidden()) SortieEditeur(zone);
-        }
+        const QList<QWidget*> zones = Editeurs();
+        for (QWidget* zone : zones)
+            if (EstDans(avant, zone) && !EstDans(apres, zone) && !zone->isHidden()) SortieEditeur(zone, apres);
+        for (QWidget* zone : zones)
+            if (EstDans(apres, zone) && !EstDans(avant, zone) && EstDans(QApplication::focusWidget(), zone))
+                EntreeEditeur(zone);
     });
 }
 

@@ -7,7 +7,6 @@
 #include "core/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
-#include "controls/ControlMenuBar.h"
 #include "platform/grille/GrilleFlex.h"
 
 ControlTableur::ServicesStock& ControlTableur::CrochetsStock() {
@@ -99,8 +98,8 @@ void ControlTableur::ChoixArticleStock(const QString& ligne_article, const QStri
     G_DonneesModifies = true;
 
     if (creer_nouvelle_ligne) {
-        // The tool bar's own new-row command.
-        if (MenuXP) emit MenuXP->BoutonClick(QStringLiteral("NewArticle"), QString());
+        // The tool bar's own new-row command, with or without a bar shown.
+        MenuXP_BoutonClick(QStringLiteral("NewArticle"), QString());
         return;
     }
     if (const auto* qte = G_Table->ListeAttribut.Find(QStringLiteral("Qte")); qte && (*qte)->indice < g->Cols())

@@ -10,12 +10,14 @@
 #include "core/ClassTable.h"
 #include "core/Nombres.h"
 #include "platform/Messages.h"
+#include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextCursor>
 
 QString ControlTableur::NettoieSaisie(const QString& texte) {
@@ -50,6 +52,9 @@ void ControlTableur::BrancheTouchesEditeurs() {
 }
 
 bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
+    // The select button grows to its pressed height.
+    if (objet == ZoneSelect && e->type() == QEvent::MouseButtonPress)
+        ZoneSelect->resize(ZoneSelect->width(), Twips::VersPixels(300));
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(objet, e);
     auto* touche = static_cast<QKeyEvent*>(e);
     // The user's decimal separator is the comma.
@@ -58,6 +63,8 @@ bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
         return true;
     }
     if (touche->key() == Qt::Key_Escape) {
+        // A refused number does not let the edit move on.
+        if (objet == ZoneNumerique && NombreRefuse()) return true;
         saisie_en_cours = false;
         int c = MSFlexGrid1->Col();
         SaisieCelluleSuivante(c);

@@ -4,7 +4,6 @@
 #include "core/ClassAttribut.h"
 #include "core/ClassTable.h"
 #include "core/EtatApplication.h"
-#include "controls/ControlMenuBar.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
@@ -272,12 +271,13 @@ TEST_F(ColonnesStock, AChosenArticleFillsTheRowThenItsQuantity) {
     G_frmMain().G_ListeTables.Add(stock, "Stock");
     auto lignes = Table("Lignes", {"RefArt:SAISIE_REF_STOCK:Libelle>Designation", "Designation", "PU:NUMERIQUE",
                                    "Qte:NUMERIQUE"});
+    lignes->Creation = true;
+    lignes->NomAttrSaisiNew = "RefArt";
+    ControlBD bd;
+    G_frmMain().ControlBD = &bd;
     Lie(lignes, {"\tR\tanc\t1\t1", "\tS\tanc\t1\t1"});
     grille.resize(1200, 400);
     grille.BrancheEvenements();
-    QStringList clics;
-    QObject::connect(grille.MenuXP, &ControlMenuBar::BoutonClick, &grille,
-            [&](const QString& cle, const QString& tag) { clics << cle + "|" + tag; });
     G().SetRow(1);
     G().SetCol(2);
 
@@ -292,11 +292,15 @@ TEST_F(ColonnesStock, AChosenArticleFillsTheRowThenItsQuantity) {
     EXPECT_EQ(G().TextMatrix(2, 3), "anc");
     EXPECT_TRUE(grille.G_DonneesModifies);
     EXPECT_EQ(grille.ColSaisie(), 5) << "the quantity cell opens";
-    EXPECT_TRUE(clics.isEmpty());
+    EXPECT_EQ(grille.GetNbLignes(), 2);
 
+    // The new-row command, whether or not a tool bar shows: a row below, its first cell open.
     G().SetCol(2);
     grille.ChoixArticleStock("0000002\tPIN\tPince\t8", "Libelle>Designation", true);
-    EXPECT_EQ(clics, QStringList{"NewArticle|"});
+    EXPECT_EQ(G().TextMatrix(1, 3), "Pince");
+    EXPECT_EQ(grille.GetNbLignes(), 3);
+    EXPECT_EQ(grille.LigneSaisie(), 2);
+    EXPECT_EQ(grille.ColSaisie(), 2);
     G_frmMain().G_ListeTables = tables;
 }
 

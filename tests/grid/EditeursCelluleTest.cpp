@@ -1,0 +1,319 @@
+// Each editable column type on a shown grid: its editor opens over the cell (full cell,
+// full width centred, or centred), Escape moves on to the next editable cell, the cell's
+// font reaches the editor; the number box keeps the focus while it holds no number; the
+// colour button, the select button and the focus guards of the editors.
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/EtatApplication.h"
+#include "grid/ControlTableur.h"
+#include "grid/FenetresTableur.h"
+#include "platform/Twips.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// How an editor lies over its cell.
+enum class Pose {
+    Cellule,        // the cell's width and height, at its top
+    LargeurCentree, // the column's width, its own height, centred on the cell
+    Centree         // its own size, centred on the cell
+};
+
+struct CasEditeur {
+    const char* type;
+    Pose pose;
+    bool echap;  // Escape (or its next-field event) moves on
+};
+
+constexpr int Largeur = 1200;
+
+// Grid columns: 2 the type under test, 3 "Suite" (the next editable one), 4 "Grand", whose
+// four lines keep the row tall.
+std::shared_ptr<ClassTable> TableDe(const QString& type) {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = "Editeurs";
+    t->dossier = "Donnees";
+    t->Modification = t->Modification_tmp = t->ModeEcriture = true;
+    t->CreerCleInterne();
+    short i = 1;
+    for (const auto& [nom, type_champ] :
+         {std::pair<QString, QString>{"Champ", type}, {"Suite", "CHAINE"}, {"Grand", "TEXTE"}}) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = nom;
+        a->Libelle = nom;
+        a->TypeAttr = type_champ;
+        a->LargeurColonne = Largeur;
+        a->Longueur = 20;
+        a->Visible = a->Modifiable = true;
+        a->indice = ++i;
+        t->ListeAttribut.Add(a, nom);
+    }
+    return t;
+}
+
+class Editeurs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        G_frmMain().G_AppPath = dossier.Programme();
+        G_FenetresTableur() = FenetresTableur();
+        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        Repondeur().Vide();
+    }
+    void TearDown() override {
+        G_FenetresTableur() = FenetresTableur();
+        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+    }
+    void Lie(const QString& type) {
+        table = TableDe(type);
+        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.AddLignes("\t1\ta\t\r\n\t2\tb\tl1;l2;l3;l4\r\n\t3\tc\t", false, false, true, true);
+        grille.resize(900, 500);
+        grille.BrancheEvenements();
+        grille.show();
+        grille.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grille));
+    }
+    GrilleFlex& G() { return *grille.FlexGrid; }
+    void Clic(int r, int c) {
+        G().SetRow(r);
+        G().SetCol(c);
+        grille.FlexGrid_MouseUp(1, 0, 0, G().RowHeight(0) + 10);
+    }
+    QList<QWidget*> Visibles() const {
+        QList<QWidget*> l;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 grille.ZoneTexte, grille.ZoneChaine, grille.ZoneNumerique, grille.ZoneDico, grille.ZoneAide,
+                 grille.ZoneCouleur, grille.ZoneSaisieDate, grille.ZonePoint, grille.ZoneSelect})
+            if (w && !w->isHidden()) l << w;
+        return l;
+    }
+    // The current cell in the control's pixels.
+    QRect Cellule() {
+        const int x = G().x() + G().frameWidth() + Twips::VersPixels(G().CellLeft());
+        const int y = G().y() + G().frameWidth() + Twips::VersPixels(G().CellTop());
+        return QRect(x, y, Twips::VersPixels(G().ColWidth(G().Col())), Twips::VersPixels(G().CellHeight()));
+    }
+
+    DossierTemporaire dossier;
+    std::shared_ptr<ClassTable> table;
+    ControlTableur grille;
+};
+
+class ChaqueType : public Editeurs, public ::testing::WithParamInterface<CasEditeur> {};
+
+TEST_P(ChaqueType, OuvertSurSaCelluleEtEchapPasseALaSuivante) {
+    const CasEditeur& cas = GetParam();
+    Lie(QString::fromLatin1(cas.type));
+    Clic(2, 2);
+    ASSERT_EQ(Visibles().size(), 1) << cas.type;
+    QWidget* zone = Visibles().first();
+    const QRect cell = Cellule();
+    // The row is tall enough for centring to differ from lying at the top.
+    if (cas.pose != Pose::Cellule) {
+        ASSERT_GT(cell.height(), zone->height() + 4) << cas.type;
+    }
+    EXPECT_EQ(zone->x(), cell.x()) << cas.type;
+    switch (cas.pose) {
+    case Pose::Cellule:
+        EXPECT_EQ(zone->geometry(), cell) << cas.type;
+        break;
+    case Pose::LargeurCentree:
+        EXPECT_EQ(zone->width(), cell.width()) << cas.type;
+        EXPECT_NEAR(zone->geometry().center().y(), cell.center().y(), 1) << cas.type;
+        break;
+    case Pose::Centree:
+        EXPECT_NEAR(zone->geometry().center().y(), cell.center().y(), 1) << cas.type;
+        break;
+    }
+    EXPECT_TRUE(grille.SaisieEnCours());
+    if (!cas.echap) return;
+
+    if (zone == grille.ZoneSaisieDate) emit grille.ZoneSaisieDate->ChampSuivant();
+    else if (zone == grille.ZonePoint) emit grille.ZonePoint->ChampSuivant();
+    else QTest::keyClick(zone, Qt::Key_Escape);
+    EXPECT_EQ(grille.ColSaisie(), 3) << cas.type;
+    EXPECT_EQ(G().Row(), 2);
+    EXPECT_FALSE(grille.ZoneChaine->isHidden()) << cas.type;
+    EXPECT_EQ(grille.ZoneChaine->text(), "b");
+    // The editor entered writes back, whatever the order the focus moved in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grille.ZoneChaine->hasFocus(); })) << cas.type;
+    grille.ZoneChaine->setText("b2");
+    EXPECT_EQ(G().TextMatrix(2, 3), "b2") << cas.type;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ChaqueType,
+    ::testing::Values(CasEditeur{"CHAINE", Pose::Cellule, true}, CasEditeur{"TEXTE", Pose::Cellule, true},
+                      CasEditeur{"TEXT2", Pose::Cellule, true}, CasEditeur{"NUMERIQUE", Pose::Cellule, true},
+                      CasEditeur{"DATE", Pose::Centree, true}, CasEditeur{"POINT", Pose::Centree, true},
+                      CasEditeur{"DICO:Un;Deux", Pose::LargeurCentree, true},
+                      CasEditeur{"AIDE:Un;Deux", Pose::LargeurCentree, true},
+                      CasEditeur{"USER_DICO", Pose::LargeurCentree, true},
+                      CasEditeur{"USER_AIDE", Pose::LargeurCentree, true},
+                      CasEditeur{"COULEUR", Pose::Cellule, false}, CasEditeur{"SELECT", Pose::Cellule, false}));
+
+TEST_F(Editeurs, LEditeurSuitLaLigneQuiGrandit) {
+    Lie("CHAINE");
+    Clic(1, 2);
+    ASSERT_FALSE(grille.ZoneChaine->isHidden());
+    const int avant = grille.ZoneChaine->height();
+    // The long text of the same row makes it taller; the string editor takes the new height.
+    Clic(1, 4);
+    grille.ZoneTexte->setPlainText("un\ndeux\ntrois\nquatre");
+    Clic(1, 2);
+    EXPECT_GT(grille.ZoneChaine->height(), avant);
+    EXPECT_EQ(grille.ZoneChaine->geometry(), Cellule());
+}
+
+TEST_F(Editeurs, LaPoliceDeLaCelluleVaALEditeur) {
+    for (const char* type : {"CHAINE", "NUMERIQUE", "DICO:Un;Deux", "COULEUR"}) {
+        table = TableDe(type);
+        table->CellulesAvecStyle = true;
+        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.AddLignes("\tun\ta\t", false, false, true, true);
+        grille.BrancheEvenements();
+        G().SetRow(1);
+        G().SetCol(2);
+        G().SetCellFontBold(true);
+        G().SetCellFontItalic(true);
+        G().SetCellFontUnderline(true);
+        G().SetCellFontSize(14);
+        Clic(1, 2);
+        ASSERT_EQ(Visibles().size(), 1) << type;
+        const QFont f = Visibles().first()->font();
+        EXPECT_TRUE(f.bold()) << type;
+        EXPECT_TRUE(f.italic()) << type;
+        EXPECT_TRUE(f.underline()) << type;
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), 14) << type;
+        // A plain cell gives its plain font back.
+        Clic(1, 3);
+        EXPECT_FALSE(grille.ZoneChaine->font().bold()) << type;
+    }
+}
+
+TEST_F(Editeurs, UnNombreRefuseGardeLeFocus) {
+    Lie("NUMERIQUE");
+    Clic(1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grille.ZoneNumerique->hasFocus(); }));
+    grille.ZoneNumerique->clear();
+    QTest::keyClicks(grille.ZoneNumerique, "12a");
+    EXPECT_EQ(G().TextMatrix(1, 2), "12");
+
+    // Tab, Escape and a click on another cell all leave the focus, and the edit, where they are.
+    QTest::keyClick(grille.ZoneNumerique, Qt::Key_Tab);
+    EXPECT_TRUE(grille.ZoneNumerique->hasFocus());
+    QTest::keyClick(grille.ZoneNumerique, Qt::Key_Escape);
+    EXPECT_TRUE(grille.ZoneNumerique->hasFocus());
+    EXPECT_EQ(grille.ColSaisie(), 2);
+    G().setFocus();
+    Clic(3, 3);
+    EXPECT_TRUE(grille.ZoneNumerique->hasFocus());
+    EXPECT_FALSE(grille.ZoneNumerique->isHidden());
+    EXPECT_EQ(grille.ColSaisie(), 2);
+    EXPECT_EQ(grille.LigneSaisie(), 1);
+    EXPECT_EQ(G().TextMatrix(3, 3), "c");
+    // The caret stayed where the user left it: the next key goes at the end.
+    QTest::keyClick(grille.ZoneNumerique, Qt::Key_Backspace);
+    EXPECT_EQ(grille.ZoneNumerique->text(), "12");
+    EXPECT_TRUE(grille.ZoneNumerique->styleSheet().contains("#ffffff"));
+
+    // Once it is a number again the focus may go.
+    Clic(3, 3);
+    EXPECT_EQ(grille.ColSaisie(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grille.ZoneChaine->hasFocus(); }));
+    EXPECT_TRUE(grille.ZoneNumerique->isHidden());
+    EXPECT_EQ(G().TextMatrix(1, 2), "12");
+    grille.ZoneChaine->setText("z");
+    EXPECT_EQ(G().TextMatrix(3, 3), "z");
+}
+
+TEST_F(Editeurs, CouleurChoisieOuAnnulee) {
+    Lie("COULEUR");
+    int propose = -2;
+    int reponse = -1;
+    G_FenetresTableur().ChoisirUneCouleur = [&](int c) {
+        propose = c;
+        return reponse;
+    };
+    G().SetTextMatrix(2, 2, "abc");
+    Clic(2, 2);
+    EXPECT_EQ(grille.ZoneCouleur->property("couleur").toInt(), 0) << "black for a cell that is no number";
+    grille.G_DonneesModifies = false;
+    grille.ZoneCouleur->click();
+    EXPECT_EQ(propose, 0);
+    EXPECT_EQ(G().TextMatrix(2, 2), "abc");
+    EXPECT_FALSE(grille.G_DonneesModifies);
+
+    reponse = 0x3366CC;
+    grille.ZoneCouleur->click();
+    EXPECT_EQ(G().TextMatrix(2, 2), QString::number(0x3366CC));
+    G().SetRow(2);
+    G().SetCol(2);
+    EXPECT_EQ(G().CellBackColor(), 0x3366CCu);
+    EXPECT_EQ(G().CellForeColor(), 0x3366CCu);
+    EXPECT_TRUE(grille.ZoneCouleur->styleSheet().contains(GrilleFlex::VersQColor(0x3366CC).name()));
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
+TEST_F(Editeurs, BoutonSelectEtColonneFixe) {
+    Lie("CHAINE");
+    Clic(2, 0);
+    ASSERT_FALSE(grille.ZoneSelect->isHidden());
+    EXPECT_EQ(grille.ZoneSelect->geometry(), Cellule());
+    QTest::mousePress(grille.ZoneSelect, Qt::LeftButton);
+    EXPECT_EQ(grille.ZoneSelect->height(), Twips::VersPixels(300));
+    QTest::mouseRelease(grille.ZoneSelect, Qt::LeftButton);
+    EXPECT_EQ(G().TextMatrix(2, 1), "");
+    EXPECT_FALSE(grille.G_DonneesModifies);
+}
+
+TEST_F(Editeurs, UnEditeurQuiPerdLeFocusSeCache) {
+    Lie("CHAINE");
+    Clic(1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grille.ZoneChaine->hasFocus(); }));
+    G().setFocus();
+    EXPECT_TRUE(grille.ZoneChaine->isHidden());
+    EXPECT_FALSE(grille.SaisieEnCours());
+
+    // After a row was added, it stays up until the next click.
+    Clic(1, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grille.ZoneChaine->hasFocus(); }));
+    QString ligne = "\tquatre\td\t";
+    long position = 0;
+    grille.AddLigne(ligne, position, true, false);
+    G().setFocus();
+    EXPECT_FALSE(grille.ZoneChaine->isHidden());
+    EXPECT_FALSE(grille.SaisieEnCours());
+}
+
+TEST_F(Editeurs, LaDateResteOuverteAvecSonCalendrierEtSeVide) {
+    Lie("DATE");
+    G().SetTextMatrix(2, 2, "15/05/23");
+    Clic(2, 2);
+    ASSERT_FALSE(grille.ZoneSaisieDate->isHidden());
+    EXPECT_EQ(grille.ZoneSaisieDate->GetDate(), "15/05/23");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grille.ZoneSaisieDate->isAncestorOf(QApplication::focusWidget()); }));
+    grille.ZoneSaisieDate->G_ChoixDateEnCours = true;
+    G().setFocus();
+    EXPECT_FALSE(grille.ZoneSaisieDate->isHidden());
+    EXPECT_TRUE(grille.SaisieEnCours());
+    grille.ZoneSaisieDate->G_ChoixDateEnCours = false;
+
+    // The clear button empties the three boxes, and so the cell.
+    grille.ZoneSaisieDate->ClearDate->click();
+    EXPECT_EQ(G().TextMatrix(2, 2), "");
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
+} // namespace
