@@ -176,6 +176,34 @@ TEST_F(Editeurs, LEditeurSuitLaLigneQuiGrandit) {
     EXPECT_EQ(grille.ZoneChaine->geometry(), Cellule());
 }
 
+TEST_F(Editeurs, HauteurGardeeSansTexteNiPhotoEtADixTwipsPres) {
+    int calculs = 0;
+    ControlTableur::Crochets().CalculeFormulesLigne = [&](ControlTableur&, bool) { ++calculs; };
+    table = TableDe("NUMERIQUE");
+    table->ListeAttribut.Item("Grand")->TypeAttr = "CHAINE";
+    grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes("\t1\ta\t" + QString(300, 'M'), false, false, true, true);
+    G().SetRow(1);
+    G().SetRowHeight(1, 1000);
+    calculs = 0;
+    grille.AjusteHauteurLigne(true, 0);
+    EXPECT_EQ(G().RowHeight(1), 1000);
+    EXPECT_EQ(calculs, 1) << "the formulas still run";
+
+    // With a text column the row fits its texts, but not for 10 twips or less.
+    table->ListeAttribut.Item("Grand")->TypeAttr = "TEXTE";
+    grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes("\t1\ta\tl1;l2", false, false, true, true);
+    G().SetRow(1);
+    const int juste = G().RowHeight(1);
+    G().SetRowHeight(1, juste + 10);
+    grille.AjusteHauteurLigne(false, 0);
+    EXPECT_EQ(G().RowHeight(1), juste + 10);
+    G().SetRowHeight(1, juste - 11);
+    grille.AjusteHauteurLigne(false, 0);
+    EXPECT_EQ(G().RowHeight(1), juste);
+}
+
 TEST_F(Editeurs, LaPoliceDeLaCelluleVaALEditeur) {
     for (const char* type : {"CHAINE", "NUMERIQUE", "DICO:Un;Deux", "COULEUR"}) {
         table = TableDe(type);

@@ -229,10 +229,13 @@ TEST_F(SaisieSuite, ValeurDansUneColonneEntiere) {
     EXPECT_EQ(G().Row(), 3);
 
     grille.G_DonneesModifies = false;
+    G().SetRow(2);
+    grille.SelectLigneClick("CLICK");
     grille.PutValColonne("Inconnu", "x");
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur PutValColonne"});
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     EXPECT_FALSE(grille.G_DonneesModifies);
+    EXPECT_EQ(grille.ListeSelection(), QList<long>{2}) << "the name is looked up first";
 }
 
 } // namespace
