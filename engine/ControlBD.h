@@ -256,7 +256,9 @@ public:
     void PutValAttributDistantINFOS(const QString& nom_classe_distante, const QString& nom_attr_distant,
                                     const QString& no_instances, const QString& new_val, QString& texte_identifiant);
     // The record's identifier (identifier fields joined by "/") or key (key fields joined
-    // by "_"); "" after a message for an unknown table.
+    // by "_"): a TABLE or INFOS field gives the text before its "|", a listed name that is
+    // no field (or past the record's end) stands for itself. "" after a message for an
+    // unknown table, more than 21 names or more values than the table has fields.
     QString GetTexteIdent_ou_Cle(const QString& nom_table, const QString& liste_valeurs, bool identifiant);
 
     // List fillers and the width of an embedded table (twips).
@@ -292,8 +294,7 @@ public:
         std::function<void(ClassTable&, ControlTableur&)> MajTableMySqlWithTableur;
         // Locks (true) or unlocks the grid's editing.
         std::function<void(ControlTableur&, bool)> PutVerrouille;
-        // Writes the table's refresh stamp file, and recomputes the stock.
-        std::function<void(ControlTableur&, ClassTable&)> put_texte_actualise;
+        // Recomputes the stock (the table's refresh stamp is the grid's put_texte_actualise).
         std::function<void()> InitialisationStock;
         // Brings the child tables of a MySQL row (TAB-joined cells) into their local files.
         std::function<void(ClassTable&, const QString& tab_valeurs, bool creer_si_absent)> GetTableMySqlAvecFils;

@@ -442,25 +442,28 @@ void ControlBD::PutValAttributDistantINFOS(const QString& nom_classe_distante, c
 }
 
 QString ControlBD::GetTexteIdent_ou_Cle(const QString& nom_table, const QString& liste_valeurs, bool identifiant) {
-    const auto* trouvee = G_frmMain().G_ListeTables.Find(nom_table);
-    if (!trouvee || !*trouvee) {
+    const auto echec = [&] {
         Plateforme::MsgBox(QStringLiteral("GetTexteIdent_ou_Cle: Table ") + nom_table + QStringLiteral(" non trouvee !!"),
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return QString();
-    }
+    };
+    const auto* trouvee = G_frmMain().G_ListeTables.Find(nom_table);
+    if (!trouvee || !*trouvee) return echec();
     const ClassTable& table = **trouvee;
+    const QString& liste = identifiant ? table.identifiant : table.Cle;
+    if (liste.isEmpty()) return QString();
+    // Each slot starts with its name: a name that is no field stands for itself.
+    QStringList cases = liste.split(';');
+    const QStringList noms = cases;
+    if (cases.size() > 21) return echec();
     const QStringList valeurs = liste_valeurs.split('\t');
-    QStringList parties;
-    for (const QString& nom : (identifiant ? table.identifiant : table.Cle).split(';')) {
-        QString v = GetValAttr(table, valeurs, nom);
-        if (identifiant) {
-            const auto* attr = table.ListeAttribut.Find(nom);
-            // A linked value shows its display text, the part before "|".
-            if (attr && *attr &&
-                ((*attr)->TypeAttr.startsWith(QLatin1String("TABLE")) || (*attr)->TypeAttr.startsWith(QLatin1String("INFOS"))))
-                v = Divers::CodeDePaire(v);
-        }
-        parties << v;
+    if (valeurs.size() > table.ListeAttribut.Count()) return echec();
+    for (qsizetype j = 0; j < valeurs.size(); ++j) {
+        const ClassAttribut& attr = *table.ListeAttribut.at(j);
+        // A linked value shows its display text, the part before "|".
+        const bool lien = attr.TypeAttr.startsWith(QLatin1String("TABLE")) || attr.TypeAttr.startsWith(QLatin1String("INFOS"));
+        for (qsizetype i = 0; i < noms.size(); ++i)
+            if (noms.at(i) == attr.Nom) cases[i] = lien ? Divers::CodeDePaire(valeurs.at(j)) : valeurs.at(j);
     }
-    return parties.join(identifiant ? QStringLiteral("/") : QStringLiteral("_"));
+    return cases.join(identifiant ? QStringLiteral("/") : QStringLiteral("_"));
 }

@@ -2,6 +2,8 @@
 // its cache, named fields of a row, values of linked records, and writing a linked field.
 #include "LecteursFixture.h"
 
+#include <tuple>
+
 using namespace lecteurs_test;
 
 namespace {
@@ -136,14 +138,49 @@ TEST_F(Lecteurs, WritingAFieldOfALinkedRecord) {
 }
 
 TEST_F(Lecteurs, IdentifierAndKeyTextsOfARecord) {
-    auto t = Table("Liens", {{"Nom"}, {"Client", "INFOS:Clients"}, {"No"}});
-    t->identifiant = "Nom;Client";
-    t->Cle = "No;Nom";
-    const QString ligne = "0000001\tDupont\tJean Dupont|0000012\t42";
-    EXPECT_EQ(bd.GetTexteIdent_ou_Cle("Liens", ligne, true), "Dupont/Jean Dupont");
-    EXPECT_EQ(bd.GetTexteIdent_ou_Cle("Liens", ligne, false), "42_Dupont");
-    EXPECT_EQ(bd.GetTexteIdent_ou_Cle("Inconnue", ligne, true), "");
-    ASSERT_EQ(Repondeur().appels.size(), 1);
-    EXPECT_EQ(Repondeur().Dernier().demande.texte, "GetTexteIdent_ou_Cle: Table Inconnue non trouvee !!");
-    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    auto t = Table("Liens", {{"Nom"}, {"Client", "INFOS:Clients"}, {"No"}, {"Lignes", "TABLE:Lignes"},
+                             {"Detail", "TABLO:Lignes"}, {"Prenom"}});
+    const QString ligne = "0000001\tDupont\tJean Dupont|0000012\t42\t|0000020\tEnTeTe:a|b\tLuc";
+    struct Cas {
+        const char* identifiant;
+        const char* cle;
+        const char* valeurs;  // nullptr: the record above
+        const char* texte_ident;
+        const char* texte_cle;
+    };
+    const Cas cas[] = {
+        {"Nom;Prenom", "No;Nom", nullptr, "Dupont/Luc", "42_Dupont"},
+        // A linked field gives its display text, for the key too; a sub-table its whole value.
+        {"Client;Lignes", "Client;Detail", nullptr, "Jean Dupont/", "Jean Dupont_EnTeTe:a|b"},
+        // Names are compared with their case; a name that is no field stands for itself.
+        {"nom;Ville", "", nullptr, "nom/Ville", ""},
+        // A name given twice fills both slots; a record shorter than the table keeps the names.
+        {"Nom;Prenom;Nom", "Prenom", "0000001\tDurand", "Durand/Prenom/Durand", "Prenom"},
+        // No identifier list: no text, even with a key list.
+        {"", "No", nullptr, "", "42"},
+    };
+    for (const Cas& c : cas) {
+        t->identifiant = c.identifiant;
+        t->Cle = c.cle;
+        const QString valeurs = c.valeurs ? QString(c.valeurs) : ligne;
+        EXPECT_EQ(bd.GetTexteIdent_ou_Cle("Liens", valeurs, true), c.texte_ident) << c.identifiant;
+        EXPECT_EQ(bd.GetTexteIdent_ou_Cle("Liens", valeurs, false), c.texte_cle) << c.cle;
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+    // 21 names are taken, 22 are refused; so are more values than fields, and an unknown table.
+    QStringList noms;
+    for (int i = 0; i < 21; ++i) noms << "Nom";
+    t->identifiant = noms.join(';');
+    EXPECT_EQ(bd.GetTexteIdent_ou_Cle("Liens", ligne, true).count("Dupont"), 21);
+    t->identifiant += ";Nom";
+    t->Cle = "No";
+    for (const auto& [table, valeurs, ident] : {std::tuple{"Liens", ligne, true}, std::tuple{"Liens", ligne + "\tde trop", false},
+                                                 std::tuple{"Inconnue", ligne, true}}) {
+        Repondeur().Vide();
+        EXPECT_EQ(bd.GetTexteIdent_ou_Cle(table, valeurs, ident), "") << table;
+        ASSERT_EQ(Repondeur().appels.size(), 1);
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, QStringLiteral("GetTexteIdent_ou_Cle: Table ") + table + " non trouvee !!");
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    }
 }
