@@ -5,6 +5,7 @@
 #include "core/EtatApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
+#include "grid/FonctionsTableur.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -188,7 +189,8 @@ long ControlBD::AfficheTableType(const QString& nom_table, const QString& no_ins
     const auto& grille = ControlTableur::Crochets();
     const bool stock = reinit_stock && EstTableStock(*la_table);
     try {
-        if (stock && liaison.put_texte_actualise) liaison.put_texte_actualise(*controle, *la_table);
+        if (stock)
+            if (const auto& f = G_FonctionsTableur().put_texte_actualise) f(*controle, *la_table);
     } catch (...) {
     }
     try {
