@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -126,17 +127,26 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     m_mode = ModeFonctionnement;
     m_ecriture = ModeEcriture;
     setWindowTitle(lib_table);
-    m_table = etat.G_ListeTables.Item(nom_table);
-    m_table_pere = nom_table_pere.isEmpty() ? nullptr : etat.G_ListeTables.Item(nom_table_pere);
+    // A table the parameter file does not describe: the binding says so, and the window
+    // closes as soon as it shows, its caller's result untouched.
+    const auto Cherche = [&](const QString& nom) {
+        const auto* t = nom.isEmpty() ? nullptr : etat.G_ListeTables.Find(nom);
+        return t ? *t : nullptr;
+    };
+    m_table = Cherche(nom_table);
+    m_table_pere = Cherche(nom_table_pere);
+    m_table_absente = !m_table || (!nom_table_pere.isEmpty() && !m_table_pere);
     m_dossier_pere = dossier_pere;
     m_attr_pere = attr_pere;
     m_id_fils = identifiant.isEmpty() ? QString() : identifiant.section('|', -1);
     m_sortie = &identifiant_sortie;
     identifiant_sortie.str_valeur = identifiant;
     identifiant_sortie.Valeur_bool = ModeEcriture;
-    if (m_table_pere && !attr_pere.isEmpty() &&
-        m_table_pere->ListeAttribut.Item(attr_pere)->TypeAttr.startsWith(QLatin1String("TABLO:")))
-        m_sous_table = true;
+    if (m_table_pere && !attr_pere.isEmpty()) {
+        const auto* attr = m_table_pere->ListeAttribut.Find(attr_pere);
+        if (!attr || !*attr) m_table_absente = true;
+        else if ((*attr)->TypeAttr.startsWith(QLatin1String("TABLO:"))) m_sous_table = true;
+    }
     if (identifiant.startsWith(QLatin1String("EnTeTe"))) {
         m_sous_table = true;
         m_id_fils = identifiant;
@@ -145,11 +155,11 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     if (bd) {
         QString mode = m_mode;
         bd->AfficheTableType(nom_table, m_id_fils, Tableur, mode, nom_table_pere, attr_pere, tab_val_pere, -1, true,
-                             m_dossier_pere, m_table->GetMySqlQdAffTable, false, false);
+                             m_dossier_pere, m_table && m_table->GetMySqlQdAffTable, false, false);
     }
     if (Tableur->G_CalculPresent) Tableur->CalculerLesColonnes();
-    if (ModeSelection(m_mode)) m_ecriture = false;
-    const bool recherche = !m_table->NomAttrRecherche.isEmpty() &&
+    if (ModeSelection(m_mode) || m_table_absente) m_ecriture = false;
+    const bool recherche = m_table && !m_table->NomAttrRecherche.isEmpty() &&
                            (m_mode == QLatin1String("LISTE_AFTER_CLICK_GRAPHIQUE") ||
                             m_mode == QLatin1String("CADI") || m_mode == QLatin1String("SUPER_DICO"));
     Rechercher->setVisible(recherche);
@@ -160,7 +170,7 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     // Size from the rows, within the desktop's work area.
     const QRect zone = ZoneTravail();
     int largeur = 4000;
-    if (bd) largeur = static_cast<int>(bd->LargeurIncrustationTable(nom_table, zone.width() - 120 - 100));
+    if (bd && m_table) largeur = static_cast<int>(bd->LargeurIncrustationTable(nom_table, zone.width() - 120 - 100));
     const int hauteur_grille = HauteurGrille(Tableur->GetNbLignes(), Tableur->G_PhotoPresente, Tableur->G_PhotoHauteurMax);
     int hauteur = m_top_grille + hauteur_grille + 1400;
     m_top_bloque = false;
@@ -222,6 +232,10 @@ void frmEditTableFils::resizeEvent(QResizeEvent* e) {
 
 void frmEditTableFils::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    if (m_table_absente) {
+        QTimer::singleShot(0, this, [this] { QDialog::done(QDialog::Rejected); });
+        return;
+    }
     if (m_top_bloque && !isMaximized()) move(x(), Twips::VersPixels(m_top_zone));
 }
 

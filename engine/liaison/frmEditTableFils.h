@@ -34,6 +34,8 @@ public:
     // What the tests and the callers read.
     bool EcritureActive() const { return m_ecriture; }
     bool SousTable() const { return m_sous_table; }
+    // The table, its parent or the parent field is not in the table list: nothing is shown.
+    bool TableAbsente() const { return m_table_absente; }
     const QString& IdentifiantFils() const { return m_id_fils; }
 
     ControlTableur* Tableur = nullptr;
@@ -72,6 +74,7 @@ private:
     QString m_id_fils;
     bool m_ecriture = false;
     bool m_sous_table = false;
+    bool m_table_absente = false;
     bool m_init_en_cours = false;
     bool m_top_bloque = false;
     int m_top_zone = 0;

@@ -2,6 +2,7 @@
 #include "LiaisonFixture.h"
 
 #include "engine/ClassUnFiltre.h"
+#include "grid/FonctionsTableur.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QRegularExpression>
@@ -180,6 +181,34 @@ TEST_F(Liaison, TopLevelGridIsLockedWithoutTheFullWriteState) {
     QString d, m = "SELECT";
     bd.AfficheTableType("Articles", "", &grille, m, "", "", "", -1, false, d, false, true, false);
     EXPECT_EQ(verrous, QList<bool>{true});
+}
+
+TEST_F(Liaison, StockTableStampsBeforeTheBindingAndRecomputesBeforeTheToolBar) {
+    auto& etat = G_frmMain();
+    etat.G_GestionStock = true;
+    etat.G_Stock.DescStock->TableStock = "Articles";
+    QStringList ordre;
+    const auto fonctions = G_FonctionsTableur();
+    const auto grille_crochets = ControlTableur::Crochets();
+    G_FonctionsTableur().put_texte_actualise = [&](ControlTableur& t, ClassTable& table) {
+        ordre << "tampon " + table.NomTable + (t.G_Table ? " lie" : " libre");
+    };
+    ControlBD::CrochetsLiaison().InitialisationStock = [&] { ordre << "stock"; };
+    ControlTableur::Crochets().InitFonctions = [&](ControlTableur&) { ordre << "barre"; };
+    const auto affiche = [&](const QString& nom, bool reinit) {
+        ordre.clear();
+        QString d, m = "SELECT";
+        bd.AfficheTableType(nom, "", &grille, m, "", "", "", -1, false, d, false, false, reinit);
+        return ordre;
+    };
+    EXPECT_EQ(affiche("Articles", true), QStringList({"tampon Articles libre", "stock", "barre"}));
+    EXPECT_EQ(affiche("Articles", false), QStringList({"barre"}));
+    EXPECT_EQ(affiche("Lignes", true), QStringList({"barre"}));
+    etat.G_GestionStock = false;
+    EXPECT_EQ(affiche("Articles", true), QStringList({"barre"}));
+    etat.G_Stock.DescStock->TableStock.clear();
+    G_FonctionsTableur() = fonctions;
+    ControlTableur::Crochets() = grille_crochets;
 }
 
 // ---- Saving ----
