@@ -21,7 +21,10 @@ inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
 #include "engine/filtres/FiltresTable.h"
+#include "engine/filtres/ControlFiltreNumerique.h"
 #include "engine/filtres/frmFiltre.h"
+#include "engine/filtres/frmFiltreDefaut.h"
+#include "controls/ControlPeriode.h"
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"
 #include "tests/support/TestSupport.h"
@@ -29,7 +32,9 @@ inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes
 #include <QDir>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -318,6 +323,81 @@ TEST_F(FiltresDemo, FilterMenuListsAllOffPredefinedAndSavedFilters) {
     QStringList cles;
     for (const QString& e : SousMenu()) cles << e.section('|', 0, 0);
     EXPECT_EQ(cles, QStringList({"FILTRE_USER_0", "FILTRE_USER_1", "FILTRE_USER_2"}));
+}
+
+
+TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
+    Fichier("Donnees/Factures.txt",
+            "EnTeTe:ClE_InTeRnE\tNumero\tDateFacture\tClient\tDevis\tTotalHT\tTotalTTC\tPayee\r\n"
+            "0000024\tF25-001\t15/01/25\tA\tD1\t1148,00\t1377,60\tOUI\r\n"
+            "0000025\tF25-002\t05/02/25\tB\tD2\t2724,00\t3268,80\tNON\r\n"
+            "0000026\tF25-003\t20/02/25\tC\tD3\t500,00\t600,00\tNON\r\n"
+            "0000027\tF25-004\t10/03/25\tD\tD4\t1500,00\t1800,00\tNON\r\n"
+            "0000028\tF25-005\t28/01/25\tE\tD5\t1200,00\t1440,00\tNON\r\n");
+    ASSERT_EQ(Affiche("Factures"), 5);
+    // Each window the dialog opens is answered once it shows.
+    const auto repond_modal = [](std::function<bool(QWidget*)> action) {
+        auto* minuteur = new QTimer;
+        minuteur->setInterval(10);
+        QObject::connect(minuteur, &QTimer::timeout, minuteur, [minuteur, action] {
+            if (action(QApplication::activeModalWidget())) minuteur->deleteLater();
+        });
+        minuteur->start();
+    };
+    repond_modal([&](QWidget* w) {
+        auto* d = qobject_cast<frmFiltre*>(w);
+        if (!d) return false;
+        // January and February 2025, unpaid, from 1000 to 3000 excluding tax.
+        d->Onglets->SelectedWithIndex(1);
+        emit d->Onglets->OngletClick(1);
+        emit d->ControlPeriode->PeriodeModifie(1, 25, 2, "Mois");
+        d->CategFiltre[1]->click();
+        d->Onglets->SelectedWithIndex(1);
+        emit d->Onglets->OngletClick(1);
+        d->ListValeurs->item(1)->setCheckState(Qt::Checked);
+        d->Onglets->SelectedWithIndex(2);
+        emit d->Onglets->OngletClick(2);
+        d->ControlFiltreNumerique->ValMin->setText("1000");
+        d->ControlFiltreNumerique->ValMax->setText("3000");
+        repond_modal([](QWidget* w) {
+            auto* defaut = qobject_cast<frmFiltreDefaut*>(w);
+            if (defaut) defaut->Valider->Click();
+            return defaut != nullptr;
+        });
+        d->EnregistrerDefaut->Click();
+        repond_modal([](QWidget* w) {
+            auto* n = qobject_cast<QDialog*>(w);
+            if (!n || n->windowTitle() != "Nouveau filtre utilisateur") return false;
+            n->findChild<QLineEdit*>()->setText("Mes factures");
+            for (auto* b : n->findChildren<QPushButton*>())
+                if (b->text() == "OK") b->click();
+            return true;
+        });
+        d->EnregistrerSous->Click();
+        d->Valider->Click();
+        return true;
+    });
+    grille.AfficheFiltre();
+    const QString definition = "FILTRE_DATE:DateFacture:1;25;2\tFILTRE_VALS:Payee:NON\tFILTRE_NUMERIQUE:TotalHT:1000;3000\t";
+    EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-005"}));
+    EXPECT_EQ(Divers::LitParametre("filtre_DEFAUT_Factures"), definition);
+    QFile prive(dossier.Local() + "/FiltresUser/Factures_DEFAUT.dat");
+    ASSERT_TRUE(prive.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Codec::DepuisAnsi(prive.readAll()), "Mes factures\t" + definition + "\r\n");
+
+    // Next start: the default applies at the first display...
+    Demarre();
+    EXPECT_EQ(Affiche("Factures"), 2);
+    EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-005"}));
+    // ...and the saved filter, picked in the menu after all filters were switched off.
+    grille.MenuXP_SsBoutonClick("FILTRE_0", "", "Filtrer");
+    EXPECT_EQ(grille.GetNbLignes(), 5);
+    const QStringList menu = SousMenu();
+    ASSERT_FALSE(menu.filter("|Mes factures").isEmpty()) << menu.join("\n").toStdString();
+    const QString entree = menu.filter("|Mes factures").first();
+    grille.MenuXP_SsBoutonClick(entree.section('|', 0, 0), entree.section('|', 1, -2), "Filtrer");
+    EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-005"}));
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
 
 } // namespace
