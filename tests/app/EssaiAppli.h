@@ -68,6 +68,9 @@ protected:
     }
     bool Existe(const QString& nom) const { return Disque::Existe(appli.Programme() + '\\' + nom); }
     QString Executable(const QString& nom = "quorvantalis") const { return appli.Local() + '/' + nom; }
+    // Runs the program logged in as alice (password "a"); pilote drives the main window once
+    // it shows, then it is closed.
+    int Lance(std::function<void(frmMain&)> pilote);
 
     DossierTemporaire appli;
     QString ancienCourant;
@@ -137,6 +140,17 @@ inline void Saisit(frmLogin& login, const QString& utilisateur, const QString& m
     QTest::keyClicks(login.txtUserName, utilisateur);
     QTest::keyClicks(login.txtPassword, mot_de_passe);
     QTest::keyClick(login.txtPassword, Qt::Key_Return);
+}
+
+inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote) {
+    PiloteConnexion connexion([](frmLogin& login) { Saisit(login, "alice", "a"); });
+    ModuleMain::AuDemarrage = [pilote](frmMain& f) {
+        QTimer::singleShot(0, &f, [&f, pilote] {
+            pilote(f);
+            f.close();
+        });
+    };
+    return ModuleMain::Main({Executable()});
 }
 
 } // namespace EssaiAppli

@@ -69,17 +69,6 @@ protected:
         QFile f(fixture ? DossierFixtures + '/' + relatif : appli.Local() + '/' + relatif);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     }
-    // Runs the program logged in as Alice; pilote drives the main window, then it closes.
-    int Lance(std::function<void(frmMain&)> pilote) {
-        EssaiAppli::PiloteConnexion connexion([](frmLogin& login) { EssaiAppli::Saisit(login, "alice", "a"); });
-        ModuleMain::AuDemarrage = [pilote](frmMain& f) {
-            QTimer::singleShot(0, &f, [&f, pilote] {
-                pilote(f);
-                f.close();
-            });
-        };
-        return ModuleMain::Main({Executable()});
-    }
 };
 
 // What the child-table window showed when it opened on a cell, then OK.

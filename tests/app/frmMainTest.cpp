@@ -48,17 +48,6 @@ protected:
         appli.Ecrit("Donnees/Produits.txt",
                     Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tReference\tDesignation\r\n0000001\tP1\tPorte\r\n"));
     }
-    // Runs the program; pilote drives the main window once it shows, then it is closed.
-    int Lance(std::function<void(frmMain&)> pilote) {
-        EssaiAppli::PiloteConnexion connexion([](frmLogin& login) { EssaiAppli::Saisit(login, "alice", "a"); });
-        ModuleMain::AuDemarrage = [pilote](frmMain& f) {
-            QTimer::singleShot(0, &f, [&f, pilote] {
-                pilote(f);
-                f.close();
-            });
-        };
-        return ModuleMain::Main({Executable()});
-    }
 };
 
 } // namespace

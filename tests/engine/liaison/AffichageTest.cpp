@@ -90,12 +90,7 @@ TEST_F(Liaison, ToolBarDependsOnTheCallersMode) {
 
 TEST_F(Liaison, UnknownTablesGiveOneMessageAndLeaveTheGridAsItWas) {
     Affiche("Articles");
-    const struct {
-        const char* table;
-        const char* pere;
-        const char* attr;
-    } cas[] = {{"Inconnue", "", ""}, {"Lignes", "Inconnue", ""}, {"Lignes", "Articles", "Absent"}};
-    for (const auto& c : cas) {
+    for (const auto& c : TablesInconnues) {
         Repondeur().Vide();
         EXPECT_EQ(Affiche(c.table, {}, c.pere, c.attr), 0);
         ASSERT_EQ(Repondeur().appels.size(), 1);

@@ -267,12 +267,7 @@ TEST_F(TableFils, TitleAboveTheGridAndTallTablesAtTheTopOfTheWorkArea) {
 }
 
 TEST_F(TableFils, UnknownTableShowsOneMessageAndNoWindow) {
-    const struct {
-        const char* table;
-        const char* pere;
-        const char* attr;
-    } cas[] = {{"Inconnue", "", ""}, {"Lignes", "Inconnue", ""}, {"Lignes", "Articles", "Absent"}};
-    for (const auto& c : cas) {
+    for (const auto& c : TablesInconnues) {
         Repondeur().Vide();
         frmEditTableFils f;
         ClassUneAdresse s;

@@ -13,6 +13,15 @@ using stockage_test::Champ;
 const QString DossierFixtures = QStringLiteral(QV_FIXTURES "/liaison");
 const QString CRLF = QStringLiteral("\r\n");
 
+// Names the table list lacks: the table, its parent, the parent's field.
+struct TableInconnue {
+    const char* table;
+    const char* pere;
+    const char* attr;
+};
+inline constexpr TableInconnue TablesInconnues[] = {
+    {"Inconnue", "", ""}, {"Lignes", "Inconnue", ""}, {"Lignes", "Articles", "Absent"}};
+
 class Liaison : public stockage_test::Stockage {
 protected:
     void SetUp() override {
