@@ -10,7 +10,6 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -57,13 +56,7 @@ protected:
         DossierAppli::SetUp();
         Utilisateurs("USER\tALICE\ta\t0\r\n");
         Parametres(Schema);
-        const QString avant = DossierFixtures + "/avant";
-        QDirIterator it(avant, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            appli.Ecrit(QDir(avant).relativeFilePath(f.fileName()), f.readAll());
-        }
+        ASSERT_TRUE(appli.CopieDossier(DossierFixtures + "/avant"));
     }
     QByteArray Octets(const QString& relatif, bool fixture = false) const {
         QFile f(fixture ? DossierFixtures + '/' + relatif : appli.Local() + '/' + relatif);
