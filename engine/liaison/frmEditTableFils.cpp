@@ -236,7 +236,17 @@ void frmEditTableFils::showEvent(QShowEvent* e) {
         QTimer::singleShot(0, this, [this] { QDialog::done(QDialog::Rejected); });
         return;
     }
-    if (m_top_bloque && !isMaximized()) move(x(), Twips::VersPixels(m_top_zone));
+    PlaceEnHaut();
+}
+
+void frmEditTableFils::PlaceEnHaut() {
+    if (m_top_bloque && windowState() == Qt::WindowNoState) move(x(), Twips::VersPixels(m_top_zone));
+}
+
+void frmEditTableFils::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // A window as high as the work area goes back to its top each time it is activated.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) PlaceEnHaut();
 }
 
 void frmEditTableFils::RechercheRapide() {

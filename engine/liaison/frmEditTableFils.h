@@ -57,6 +57,7 @@ protected:
     void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
@@ -64,6 +65,7 @@ private:
     // True when the window may close (after a save when the user asked for one).
     bool AccepteFermeture();
     void RechercheRapide();
+    void PlaceEnHaut();
     void Place(QWidget* w, int left_twips, int top_twips, int width_twips, int height_twips);
 
     QString m_mode;

@@ -263,6 +263,12 @@ TEST_F(TableFils, TitleAboveTheGridAndTallTablesAtTheTopOfTheWorkArea) {
     EXPECT_LE(haute.height(), zone.height());
     haute.show();
     EXPECT_EQ(haute.y(), zone.top());
+    haute.move(haute.x(), zone.top() + 40);
+    QEvent activation(QEvent::ActivationChange);
+    haute.activateWindow();
+    QApplication::sendEvent(&haute, &activation);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haute));
+    EXPECT_EQ(haute.y(), zone.top());
     EXPECT_LE(haute.Tableur->geometry().bottom(), haute.height());
 }
 
