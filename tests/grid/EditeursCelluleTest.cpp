@@ -2,6 +2,7 @@
 // full width centred, or centred), Escape moves on to the next editable cell, the cell's
 // font reaches the editor; the number box keeps the focus while it holds no number; the
 // colour button, the select button and the focus guards of the editors.
+#include "controls/ChampSaisie.h"
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
 #include "core/ClassAttribut.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,8 +35,34 @@ enum class Pose {
 struct CasEditeur {
     const char* type;
     Pose pose;
-    bool echap;  // Escape (or its next-field event) moves on
+    bool echap;          // Escape (in the last box of a composite editor) moves on
+    const char* valeur;  // the cell after Saisit(); nullptr: not typed here
 };
+
+// Types a value into the editor shown.
+void Saisit(ControlTableur& g, QWidget* zone) {
+    if (zone == g.ZoneChaine) g.ZoneChaine->setText("v");
+    else if (zone == g.ZoneNumerique) g.ZoneNumerique->setText("4,5");
+    else if (zone == g.ZoneTexte) g.ZoneTexte->setPlainText("v\nw");
+    else if (zone == g.ZoneDico) g.ZoneDico->setCurrentIndex(1);
+    else if (zone == g.ZoneAide) g.ZoneAide->setEditText("libre");
+    else if (zone == g.ZonePoint) g.ZonePoint->XX->setText("7");
+    else if (zone == g.ZoneSaisieDate) {
+        g.ZoneSaisieDate->JJour->setText("15");
+        g.ZoneSaisieDate->MMois->setText("05");
+        g.ZoneSaisieDate->AAnnee->setText("23");
+    }
+}
+
+// Escape in the editor, box after box for the composite ones.
+void Echap(ControlTableur& g, QWidget* zone) {
+    QList<QWidget*> boites{zone};
+    if (zone == g.ZoneSaisieDate)
+        boites = {g.ZoneSaisieDate->JJour, g.ZoneSaisieDate->MMois, g.ZoneSaisieDate->AAnnee};
+    else if (zone == g.ZonePoint)
+        boites = {g.ZonePoint->XX, g.ZonePoint->YY, g.ZonePoint->ZZ};
+    for (QWidget* b : boites) QTest::keyClick(b, Qt::Key_Escape);
+}
 
 constexpr int Largeur = 1200;
 
@@ -137,11 +165,14 @@ TEST_P(ChaqueType, OuvertSurSaCelluleEtEchapPasseALaSuivante) {
         break;
     }
     EXPECT_TRUE(grille.SaisieEnCours());
+    if (cas.valeur) {
+        Saisit(grille, zone);
+        EXPECT_EQ(G().TextMatrix(2, 2), QString::fromUtf8(cas.valeur)) << cas.type;
+        EXPECT_TRUE(grille.G_DonneesModifies) << cas.type;
+    }
     if (!cas.echap) return;
 
-    if (zone == grille.ZoneSaisieDate) emit grille.ZoneSaisieDate->ChampSuivant();
-    else if (zone == grille.ZonePoint) emit grille.ZonePoint->ChampSuivant();
-    else QTest::keyClick(zone, Qt::Key_Escape);
+    Echap(grille, zone);
     EXPECT_EQ(grille.ColSaisie(), 3) << cas.type;
     EXPECT_EQ(G().Row(), 2);
     EXPECT_FALSE(grille.ZoneChaine->isHidden()) << cas.type;
@@ -154,14 +185,18 @@ TEST_P(ChaqueType, OuvertSurSaCelluleEtEchapPasseALaSuivante) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ChaqueType,
-    ::testing::Values(CasEditeur{"CHAINE", Pose::Cellule, true}, CasEditeur{"TEXTE", Pose::Cellule, true},
-                      CasEditeur{"TEXT2", Pose::Cellule, true}, CasEditeur{"NUMERIQUE", Pose::Cellule, true},
-                      CasEditeur{"DATE", Pose::Centree, true}, CasEditeur{"POINT", Pose::Centree, true},
-                      CasEditeur{"DICO:Un;Deux", Pose::LargeurCentree, true},
-                      CasEditeur{"AIDE:Un;Deux", Pose::LargeurCentree, true},
-                      CasEditeur{"USER_DICO", Pose::LargeurCentree, true},
-                      CasEditeur{"USER_AIDE", Pose::LargeurCentree, true},
-                      CasEditeur{"COULEUR", Pose::Cellule, false}, CasEditeur{"SELECT", Pose::Cellule, false}));
+    ::testing::Values(CasEditeur{"CHAINE", Pose::Cellule, true, "v"},
+                      CasEditeur{"TEXTE", Pose::Cellule, true, "v\r\nw"},
+                      CasEditeur{"TEXT2", Pose::Cellule, true, "v\r\nw"},
+                      CasEditeur{"NUMERIQUE", Pose::Cellule, true, "4,5"},
+                      CasEditeur{"DATE", Pose::Centree, true, "15/05/23"},
+                      CasEditeur{"POINT", Pose::Centree, true, "x=7;y=0;z=0"},
+                      CasEditeur{"DICO:Un;Deux", Pose::LargeurCentree, true, "Deux"},
+                      CasEditeur{"AIDE:Un;Deux", Pose::LargeurCentree, true, "libre"},
+                      CasEditeur{"USER_DICO", Pose::LargeurCentree, true, nullptr},
+                      CasEditeur{"USER_AIDE", Pose::LargeurCentree, true, "libre"},
+                      CasEditeur{"COULEUR", Pose::Cellule, false, nullptr},
+                      CasEditeur{"SELECT", Pose::Cellule, false, nullptr}));
 
 TEST_F(Editeurs, LEditeurSuitLaLigneQuiGrandit) {
     Lie("CHAINE");
@@ -202,6 +237,33 @@ TEST_F(Editeurs, HauteurGardeeSansTexteNiPhotoEtADixTwipsPres) {
     G().SetRowHeight(1, juste - 11);
     grille.AjusteHauteurLigne(false, 0);
     EXPECT_EQ(G().RowHeight(1), juste);
+}
+
+TEST_F(Editeurs, UneLigneTropLargeCompteSesRetours) {
+    table = TableDe("CHAINE");
+    table->CellulesAvecStyle = true;
+    grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes("\t1\ta\t", false, false, true, true);
+    const QString texte = "Une ligne bien plus large que sa colonne";
+    G().SetRow(1);
+    G().SetCol(2);
+    G().SetCellFontName(QApplication::font().family());
+    G().SetCellFontSize(10);
+    G().SetTextMatrix(1, 2, texte);
+    QFont f(QApplication::font().family());
+    f.setPointSizeF(10);
+    const QFontMetricsF m(f);
+    const double TH = 15 * m.lineSpacing();
+    const double TW = 15 * m.horizontalAdvance(texte);
+    // A width that the line overflows by a factor of 1.6: two more lines (1.6 rounds to 2).
+    const int W = int((TW + 100) / 1.6);
+    G().SetColWidth(2, W);
+    grille.AjusteHauteurLigneCol(false, 2);
+    EXPECT_NEAR(G().RowHeight(1), TH + 100 + (TH + 20) * 2, 1);
+    // Wide enough: the text's own height and the margin only.
+    G().SetColWidth(2, int(TW + 200));
+    grille.AjusteHauteurLigneCol(false, 2);
+    EXPECT_NEAR(G().RowHeight(1), TH + 100, 1);
 }
 
 TEST_F(Editeurs, LaPoliceDeLaCelluleVaALEditeur) {
