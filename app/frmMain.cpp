@@ -12,13 +12,16 @@
 #include "controls/frmChoixPeriode.h"
 #include "controls/navigateur/ControlWebBrowser.h"
 #include "core/ClassTable.h"
+#include "core/ClassUneAdresse.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/DiversFichiers.h"
 #include "core/DiversParametres.h"
 #include "core/DiversProgrammes.h"
 #include "core/EtatApplication.h"
+#include "core/FenetresPrincipales.h"
 #include "core/Look.h"
+#include "core/MajMateriaux.h"
 #include "core/MultiUser.h"
 #include "core/mot_de_passe.h"
 #include "engine/ClassApplication.h"
@@ -29,6 +32,8 @@
 #include "engine/dialogues/frmPreferences.h"
 #include "engine/liaison/FenetresLiaison.h"
 #include "grid/ControlTableur.h"
+#include "grid/FenetresTableur.h"
+#include "grid/frmRecherche.h"
 #include "platform/Messages.h"
 #include "platform/FinProgramme.h"
 #include "platform/Processus.h"
@@ -213,13 +218,13 @@ void frmMain::CreeMenus() {
     Separateur(fichier, "sep_Params");
     Entree(fichier, "mnuDocuments", QStringLiteral("Paramètres documents"),
            Refuse([this] { OuvreDialogue("mnuDocuments"); }));
-    Entree(fichier, "mnuParamMetre", QStringLiteral("Paramètres Métré"), {});
+    Entree(fichier, "mnuParamMetre", QStringLiteral("Paramètres Métré"), Refuse([this] { OuvreDialogue("mnuParamMetre"); }));
     Entree(fichier, "mnuPreferences", QStringLiteral("Préférences"), Refuse([this] { OuvreDialogue("mnuPreferences"); }));
-    Entree(fichier, "mnuInternet", QStringLiteral("Paramètres Internet"), {});
-    Entree(fichier, "mnuMySql", QStringLiteral("Paramètres MySql"), {});
+    Entree(fichier, "mnuInternet", QStringLiteral("Paramètres Internet"), Refuse([this] { OuvreDialogue("mnuInternet"); }));
+    Entree(fichier, "mnuMySql", QStringLiteral("Paramètres MySql"), Refuse([this] { OuvreDialogue("mnuMySql"); }));
     Separateur(fichier, "sep_SauveRest");
-    Entree(fichier, "mnuArchiver", "Sauvegarder", {});
-    Entree(fichier, "mnuRestaurer", "Restaurer", {});
+    Entree(fichier, "mnuArchiver", "Sauvegarder", Refuse([this] { SauvegardeOuRestauration(true); }));
+    Entree(fichier, "mnuRestaurer", "Restaurer", Refuse([this] { SauvegardeOuRestauration(false); }));
     Separateur(fichier, "sep_Quitter");
     Entree(fichier, "mnuFileExit", "&Quitter", Refuse([this] { close(); }));
 
@@ -229,8 +234,9 @@ void frmMain::CreeMenus() {
         categ->menuAction()->setVisible(false);
         for (int t = 1; t <= 5; ++t) {
             // A table of a menu-bar category opens in a child-table window of its own.
-            QAction* a = Entree(categ, QStringLiteral("mnuCateg%1Table%2").arg(c).arg(t),
-                                QStringLiteral("Categ%1Table%2").arg(c).arg(t), {});
+            const QString nom = QStringLiteral("mnuCateg%1Table%2").arg(c).arg(t);
+            QAction* a = Entree(categ, nom, QStringLiteral("Categ%1Table%2").arg(c).arg(t),
+                                Refuse([this, nom] { AfficheTableFenetre(Action(nom)->data().toString()); }));
             a->setVisible(false);
         }
     }
@@ -321,6 +327,7 @@ void frmMain::Initialisation(const std::function<void(const QString&)>& progres)
     Etape(QStringLiteral("Chargement schéma BD en cours ..."));
     const QString prelude = BD->ChargeIntroBD2();
     BD->ChargeSchemaBD(appli, etat.G_ListeTables, etat.G_PathBD2, prelude);
+    if (etat.G_GestionStock && etat.G_Stock.DescStock) etat.G_Stock.DescStock->Initialisation(etat.G_ListeTables);
     mot_de_passe::MajListeProfilsOKparDefaut(appli.ProfilsOKparDefaut);
     for (qsizetype i = appli.ListeZonesClics.Count() - 1; i >= 0; --i) {
         const QString& t = appli.ListeZonesClics.at(i)->table_clic;
@@ -378,11 +385,27 @@ void frmMain::Initialisation(const std::function<void(const QString&)>& progres)
         setWindowIcon(QIcon(Disque::Local(etat.G_AppPath + QStringLiteral("\\IcoGlebanor.ico"))));
     if (!appli.PathIcone.isEmpty()) setWindowIcon(QIcon(Disque::Local(appli.PathIcone)));
     Divers::EcritDateInstall();
+    MajMateriaux();
     m_donneesModifiees = false;
     Form_Resize();
 }
 
 void frmMain::ChargePeriodes() { ::ChargePeriodes(); }
+
+void frmMain::MajMateriaux() {
+    const ClassApplication& appli = *G_frmMain().G_Application;
+    const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
+    if (appli.FormatFichierMajMat == QLatin1String("QZ")) {
+        if (appli.PathDossierMajMat.isEmpty()) return;
+        const QString fichier = BD->GetNomFichierMaj_Brisquemont();
+        // The supplier files are cleared only once an update has read them.
+        if (fichier.isEmpty() || !maj.MajMateriauxQZ) return;
+        maj.MajMateriauxQZ(fichier);
+        BD->MenageFichiersMaj_Brisquemont();
+    } else if (appli.FormatFichierMajMat.isEmpty() || appli.FormatFichierMajMat == QLatin1String("WK")) {
+        if (!appli.PathFichierMajMat.isEmpty() && maj.MajMateriauxWK) maj.MajMateriauxWK();
+    }
+}
 
 void frmMain::AfficheFondPage() {
     auto& etat = G_frmMain();
@@ -435,33 +458,50 @@ void frmMain::ConstruitMenus() {
     };
     for (const Famille& f : familles) {
         const QList<LogiquePrincipale::Emplacement> places = LogiquePrincipale::Emplacements(*f.liste, f.nb, super);
-        f.compagnon->setVisible(places.at(0).visible);
+        bool une = false;
         for (int i = 0; i < f.nb; ++i) {
             QAction* e = Action(QString::fromLatin1(f.prefixe) + QString::number(i + 1));
-            e->setVisible(places.at(i).visible);
-            if (places.at(i).visible) {
+            // An entry whose function has no window here does not show.
+            const bool visible = places.at(i).visible && FonctionMenuDisponible(places.at(i).tag);
+            e->setVisible(visible);
+            une = une || visible;
+            if (visible) {
                 e->setText(places.at(i).libelle);
                 e->setData(places.at(i).tag);
             }
         }
+        f.compagnon->setVisible(places.at(0).visible && une);
     }
     Action("mnuUtilisateurs")->setVisible(super);
+    const FenetresPrincipales& fen = G_FenetresPrincipales();
     const bool documents = a.DocumentsWORD || a.DocumentsEXCEL || a.DocumentsPLAN || a.DocumentsHTML ||
                            a.DocumentsIMAGE || a.DocumentsMAGICK || a.DocumentsPDF;
+    const bool metre = a.ParamMetre && fen.ParamMetre;
+    const bool internet = a.InternetParams && fen.ParamInternet;
+    const bool mysql = a.BaseMySql && fen.ParamMySql;
     Action("mnuDocuments")->setVisible(documents);
-    Action("mnuParamMetre")->setVisible(a.ParamMetre);
+    Action("mnuParamMetre")->setVisible(metre);
     Action("mnuPreferences")->setVisible(a.Preferences);
-    Action("mnuInternet")->setVisible(a.InternetParams);
-    Action("mnuMySql")->setVisible(a.BaseMySql);
-    Action("sep_Params")->setVisible(documents || a.ParamMetre || a.InternetParams || a.BaseMySql || a.Preferences);
-    Action("mnuArchiver")->setVisible(a.Archivage);
-    Action("mnuRestaurer")->setVisible(a.Archivage);
-    Action("sep_SauveRest")->setVisible(a.Archivage);
+    Action("mnuInternet")->setVisible(internet);
+    Action("mnuMySql")->setVisible(mysql);
+    Action("sep_Params")->setVisible(documents || metre || internet || mysql || a.Preferences);
+    const bool archiver = a.Archivage && (a.Archivage_EnLigne ? bool(fen.Sauvegarde) : bool(fen.Archiver));
+    const bool restaurer = a.Archivage && (a.Archivage_EnLigne ? bool(fen.Restauration) : bool(fen.Restaurer));
+    Action("mnuArchiver")->setVisible(archiver);
+    Action("mnuRestaurer")->setVisible(restaurer);
+    Action("sep_SauveRest")->setVisible(archiver);
     Action("Tarivo")->setVisible(a.CalculettePrix);
+    // A menu left with nothing to offer is not shown.
+    QMenu* outils = Menu("mnuOutils");
+    bool outils_visible = false;
+    for (QAction* e : outils->actions())
+        if (!e->isSeparator() && e->isVisible()) outils_visible = true;
+    outils->menuAction()->setVisible(outils_visible);
 
     const QString theme = Look::LookEnCours();
     const QString dossier = G_frmMain().G_AppPath + '\\';
     for (const LogiquePrincipale::BoutonBarre& b : LogiquePrincipale::BoutonsBarre(a, theme)) {
+        if (!BoutonDisponible(b.parent.isEmpty() ? b.cle : b.parent)) continue;
         if (b.parent.isEmpty())
             MenuBarXP->add_bouton(b.cle, b.tag, b.libelle, b.aide, b.icone.isEmpty() ? QString() : dossier + b.icone);
         else
@@ -637,9 +677,12 @@ void frmMain::fond_page_MouseUp(int x, int y) {
     if (i >= 0) {
         const ClassZoneClic& z = *zones.at(i);
         if (!z.path_video_clic.isEmpty()) {
-            // The page window of document fields is not part of this program yet: pages go to
-            // the documentation opener.
-            Documentation(z.path_video_clic);
+            const auto& page = G_FenetresPrincipales().PageHtml;
+            if (z.path_video_clic.startsWith(QLatin1String("http:")) || !page)
+                Documentation(z.path_video_clic);
+            else
+                page(etat.G_AppPath + '\\' + z.path_video_clic, std::max(0, int(z.larg_fen_video)),
+                     std::max(0, int(z.haut_fen_video)));
         } else if (const auto* table = etat.G_ListeTables.Find(z.table_clic)) {
             MenuXP->ouvre_categ((*table)->categorie);
             if (AfficheTable(z.table_clic, false, (*table)->GetMySqlQdAffTable, true))
@@ -683,6 +726,7 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
     m_affichageEnCours = true;
     bool resultat = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (ControlTableur1->G_fRecherche) ControlTableur1->G_fRecherche->hide();
     auto& etat = G_frmMain();
     const auto Fin = [&] {
         MenuBarXP->Rafficher();
@@ -694,10 +738,9 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
     if (!nom_table.isEmpty()) {
         if (const auto* t = etat.G_ListeTables.Find(nom_table)) table = *t;
         if (table && table->NomFichier.startsWith(QLatin1String("TRESORERIE:"))) {
-            // The treasury window belongs to a part of the program not built yet.
-            mnuFileSave_Click();
-            m_affichageEnCours = false;
             QApplication::restoreOverrideCursor();
+            AfficheTresorerie(table->NomFichier.mid(11));
+            m_affichageEnCours = false;
             return false;
         }
     }
@@ -717,9 +760,8 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
     }
     bool cacher = nom_table.isEmpty() || !table;
     if (!cacher && table->IsUneSeuleInstance) {
-        // The one-record dialog belongs to the record form, not built yet: the folders are
-        // made and nothing is shown.
         CreeDossiersTable(*table);
+        AfficheUneSeuleInstance(nom_table);
         return Fin();
     }
     if (!cacher && table->NomFichier.startsWith(QLatin1String("HTML:"))) {
@@ -793,6 +835,71 @@ void frmMain::Actualiser() {
     QApplication::restoreOverrideCursor();
 }
 
+bool frmMain::OuvreDansSaFenetre(const QString& nom_table, const std::function<void(ClassTable&)>& ouvre) {
+    auto& etat = G_frmMain();
+    const auto* trouvee = etat.G_ListeTables.Find(nom_table);
+    if (!trouvee || !*trouvee) return false;
+    ClassTable& table = **trouvee;
+    if (etat.G_TableCourante && etat.G_TableCourante->NomTable == nom_table) {
+        // The main grid holds this table and its lock: its rows go to the file first, and
+        // come back from it once the window has written its own.
+        mnuFileSave_Click();
+        ouvre(table);
+        AfficheTable(nom_table, true, false, false);
+        return true;
+    }
+    // The window writes the table's file: it holds the table's lock while it is open.
+    bool accorde = false;
+    try {
+        accorde = MultiUser::VerrouilleTable(table, table.NomFichier, table.Modification && table.ModeEcriture, false);
+    } catch (const Divers::ErreurFichier& e) {
+        Plateforme::MsgBox(QString::fromUtf8(e.what()), Plateforme::Boutons::OK, QStringLiteral("Attention"));
+    }
+    if (!accorde) return false;
+    ouvre(table);
+    MultiUser::DeverrouilleTable(table.NomFichier, EtatEcriture(table));
+    return true;
+}
+
+void frmMain::AfficheTableFenetre(const QString& nom_table) {
+    BD->GetValeurDico(QString(), QString(), QString(), QString(), QString());
+    const auto* trouvee = G_frmMain().G_ListeTables.Find(nom_table);
+    if (!trouvee || !*trouvee) return;
+    if ((*trouvee)->IsUneSeuleInstance) {
+        AfficheUneSeuleInstance(nom_table);
+        return;
+    }
+    const auto& fenetre = G_FenetresTableur().TableFils;
+    if (!fenetre) return;
+    OuvreDansSaFenetre(nom_table, [&fenetre](ClassTable& table) {
+        ArgsTableFils a;
+        a.mode_fonctionnement = QStringLiteral("NORMAL");
+        a.lib_table = table.Libelle;
+        a.nom_table = table.NomTable;
+        a.ModeEcriture = EtatEcriture(table);
+        ClassUneAdresse sortie;
+        fenetre(a, sortie);
+    });
+}
+
+void frmMain::AfficheUneSeuleInstance(const QString& nom_table) {
+    const auto& fenetre = G_FenetresTableur().InfosFils;
+    if (!fenetre) return;
+    // Called by the display with the main grid's table already released.
+    const auto Ouvre = [&fenetre](ClassTable& table) {
+        ArgsInfosFils a;
+        a.lib_table = table.Libelle;
+        a.nom_table = table.NomTable;
+        a.identifiant = QStringLiteral("|0000001");
+        a.nom_table_pere = table.NomTable;
+        a.ModeEcriture = EtatEcriture(table);
+        a.dossier_pere = table.dossier;
+        ClassUneAdresse sortie;
+        fenetre(a, sortie);
+    };
+    OuvreDansSaFenetre(nom_table, Ouvre);
+}
+
 void frmMain::MajNbLigneTable() {
     PanneauMessage->setText(QString::number(ControlTableur1->GetNbLignes()) + QStringLiteral(" éléments"));
 }
@@ -819,37 +926,120 @@ void frmMain::OuvreDialogue(const QString& nom) {
     mnuFileSave_Click();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ClassApplication& appli = *G_frmMain().G_Application;
+    const FenetresPrincipales& fen = G_FenetresPrincipales();
     if (nom == QLatin1String("mnuPreferences")) {
         frmPreferences d(*BD, this);
         d.Initialisation(appli);
         QApplication::restoreOverrideCursor();
         d.exec();
-    } else {
+    } else if (nom == QLatin1String("mnuDocuments")) {
         frmParamDocuments d(*BD, this);
         d.Initialisation(appli);
         QApplication::restoreOverrideCursor();
         d.exec();
+    } else {
+        const auto& dialogue = nom == QLatin1String("mnuParamMetre") ? fen.ParamMetre
+                               : nom == QLatin1String("mnuInternet") ? fen.ParamInternet
+                                                                     : fen.ParamMySql;
+        QApplication::restoreOverrideCursor();
+        if (dialogue) dialogue(appli);
     }
+}
+
+void frmMain::SauvegardeOuRestauration(bool sauvegarde) {
+    mnuFileSave_Click();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // No table stays open while its files may be copied or replaced.
+    AfficheTable(QString(), false, false, false);
+    const FenetresPrincipales& fen = G_FenetresPrincipales();
+    const bool en_ligne = G_frmMain().G_Application->Archivage_EnLigne;
+    const auto& fenetre = sauvegarde ? (en_ligne ? fen.Sauvegarde : fen.Archiver)
+                                     : (en_ligne ? fen.Restauration : fen.Restaurer);
+    QApplication::restoreOverrideCursor();
+    if (fenetre) fenetre();
+}
+
+void frmMain::AfficheTresorerie(const QString& onglet_defaut) {
+    mnuFileSave_Click();
+    // The treasury area computes under its own progress window.
+    if (const auto& fenetre = G_FenetresPrincipales().Tresorerie) fenetre(onglet_defaut);
+}
+
+void frmMain::AfficheCompta() {
+    mnuFileSave_Click();
+    if (const auto& fenetre = G_FenetresPrincipales().Compta) fenetre();
+}
+
+void frmMain::AfficheStatistiques(const QString& indice) {
+    mnuFileSave_Click();
+    bool ok = false;
+    const int n = indice.toInt(&ok);
+    if (const auto& fenetre = G_FenetresPrincipales().Statistiques; fenetre && ok) fenetre(n);
+}
+
+bool frmMain::FonctionMenuDisponible(const QString& tag) {
+    QString fonction, argument;
+    if (!LogiquePrincipale::DecoupeTag(tag, fonction, argument)) return false;
+    const FenetresPrincipales& fen = G_FenetresPrincipales();
+    if (fonction == QLatin1String("MOTS_CLES")) return bool(fen.MotsCles);
+    if (fonction == QLatin1String("EXPORT")) return bool(fen.Export);
+    if (fonction == QLatin1String("IMPORT_INTERNET")) return bool(fen.ImportInternet);
+    if (fonction.left(16) == QLatin1String("NO_PROCHAINE_CLE")) return bool(fen.ProchaineCle);
+    return false;
+}
+
+bool frmMain::BoutonDisponible(const QString& cle) {
+    const FenetresPrincipales& fen = G_FenetresPrincipales();
+    if (cle == QLatin1String("TransfertInternet")) return bool(fen.TransfertInternet);
+    if (cle == QLatin1String("VoirInternet")) return bool(fen.VoirInternet);
+    if (cle == QLatin1String("Tresorerie")) return bool(fen.Tresorerie);
+    if (cle == QLatin1String("Compta")) return bool(fen.Compta);
+    if (cle == QLatin1String("Statistiques")) return bool(fen.Statistiques);
+    return true;
 }
 
 void frmMain::ExecuteFonctionMenu(const QString& tag) {
     QString fonction, argument;
     if (!LogiquePrincipale::DecoupeTag(tag, fonction, argument)) return;
-    // The keyword browser, the export dialog, the e-mail import and the next-number dialog
-    // belong to parts of the program not built yet; their keywords do nothing until then.
+    const FenetresPrincipales& fen = G_FenetresPrincipales();
+    if (fonction == QLatin1String("MOTS_CLES")) {
+        if (fen.MotsCles) fen.MotsCles(argument);
+    } else if (fonction == QLatin1String("EXPORT")) {
+        if (!fen.Export) return;
+        // The exported table becomes the one shown, so that the main grid never holds
+        // rows of a table other than the current one (a later save would write them into
+        // the wrong file); the table shown before is saved and released first.
+        const auto courante = G_frmMain().G_TableCourante;
+        if (!courante || courante->NomTable != argument) AfficheTable(argument, false, true, false);
+        if (G_frmMain().G_TableCourante && G_frmMain().G_TableCourante->NomTable == argument) fen.Export();
+    } else if (fonction == QLatin1String("IMPORT_INTERNET")) {
+        if (fen.ImportInternet) fen.ImportInternet();
+    } else if (fonction.left(16) == QLatin1String("NO_PROCHAINE_CLE")) {
+        if (fen.ProchaineCle) fen.ProchaineCle(fonction, argument);
+    }
 }
 
 void frmMain::BoutonClick(const QString& cle, const QString& tag) {
     if (m_affichageEnCours) return;
     try {
-        if (cle == QLatin1String("Enregistrer"))
+        const FenetresPrincipales& fen = G_FenetresPrincipales();
+        if (cle == QLatin1String("Enregistrer")) {
             mnuFileSave_Click();
-        else if (cle == QLatin1String("GenerationInternet") || cle == QLatin1String("TransfertInternet") ||
-                 cle == QLatin1String("VoirInternet") || cle == QLatin1String("Tresorerie") ||
-                 cle == QLatin1String("Compta") || cle == QLatin1String("Statistiques"))
-            ;  // windows of parts of the program not built yet
-        else
+        } else if (cle == QLatin1String("GenerationInternet")) {
+            if (fen.GenerationInternet) fen.GenerationInternet();
+        } else if (cle == QLatin1String("TransfertInternet")) {
+            if (fen.TransfertInternet) fen.TransfertInternet();
+        } else if (cle == QLatin1String("VoirInternet")) {
+            if (fen.VoirInternet) fen.VoirInternet();
+        } else if (cle == QLatin1String("Tresorerie")) {
+            AfficheTresorerie(QString());
+        } else if (cle == QLatin1String("Compta")) {
+            AfficheCompta();
+        } else if (cle == QLatin1String("Statistiques")) {
+            if (!tag.isEmpty()) AfficheStatistiques(tag);
+        } else {
             Documentation(tag);
+        }
     } catch (...) {
         // A tool-bar action's failure leaves the bar usable.
     }
@@ -872,6 +1062,12 @@ void frmMain::Documentation(const QString& path_doc) {
         Plateforme::Processus::OuvreDocument(ref.chemin);
         break;
     case LogiquePrincipale::GenreDocumentation::PageHtml:
+        if (const auto& page = G_FenetresPrincipales().PageHtml) {
+            QApplication::restoreOverrideCursor();
+            page(app + '\\' + ref.chemin, ref.largeur, ref.hauteur);
+            return;
+        }
+        [[fallthrough]];
     case LogiquePrincipale::GenreDocumentation::Associe: {
         const QString chemin = ref.chemin.contains('\\') && ref.chemin.startsWith('\\') ? ref.chemin
                                                                                          : app + '\\' + ref.chemin;
@@ -928,9 +1124,9 @@ bool frmMain::Form_QueryUnload() {
                                               QStringLiteral("Voulez-vous sauvegarder maintenant ?"),
                                           Plateforme::Boutons::OuiNon, QStringLiteral("Attention"));
         if (r == Plateforme::Reponse::Oui) {
-            // The backup window belongs to a part of the program not built yet: the close is
-            // cancelled and the program goes on, as after the backup.
+            // The close is cancelled: the program goes on after the backup window.
             QApplication::restoreOverrideCursor();
+            if (const auto& fenetre = G_FenetresPrincipales().Sauvegarde) fenetre();
             return false;
         }
     }

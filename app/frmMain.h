@@ -40,6 +40,10 @@ public:
     bool AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
                       bool reinit_stock);
     void Actualiser();
+    // A table in a child-table window of its own, or a one-record table's record in its
+    // dialog; the main grid's table stays current.
+    void AfficheTableFenetre(const QString& nom_table);
+    void AfficheUneSeuleInstance(const QString& nom_table);
     void mnuFileSave_Click();
     void ControlTableur_Sauvegarder() { mnuFileSave_Click(); }
     void MajNbLigneTable();
@@ -51,6 +55,9 @@ public:
     void BoutonClick(const QString& cle, const QString& tag);
     void SsBoutonClick(const QString& cle, const QString& tag, const QString& tag_parent);
     void LanceCalculette(const QString& nom);
+    void AfficheTresorerie(const QString& onglet_defaut);
+    void AfficheCompta();
+    void AfficheStatistiques(const QString& indice);
     // The click of the home-page picture at a point in twips of the picture.
     void fond_page_MouseUp(int x, int y);
     void PlaceMenuModules(int left);
@@ -90,6 +97,9 @@ private:
     void ConstruitMenus();
     void ConstruitMenuTables();
     void ChargePeriodes();
+    void MajMateriaux();
+    // Runs ouvre on the table with its lock held for the time of the window.
+    bool OuvreDansSaFenetre(const QString& nom_table, const std::function<void(ClassTable&)>& ouvre);
     void AfficheFondPage();
     void CreeDossiersTable(const ClassTable& table);
     void EnregistreCourante();
@@ -99,6 +109,11 @@ private:
     void mnuAffDossiers_Click();
     void mnuAffBarreMenu_Click();
     void OuvreDialogue(const QString& nom);
+    // Backup (true) or restore: the table shown is saved and closed first.
+    void SauvegardeOuRestauration(bool sauvegarde);
+    // The menu function or tool-bar button has its window in this program.
+    static bool FonctionMenuDisponible(const QString& tag);
+    static bool BoutonDisponible(const QString& cle);
     QString CleReglages() const;
 
     bool m_affichageEnCours = false;

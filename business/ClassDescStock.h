@@ -3,6 +3,8 @@
 // inventory and quantity fields for one or two stocks, and the document tables that move
 // quantities. Names are stored as written; the stock computation resolves them.
 #include "business/ClassTableImputStock.h"
+#include "core/ClassTable.h"
+#include "core/Collection.h"
 #include "core/ListePartagee.h"
 
 #include <QString>
@@ -14,6 +16,8 @@ public:
     using ListeTables = ListePartagee<std::shared_ptr<ClassTableImputStock>>;
 
     QString TableStock;
+    // The stock table's data file (application folder form); empty until Initialisation.
+    QString NomFichierStock;
     // Row filter of the stock table "field=value", or empty.
     QString FiltreStock;
     QString AttrFiltreStock;
@@ -38,6 +42,13 @@ public:
     ListeTables TablesBL;
     ListeTables TablesEntrees;
     ListeTables TablesSorties;
+
+    // Takes the data file of the stock table from the run's table list; a stock table that
+    // is not in the list leaves it empty.
+    void Initialisation(const Collection<std::shared_ptr<ClassTable>>& tables) {
+        NomFichierStock.clear();
+        if (const auto* t = tables.Find(TableStock); t && *t) NomFichierStock = (*t)->NomFichier;
+    }
 
     // Eight "quantity[;sub,sub...]" descriptions: inventory, stock, ordered and available
     // quantities of stock 1, then of stock 2. Every field and list is made anew first.

@@ -68,9 +68,10 @@ protected:
     }
     bool Existe(const QString& nom) const { return Disque::Existe(appli.Programme() + '\\' + nom); }
     QString Executable(const QString& nom = "quorvantalis") const { return appli.Local() + '/' + nom; }
-    // Runs the program logged in as alice (password "a"); pilote drives the main window once
-    // it shows, then it is closed.
-    int Lance(std::function<void(frmMain&)> pilote);
+    // Runs the program logged in as this user (alice, password "a", unless told); pilote
+    // drives the main window once it shows, then it is closed.
+    int Lance(std::function<void(frmMain&)> pilote, const QString& utilisateur = "alice",
+              const QString& mot_de_passe = "a");
 
     DossierTemporaire appli;
     QString ancienCourant;
@@ -93,7 +94,8 @@ public:
         });
         QTimer::singleShot(5000, &m_contexte, [] {
             if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "fenêtre restée ouverte";
+                ADD_FAILURE() << "fenêtre restée ouverte: " << w->metaObject()->className() << " "
+                              << w->windowTitle().toStdString();
                 w->reject();
             }
         });
@@ -142,8 +144,10 @@ inline void Saisit(frmLogin& login, const QString& utilisateur, const QString& m
     QTest::keyClick(login.txtPassword, Qt::Key_Return);
 }
 
-inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote) {
-    PiloteConnexion connexion([](frmLogin& login) { Saisit(login, "alice", "a"); });
+inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote, const QString& utilisateur,
+                               const QString& mot_de_passe) {
+    PiloteConnexion connexion(
+        [utilisateur, mot_de_passe](frmLogin& login) { Saisit(login, utilisateur, mot_de_passe); });
     ModuleMain::AuDemarrage = [pilote](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, pilote] {
             pilote(f);

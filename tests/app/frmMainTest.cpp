@@ -4,14 +4,21 @@
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlMenuXP.h"
 #include "core/ClassTable.h"
+#include "core/ClassUneAdresse.h"
+#include "core/FenetresPrincipales.h"
+#include "core/MajMateriaux.h"
 #include "engine/ClassApplication.h"
 #include "engine/ClassMenu.h"
 #include "engine/ClassZoneClic.h"
 #include "grid/ControlTableur.h"
+#include "engine/liaison/frmEditTableFils.h"
+#include "grid/FenetresTableur.h"
+#include "platform/grille/GrilleFlex.h"
 #include "platform/Reglages.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -48,14 +55,36 @@ protected:
         appli.Ecrit("Donnees/Produits.txt",
                     Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tReference\tDesignation\r\n0000001\tP1\tPorte\r\n"));
     }
+    // A left click on the table's row of the side menu, as the user does it.
+    static bool CliqueMenu(frmMain& f, const QString& nom) {
+        for (int r = 0; r < ControlMenuXP::NbRangees; ++r) {
+            const PartieAffichage& p = f.MenuXP->LaTable(r);
+            if (!p.Visible || p.Tag != nom) continue;
+            const QPoint centre = p.Pixels(f.MenuXP->FrameListe().Left, f.MenuXP->FrameListe().Top).center();
+            QTest::mouseClick(f.MenuXP, Qt::LeftButton, {}, centre);
+            return true;
+        }
+        return false;
+    }
+    // Clicks a data cell of the main grid (row from 1) and types over its text.
+    static void TapeCellule(frmMain& f, int r, int c, const QString& texte) {
+        GrilleFlex& g = *f.ControlTableur1->FlexGrid;
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r - 1, c)).center());
+        QLineEdit* zone = f.ControlTableur1->ZoneChaine;
+        ASSERT_TRUE(zone->isVisible());
+        zone->selectAll();
+        QTest::keyClicks(zone, texte);
+    }
 };
 
 } // namespace
 
 TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
-    QString connexions, verrouClients, verrouApresProduits, compte, titre;
+    QString connexions, verrouClients, verrouApresProduits, compte, compteProduits, titre, clientsApres, marquee;
+    QString cellule;
     long lignes = -1;
-    bool grilleVisible = false, clientsLibere = false;
+    int gauche = -1;
+    bool grilleVisible = false, clientsLibere = false, modifiee = false;
     QStringList categories;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   titre = f.windowTitle();
@@ -64,32 +93,50 @@ TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
                       const UneCategorie& c = f.MenuXP->Categorie(i);
                       for (const UneTableMenu& t : c.tables) categories << c.Cle + "/" + t.Cle;
                   }
-                  // What a click on a side-menu table asks of the window.
-                  EXPECT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(CliqueMenu(f, "Clients"));
+                  ASSERT_TRUE(G_frmMain().G_TableCourante);
+                  EXPECT_EQ(G_frmMain().G_TableCourante->NomTable, "Clients");
+                  marquee = f.MenuXP->table_marquee();
                   verrouClients = Lit("Donnees_Clients.txt.lck");
                   lignes = f.ControlTableur1->GetNbLignes();
                   compte = f.PanneauMessage->text();
                   grilleVisible = f.ControlTableur1->isVisible();
-                  EXPECT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  // Martin moves from Rennes to Brest.
+                  TapeCellule(f, 2, 3, "Brest");
+                  cellule = f.ControlTableur1->FlexGrid->TextMatrix(2, 3);
+                  modifiee = f.ControlTableur1->G_DonneesModifies;
+                  ASSERT_TRUE(CliqueMenu(f, "Produits"));
+                  clientsApres = Lit("Donnees\\Clients.txt");
                   clientsLibere = !Existe("Donnees_Clients.txt.lck");
                   verrouApresProduits = Lit("Donnees_Produits.txt.lck");
+                  compteProduits = f.PanneauMessage->text();
                   f.move(40, 30);
                   f.resize(900, 640);
+                  gauche = f.geometry().x();
               }),
               0);
     EXPECT_EQ(titre, "Devis et factures");
     EXPECT_EQ(connexions, "USER\tALICE\r\n");
     EXPECT_EQ(categories, (QStringList{"FICHIERS/Clients", "FICHIERS/Produits"}));
+    EXPECT_EQ(marquee, "Clients");
     EXPECT_EQ(verrouClients, "ALICE\r\n");
     EXPECT_EQ(lignes, 3);
     EXPECT_EQ(compte, QString::fromUtf8("3 éléments"));
     EXPECT_TRUE(grilleVisible);
+    EXPECT_EQ(cellule, "Brest");
+    EXPECT_TRUE(modifiee);
+    // Opening the next table saved the edit and released the first table's lock.
+    EXPECT_TRUE(clientsApres.contains("0000002\tMartin\tBrest\r\n")) << clientsApres.toStdString();
+    EXPECT_TRUE(clientsApres.contains("0000001\tDurand\tNantes\r\n"));
     EXPECT_TRUE(clientsLibere);
     EXPECT_EQ(verrouApresProduits, "ALICE\r\n");
+    EXPECT_EQ(compteProduits, QString::fromUtf8("1 éléments"));
     // Closed: the user left the connections file, no lock is left, the placement is kept.
     EXPECT_EQ(Lit("quorvantalis.cnx"), "");
     EXPECT_FALSE(Existe("Donnees_Produits.txt.lck"));
+    EXPECT_FALSE(Existe("Donnees_Clients.txt.lck"));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainWidth"), QString::number(900 * 15));
+    EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainLeft"), QString::number(gauche * 15));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "mnuAffDossiersALICE"), "1");
 }
 
@@ -130,6 +177,172 @@ TEST_F(FenetrePrincipale, SameTableAgainSavesWithoutReloading) {
     EXPECT_FALSE(second);
     // The save rewrote the file from the grid: same records.
     EXPECT_TRUE(apres.contains("0000002\tMartin\tRennes"));
+}
+
+// Tables of a menu-bar category open in a window of their own, one-record tables in
+// their record dialog; each holds the table's lock while it is open.
+TEST_F(FenetrePrincipale, MenuBarTablesAndOneRecordTablesOpenInTheirOwnWindow) {
+    Parametres(Schema + "\r\nCATEGORIE\tRéglages\tREGLAGES\tMENU\tOUI\r\n"
+                        "TABLE\tTaux de TVA\tDonnees\\Taux.txt\tTaux\r\n"
+                        "ATTRIBUT\tTaux\tTaux\tNUMERIQUE\t5\r\n"
+                        "\r\nCATEGORIE\tSociété\tSOCIETE\tARBRE\tOUI\r\n"
+                        "TABLE\tMa société\tSociete\\Societe.txt\tSociete\r\n"
+                        "UNE_SEULE_INSTANCE\tOUI\r\n"
+                        "ATTRIBUT\tRaison sociale\tRaison\tCHAINE\t30\r\n");
+    struct Ouverture {
+        QString table, mode, identifiant;
+        bool ecriture = false;
+        QString verrou;
+    };
+    QList<Ouverture> fils, infos;
+    const auto Crochets = [&] {
+        G_FenetresTableur().InfosFils = [&](const ArgsInfosFils& a, ClassUneAdresse&) {
+            infos.append({a.nom_table, a.dossier_pere, a.identifiant, a.ModeEcriture, Lit("Societe_Societe.txt.lck")});
+        };
+    };
+    QString titreMenu, entree, courante;
+    bool visible = false, dansMenuXP = true, clique = false;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  QMenu* m = f.Menu("mnuCateg1");
+                  titreMenu = m->title();
+                  visible = m->menuAction()->isVisible();
+                  entree = f.Action("mnuCateg1Table1")->text();
+                  dansMenuXP = CliqueMenu(f, "Taux");
+                  ASSERT_TRUE(CliqueMenu(f, "Clients"));
+                  // The child-table window, as it shows; then closed.
+                  auto* minuteur = new QTimer(&f);
+                  minuteur->setInterval(10);
+                  QObject::connect(minuteur, &QTimer::timeout, minuteur, [&, minuteur] {
+                      auto* w = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
+                      if (!w) return;
+                      fils.append({w->Tableur->G_Table ? w->Tableur->G_Table->NomTable : "", w->windowTitle(), "",
+                                   w->EcritureActive(), Lit("Donnees_Taux.txt.lck")});
+                      w->Quitter_Click();
+                      minuteur->deleteLater();
+                  });
+                  minuteur->start();
+                  f.Action("mnuCateg1Table1")->trigger();
+                  Crochets();
+                  courante = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
+                  clique = CliqueMenu(f, "Societe");
+              }),
+              0);
+    G_FenetresTableur() = FenetresTableur();
+    EXPECT_EQ(titreMenu, "REGLAGES");
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(entree, "Taux de TVA");
+    EXPECT_FALSE(dansMenuXP);
+    ASSERT_EQ(fils.size(), 1);
+    EXPECT_EQ(fils[0].table, "Taux");
+    EXPECT_EQ(fils[0].mode, "Taux de TVA");
+    EXPECT_TRUE(fils[0].ecriture);
+    EXPECT_EQ(fils[0].verrou, "ALICE\r\n");
+    EXPECT_EQ(courante, "Clients");
+    EXPECT_TRUE(clique);
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_EQ(infos[0].table, "Societe");
+    EXPECT_EQ(infos[0].mode, "Societe");
+    EXPECT_EQ(infos[0].identifiant, "|0000001");
+    EXPECT_TRUE(infos[0].ecriture);
+    EXPECT_EQ(infos[0].verrou, "ALICE\r\n");
+    EXPECT_TRUE(Existe("Societe\\Documents"));
+    EXPECT_FALSE(Existe("Donnees_Taux.txt.lck"));
+    EXPECT_FALSE(Existe("Societe_Societe.txt.lck"));
+    EXPECT_FALSE(Existe("Donnees_Clients.txt.lck"));
+}
+
+// The start-up steps after the parameter file: the stock table's data file, and the
+// materials update by its format.
+TEST_F(FenetrePrincipale, StartUpNamesTheStockFileAndRunsTheMaterialsUpdate) {
+    Parametres(Schema + "\r\nGESTION_STOCK\t\tProduits::Reference:Reference:I1:QI1:Q1:C1:D1:I2:QI2:Q2:C2:D2\t\t\t\t\t\t\tNON\r\n");
+    const QString dossier = appli.Programme() + "\\MajFournisseur";
+    const QString fournisseur = "ficQBR" + QDate::currentDate().toString("yyMMdd") + "_1.xml";
+    QStringList qz;
+    int wk = 0;
+    Divers::MajMateriaux().MajMateriauxQZ = [&qz](const QString& f) { qz << f; };
+    Divers::MajMateriaux().MajMateriauxWK = [&wk] { ++wk; };
+    struct Cas {
+        QString reglages;
+        bool dossier_present;
+        int messages, qz, wk;
+        bool fournisseur_reste;
+    };
+    const Cas cas[] = {
+        // The supplier folder is missing: said, no update.
+        {"FORMAT_FICH_MAJ_MAT\tQZ\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", false, 1, 0, 0, false},
+        // The day's supplier file is read, then the folder's supplier files go.
+        {"FORMAT_FICH_MAJ_MAT\tQZ\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", true, 0, 1, 0, false},
+        {"FORMAT_FICH_MAJ_MAT\tWK\r\nPATH_FICH_MAJ_MAT\tprix.txt\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", true, 0,
+         0, 1, true},
+        {"FORMAT_FICH_MAJ_MAT\t\r\nPATH_FICH_MAJ_MAT\tprix.txt\r\n", true, 0, 0, 1, true},
+        {"FORMAT_FICH_MAJ_MAT\tXX\r\nPATH_FICH_MAJ_MAT\tprix.txt\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", true, 0,
+         0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        NouveauProgramme();
+        Repondeur().Vide();
+        qz.clear();
+        wk = 0;
+        appli.Ecrit("ParamAppli", Codec::VersAnsi(c.reglages));
+        Disque::SupprimeDossier(dossier);
+        if (c.dossier_present) appli.Ecrit("MajFournisseur/" + fournisseur, "<prix/>");
+        QString stock;
+        ASSERT_EQ(Lance([&](frmMain&) { stock = G_frmMain().G_Stock.DescStock->NomFichierStock; }), 0);
+        EXPECT_EQ(stock, "Donnees\\Produits.txt");
+        EXPECT_EQ(Repondeur().Textes().filter("MajFournisseur").size(), c.messages) << c.reglages.toStdString();
+        ASSERT_EQ(qz.size(), c.qz) << c.reglages.toStdString();
+        if (c.qz) {
+            EXPECT_EQ(qz[0], dossier + "\\" + fournisseur);
+        }
+        EXPECT_EQ(wk, c.wk) << c.reglages.toStdString();
+        if (c.dossier_present) {
+            EXPECT_EQ(Existe("MajFournisseur\\" + fournisseur), c.fournisseur_reste) << c.reglages.toStdString();
+        }
+    }
+    Divers::MajMateriaux() = {};
+}
+
+// Entries and buttons whose window the program holds show and open it; the others stay out.
+TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
+    QString entete = Schema;
+    entete.replace("MENU_BAR_MAIN\tOUI\r\n", "MENU_BAR_MAIN\tOUI\r\nARCHIVAGE\tOUI\r\nPARAM_METRE\tOUI\r\n"
+                                             "TRESORERIE\tTrésorerie\t\t\t\t\r\n"
+                                             "UN_MENU\tExporter les produits\tEXPORT\tProduits\r\n"
+                                             "UN_MENU\tMots clés clients\tMOTS_CLES\tClients\r\n");
+    Parametres(entete);
+    const auto Visibles = [](frmMain& f) {
+        QStringList v;
+        for (const char* nom : {"mnuParamMetre", "mnuArchiver", "mnuRestaurer", "MENU_AIDE1", "MENU_AIDE2"})
+            if (f.Action(nom)->isVisible()) v << nom;
+        if (f.Menu("mnuOutils")->menuAction()->isVisible()) v << "mnuOutils";
+        for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i) v << f.MenuBarXP->Bouton(i).Cle;
+        return v;
+    };
+    QStringList sans, avec, appels;
+    ASSERT_EQ(Lance([&](frmMain& f) { sans = Visibles(f); }), 0);
+    EXPECT_EQ(sans, QStringList({"Enregistrer"}));
+
+    auto& fen = G_FenetresPrincipales();
+    fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };
+    fen.Archiver = [&] {
+        appels << "archiver " + QString(G_frmMain().G_TableCourante ? "table" : "aucune") +
+                      (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
+    };
+    fen.Export = [&] { appels << "export " + G_frmMain().G_TableCourante->NomTable; };
+    fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
+    NouveauProgramme();
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  avec = Visibles(f);
+                  f.Action("mnuParamMetre")->trigger();
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  f.Action("MENU_AIDE1")->trigger();
+                  f.BoutonClick("Tresorerie", "");
+                  f.Action("mnuArchiver")->trigger();
+              }),
+              0);
+    fen = FenetresPrincipales();
+    EXPECT_EQ(avec, QStringList({"mnuParamMetre", "mnuArchiver", "MENU_AIDE1", "mnuOutils", "Enregistrer", "Tresorerie"}));
+    EXPECT_EQ(appels, QStringList({"metre Devis et factures", "export Produits", "tresorerie ", "archiver aucune"}));
 }
 
 TEST(LogiquePrincipale, NetworkFolderTakesTheDriveThatMapsIt) {

@@ -1,0 +1,20 @@
+#pragma once
+// The start-up price update of the materials table, from a supplier file ("QZ") or from
+// the settings' update file ("WK"). The imports area provides both; an entry left empty
+// updates nothing and leaves the supplier files where they are.
+#include <QString>
+#include <functional>
+
+namespace Divers {
+
+struct ServicesMajMateriaux {
+    std::function<void(const QString& fichier)> MajMateriauxQZ;
+    std::function<void()> MajMateriauxWK;
+};
+
+inline ServicesMajMateriaux& MajMateriaux() {
+    static ServicesMajMateriaux services;
+    return services;
+}
+
+} // namespace Divers
