@@ -99,6 +99,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     etat.ControlBD = BD.get();
     setObjectName(QStringLiteral("frmMain"));
     resize(Twips::TailleVersPixels(11880, 8250));
+    // Designed maximised: the placement saved at the end applies to a window restored to
+    // its normal state.
+    setWindowState(Qt::WindowMaximized);
 
     auto* surface = new QWidget(this);
     setCentralWidget(surface);

@@ -83,11 +83,12 @@ TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
     QString connexions, verrouClients, verrouApresProduits, compte, compteProduits, titre, clientsApres, marquee;
     QString cellule;
     long lignes = -1;
-    int gauche = -1;
-    bool grilleVisible = false, clientsLibere = false, modifiee = false;
+    int gauche = -1, largeur = -1;
+    bool grilleVisible = false, clientsLibere = false, modifiee = false, maximisee = false;
     QStringList categories;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   titre = f.windowTitle();
+                  maximisee = f.isMaximized();
                   connexions = Lit("quorvantalis.cnx");
                   for (int i = 0; i < f.MenuXP->nb_categories(); ++i) {
                       const UneCategorie& c = f.MenuXP->Categorie(i);
@@ -113,9 +114,11 @@ TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
                   f.move(40, 30);
                   f.resize(900, 640);
                   gauche = f.geometry().x();
+                  largeur = f.geometry().width();
               }),
               0);
     EXPECT_EQ(titre, "Devis et factures");
+    EXPECT_TRUE(maximisee);
     EXPECT_EQ(connexions, "USER\tALICE\r\n");
     EXPECT_EQ(categories, (QStringList{"FICHIERS/Clients", "FICHIERS/Produits"}));
     EXPECT_EQ(marquee, "Clients");
@@ -135,7 +138,7 @@ TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
     EXPECT_EQ(Lit("quorvantalis.cnx"), "");
     EXPECT_FALSE(Existe("Donnees_Produits.txt.lck"));
     EXPECT_FALSE(Existe("Donnees_Clients.txt.lck"));
-    EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainWidth"), QString::number(900 * 15));
+    EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainWidth"), QString::number(largeur * 15));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainLeft"), QString::number(gauche * 15));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "mnuAffDossiersALICE"), "1");
 }
