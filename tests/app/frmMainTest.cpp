@@ -17,6 +17,7 @@
 #include "platform/Reglages.h"
 #include "tests/app/EssaiAppli.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -312,6 +313,7 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                                              "TRESORERIE\tTrésorerie\t\t\t\t\r\n"
                                              "UN_MENU\tExporter les produits\tEXPORT\tProduits\r\n"
                                              "UN_MENU\tMots clés clients\tMOTS_CLES\tClients\r\n");
+    entete += "\r\nTABLE\tBanque\tTRESORERIE:Banque\tBanque\r\nATTRIBUT\tDate\tDate\tDATE\t8\r\n";
     Parametres(entete);
     const auto Visibles = [](frmMain& f) {
         QStringList v;
@@ -340,12 +342,113 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
                   f.Action("MENU_AIDE1")->trigger();
                   f.BoutonClick("Tresorerie", "");
+                  // A treasury entry of the table list opens its tab and leaves the table shown.
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  EXPECT_FALSE(G_frmMain().AfficheTable("Banque", false, false, true));
+                  EXPECT_EQ(G_frmMain().G_TableCourante->NomTable, "Clients");
                   f.Action("mnuArchiver")->trigger();
               }),
               0);
     fen = FenetresPrincipales();
     EXPECT_EQ(avec, QStringList({"mnuParamMetre", "mnuArchiver", "MENU_AIDE1", "mnuOutils", "Enregistrer", "Tresorerie"}));
-    EXPECT_EQ(appels, QStringList({"metre Devis et factures", "export Produits", "tresorerie ", "archiver aucune"}));
+    EXPECT_EQ(appels, QStringList({"metre Devis et factures", "export Produits", "tresorerie ", "tresorerie Banque",
+                                   "archiver aucune"}));
+}
+
+// The closing request reminds of an overdue online backup: Yes opens the backup window and
+// the program goes on, the user still connected; No closes.
+TEST_F(FenetrePrincipale, OverdueBackupReminderKeepsTheProgramOpenOnYes) {
+    QString entete = Schema;
+    entete.replace("MENU_BAR_MAIN\tOUI\r\n", "MENU_BAR_MAIN\tOUI\r\nARCHIVAGE\tOUI\tEN_LIGNE\thttp://sauvegarde\r\n");
+    Parametres(entete);
+    appli.Ecrit("ParamAppli", "DATE_LAST_SAVE\t01/01/20\r\n");
+    int sauvegardes = 0;
+    G_FenetresPrincipales().Sauvegarde = [&sauvegardes] { ++sauvegardes; };
+    bool ouverte = false;
+    QString connexions;
+    Repondeur().Repondra(Plateforme::Reponse::Oui);
+    Repondeur().Repondra(Plateforme::Reponse::Non);
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  f.close();
+                  ouverte = f.isVisible();
+                  connexions = Lit("quorvantalis.cnx");
+              }),
+              0);
+    G_FenetresPrincipales() = FenetresPrincipales();
+    const QString question = QString::fromUtf8("Vous n'avez pas fait de sauvegarde depuis le 01/01/20 !\r\n\r\n"
+                                               "Voulez-vous sauvegarder maintenant ?");
+    EXPECT_EQ(Repondeur().Textes(), QStringList({question, question}));
+    EXPECT_EQ(sauvegardes, 1);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(connexions, "USER\tALICE\r\n");
+    EXPECT_EQ(Lit("quorvantalis.cnx"), "");
+}
+
+// The view toggles hide the side menu and the tool bar, the grid takes their room, and the
+// next start of the same user keeps them hidden.
+TEST_F(FenetrePrincipale, ViewTogglesFreeTheRoomAndLastToTheNextStart) {
+    QRect avant, sansMenu, sansBarre;
+    bool menuVisible = true, barreVisible = true;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  avant = f.ControlTableur1->geometry();
+                  f.Action("mnuAffDossiers")->trigger();
+                  sansMenu = f.ControlTableur1->geometry();
+                  menuVisible = f.MenuXP->isVisible();
+                  f.Action("mnuAffBarreMenu")->trigger();
+                  sansBarre = f.ControlTableur1->geometry();
+                  barreVisible = f.MenuBarXP->isVisible();
+              }),
+              0);
+    EXPECT_FALSE(menuVisible);
+    EXPECT_FALSE(barreVisible);
+    EXPECT_LT(sansMenu.left(), avant.left());
+    EXPECT_GT(sansMenu.width(), avant.width());
+    EXPECT_EQ(sansBarre.top(), 0);
+    EXPECT_GT(avant.top(), 0);
+    EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "mnuAffDossiersALICE"), "0");
+    EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "mnuAffBarreMenuALICE"), "0");
+
+    NouveauProgramme();
+    bool coche = true;
+    menuVisible = barreVisible = true;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  coche = f.Action("mnuAffDossiers")->isChecked();
+                  menuVisible = f.MenuXP->isVisible();
+                  barreVisible = f.MenuBarXP->isVisible();
+              }),
+              0);
+    EXPECT_FALSE(coche);
+    EXPECT_FALSE(menuVisible);
+    EXPECT_FALSE(barreVisible);
+    Plateforme::Reglages::Supprime("quorvantalis", "Settings");
+}
+
+// A picture home page with click zones: a click inside a zone opens its table as the side
+// menu does, a click elsewhere opens nothing.
+TEST_F(FenetrePrincipale, HomePagePictureZoneOpensItsTable) {
+    QString entete = Schema;
+    entete.replace("MENU_BAR_MAIN\tOUI\r\n",
+                   "MENU_BAR_MAIN\tOUI\r\nFOND_PAGE\taccueil\r\nZONE_CLIC_PIXELS\t10;10:100;60:Produits\r\n");
+    Parametres(entete);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(appli.Local() + "/accueil.jpg"));
+    bool imageVisible = false;
+    QString apresDehors = "?", apresZone, marquee;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  imageVisible = f.fond_page->isVisible();
+                  QTest::mouseClick(f.fond_page, Qt::LeftButton, {}, QPoint(200, 150));
+                  apresDehors = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
+                  QTest::mouseClick(f.fond_page, Qt::LeftButton, {}, QPoint(100, 60));
+                  apresZone = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
+                  marquee = f.MenuXP->table_marquee();
+              }),
+              0);
+    EXPECT_TRUE(imageVisible);
+    EXPECT_EQ(apresDehors, "");
+    EXPECT_EQ(apresZone, "Produits");
+    EXPECT_EQ(marquee, "Produits");
 }
 
 TEST(LogiquePrincipale, NetworkFolderTakesTheDriveThatMapsIt) {
