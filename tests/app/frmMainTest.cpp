@@ -14,6 +14,7 @@
 #include "engine/liaison/frmEditTableFils.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "platform/Processus.h"
 #include "platform/Reglages.h"
 #include "tests/app/EssaiAppli.h"
 
@@ -449,6 +450,86 @@ TEST_F(FenetrePrincipale, HomePagePictureZoneOpensItsTable) {
     EXPECT_EQ(apresDehors, "");
     EXPECT_EQ(apresZone, "Produits");
     EXPECT_EQ(marquee, "Produits");
+}
+
+// The price calculator's entry starts it from the application folder with its table's
+// file and settings; a calculator that is not there says so.
+TEST_F(FenetrePrincipale, ToolsMenuStartsTheCalculatorsFromTheApplicationFolder) {
+    QString entete = Schema;
+    entete.replace("MENU_BAR_MAIN\tOUI\r\n", "MENU_BAR_MAIN\tOUI\r\nCALCULETTE_PRIX\tOUI\tProduits:Designation:A:B\r\n");
+    Parametres(entete);
+    appli.Ecrit("tarivo", "");
+    struct Lancement {
+        QString programme;
+        QStringList arguments;
+        QString dossier;
+    };
+    QList<Lancement> lancements;
+    Plateforme::Processus::Lanceur lanceur;
+    lanceur.lance = [&](const QString& p, const QStringList& a, const QString& d) {
+        lancements.append({p, a, d});
+        return true;
+    };
+    Plateforme::Processus::InstalleLanceur(&lanceur);
+    bool outils = false, tarivo = false, monnexa = true;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  outils = f.Menu("mnuOutils")->menuAction()->isVisible();
+                  tarivo = f.Action("Tarivo")->isVisible();
+                  monnexa = f.Action("Monnexa")->isVisible();
+                  f.Action("Tarivo")->trigger();
+                  f.LanceCalculette("Monnexa");
+              }),
+              0);
+    Plateforme::Processus::InstalleLanceur(nullptr);
+    EXPECT_TRUE(outils);
+    EXPECT_TRUE(tarivo);
+    EXPECT_FALSE(monnexa);
+    ASSERT_EQ(lancements.size(), 1);
+    EXPECT_EQ(lancements[0].programme, appli.Local() + "/tarivo");
+    EXPECT_EQ(lancements[0].arguments,
+              QStringList({appli.Programme() + "\\Donnees\\Produits.txt|Produits:Designation:A:B"}));
+    EXPECT_EQ(lancements[0].dossier, appli.Local());
+    EXPECT_EQ(Repondeur().Textes(), QStringList({"Erreur: Outils inexistant: " + appli.Local() + "/monnexa"}));
+}
+
+// While a table is being shown, the window's commands are turned away; the function entries
+// of the "Outils" menu still run.
+TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
+    QString entete = Schema;
+    entete.replace("MENU_BAR_MAIN\tOUI\r\n", "MENU_BAR_MAIN\tOUI\r\nUN_MENU\tMots clés\tMOTS_CLES\tClients\r\n"
+                                             "UN_MENU_MOTS_CLE\tMots clés produits\tMOTS_CLES\tProduits\r\n");
+    Parametres(entete);
+    QStringList mots;
+    G_FenetresPrincipales().MotsCles = [&mots](const QString& t) { mots << t; };
+    const frmMain::Liaison avant = frmMain::LiaisonTables();
+    bool pendant = false, autre = true, coche = false, ouverte = false;
+    frmMain* fenetre = nullptr;
+    frmMain::LiaisonTables().Affiche = [&](ControlBD& bd, ControlTableur& g, ClassTable& t, bool m, bool s) {
+        if (fenetre && t.NomTable == "Clients") {
+            pendant = fenetre->AffichageEnCours();
+            autre = G_frmMain().AfficheTable("Produits", false, false, true);
+            fenetre->Action("mnuAffDossiers")->trigger();
+            coche = fenetre->Action("mnuAffDossiers")->isChecked();
+            fenetre->Action("TABLE_MOTS_CLE1")->trigger();
+            fenetre->Action("MENU_AIDE1")->trigger();
+            fenetre->Action("mnuAPropos")->trigger();
+            fenetre->Action("mnuFileExit")->trigger();
+            ouverte = fenetre->isVisible();
+        }
+        avant.Affiche(bd, g, t, m, s);
+    };
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  fenetre = &f;
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+              }),
+              0);
+    frmMain::LiaisonTables() = avant;
+    G_FenetresPrincipales() = FenetresPrincipales();
+    EXPECT_TRUE(pendant);
+    EXPECT_FALSE(autre);
+    EXPECT_TRUE(coche);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(mots, QStringList({"Clients"}));
 }
 
 TEST(LogiquePrincipale, NetworkFolderTakesTheDriveThatMapsIt) {
