@@ -532,6 +532,38 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
     EXPECT_EQ(mots, QStringList({"Clients"}));
 }
 
+// The first display of a table makes its folders and copies its default documents, never
+// over a document already there; the status-bar texts of long operations come and go.
+TEST_F(FenetrePrincipale, FirstDisplayMakesTheFoldersAndDefaultDocuments) {
+    QString schema = Schema;
+    schema.replace("TABLE\tClients\tDonnees\\Clients.txt\tClients\r\n",
+                   "TABLE\tClients\tDonnees\\Clients.txt\tClients\r\nDOCUMENTS_PAR_DEFAUT\tModeles\\lettre.txt;"
+                   "Modeles\\tarif.txt;Modeles\\absent.txt\r\n");
+    Parametres(schema);
+    appli.Ecrit("Modeles/lettre.txt", "lettre type");
+    appli.Ecrit("Modeles/tarif.txt", "tarif neuf");
+    appli.Ecrit("Donnees/Documents/tarif.txt", "tarif du client");
+    QString enCours, vide = "?", defile;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  f.MessageEnCours("Chargement ...");
+                  enCours = f.PanneauEnCours->text();
+                  f.MessageEnCours("");
+                  vide = f.PanneauEnCours->text() + f.PanneauEnCours->styleSheet();
+                  f.MessageDefile("Ligne 3");
+                  defile = f.PanneauDefile->text();
+              }),
+              0);
+    for (const char* d : {"Donnees\\Courbes", "Donnees\\Documents", "Donnees\\Photos", "Donnees\\Archives"})
+        EXPECT_TRUE(Existe(d)) << d;
+    EXPECT_EQ(Lit("Donnees\\Documents\\lettre.txt"), "lettre type");
+    EXPECT_EQ(Lit("Donnees\\Documents\\tarif.txt"), "tarif du client");
+    EXPECT_FALSE(Existe("Donnees\\Documents\\absent.txt"));
+    EXPECT_EQ(enCours, "Chargement ...");
+    EXPECT_EQ(vide, "");
+    EXPECT_EQ(defile, "Ligne 3");
+}
+
 TEST(LogiquePrincipale, NetworkFolderTakesTheDriveThatMapsIt) {
     EXPECT_EQ(DossierSurLecteur("\\\\srv\\data\\app", {"c: [Systeme]", "z: [\\\\srv\\data]"}), "z:\\app");
     EXPECT_EQ(DossierSurLecteur("\\\\srv\\data\\app", {"c: [Systeme]"}), "\\\\srv\\data\\app");
