@@ -563,8 +563,12 @@ public:
     void MajBoutonSupprimer();
     // Locks (true) or unlocks the grid, greying or activating its editing buttons.
     void PutVerrouille(bool etat_verrou);
-    // Runs a table-function descriptor by its keyword; one without a handler does nothing.
+    // Runs a table-function descriptor by its keyword; one that matches no keyword does
+    // nothing, one whose handler is missing says so.
     void Callback(const QString& desc_callback);
+    // Table function "CLE:" + a right: a locked grid is unlocked once a user holding that
+    // right identified (then Deverrouillage); refused: "Autorisation refusée !!".
+    void CallbackCLE(const QString& DescCallback);
     void CalculFormulesListeAffichee(bool avec_attente = false);
     void MenuXP_BoutonClick(const QString& Cle, const QString& tag_bouton);
     void MenuXP_SsBoutonClick(const QString& Cle, const QString& tag_bouton, const QString& tag_parent);
@@ -632,13 +636,21 @@ public:
     void Rechercher_Change();
     void ValiderRecherche_Click();
     // The context menu's choice (key "COUPER:", "COPIER:", "COLLER:" or "EXPORTER:").
+    // Cut needs an unlocked grid, the full write state and a deletion that asks for no right
+    // or row value; paste an unlocked grid and the full write state.
     void popup_ClicSurPopup(short indice, const QString& MotCle);
+    // Grid row r read back as stored (the special rows' marker in front).
+    QString GetLigneStockee(long no_ligne);
 
     VQ_popup* popup = nullptr;
     QPointer<frmRecherche> G_fRecherche;
 
 private:
     void BrancheMenuEtRecherche();
+    bool CoupePermise() const;
+    bool CollePermis() const;
+    void CopieLignes(const QList<long>& lignes);
+    void CommandeColler();
     // The column chooser, shown modal over the grid.
     void AfficheChoixColonnes();
     // ==== end of context menu, search and shown columns ====

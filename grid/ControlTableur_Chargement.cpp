@@ -36,6 +36,8 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
         }
         if (avec_wait) ModuleWait::MajProgressionAttente(int(i + 1));
     }
+    // Stored sub-totals are put right even when no row pass ran (a table without formulas).
+    if (ss_totaux_presents) CalculeSsTotaux();
     ss_totaux.Termine();
     AligneColonnes();
     if (!G_Table) {

@@ -93,7 +93,10 @@ void ControlTableur::MenuXP_BoutonClick(const QString& Cle, const QString& tag_b
         }
         case C::Imprimer:
             Preambule();
-            if (const auto& f = G_FonctionsTableur().ImprimeListe) f(*this);
+            if (const auto& f = G_FonctionsTableur().ImprimeListe)
+                f(*this);
+            else
+                MessageIndisponible();
             break;
         case C::IntegreZip:
             Preambule();
@@ -211,7 +214,11 @@ void ControlTableur::CommandeLigneSpeciale(const QString& cle) {
                                                     cle == QLatin1String("Separateur"),
                                                     cle == QLatin1String("SsTotaux"), true, IdPereMySql(), true);
             long position = g->Row() + 1;
-            if (AddLigne(texte, position, false, true)) AddIdLigneCouranteMaj();
+            if (AddLigne(texte, position, false, true)) {
+                AddIdLigneCouranteMaj();
+                // A new sub-total row shows its group's sum at once; a title's number counts.
+                CalculeSsTotaux();
+            }
         } catch (const ErreurCompteur&) {
         }
     }
@@ -322,6 +329,8 @@ void ControlTableur::OuvreUrl(const QString& adresse, const QString& largeur, co
     const int h = hauteur.trimmed().toInt(&ok_h);
     if (const auto& f = G_FonctionsTableur().OuvreUrl)
         f(*this, BarreTableur::AdresseVideo(adresse, G_frmMain().G_AppPath), ok_l ? l : 0, ok_h ? h : 0);
+    else
+        MessageIndisponible();
 }
 
 void ControlTableur::MenuXP_CroixFermerClic() { emit CroixFermerClic(); }

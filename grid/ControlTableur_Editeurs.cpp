@@ -141,6 +141,8 @@ void ControlTableur::EcritSaisie(const QString& valeur, bool choix_liste) {
     const QString texte = ClicTableur::ValeurSaisie(attr->TypeAttr, valeur);
     // An item chosen in a list recomputes the row even when the text stays the same.
     if (g->TextMatrix(r, c) == texte && !choix_liste) return;
+    // The sub-totals follow the edit even in a table without formulas, computed once.
+    LotSsTotaux ss_totaux(*this);
     g->SetTextMatrix(r, c, texte);
     // Multi-line texts fit the row to their column; the other editors never change its height.
     const ClicTableur::Editeur e = ClicTableur::EditeurDuType(attr->TypeAttr);
@@ -148,6 +150,8 @@ void ControlTableur::EcritSaisie(const QString& valeur, bool choix_liste) {
                              e == ClicTableur::Editeur::Dico || e == ClicTableur::Editeur::Aide;
     AjusteHauteurLigneCol(texte_libre && !choix_liste ? attr->CalculFormulesSiChange : true,
                           e == ClicTableur::Editeur::Texte ? c : 0);
+    CalculeSsTotaux();
+    ss_totaux.Termine();
     if (G_Table && G_Table->TableDansBaseMySql) AddIdLigneCouranteMaj();
     G_DonneesModifies = true;
 }

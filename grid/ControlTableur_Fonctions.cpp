@@ -1,5 +1,6 @@
 // Table functions: a descriptor goes to the handler of its keyword; the exchange-archive
 // import and export, the charts window and the recomputation of every row are the grid's own.
+#include "core/AccesReserve.h"
 #include "core/ClassTable.h"
 #include "core/ModuleWait.h"
 #include "grid/BarreTableur.h"
@@ -13,6 +14,24 @@
 FonctionsTableur& G_FonctionsTableur() {
     static FonctionsTableur fonctions;
     return fonctions;
+}
+
+QHash<QString, RappelTableur> FonctionsTableur::RappelsDeLaGrille() {
+    return {
+        {QStringLiteral("CallbackCHERCHER"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackCHERCHER(a.desc); }},
+        {QStringLiteral("CallbackCLE"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackCLE(a.desc); }},
+        // A chart descriptor of its own runs nothing; charts open from their own buttons.
+        {QStringLiteral("CallbackGRAPHIQUE"), [](ControlTableur&, const ArgsRappel&) {}},
+    };
+}
+
+std::function<bool(const QString&)> FonctionsTableur::AccesReserveParDefaut() {
+    return [](const QString& droit) { return AccesReserve::DemandeAcces(droit); };
+}
+
+void MessageIndisponible() {
+    Plateforme::MsgBox(QStringLiteral("Cette fonction n'est pas disponible dans cette version du programme."),
+                       Plateforme::Boutons::OK, QStringLiteral("Attention"));
 }
 
 void ControlTableur::Callback(const QString& desc_callback) {
@@ -37,7 +56,7 @@ void ControlTableur::Callback(const QString& desc_callback) {
         a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
     // A copy: the handler may open windows that change the registry.
     const RappelTableur rappel = fonctions.rappels.value(r.nom);
-    if (!rappel) return;
+    if (!rappel) return MessageIndisponible();
     const bool sablier = r.nom == QLatin1String("ImportProDevis");
     if (sablier) QApplication::setOverrideCursor(Qt::WaitCursor);
     rappel(*this, a);
@@ -51,7 +70,12 @@ void ControlTableur::CallbackIMPORT_CAB(const QString& attributs) {
         ControlTableur& t;
         ~Fin() { t.import_cab_en_cours = false; }
     } fin{*this};
-    if (const auto& f = G_FonctionsTableur().ImporteCab) f(*this, attributs);
+    const auto& importe = G_FonctionsTableur().ImporteCab;
+    if (!importe) {
+        SetRedraw(true);
+        return MessageIndisponible();
+    }
+    importe(*this, attributs);
     emit ResultFormuleChange();
     SetRedraw(true);
 }
@@ -61,11 +85,15 @@ void ControlTableur::CallbackEXPORT_CAB(const QList<long>& liste_no_ligne, const
     AfficheZonesSaisie(false);
     SetRedraw(true);
     if (!G_Table || G_Table->ModeVisualisation) return;
-    if (const auto& f = G_FonctionsTableur().ExporteLigne) f(*this, liste_no_ligne, attr_nom_export);
+    if (const auto& f = G_FonctionsTableur().ExporteLigne)
+        f(*this, liste_no_ligne, attr_nom_export);
+    else
+        MessageIndisponible();
 }
 
 void ControlTableur::AfficheGraphiques() {
     if (!G_Table) return;
+    if (!G_FonctionsTableur().Graphiques) return MessageIndisponible();
     const bool attente = ModuleWait::DebutAttente(QStringLiteral("Calcul en cours, veuillez patienter !"), 1);
     const QString valeurs = GetTabValeurs(false);
     if (attente) ModuleWait::FinAttente();
@@ -79,12 +107,27 @@ void ControlTableur::CalculFormulesListeAffichee(bool avec_attente) {
     DeselectTout();
     const bool attente = avec_attente && ModuleWait::DebutAttente(QStringLiteral("Calcul en cours"), g->Rows());
     const auto& calcul = Crochets().CalculeFormulesLigne;
+    // Every row pass ends with the sub-totals: they are computed once, after the last row.
+    LotSsTotaux ss_totaux(*this);
     for (int r = 1; r < g->Rows(); ++r) {
         g->SetRow(r);
         if (calcul) calcul(*this, false);
         if (avec_attente) ModuleWait::MajProgressionAttente(r);
     }
+    ss_totaux.Termine();
     G_DonneesModifies = true;
     if (attente) ModuleWait::FinAttente();
     QApplication::restoreOverrideCursor();
+}
+
+void ControlTableur::CallbackCLE(const QString& DescCallback) {
+    if (!verrouille) return;
+    const QString droit = DescCallback.mid(4);
+    const auto& acces = G_FonctionsTableur().AccesReserve;
+    if (!acces || !acces(droit)) {
+        Plateforme::MsgBox(QStringLiteral("Autorisation refusée !!"), Plateforme::Boutons::OK);
+        return;
+    }
+    PutVerrouille(false);
+    emit Deverrouillage();
 }

@@ -36,12 +36,7 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     const int colonne = MSFlexGrid1->Col();
     QStringList lignes;
     lignes.reserve(MSFlexGrid1->Rows());
-    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-        QStringList cellules;
-        cellules.reserve(MSFlexGrid1->Cols());
-        for (int c = 1; c < MSFlexGrid1->Cols(); ++c) cellules.append(GetValUneCellule(r, c));
-        lignes.append(cellules.join('\t'));
-    }
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) lignes.append(GetLigneStockee(r));
     MSFlexGrid1->SetRow(ligne);
     MSFlexGrid1->SetCol(colonne);
     QString texte = lignes.join(QStringLiteral("\r\n"));

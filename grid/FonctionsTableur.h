@@ -3,7 +3,9 @@
 // documents, charts, take-off exports, price updates, choosers, bulk column commands...),
 // and the few services the tool-bar commands need from them. ControlTableur::Callback
 // hands a descriptor to the entry of its handler's name (BarreTableur::RappelDe); an area
-// fills its entries when it is built, and a name left empty runs nothing.
+// fills its entries when it is built. The grid's own handlers (find, unlock by a right,
+// the chart descriptor that does nothing) are there from the start; a command whose
+// handler or service is still missing tells the user so (MessageIndisponible).
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -39,7 +41,7 @@ struct FonctionsTableur {
     // "CallbackInitialisation", "CallbackFUSION", "CallbackEXPORT_INTERNET", "CallbackEXPORT",
     // "CallbackIMP_CODE_BARRE", "CallbackPROG_EXTERNE", "CallbackURL", "CallbackDOCUMENTATION",
     // "CallbackIMPRIMER_PJ", "CallbackLISTE_ATTR_CADI".
-    QHash<QString, RappelTableur> rappels;
+    QHash<QString, RappelTableur> rappels = RappelsDeLaGrille();
 
     // The descriptor with each "[attribute]" replaced by its value in the current row.
     std::function<QString(ControlTableur&, const QString&)> RemplaceAttrEntreCrochets;
@@ -56,9 +58,18 @@ struct FonctionsTableur {
     // The after-creation function of the row just created.
     std::function<void(ControlTableur&)> CopieDossierApresCreation;
     // The reserved-access prompt: true once a user holding the right has identified.
-    std::function<bool(const QString& droit)> AccesReserve;
+    std::function<bool(const QString& droit)> AccesReserve = AccesReserveParDefaut();
     // The HTML window, bare and read-only, on a page or address; a size of 0 keeps its own.
     std::function<void(ControlTableur&, const QString& adresse, int largeur, int hauteur)> OuvreUrl;
+
+    // "CallbackCHERCHER", "CallbackCLE" and "CallbackGRAPHIQUE", run by the grid itself.
+    static QHash<QString, RappelTableur> RappelsDeLaGrille();
+    // The program's reserved-access prompt (core/AccesReserve.h).
+    static std::function<bool(const QString&)> AccesReserveParDefaut();
 };
 
 FonctionsTableur& G_FonctionsTableur();
+
+// The refusal of a command whose handler is not part of this program: a message box
+// titled "Attention", nothing else.
+void MessageIndisponible();

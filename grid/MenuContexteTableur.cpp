@@ -26,7 +26,9 @@ Decision Decide(const ClassTable& table, const Appui& appui) {
         QStringList numeros;
         for (long r : appui.selection) numeros << QString::number(r);
         const QString liste = numeros.join(';');
-        if (table.Suppression && table.SuppressionAppliDemande.isEmpty() && table.SuppressionAttr.isEmpty())
+        // A locked grid keeps its rows: no cut, as no paste.
+        if (table.Suppression && table.SuppressionAppliDemande.isEmpty() && table.SuppressionAttr.isEmpty() &&
+            !appui.verrouille)
             d.items.append({QStringLiteral("Couper"), QStringLiteral("COUPER:") + liste});
         d.items.append({QStringLiteral("Copier"), QStringLiteral("COPIER:") + liste});
         if (!table.NomTable.isEmpty() && appui.presse_papier.startsWith(table.NomTable) && !appui.verrouille) {

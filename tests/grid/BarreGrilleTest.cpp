@@ -12,6 +12,7 @@
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "grid/frmRecherche.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/support/TestSupport.h"
 
@@ -43,6 +44,8 @@ std::shared_ptr<ClassTable> Table(const QString& nom) {
     return t;
 }
 
+const QString Indisponible = QString::fromUtf8("Cette fonction n'est pas disponible dans cette version du programme.");
+
 void Fonction(ClassTable& t, const QString& position, const QString& lib, const QString& desc) {
     auto f = std::make_shared<ClassFonction>();
     f->Position = position;
@@ -66,10 +69,12 @@ protected:
         ancienne_bd = etat.ControlBD;
         etat.ControlBD = &bd;
         anciennes = G_FonctionsTableur();
+        ancien_presse_papier = G_frmMain().G_presse_papier;
         Repondeur().Vide();
     }
     void TearDown() override {
         G_FonctionsTableur() = anciennes;
+        G_frmMain().G_presse_papier = ancien_presse_papier;
         G_frmMain().ControlBD = ancienne_bd;
         G_frmMain().G_ListeTables.Clear();
     }
@@ -117,6 +122,7 @@ protected:
     ControlBD bd;
     ControlBD* ancienne_bd = nullptr;
     FonctionsTableur anciennes;
+    QString ancien_presse_papier;
     ControlTableur grille;
     QStringList appels;
 };
@@ -283,8 +289,12 @@ TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
     grille.Callback("cadi_check:Produits:*>*");
     grille.Callback("URL|http://x/[Nom]");
     grille.Callback("export_metre_gene");
-    grille.Callback("TVA:x");  // nothing registered: nothing happens
-    grille.Callback("INCONNU");
+    grille.Callback("INCONNU");  // no keyword: nothing, no message
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    grille.Callback("TVA:x");  // no handler in this program: the user is told
+    EXPECT_EQ(Repondeur().Textes(), QStringList{Indisponible});
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    Repondeur().Vide();
     EXPECT_EQ(appels, (QStringList{"CallbackCADI(cadi_check:Produits:*>*||)", "CallbackURL(URL|http://x/Dupont||)",
                                    "CallbackEXPORT(export_metre_gene||)"}));
     appels.clear();
@@ -375,6 +385,131 @@ TEST_F(BarreGrille, AClickDuringACommandIsIgnored) {
     EXPECT_EQ(appels_cadi, 1);
     grille.MenuXP_BoutonClick("Bouton0", "CADI:Produits:*>*");
     EXPECT_EQ(appels_cadi, 2);
+}
+
+// The grid's own handlers are there from the start; a fixed command or a descriptor whose
+// service belongs to a part of the program not built here says so instead of doing nothing.
+TEST_F(BarreGrille, OwnHandlersAndMissingServices) {
+    G_FonctionsTableur() = FonctionsTableur();
+    table->ImportExport = true;
+    Lie();
+    Remplit(2);
+    grille.Callback("RECHERCHE");
+    ASSERT_TRUE(grille.G_fRecherche);
+    EXPECT_TRUE(grille.G_fRecherche->isVisible());
+    grille.G_fRecherche->close();
+    grille.Callback("GRAPHIQUE:Ventes");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+    grille.MenuXP_BoutonClick("Imprimer", "");
+    grille.MenuXP_BoutonClick("IntegreZip", "");
+    Selectionne(1);
+    grille.Callback("EXPORT_CAB:Nom");
+    grille.Callback("EXPORT:Essai");
+    grille.MenuXP_SsBoutonClick("UneVideo0", "a.htm\t1\t2", "VIDEOS:x");
+    EXPECT_EQ(Repondeur().Textes(), QStringList(5, Indisponible));
+    EXPECT_EQ(grille.GetNbLignes(), 2);
+}
+
+// "CLE:" unlocks a locked grid for a user who holds the right; the prompt is the program's
+// reserved-access prompt unless replaced.
+TEST_F(BarreGrille, KeyFunctionUnlocksTheGrid) {
+    Lie();
+    QStringList demandes;
+    bool accorde = false;
+    G_FonctionsTableur().AccesReserve = [&](const QString& droit) {
+        demandes << droit;
+        return accorde;
+    };
+    int deverrouillages = 0;
+    QObject::connect(&grille, &ControlTableur::Deverrouillage, [&] { ++deverrouillages; });
+    grille.Callback("CLE:COMPTA");
+    EXPECT_TRUE(demandes.isEmpty());  // not locked: nothing to ask
+    grille.PutVerrouille(true);
+    grille.Callback("CLE:COMPTA");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Autorisation refusée !!"});
+    EXPECT_TRUE(grille.GetEtatVerrouille());
+    accorde = true;
+    grille.Callback("cle:COMPTA");
+    EXPECT_FALSE(grille.GetEtatVerrouille());
+    EXPECT_TRUE(Bouton("NewArticle")->actif);
+    EXPECT_EQ(demandes, (QStringList{"COMPTA", "COMPTA"}));
+    EXPECT_EQ(deverrouillages, 1);
+    // Without a prompt in the program nobody identifies.
+    G_FonctionsTableur().AccesReserve = FonctionsTableur::AccesReserveParDefaut();
+    grille.PutVerrouille(true);
+    grille.Callback("CLE:COMPTA");
+    EXPECT_TRUE(grille.GetEtatVerrouille());
+}
+
+// The context menu's commands: copy and cut through the grid clipboard, paste as new rows
+// with numbers of their own; cut and paste refuse on a locked or read-only grid.
+TEST_F(BarreGrille, CutCopyAndPasteRows) {
+    table->CopierColler = true;
+    Lie();
+    Remplit(3);
+    QString& presse_papier = G_frmMain().G_presse_papier;
+    grille.popup_ClicSurPopup(0, "COPIER:3;1;9");
+    EXPECT_EQ(presse_papier, "Essai\r\n0000003\tLigne 3\tA\r\n0000001\tLigne 1\tA");
+    EXPECT_EQ(grille.GetNbLignes(), 3);
+
+    grille.FlexGrid->SetRow(1);
+    grille.popup_ClicSurPopup(0, "COUPER:2");
+    EXPECT_EQ(presse_papier, "Essai\r\n0000002\tLigne 2\tA");
+    EXPECT_EQ(grille.GetNbLignes(), 2);
+    EXPECT_TRUE(grille.G_DonneesModifies);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+    grille.FlexGrid->SetRow(2);
+    grille.popup_ClicSurPopup(0, "COLLER:");
+    ASSERT_EQ(grille.GetNbLignes(), 3);
+    // A new row like one the bar creates: no key of its own until the table is saved.
+    EXPECT_EQ(grille.GetLigneStockee(3), "\tLigne 2\tA");
+    EXPECT_EQ(grille.FlexGrid->Row(), 3);
+
+    struct Cas {
+        const char* nom;
+        std::function<void()> prepare;
+    };
+    const Cas cas[] = {
+        {"locked", [&] { grille.PutVerrouille(true); }},
+        {"read-only", [&] { table->ModeEcriture = false; }},
+        {"deletion asks a right", [&] { table->SuppressionAppliDemande = "COMPTA"; }},
+        {"gathered view", [&] { table->ModeVisualisation = true; }},
+    };
+    for (const Cas& c : cas) {
+        c.prepare();
+        grille.FlexGrid->SetRow(1);
+        grille.popup_ClicSurPopup(0, "COUPER:1");
+        EXPECT_EQ(grille.GetNbLignes(), 3) << c.nom;
+        EXPECT_EQ(presse_papier, "Essai\r\n0000002\tLigne 2\tA") << c.nom;
+        if (QLatin1String(c.nom) != QLatin1String("deletion asks a right")) {
+            grille.popup_ClicSurPopup(0, "COLLER:");
+            EXPECT_EQ(grille.GetNbLignes(), 3) << c.nom;
+        }
+        grille.PutVerrouille(false);
+        table->ModeEcriture = true;
+        table->SuppressionAppliDemande.clear();
+        table->ModeVisualisation = false;
+    }
+    // Rows of another table are not pasted.
+    presse_papier = "Produits\r\n0000009\tx\ty";
+    grille.popup_ClicSurPopup(0, "COLLER:");
+    EXPECT_EQ(grille.GetNbLignes(), 3);
+
+    // Export of the selected row goes to the exchange-archive export.
+    QList<long> exportees;
+    QString nom_export;
+    G_FonctionsTableur().ExporteLigne = [&](ControlTableur&, const QList<long>& l, const QString& n) {
+        exportees = l;
+        nom_export = n;
+    };
+    table->AttrIdentNomExport = "Nom";
+    grille.DeselectTout();
+    Selectionne(2);
+    grille.popup_ClicSurPopup(0, "EXPORTER:2");
+    EXPECT_EQ(exportees, QList<long>{2});
+    EXPECT_EQ(nom_export, "Nom");
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST(MenuContexte, RowItemsFollowRightsSelectionAndClipboard) {
              a.presse_papier = "Devis\r\n";
              a.verrouille = true;
          },
-         {couper, copier}},
+         {copier}},
         {"export avec deux lignes", [](ClassTable& t, Appui&) { t.ImportExport = true; }, {couper, copier}},
         {"export d'une ligne",
          [](ClassTable& t, Appui& a) {

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,7 +250,9 @@ TEST_F(GrilleTotaux, NothingWrittenWithoutSubTotalColumns) {
         const char* noms;
     } cas[] = {{true, ""}, {false, "Qte;Prix"}, {true, "Inconnu"}, {true, ";"}};
     for (const Cas& c : cas) {
+        // Loaded as a sub-total row whose stored sums stand, then the settings of the case.
         table->GestionSsTotaux = true;
+        table->NomAttrSsTotaux.clear();
         Charge({D("1", "1"), S("7")});
         table->GestionSsTotaux = c.gestion;
         table->NomAttrSsTotaux = c.noms;
@@ -293,8 +296,50 @@ TEST_F(GrilleTotaux, LoadRecomputesSubTotalsOnceAtTheEnd) {
     EXPECT_EQ(SsTotaux(), (QStringList{"1|10,00", "5|20,00"}));
 }
 
+// A table without formulas: the stored sums are put right at load, follow an edit, and a
+// new sub-total row, a cut or a deletion recomputes them.
+TEST_F(GrilleTotaux, SubTotalsWithoutFormulas) {
+    for (const auto& a : table->ListeAttribut) a->Modifiable = true;
+    table->ModeEcriture = table->Modification = table->Modification_tmp = true;
+    table->Creation = table->Suppression = table->CopierColler = true;
+    Charge({D("1", "1"), S("999"), D("2", "2"), D("3", "3"), S("7")}, "NORMAL");
+    EXPECT_EQ(SsTotaux(), (QStringList{"1|1,00", "5|5,00"}));
+    EXPECT_FALSE(grille.G_DonneesModifies);
+
+    grille.resize(1200, 400);
+    grille.BrancheEvenements();
+    G().SetRow(3);
+    G().SetCol(Col("Prix"));
+    grille.FlexGrid_MouseUp(1, 0, 0, G().RowHeight(0) + 10);
+    grille.ZoneNumerique->setText("12,5");
+    EXPECT_EQ(G().TextMatrix(3, Col("Prix")), "12,5");
+    EXPECT_EQ(SsTotaux(), (QStringList{"1|1,00", "5|15,50"}));
+
+    // A sub-total row made under row 3 takes that row's sum at once.
+    ControlBD bd;
+    ControlBD* ancienne = G_frmMain().ControlBD;
+    G_frmMain().ControlBD = &bd;
+    G().SetRow(3);
+    grille.MenuXP_BoutonClick("SsTotaux", "");
+    G_frmMain().ControlBD = ancienne;
+    EXPECT_EQ(G().TextMatrix(4, 0), "SsToTaUx");
+    EXPECT_EQ(SsTotaux(), (QStringList{"1|1,00", "2|12,50", "3|3,00"}));
+
+    // A cut, and a deletion, recompute them.
+    grille.popup_ClicSurPopup(0, "COUPER:3");
+    EXPECT_EQ(SsTotaux(), (QStringList{"1|1,00", "0|0,00", "3|3,00"}));
+    Repondeur().Repondra(Plateforme::Reponse::OK);
+    G().SetRow(1);
+    grille.DeselectTout();
+    grille.MenuXP_BoutonClick("DelArticle", "");
+    EXPECT_EQ(SsTotaux(), (QStringList{"0|0,00", "0|0,00", "3|3,00"}));
+}
+
 TEST_F(GrilleTotaux, BatchesNestAndComputeOnlyWhenAsked) {
+    // The stored sums stand after the load.
+    table->NomAttrSsTotaux.clear();
     Charge({D("1", "1"), S("7")});
+    table->NomAttrSsTotaux = "Qte;Prix";
     {
         ControlTableur::LotSsTotaux externe(grille);
         {
