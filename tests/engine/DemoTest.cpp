@@ -78,6 +78,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},
         {"LignesDevis", "Lignes de devis", "Donnees\\LignesDevis", "LignesDevis", "VENTES", false},
         {"Factures", "Factures", "Donnees\\Factures.txt", "Factures.txt", "VENTES", true},
+        {"Reglements", "Règlements", "Donnees\\Reglements.txt", "Reglements.txt", "VENTES", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {
@@ -128,6 +129,9 @@ TEST_F(Demo, DataFilesMatchTheTables) {
         for (qsizetype i = 1; i < lignes.size(); ++i) {
             const QStringList valeurs = lignes.at(i).split('\t');
             ASSERT_EQ(valeurs.size(), noms.size()) << relatif.toStdString() << " ligne " << i;
+            // Title and sub-total rows carry their marker instead of a number.
+            if (table.GestionTitres && valeurs.at(0) == "TiTrE:") continue;
+            if (table.GestionSsTotaux && valeurs.at(0) == "SsToTaUx:") continue;
             numero(valeurs.at(0), relatif);
             for (const auto& a : table.ListeAttribut) {
                 if (!a->TypeAttr.startsWith("TABLE:")) continue;

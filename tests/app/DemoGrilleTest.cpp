@@ -1,0 +1,151 @@
+// The demo edition run in the main window: sub-total rows sum their groups, the footer shows
+// its totals, the grid's tool bar holds the fixed and declared buttons (the table-bound
+// functions greyed on a read-only display), and the "Filtrer" menu applies the predefined
+// and the saved filters.
+#include "controls/ControlMenuBar.h"
+#include "controls/ControlPiedTableur.h"
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NBSP = QString(QChar(0x00A0));
+
+class DemoGrille : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        const QString demo = QStringLiteral(QV_SOURCE_DIR "/demo");
+        QDirIterator it(demo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QFile f(source);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            appli.Ecrit(QDir(demo).relativeFilePath(source), f.readAll());
+        }
+    }
+    // Runs the demo (its only user logs in by himself); pilote drives the main window.
+    int Lance(std::function<void(frmMain&)> pilote) {
+        ModuleMain::AuDemarrage = [pilote](frmMain& f) {
+            QTimer::singleShot(0, &f, [&f, pilote] {
+                pilote(f);
+                f.close();
+            });
+        };
+        return ModuleMain::Main({Executable()});
+    }
+    static QStringList Cles(const ControlMenuBar& barre) {
+        QStringList cles;
+        for (int i = 0; i < barre.nb_boutons(); ++i)
+            cles << barre.Bouton(i).Cle + (barre.Bouton(i).actif ? "" : "(gris)");
+        return cles;
+    }
+    static QStringList Pied(const ControlTableur& t) {
+        QStringList z;
+        for (int i = 0; i < t.PiedTableur->nb_zones(); ++i) z << t.PiedTableur->Zone(i).Caption;
+        return z;
+    }
+    // Column `champ` of every row, the row's marker in front.
+    static QStringList Colonne(ControlTableur& t, const QString& champ) {
+        const int c = t.G_Table->ListeAttribut.Item(champ)->indice;
+        QStringList l;
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r) l << t.FlexGrid->TextMatrix(r, 0) + "|" + t.FlexGrid->TextMatrix(r, c);
+        return l;
+    }
+    // Clicks a sub-entry of the "Filtrer" button as the bar reports it.
+    static void Filtre(ControlTableur& t, const QString& cle) {
+        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+            const UnBouton& b = t.MenuXP->Bouton(i);
+            if (b.Cle != "Filtrer") continue;
+            for (const UnSsBouton& s : b.ss_boutons)
+                if (s.Cle == cle) emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, b.tag_bouton);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(DemoGrille, SubTotalsFooterAndToolBar) {
+    // Stale sums in the file are put right when the table is shown.
+    QFile fichier(appli.Local() + "/Donnees/Reglements.txt");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    QString reglements = Codec::DepuisAnsi(fichier.readAll());
+    fichier.close();
+    reglements.replace("1" + NBSP + "377,60", "0,00");
+    appli.Ecrit("Donnees/Reglements.txt", Codec::VersAnsi(reglements));
+    QStringList montants, pied, barre, apres_ss_total;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Reglements", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  montants = Colonne(t, "Montant");
+                  pied = Pied(t);
+                  barre = Cles(*t.MenuXP);
+                  // A sub-total made under the first payment sums it alone.
+                  t.FlexGrid->SetRow(2);
+                  emit t.MenuXP->BoutonClick("SsTotaux", "");
+                  apres_ss_total = Colonne(t, "Montant").mid(1, 4);
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_EQ(montants, (QStringList{"TiTrE|", "|500,00", "|877,60", "SsToTaUx|1" + NBSP + "377,60", "TiTrE|",
+                                     "|1000,00", "|724,00", "SsToTaUx|1" + NBSP + "724,00"}));
+    EXPECT_EQ(pied, QStringList{"S(Montant)=3101,60"});
+    EXPECT_EQ(barre, (QStringList{"NewArticle", "DelArticle", "Titre", "SsTotaux", "Bouton0"}));
+    EXPECT_EQ(apres_ss_total, (QStringList{"|500,00", "SsToTaUx|500,00", "|877,60", "SsToTaUx|877,60"}));
+}
+
+TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
+    appli.Ecrit("Donnees_Factures.txt.lck", "BOB\r\n");
+    Repondeur().Repondra(Plateforme::Reponse::Oui);
+    QStringList ecriture, lecture, pied;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+                  lecture = Cles(*f.ControlTableur1->MenuXP);
+                  pied = Pied(*f.ControlTableur1);
+              }),
+              0);
+    EXPECT_EQ(lecture, (QStringList{"Filtrer", "Bouton0(gris)"}));
+    EXPECT_EQ(pied, (QStringList{"S(Total HT)=3872,00", "S(Total TTC)=4646,40"}));
+
+    ASSERT_TRUE(QFile::remove(appli.Local() + "/Donnees_Factures.txt.lck"));
+    NouveauProgramme();
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+                  ecriture = Cles(*f.ControlTableur1->MenuXP);
+              }),
+              0);
+    EXPECT_EQ(ecriture, (QStringList{"NewArticle", "DelArticle", "Filtrer", "Bouton0"}));
+}
+
+TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {
+    appli.Ecrit("FiltresUser/Factures_DEFAUT.dat",
+                Codec::VersAnsi(QString::fromUtf8("Payées\tFILTRE_VALS:Payee:OUI\t\r\n")));
+    QStringList menu, non_payees, payees, toutes;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+                      if (t.MenuXP->Bouton(i).Cle == "Filtrer")
+                          for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons) menu << s.Libelle;
+                  Filtre(t, "FILTRE_1");
+                  non_payees = Colonne(t, "Numero");
+                  Filtre(t, "FILTRE_USER_2");
+                  payees = Colonne(t, "Numero");
+                  Filtre(t, "FILTRE_0");
+                  toutes = Colonne(t, "Numero");
+              }),
+              0);
+    EXPECT_EQ(menu, (QStringList{QString::fromUtf8("Désactiver tous les filtres"), "-",
+                                 QString::fromUtf8("Factures non payées"), "-", QString::fromUtf8("Payées")}));
+    EXPECT_EQ(non_payees, QStringList{"|F25-002"});
+    EXPECT_EQ(payees, QStringList{"|F25-001"});
+    EXPECT_EQ(toutes.size(), 2);
+}
