@@ -108,6 +108,14 @@ protected:
         grille.FlexGrid->SetRow(ligne);
         grille.SelectLigneClick("CTRL");
     }
+    // States in which no row may change: a lock, a table the user may not write.
+    struct Etat {
+        const char* nom;
+        std::function<void()> prepare;
+    };
+    QList<Etat> EtatsBloques() {
+        return {{"locked", [this] { grille.PutVerrouille(true); }}, {"read-only", [this] { table->ModeEcriture = false; }}};
+    }
     // Records each call of a handler of the registry as "name(desc|second|selection)".
     void Enregistre(const QString& nom) {
         G_FonctionsTableur().rappels[nom] = [this, nom](ControlTableur&, const ArgsRappel& a) {
@@ -225,16 +233,9 @@ TEST_F(BarreGrille, DeleteButtonFollowsTheCurrentRow) {
 TEST_F(BarreGrille, RowCommandsRefuseOnALockedOrReadOnlyGrid) {
     Lie();
     Remplit(2);
-    struct Cas {
-        const char* nom;
-        std::function<void()> prepare;
-    };
-    const Cas cas[] = {
-        {"locked", [&] { grille.PutVerrouille(true); }},
-        {"read-only", [&] { table->ModeEcriture = false; }},
-        {"not modifiable now", [&] { table->Modification_tmp = false; }},
-    };
-    for (const Cas& c : cas) {
+    QList<Etat> cas = EtatsBloques();
+    cas.append({"not modifiable now", [&] { table->Modification_tmp = false; }});
+    for (const Etat& c : cas) {
         c.prepare();
         grille.FlexGrid->SetRow(1);
         for (const char* cle : {"NewArticle", "Titre", "DelArticle"}) {
@@ -467,17 +468,10 @@ TEST_F(BarreGrille, CutCopyAndPasteRows) {
     EXPECT_EQ(grille.GetLigneStockee(3), "\tLigne 2\tA");
     EXPECT_EQ(grille.FlexGrid->Row(), 3);
 
-    struct Cas {
-        const char* nom;
-        std::function<void()> prepare;
-    };
-    const Cas cas[] = {
-        {"locked", [&] { grille.PutVerrouille(true); }},
-        {"read-only", [&] { table->ModeEcriture = false; }},
-        {"deletion asks a right", [&] { table->SuppressionAppliDemande = "COMPTA"; }},
-        {"gathered view", [&] { table->ModeVisualisation = true; }},
-    };
-    for (const Cas& c : cas) {
+    QList<Etat> cas = EtatsBloques();
+    cas.append({"deletion asks a right", [&] { table->SuppressionAppliDemande = "COMPTA"; }});
+    cas.append({"gathered view", [&] { table->ModeVisualisation = true; }});
+    for (const Etat& c : cas) {
         c.prepare();
         grille.FlexGrid->SetRow(1);
         grille.popup_ClicSurPopup(0, "COUPER:1");
