@@ -246,6 +246,8 @@ private:
     ContexteRendu ContexteDeRendu() const;
     ContexteLecture ContexteDeLecture() const;
     void SurligneLigne();
+    // Appends a row to the selection; a row already there keeps its place.
+    void AddLigneSelect(long ligne);
     void DesurligneLigne();
     bool ColonnePeinte(int c) const;
     void OublieTri();
@@ -365,7 +367,7 @@ private:
     void PlaceBoutonsCote(ClassAttribut& attr);
     void RemplitListe(ClassAttribut& attr, const QString& cellule, int gauche, int largeur);
     QWidget* EditeurDe(ClicTableur::Editeur e) const;
-    void PlaceEditeurs();
+    void PlaceZoneSaisie();
     int GaucheCellule() const;
     int HautCellule() const;
     // Windows opened by a click.

@@ -365,7 +365,7 @@ void ControlTableur::ActivationEditeur(ClassAttribut& attr) {
     } else if (e != Editeur::AjusteSeul) {
         return;
     }
-    PlaceEditeurs();
+    PlaceZoneSaisie();
     if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, g->Col());
 }
 
@@ -379,7 +379,7 @@ int ControlTableur::HautCellule() const {
     return MSFlexGrid1->y() + bord + Twips::VersPixels(MSFlexGrid1->CellTop());
 }
 
-void ControlTableur::PlaceEditeurs() {
+void ControlTableur::PlaceZoneSaisie() {
     auto visible = [](QWidget* w) { return w && !w->isHidden(); };
     // Every row of a load comes here: with no editor shown, the cell's geometry (a walk of
     // the row heights after each insertion) is not worth taking.

@@ -125,7 +125,7 @@ void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police)
         if (std::abs(g->RowHeight(R) - H) > 10) g->SetRowHeight(R, H);
     }
     PlaceZoneTexte();
-    PlaceEditeurs();
+    PlaceZoneSaisie();
     ajustement_en_cours = false;
 }
 
@@ -149,7 +149,7 @@ void ControlTableur::AjusteHauteurLigneCol(bool formules_avant, int colonne) {
         if (std::abs(g->RowHeight(R) - hauteur) > 10) g->SetRowHeight(R, hauteur);
     }
     PlaceZoneTexte();
-    PlaceEditeurs();
+    PlaceZoneSaisie();
     ajustement_en_cours = false;
 }
 

@@ -56,6 +56,10 @@ bool EstInstance(const QString& texte) {
 
 void ControlTableur::ClearSelect() { liste_select.clear(); }
 
+void ControlTableur::AddLigneSelect(long ligne) {
+    if (!liste_select.contains(ligne)) liste_select.append(ligne);
+}
+
 bool ControlTableur::ColonnePeinte(int c) const {
     if (c == 0) return true;
     const ClassAttribut* attr = Attribut(c);
@@ -92,7 +96,7 @@ void ControlTableur::SelectLigneClick(const QString& mode) {
     const auto ajoute = [&](int r) {
         MSFlexGrid1->SetRow(r);
         SurligneLigne();
-        if (!liste_select.contains(r)) liste_select.append(r);
+        AddLigneSelect(r);
         if (Crochets().MajBoutonSupprimer) Crochets().MajBoutonSupprimer(*this);
     };
     if (mode == QLatin1String("SHIFT") && !liste_select.isEmpty()) {

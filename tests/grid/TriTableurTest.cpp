@@ -163,6 +163,21 @@ TEST_F(TriGrille, LeMemeEnTeteReprendLaColonneAvantLui) {
     EXPECT_EQ(grille.ColonneTriPrecedente(), 2);
 }
 
+TEST_F(TriGrille, UneLigneAjouteeOublieLeDepartageMaisPasLInversion) {
+    Charge({"\tx\t2\t", "\ty\t1\t", "\tx\t1\t"});
+    ClicEnTete(3);
+    ClicEnTete(2);
+    EXPECT_EQ(grille.ColonneTriPrecedente(), 3);
+    QString ligne = "\ty\t3\t";
+    long position = 0;
+    grille.AddLigne(ligne, position, false, false);
+    // The same header still reverses; the column sorted before no longer breaks ties.
+    ClicEnTete(2);
+    EXPECT_EQ(Colonne(2), (QStringList{"y", "y", "x", "x"}));
+    EXPECT_FALSE(grille.TriAscendant());
+    EXPECT_EQ(grille.ColonneTriPrecedente(), 0);
+}
+
 TEST_F(TriGrille, LignesEntieresDeplaceesAvecLeurStyle) {
     Charge({"\tb\t2\t01/01/00", "\ta\t1\t31/12/99"});
     GrilleFlex& g = *grille.FlexGrid;
