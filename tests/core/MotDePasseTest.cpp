@@ -78,7 +78,8 @@ TEST(MotDePasse, HashIsSaltedMarkedAndOneWay) {
     EXPECT_TRUE(a.startsWith("$y$")) << a.toStdString();
     EXPECT_TRUE(mot_de_passe::IsMotDePasseHache(a));
     EXPECT_NE(a, b);  // a new salt each time
-    EXPECT_FALSE(a.contains("abc", Qt::CaseInsensitive));
+    // A password long enough that no random hash holds it by chance.
+    EXPECT_FALSE(mot_de_passe::HacheMotDePasse("motdepassesecret").contains("motdepassesecret", Qt::CaseInsensitive));
     EXPECT_FALSE(a.contains('\t'));
     EXPECT_TRUE(Codec::EstAnsi(a));
     EXPECT_TRUE(mot_de_passe::MotDePasseCorrespond("ABC", a));
