@@ -34,7 +34,11 @@
 
 class ClassAttribut;
 class ClassFonction;
+class ClassFormule;
 class ControlDate;
+namespace Formules {
+class FormulePreparee;
+}
 class ControlPoint;
 class QPlainTextEdit;
 class ClassTable;
@@ -66,8 +70,9 @@ public:
     struct ServicesExternes {
         // Formulas of the current row (true: only those flagged to run always), its BCKC
         // formulas, and the formulas flagged to run on a click.
-        std::function<void(ControlTableur&, bool)> CalculeFormulesLigne;
-        std::function<void(ControlTableur&)> CalculeFormulesBckc;
+        std::function<void(ControlTableur&, bool)> CalculeFormulesLigne =
+            [](ControlTableur& t, bool en_chargement) { t.CalculeFormulesLigne(en_chargement); };
+        std::function<void(ControlTableur&)> CalculeFormulesBckc = [](ControlTableur& t) { t.CalculeFormulesBckc(); };
         // Sorts by a column in a direction (1 ascending).
         std::function<void(ControlTableur&, int colonne, int direction)> TrieColonne =
             [](ControlTableur& t, int colonne, int direction) { t.TrieColonne(colonne, direction != 0); };
@@ -550,6 +555,57 @@ public:
     // ==== end of MySQL row identifiers and stock columns ====
 
     // ==== Formulas ====
+    // Bodies: ControlTableur_Formules.cpp; the language itself is core/formules/Formules.h.
+    // Errors of a formula are shown ("ERREUR FORMULE:" and the formula), never thrown.
+public:
+    // The current row's formulas (first, ordinary, last), then the sub-totals. en_chargement:
+    // rows are being loaded, so only the formulas that run always write.
+    void CalculeFormulesLigne(bool en_chargement);
+    // The current row's formulas flagged to run on a click.
+    void CalculeFormulesClick();
+    void CalculeUneFormule(const ClassFormule& formule, int no_colonne, bool en_chargement);
+    // The colour and picture formulas alone, for tables whose formulas are off at load.
+    void CalculeFormulesBckc();
+    void CalculeUneFormuleBckc(const ClassFormule& formule, int no_colonne);
+    // The formulas of a row held as values (a sub-table line), stored into the values.
+    void CalculeFormulesObjet(ClassTable& table, QStringList& tab_valeurs);
+    void CalculeUneFormuleObjet(ClassTable& table, const ClassFormule& formule, int position,
+                                QStringList& tab_valeurs);
+    // A name's value on the current row: a field's cell, "OBJET." and a field of the parent
+    // row, a child-table field, "." and a column (over the child rows), the current date
+    // names, or the name itself. TypeSortie "DOUBLE" gives the number as general text (0
+    // for a text that is none). Throws for a dotted name whose field or table is missing.
+    QString GetValAttrGeneral(const QString& nom_attr_gene, const QString& TypeSortie = QStringLiteral("STRING"),
+                              const QString& operateur = QString());
+    double GetNombreAttrGeneral(const QString& nom_attr_gene, const QString& operateur = QString());
+    // The date operations, their operands read on the current row (arguments joined by "|").
+    QString CalculDate(const QString& texte);
+    QString CalculDiffDate(const QString& texte);
+    QString LastDayMois(const QString& texte);
+
+    // What the formulas reach of the other table functions; each gives "" until set.
+    struct ServicesFormules {
+        // ControlTableur.SyntheseTablo: the gathered sub-tables and words 1 to 6.
+        std::function<QString(ControlTableur&, const QString& texte, const QStringList& mots)> SyntheseTablo;
+    };
+    static ServicesFormules& CrochetsFormules();
+    // How many times the formulas had the sub-totals computed since the control was made.
+    long AppelsSsTotaux() const { return m_appels_ss_totaux; }
+
+private:
+    void SsTotauxApresFormules();
+    long m_appels_ss_totaux = 0;
+    class ContexteLigne;
+    class ContexteObjet;
+    struct CacheFormules;
+    const Formules::FormulePreparee& Preparee(const ClassFormule& formule, int no_colonne);
+    QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
+    // Set by AddLignes: the sub-totals are computed once after the rows, not after each.
+    bool m_chargement_lignes = false;
+    bool m_passe_ligne = false;
+    bool m_passe_click = false;
+    bool m_passe_bckc = false;
+    std::shared_ptr<CacheFormules> m_formules;
     // ==== end of formulas ====
 
     // ==== Tool bar, lock state and table functions ====

@@ -12,6 +12,12 @@ class ClassTable;
 class ClassUneAdresse;
 class ControlTableur;
 
+// The grid's own formula services, the defaults of the entries below.
+namespace FormulesTableur {
+void CalculeFormulesClick(ControlTableur& tableur);
+QString ValAttrGeneral(ControlTableur& tableur, const QString& nom_attr_gene);
+} // namespace FormulesTableur
+
 // frmEditTableFils.Initialisation, then shown modal and unloaded.
 struct ArgsTableFils {
     QString mode_fonctionnement;
@@ -108,10 +114,11 @@ struct FenetresTableur {
     // ControlBD.EnregistreTable for the immediate save of a sub-table.
     std::function<void(ControlTableur&, ClassTable& table_pere)> EnregistreSousTable;
     // ControlTableur.CalculeFormulesClick: the formulas flagged to run on a click.
-    std::function<void(ControlTableur&)> CalculeFormulesClick;
+    std::function<void(ControlTableur&)> CalculeFormulesClick = FormulesTableur::CalculeFormulesClick;
     // ControlTableur.GetValAttrGeneral with "STRING" and no operator; unset: the named
     // field's cell in the current row.
-    std::function<QString(ControlTableur&, const QString& nom_attr_gene)> ValAttrGeneral;
+    std::function<QString(ControlTableur&, const QString& nom_attr_gene)> ValAttrGeneral =
+        FormulesTableur::ValAttrGeneral;
     // ControlBD.ChoisirUneCouleur; unset: the database control's colour dialog.
     std::function<int(int couleur_defaut)> ChoisirUneCouleur;
     // The stock editors; null: stock columns get no editor.
