@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
+#include "core/ClassAttribut.h"
 #include "core/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -88,6 +90,41 @@ QString Enregistrements() {
         texte += valeurs.join('\t');
     }
     return texte;
+}
+
+// The fields of the generated records, typed so that the grid renders and sorts them by kind.
+struct Champ {
+    const char* nom;
+    const char* type;
+};
+const Champ Champs[] = {
+    {"Nom", "CHAINE"},          {"Prenom", "CHAINE"},       {"Adresse", "CHAINE"},     {"Ville", "CHAINE"},
+    {"CodePostal", "CHAINE"},   {"Telephone", "CHAINE"},    {"Email", "CHAINE"},       {"DateCreation", "DATE"},
+    {"DateFacture", "DATE"},    {"MontantHT", "NUMERIQUE"}, {"TVA", "NUMERIQUE"},      {"MontantTTC", "NUMERIQUE"},
+    {"Remise", "NUMERIQUE"},    {"Commentaire", "CHAINE"},  {"Categorie", "CHAINE"},   {"Statut", "CHAINE"},
+    {"Reference", "CHAINE"},    {"Quantite", "NUMERIQUE"},  {"Lignes", "TABLO:Lignes"},
+};
+
+inline std::shared_ptr<ClassTable> TableClientsTypee() {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = QStringLiteral("Clients");
+    t->Libelle = QStringLiteral("Clients");
+    t->NomFichier = QStringLiteral("Clients");
+    t->ModeEcriture = t->Modification = t->Modification_tmp = true;
+    t->TriAutorise = true;
+    t->CreerCleInterne();
+    for (const Champ& c : Champs) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = QString::fromLatin1(c.nom);
+        a->Libelle = a->Nom;
+        a->TypeAttr = QString::fromLatin1(c.type);
+        a->Visible = true;
+        a->Modifiable = true;
+        a->LargeurColonne = 1200;
+        a->indice = static_cast<short>(t->ListeAttribut.Count() + 1);
+        t->ListeAttribut.Add(a, a->Nom);
+    }
+    return t;
 }
 
 struct Mesure {

@@ -598,7 +598,12 @@ private:
     class ContexteLigne;
     class ContexteObjet;
     struct CacheFormules;
+    CacheFormules& Cache();
     const Formules::FormulePreparee& Preparee(const ClassFormule& formule, int no_colonne);
+    // The column of a field named so (any letter case), -1 for a name that is none.
+    int ColonneDuNom(const QString& nom);
+    // A name's value as text; child sums come as number text.
+    QString TexteGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString& operateur);
     QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
     // Set by AddLignes: the sub-totals are computed once after the rows, not after each.
     bool m_chargement_lignes = false;

@@ -183,22 +183,46 @@ struct ControlTableur::CacheFormules {
     };
     std::shared_ptr<ClassTable> table;
     QHash<QPair<const ClassFormule*, int>, std::shared_ptr<Entree>> entrees;
+    // The column of each name met, -1 for a name that is no field: formulas name the same
+    // fields and literals on every row.
+    QHash<QString, int> colonnes;
 };
 
 namespace {
 
+// The copy kept shares its texts with the formula as long as nobody changed it.
+bool MemeTexte(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 bool MemeFormule(const ClassFormule& a, const ClassFormule& b) {
-    return a.TypeFormule == b.TypeFormule && a.Formule == b.Formule && a.FormuleFaux == b.FormuleFaux &&
-           a.condition == b.condition && a.ExecuterToujours == b.ExecuterToujours;
+    return MemeTexte(a.TypeFormule, b.TypeFormule) && MemeTexte(a.Formule, b.Formule) &&
+           MemeTexte(a.FormuleFaux, b.FormuleFaux) && MemeTexte(a.condition, b.condition) &&
+           a.ExecuterToujours == b.ExecuterToujours;
 }
 
 } // namespace
 
-const Formules::FormulePreparee& ControlTableur::Preparee(const ClassFormule& formule, int no_colonne) {
+ControlTableur::CacheFormules& ControlTableur::Cache() {
     if (!m_formules || m_formules->table != G_Table) {
         m_formules = std::make_shared<CacheFormules>();
         m_formules->table = G_Table;
     }
+    return *m_formules;
+}
+
+int ControlTableur::ColonneDuNom(const QString& nom) {
+    auto& colonnes = Cache().colonnes;
+    if (const auto it = colonnes.constFind(nom); it != colonnes.constEnd()) return *it;
+    int c = -1;
+    if (G_Table)
+        if (const auto* a = G_Table->ListeAttribut.Find(nom)) c = (*a)->indice;
+    colonnes.insert(nom, c);
+    return c;
+}
+
+const Formules::FormulePreparee& ControlTableur::Preparee(const ClassFormule& formule, int no_colonne) {
+    Cache();
     ClassAttribut* attr = tab_attr[size_t(no_colonne)];
     auto& entree = m_formules->entrees[qMakePair(&formule, no_colonne)];
     if (!entree || entree->attr != attr || !MemeFormule(entree->copie, formule)) {
@@ -381,28 +405,32 @@ void ControlTableur::CalculeUneFormuleObjet(ClassTable& table, const ClassFormul
 // ---- Names of the current row ----
 
 QString ControlTableur::GetValAttrGeneral(const QString& nom, const QString& TypeSortie, const QString& operateur) {
+    const QString texte = TexteGeneral(nom, TypeSortie, operateur);
+    if (TypeSortie != QLatin1String("DOUBLE")) return texte;
+    bool ok = false;
+    const double n = Nombres::Lit(texte, &ok);
+    return ok ? Formules::FormeGenerale(n) : QStringLiteral("0");
+}
+
+double ControlTableur::GetNombreAttrGeneral(const QString& nom, const QString& operateur) {
+    bool ok = false;
+    const double n = Nombres::Lit(TexteGeneral(nom, QStringLiteral("DOUBLE"), operateur), &ok);
+    return ok ? n : 0;
+}
+
+QString ControlTableur::TexteGeneral(const QString& nom, const QString& TypeSortie, const QString& operateur) {
     const bool nombre = TypeSortie == QLatin1String("DOUBLE");
-    const auto sortie = [&](const QString& texte) {
-        if (!nombre) return texte;
-        bool ok = false;
-        const double n = Nombres::Lit(texte, &ok);
-        return ok ? Formules::FormeGenerale(n) : QStringLiteral("0");
-    };
     const int ligne = MSFlexGrid1->Row();
-    if (G_Table) {
-        if (const auto* a = G_Table->ListeAttribut.Find(nom)) {
-            const int c = (*a)->indice;
-            return sortie(ligne >= 1 && c >= 1 && c <= nb_attr ? MSFlexGrid1->TextMatrix(ligne, c) : QString());
-        }
-    }
+    if (const int c = ColonneDuNom(nom); c >= 0)
+        return ligne >= 1 && c >= 1 && c <= nb_attr ? MSFlexGrid1->TextMatrix(ligne, c) : QString();
     const qsizetype point = nom.indexOf('.');
     if (point >= 0 && !Nombres::EstNumerique(QString(nom).remove('.'))) {
         const QString gauche = nom.left(point);
         const QString droite = nom.mid(point + 1);
         if (gauche.compare(QLatin1String("OBJET"), Qt::CaseInsensitive) == 0) {
-            if (!table_pere) return sortie(QString());
+            if (!table_pere) return QString();
             const int i = table_pere->ListeAttribut.Item(droite)->indice;
-            return sortie(i >= 0 && i < int(liste_val_pere.size()) ? liste_val_pere[size_t(i)] : QString());
+            return i >= 0 && i < int(liste_val_pere.size()) ? liste_val_pere[size_t(i)] : QString();
         }
         if (!G_Table) throw Formules::ErreurFormule("pas de table");
         const ClassAttribut& attr = *G_Table->ListeAttribut.Item(gauche);
@@ -416,12 +444,8 @@ QString ControlTableur::GetValAttrGeneral(const QString& nom, const QString& Typ
                                                       SeparateurFils(operateur));
         return nombre ? Formules::FormeGenerale(v.toDouble()) : v.toString();
     }
-    if (const auto reserve = NomReserve(nom)) return sortie(*reserve);
-    return sortie(nom);
-}
-
-double ControlTableur::GetNombreAttrGeneral(const QString& nom, const QString& operateur) {
-    return Nombres::Lit(GetValAttrGeneral(nom, QStringLiteral("DOUBLE"), operateur));
+    if (const auto reserve = NomReserve(nom)) return *reserve;
+    return nom;
 }
 
 QString ControlTableur::CalculDate(const QString& texte) {

@@ -58,41 +58,6 @@ public:
     }
 };
 
-// The fields of bench_tables, typed so that the grid renders and sorts them by kind.
-struct Champ {
-    const char* nom;
-    const char* type;
-};
-const Champ Champs[] = {
-    {"Nom", "CHAINE"},          {"Prenom", "CHAINE"},       {"Adresse", "CHAINE"},     {"Ville", "CHAINE"},
-    {"CodePostal", "CHAINE"},   {"Telephone", "CHAINE"},    {"Email", "CHAINE"},       {"DateCreation", "DATE"},
-    {"DateFacture", "DATE"},    {"MontantHT", "NUMERIQUE"}, {"TVA", "NUMERIQUE"},      {"MontantTTC", "NUMERIQUE"},
-    {"Remise", "NUMERIQUE"},    {"Commentaire", "CHAINE"},  {"Categorie", "CHAINE"},   {"Statut", "CHAINE"},
-    {"Reference", "CHAINE"},    {"Quantite", "NUMERIQUE"},  {"Lignes", "TABLO:Lignes"},
-};
-
-std::shared_ptr<ClassTable> TableClients() {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = QStringLiteral("Clients");
-    t->Libelle = QStringLiteral("Clients");
-    t->NomFichier = QStringLiteral("Clients");
-    t->ModeEcriture = t->Modification = t->Modification_tmp = true;
-    t->TriAutorise = true;
-    t->CreerCleInterne();
-    for (const Champ& c : Champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = QString::fromLatin1(c.nom);
-        a->Libelle = a->Nom;
-        a->TypeAttr = QString::fromLatin1(c.type);
-        a->Visible = true;
-        a->Modifiable = true;
-        a->LargeurColonne = 1200;
-        a->indice = static_cast<short>(t->ListeAttribut.Count() + 1);
-        t->ListeAttribut.Add(a, a->Nom);
-    }
-    return t;
-}
-
 int Colonne(const ClassTable& t, const char* nom) {
     const auto* a = t.ListeAttribut.Find(QString::fromLatin1(nom));
     return a && *a ? (*a)->indice : -1;
@@ -310,7 +275,7 @@ int main(int argc, char** argv) {
     MultiUser::G_Utilisateur = QStringLiteral("DEFAUT");
     Disque::CreeDossier(racine + QStringLiteral("\\DEFAUT"));
 
-    auto table = TableClients();
+    auto table = TableClientsTypee();
     ControlBD bd;
     const QString chemin = racine + QStringLiteral("\\Clients");
     const QString local = dossier.path() + QStringLiteral("/Clients");

@@ -32,7 +32,14 @@ protected:
         G_frmMain().G_AppPath = dossier.Programme();
         MultiUser::G_Utilisateur = "DEFAUT";
         bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+        // The quote totals read their lines through the run's database control.
+        G_frmMain().ControlBD = &bd;
+        G_frmMain().G_ListeTables = tables;
         Repondeur().Vide();
+    }
+    void TearDown() override {
+        G_frmMain().ControlBD = nullptr;
+        G_frmMain().G_ListeTables.Clear();
     }
 
     // The records of a table's file, read by the database control, and the file's bytes.

@@ -1,0 +1,429 @@
+// Column formulas computed by the grid: one table of cases (formula, row, cell text and
+// effect), then the passes (loading, edits, clicks, colour pass at load, sub-total rows), a
+// sub-table line held as values, and the demo's computed columns.
+#include "core/ClassAttribut.h"
+#include "core/ClassTable.h"
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "engine/ClassApplication.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Key, A, B, D1, D2, Statut, Res, Couleur, Coche.
+std::shared_ptr<ClassTable> TableFormules() {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = "Calculs";
+    t->Libelle = "Calculs";
+    t->dossier = "Donnees";
+    t->CreerCleInterne();
+    const std::pair<const char*, const char*> champs[] = {
+        {"A", "NUMERIQUE"}, {"B", "NUMERIQUE"}, {"D1", "DATE"},        {"D2", "DATE"},
+        {"Statut", "CHAINE"}, {"Res", "CHAINE"}, {"Couleur", "COULEUR"}, {"Coche", "CADI"},
+    };
+    short i = 1;
+    for (const auto& [nom, type] : champs) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = a->Libelle = nom;
+        a->TypeAttr = type;
+        a->LargeurColonne = 1000;
+        a->Visible = true;
+        a->Modifiable = true;
+        a->indice = ++i;
+        t->ListeAttribut.Add(a, nom);
+    }
+    return t;
+}
+
+std::shared_ptr<ClassFormule> Formule(const QString& type, const QString& texte, const QString& condition = {},
+                                      const QString& faux = {}) {
+    auto f = std::make_shared<ClassFormule>();
+    f->TypeFormule = type;
+    f->Formule = texte;
+    f->condition = condition;
+    f->FormuleFaux = faux;
+    return f;
+}
+
+class FormulesGrille : public ::testing::Test {
+protected:
+    void SetUp() override {
+        G_frmMain().G_AppPath = dossier.Programme();
+        G_frmMain().ControlBD = &bd;
+        MultiUser::G_Utilisateur = "DEFAUT";
+        Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
+        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        table = TableFormules();
+        QObject::connect(&grille, &ControlTableur::ResultFormuleChange, [this] { ++evenements; });
+        Repondeur().Vide();
+    }
+    void TearDown() override { G_frmMain().ControlBD = nullptr; }
+
+    void Ajoute(const QString& champ, const std::shared_ptr<ClassFormule>& f) {
+        table->ListeAttribut.Item(champ)->ListeFormules.Add(f);
+    }
+    void Charge(const QString& lignes, const QString& mode = "NORMAL") {
+        grille.Initialisation(table, "", false, false, mode, nullptr, "", -1);
+        grille.AddLignes(lignes, false, false, true, true);
+        G().SetRow(1);
+        evenements = 0;
+    }
+    int Col(const QString& champ) const { return table->ListeAttribut.Item(champ)->indice; }
+    QString Cellule(const QString& champ, int ligne = 1) { return G().TextMatrix(ligne, Col(champ)); }
+    quint32 Fond(const QString& champ, int ligne = 1) {
+        G().SetRow(ligne);
+        G().SetCol(Col(champ));
+        return G().CellBackColor();
+    }
+    GrilleFlex& G() { return *grille.FlexGrid; }
+
+    DossierTemporaire dossier;
+    ControlBD bd;
+    std::shared_ptr<ClassTable> table;
+    ControlTableur grille;
+    int evenements = 0;
+};
+
+// Key, A, B, D1, D2, Statut, Res, Couleur, Coche.
+QString Ligne(const QString& a, const QString& b, const QString& statut, const QString& res = "r0") {
+    return "0000001\t" + a + '\t' + b + "\t01/01/24\t11/01/24\t" + statut + '\t' + res + "\t\t0";
+}
+
+enum class Effet { Aucun, Fond, Verrou, Cachee, Type };
+
+struct Cas {
+    const char* type;
+    const char* formule;
+    const char* condition;
+    const char* faux;
+    const char* colonne;
+    const char* a;
+    const char* b;
+    const char* statut;
+    const char* attendu;
+    Effet effet;
+    int fond;
+    const char* message;
+};
+
+class CasFormulesGrille : public FormulesGrille, public ::testing::WithParamInterface<Cas> {};
+
+TEST_P(CasFormulesGrille, CelluleEtEffet) {
+    const Cas& c = GetParam();
+    Ajoute(c.colonne, Formule(c.type, c.formule, c.condition, c.faux));
+    Charge(Ligne(c.a, c.b, c.statut));
+    // What runs at load is shown at load too: the edit's pass alone is looked at.
+    Repondeur().Vide();
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule(c.colonne), QString::fromUtf8(c.attendu)) << c.formule;
+    switch (c.effet) {
+    case Effet::Aucun: break;
+    case Effet::Fond: EXPECT_EQ(Fond(c.colonne), quint32(c.fond)) << c.formule; break;
+    case Effet::Verrou: EXPECT_TRUE(grille.GetVerrouAttr(c.colonne)) << c.formule; break;
+    case Effet::Cachee: EXPECT_EQ(G().ColWidth(Col(c.colonne)), 0) << c.formule; break;
+    case Effet::Type: EXPECT_EQ(table->ListeAttribut.Item(c.colonne)->TypeAttr, "PHOTO:1"); break;
+    }
+    if (c.effet != Effet::Verrou) {
+        EXPECT_FALSE(grille.GetVerrouAttr(c.colonne));
+    }
+    if (*c.message) {
+        EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8(c.message)}) << c.formule;
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+        EXPECT_EQ(Repondeur().Dernier().demande.boutons, Plateforme::Boutons::OK);
+    } else {
+        EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CasFormulesGrille,
+    ::testing::Values(
+        Cas{"FORMULE", "PRIX_DBL A B *", "", "", "Res", "2", "3,5", "", "7,00", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "PRIX_DBL A B -", "", "", "Res", "100", "12,5", "", "87,50", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "INT Absent", "", "", "Res", "", "", "", "0", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DBL_4DBL A B /", "", "", "Res", "10", "0", "", "0,0000", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR payé", "Statut = OK", "STR dû", "Res", "", "", "OK", "payé", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR payé", "Statut = OK", "STR dû", "Res", "", "", "x", "dû", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR vide", "Statut = NIL", "", "Res", "", "", "", "vide", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR vide", "Statut = NIL", "", "Res", "", "", "x", "r0", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR x_NomAttr", "A > B", "STR non", "Res", "3", "2", "", "xRes", Effet::Aucun, 0, ""},
+        Cas{"DIFF_DATE", "D1|D2|d", "", "", "Res", "", "", "", "10", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 D2 d", "", "", "Res", "", "", "", "10", Effet::Aucun, 0, ""},
+        Cas{"CALCUL_DATE", "+|D1|A|m", "", "", "Res", "2", "", "", "01/03/24", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "LAST_DAY_MOIS D1 A", "", "", "Res", "2", "", "", "29/02/24", Effet::Aucun, 0, ""},
+        Cas{"HERITAGE", "A Statut", "", "", "Res", "2", "", "OK", "2 OK", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STRCAT Statut \\_ A\\.B", "", "", "Res", "", "", "OK", "OK A.B", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR OBJET.Nom", "", "", "Res", "", "", "", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "BCKC &H0000FF", "", "", "Res", "", "", "", "r0", Effet::Fond, 0x0000FF, ""},
+        Cas{"IF", "BCKC 65280", "A = B", "BCKC 255", "Res", "1", "2", "", "r0", Effet::Fond, 255, ""},
+        Cas{"FORMULE", "VERROU OUI", "", "", "Res", "", "", "", "r0", Effet::Verrou, 0, ""},
+        Cas{"FORMULE", "VISIBLE NON", "", "", "Res", "", "", "", "r0", Effet::Cachee, 0, ""},
+        Cas{"FORMULE", "ATTR_TYPE PHOTO%1", "", "", "Res", "", "", "", "r0", Effet::Type, 0, ""},
+        Cas{"FORMULE", "INT 255", "", "", "Couleur", "", "", "", "255", Effet::Fond, 255, ""},
+        Cas{"FORMULE", "STR rouge", "", "", "Couleur", "", "", "", "rouge", Effet::Fond, 0, ""},
+        Cas{"FORMULE", "STR x", "", "", "Coche", "", "", "", "0", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR 1", "", "", "Coche", "", "", "", "1", Effet::Aucun, 0, ""},
+        // Failures: the message names the formula, the cell keeps its text.
+        Cas{"FORMULE", "LEFT A", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0, "ERREUR FORMULE:LEFT A"},
+        Cas{"FORMULE", "BCKC vert", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0, "ERREUR FORMULE:BCKC vert"},
+        Cas{"IF", "STR ok", "Statut = OK", "REPLACE A", "Res", "", "", "x", "r0", Effet::Aucun, 0,
+            "ERREUR FORMULE:STR ok"},
+        Cas{"IF", "STR ok", "Statut =", "", "Res", "", "", "", "r0", Effet::Aucun, 0, "ERREUR FORMULE:STR ok"},
+        Cas{"FORMULE", "STR Inconnu.Champ", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0,
+            "ERREUR FORMULE:STR Inconnu.Champ"},
+        Cas{"FORMULE", "PRIX_DBL 1e308 10 *", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0,
+            "ERREUR FORMULE:PRIX_DBL 1e308 10 *"},
+        Cas{"FORMULE", "IMAGE absente.gif", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0,
+            "ERREUR FORMULE:IMAGE absente.gif"}));
+
+TEST_F(FormulesGrille, WhileLoadingOnlyTheFormulasThatRunAlwaysWrite) {
+    Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
+    auto toujours = Formule("FORMULE", "PRIX_DBL A B +");
+    toujours->ExecuterToujours = true;
+    Ajoute("Statut", toujours);
+    Ajoute("Couleur", Formule("FORMULE", "BCKC 255"));
+    int pendant = 0;
+    QObject::connect(&grille, &ControlTableur::ResultFormuleChange, [&] { ++pendant; });
+    Charge(Ligne("2", "3", "s") + CRLF + Ligne("4", "5", "s"));
+    EXPECT_EQ(pendant, 0);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(Cellule("Res", r), "r0");
+        EXPECT_EQ(Fond("Couleur", r), 255u);
+    }
+    EXPECT_EQ(Cellule("Statut", 1), "5,00");
+    EXPECT_EQ(Cellule("Statut", 2), "9,00");
+
+    // An edit computes every formula and tells the host once per value written.
+    G().SetRow(1);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "6,00");
+    EXPECT_EQ(evenements, 1);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(evenements, 1);
+}
+
+TEST_F(FormulesGrille, SubTotalRowsAndModes) {
+    table->GestionSsTotaux = true;
+    Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
+    Charge("SsToTaUx:\t2\t3\t\t\tTotal\tr0\t\t" + CRLF + Ligne("2", "3", ""));
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res", 1), "r0");
+    G().SetRow(2);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res", 2), "6,00");
+
+    Charge(Ligne("2", "3", ""), "MULTI_BASE");
+    const long avant = grille.AppelsSsTotaux();
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "r0");
+    EXPECT_EQ(grille.AppelsSsTotaux(), avant);
+}
+
+TEST_F(FormulesGrille, ABulkLoadComputesTheSubTotalsOnce) {
+    table->GestionSsTotaux = true;
+    table->NomAttrSsTotaux = "A";
+    Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
+    QStringList lignes;
+    for (int i = 0; i < 50; ++i) lignes << Ligne(QString::number(i), "1", "");
+    lignes << "SsToTaUx:\t\t\t\t\tTotal\t\t\t";
+    Charge(lignes.join(CRLF));
+    EXPECT_EQ(grille.AppelsSsTotaux(), 1);
+    G().SetRow(3);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(grille.AppelsSsTotaux(), 2);
+    // A sub-total row's own pass still ends with them.
+    G().SetRow(51);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(grille.AppelsSsTotaux(), 3);
+}
+
+TEST_F(FormulesGrille, AClickFormulaLocksTheCellBeforeTheEdit) {
+    auto clic = Formule("IF", "VERROU OUI", "Statut = clos", "VERROU NON");
+    clic->ExecuterClick = true;
+    Ajoute("A", clic);
+    Charge(Ligne("1", "2", "clos"));
+    grille.CalculeFormulesClick();
+    EXPECT_TRUE(grille.GetVerrouAttr("A"));
+    G().SetTextMatrix(1, Col("Statut"), "ouvert");
+    grille.CalculeFormulesClick();
+    EXPECT_FALSE(grille.GetVerrouAttr("A"));
+}
+
+TEST_F(FormulesGrille, ColourPassAtLoadWhenFormulasAreOff) {
+    table->DesactiverFormulesChargement = true;
+    table->GestionSsTotaux = true;
+    Ajoute("Res", Formule("IF", "BCKC &H00FF00", "A = B", "BCKC &H0000FF"));
+    auto valeur = Formule("FORMULE", "PRIX_DBL A B *");
+    valeur->ExecuterToujours = true;
+    Ajoute("Statut", valeur);
+    Charge(Ligne("1", "1", "s") + CRLF + Ligne("1", "2", "s") + CRLF + "SsToTaUx:\t1\t1\t\t\t\t\t\t");
+    EXPECT_EQ(Fond("Res", 1), 0x00FF00u);
+    EXPECT_EQ(Fond("Res", 2), 0x0000FFu);
+    EXPECT_NE(Fond("Res", 3), 0x00FF00u);
+    EXPECT_EQ(Cellule("Statut", 1), "s");
+    EXPECT_EQ(grille.AppelsSsTotaux(), 0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+    Ajoute("Couleur", Formule("FORMULE", "BCKC rouge"));
+    Charge(Ligne("1", "1", "s"));
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"ERREUR FORMULE BCKC:BCKC rouge"});
+}
+
+TEST_F(FormulesGrille, AChildGridReadsItsParentRow) {
+    auto pere = std::make_shared<ClassTable>();
+    pere->NomTable = "Devis";
+    pere->CreerCleInterne();
+    auto nom = std::make_shared<ClassAttribut>();
+    nom->Nom = "Nom";
+    nom->indice = 2;
+    pere->ListeAttribut.Add(nom, "Nom");
+    Ajoute("Res", Formule("FORMULE", "STR OBJET.Nom objet.Nom"));
+    grille.Initialisation(table, "", false, false, "NORMAL", pere, "0000009\tMartin", -1);
+    grille.AddLignes(Ligne("1", "2", ""), false, false, true, true);
+    G().SetRow(1);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "Martin Martin");
+}
+
+// A sub-table line held as values: Qte, Prix, Montant, Total, Jours.
+class FormulesObjet : public FormulesGrille {
+protected:
+    void SetUp() override {
+        FormulesGrille::SetUp();
+        sous = std::make_shared<ClassTable>();
+        sous->NomTable = "Lignes";
+        sous->CreerCleInterne();
+        short i = 1;
+        for (const char* n : {"Qte", "Prix", "Montant", "Total", "Jours", "D1", "D2"}) {
+            auto a = std::make_shared<ClassAttribut>();
+            a->Nom = n;
+            a->indice = ++i;
+            sous->ListeAttribut.Add(a, n);
+        }
+    }
+    void Formule2(const char* champ, const std::shared_ptr<ClassFormule>& f) {
+        sous->ListeAttribut.Item(champ)->ListeFormules.Add(f);
+    }
+    std::shared_ptr<ClassTable> sous;
+};
+
+TEST_F(FormulesObjet, FormulasOfALineHeldAsValues) {
+    Formule2("Montant", Formule("FORMULE", "PRIX_DBL Qte Prix *"));
+    Formule2("Total", Formule("FORMULE", "PRIX_DBL Montant 2 *"));
+    auto premier = Formule("FORMULE", "STR premier");
+    premier->ExecuterFirst = true;
+    Formule2("Qte", premier);
+    Formule2("Prix", Formule("FORMULE", "BCKC 255"));
+    Formule2("Jours", Formule("FORMULE", "STR _DATE_COURANTE A"));
+    QStringList valeurs{"0000001", "10", "4", "", "", "", "01/01/24", "11/01/24"};
+    grille.CalculeFormulesObjet(*sous, valeurs);
+    EXPECT_EQ(valeurs, QStringList({"0000001", "10", "4", "40,00", "80,00", "_DATE_COURANTE A", "01/01/24",
+                                    "11/01/24"}));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+
+    QStringList ss_total{"SsToTaUx", "10", "4", "", "", "", "", ""};
+    const QStringList avant = ss_total;
+    grille.CalculeFormulesObjet(*sous, ss_total);
+    EXPECT_EQ(ss_total, avant);
+}
+
+TEST_F(FormulesObjet, DatesAreReadInTheLineNotInTheGrid) {
+    // The grid's current row holds other dates under the same names.
+    Charge("0000001\t\t\t01/06/24\t30/06/24\t\t\t\t0");
+    Formule2("Jours", Formule("FORMULE", "DIFF_DATE D1 D2 d"));
+    Formule2("Montant", Formule("CALCUL_DATE", "+|D1|Qte|d"));
+    QStringList valeurs{"0000001", "3", "", "", "", "", "01/01/24", "11/01/24"};
+    grille.CalculeFormulesObjet(*sous, valeurs);
+    EXPECT_EQ(valeurs.at(5), "10");
+    EXPECT_EQ(valeurs.at(3), "04/01/24");
+}
+
+TEST_F(FormulesObjet, AFailureNamesTheFormulaAndTheLineKeepsItsValues) {
+    Formule2("Montant", Formule("FORMULE", "DICO_LISTE_VALS Qte Absent Prix"));
+    QStringList valeurs{"0000001", "1", "2"};
+    grille.CalculeFormulesObjet(*sous, valeurs);
+    EXPECT_EQ(valeurs, QStringList({"0000001", "1", "2"}));
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"ERREUR FORMULE:DICO_LISTE_VALS Qte Absent Prix"});
+}
+
+// The demo edition: line amounts and VAT of the quote lines, quote totals from their lines.
+class FormulesDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString source_dir = QStringLiteral(QV_SOURCE_DIR "/demo");
+        QDirIterator it(source_dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            QFile f(source);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            dossier.Ecrit(QDir(source_dir).relativeFilePath(source), f.readAll());
+        }
+        G_frmMain().G_AppPath = dossier.Programme();
+        G_frmMain().ControlBD = &bd;
+        MultiUser::G_Utilisateur = "DEFAUT";
+        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        bd.ChargeSchemaBD(appli, G_frmMain().G_ListeTables, "BD2.bd2", bd.ChargeIntroBD2());
+        Repondeur().Vide();
+    }
+    void TearDown() override {
+        G_frmMain().ControlBD = nullptr;
+        G_frmMain().G_ListeTables.Clear();
+    }
+    QString Lignes(ClassTable& table, const QString& suffixe = {}) {
+        return bd.GetContenuUneBD(dossier.Programme() + "\\" + table.NomFichier + suffixe, table, true);
+    }
+    int Col(ClassTable& t, const char* champ) { return t.ListeAttribut.Item(champ)->indice; }
+
+    DossierTemporaire dossier;
+    ClassApplication appli;
+    ControlBD bd;
+    ControlTableur grille;
+};
+
+TEST_F(FormulesDemo, QuoteLinesAndTotalsFillAtLoadAndFollowEdits) {
+    auto lignes = G_frmMain().G_ListeTables.Item("LignesDevis");
+    const QString stockees = Lignes(*lignes, "0000014");
+    // Emptied amounts are filled again at load.
+    QStringList vides;
+    for (QString l : stockees.split(CRLF)) {
+        QStringList v = l.split('\t');
+        v[Col(*lignes, "MontantHT") - 1].clear();
+        vides << v.join('\t');
+    }
+    grille.Initialisation(lignes, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes(vides.join(CRLF), false, false, true, true);
+    EXPECT_EQ(grille.GetTabValeurs(false), stockees);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
+
+    GrilleFlex& g = *grille.FlexGrid;
+    g.SetRow(3);
+    g.SetTextMatrix(3, Col(*lignes, "Quantite"), "3");
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(g.TextMatrix(3, Col(*lignes, "MontantHT")), "165,00");
+    EXPECT_EQ(g.TextMatrix(3, Col(*lignes, "MontantTVA")), "33,00");
+
+    auto devis = G_frmMain().G_ListeTables.Item("Devis");
+    const QString stocke = Lignes(*devis);
+    grille.Initialisation(devis, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes(stocke, false, false, true, true);
+    EXPECT_EQ(grille.GetTabValeurs(false), stocke);
+    g.SetRow(1);
+    g.SetTextMatrix(1, Col(*devis, "TotalHT"), "");
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(grille.GetTabValeurs(false), stocke);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
+}
+
+} // namespace
