@@ -589,12 +589,8 @@ public:
         std::function<QString(ControlTableur&, const QString& texte, const QStringList& mots)> SyntheseTablo;
     };
     static ServicesFormules& CrochetsFormules();
-    // How many times the formulas had the sub-totals computed since the control was made.
-    long AppelsSsTotaux() const { return m_appels_ss_totaux; }
 
 private:
-    void SsTotauxApresFormules();
-    long m_appels_ss_totaux = 0;
     class ContexteLigne;
     class ContexteObjet;
     struct CacheFormules;
@@ -605,8 +601,6 @@ private:
     // A name's value as text; child sums come as number text.
     QString TexteGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString& operateur);
     QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
-    // Set by AddLignes: the sub-totals are computed once after the rows, not after each.
-    bool m_chargement_lignes = false;
     bool m_passe_ligne = false;
     bool m_passe_click = false;
     bool m_passe_bckc = false;

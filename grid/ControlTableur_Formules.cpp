@@ -263,12 +263,7 @@ void ControlTableur::CalculeFormulesLigne(bool en_chargement) {
         passe(G_Table->ListeFormules, G_Table->ListeFormInd);
         passe(G_Table->ListeFormulesLast, G_Table->ListeFormIndLast);
     }
-    // A bulk load computes them once at its end.
-    if (!m_chargement_lignes) SsTotauxApresFormules();
-}
-
-void ControlTableur::SsTotauxApresFormules() {
-    ++m_appels_ss_totaux;
+    // Within a bulk load this only notes that they are due (LotSsTotaux).
     CalculeSsTotaux();
 }
 

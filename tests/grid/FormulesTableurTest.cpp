@@ -214,39 +214,50 @@ TEST_F(FormulesGrille, WhileLoadingOnlyTheFormulasThatRunAlwaysWrite) {
     EXPECT_EQ(evenements, 1);
 }
 
+// A sub-total row computes no formula, yet its own pass still recomputes the sub-totals;
+// the mode "MULTI_BASE" computes nothing, not even them.
 TEST_F(FormulesGrille, SubTotalRowsAndModes) {
-    table->GestionSsTotaux = true;
-    Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
-    Charge("SsToTaUx:\t2\t3\t\t\tTotal\tr0\t\t" + CRLF + Ligne("2", "3", ""));
-    grille.CalculeFormulesLigne(false);
-    EXPECT_EQ(Cellule("Res", 1), "r0");
-    G().SetRow(2);
-    grille.CalculeFormulesLigne(false);
-    EXPECT_EQ(Cellule("Res", 2), "6,00");
-
-    Charge(Ligne("2", "3", ""), "MULTI_BASE");
-    const long avant = grille.AppelsSsTotaux();
-    grille.CalculeFormulesLigne(false);
-    EXPECT_EQ(Cellule("Res"), "r0");
-    EXPECT_EQ(grille.AppelsSsTotaux(), avant);
-}
-
-TEST_F(FormulesGrille, ABulkLoadComputesTheSubTotalsOnce) {
     table->GestionSsTotaux = true;
     table->NomAttrSsTotaux = "A";
     Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
-    QStringList lignes;
-    for (int i = 0; i < 50; ++i) lignes << Ligne(QString::number(i), "1", "");
-    lignes << "SsToTaUx:\t\t\t\t\tTotal\t\t\t";
-    Charge(lignes.join(CRLF));
-    EXPECT_EQ(grille.AppelsSsTotaux(), 1);
-    G().SetRow(3);
+    const QString lignes = Ligne("2", "3", "") + CRLF + "SsToTaUx:\t\t3\t\t\tTotal\tr0\t\t";
+    Charge(lignes);
+    EXPECT_EQ(Cellule("A", 2), "2,00");
+    G().SetTextMatrix(2, Col("A"), "9");
+    G().SetRow(2);
     grille.CalculeFormulesLigne(false);
-    EXPECT_EQ(grille.AppelsSsTotaux(), 2);
-    // A sub-total row's own pass still ends with them.
-    G().SetRow(51);
+    EXPECT_EQ(Cellule("Res", 2), "r0");
+    EXPECT_EQ(Cellule("A", 2), "2,00");
+    G().SetRow(1);
     grille.CalculeFormulesLigne(false);
-    EXPECT_EQ(grille.AppelsSsTotaux(), 3);
+    EXPECT_EQ(Cellule("Res", 1), "6,00");
+
+    Charge(lignes, "MULTI_BASE");
+    G().SetTextMatrix(2, Col("A"), "9");
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "r0");
+    EXPECT_EQ(Cellule("A", 2), "9");
+}
+
+// Each row pass asks for the sub-totals; inside a batch (a bulk load holds one) they are
+// computed when the batch ends.
+TEST_F(FormulesGrille, RowPassesOfABatchComputeTheSubTotalsAtItsEnd) {
+    table->GestionSsTotaux = true;
+    table->NomAttrSsTotaux = "A";
+    Ajoute("A", Formule("FORMULE", "INT B 2 *"));
+    Charge(Ligne("1", "1", "") + CRLF + Ligne("2", "2", "") + CRLF + "SsToTaUx:\t\t\t\t\tTotal\t\t\t");
+    EXPECT_EQ(Cellule("A", 3), "3,00");
+    {
+        ControlTableur::LotSsTotaux lot(grille);
+        for (int r = 1; r <= 2; ++r) {
+            G().SetRow(r);
+            G().SetTextMatrix(r, Col("B"), "5");
+            grille.CalculeFormulesLigne(false);
+            EXPECT_EQ(Cellule("A", 3), "3,00");
+        }
+    }
+    EXPECT_EQ(Cellule("A", 1), "10");
+    EXPECT_EQ(Cellule("A", 3), "20,00");
 }
 
 TEST_F(FormulesGrille, AClickFormulaLocksTheCellBeforeTheEdit) {
@@ -273,7 +284,6 @@ TEST_F(FormulesGrille, ColourPassAtLoadWhenFormulasAreOff) {
     EXPECT_EQ(Fond("Res", 2), 0x0000FFu);
     EXPECT_NE(Fond("Res", 3), 0x00FF00u);
     EXPECT_EQ(Cellule("Statut", 1), "s");
-    EXPECT_EQ(grille.AppelsSsTotaux(), 0);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 
     Ajoute("Couleur", Formule("FORMULE", "BCKC rouge"));

@@ -468,11 +468,16 @@ TEST(DemoTotaux, InvoicesFooter) {
     Collection<std::shared_ptr<ClassTable>> tables;
     ControlBD bd;
     bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+    // The quote totals read their lines through the run's database control.
+    G_frmMain().ControlBD = &bd;
+    G_frmMain().G_ListeTables = tables;
+    Repondeur().Vide();
     ControlTableur grille;
     struct Cas {
         const char* table;
         QStringList pied;
-    } cas[] = {{"Factures", {"S(Total HT)=3872,00", "S(Total TTC)=4646,40"}}, {"Devis", {"S(Total HT)=4431,80"}}};
+    } cas[] = {{"Factures", {"S(Total HT)=3872,00", "S(Total TTC)=4646,40"}},
+               {"Devis", {"S(Total HT)=4431,80", "S(TVA)=886,36", "S(Total TTC)=5318,16"}}};
     for (const Cas& c : cas) {
         auto table = tables.Item(c.table);
         grille.Initialisation(table, "", true, false, "SELECT", nullptr, "", -1);
@@ -484,6 +489,9 @@ TEST(DemoTotaux, InvoicesFooter) {
         for (int i = 0; i < grille.PiedTableur->nb_zones(); ++i) pied << grille.PiedTableur->Zone(i).Caption;
         EXPECT_EQ(pied, c.pied) << c.table;
     }
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
+    G_frmMain().ControlBD = nullptr;
+    G_frmMain().G_ListeTables.Clear();
 }
 
 } // namespace
