@@ -13,9 +13,6 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,14 +369,7 @@ TEST_F(FormulesObjet, AFailureNamesTheFormulaAndTheLineKeepsItsValues) {
 class FormulesDemo : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString source_dir = QStringLiteral(QV_SOURCE_DIR "/demo");
-        QDirIterator it(source_dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            QFile f(source);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            dossier.Ecrit(QDir(source_dir).relativeFilePath(source), f.readAll());
-        }
+        ASSERT_TRUE(dossier.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
         G_frmMain().G_AppPath = dossier.Programme();
         G_frmMain().ControlBD = &bd;
         MultiUser::G_Utilisateur = "DEFAUT";
