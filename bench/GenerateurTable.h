@@ -9,11 +9,15 @@
 #include "core/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/MultiUser.h"
+#include "engine/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include <QFile>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -90,6 +94,18 @@ QString Enregistrements() {
         texte += valeurs.join('\t');
     }
     return texte;
+}
+
+// The application folder of a run in a temporary folder: a settings object, the user
+// "DEFAUT" and its folder. Returns the folder in the program's form.
+inline QString PrepareProgramme(const QTemporaryDir& dossier) {
+    const QString racine = Disque::Programme(dossier.path());
+    G_frmMain().G_AppPath = racine;
+    G_frmMain().G_Application = std::make_shared<ClassApplication>();
+    G_frmMain().G_Application->FonctionnementBD = QStringLiteral("NORMAL");
+    MultiUser::G_Utilisateur = QStringLiteral("DEFAUT");
+    Disque::CreeDossier(racine + QStringLiteral("\\DEFAUT"));
+    return racine;
 }
 
 // The fields of the generated records, typed so that the grid renders and sorts them by kind.

@@ -128,11 +128,7 @@ int main(int argc, char** argv) {
     Plateforme::InstalleServiceMessages(&messages);
 
     QTemporaryDir dossier;
-    const QString racine = Disque::Programme(dossier.path());
-    G_frmMain().G_AppPath = racine;
-    G_frmMain().G_Application = std::make_shared<ClassApplication>();
-    MultiUser::G_Utilisateur = QStringLiteral("DEFAUT");
-    Disque::CreeDossier(racine + QStringLiteral("\\DEFAUT"));
+    PrepareProgramme(dossier);
     // Every row in the grid, the formula columns included.
     LignesTableur::FixeCapaciteCellules(qsizetype(NbLignes + 1) * 30);
 

@@ -268,12 +268,7 @@ int main(int argc, char** argv) {
     Plateforme::InstalleServiceMessages(&messages);
 
     QTemporaryDir dossier;
-    const QString racine = Disque::Programme(dossier.path());
-    G_frmMain().G_AppPath = racine;
-    G_frmMain().G_Application = std::make_shared<ClassApplication>();
-    G_frmMain().G_Application->FonctionnementBD = QStringLiteral("NORMAL");
-    MultiUser::G_Utilisateur = QStringLiteral("DEFAUT");
-    Disque::CreeDossier(racine + QStringLiteral("\\DEFAUT"));
+    const QString racine = PrepareProgramme(dossier);
 
     auto table = TableClientsTypee();
     ControlBD bd;

@@ -113,6 +113,8 @@ struct Cas {
     Effet effet;
     int fond;
     const char* message;
+    // Effet::Type: the column's type afterwards.
+    const char* type_attr = "PHOTO:1";
 };
 
 class CasFormulesGrille : public FormulesGrille, public ::testing::WithParamInterface<Cas> {};
@@ -130,7 +132,7 @@ TEST_P(CasFormulesGrille, CelluleEtEffet) {
     case Effet::Fond: EXPECT_EQ(Fond(c.colonne), quint32(c.fond)) << c.formule; break;
     case Effet::Verrou: EXPECT_TRUE(grille.GetVerrouAttr(c.colonne)) << c.formule; break;
     case Effet::Cachee: EXPECT_EQ(G().ColWidth(Col(c.colonne)), 0) << c.formule; break;
-    case Effet::Type: EXPECT_EQ(table->ListeAttribut.Item(c.colonne)->TypeAttr, "PHOTO:1"); break;
+    case Effet::Type: EXPECT_EQ(table->ListeAttribut.Item(c.colonne)->TypeAttr, c.type_attr) << c.formule; break;
     }
     if (c.effet != Effet::Verrou) {
         EXPECT_FALSE(grille.GetVerrouAttr(c.colonne));
@@ -150,12 +152,52 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"FORMULE", "PRIX_DBL A B *", "", "", "Res", "2", "3,5", "", "7,00", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "PRIX_DBL A B -", "", "", "Res", "100", "12,5", "", "87,50", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "INT Absent", "", "", "Res", "", "", "", "0", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "INT A", "", "", "Res", "2,5", "", "", "3", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "INT A", "", "", "Res", "", "", "", "0", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DBL_4DBL A B /", "", "", "Res", "10", "0", "", "0,0000", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DBL_4DBL A B POW", "", "", "Res", "0", "2", "", "0,0000", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DBL_4DBL A B pow", "", "", "Res", "2", "3", "", "8,0000", Effet::Aucun, 0, ""},
+        // Operators never remove entries: c times (b + c).
+        Cas{"FORMULE", "PRIX_DBL A B Statut + *", "", "", "Res", "1", "2", "3", "15,00", Effet::Aucun, 0, ""},
+        // An operator with fewer than two entries is a word (0).
+        Cas{"FORMULE", "PRIX_DBL + A", "", "", "Res", "4", "", "", "4,00", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "PRIX_INT A B *", "", "", "Res", "1000", "2,5", "", "2\u00a0500", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "PRIX_3DBL A", "", "", "Res", "1,2346", "", "", "1,235", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DBL_6DBL A B /", "", "", "Res", "1", "3", "", "0,333333", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "VIRE_ZERO 100", "", "", "Res", "", "", "", "100", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "VIRE_ZERO 1 4 /", "", "", "Res", "", "", "", "0,25", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "HEX A", "", "", "Res", "255", "", "", "FF0000", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "HEX Statut", "", "", "Res", "", "", "rouge", "000000", Effet::Aucun, 0, ""},
+        // SOMME_FILS is no keyword of the grid: arithmetic.
+        Cas{"FORMULE", "SOMME_FILS A", "", "", "Res", "5", "", "", "5,00", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR A B", "", "", "Res", "", "xyz", "", "xyz", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR A B", "", "", "Res", "xyz", "", "", "xyz ", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "LEFT12 Statut", "", "", "Res", "", "", "abc", "a", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "ULEFT2 Statut", "", "", "Res", "", "", "abc", "AB", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "LCASE Statut A", "", "", "Res", "X", "", "AbC", "abc x", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "EVAL Statut", "", "", "Res", "7", "", "A", "7", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "REPLACE Statut a o", "", "", "Res", "", "", "banana", "bonono", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DICO_LISTE_VALS Statut A B", "", "", "Res", "a;b;c", "1;2;3", "b", "2", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DICO_LISTE_VALS Statut A B", "", "", "Res", "a;b;c", "1;2", "b", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DICO_INTERVALLE_TABLE Statut Tranches Seuil Taux", "", "", "Res", "", "", "x", "0",
+            Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DICO_INTERVALLE_TABLE Statut Tranches Seuil", "", "", "Res", "", "", "5", "0", Effet::Aucun,
+            0, ""},
+        Cas{"FORMULE", "TEXTE_STR_LISTE_FILS A B", "", "", "Res", "1", "2", "", "1;2", Effet::Aucun, 0, ""},
         Cas{"IF", "STR payé", "Statut = OK", "STR dû", "Res", "", "", "OK", "payé", Effet::Aucun, 0, ""},
         Cas{"IF", "STR payé", "Statut = OK", "STR dû", "Res", "", "", "x", "dû", Effet::Aucun, 0, ""},
         Cas{"IF", "STR vide", "Statut = NIL", "", "Res", "", "", "", "vide", Effet::Aucun, 0, ""},
         Cas{"IF", "STR vide", "Statut = NIL", "", "Res", "", "", "x", "r0", Effet::Aucun, 0, ""},
         Cas{"IF", "STR x_NomAttr", "A > B", "STR non", "Res", "3", "2", "", "xRes", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "", "STR non", "Res", "", "", "", "oui", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "Statut IN a;OK;b", "STR non", "Res", "", "", "OK", "oui", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "Statut = en\\_cours", "STR non", "Res", "", "", "en cours", "oui", Effet::Aucun, 0, ""},
+        // "&&" without spaces: both tested; the second fails.
+        Cas{"IF", "STR oui", "Statut = OK&&A = 1", "STR non", "Res", "2", "", "OK", "non", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "Statut = OK&&A = 1", "STR non", "Res", "1", "", "OK", "oui", Effet::Aucun, 0, ""},
+        // With spaces the second condition takes its field name as the operator.
+        Cas{"IF", "STR oui", "Statut = OK && A = 1", "STR non", "Res", "1", "", "OK", "non", Effet::Aucun, 0,
+            "Operateur comparaison inconnu !!"},
         Cas{"DIFF_DATE", "D1|D2|d", "", "", "Res", "", "", "", "10", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 D2 d", "", "", "Res", "", "", "", "10", Effet::Aucun, 0, ""},
         Cas{"CALCUL_DATE", "+|D1|A|m", "", "", "Res", "2", "", "", "01/03/24", Effet::Aucun, 0, ""},
@@ -168,6 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"FORMULE", "VERROU OUI", "", "", "Res", "", "", "", "r0", Effet::Verrou, 0, ""},
         Cas{"FORMULE", "VISIBLE NON", "", "", "Res", "", "", "", "r0", Effet::Cachee, 0, ""},
         Cas{"FORMULE", "ATTR_TYPE PHOTO%1", "", "", "Res", "", "", "", "r0", Effet::Type, 0, ""},
+        Cas{"FORMULE", "ATTR_TYPE _Statut", "", "", "Res", "", "", "DATE", "r0", Effet::Type, 0, "", "DATE"},
+        Cas{"FORMULE", "ATTR_TYPE _Statut", "", "", "Res", "", "", "", "r0", Effet::Type, 0, "", "CHAINE"},
+        Cas{"FORMULE", "ATTR_TYPE", "", "", "Res", "", "", "", "r0", Effet::Type, 0,
+            "Erreur: Formule ATTR_TYPE INVALIDE !!", "CHAINE"},
+        Cas{"FORMULE", "OBLIGATOIRE OUI", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "VERROU NON", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "CALCUL_DATE - D1 1 y", "", "", "Res", "", "", "", "01/01/23", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "CALCUL_DATE + D1 B", "", "", "Res", "", "x", "", "01/01/24", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "CALCUL_DATE + Statut 3 d", "", "", "Res", "", "", "", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 D2 m", "", "", "Res", "", "", "", "0", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "x", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE Statut D2 age", "", "", "Res", "", "", "12/01/04", "19", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "LAST_DAY_MOIS D1 Statut", "", "", "Res", "", "", "x", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "INT 255", "", "", "Couleur", "", "", "", "255", Effet::Fond, 255, ""},
         Cas{"FORMULE", "STR rouge", "", "", "Couleur", "", "", "", "rouge", Effet::Fond, 0, ""},
         Cas{"FORMULE", "STR x", "", "", "Coche", "", "", "", "0", Effet::Aucun, 0, ""},
