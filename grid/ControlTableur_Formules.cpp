@@ -14,6 +14,7 @@
 #include "core/formules/Formules.h"
 #include "engine/ClassApplication.h"
 #include "engine/ControlBD.h"
+#include "grid/ClicTableur.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -49,6 +50,9 @@ std::optional<QString> NomReserve(const QString& nom) {
     if (nom == QLatin1String("_MOIS_COURANT")) return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
     return std::nullopt;
 }
+
+// A child file's key, appended to the child table's file name: empty or a plain file name.
+bool CleDeFichierSure(const QString& cle) { return cle.isEmpty() || ClicTableur::NomFichierSur(cle); }
 
 QString SeparateurFils(const QString& operateur) {
     if (operateur == QLatin1String("TEXTE_STR_FILS") || operateur == QLatin1String("TEXTE_STR_LISTE_FILS") ||
@@ -433,6 +437,10 @@ QString ControlTableur::TexteGeneral(const QString& nom, const QString& TypeSort
         if (type.size() < 2) throw Formules::ErreurFormule(("pas de table fille: " + gauche).toStdString());
         const QString cellule = ligne >= 1 ? MSFlexGrid1->TextMatrix(ligne, attr.indice) : QString();
         if (!cellule.contains('|')) return nombre ? QStringLiteral("0") : QString();
+        // The key ends the child file's name: one that is no plain file name reads no rows.
+        if (type.at(0) != QLatin1String("TABLO") && type.at(0) != QLatin1String("INFOS") &&
+            !CleDeFichierSure(Divers::LibelleDePaire(cellule)))
+            return nombre ? QStringLiteral("0") : QString();
         const QString dossier = table_pere ? table_pere->dossier : G_Table->dossier;
         const QVariant v = BD().GetValAttributDistant(G_Table.get(), gauche, type.at(0), type.at(1), droite,
                                                       Divers::LibelleDePaire(cellule), cellule, TypeSortie, dossier,
@@ -463,6 +471,7 @@ QString ControlTableur::GeneTablo(const ClassAttribut& attr, const QString& vale
     if (type.size() < 2) throw Formules::ErreurFormule(("pas de table fille: " + attr.Nom).toStdString());
     const auto* fille = G_frmMain().G_ListeTables.Find(type.at(1));
     if (!fille || !*fille) throw Formules::ErreurFormule(("table absente: " + type.at(1)).toStdString());
+    if (!CleDeFichierSure(Divers::LibelleDePaire(valeur))) return QString();
     const QString dossier = G_Table ? G_Table->dossier : QString();
     QString texte = Divers::LitFichierTexte(G_frmMain().G_AppPath + '\\' + dossier + '\\' + (*fille)->BasenameFichier +
                                             Divers::LibelleDePaire(valeur));

@@ -481,4 +481,25 @@ TEST_F(FormulesDemo, QuoteLinesAndTotalsFillAtLoadAndFollowEdits) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
 }
 
+// A link cell whose key is no plain file name reads no child rows: the total is 0, and the
+// file the key names is never read.
+TEST_F(FormulesDemo, ALinkKeyThatIsNoFileNameReadsNoRows) {
+    const QByteArray lignes("EnTeTe:ClE_InTeRnE\tReference\tDesignation\tQuantite\tPrixUnitaire\tMontantHT\tTauxTVA"
+                            "\tMontantTVA\r\n0000001\tP\tD\t1\t99,00\t99,00\t20\t19,80");
+    dossier.Ecrit("Donnees/LignesDevisX", lignes);
+    dossier.Ecrit("LignesDevis", lignes);
+    auto devis = G_frmMain().G_ListeTables.Item("Devis");
+    grille.Initialisation(devis, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes(Lignes(*devis), false, false, true, true);
+    GrilleFlex& g = *grille.FlexGrid;
+    for (const char* cle : {"|\\..\\..\\LignesDevis", "|X"}) {
+        g.SetRow(1);
+        g.SetTextMatrix(1, Col(*devis, "Lignes"), cle);
+        grille.CalculeFormulesLigne(false);
+        const QString attendu = QString(cle) == "|X" ? "99,00" : "0,00";
+        EXPECT_EQ(g.TextMatrix(1, Col(*devis, "TotalHT")), attendu) << cle;
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
+}
+
 } // namespace
