@@ -156,6 +156,7 @@ public:
     // Child rows, dotted names and the current date are no names here: they stand for
     // themselves.
     QString Texte(const QString& mot, const QString&) override { return BD().GetValAttr(table, valeurs, mot); }
+    bool ACellule() override { return false; }
     QString ValeurAttribut(const QString& nom_attr) override {
         const ClassAttribut& a = Attribut(nom_attr);
         const qsizetype i = a.indice - 1;

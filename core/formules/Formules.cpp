@@ -359,6 +359,7 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     case MotCle::DiffDate: Exige(t, 4); return CalculDiffDate(m.mid(1, 3).join('|'), ctx);
     case MotCle::LastDayMois: Exige(t, 3); return LastDayMois(m.mid(1, 2).join('|'), ctx);
     case MotCle::Bckc: {
+        if (!ctx.ACellule()) return std::nullopt;
         Exige(t, 2);
         bool ok = false;
         const int couleur = LitEntier(m.at(1), &ok);
@@ -366,11 +367,23 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         ctx.MetCouleurFond(couleur);
         return std::nullopt;
     }
-    case MotCle::Verrou: Exige(t, 2); ctx.MetVerrou(m.at(1) == QLatin1String("OUI")); return std::nullopt;
-    case MotCle::Obligatoire: ctx.MetObligatoire(m.mid(1)); return std::nullopt;
-    case MotCle::ClickAttr: ctx.MetClickAttr(m.size() > 1 ? m.at(1) : Vide); return std::nullopt;
+    case MotCle::Verrou:
+        if (!ctx.ACellule()) return std::nullopt;
+        Exige(t, 2);
+        ctx.MetVerrou(m.at(1) == QLatin1String("OUI"));
+        return std::nullopt;
+    case MotCle::Obligatoire:
+        if (ctx.ACellule()) ctx.MetObligatoire(m.mid(1));
+        return std::nullopt;
+    case MotCle::ClickAttr:
+        if (ctx.ACellule()) ctx.MetClickAttr(m.size() > 1 ? m.at(1) : Vide);
+        return std::nullopt;
     case MotCle::Image: ctx.MetImage(m.size() > 1 ? m.at(1) : Vide); return std::nullopt;
-    case MotCle::Visible: Exige(t, 2); ctx.MetVisible(m.at(1) == QLatin1String("OUI")); return std::nullopt;
+    case MotCle::Visible:
+        if (!ctx.ACellule()) return std::nullopt;
+        Exige(t, 2);
+        ctx.MetVisible(m.at(1) == QLatin1String("OUI"));
+        return std::nullopt;
     case MotCle::EurosLettres: {
         if (saute) return std::nullopt;
         Exige(t, 2);

@@ -93,6 +93,10 @@ public:
     // table has no field of that name.
     virtual QString ValeurAttribut(const QString& nom_attr) = 0;
 
+    // False where the formula has no cell or field (a row held as values): "BCKC", "VERROU",
+    // "OBLIGATOIRE", "CLICK_ATTR" and "VISIBLE" then end the formula at once, whatever
+    // their words.
+    virtual bool ACellule() { return true; }
     // Effects on the formula's cell or field. Nothing by default.
     virtual void MetCouleurFond(int couleur);
     virtual void MetVerrou(bool verrou);

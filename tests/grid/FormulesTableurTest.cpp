@@ -387,7 +387,9 @@ TEST_F(FormulesObjet, FormulasOfALineHeldAsValues) {
     auto premier = Formule("FORMULE", "STR premier");
     premier->ExecuterFirst = true;
     Formule2("Qte", premier);
-    Formule2("Prix", Formule("FORMULE", "BCKC 255"));
+    // The cell's actions end the formula at once, whatever their words.
+    Formule2("Prix", Formule("FORMULE", "BCKC rouge"));
+    Formule2("Prix", Formule("FORMULE", "VERROU"));
     Formule2("Jours", Formule("FORMULE", "STR _DATE_COURANTE A"));
     QStringList valeurs{"0000001", "10", "4", "", "", "", "01/01/24", "11/01/24"};
     grille.CalculeFormulesObjet(*sous, valeurs);
