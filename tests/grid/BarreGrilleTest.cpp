@@ -14,6 +14,7 @@
 #include "grid/FonctionsTableur.h"
 #include "grid/frmRecherche.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,20 +24,14 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 std::shared_ptr<ClassTable> Table(const QString& nom) {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = t->Libelle = nom;
+    auto t = TableAvecCle(nom);
+    t->Libelle = nom;
     t->BasenameFichier = nom + ".txt";
     t->NomFichier = nom + ".txt";
-    t->CreerCleInterne();
-    short i = 1;
     for (const char* champ : {"Nom", "Etat"}) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = a->Libelle = champ;
-        a->TypeAttr = "CHAINE";
-        a->LargeurColonne = 1000;
-        a->Visible = a->Modifiable = true;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, champ);
+        auto a = AjouteColonne(*t, champ, "CHAINE", 1000);
+        a->Libelle = champ;
+        a->Modifiable = true;
     }
     t->ModeEcriture = t->Modification = t->Modification_tmp = true;
     t->Creation = t->Suppression = t->Impression = true;

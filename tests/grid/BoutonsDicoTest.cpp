@@ -11,6 +11,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -24,22 +25,14 @@ struct Champ {
 };
 
 std::shared_ptr<ClassTable> Table(const QString& nom, const QString& dossier, std::initializer_list<Champ> champs) {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = nom;
+    auto t = TableAvecCle(nom);
     t->Libelle = "Table " + nom;
     t->dossier = dossier;
     t->Modification = t->Modification_tmp = t->ModeEcriture = true;
-    t->CreerCleInterne();
-    short i = 1;
     for (const Champ& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c.nom;
+        auto a = AjouteColonne(*t, c.nom, c.type, 900);
         a->Libelle = c.nom;
-        a->TypeAttr = c.type;
-        a->LargeurColonne = 900;
-        a->Visible = a->Modifiable = true;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, c.nom);
+        a->Modifiable = true;
     }
     return t;
 }

@@ -10,6 +10,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -42,22 +43,13 @@ int Col(const char* nom) {
 }
 
 std::shared_ptr<ClassTable> TableClic() {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = "Clic";
+    auto t = TableAvecCle("Clic");
     t->dossier = "Donnees";
     t->Modification = t->Modification_tmp = t->ModeEcriture = true;
-    t->CreerCleInterne();
-    short i = 1;
     for (const ChampClic& c : ChampsClic) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c.nom;
+        auto a = AjouteColonne(*t, c.nom, c.type, 900);
         a->Libelle = c.nom;
-        a->TypeAttr = c.type;
-        a->LargeurColonne = 900;
-        a->Visible = true;
         a->Modifiable = true;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, c.nom);
     }
     return t;
 }
@@ -97,11 +89,7 @@ protected:
     GrilleFlex& G() { return *grille.FlexGrid; }
     // A left click released on a data cell, as the grid reports it.
     void Clic(int r, const char* champ, int shift = 0, int bouton = 1) { ClicCol(r, Col(champ), shift, bouton); }
-    void ClicCol(int r, int c, int shift = 0, int bouton = 1) {
-        G().SetRow(r);
-        G().SetCol(c);
-        grille.FlexGrid_MouseUp(bouton, shift, 0, G().RowHeight(0) + 10);
-    }
+    void ClicCol(int r, int c, int shift = 0, int bouton = 1) { ClicCellule(grille, r, c, shift, bouton); }
 
     DossierTemporaire dossier;
     std::shared_ptr<ClassTable> table;

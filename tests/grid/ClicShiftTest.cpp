@@ -4,6 +4,7 @@
 #include "core/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -12,23 +13,11 @@
 namespace {
 
 std::shared_ptr<ClassTable> TablePlage() {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = "Plage";
+    auto t = TableAvecCle("Plage");
     t->Modification = t->Modification_tmp = t->ModeEcriture = true;
-    t->CreerCleInterne();
     // A formula column: clicking it opens no editor, so only the selection moves.
     const std::pair<const char*, const char*> champs[] = {{"Nom", "CHAINE"}, {"Calcul", "FORMULE"}};
-    short i = 1;
-    for (const auto& [nom, type] : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = nom;
-        a->Libelle = nom;
-        a->TypeAttr = type;
-        a->LargeurColonne = 1500;
-        a->Visible = true;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, nom);
-    }
+    for (const auto& [nom, type] : champs) AjouteColonne(*t, nom, type, 1500)->Libelle = nom;
     return t;
 }
 
@@ -51,16 +40,7 @@ protected:
         const QPoint centre = G().visualRect(G().model()->index(ligne - 1, colonne)).center();
         QTest::mouseClick(G().viewport(), Qt::LeftButton, touches, centre);
     }
-    bool Surlignee(int ligne) {
-        const int r = G().Row();
-        const int c = G().Col();
-        G().SetRow(ligne);
-        G().SetCol(2);
-        const bool oui = G().CellBackColor() == quint32(grille.CouleurSelection());
-        G().SetRow(r);
-        G().SetCol(c);
-        return oui;
-    }
+    bool Surlignee(int ligne) { return FondCellule(G(), ligne, 2) == quint32(grille.CouleurSelection()); }
 
     ControlTableur grille;
 };

@@ -13,6 +13,7 @@
 #include "grid/FenetresTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -31,22 +32,14 @@ struct ChampCol {
 };
 
 std::shared_ptr<ClassTable> TableColonnes(std::initializer_list<ChampCol> champs, const QString& nom = "Articles") {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = nom;
+    auto t = TableAvecCle(nom);
     t->dossier = "Donnees";
     t->Modification = t->Modification_tmp = t->ModeEcriture = true;
-    t->CreerCleInterne();
     for (const ChampCol& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c.nom;
+        auto a = AjouteColonne(*t, c.nom, "CHAINE", 1000, c.visible);
         a->Libelle = QString("Lib ") + c.nom;
-        a->TypeAttr = "CHAINE";
         a->CategColonne = c.categ;
         a->Longueur = c.longueur;
-        a->LargeurColonne = 1000;
-        a->Visible = c.visible;
-        a->indice = short(t->ListeAttribut.Count() + 1);
-        t->ListeAttribut.Add(a, c.nom);
     }
     return t;
 }

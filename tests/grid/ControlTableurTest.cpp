@@ -13,6 +13,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -115,17 +116,10 @@ std::shared_ptr<ClassTable> TableEssai() {
         {"Couleur", "COULEUR", 600, true},   {"Notes", "TEXTE", 2000, true},    {"Liste", "LISTE:A;B", 800, true},
         {"Cache", "CHAINE", 1000, false},
     };
-    short i = 1;
     for (const Champ& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c.nom;
+        auto a = AjouteColonne(*t, c.nom, c.type, c.largeur, c.visible);
         a->Libelle = QString(c.nom) + " (libellé)";
-        a->TypeAttr = c.type;
-        a->LargeurColonne = c.largeur;
-        a->Visible = c.visible;
         a->StyleModifiable = true;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, c.nom);
     }
     t->GestionTitres = t->GestionSeparateurs = t->GestionSsTotaux = true;
     t->CouleurTitresIHM = "&H000080";
@@ -241,16 +235,8 @@ TEST_F(GrilleEssai, FiltersAndCapacityHoldRowsBackForTheSave) {
 
 TEST_F(GrilleEssai, RowsBeyondTheCellLimitWaitForTheSave) {
     // A wide table reaches the limit in a few hundred rows.
-    auto large = std::make_shared<ClassTable>();
-    large->NomTable = "Large";
-    large->CreerCleInterne();
-    for (short i = 2; i <= 600; ++i) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = "C" + QString::number(i);
-        a->TypeAttr = "CHAINE";
-        a->indice = i;
-        large->ListeAttribut.Add(a, a->Nom);
-    }
+    auto large = TableAvecCle("Large");
+    for (int i = 2; i <= 600; ++i) AjouteChamp(*large, "C" + QString::number(i))->TypeAttr = "CHAINE";
     grille.Initialisation(large, "", false, false, "SELECT", nullptr, "", -1);
     QStringList lignes;
     for (int r = 0; r < 600; ++r) lignes.append(QString::number(r) + QString("\tv").repeated(599));
@@ -430,12 +416,9 @@ TEST_F(GrilleEssai, OtherModesHaveNoTicks) {
 
 TEST_F(GrilleEssai, BindingFlagsFooterAndLayout) {
     table->ListeAttribut.Item("Prix")->CalculColonne = "SOMME_DBL";
-    auto photo = std::make_shared<ClassAttribut>();
-    photo->Nom = "Photo";
+    auto photo = AjouteChamp(*table, "Photo");
     photo->TypeAttr = "PHOTO:a;b;c;50";
     photo->Visible = true;
-    photo->indice = short(table->ListeAttribut.Count() + 1);
-    table->ListeAttribut.Add(photo, "Photo");
     grille.resize(600, 400);
     grille.Initialisation(table, "", true, false, "SELECT", nullptr, "p1\tp2", -1);
     EXPECT_TRUE(grille.G_CalculPresent);

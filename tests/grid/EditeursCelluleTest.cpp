@@ -12,6 +12,7 @@
 #include "grid/FenetresTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -69,23 +70,15 @@ constexpr int Largeur = 1200;
 // Grid columns: 2 the type under test, 3 "Suite" (the next editable one), 4 "Grand", whose
 // four lines keep the row tall.
 std::shared_ptr<ClassTable> TableDe(const QString& type) {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = "Editeurs";
+    auto t = TableAvecCle("Editeurs");
     t->dossier = "Donnees";
     t->Modification = t->Modification_tmp = t->ModeEcriture = true;
-    t->CreerCleInterne();
-    short i = 1;
     for (const auto& [nom, type_champ] :
          {std::pair<QString, QString>{"Champ", type}, {"Suite", "CHAINE"}, {"Grand", "TEXTE"}}) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = nom;
+        auto a = AjouteColonne(*t, nom, type_champ, Largeur);
         a->Libelle = nom;
-        a->TypeAttr = type_champ;
-        a->LargeurColonne = Largeur;
         a->Longueur = 20;
-        a->Visible = a->Modifiable = true;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, nom);
+        a->Modifiable = true;
     }
     return t;
 }
@@ -113,11 +106,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&grille));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
-    void Clic(int r, int c) {
-        G().SetRow(r);
-        G().SetCol(c);
-        grille.FlexGrid_MouseUp(1, 0, 0, G().RowHeight(0) + 10);
-    }
+    void Clic(int r, int c) { ClicCellule(grille, r, c); }
     QList<QWidget*> Visibles() const {
         QList<QWidget*> l;
         for (QWidget* w : std::initializer_list<QWidget*>{

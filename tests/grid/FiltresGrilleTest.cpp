@@ -27,6 +27,7 @@ inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes
 #include "controls/ControlPeriode.h"
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -44,15 +45,8 @@ namespace {
 const QString DossierDemo = QStringLiteral(QV_SOURCE_DIR "/demo");
 
 std::shared_ptr<ClassTable> TableEssai() {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = "Essai";
-    t->CreerCleInterne();
-    for (const char* nom : {"Date", "Prix", "Ville"}) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = nom;
-        a->indice = static_cast<short>(t->ListeAttribut.Count() + 1);
-        t->ListeAttribut.Add(a, a->Nom);
-    }
+    auto t = TableAvecCle("Essai");
+    for (const char* nom : {"Date", "Prix", "Ville"}) AjouteChamp(*t, nom);
     return t;
 }
 

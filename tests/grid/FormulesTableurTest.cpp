@@ -11,6 +11,7 @@
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,25 +22,17 @@ const QString CRLF = QStringLiteral("\r\n");
 
 // Key, A, B, D1, D2, Statut, Res, Couleur, Coche.
 std::shared_ptr<ClassTable> TableFormules() {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = "Calculs";
+    auto t = TableAvecCle("Calculs");
     t->Libelle = "Calculs";
     t->dossier = "Donnees";
-    t->CreerCleInterne();
     const std::pair<const char*, const char*> champs[] = {
         {"A", "NUMERIQUE"}, {"B", "NUMERIQUE"}, {"D1", "DATE"},        {"D2", "DATE"},
         {"Statut", "CHAINE"}, {"Res", "CHAINE"}, {"Couleur", "COULEUR"}, {"Coche", "CADI"},
     };
-    short i = 1;
     for (const auto& [nom, type] : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = a->Libelle = nom;
-        a->TypeAttr = type;
-        a->LargeurColonne = 1000;
-        a->Visible = true;
+        auto a = AjouteColonne(*t, nom, type, 1000);
+        a->Libelle = nom;
         a->Modifiable = true;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, nom);
     }
     return t;
 }
@@ -347,10 +340,7 @@ TEST_F(FormulesGrille, AChildGridReadsItsParentRow) {
     auto pere = std::make_shared<ClassTable>();
     pere->NomTable = "Devis";
     pere->CreerCleInterne();
-    auto nom = std::make_shared<ClassAttribut>();
-    nom->Nom = "Nom";
-    nom->indice = 2;
-    pere->ListeAttribut.Add(nom, "Nom");
+    AjouteChamp(*pere, "Nom");
     Ajoute("Res", Formule("FORMULE", "STR OBJET.Nom objet.Nom"));
     grille.Initialisation(table, "", false, false, "NORMAL", pere, "0000009\tMartin", -1);
     grille.AddLignes(Ligne("1", "2", ""), false, false, true, true);
@@ -364,16 +354,8 @@ class FormulesObjet : public FormulesGrille {
 protected:
     void SetUp() override {
         FormulesGrille::SetUp();
-        sous = std::make_shared<ClassTable>();
-        sous->NomTable = "Lignes";
-        sous->CreerCleInterne();
-        short i = 1;
-        for (const char* n : {"Qte", "Prix", "Montant", "Total", "Jours", "D1", "D2"}) {
-            auto a = std::make_shared<ClassAttribut>();
-            a->Nom = n;
-            a->indice = ++i;
-            sous->ListeAttribut.Add(a, n);
-        }
+        sous = TableAvecCle("Lignes");
+        for (const char* n : {"Qte", "Prix", "Montant", "Total", "Jours", "D1", "D2"}) AjouteChamp(*sous, n);
     }
     void Formule2(const char* champ, const std::shared_ptr<ClassFormule>& f) {
         sous->ListeAttribut.Item(champ)->ListeFormules.Add(f);

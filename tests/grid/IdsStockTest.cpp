@@ -8,6 +8,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -18,21 +19,14 @@
 namespace {
 
 std::shared_ptr<ClassTable> Table(const QString& nom, const QStringList& champs) {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = nom;
+    auto t = TableAvecCle(nom);
     t->dossier = "Donnees";
     t->Modification = t->Modification_tmp = t->ModeEcriture = true;
-    t->CreerCleInterne();
-    short i = 1;
     for (const QString& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c.section(':', 0, 0);
-        a->TypeAttr = c.contains(':') ? c.section(':', 1) : QStringLiteral("CHAINE");
-        a->LargeurColonne = 900;
-        a->Visible = a->Modifiable = true;
+        auto a = AjouteColonne(*t, c.section(':', 0, 0), c.contains(':') ? c.section(':', 1) : QStringLiteral("CHAINE"),
+                               900);
+        a->Modifiable = true;
         a->Longueur = 10;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, a->Nom);
     }
     return t;
 }
@@ -171,9 +165,7 @@ TEST_F(IdsMySql, AnEditedCellListsItsRow) {
     LieIds({"21", "22"});
     grille.resize(1200, 400);
     grille.BrancheEvenements();
-    G().SetRow(2);
-    G().SetCol(2);
-    grille.FlexGrid_MouseUp(1, 0, 0, G().RowHeight(0) + 10);
+    ClicCellule(grille, 2, 2);
     ASSERT_FALSE(grille.ZoneChaine->isHidden());
     grille.ZoneChaine->setText("Neuf");
     grille.ZoneChaine->setText("Neuf2");
@@ -313,11 +305,7 @@ TEST_F(Grille, DictionaryListTakesOnlyItsValues) {
     Lie(t, {"\ta\tDeux", "\tb\tAutre"});
     grille.resize(1200, 400);
     grille.BrancheEvenements();
-    const auto clic = [&](int r) {
-        G().SetRow(r);
-        G().SetCol(3);
-        grille.FlexGrid_MouseUp(1, 0, 0, G().RowHeight(0) + 10);
-    };
+    const auto clic = [&](int r) { ClicCellule(grille, r, 3); };
     clic(1);
     ASSERT_FALSE(grille.ZoneDico->isHidden());
     EXPECT_FALSE(grille.ZoneDico->isEditable());

@@ -2,6 +2,7 @@
 #include "core/ClassAttribut.h"
 #include "core/ClassTable.h"
 #include "grid/LignesTableur.h"
+#include "tests/grid/TablesEssai.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -9,16 +10,8 @@
 namespace {
 
 std::shared_ptr<ClassTable> Table() {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = "T";
-    t->CreerCleInterne();
-    short i = 1;
-    for (const char* nom : {"Nom", "Ville", "Prix", "Date"}) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = nom;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, nom);
-    }
+    auto t = TableAvecCle("T");
+    for (const char* nom : {"Nom", "Ville", "Prix", "Date"}) AjouteChamp(*t, nom);
     t->GestionTitres = t->GestionSeparateurs = t->GestionSsTotaux = true;
     return t;
 }

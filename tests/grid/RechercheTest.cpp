@@ -8,6 +8,7 @@
 #include "grid/FenetresTableur.h"
 #include "grid/frmRecherche.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -27,21 +28,11 @@ const char* const Types[][2] = {
 };
 
 std::shared_ptr<ClassTable> TableRecherche() {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = "Clients";
+    auto t = TableAvecCle("Clients");
     t->dossier = "Donnees";
     t->Modification = t->Modification_tmp = t->ModeEcriture = true;
-    t->CreerCleInterne();
-    for (const auto& c : Types) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c[0];
-        a->Libelle = c[0];
-        a->TypeAttr = c[1];
-        a->LargeurColonne = QLatin1String(c[0]) == QLatin1String("Cache") ? 0 : 900;
-        a->Visible = true;
-        a->indice = short(t->ListeAttribut.Count() + 1);
-        t->ListeAttribut.Add(a, c[0]);
-    }
+    for (const auto& c : Types)
+        AjouteColonne(*t, c[0], c[1], QLatin1String(c[0]) == QLatin1String("Cache") ? 0 : 900)->Libelle = c[0];
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -45,22 +46,13 @@ protected:
         G_FenetresTableur() = FenetresTableur();
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         Repondeur().Vide();
-        table = std::make_shared<ClassTable>();
-        table->NomTable = "Saisie";
+        table = TableAvecCle("Saisie");
         table->dossier = "Donnees";
         table->Modification = table->Modification_tmp = table->ModeEcriture = true;
-        table->CreerCleInterne();
-        short i = 1;
         for (const Champ& c : Champs) {
-            auto a = std::make_shared<ClassAttribut>();
-            a->Nom = c.nom;
-            a->TypeAttr = c.type;
-            a->LargeurColonne = c.largeur;
-            a->Visible = true;
+            auto a = AjouteColonne(*table, c.nom, c.type, c.largeur);
             a->Modifiable = c.modifiable;
             a->Longueur = short(c.longueur);
-            a->indice = ++i;
-            table->ListeAttribut.Add(a, c.nom);
         }
     }
     void TearDown() override {
@@ -78,11 +70,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
-    void Clic(int r, int c) {
-        G().SetRow(r);
-        G().SetCol(c);
-        grille.FlexGrid_MouseUp(1, 0, 0, G().RowHeight(0) + 10);
-    }
+    void Clic(int r, int c) { ClicCellule(grille, r, c); }
     void Echap(QWidget* zone) { QTest::keyClick(zone, Qt::Key_Escape); }
 
     DossierTemporaire dossier;
@@ -157,13 +145,7 @@ TEST_F(SaisieSuite, TexteLongFaitGrandirLaLigne) {
 }
 
 TEST_F(SaisieSuite, PhotoDonneLeMinimumDeHauteur) {
-    auto a = std::make_shared<ClassAttribut>();
-    a->Nom = "Image";
-    a->TypeAttr = "PHOTO:100;100;1;100";
-    a->LargeurColonne = 900;
-    a->Visible = true;
-    a->indice = short(std::size(Champs) + 2);
-    table->ListeAttribut.Add(a, "Image");
+    AjouteColonne(*table, "Image", "PHOTO:100;100;1;100", 900);
     dossier.Ecrit("Donnees/Photos/P0000007.jpg", QByteArray("x"));
     grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes("\tA" + QString(int(std::size(Champs)), '\t') + "0000007\r\n\tB" +

@@ -5,6 +5,7 @@
 #include "core/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,20 +30,9 @@ class SelectionLignes : public ::testing::Test {
 protected:
     void SetUp() override {
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
-        table = std::make_shared<ClassTable>();
-        table->NomTable = "Selection";
+        table = TableAvecCle("Selection");
         table->Modification = table->Modification_tmp = table->ModeEcriture = true;
-        table->CreerCleInterne();
-        short i = 1;
-        for (const auto& [nom, type] : Champs) {
-            auto a = std::make_shared<ClassAttribut>();
-            a->Nom = nom;
-            a->TypeAttr = type;
-            a->LargeurColonne = 900;
-            a->Visible = a->Modifiable = true;
-            a->indice = ++i;
-            table->ListeAttribut.Add(a, nom);
-        }
+        for (const auto& [nom, type] : Champs) AjouteColonne(*table, nom, type, 900)->Modifiable = true;
     }
     void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
     void Lie() {
@@ -52,16 +42,7 @@ protected:
         grille.AddLignes(l.join("\r\n"), false, false, true, true);
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
-    quint32 Fond(int r, int c) {
-        const int ligne = G().Row();
-        const int colonne = G().Col();
-        G().SetRow(r);
-        G().SetCol(c);
-        const quint32 f = G().CellBackColor();
-        G().SetRow(ligne);
-        G().SetCol(colonne);
-        return f;
-    }
+    quint32 Fond(int r, int c) { return FondCellule(G(), r, c); }
     void Peint(int r, int c, quint32 couleur) {
         G().SetRow(r);
         G().SetCol(c);

@@ -13,6 +13,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/TotauxTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -133,17 +134,7 @@ std::shared_ptr<ClassTable> TableLignes() {
         {"Nb", "Nombre", "NUMERIQUE", true},   {"Cache", "Caché", "NUMERIQUE", false},
         {"Autre", "Autre", "NUMERIQUE", true},
     };
-    short i = 1;
-    for (const Champ& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c.nom;
-        a->Libelle = c.libelle;
-        a->TypeAttr = c.type;
-        a->LargeurColonne = 900;
-        a->Visible = c.visible;
-        a->indice = ++i;
-        t->ListeAttribut.Add(a, c.nom);
-    }
+    for (const Champ& c : champs) AjouteColonne(*t, c.nom, c.type, 900, c.visible)->Libelle = c.libelle;
     t->GestionTitres = t->GestionSeparateurs = t->GestionSsTotaux = true;
     t->NomAttrSsTotaux = "Qte;Prix";
     return t;
@@ -308,9 +299,7 @@ TEST_F(GrilleTotaux, SubTotalsWithoutFormulas) {
 
     grille.resize(1200, 400);
     grille.BrancheEvenements();
-    G().SetRow(3);
-    G().SetCol(Col("Prix"));
-    grille.FlexGrid_MouseUp(1, 0, 0, G().RowHeight(0) + 10);
+    ClicCellule(grille, 3, Col("Prix"));
     grille.ZoneNumerique->setText("12,5");
     EXPECT_EQ(G().TextMatrix(3, Col("Prix")), "12,5");
     EXPECT_EQ(SsTotaux(), (QStringList{"1|1,00", "5|15,50"}));

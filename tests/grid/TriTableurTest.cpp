@@ -6,6 +6,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/TriTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -88,22 +89,12 @@ class TriGrille : public ::testing::Test {
 protected:
     void SetUp() override {
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
-        table = std::make_shared<ClassTable>();
-        table->NomTable = "Tri";
+        table = TableAvecCle("Tri");
         table->TriAutorise = true;
         table->Modification = table->Modification_tmp = table->ModeEcriture = true;
-        table->CreerCleInterne();
-        short i = 1;
         for (const auto& [nom, type] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"A", "CHAINE"}, {"B", "NUMERIQUE"}, {"Quand", "DATE"}}) {
-            auto a = std::make_shared<ClassAttribut>();
-            a->Nom = nom;
-            a->TypeAttr = type;
-            a->LargeurColonne = 900;
-            a->Visible = a->Modifiable = true;
-            a->indice = ++i;
-            table->ListeAttribut.Add(a, nom);
-        }
+                 {"A", "CHAINE"}, {"B", "NUMERIQUE"}, {"Quand", "DATE"}})
+            AjouteColonne(*table, nom, type, 900)->Modifiable = true;
     }
     void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
     void Charge(const QStringList& lignes) {
