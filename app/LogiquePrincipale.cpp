@@ -1,13 +1,13 @@
 #include "app/LogiquePrincipale.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Dates.h"
-#include "core/DiversTextes.h"
-#include "engine/ClassApplication.h"
-#include "engine/ClassMenu.h"
-#include "engine/ClassUneDocumentation.h"
-#include "engine/ClassZoneClic.h"
-#include "charts/ClassStatistique.h"
+#include "core/services/DiversTextes.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassMenu.h"
+#include "core/modele/ClassUneDocumentation.h"
+#include "core/modele/ClassZoneClic.h"
+#include "core/modele/ClassStatistique.h"
 
 namespace LogiquePrincipale {
 

@@ -6,9 +6,9 @@
 #include "core/Dates.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/Nombres.h"
-#include "core/mot_de_passe.h"
+#include "core/services/mot_de_passe.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
@@ -88,7 +88,6 @@ void VerifieDossierInstallation(const QString& dossierApplication) {
 }
 
 int Main(const QStringList& arguments) {
-    PI = 3.14159265358979;
     const QString argv0 = arguments.value(0);
     const QString ligne = arguments.mid(1).join(' ');
     EtatApplication& etat = G_frmMain();

@@ -1,5 +1,7 @@
 #pragma once
 // The program entry: which parameter file this run loads, and the start-up refusals.
+#include "core/Nombres.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,9 +10,6 @@
 class frmMain;
 
 namespace ModuleMain {
-
-// Read by the drawing geometry: the 15-significant-digit value, set first thing at start.
-inline double PI = 0;
 
 // The executable's base name (its file name without the extension), letter case kept: the
 // application key of the connections file.

@@ -1,8 +1,8 @@
 #include "app/SiteFabricant.h"
 
 #include "core/DiversChemins.h"
-#include "core/DiversParametres.h"
-#include "core/DiversProgrammes.h"
+#include "core/services/DiversParametres.h"
+#include "core/fenetres/DiversProgrammes.h"
 #include "core/EtatApplication.h"
 
 #include <QFont>

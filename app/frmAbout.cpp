@@ -2,8 +2,8 @@
 
 #include "app/SiteFabricant.h"
 #include "app/VersionProgramme.h"
-#include "core/Look.h"
-#include "engine/ClassApplication.h"
+#include "core/services/Look.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Twips.h"
 
 #include <QLabel>

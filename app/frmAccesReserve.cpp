@@ -1,10 +1,10 @@
 #include "app/frmAccesReserve.h"
 
-#include "core/AccesReserve.h"
+#include "core/services/AccesReserve.h"
 #include "core/ClassUneAdresse.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
-#include "core/mot_de_passe.h"
+#include "core/services/Look.h"
+#include "core/services/mot_de_passe.h"
 #include "platform/Twips.h"
 
 #include <QLabel>

@@ -1,7 +1,11 @@
+#include "grid/liaison/ControlBDLiaison.h"
 #include "app/frmMain.h"
 
 #include "app/LogiquePrincipale.h"
 #include "app/frmAbout.h"
+#include "business/ClassStock.h"
+#include "core/modele/ClassDescStock.h"
+#include "plans/ClassCartographie.h"
 // ==== Users and rights ====
 #include "app/frmAccesReserve.h"
 #include "app/frmUtilisateurs.h"
@@ -11,26 +15,26 @@
 #include "controls/Molette2009.h"
 #include "controls/frmChoixPeriode.h"
 #include "controls/navigateur/ControlWebBrowser.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
-#include "core/DiversParametres.h"
-#include "core/DiversProgrammes.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/DiversParametres.h"
+#include "core/fenetres/DiversProgrammes.h"
 #include "core/EtatApplication.h"
-#include "core/FenetresPrincipales.h"
-#include "core/Look.h"
-#include "core/MajMateriaux.h"
-#include "core/MultiUser.h"
-#include "core/mot_de_passe.h"
-#include "engine/ClassApplication.h"
-#include "engine/ClassFonction.h"
-#include "engine/ClassZoneClic.h"
+#include "core/services/FenetresPrincipales.h"
+#include "core/services/Look.h"
+#include "core/services/MajMateriaux.h"
+#include "core/services/MultiUser.h"
+#include "core/services/mot_de_passe.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassFonction.h"
+#include "core/modele/ClassZoneClic.h"
 #include "engine/ControlBD.h"
 #include "engine/dialogues/frmParamDocuments.h"
 #include "engine/dialogues/frmPreferences.h"
-#include "engine/liaison/FenetresLiaison.h"
+#include "grid/liaison/FenetresLiaison.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/frmRecherche.h"
@@ -76,13 +80,13 @@ void Place(QWidget* w, const QRect& twips) {
 void AfficheParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table, bool actualiser_mysql,
                       bool reinit_stock) {
     QString dossier = table.dossier;
-    bd.AfficheTable(table.NomTable, QString(), &grille, QString(), QString(), QString(), -1, true, dossier,
+    ControlBDLiaison(bd).AfficheTable(table.NomTable, QString(), &grille, QString(), QString(), QString(), -1, true, dossier,
                     actualiser_mysql, false, reinit_stock);
 }
 
 void EnregistreParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table) {
     QString nb_objets;
-    bd.EnregistreTable(table.NomTable, QString(), &grille, nb_objets, nullptr, QString(), QString());
+    ControlBDLiaison(bd).EnregistreTable(table.NomTable, QString(), &grille, nb_objets, nullptr, QString(), QString());
 }
 
 } // namespace
@@ -330,7 +334,12 @@ void frmMain::Initialisation(const std::function<void(const QString&)>& progres)
     Etape(QStringLiteral("Chargement schéma BD en cours ..."));
     const QString prelude = BD->ChargeIntroBD2();
     BD->ChargeSchemaBD(appli, etat.G_ListeTables, etat.G_PathBD2, prelude);
-    if (etat.G_GestionStock && etat.G_Stock.DescStock) etat.G_Stock.DescStock->Initialisation(etat.G_ListeTables);
+    if (appli.GestionStock && appli.DescStock) {
+        appli.DescStock->Initialisation(etat.G_ListeTables);
+        G_Stock().DescStock = appli.DescStock;
+    }
+    G_Cartographie().NomTable_TypesDessins = appli.NomTable_TypesDessins;
+    G_Cartographie().NomTable_TypesDessinsMEP = appli.NomTable_TypesDessinsMEP;
     mot_de_passe::MajListeProfilsOKparDefaut(appli.ProfilsOKparDefaut);
     for (qsizetype i = appli.ListeZonesClics.Count() - 1; i >= 0; --i) {
         const QString& t = appli.ListeZonesClics.at(i)->table_clic;

@@ -1,4 +1,5 @@
 #include "app/ModuleMain.h"
+#include "platform/fenetres/ServiceMessagesQt.h"
 #include "platform/navigateur/Navigateur.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv) {
     Navigateur::PrepareMoteur();
     QApplication app(argc, argv);
+    Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationDisplayName(QStringLiteral("Sorvadelline"));
     // argv[0] as invoked: QCoreApplication::arguments() keeps it unresolved.
     QStringList arguments;

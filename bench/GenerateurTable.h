@@ -5,13 +5,13 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "engine/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include <QFile>
 #include <QElapsedTimer>

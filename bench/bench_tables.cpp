@@ -2,11 +2,11 @@
 // dates, a sub-table column). Prints the time to read and split the file raw (the floor),
 // to read it through the table-file reader, to save it back, the peak memory, and, when
 // the sqlite3 program is installed, the time of its TAB import of the same file.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "platform/Messages.h"
 #include "platform/Processus.h"

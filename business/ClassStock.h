@@ -1,11 +1,14 @@
 #pragma once
-// The stock state of the run, held by the main window: its description.
-#include "business/ClassDescStock.h"
-
+// The stock state of the run: the description the parameter file gave, taken by the main
+// window once the file is loaded.
 #include <memory>
+
+class ClassDescStock;
 
 class ClassStock {
 public:
-    // Replaced whole by each "GESTION_STOCK" line.
-    std::shared_ptr<ClassDescStock> DescStock = std::make_shared<ClassDescStock>();
+    std::shared_ptr<ClassDescStock> DescStock;
 };
+
+// The run's one stock state (frmMain.G_Stock in the main window's terms).
+ClassStock& G_Stock();

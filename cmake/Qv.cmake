@@ -24,15 +24,21 @@ function(qv_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# qv_test(<name> [LIBS <deps>...]): one GoogleTest program made of the .cpp files of
-# the current folder (not its sub-folders), registered with CTest.
+# qv_test(<name> [CORE] [LIBS <deps>...]): one GoogleTest program made of the .cpp files of
+# the current folder (not its sub-folders), registered with CTest. CORE: the program runs on
+# a QCoreApplication and links no widgets, as its libraries do not.
 function(qv_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp "// placeholder so that a folder of headers still makes a target\n")
   add_executable(${name} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp)
-  target_link_libraries(${name} PRIVATE qv_testsupport ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_CORE)
+    set(support qv_testsupport_core)
+  else()
+    set(support qv_testsupport)
+  endif()
+  target_link_libraries(${name} PRIVATE ${support} ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       QV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,7 +1,7 @@
 #include "controls/ControlBouton.h"
 
 #include "controls/ImagesControles.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Twips.h"
 
 #include <QMouseEvent>

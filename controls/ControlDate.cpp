@@ -2,7 +2,7 @@
 
 #include "controls/ChampSaisie.h"
 #include "controls/CouleursControles.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "controls/frmChoixDate2.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"

@@ -3,7 +3,7 @@
 #include "controls/ImagesControles.h"
 #include "controls/VQ_popup.h"
 #include "core/DiversChemins.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 

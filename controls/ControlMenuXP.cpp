@@ -2,10 +2,10 @@
 
 #include "controls/ImagesControles.h"
 #include "controls/VQ_popup.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"

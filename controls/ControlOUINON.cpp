@@ -1,7 +1,7 @@
 #include "controls/ControlOUINON.h"
 
 #include "controls/CouleursControles.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Twips.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "controls/ControlOnglet.h"
 
 #include "controls/ImagesControles.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 

@@ -5,7 +5,7 @@
 #include "controls/Aujourdhui.h"
 #include "controls/ControlDate.h"
 #include "controls/CouleursControles.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "core/Dates.h"
 #include "core/Nombres.h"
 #include "platform/Twips.h"

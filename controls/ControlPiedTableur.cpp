@@ -1,6 +1,6 @@
 #include "controls/ControlPiedTableur.h"
 
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/ClassUneAdresse.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "controls/CouleursControles.h"
 #include "core/Dates.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Systeme.h"
 #include "platform/Twips.h"
 

@@ -3,7 +3,7 @@
 #include "controls/ControlBouton.h"
 #include "controls/CouleursControles.h"
 #include "core/Disque.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 

@@ -4,10 +4,10 @@
 #include "controls/ControlPeriodSemaine.h"
 #include "controls/ControlPeriode.h"
 #include "controls/CouleursControles.h"
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
-#include "core/MultiUser.h"
+#include "core/services/Look.h"
+#include "core/services/MultiUser.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 

@@ -3,6 +3,9 @@
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 
+#include "platform/Systeme.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdlib>
 #include <limits>
@@ -148,5 +151,18 @@ int TailleFichier(const QString& chemin) {
     if (t < 0 || t > std::numeric_limits<int>::max()) return 0;
     return static_cast<int>(t);
 }
+
+bool IsSupportLectureSeule() {
+    QString dossier = G_frmMain().G_AppPath;
+    if (dossier.isEmpty()) dossier = Disque::Programme(QCoreApplication::applicationDirPath());
+    const QString sonde = dossier + QStringLiteral("\\test_droit.txt");
+    if (FichierExiste(sonde)) {
+        SupprimeFichier(sonde);
+        if (FichierExiste(sonde)) return true;
+    }
+    return !Disque::EcritTexte(sonde, QStringLiteral(" "));
+}
+
+QString NomOrdinateur() { return Plateforme::Systeme::NomOrdinateur(); }
 
 } // namespace Divers

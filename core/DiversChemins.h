@@ -45,4 +45,10 @@ QString LitFichierTexte(const QString& chemin);
 // Size in bytes; 0 when missing or on any error.
 int TailleFichier(const QString& chemin);
 
+// True when the application folder cannot be written (the probe "test_droit.txt" is left
+// there when it can).
+bool IsSupportLectureSeule();
+
+QString NomOrdinateur();
+
 } // namespace Divers

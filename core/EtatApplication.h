@@ -2,12 +2,8 @@
 // What every window reaches through the main window: the application-wide state of the run.
 // The main window fills and owns it; lower libraries read and write it here, never through
 // the main window's own members.
-#include "business/ClassStock.h"
 #include "core/Collection.h"
-#include "plans/ClassCartographie.h"
 
-#include <QIcon>
-#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -45,14 +41,6 @@ struct EtatApplication {
     short G_AnSemaine = 0;
     short G_NbSemaines = 4;
     QString G_Mode_MOIS_ou_SEMAINE = QStringLiteral("MOIS");
-
-    // Stock management is on: cleared by the parameter-file loader before it parses,
-    // set by its "GESTION_STOCK" line.
-    bool G_GestionStock = false;
-    // The stock state; its description is replaced by each "GESTION_STOCK" line.
-    ClassStock G_Stock;
-    // The drawing-type catalogue of plans; its tables are named by "GESTION_CARTO".
-    ClassCartographie G_Cartographie;
 
     // The main window itself, once it exists (owner of dialogs, its icon and size).
     QWidget* Fenetre = nullptr;

@@ -27,3 +27,9 @@ QString Format(double valeur, const QString& image = QString());
 double Arrondi(double valeur, int decimales);
 
 } // namespace Nombres
+
+namespace ModuleMain {
+// The drawing geometry's value of pi, to 15 significant digits.
+inline constexpr double PI = 3.14159265358979;
+} // namespace ModuleMain
+

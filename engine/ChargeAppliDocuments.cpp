@@ -2,7 +2,7 @@
 // export settings, backup, public filters, the price calculator and the Internet modules,
 // most of them switched on for everyone, for no one, or for the holders of a right.
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 namespace ChargementBD2 {
 

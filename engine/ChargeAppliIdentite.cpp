@@ -1,7 +1,7 @@
 // Application keywords "TITRE_APPLI" ... "ZELPHANE_DANS_SPLASH": identity, look, profiles,
 // start table, storage mode, home page with its click zones, and the main window's bars.
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 #include <memory>
 

@@ -2,10 +2,8 @@
 // the MySQL-settings and preferences switches, logos, icon and the three menus that the
 // parameter file fills; and "DISTANCE_V_CHAMPS" ... "AMPLITUDE_DEFAUT_GRAPHIQUE", three
 // layout numbers.
-#include "core/EtatApplication.h"
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
-#include "plans/ClassCartographie.h"
+#include "core/modele/ClassApplication.h"
 
 #include <memory>
 
@@ -59,9 +57,8 @@ bool ChargeMotsClesAppliPlansMenus(EtatChargement& etat, const LigneParametre& l
     ClassApplication& appli = etat.appli;
 
     if (motcle == QLatin1String("GESTION_CARTO")) {
-        ClassCartographie& carto = G_frmMain().G_Cartographie;
-        carto.NomTable_TypesDessins = ligne.Champ(1);
-        if (ligne.A(2)) carto.NomTable_TypesDessinsMEP = ligne.Champ(2);
+        appli.NomTable_TypesDessins = ligne.Champ(1);
+        if (ligne.A(2)) appli.NomTable_TypesDessinsMEP = ligne.Champ(2);
         return true;
     }
     if (motcle == QLatin1String("BASE_MYSQL")) {

@@ -1,9 +1,9 @@
 // Field keywords "LIB_ATTR" ... "ETIQUETTE": caption, length, click target and type (each
 // possibly only for the holders of a right), the field's rank in its table, and how the
 // record form shows it.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversAttribut.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/DiversAttribut.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {

@@ -1,9 +1,9 @@
 // Field keywords "SURCHARGE_ATTR" ... "VISIBLE": reopening a field of the current table,
 // its column layout and look, its default value, input limits, help and tab, and who may
 // fill it in, change it and see it. Rights are resolved here, once, for the logged-in user.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/Look.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/Look.h"
 #include "engine/ChargementBD2.h"
 
 #include <limits>

@@ -1,7 +1,8 @@
 // Field keywords "LOOK_INTERNET" ... "LIEN_INTERNET": how the generated web site shows the
 // current field, whether it goes into the pages, scripts and MySQL copy, how it serves as a
 // merge keyword with its aliases, and the link its value carries.
-#include "core/ClassAttribut.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassDescAttrInternet.h"
 #include "core/Nombres.h"
 #include "engine/ChargementBD2.h"
 
@@ -62,7 +63,7 @@ void ChargeLook(ClassDescAttrInternet& d, const LigneParametre& ligne) {
 // [, reference field]]]]]]]; the reference field of an earlier link stays when not given.
 void ChargeLien(const EtatChargement& etat, const LigneParametre& ligne) {
     etat.Etape([&] {
-        ClassDescAttrInternet& d = etat.Attribut().DescInternet;
+        ClassDescAttrInternet& d = *etat.Attribut().DescInternet;
         d.Callback = ligne.Champ(1);
         d.CallbackIcone.clear();
         d.CallbackIconeSelect.clear();
@@ -76,7 +77,7 @@ void ChargeLien(const EtatChargement& etat, const LigneParametre& ligne) {
     });
     if (ligne.A(4)) {
         etat.Etape([&] {
-            ClassDescAttrInternet& d = etat.Attribut().DescInternet;
+            ClassDescAttrInternet& d = *etat.Attribut().DescInternet;
             const QString& taille = ligne.Champ(4);
             // Only a lower-case "x" separates width from height.
             const QStringList dims = taille.isEmpty() ? QStringList() : taille.split('x');
@@ -86,7 +87,7 @@ void ChargeLien(const EtatChargement& etat, const LigneParametre& ligne) {
         });
     }
     etat.Etape([&] {
-        ClassDescAttrInternet& d = etat.Attribut().DescInternet;
+        ClassDescAttrInternet& d = *etat.Attribut().DescInternet;
         if (ligne.A(5)) d.FenetreAvecMenus = ligne.Oui(5);
         if (ligne.A(6)) d.AideSurLien = ligne.Champ(6);
         if (ligne.A(7)) d.CallbackIconeSelect = ligne.Champ(7);
@@ -99,7 +100,7 @@ void ChargeLien(const EtatChargement& etat, const LigneParametre& ligne) {
 bool ChargeMotsClesAttributInternet(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.NbChamps() < 2) return false;
     const QString& motcle = ligne.MotCle();
-    const auto desc = [&]() -> ClassDescAttrInternet& { return etat.Attribut().DescInternet; };
+    const auto desc = [&]() -> ClassDescAttrInternet& { return *etat.Attribut().DescInternet; };
 
     if (motcle == QLatin1String("LOOK_INTERNET")) {
         if (ligne.NbChamps() < 6) return false;

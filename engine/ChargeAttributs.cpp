@@ -1,10 +1,11 @@
 // "ATTRIBUT" lines: the fields of the current table, their type prefixes, and the fields
 // generated from the values of another table ("LISTE_ATTR:").
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassDescAttrInternet.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
-#include "core/DiversFichiers.h"
-#include "core/DiversTextes.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/DiversTextes.h"
 #include "core/EtatApplication.h"
 #include "engine/ChargementBD2.h"
 
@@ -173,8 +174,8 @@ void GenereAttributs(EtatChargement& etat, const LigneParametre& ligne, const Cl
                        Indice16(etat.IndiceAttributSuivant));
         });
         // Generated fields stay off the web pages.
-        attribut->DescInternet.SurInternet = false;
-        attribut->DescInternet.DetailTablo = false;
+        attribut->DescInternet->SurInternet = false;
+        attribut->DescInternet->DetailTablo = false;
         etat.Etape([&] { AjouteAuTable(etat.Table(), attribut); });
         etat.GroupeAttributs.append(attribut);
         etat.Etape([&] { AvanceIndice(etat); });

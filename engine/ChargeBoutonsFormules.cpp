@@ -1,7 +1,9 @@
 // "BOUTON" and formula lines: the buttons and formulas of the current field. The loader
 // only recognises a formula's kind by its prefix; the formula language is the evaluators'.
-#include "core/ClassAttribut.h"
-#include "core/DiversFichiers.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassFormule.h"
+#include "core/modele/ClassBouton.h"
+#include "core/services/DiversFichiers.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {

@@ -2,7 +2,7 @@
 // of tables it reads (sales, expenses, accounting operations, clients, suppliers,
 // imputations).
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 namespace ChargementBD2 {
 

@@ -1,7 +1,8 @@
 // Application keywords "DOCUMENTATION", "STATISTIQUE" and "VIDEO": the documentation and
 // video entries of the main window's tool bar and the reports of the statistics window.
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassStatistique.h"
+#include "core/modele/ClassApplication.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 // Table keywords "FILTRE" ... "INTERNET_SEPARATEUR_LIGNE": the grid's filters, predefined
 // filters and charts, how the filters start, and the look of the table in web pages.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassUnGraphique.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {

@@ -2,7 +2,8 @@
 // the web generation orders; and "PANIER" ... "TRANSFERER_INTERNET": the generated site's
 // basket and the further files copied into the site.
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassUneGeneInternet.h"
+#include "core/modele/ClassApplication.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Table keywords "ONGLET" and "FONCTION": extra tabs of the tabbed record window and the
 // grid's table functions, each kept only for the users who hold the right it names.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {

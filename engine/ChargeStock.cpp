@@ -1,8 +1,8 @@
 // Application keyword "GESTION_STOCK": switches stock management on and gives the stock
 // object a new description, made of the stock table with its quantity fields and the
 // document tables that move quantities.
-#include "business/ClassStock.h"
-#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassDescStock.h"
 #include "engine/ChargementBD2.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
@@ -102,13 +102,13 @@ std::shared_ptr<ClassDescStock> GetInfosGestionStock(const QString& desc_stock, 
 
 } // namespace
 
-bool ChargeMotsClesStock(EtatChargement&, const LigneParametre& ligne) {
+bool ChargeMotsClesStock(EtatChargement& etat, const LigneParametre& ligne) {
     if (ligne.NbChamps() < 9 || ligne.MotCle() != QLatin1String("GESTION_STOCK")) return false;
-    EtatApplication& frm = G_frmMain();
-    frm.G_GestionStock = true;
+    ClassApplication& appli = etat.appli;
+    appli.GestionStock = true;
     auto desc = GetInfosGestionStock(ligne.Champ(2), ligne.Champ(3), ligne.Champ(4), ligne.Champ(5), ligne.Champ(6),
                                      ligne.Champ(7), ligne.Champ(8));
-    frm.G_Stock.DescStock = desc;
+    appli.DescStock = desc;
     desc->Gestion_2_stocks = true;
     if (ligne.A(9)) desc->Gestion_2_stocks = ligne.Champ(9) == QLatin1String("OUI");
     return true;

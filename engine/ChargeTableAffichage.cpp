@@ -1,6 +1,6 @@
 // Table keywords "PREFIXE_FICHIERS_FILTRE" ... "ONGLET_DEFAUT": the table's files and
 // caption, its right, its sort, how its records are shown, and the grid's optional features.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "engine/ChargementBD2.h"
 #include "engine/MotsClesTable.h"
 

@@ -1,8 +1,8 @@
 // Table keywords "HERITAGE_ATTR" ... "FAIRE_APRES_CREATION": fields taken over from another
 // table, identifier and key, printing, saving, history, change log, refresh and creation.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversAttribut.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/DiversAttribut.h"
 #include "engine/ChargementBD2.h"
 #include "engine/MotsClesTable.h"
 

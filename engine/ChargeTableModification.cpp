@@ -1,6 +1,6 @@
 // Table keywords "SUPPRESSION" ... "CLAUSE_WHERE_MYSQL": whether rows may be deleted or
 // changed, and the binding of the table to a MySQL table of the server.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {

@@ -1,5 +1,5 @@
-#include "core/ClassTable.h"
-#include "core/DiversFichiers.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {

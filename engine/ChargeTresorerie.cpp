@@ -1,7 +1,7 @@
 // Application keyword "TRESORERIE": the treasury window's title and switch, and its
 // receipt, expense, deposit and bank-statement tables with the fields it reads in them.
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,18 +1,17 @@
 #include "engine/ControlBD.h"
 
-#include "core/DiversProgrammes.h"
+#include "core/DiversChemins.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
-#include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
+#include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/cryptageV2.h"
-#include "core/mot_de_passe.h"
+#include "core/services/mot_de_passe.h"
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 
@@ -91,7 +90,7 @@ void DonneValeursParDefaut(ClassApplication& appli) {
     appli.Tresorerie = false;
     appli.Compta = false;
     appli.Documentation = false;
-    G_frmMain().G_GestionStock = false;
+    appli.GestionStock = false;
     appli.Preferences = false;
     appli.NbLogos = 5;
     appli.BaseMySql = false;

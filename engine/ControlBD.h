@@ -11,7 +11,6 @@
 class ClassApplication;
 class ClassAttribut;
 class ClassTable;
-class QComboBox;
 // The grid the table binding fills and saves (grid/ControlTableur.h, a library above this one).
 class ControlTableur;
 
@@ -261,12 +260,7 @@ public:
     // unknown table, more than 21 names or more values than the table has fields.
     QString GetTexteIdent_ou_Cle(const QString& nom_table, const QString& liste_valeurs, bool identifiant);
 
-    // List fillers and the width of an embedded table (twips).
-    void InitComboBox(QComboBox& la_combo, const QString& liste_valeurs);
-    void InitComboBoxWithType(QComboBox& la_combo, const QString& type_liste_valeurs);
-    void InitComboBoxWithBD(QComboBox& la_combo, const QString& path_fichier, const QString& mot_cle,
-                            const QString& Indices, ClassTable& la_table);
-    void InitComboBoxWithTable(QComboBox& la_combo, const QString& desc_table);
+    // The width of an embedded table (twips).
     long LargeurIncrustationTable(const QString& nom_table, long largeur_max);
 
 private:
@@ -284,50 +278,10 @@ private:
 
     // ---- Table binding: grids filled from their tables and saved back (bodies in engine/liaison/) ----
 public:
-    // Services of subsystems built later that the binding reaches; each does nothing until set.
-    struct ServicesLiaison {
-        // Rewrites the table's local data file from its MySQL copy (instance, clause, create, parent Id).
-        std::function<void(ClassTable&, const QString& no_instance, const QString& liste_filtre,
-                           bool creer_si_absent, const QString& id_pere)>
-            GetTableMySql;
-        // Sends the grid's changed rows to the table's MySQL copy.
-        std::function<void(ClassTable&, ControlTableur&)> MajTableMySqlWithTableur;
-        // Locks (true) or unlocks the grid's editing.
-        std::function<void(ControlTableur&, bool)> PutVerrouille;
-        // Recomputes the stock (the table's refresh stamp is the grid's put_texte_actualise).
-        std::function<void()> InitialisationStock;
-        // Brings the child tables of a MySQL row (TAB-joined cells) into their local files.
-        std::function<void(ClassTable&, const QString& tab_valeurs, bool creer_si_absent)> GetTableMySqlAvecFils;
-    };
-    static ServicesLiaison& CrochetsLiaison();
-
-    // Fills the grid with the table's rows in mode "SELECT"; the number of rows added.
-    long AfficheTable(const QString& nom_table, const QString& no_instances, ControlTableur* controle,
-                      const QString& nom_table_pere, const QString& attr_pere, const QString& tab_val_pere,
-                      int indice_tableur, bool avec_wait, QString& dossier_pere, bool actualiser_mysql,
-                      bool Verrouillage, bool reinit_stock);
-    // Same in any display mode. dossier_pere given empty comes back as the table's folder;
-    // modeFonction comes back "MULTI_BASE" or "MULTI_TABLE" for a merged display. 0 after
-    // the message when the table, its parent or the parent field is unknown, or when
-    // no_instances is neither empty, a 7-digit number nor a sub-table text.
-    long AfficheTableType(const QString& nom_table, const QString& no_instances, ControlTableur* controle,
-                          QString& modeFonction, const QString& nom_table_pere, const QString& attr_pere,
-                          const QString& tab_val_pere, int indice_tableur, bool avec_wait, QString& dossier_pere,
-                          bool actualiser_mysql, bool Verrouillage, bool reinit_stock);
-    // Writes the grid's rows (those a filter holds out of view after the shown ones) back to
-    // the table's file, or codes them for a sub-table field (the result). Nothing is saved
-    // for a multi-file table, a table this user may not write, or an unsafe instance.
-    // Throws ErreurCollection for an unknown table or parent field.
-    QString EnregistreTable(const QString& nom_table, const QString& no_instances, ControlTableur* controle,
-                            QString& str_nb_objets, const ClassTable* table_pere, const QString& attr_pere,
-                            const QString& dossier_pere);
-
     // What may reach a file path from a cell: an instance number of exactly 7 digits, and a
     // plain file name without folder parts.
     static bool EstNoInstance(const QString& texte);
     static bool EstNomSimple(const QString& texte);
-    // The table's full write state (and its parent's, when given) without a requested lock.
-    static bool GrilleModifiable(const ClassTable& la_table, const ClassTable* table_pere, bool Verrouillage);
     // ---- end of the table binding ----
 
     // ==== Record duplication, export and import ====
@@ -389,19 +343,4 @@ private:
     QStringList m_copie_visites;
     // ==== end of record duplication, export and import ====
 
-    // ==== File and colour choosers ====
-public:
-    // The filter of the file dialog: "Les fichiers (" patterns ")|" patterns, the patterns
-    // being liste_suff when given, else "*." + suff.
-    static QString FiltreFichiers(const QString& suff, const QString& liste_suff);
-    // The open dialog for mode "OUVRIR", the save dialog otherwise ("SAVE" titled
-    // "Enregistrer", "SAVE_AS" "Enregistrer sous"); the filter is liste_suff ("*.a;*.b")
-    // when given, else "*." + suff. The full program path chosen, "" when cancelled; after
-    // a choice the application folder is the current folder again.
-    QString ChoisirUnFichier(const QString& mode, const QString& suff, const QString& liste_suff,
-                             const QString& nom_fichier_par_defaut);
-    // The colour dialog "Choisir une couleur" on couleur_defaut (0x00BBGGRR); the colour
-    // chosen, or -1 when the user cancels.
-    int ChoisirUneCouleur(int couleur_defaut);
-    // ==== end of file and colour choosers ====
 };

@@ -3,13 +3,13 @@
 // a lock file that only one program can create, so that no two draws give one number.
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "platform/Messages.h"
 #include "platform/Processus.h"
 #include "platform/Systeme.h"

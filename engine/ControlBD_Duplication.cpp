@@ -2,15 +2,15 @@
 // import from an exchange folder), and records written with theirs into an exchange folder.
 #include "engine/ControlBD.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
-#include "core/DiversHtml.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/DiversHtml.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "engine/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Messages.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // own, or in the preloaded copy of their table, as the application's storage mode says.
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Messages.h"
 
 namespace {

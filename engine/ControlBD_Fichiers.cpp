@@ -3,13 +3,13 @@
 // only once the new one is complete and verified.
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
+#include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Messages.h"
 
 #include <QCoreApplication>

@@ -2,13 +2,13 @@
 // for it, and the daily "QZ" materials update files of the update folder.
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
+#include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 

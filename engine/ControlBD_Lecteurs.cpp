@@ -4,12 +4,12 @@
 // cache, named fields of a row, values of linked records and writing one of their fields.
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
-#include "core/DiversTextes.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/DiversTextes.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "platform/Messages.h"

@@ -3,9 +3,9 @@
 // defaults of the parameter file.
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Dates.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "platform/Messages.h"
 
 #include <QDate>

@@ -14,7 +14,7 @@
 #include "core/Nombres.h"
 #include "core/chryptage.h"
 #include "core/cryptageV2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Messages.h"
 #include "platform/Systeme.h"
 

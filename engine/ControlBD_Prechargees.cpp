@@ -2,7 +2,7 @@
 // and written back whole when their parent table is saved.
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"

@@ -2,8 +2,8 @@
 // header row of the child's field names. "|" and "¤" inside values become "¦" and "ó".
 #include "engine/ControlBD.h"
 
-#include "core/ClassTable.h"
-#include "core/DiversFichiers.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
 
 namespace {
 

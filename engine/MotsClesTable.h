@@ -1,7 +1,7 @@
 #pragma once
 // Table keywords whose one field sets a member of the current table: as written, or as a
 // yes flag. Each keyword family lists its own in tables of these.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "engine/ChargementBD2.h"
 
 #include <QLatin1String>

@@ -1,6 +1,6 @@
 #include "grid/BalisesStyle.h"
 
-#include "core/DiversFichiers.h"
+#include "core/services/DiversFichiers.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,11 +1,13 @@
 #include "grid/ControlTableur.h"
+#include "core/modele/ClassDescStock.h"
+#include "core/modele/ClassApplication.h"
 
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlPiedTableur.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -381,7 +383,8 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
 }
 
 bool ControlTableur::EstTableStock() const {
-    const auto& desc = G_frmMain().G_Stock.DescStock;
+    const auto& appli = G_frmMain().G_Application;
+    const auto* desc = appli ? appli->DescStock.get() : nullptr;
     return G_Table && desc && desc->TableStock == G_Table->NomTable;
 }
 

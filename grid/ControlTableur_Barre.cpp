@@ -1,11 +1,11 @@
 // The grid's tool bar: its fixed buttons and the declared functions' buttons, the delete
 // button kept in step with the current row, and the lock that greys the editing buttons.
 #include "controls/ControlMenuBar.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversFichiers.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "engine/ControlBD.h"
 #include "grid/BarreTableur.h"
 #include "grid/ControlTableur.h"

@@ -1,12 +1,13 @@
 // Row loading: record text into grid rows, through the table's filters and the cell limit.
 #include "grid/ControlTableur.h"
+#include "core/modele/ClassApplication.h"
 
 #include "controls/ControlMenuBar.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
-#include "core/ModuleWait.h"
+#include "core/services/Look.h"
+#include "core/fenetres/ModuleWait.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -170,7 +171,7 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
     if (!marques.separateur) AfficheCellule(tab_valeurs, marques.titre, marques.sommaire);
 
     auto& crochets = Crochets();
-    if (G_frmMain().G_GestionStock && G_ModeFonctionnement != QLatin1String("ARCHIVE") && EstTableStock() &&
+    if (G_frmMain().G_Application && G_frmMain().G_Application->GestionStock && G_ModeFonctionnement != QLatin1String("ARCHIVE") && EstTableStock() &&
         crochets.AfficheColonnesStock)
         crochets.AfficheColonnesStock(*this);
 

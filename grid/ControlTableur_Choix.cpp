@@ -1,8 +1,8 @@
 // Chooser mode: a tick per row in column 0, rows already chosen, and the ticked rows as text.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "core/Collection.h"
 #include "platform/grille/GrilleFlex.h"

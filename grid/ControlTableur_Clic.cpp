@@ -4,7 +4,7 @@
 
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "grid/ClicTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"

@@ -2,11 +2,11 @@
 // user dragged, and the column chooser opened from the header row.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversParametres.h"
-#include "core/DiversTextes.h"
-#include "core/MultiUser.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversParametres.h"
+#include "core/services/DiversTextes.h"
+#include "core/services/MultiUser.h"
 #include "core/Nombres.h"
 #include "engine/dialogues/frmAfficheColonnes.h"
 #include "grid/FenetresTableur.h"

@@ -1,11 +1,11 @@
 // Clicks on the grid's tool bar: cell styles, new, special and deleted rows, refresh,
 // print, import, filters, charts, the declared functions and their drop-down entries.
 #include "controls/ControlMenuBar.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "core/mot_de_passe.h"
+#include "core/services/MultiUser.h"
+#include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
 #include "grid/BarreTableur.h"
 #include "grid/ControlTableur.h"

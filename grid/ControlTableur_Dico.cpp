@@ -3,13 +3,13 @@
 // or rows ticked in a chooser (one of their fields joined into the cell).
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
-#include "core/DiversHtml.h"
-#include "core/DiversTextes.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/DiversHtml.h"
+#include "core/services/DiversTextes.h"
 #include "core/EtatApplication.h"
 #include "grid/ClicTableur.h"
 #include "platform/Messages.h"

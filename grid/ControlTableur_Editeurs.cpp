@@ -1,20 +1,22 @@
 // The in-cell editors (made once, hidden until a click prepares one), their write-back into
 // the edited cell, the side buttons of string cells, and the windows that a click on a
 // list, child-table, child-record, document, chart, picture or stock-reference cell opens.
+#include "engine/dialogues/ChoixBD.h"
 #include "grid/ControlTableur.h"
+#include "core/modele/ClassBouton.h"
 
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/DiversParametres.h"
-#include "core/DiversProgrammes.h"
+#include "core/services/DiversParametres.h"
+#include "core/fenetres/DiversProgrammes.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/Nombres.h"
-#include "core/mot_de_passe.h"
+#include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
 #include "grid/ClicTableur.h"
 #include "platform/Messages.h"
@@ -172,7 +174,7 @@ void ControlTableur::CouleurClic() {
         couleur = choix(0);
     } else {
         ControlBD bd;
-        couleur = bd.ChoisirUneCouleur(0);
+        couleur = ChoixBD(bd).ChoisirUneCouleur(0);
     }
     if (couleur == -1) return;
     GrilleFlex* g = MSFlexGrid1;
@@ -226,11 +228,11 @@ void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, i
     try {
         ControlBD bd;
         if (a == ClicTableur::Action::Dico || a == ClicTableur::Action::Aide)
-            bd.InitComboBoxWithType(*zone, attr.TypeAttr);
+            ChoixBD(bd).InitComboBoxWithType(*zone, attr.TypeAttr);
         else if (a == ClicTableur::Action::LienDico || a == ClicTableur::Action::LienAide)
-            bd.InitComboBoxWithTable(*zone, attr.TypeAttr.mid(10));
+            ChoixBD(bd).InitComboBoxWithTable(*zone, attr.TypeAttr.mid(10));
         else
-            bd.InitComboBox(*zone, mot_de_passe::ListeUtilisateurs());
+            ChoixBD(bd).InitComboBox(*zone, mot_de_passe::ListeUtilisateurs());
     } catch (const std::exception&) {
     }
     zone->resize(largeur, zone->height());

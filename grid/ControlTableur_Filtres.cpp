@@ -3,10 +3,10 @@
 #include "grid/ControlTableur.h"
 
 #include "controls/ControlMenuBar.h"
-#include "core/ClassTable.h"
-#include "core/DiversParametres.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversParametres.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "engine/ControlBD.h"
 #include "engine/filtres/FiltresTable.h"
 #include "engine/filtres/FiltresUtilisateur.h"

@@ -1,8 +1,8 @@
 // Table functions: a descriptor goes to the handler of its keyword; the exchange-archive
 // import and export, the charts window and the recomputation of every row are the grid's own.
-#include "core/AccesReserve.h"
-#include "core/ClassTable.h"
-#include "core/ModuleWait.h"
+#include "core/services/AccesReserve.h"
+#include "core/modele/ClassTable.h"
+#include "core/fenetres/ModuleWait.h"
 #include "grid/BarreTableur.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"

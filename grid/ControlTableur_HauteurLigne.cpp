@@ -3,8 +3,8 @@
 // editable cell of the row.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "grid/ClicTableur.h"

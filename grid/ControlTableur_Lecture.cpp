@@ -2,11 +2,11 @@
 // and the rows held back by the load follow.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "platform/grille/GrilleFlex.h"
 
 QString ControlTableur::GetValUneCellule(long ind_ligne, long ind_colonne) {

@@ -2,8 +2,8 @@
 // MySQL update, and the creation or deletion of the records of the rows up to the current one.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "engine/ControlBD.h"

@@ -3,7 +3,7 @@
 // grid's lock and the table's write state themselves, whatever the menu offered.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/MenuContexteTableur.h"

@@ -3,8 +3,8 @@
 #include "grid/ControlTableur.h"
 
 #include "controls/VQ_popup.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "grid/MenuContexteTableur.h"
 #include "grid/frmRecherche.h"

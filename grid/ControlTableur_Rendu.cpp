@@ -1,8 +1,8 @@
 // Row rendering: stored values become cell texts, colours and pictures by column type.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "platform/grille/GrilleFlex.h"

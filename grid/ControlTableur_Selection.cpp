@@ -2,9 +2,9 @@
 // kept by the control; the highlight painted on the rows only shows it.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversFichiers.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "platform/Messages.h"

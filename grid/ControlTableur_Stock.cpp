@@ -2,9 +2,11 @@
 // quantities as each row is added, and the article chosen in a stock-reference cell, which
 // fills the row from the stock table.
 #include "grid/ControlTableur.h"
+#include "core/modele/ClassDescStock.h"
+#include "core/modele/ClassApplication.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "platform/grille/GrilleFlex.h"
@@ -16,7 +18,8 @@ ControlTableur::ServicesStock& ControlTableur::CrochetsStock() {
 
 void ControlTableur::AfficheColonnesStock() {
     const ServicesStock& stock = CrochetsStock();
-    const auto& desc = G_frmMain().G_Stock.DescStock;
+    const auto& appli = G_frmMain().G_Application;
+    const auto* desc = appli ? appli->DescStock.get() : nullptr;
     GrilleFlex* g = MSFlexGrid1;
     const int r = g->Row();
     // Without the stock computation the stored quantities stay: nothing is emptied.
@@ -75,7 +78,8 @@ void ControlTableur::ChoixArticleStock(const QString& ligne_article, const QStri
     const int col = g->Col();
     const QStringList article = ligne_article.split(QLatin1Char('\t'));
     if (article.size() < 3 || !G_Table || g->Row() < 1) return;
-    const auto& desc = G_frmMain().G_Stock.DescStock;
+    const auto& appli = G_frmMain().G_Application;
+    const auto* desc = appli ? appli->DescStock.get() : nullptr;
     const auto* table_stock = desc ? G_frmMain().G_ListeTables.Find(desc->TableStock) : nullptr;
     if (!table_stock || !*table_stock) return;
 

@@ -1,9 +1,9 @@
 // Cell style tags: the current cell's style to and from the tags stored with its value.
 #include "grid/ControlTableur.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversTextes.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversTextes.h"
 #include "platform/grille/GrilleFlex.h"
 
 StyleCellule ControlTableur::StyleCelluleCourante() const {

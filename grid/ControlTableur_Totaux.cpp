@@ -3,12 +3,12 @@
 #include "grid/ControlTableur.h"
 
 #include "controls/ControlPiedTableur.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/OutilsHTML.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "grid/TotauxTableur.h"
 #include "platform/grille/GrilleFlex.h"
 

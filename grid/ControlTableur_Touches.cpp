@@ -3,11 +3,12 @@
 // separators and string columns of their forbidden characters; and one value written into
 // a whole column.
 #include "grid/ControlTableur.h"
+#include "core/modele/ClassDescAttrInternet.h"
 
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Nombres.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -77,7 +78,7 @@ QString ControlTableur::NettoieTexteEditeur(QWidget* zone, const QString& texte)
     const ClassAttribut* attr = Attribut(int(col_saisie));
     if (!attr || !saisie_en_cours || m_remplissage_editeur) return texte;
     QString propre = texte;
-    if (attr->DescInternet.SurInternet) propre = NettoieSaisie(propre);
+    if (attr->DescInternet->SurInternet) propre = NettoieSaisie(propre);
     if (zone == ZoneChaine)
         for (const QChar c : attr->CarInterdits) propre.remove(c, Qt::CaseSensitive);
     if (propre == texte) return texte;

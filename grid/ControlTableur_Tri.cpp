@@ -5,8 +5,8 @@
 #include "grid/ControlTableur.h"
 
 #include "controls/ControlMenuBar.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "grid/TriTableur.h"
 #include "platform/grille/GrilleFlex.h"
 

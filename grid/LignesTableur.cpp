@@ -1,6 +1,6 @@
 #include "grid/LignesTableur.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Dates.h"
 #include "core/Nombres.h"
 

@@ -1,6 +1,6 @@
 #include "grid/MenuContexteTableur.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "grid/NoticeTechnique.h"
 
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Collection.h"
-#include "core/DiversTextes.h"
+#include "core/services/DiversTextes.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 

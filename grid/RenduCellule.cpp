@@ -1,8 +1,8 @@
 #include "grid/RenduCellule.h"
 
-#include "core/ClassAttribut.h"
-#include "core/DiversFichiers.h"
-#include "core/DiversTextes.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/DiversTextes.h"
 #include "core/Nombres.h"
 
 #include <QStringList>

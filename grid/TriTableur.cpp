@@ -1,6 +1,6 @@
 #include "grid/TriTableur.h"
 
-#include "core/DiversFichiers.h"
+#include "core/services/DiversFichiers.h"
 #include "core/Nombres.h"
 
 #include <QStringList>

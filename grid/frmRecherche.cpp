@@ -1,6 +1,6 @@
 #include "grid/frmRecherche.h"
 
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "grid/ControlTableur.h"
 #include "platform/Twips.h"
 

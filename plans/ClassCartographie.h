@@ -1,6 +1,7 @@
 #pragma once
-// The drawing-type catalogue of plans, held by the main window: the tables that hold the
-// two libraries of drawing types ("GESTION_CARTO" line).
+// The drawing-type catalogue of plans: the tables that hold the two libraries of drawing
+// types, as the parameter file names them ("GESTION_CARTO"), taken by the main window once
+// the file is loaded.
 #include <QString>
 
 class ClassCartographie {
@@ -10,3 +11,6 @@ public:
     // The library called "MEP".
     QString NomTable_TypesDessinsMEP;
 };
+
+// The run's one catalogue (frmMain.G_Cartographie in the main window's terms).
+ClassCartographie& G_Cartographie();

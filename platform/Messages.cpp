@@ -1,82 +1,37 @@
 #include "platform/Messages.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <cstdio>
 
 namespace Plateforme {
 
 namespace {
 
-class ServiceQt : public ServiceMessages {
+// Until a program installs its windowed service, a message goes to the standard error and
+// the cancelling button of the set answers, so nothing is taken as confirmed.
+class ServiceSortieErreur : public ServiceMessages {
 public:
-    Reponse Message(const DemandeMessage& d, QWidget* parent) override {
-        QMessageBox box(parent ? parent : QApplication::activeWindow());
-        box.setWindowTitle(d.titre.isEmpty() ? QApplication::applicationDisplayName() : d.titre);
-        box.setText(d.texte);
-        switch (d.icone) {
-        case Icone::Information: box.setIcon(QMessageBox::Information); break;
-        case Icone::Question: box.setIcon(QMessageBox::Question); break;
-        case Icone::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icone::Critique: box.setIcon(QMessageBox::Critical); break;
-        case Icone::Aucune: break;
-        }
-        struct Def { QString texte; QMessageBox::ButtonRole role; Reponse reponse; };
-        QList<Def> defs;
+    Reponse Message(const DemandeMessage& d, QWidget*) override {
+        std::fprintf(stderr, "%s%s%s\n", qPrintable(d.titre), d.titre.isEmpty() ? "" : ": ", qPrintable(d.texte));
         switch (d.boutons) {
-        case Boutons::OK: defs = {{"OK", QMessageBox::AcceptRole, Reponse::OK}}; break;
-        case Boutons::OKAnnuler:
-            defs = {{"OK", QMessageBox::AcceptRole, Reponse::OK},
-                    {"Annuler", QMessageBox::RejectRole, Reponse::Annuler}};
-            break;
-        case Boutons::OuiNon:
-            defs = {{"Oui", QMessageBox::YesRole, Reponse::Oui}, {"Non", QMessageBox::NoRole, Reponse::Non}};
-            break;
-        case Boutons::OuiNonAnnuler:
-            defs = {{"Oui", QMessageBox::YesRole, Reponse::Oui},
-                    {"Non", QMessageBox::NoRole, Reponse::Non},
-                    {"Annuler", QMessageBox::RejectRole, Reponse::Annuler}};
-            break;
-        case Boutons::ReessayerAnnuler:
-            defs = {{"Réessayer", QMessageBox::AcceptRole, Reponse::Reessayer},
-                    {"Annuler", QMessageBox::RejectRole, Reponse::Annuler}};
-            break;
-        case Boutons::AbandonReessayerIgnorer:
-            defs = {{"Abandonner", QMessageBox::RejectRole, Reponse::Abandon},
-                    {"Réessayer", QMessageBox::AcceptRole, Reponse::Reessayer},
-                    {"Ignorer", QMessageBox::ActionRole, Reponse::Ignorer}};
-            break;
+        case Boutons::OK: return Reponse::OK;
+        case Boutons::OuiNon: return Reponse::Non;
+        case Boutons::AbandonReessayerIgnorer: return Reponse::Abandon;
+        default: return Reponse::Annuler;
         }
-        QList<QAbstractButton*> boutons;
-        for (const Def& def : defs) boutons << box.addButton(def.texte, def.role);
-        box.setEscapeButton(boutons.last());
-        box.exec();
-        const int i = boutons.indexOf(box.clickedButton());
-        return i >= 0 ? defs[i].reponse : defs.last().reponse;
     }
-
-    std::optional<QString> Saisie(const QString& invite, const QString& titre, const QString& defaut,
-                                  QWidget* parent) override {
-        QInputDialog dlg(parent ? parent : QApplication::activeWindow());
-        dlg.setWindowTitle(titre.isEmpty() ? QApplication::applicationDisplayName() : titre);
-        dlg.setLabelText(invite);
-        dlg.setTextValue(defaut);
-        dlg.setOkButtonText("OK");
-        dlg.setCancelButtonText("Annuler");
-        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-        return dlg.textValue();
+    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
+        return std::nullopt;
     }
 };
 
-ServiceQt g_serviceQt;
+ServiceSortieErreur g_serviceDefaut;
 ServiceMessages* g_service = nullptr;
 
 } // namespace
 
 void InstalleServiceMessages(ServiceMessages* service) { g_service = service; }
 
-ServiceMessages& ServiceMessagesCourant() { return g_service ? *g_service : g_serviceQt; }
+ServiceMessages& ServiceMessagesCourant() { return g_service ? *g_service : g_serviceDefaut; }
 
 Reponse MsgBox(const QString& texte, Boutons boutons, const QString& titre, Icone icone, QWidget* parent) {
     return ServiceMessagesCourant().Message({texte, titre, boutons, icone}, parent);

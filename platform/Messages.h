@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes and input boxes. The program shows them with Qt; tests install a
+// Message boxes and input boxes. Programs show them with Qt; tests install a
 // scripted answerer that records each call and returns queued answers.
 #include <QString>
 #include <functional>
@@ -38,7 +38,8 @@ public:
                                           const QString& defaut, QWidget* parent) = 0;
 };
 
-// Installs a service (nullptr restores Qt's); the caller keeps ownership.
+// Installs a service (nullptr restores the standard-error fallback); the caller keeps
+// ownership. Windowed programs install Qt's boxes (platform/fenetres/ServiceMessagesQt.h).
 void InstalleServiceMessages(ServiceMessages* service);
 ServiceMessages& ServiceMessagesCourant();
 

@@ -5,14 +5,14 @@
 // runs), and the load of a table whose formulas run always (written at load). Prints each
 // total and the time per row; checks a few computed cells.
 // Runs offscreen unless a platform is given.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Dates.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/Nombres.h"
-#include "engine/ClassApplication.h"
-#include "engine/ClassFormule.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassFormule.h"
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"
 #include "platform/Messages.h"

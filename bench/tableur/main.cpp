@@ -6,15 +6,15 @@
 // flex grid's sort with keys of our own), and every row read back through GetTabValeurs.
 // Prints each time, the cell fetches of each paint and the peak memory of each pass.
 // Runs offscreen unless a platform is given.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/Nombres.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"

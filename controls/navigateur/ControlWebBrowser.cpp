@@ -3,8 +3,8 @@
 #include "controls/ControlMenuBar.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/DiversFichiers.h"
-#include "core/Look.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/Look.h"
 #include "platform/Twips.h"
 #include "platform/navigateur/Navigateur.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/ImagesControles.h"
 #include "controls/navigateur/ControlWebBrowser.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>

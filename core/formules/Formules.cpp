@@ -1,10 +1,10 @@
 #include "core/formules/Formules.h"
 
 #include "core/Dates.h"
-#include "core/DiversFichiers.h"
+#include "core/services/DiversFichiers.h"
 #include "core/ModuleLettreChiffre.h"
 #include "core/Nombres.h"
-#include "engine/ClassFormule.h"
+#include "core/modele/ClassFormule.h"
 #include "platform/Messages.h"
 
 #include <QDate>

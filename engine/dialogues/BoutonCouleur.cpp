@@ -1,6 +1,6 @@
 #include "engine/dialogues/BoutonCouleur.h"
 
-#include "core/Look.h"
+#include "core/services/Look.h"
 
 BoutonCouleur::BoutonCouleur(QWidget* parent) : QPushButton(parent) {
     setAutoFillBackground(true);

@@ -1,12 +1,12 @@
 #include "engine/dialogues/frmAfficheColonnes.h"
 
 #include "controls/ControlBouton.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversParametres.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversParametres.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
-#include "core/MultiUser.h"
+#include "core/services/Look.h"
+#include "core/services/MultiUser.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 

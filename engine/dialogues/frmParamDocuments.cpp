@@ -1,7 +1,7 @@
 #include "engine/dialogues/frmParamDocuments.h"
 
-#include "core/Look.h"
-#include "engine/ClassApplication.h"
+#include "core/services/Look.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "platform/Twips.h"
 

@@ -1,9 +1,10 @@
+#include "engine/dialogues/ChoixBD.h"
 #include "engine/dialogues/frmPreferences.h"
 
 #include "controls/ControlBouton.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "core/Nombres.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "engine/dialogues/BoutonCouleur.h"
 #include "engine/dialogues/frmPrefLogo.h"
@@ -274,7 +275,7 @@ void frmPreferences::Initialisation(ClassApplication& appli) {
 }
 
 void frmPreferences::ChoisirCouleurBouton(BoutonCouleur* bouton) {
-    const int couleur = m_bd.ChoisirUneCouleur(bouton->Couleur());
+    const int couleur = ChoixBD(m_bd).ChoisirUneCouleur(bouton->Couleur());
     if (couleur >= 0) bouton->PutCouleur(couleur);
 }
 

@@ -3,7 +3,7 @@
 // one-line definition text of the active choices (written for the default and the saved
 // filters, read back when a table is shown or a saved filter picked), the quick-filter text
 // of the parameter file and the menu, and the reading of a filter's description.
-#include "engine/ClassUnFiltre.h"
+#include "core/modele/ClassUnFiltre.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "engine/filtres/FiltresUtilisateur.h"
 
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "core/mot_de_passe.h"
-#include "engine/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "core/services/mot_de_passe.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Messages.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "engine/filtres/LookFiltres.h"
 
-#include "core/Look.h"
+#include "core/services/Look.h"
 
 #include <QWidget>
 

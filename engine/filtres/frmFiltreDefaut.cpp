@@ -1,7 +1,7 @@
 #include "engine/filtres/frmFiltreDefaut.h"
 
 #include "controls/ControlBouton.h"
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "engine/filtres/FiltresTable.h"
 #include "engine/filtres/LookFiltres.h"
 #include "platform/Messages.h"

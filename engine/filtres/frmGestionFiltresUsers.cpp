@@ -1,6 +1,6 @@
 #include "engine/filtres/frmGestionFiltresUsers.h"
 
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "engine/filtres/FiltresUtilisateur.h"
 #include "engine/filtres/LookFiltres.h"
 #include "platform/Messages.h"

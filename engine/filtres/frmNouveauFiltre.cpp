@@ -2,7 +2,7 @@
 
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "engine/filtres/FiltresUtilisateur.h"
 #include "engine/filtres/LookFiltres.h"
 #include "engine/filtres/frmGestionFiltresUsers.h"

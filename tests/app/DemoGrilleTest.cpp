@@ -4,8 +4,8 @@
 // and the saved filters.
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlPiedTableur.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"

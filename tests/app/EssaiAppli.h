@@ -9,10 +9,10 @@
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
-#include "core/MultiUser.h"
+#include "core/services/Look.h"
+#include "core/services/MultiUser.h"
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
+#include "core/services/mot_de_passe.h"
 #include "platform/Reglages.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,9 +1,9 @@
 // The demo edition run as the program: the quotations' computed columns fill at load and
 // follow an edit of a quotation's lines made in the child-table window; an invoice's amount
 // with tax follows its amount typed in the grid, and unpaid invoices are painted.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "engine/liaison/frmEditTableFils.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "grid/liaison/frmEditTableFils.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"

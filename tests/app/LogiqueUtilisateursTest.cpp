@@ -1,6 +1,6 @@
 #include "app/LogiqueUtilisateurs.h"
 
-#include "core/mot_de_passe.h"
+#include "core/services/mot_de_passe.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // sub-table field opened from their cells in the child-table window, a multi-file table and
 // a multi-table view; and a save with a filter on, byte-compared with the fixture folder.
 #include "app/frmMain.h"
-#include "core/ClassTable.h"
-#include "engine/ClassUnFiltre.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassUnFiltre.h"
 #include "engine/ControlBD.h"
-#include "engine/liaison/frmEditTableFils.h"
+#include "grid/liaison/frmEditTableFils.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"

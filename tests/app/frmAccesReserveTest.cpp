@@ -1,6 +1,6 @@
 #include "app/frmAccesReserve.h"
 
-#include "core/AccesReserve.h"
+#include "core/services/AccesReserve.h"
 #include "core/ClassUneAdresse.h"
 #include "tests/app/EssaiAppli.h"
 

@@ -1,6 +1,6 @@
 #include "app/SiteFabricant.h"
 #include "app/frmLogin.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Processus.h"
 #include "tests/app/EssaiAppli.h"
 

@@ -1,17 +1,19 @@
 #include "app/LogiquePrincipale.h"
 #include "app/ModuleMain.h"
 #include "app/frmMain.h"
+#include "business/ClassStock.h"
+#include "core/modele/ClassDescStock.h"
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlMenuXP.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
-#include "core/FenetresPrincipales.h"
-#include "core/MajMateriaux.h"
-#include "engine/ClassApplication.h"
-#include "engine/ClassMenu.h"
-#include "engine/ClassZoneClic.h"
+#include "core/services/FenetresPrincipales.h"
+#include "core/services/MajMateriaux.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassMenu.h"
+#include "core/modele/ClassZoneClic.h"
 #include "grid/ControlTableur.h"
-#include "engine/liaison/frmEditTableFils.h"
+#include "grid/liaison/frmEditTableFils.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "platform/Processus.h"
@@ -292,7 +294,7 @@ TEST_F(FenetrePrincipale, StartUpNamesTheStockFileAndRunsTheMaterialsUpdate) {
         Disque::SupprimeDossier(dossier);
         if (c.dossier_present) appli.Ecrit("MajFournisseur/" + fournisseur, "<prix/>");
         QString stock;
-        ASSERT_EQ(Lance([&](frmMain&) { stock = G_frmMain().G_Stock.DescStock->NomFichierStock; }), 0);
+        ASSERT_EQ(Lance([&](frmMain&) { stock = G_Stock().DescStock->NomFichierStock; }), 0);
         EXPECT_EQ(stock, "Donnees\\Produits.txt");
         EXPECT_EQ(Repondeur().Textes().filter("MajFournisseur").size(), c.messages) << c.reglages.toStdString();
         ASSERT_EQ(qz.size(), c.qz) << c.reglages.toStdString();

@@ -1,7 +1,7 @@
 #include "app/frmMain.h"
 #include "app/frmUtilisateurs.h"
 #include "controls/ControlMenuXP.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "platform/FinProgramme.h"
 #include "tests/app/EssaiAppli.h"
 

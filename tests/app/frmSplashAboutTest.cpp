@@ -2,8 +2,8 @@
 #include "app/VersionProgramme.h"
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
-#include "core/Look.h"
-#include "engine/ClassApplication.h"
+#include "core/services/Look.h"
+#include "core/modele/ClassApplication.h"
 #include "platform/Twips.h"
 #include "tests/support/TestSupport.h"
 

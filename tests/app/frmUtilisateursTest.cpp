@@ -3,8 +3,8 @@
 #include "app/LogiqueUtilisateurs.h"
 #include "controls/ControlBouton.h"
 #include "controls/VQ_popup.h"
-#include "core/ClassTable.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassApplication.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QCheckBox>

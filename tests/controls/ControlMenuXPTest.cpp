@@ -1,8 +1,8 @@
 #include "controls/ControlMenuXP.h"
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "tests/controls/LookEssai.h"
 #include "tests/support/TestSupport.h"
 

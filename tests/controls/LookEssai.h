@@ -1,8 +1,8 @@
 #pragma once
 // Test helpers of the shared controls: a look in force for one test, and the rendering of
 // a control into a PNG file of the build folder (looked at by eye, never compared).
-#include "core/Look.h"
-#include "engine/ClassApplication.h"
+#include "core/services/Look.h"
+#include "core/modele/ClassApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 #include "controls/ControlPeriode.h"
 #include "controls/ChampSaisie.h"
 #include "controls/frmChoixPeriode.h"
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "platform/Twips.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 // through the whole keyword chain.
 #include "core/EtatApplication.h"
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -27,16 +27,6 @@ protected:
             questions << droit + '/' + mode;
             return mode == QLatin1String("E") && droits.contains(droit.toUpper());
         };
-        EtatApplication& frm = G_frmMain();
-        frm.G_GestionStock = false;
-        frm.G_Stock = ClassStock();
-        frm.G_Cartographie = ClassCartographie();
-    }
-    ~ChargeAppli() override {
-        EtatApplication& frm = G_frmMain();
-        frm.G_GestionStock = false;
-        frm.G_Stock = ClassStock();
-        frm.G_Cartographie = ClassCartographie();
     }
 
     // One line through the chain; false when no handler took it.

@@ -17,7 +17,7 @@ const std::pair<const char*, ListeMenus ClassApplication::*> Menus[] = {
 } // namespace
 
 TEST_F(PlansMenus, DrawingTypeTables) {
-    const ClassCartographie& carto = G_frmMain().G_Cartographie;
+    const ClassApplication& carto = appli;
     EXPECT_TRUE(Charge({"GESTION_CARTO", "TypesDessins"}));
     EXPECT_EQ(carto.NomTable_TypesDessins, "TypesDessins");
     EXPECT_EQ(carto.NomTable_TypesDessinsMEP, "");

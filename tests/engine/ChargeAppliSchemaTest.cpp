@@ -1,11 +1,12 @@
 // Application keywords in whole parameter texts through the loader: rights from the users
 // file, repeated passes and load errors with their messages.
 #include "core/Codec.h"
+#include "core/modele/ClassDescStock.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
-#include "engine/ClassApplication.h"
+#include "core/services/mot_de_passe.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,8 +27,6 @@ class ChargeAppliSchema : public ::testing::Test {
 protected:
     void SetUp() override {
         G_frmMain().G_AppPath = dossier.Programme();
-        G_frmMain().G_Stock = ClassStock();
-        G_frmMain().G_Cartographie = ClassCartographie();
         MultiUser::G_Utilisateur = "MARTIN";
         mot_de_passe::VideCache();
         // MARTIN holds VENTES for writing and compta for reading only.
@@ -36,9 +35,6 @@ protected:
     }
     void TearDown() override {
         mot_de_passe::VideCache();
-        G_frmMain().G_GestionStock = false;
-        G_frmMain().G_Stock = ClassStock();
-        G_frmMain().G_Cartographie = ClassCartographie();
     }
 
     void Charge(const QString& texte) {
@@ -75,10 +71,10 @@ TEST_F(ChargeAppliSchema, HeadMenusAndModulesOfAnEdition) {
     EXPECT_FALSE(appli.DocumentsWORD);
     EXPECT_TRUE(appli.BaseMySql);
     EXPECT_EQ(appli.DescTresRecette.Count(), 1);
-    EXPECT_EQ(G_frmMain().G_Cartographie.NomTable_TypesDessins, "TypesDessins");
-    EXPECT_TRUE(G_frmMain().G_GestionStock);
-    EXPECT_EQ(G_frmMain().G_Stock.DescStock->TableStock, "PRODUITS");
-    EXPECT_FALSE(G_frmMain().G_Stock.DescStock->Gestion_2_stocks);
+    EXPECT_EQ(appli.NomTable_TypesDessins, "TypesDessins");
+    EXPECT_TRUE(appli.GestionStock);
+    EXPECT_EQ(appli.DescStock->TableStock, "PRODUITS");
+    EXPECT_FALSE(appli.DescStock->Gestion_2_stocks);
 }
 
 TEST_F(ChargeAppliSchema, RepeatedPasses) {

@@ -1,6 +1,6 @@
 #include "tests/engine/ChargeChampsFixture.h"
 
-#include "core/Look.h"
+#include "core/services/Look.h"
 
 using champs_test::ChargeChamps;
 

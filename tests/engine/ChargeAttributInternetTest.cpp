@@ -1,6 +1,7 @@
 // The web description of the current field: look, publication switches, merge keyword and
 // its aliases, and the link of its value.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassDescAttrInternet.h"
 #include "tests/engine/ChargeAppliFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -24,7 +25,7 @@ protected:
         Charge({"ATTRIBUT", "Désignation", "Designation", "CHAINE", "30"});
     }
     ClassDescAttrInternet& Web(const QString& nom = "Designation") {
-        return etat.Table().ListeAttribut.Item(nom)->DescInternet;
+        return *etat.Table().ListeAttribut.Item(nom)->DescInternet;
     }
 };
 

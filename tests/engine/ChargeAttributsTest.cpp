@@ -1,4 +1,5 @@
 #include "tests/engine/ChargeChampsFixture.h"
+#include "core/modele/ClassDescAttrInternet.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -25,7 +26,7 @@ TEST_F(LigneAttribut, FirstFieldLineBringsTheInternalKeyThenFieldsFollowInOrder)
     EXPECT_EQ(nom.LargeurColonne, 3000);
     EXPECT_EQ(nom.LargeurChamp, 3000);
     EXPECT_TRUE(nom.Visible);
-    EXPECT_TRUE(nom.DescInternet.SurInternet);
+    EXPECT_TRUE(nom.DescInternet->SurInternet);
     EXPECT_FALSE(Champ("ClE_InTeRnE").Visible);
     EXPECT_EQ(etat.AttributCourant.get(), &Champ("Ville"));
     EXPECT_TRUE(etat.GroupeAttributs.isEmpty());
@@ -207,9 +208,9 @@ TEST_F(ChampsGeneres, OneFieldPerDistinctNonEmptyValueInFileOrder) {
         EXPECT_EQ(a->TypeAttr, "FORMULE:A+B");
         EXPECT_EQ(a->ListeFormules.Count(), 0);
         EXPECT_EQ(a->LargeurColonne, 800);
-        EXPECT_FALSE(a->DescInternet.SurInternet);
-        EXPECT_FALSE(a->DescInternet.DetailTablo);
-        EXPECT_TRUE(a->DescInternet.IsMotCle);
+        EXPECT_FALSE(a->DescInternet->SurInternet);
+        EXPECT_FALSE(a->DescInternet->DetailTablo);
+        EXPECT_TRUE(a->DescInternet->IsMotCle);
     }
     EXPECT_EQ(etat.AttributCourant.get(), &Champ("Mar"));
     ASSERT_EQ(etat.GroupeAttributs.size(), 3);

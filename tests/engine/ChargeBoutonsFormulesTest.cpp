@@ -1,4 +1,5 @@
 #include "tests/engine/ChargeChampsFixture.h"
+#include "core/modele/ClassBouton.h"
 
 #include "tests/support/TestSupport.h"
 

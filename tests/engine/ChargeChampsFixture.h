@@ -2,10 +2,10 @@
 // What the tests of the field lines, field keywords, buttons and formulas share: a parse
 // state over a table list, a logged-in user whose rights the test chooses, and the field
 // handlers run in their chain order.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

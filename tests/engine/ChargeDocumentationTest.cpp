@@ -1,5 +1,6 @@
 // Documentation and video entries of the tool bar and the reports of the statistics window.
 #include "tests/engine/ChargeAppliFixture.h"
+#include "core/modele/ClassStatistique.h"
 
 namespace {
 

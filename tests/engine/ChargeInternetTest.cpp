@@ -1,6 +1,7 @@
 // Web generation orders with their row conditions, the site's basket and the files copied
 // into the site.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassUneGeneInternet.h"
 #include "tests/engine/ChargeAppliFixture.h"
 
 namespace {

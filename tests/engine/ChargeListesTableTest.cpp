@@ -2,6 +2,7 @@
 // the current table, each kept only for the users who hold its right; the clearing lines;
 // how the filters start; the web table look; the chart descriptor and row condition.
 #include "ChargeTableFixture.h"
+#include "core/modele/ClassUnGraphique.h"
 
 using table_test::ChargeTable;
 

@@ -1,13 +1,13 @@
 // The parameter-file loader as the main window calls it: prelude, variables, includes,
 // lookups, repetitions, the line loop, the application defaults and the load errors.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
-#include "engine/ClassApplication.h"
+#include "core/services/mot_de_passe.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "tests/support/TestSupport.h"
 
@@ -91,7 +91,7 @@ TEST_F(ChargeSchema, DefaultsHoldWhenTheFileSetsNothing) {
     appli.AppliDroitFiltresPublic = "X";
     appli.Look = "2012";
     appli.TitreCompta = "Compta";
-    G_frmMain().G_GestionStock = true;
+    appli.GestionStock = true;
     Charge("");
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     EXPECT_EQ(appli.NomProduit, "Vellacorde");
@@ -106,7 +106,7 @@ TEST_F(ChargeSchema, DefaultsHoldWhenTheFileSetsNothing) {
                         appli.InternetTransfert, appli.Tresorerie, appli.Compta, appli.Documentation,
                         appli.Preferences, appli.BaseMySql, appli.panier.PanierPresent})
         EXPECT_FALSE(module);
-    EXPECT_FALSE(G_frmMain().G_GestionStock);
+    EXPECT_FALSE(appli.GestionStock);
     EXPECT_EQ(appli.PathIcone, "");
     EXPECT_EQ(appli.NbLogos, 5);
     EXPECT_EQ(appli.ListeFichiersATranferer, "");

@@ -1,12 +1,14 @@
 // Whole parameter texts through the loader: field lines, field keywords, buttons and
 // formulas as the main window gets them.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassDescAttrInternet.h"
+#include "core/modele/ClassBouton.h"
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
-#include "engine/ClassApplication.h"
+#include "core/services/mot_de_passe.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "tests/support/TestSupport.h"
 
@@ -102,7 +104,7 @@ TEST_F(SchemaChamps, TablesGetTheirFieldsButtonsFormulasAndRightsResolved) {
     ASSERT_EQ(jan.ListeFormules.Count(), 1);
     EXPECT_EQ(fev.ListeFormules.at(0)->Formule, "Client*2");
     EXPECT_EQ(fev.ListeFormules.at(0), jan.ListeFormules.at(0));
-    EXPECT_FALSE(fev.DescInternet.SurInternet);
+    EXPECT_FALSE(fev.DescInternet->SurInternet);
 }
 
 TEST_F(SchemaChamps, RightsFollowTheLoggedInUser) {

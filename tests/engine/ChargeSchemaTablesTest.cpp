@@ -1,12 +1,13 @@
 // Whole parameter texts through the loader: table keywords, inherited fields, tabs,
 // functions, filters and charts, with the rights of the logged-in user from the users file.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassUnGraphique.h"
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
-#include "engine/ClassApplication.h"
+#include "core/services/mot_de_passe.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,7 @@
 // The stock description: stock table with its quantity fields, the document tables that
 // move quantities, and the messages that end the program when the description is wrong.
 #include "tests/engine/ChargeAppliFixture.h"
+#include "core/modele/ClassDescStock.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -33,10 +34,10 @@ const char* const Incompatible = "Erreur GESTION_STOCK incompatible: (Il manque 
 } // namespace
 
 TEST_F(Stock, LineGivesANewDescriptionAndSwitchesStockOn) {
-    const auto ancienne = G_frmMain().G_Stock.DescStock;
+    const auto ancienne = appli.DescStock;
     EXPECT_TRUE(Charge(LigneStock().join('\t')));
-    EXPECT_TRUE(G_frmMain().G_GestionStock);
-    const auto desc = G_frmMain().G_Stock.DescStock;
+    EXPECT_TRUE(appli.GestionStock);
+    const auto desc = appli.DescStock;
     ASSERT_NE(desc, ancienne);
     const ClassDescStock& d = *desc;
     EXPECT_EQ(d.TableStock, "ARTICLES");
@@ -112,22 +113,22 @@ TEST_F(Stock, TenthFieldChoosesOneOrTwoStocks) {
     for (const auto& [valeur, deux] : cas) {
         SCOPED_TRACE(valeur);
         EXPECT_TRUE(Charge((LigneStock() << valeur).join('\t')));
-        EXPECT_EQ(G_frmMain().G_Stock.DescStock->Gestion_2_stocks, deux);
+        EXPECT_EQ(appli.DescStock->Gestion_2_stocks, deux);
     }
 }
 
 TEST_F(Stock, ShortLineIsIgnoredAndSecondLineReplacesTheFirst) {
-    const auto ancienne = G_frmMain().G_Stock.DescStock;
+    const auto ancienne = appli.DescStock;
     QStringList courte = LigneStock();
     courte.removeLast();
     EXPECT_FALSE(Charge(courte.join('\t')));
-    EXPECT_FALSE(G_frmMain().G_GestionStock);
-    EXPECT_EQ(G_frmMain().G_Stock.DescStock, ancienne);
+    EXPECT_FALSE(appli.GestionStock);
+    EXPECT_EQ(appli.DescStock, ancienne);
 
     EXPECT_TRUE(Charge(LigneStock().join('\t')));
     QStringList seconde = {"GESTION_STOCK", "", "PRODUITS::R" + QString(11, ':'), "", "", "", "", "", ""};
     EXPECT_TRUE(Charge(seconde.join('\t')));
-    const ClassDescStock& d = *G_frmMain().G_Stock.DescStock;
+    const ClassDescStock& d = *appli.DescStock;
     EXPECT_EQ(d.TableStock, "PRODUITS");
     EXPECT_EQ(d.AttrRefStock, "R");
     EXPECT_EQ(d.FiltreStock, "");
@@ -137,7 +138,7 @@ TEST_F(Stock, ShortLineIsIgnoredAndSecondLineReplacesTheFirst) {
 
 TEST_F(Stock, FourteenPartsAtLeastThenTheRestIsIgnored) {
     EXPECT_TRUE(Charge(LigneStock(DescStock + ":en trop").join('\t')));
-    EXPECT_EQ(G_frmMain().G_Stock.DescStock->AttrQteDispoS2, "Dispo2");
+    EXPECT_EQ(appli.DescStock->AttrQteDispoS2, "Dispo2");
 }
 
 TEST_F(Stock, WrongDescriptionsEndTheProgramOnEveryPass) {

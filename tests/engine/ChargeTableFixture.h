@@ -1,9 +1,9 @@
 #pragma once
 // What the tests of the table keywords share: a parse state over a table list, a logged-in
 // user whose rights the test chooses, and lines run through the keyword chain.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // table; load errors of these lines.
 #include "ChargeTableFixture.h"
 
-#include "engine/ClassFormule.h"
+#include "core/modele/ClassFormule.h"
 
 #include <functional>
 

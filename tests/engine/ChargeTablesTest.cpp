@@ -1,7 +1,7 @@
 // Category and table lines, and the closing of per-user tables, through the keyword chain.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "engine/ChargementBD2.h"
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

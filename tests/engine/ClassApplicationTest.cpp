@@ -1,4 +1,4 @@
-#include "engine/ClassApplication.h"
+#include "core/modele/ClassApplication.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

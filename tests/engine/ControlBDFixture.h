@@ -10,12 +10,12 @@
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
 inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes.join('|').toStdString(); }
 
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "engine/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,13 +1,13 @@
 // The demo edition loads as shipped, and its data files match its parameter file.
 // QV_REGENERE_DEMO=1 rewrites the demo's users file before the checks.
-#include "core/ClassTable.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
-#include "engine/ClassApplication.h"
+#include "core/services/mot_de_passe.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 // counter set so that the new numbers start at 0000501.
 #include "ControlBDFixture.h"
 
-#include "core/DiversFichiers.h"
+#include "core/services/DiversFichiers.h"
 
 
 namespace duplication_test {

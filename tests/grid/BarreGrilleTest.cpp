@@ -1,14 +1,14 @@
 // The grid's tool bar on a bound grid: what it holds, the lock, descriptors run through the
 // registry, and the commands that change rows or act on the selection.
 #include "controls/ControlMenuBar.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
+#include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"

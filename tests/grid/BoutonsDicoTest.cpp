@@ -1,12 +1,12 @@
 // The side buttons that fill the current row from another table: a row picked in a
 // dictionary (fields, pictures, documents and pages carried over), rows ticked in the help
 // chooser (one field joined into the cell), and the filter preset from the row.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "grid/ClicTableur.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"

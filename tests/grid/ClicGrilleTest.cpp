@@ -1,12 +1,13 @@
 // Clicks on a bound grid: selection, header sort, ticks, redirections, the in-cell editors
 // and their write-back, the windows a click opens, and the grid's events.
 #include "controls/ControlDate.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassBouton.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"

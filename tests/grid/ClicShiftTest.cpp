@@ -1,7 +1,7 @@
 // Range selection by real mouse clicks on a shown grid: a Shift press leaves the inner
 // grid's current cell on its anchor, and the control must still work on the row clicked.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"

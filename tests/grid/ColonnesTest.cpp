@@ -1,13 +1,13 @@
 // The shown columns: column lists (fixed, stored per user, carried by a reference), the
 // widths kept from the grid, and the column chooser's tree, OK and stored default.
 #include "controls/VQ_popup.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "engine/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/dialogues/frmAfficheColonnes.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"

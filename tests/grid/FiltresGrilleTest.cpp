@@ -9,14 +9,15 @@
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
 inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes.join('|').toStdString(); }
 
+#include "grid/liaison/ControlBDLiaison.h"
 #include "controls/ControlMenuBar.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "engine/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
@@ -134,7 +135,7 @@ protected:
     }
     long Affiche(const QString& nom) {
         QString mode = "SELECT", dossier_pere;
-        return bd.AfficheTableType(nom, "", &grille, mode, "", "", "", -1, false, dossier_pere, false, false, false);
+        return ControlBDLiaison(bd).AfficheTableType(nom, "", &grille, mode, "", "", "", -1, false, dossier_pere, false, false, false);
     }
     ClassTable& Table(const QString& nom) { return *G_frmMain().G_ListeTables.Item(nom); }
     QStringList Numeros() {

@@ -1,13 +1,13 @@
 // Column formulas computed by the grid: one table of cases (formula, row, cell text and
 // effect), then the passes (loading, edits, clicks, colour pass at load, sub-total rows), a
 // sub-table line held as values, and the demo's computed columns.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
-#include "engine/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"

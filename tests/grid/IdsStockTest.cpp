@@ -1,8 +1,10 @@
 // Rows of a MySQL table (their Ids, the list of changed rows, the bulk creation and
 // deletion of their records), the stock table's computed quantity columns, the article
 // chosen in a stock-reference cell, and the dictionary list that takes only its values.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassDescStock.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
@@ -178,9 +180,9 @@ class ColonnesStock : public Grille {
 protected:
     void SetUp() override {
         Grille::SetUp();
-        gestion = G_frmMain().G_GestionStock;
-        ancienne = G_frmMain().G_Stock.DescStock;
-        G_frmMain().G_GestionStock = true;
+        appli_avant = G_frmMain().G_Application;
+        G_frmMain().G_Application = std::make_shared<ClassApplication>();
+        G_frmMain().G_Application->GestionStock = true;
         desc = std::make_shared<ClassDescStock>();
         desc->TableStock = "Stock";
         desc->AttrRefStock = "Ref";
@@ -190,14 +192,13 @@ protected:
         desc->AttrQteS2 = "Qte2";
         desc->AttrQteCmdeS2 = "Absent";
         for (int k = 1; k <= 11; ++k) desc->AttrSsQteS1.Add("Ss" + QString::number(k));
-        G_frmMain().G_Stock.DescStock = desc;
+        G_frmMain().G_Application->DescStock = desc;
         QStringList champs{"Ref", "Qte1", "Cmde1", "Dispo1", "Qte2"};
         for (int k = 1; k <= 11; ++k) champs << "Ss" + QString::number(k);
         table = Table("Stock", champs);
     }
     void TearDown() override {
-        G_frmMain().G_GestionStock = gestion;
-        G_frmMain().G_Stock.DescStock = ancienne;
+        G_frmMain().G_Application = appli_avant;
         Grille::TearDown();
     }
     void Calcul() {
@@ -214,8 +215,7 @@ protected:
     static QString Ligne(const QString& ref) { return "\t" + ref + QString("\ts").repeated(15); }
     QString Cel(int r, const char* nom) { return G().TextMatrix(r, table->ListeAttribut.Item(nom)->indice); }
 
-    bool gestion = false;
-    std::shared_ptr<ClassDescStock> ancienne;
+    std::shared_ptr<ClassApplication> appli_avant;
     std::shared_ptr<ClassDescStock> desc;
     std::shared_ptr<ClassTable> table;
 };
@@ -247,10 +247,10 @@ TEST_F(ColonnesStock, StoredValuesStayWithoutTheComputationOrOutsideTheStockTabl
     Calcul();
     Lie(table, {Ligne("MAR")}, "ARCHIVE");
     EXPECT_EQ(Cel(1, "Qte1"), "s");
-    G_frmMain().G_GestionStock = false;
+    G_frmMain().G_Application->GestionStock = false;
     Lie(table, {Ligne("MAR")});
     EXPECT_EQ(Cel(1, "Qte1"), "s");
-    G_frmMain().G_GestionStock = true;
+    G_frmMain().G_Application->GestionStock = true;
     table->NomTable = "Autre";
     Lie(table, {Ligne("MAR")});
     EXPECT_EQ(Cel(1, "Qte1"), "s");

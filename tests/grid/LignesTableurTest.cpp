@@ -1,6 +1,6 @@
 // Row text as the grid takes it in: markers, load filters and the capacity message.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "grid/LignesTableur.h"
 #include "tests/grid/TablesEssai.h"
 

@@ -1,8 +1,8 @@
 // What a press on the grid opens: the column chooser on the header row, the rows' menu
 // items by the table's rights, the selection and the grid clipboard.
 #include "controls/VQ_popup.h"
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"

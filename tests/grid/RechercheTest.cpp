@@ -1,9 +1,9 @@
 // Find next in the grid: the order of the two passes, case, searchable columns, the find
 // dialog, the search box and the summary list above the grid.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
-#include "core/MultiUser.h"
+#include "core/services/MultiUser.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/frmRecherche.h"

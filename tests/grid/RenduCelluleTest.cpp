@@ -1,6 +1,6 @@
 // What a cell shows for a stored value by column type, and what it gives back.
-#include "core/ClassAttribut.h"
-#include "core/DiversFichiers.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/services/DiversFichiers.h"
 #include "grid/RenduCellule.h"
 
 #include <gtest/gtest.h>

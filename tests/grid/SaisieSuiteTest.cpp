@@ -1,8 +1,9 @@
 // Editors on a bound grid beyond their write-back: Escape to the next editable cell, rows
 // that grow for long texts, web and forbidden-character cleaning, the decimal comma, the
 // scroll that hides the editor, and a value written into a whole column.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassDescAttrInternet.h"
+#include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
@@ -170,7 +171,7 @@ TEST_F(SaisieSuite, CaracteresInterditsEtColonnesDuSite) {
     EXPECT_EQ(grille.ZoneChaine->cursorPosition(), 2);
     EXPECT_EQ(G().TextMatrix(1, Col("Nom")), "ab");
 
-    table->ListeAttribut.Item("Nom")->DescInternet.SurInternet = true;
+    table->ListeAttribut.Item("Nom")->DescInternet->SurInternet = true;
     grille.ZoneChaine->setCursorPosition(1);
     QTest::keyClicks(grille.ZoneChaine, QString::fromUtf8("|¤"));
     EXPECT_EQ(grille.ZoneChaine->text(), "a/ob");
@@ -179,7 +180,7 @@ TEST_F(SaisieSuite, CaracteresInterditsEtColonnesDuSite) {
 }
 
 TEST_F(SaisieSuite, TabulationEtSautDansUneColonneDuSiteNAtteignentPasLeFichier) {
-    table->ListeAttribut.Item("Notes")->DescInternet.SurInternet = true;
+    table->ListeAttribut.Item("Notes")->DescInternet->SurInternet = true;
     Lie();
     Clic(1, Col("Notes"));
     grille.ZoneTexte->setPlainText("a\tb\nc");

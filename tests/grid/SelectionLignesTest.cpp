@@ -1,8 +1,8 @@
 // Painting of selected rows: which columns take the selection colour, the colours a cell
 // keeps, the default colour it comes back in; Ctrl and Shift on the list; rows gone from
 // the grid; moving the current row without selecting it.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"

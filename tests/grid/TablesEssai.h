@@ -1,7 +1,7 @@
 #pragma once
 // Small tables and grid moves the grid tests build on.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 
 #include <QString>
 #include <memory>

@@ -1,8 +1,8 @@
 // Sorting: the comparisons by column type, the header clicks that reverse and break ties
 // with the column sorted before, and the initial sort after loading.
-#include "core/ClassAttribut.h"
-#include "core/ClassTable.h"
-#include "core/DiversFichiers.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
 #include "grid/ControlTableur.h"
 #include "grid/TriTableur.h"
 #include "platform/grille/GrilleFlex.h"

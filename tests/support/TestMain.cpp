@@ -1,8 +1,15 @@
-// The main of every test program: an offscreen application, the scripted message service,
+// The main of every test program: an offscreen application (a core one for the libraries
+// without widgets), the scripted message service,
 // an end of program that throws, and settings kept in a temporary folder.
 #include "tests/support/TestSupport.h"
 
+#ifdef QV_TEST_CORE
+#include <QCoreApplication>
+using ApplicationEssai = QCoreApplication;
+#else
 #include <QApplication>
+using ApplicationEssai = QApplication;
+#endif
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,7 +30,7 @@ int main(int argc, char** argv) {
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir reglages(QDir::tempPath() + "/qv-reglages-XXXXXX");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
-    QApplication app(argc, argv);
+    ApplicationEssai app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     RepondeurScripte repondeur;
     g_repondeur = &repondeur;

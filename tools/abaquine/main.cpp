@@ -2,10 +2,13 @@
 #include "tools/abaquine/Divers.h"
 #include "tools/abaquine/frmMain.h"
 
+#include "platform/fenetres/ServiceMessagesQt.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(QStringLiteral("Abaquine"));
     Abaquine::frmMain fenetre(Abaquine::Divers::DossierProgramme(QString::fromLocal8Bit(argv[0])));
     fenetre.G_FichierIn = Abaquine::LigneCommande(QApplication::arguments());

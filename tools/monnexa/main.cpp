@@ -1,10 +1,13 @@
 #include "tools/monnexa/frmMain.h"
 
+#include "platform/fenetres/ServiceMessagesQt.h"
+
 #include <QApplication>
 
 // The command line is ignored: the main program passes an empty argument.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(QStringLiteral("Monnexa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Monnexa"));
     Monnexa::frmMain fenetre;

@@ -1,6 +1,8 @@
 #include "core/Disque.h"
 #include "tools/remparo/frmMain.h"
 
+#include "platform/fenetres/ServiceMessagesQt.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +25,7 @@ QString DossierProgramme(const QString& argv0) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(Remparo::NomProgramme);
     QApplication::setApplicationDisplayName(Remparo::NomProgramme);
     QStringList arguments;

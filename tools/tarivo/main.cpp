@@ -1,9 +1,12 @@
 #include "tools/tarivo/frmMain.h"
 
+#include "platform/fenetres/ServiceMessagesQt.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(Tarivo::NomProgramme);
     QApplication::setApplicationDisplayName(Tarivo::NomProgramme);
     // The main program passes "file|descriptor" as one argument; a command line typed by

@@ -1,7 +1,7 @@
 // The formula language on a host made of a few named values: texts, keywords, postfix
 // arithmetic, formats, conditions, escapes, dates, loading and the colour evaluator.
 #include "core/formules/Formules.h"
-#include "engine/ClassFormule.h"
+#include "core/modele/ClassFormule.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHash>

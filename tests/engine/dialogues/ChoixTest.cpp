@@ -1,4 +1,5 @@
 // The file and colour choosers: titles, filters, what a choice and a cancel give back.
+#include "engine/dialogues/ChoixBD.h"
 #include "DialoguesFixture.h"
 
 #include <QColorDialog>
@@ -42,8 +43,8 @@ protected:
 };
 
 TEST_F(Choix, FilterFromTheListOrTheSuffix) {
-    EXPECT_EQ(ControlBD::FiltreFichiers("cab", ""), "Les fichiers (*.cab)|*.cab");
-    EXPECT_EQ(ControlBD::FiltreFichiers("cab", "*.jpg;*.jpeg;*.pdf"),
+    EXPECT_EQ(ChoixBD::FiltreFichiers("cab", ""), "Les fichiers (*.cab)|*.cab");
+    EXPECT_EQ(ChoixBD::FiltreFichiers("cab", "*.jpg;*.jpeg;*.pdf"),
               "Les fichiers (*.jpg;*.jpeg;*.pdf)|*.jpg;*.jpeg;*.pdf");
 }
 
@@ -51,7 +52,7 @@ TEST_F(Choix, OpenGivesTheProgramPathAndTheApplicationFolderBack) {
     Pose("Ailleurs/archive.cab", "cab");
     QDir::setCurrent(Local("Ailleurs"));
     Repond(Local("Ailleurs/archive.cab"));
-    EXPECT_EQ(bd.ChoisirUnFichier("OUVRIR", "", "*.jpg;*.cab", ""), Chemin("Ailleurs\\archive.cab"));
+    EXPECT_EQ(ChoixBD(bd).ChoisirUnFichier("OUVRIR", "", "*.jpg;*.cab", ""), Chemin("Ailleurs\\archive.cab"));
     EXPECT_EQ(vu.titre, "Ouvrir");
     EXPECT_EQ(vu.mode, QFileDialog::AcceptOpen);
     EXPECT_EQ(vu.filtres, QStringList({"Les fichiers (*.jpg *.cab)"}));
@@ -65,25 +66,25 @@ TEST_F(Choix, SaveModesAndCancel) {
     } cas[] = {{"SAVE", "Enregistrer"}, {"SAVE_AS", "Enregistrer sous"}, {"ouvrir", ""}};
     for (const auto& c : cas) {
         Repond(Local(QString("sortie_") + c.mode + ".txt"));
-        EXPECT_EQ(bd.ChoisirUnFichier(c.mode, "txt", "", "ecritures.txt"), Chemin(QString("sortie_") + c.mode + ".txt"));
+        EXPECT_EQ(ChoixBD(bd).ChoisirUnFichier(c.mode, "txt", "", "ecritures.txt"), Chemin(QString("sortie_") + c.mode + ".txt"));
         EXPECT_EQ(vu.titre.trimmed(), c.titre) << c.mode;
         EXPECT_EQ(vu.mode, QFileDialog::AcceptSave) << c.mode;
         EXPECT_EQ(vu.filtres, QStringList({"Les fichiers (*.txt)"}));
     }
     QDir::setCurrent(ancien);
     Repond("");
-    EXPECT_EQ(bd.ChoisirUnFichier("OUVRIR", "cab", "", ""), "");
+    EXPECT_EQ(ChoixBD(bd).ChoisirUnFichier("OUVRIR", "cab", "", ""), "");
     EXPECT_EQ(QDir::currentPath(), ancien);
 }
 
 TEST_F(Choix, ColourCancelledOrChosen) {
     QuandModal<QColorDialog>([](QColorDialog* d) { d->reject(); });
-    EXPECT_EQ(bd.ChoisirUneCouleur(0x123456), -1);
+    EXPECT_EQ(ChoixBD(bd).ChoisirUneCouleur(0x123456), -1);
     QuandModal<QColorDialog>([](QColorDialog* d) {
         d->setCurrentColor(Qt::black);
         d->accept();
     });
-    EXPECT_EQ(bd.ChoisirUneCouleur(0xFFFFFF), 0);
+    EXPECT_EQ(ChoixBD(bd).ChoisirUneCouleur(0xFFFFFF), 0);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // and database control, and a hand for the modal windows they open.
 #include "tests/engine/ControlBDFixture.h"
 
-#include "core/Look.h"
+#include "core/services/Look.h"
 #include "platform/Twips.h"
 
 #include <QApplication>

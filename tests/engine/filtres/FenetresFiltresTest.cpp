@@ -5,7 +5,7 @@
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
 #include "controls/ControlPeriode.h"
-#include "core/DiversParametres.h"
+#include "core/services/DiversParametres.h"
 #include "engine/filtres/ControlFiltreNumerique.h"
 #include "engine/filtres/frmFiltre.h"
 #include "engine/filtres/frmFiltreDefaut.h"

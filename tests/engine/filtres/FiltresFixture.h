@@ -4,7 +4,7 @@
 #include "tests/engine/ControlBDFixture.h"
 
 #include "core/chryptage.h"
-#include "core/mot_de_passe.h"
+#include "core/services/mot_de_passe.h"
 #include "engine/filtres/FiltresTable.h"
 
 namespace filtres_test {

@@ -1,0 +1,6 @@
+#include "business/ClassStock.h"
+
+ClassStock& G_Stock() {
+    static ClassStock stock;
+    return stock;
+}

@@ -1,0 +1,69 @@
+#include "core/fenetres/frmWait.h"
+
+#include "core/services/Look.h"
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+frmWait::frmWait(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Veuillez patienter"));
+    setFixedSize(Twips::TailleVersPixels(5295, 1185));
+
+    MessageAttente = new QLabel(QStringLiteral("Traitement en cours ..."), this);
+    MessageAttente->setObjectName(QStringLiteral("MessageAttente"));
+    MessageAttente->setAlignment(Qt::AlignCenter);
+    QFont police = MessageAttente->font();
+    police.setPointSizeF(12);
+    police.setBold(true);
+    MessageAttente->setFont(police);
+
+    Progression = new QProgressBar(this);
+    Progression->setObjectName(QStringLiteral("Progression"));
+    Progression->setTextVisible(false);
+
+    auto* mise = new QVBoxLayout(this);
+    mise->setContentsMargins(8, 6, 8, 6);
+    mise->addWidget(MessageAttente);
+    mise->addWidget(Progression);
+}
+
+void HabilleFenetreAttente(QWidget* fenetre, QLabel* message) {
+    QPalette fond = fenetre->palette();
+    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    fenetre->setPalette(fond);
+    fenetre->setAutoFillBackground(true);
+    const QString look = Look::LookEnCours();
+    const bool texteNoir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    QPalette texte = message->palette();
+    texte.setColor(QPalette::WindowText, texteNoir ? Qt::black : Qt::white);
+    message->setPalette(texte);
+}
+
+void frmWait::Initialisation(const QString& le_message, int nb_total_traitements) {
+    HabilleFenetreAttente(this, MessageAttente);
+
+    m_NbUnites = std::max(std::min(nb_total_traitements, 50), 2);
+    MessageAttente->setText(le_message);
+    Progression->setRange(1, m_NbUnites);
+    Progression->setValue(1);
+    m_PasParUnite = static_cast<double>(nb_total_traitements) / m_NbUnites;
+    if (!(m_PasParUnite >= 1)) m_PasParUnite = 1;
+}
+
+void frmWait::MajTitre(const QString& le_message) {
+    MessageAttente->setText(le_message);
+    QCoreApplication::processEvents();
+}
+
+void frmWait::MajProgression(int no_traitement) {
+    // A half goes to the even neighbour.
+    const double unite = std::nearbyint(no_traitement / m_PasParUnite + 1);
+    Progression->setValue(static_cast<int>(std::min<double>(m_NbUnites, unite)));
+    QCoreApplication::processEvents();
+}

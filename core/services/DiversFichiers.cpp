@@ -1,0 +1,282 @@
+#include "core/services/DiversFichiers.h"
+
+#include "core/modele/ClassTable.h"
+#include "core/Dates.h"
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/services/DiversTextes.h"
+#include "core/EtatApplication.h"
+#include "core/Nombres.h"
+#include "core/modele/ClassApplication.h"
+#include "platform/Messages.h"
+#include "platform/Systeme.h"
+
+#include <QDate>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace Divers {
+
+namespace {
+
+const QString Attention = QStringLiteral("Attention");
+
+QString SautDePage() {
+    return QStringLiteral("<table><tr height=0 style='page-break-before:always;height:16.5pt'></tr></table>\r\n");
+}
+
+QString DateDuJour() { return Dates::NormaliseDate(Plateforme::Systeme::DateEnTexte(QDate::currentDate())); }
+
+QString Pointilles() {
+    static const QString p = QString(QStringLiteral(" ") + QString(84, '.')).repeated(22);
+    return p;
+}
+
+// The platform's error number and text for a failed copy, worked out from what is on disk.
+QString ErreurCopie(const QString& source, const QString& cible) {
+    if (!FichierExiste(source)) return QStringLiteral("53 - Fichier introuvable");
+    const QString dossier = cible.contains('\\') ? DossierDuFichier(cible) : QString();
+    if (cible.isEmpty() || (!dossier.isEmpty() && !DossierExiste(dossier)))
+        return QStringLiteral("76 - Chemin d'accès introuvable");
+    if (DossierExiste(cible)) return QStringLiteral("75 - Erreur d'accès au chemin/fichier");
+    return QStringLiteral("70 - Permission refusée");
+}
+
+// Folder depth beyond which a copy is taken to loop through a link.
+constexpr int ProfondeurMax = 64;
+
+// racine is the local path of the whole copy's target: a target inside the source is
+// never copied into itself.
+bool CopieContenu(const QString& source, const QString& cible, const QString& racine, int profondeur) {
+    if (profondeur > ProfondeurMax || !Disque::EstDossier(source)) return false;
+    const QStringList fichiers = Disque::Liste(source, QStringLiteral("*"), Disque::Entrees::Fichiers);
+    const QStringList dossiers = Disque::Liste(source, QStringLiteral("*"), Disque::Entrees::Dossiers);
+    if (!Disque::EstDossier(cible) && !Disque::CreeDossier(cible)) return false;
+    for (const QString& f : fichiers)
+        if (!Disque::Copie(source + '\\' + f, cible + '\\' + f, true)) return false;
+    for (const QString& d : dossiers) {
+        const QString sous = source + '\\' + d;
+        if (Disque::Local(sous) == racine) continue;
+        if (!CopieContenu(sous, cible + '\\' + d, racine, profondeur + 1)) return false;
+    }
+    return true;
+}
+
+// A day number for a date text "D/M/Y", so that dates compare as numbers.
+std::optional<qint64> NumeroJour(const QString& valeur) {
+    const QStringList parties = valeur.split('/');
+    if (parties.size() != 3) return std::nullopt;
+    qint64 n[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const double v = Nombres::Lit(parties[i], &ok);
+        if (!ok) return std::nullopt;
+        const double arrondi = std::nearbyint(v);
+        if (!(std::fabs(arrondi) <= std::numeric_limits<int>::max()))
+            throw std::overflow_error("partie de date hors limites: " + valeur.toStdString());
+        n[i] = static_cast<qint64>(arrondi);
+    }
+    qint64 annee = n[2];
+    if (annee < 1000) annee += annee < 50 ? 2000 : 1900;
+    const qint64 jour = n[0] + 31 * n[1] + 380 * annee;
+    if (jour > std::numeric_limits<int>::max() || jour < std::numeric_limits<int>::min())
+        throw std::overflow_error("date hors limites: " + valeur.toStdString());
+    return jour;
+}
+
+template <typename F>
+void SansErreur(F&& etape) {
+    try {
+        etape();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+ServicesGabarits& Gabarits() {
+    static ServicesGabarits services;
+    return services;
+}
+
+bool CopieFichier(const QString& source, const QString& cible) {
+    if (Disque::Copie(source, cible, true)) return true;
+    Plateforme::MsgBox(QStringLiteral("Erreur copie fichier: \r\nSource: ") + source + QStringLiteral("\r\nDest.: ") + cible +
+                           QStringLiteral("\r\nErreur: ") + ErreurCopie(source, cible),
+                       Plateforme::Boutons::OK, Attention);
+    return false;
+}
+
+bool RemplaceFichier(const QString& source, const QString& cible) { return CopieFichier(source, cible); }
+
+bool CopieFichierSilencieux(const QString& source, const QString& cible) { return Disque::Copie(source, cible, true); }
+
+void CopieListeFichiers(const Collection<QString>& liste, const QString& dossier_source, const QString& dossier_cible) {
+    for (const QString& nom : liste)
+        if (FichierExiste(dossier_source + '\\' + nom)) CopieFichier(dossier_source + '\\' + nom, dossier_cible + '\\' + nom);
+}
+
+bool CopieDossier(const QString& source, const QString& cible) {
+    if (Disque::EstDossier(source) && Disque::CreeDossier(cible) &&
+        CopieContenu(source, cible, Disque::Local(cible), 0))
+        return true;
+    Plateforme::MsgBox(QStringLiteral("Impossible de copier le dossier ") + source, Plateforme::Boutons::OK, Attention);
+    return false;
+}
+
+void RemplaceTableDansTexte(ControlTableur* tableur, ClassTable& table, QString& texte_riche, short mode,
+                            Collection<QString>& liste_vignettes, ClassUneGeneInternet* generation) {
+    bool marque = false;
+    SansErreur([&] {
+        marque = RemplaceDansRichText(texte_riche, QStringLiteral("_TABLE_COURANTE"), QStringLiteral("_TABLE_COURANT"));
+    });
+    if (marque) {
+        QString html;
+        bool rendu = false;
+        SansErreur([&] {
+            const QString lignes = Gabarits().GetTabValeurs ? Gabarits().GetTabValeurs(tableur, false) : QString();
+            if (Gabarits().TableVersHtml)
+                html = Gabarits().TableVersHtml(table.NomTable, lignes, mode, liste_vignettes, generation);
+            rendu = true;
+        });
+        // A table that could not be rendered leaves its marker.
+        if (rendu) SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_TABLE_COURANT"), html); });
+    }
+    SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_DATE_COURANTE"), DateDuJour()); });
+    SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_SAUT_DE_PAGE"), SautDePage()); });
+}
+
+void RemplaceChampsPanier(QString& texte_riche) {
+    const auto& application = G_frmMain().G_Application;
+    if (!application || !application->panier.PanierPresent) return;
+    const auto script = [](bool avec_suppression) {
+        return Gabarits().ScriptPanier ? Gabarits().ScriptPanier(avec_suppression) : QString();
+    };
+    const auto franc = [] { return Gabarits().ScriptMontantFranc ? Gabarits().ScriptMontantFranc() : QString(); };
+    SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_DATE_COURANTE"), DateDuJour()); });
+    SansErreur([&] {
+        if (!RemplaceDansRichText(texte_riche, QStringLiteral("_CONTENU_PANIER"), QStringLiteral("_CONTENU_PANIET"))) return;
+        RemplaceDansRichText(texte_riche, QStringLiteral("_CONTENU_PANIET"), script(true));
+        RemplaceDansRichText(texte_riche, QStringLiteral("_TOTAL_FRANC"), franc());
+    });
+    SansErreur([&] {
+        if (!RemplaceDansRichText(texte_riche, QStringLiteral("_CONTENU_RESERVATION"), QStringLiteral("_CONTENU_RESERVATIOT")))
+            return;
+        RemplaceDansRichText(texte_riche, QStringLiteral("_CONTENU_RESERVATIOT"), script(false));
+        RemplaceDansRichText(texte_riche, QStringLiteral("_TOTAL_FRANC"), franc());
+    });
+    SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_DATE_COURANTE"), DateDuJour()); });
+    SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_SAUT_DE_PAGE"), SautDePage()); });
+}
+
+bool RemplaceDansRichText(QString& texte_riche, const QString& cherche, const QString& remplace) {
+    if (cherche.isEmpty()) return false;
+    bool remplace_ = false;
+    qsizetype debut = 0;
+    while (true) {
+        const qsizetype p = texte_riche.indexOf(cherche, debut, Qt::CaseInsensitive);
+        if (p < debut) break;
+        texte_riche.replace(p, cherche.size(), remplace);
+        remplace_ = true;
+        debut = p + remplace.size();
+    }
+    return remplace_;
+}
+
+bool Remplace(QString& texte, const QString& cherche, const QString& remplace) {
+    if (cherche.isEmpty()) return false;
+    QString nouveau = texte;
+    nouveau.replace(cherche, remplace, Qt::CaseSensitive);
+    if (nouveau == texte) return false;
+    texte = nouveau;
+    return true;
+}
+
+QString NormaliseNombre(const QString& texte) {
+    QString r = texte;
+    r.replace('.', ',');
+    r.remove(QChar('\n'));
+    return Nombres::EstNumerique(r) ? r : QStringLiteral("0");
+}
+
+QString SupprimeSautsLigne(const QString& texte) {
+    QString r = texte;
+    r.remove(QChar('\n'));
+    return r;
+}
+
+int Position(const QString& texte, const QString& cherche, bool respecter_casse) {
+    if (texte.isEmpty()) return -1;
+    const qsizetype p = texte.indexOf(cherche, 0, respecter_casse ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    return p < 0 ? -1 : static_cast<int>(p + 1);
+}
+
+bool CompareValeurs(QString& valeur1, QString& valeur2, const QString& operateur) {
+    for (QString* v : {&valeur1, &valeur2}) {
+        if (*v == QLatin1String("NIL")) v->clear();
+        if (const auto jour = NumeroJour(*v)) *v = QString::number(*jour);
+    }
+    const bool numeriques = Nombres::EstNumerique(valeur1) && Nombres::EstNumerique(valeur2);
+    const auto n1 = [&] { return Nombres::Lit(valeur1); };
+    const auto n2 = [&] { return Nombres::Lit(valeur2); };
+    const auto zeroSiTexte = [&] {
+        if (!Nombres::EstNumerique(valeur1)) valeur1 = QStringLiteral("0");
+        if (!Nombres::EstNumerique(valeur2)) valeur2 = QStringLiteral("0");
+    };
+    if (operateur == QLatin1String("=")) return numeriques ? n1() == n2() : valeur1 == valeur2;
+    if (operateur == QLatin1String("<")) {
+        zeroSiTexte();
+        return n1() < n2();
+    }
+    if (operateur == QLatin1String("<=")) return numeriques ? n1() <= n2() : valeur1 == valeur2;
+    if (operateur == QLatin1String(">")) {
+        zeroSiTexte();
+        return n1() > n2();
+    }
+    if (operateur == QLatin1String(">=")) return numeriques ? n1() >= n2() : valeur1 == valeur2;
+    if (operateur == QLatin1String("<>")) return valeur1 != valeur2;
+    if (operateur == QLatin1String("IN")) return IsDansListe(valeur2, valeur1, QStringLiteral(";"));
+    Plateforme::MsgBox(QStringLiteral("Operateur comparaison inconnu !!"), Plateforme::Boutons::OK, Attention);
+    return false;
+}
+
+QString CodeDePaire(const QString& paire) { return paire.section('|', 0, 0); }
+
+QString LibelleDePaire(const QString& paire) {
+    const QStringList morceaux = paire.split('|');
+    return morceaux.size() >= 2 ? morceaux[1] : QString();
+}
+
+QString FaitPaire(const QString& code, const QString& libelle) { return code + '|' + libelle; }
+
+QString PaireAvecPointilles(const QString& paire) {
+    return CodeDePaire(paire) + Pointilles() + '|' + LibelleDePaire(paire);
+}
+
+void SeparePaireAvecPointilles(const QString& paire_pointillee, QString& code, QString& libelle) {
+    code.clear();
+    libelle.clear();
+    const QStringList morceaux = paire_pointillee.split('|');
+    if (morceaux.size() < 2) return;
+    libelle = morceaux[1];
+    const QString& tete = morceaux[0];
+    if (tete.size() < 4) return;
+    static const QString marque = QStringLiteral(" ") + QString(22, '.');
+    const qsizetype p = tete.indexOf(marque);
+    if (p >= 1) code = tete.left(p);
+}
+
+QString CouleurHtml(int couleur) {
+    if (couleur < 0 || couleur > 0xFFFFFF) throw std::invalid_argument("valeur de couleur hors limites");
+    const QString hex = QString::number(couleur, 16).toUpper().rightJustified(6, '0');
+    return hex.right(2) + hex.mid(2, 2) + hex.left(2);
+}
+
+short CouleurRouge(int couleur) { return static_cast<short>(couleur & 0xFF); }
+short CouleurVert(int couleur) { return static_cast<short>((couleur >> 8) & 0xFF); }
+short CouleurBleu(int couleur) { return static_cast<short>((couleur >> 16) & 0xFF); }
+
+} // namespace Divers

@@ -1,0 +1,106 @@
+#include "core/services/DiversHtml.h"
+
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/services/DiversFichiers.h"
+#include "core/EtatApplication.h"
+
+#include <QList>
+#include <QStringList>
+#include <array>
+
+namespace Divers {
+
+namespace {
+
+QString DossierDePage(const QString& chemin) {
+    const qsizetype p = chemin.lastIndexOf('\\');
+    return p < 0 ? G_frmMain().G_AppPath : chemin.left(p);
+}
+
+QString Numero(qsizetype n) { return QString::number(n).rightJustified(3, '0'); }
+
+} // namespace
+
+void CopiePageHtml(QString& texte_riche, const QString& source, const QString& cible, bool mode) {
+    const QString bas = source.toLower();
+    if (source.size() < 5 || !(bas.endsWith(QLatin1String(".htm")) || bas.endsWith(QLatin1String(".html")))) return;
+
+    const QString dossierSource = DossierDePage(source);
+    const QString dossierCible = DossierDePage(cible);
+    const QString baseSource = BaseNom(source);
+    const QString baseCible = NomDuFichier(cible).section('.', 0, 0);
+    const QString compagnonSource = dossierSource + '\\' + baseSource + QStringLiteral("_fichiers");
+    const QString compagnonCible = dossierCible + '\\' + baseCible + QStringLiteral("_fichiers");
+
+    CopieFichier(source, cible);
+    // A page copied onto its own companion folder must not lose it.
+    if (DossierExiste(compagnonSource) && Disque::Local(compagnonSource) != Disque::Local(compagnonCible)) {
+        if (DossierExiste(compagnonCible)) SupprimeDossier(compagnonCible);
+        CopieDossier(compagnonSource, compagnonCible);
+    }
+
+    texte_riche = Disque::LitTexte(cible).value_or(QString());
+    QString& texte = texte_riche;
+
+    // Links in the order they appear; each logo marker belongs to the last kept link before it.
+    QStringList liens;
+    std::array<QList<qsizetype>, 5> logos;
+    bool dansLien = false;
+    bool lienLu = false;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i < texte.size() - 10; ++i) {
+        for (int k = 0; k < 5; ++k)
+            if (lienLu && QStringView(texte).mid(i, 9) == QString(QStringLiteral("LogoPref") + QChar('1' + k)))
+                logos[k].append(liens.size());
+        if (!dansLien) {
+            if (QStringView(texte).mid(i, 5).compare(QLatin1String("SRC=\""), Qt::CaseInsensitive) == 0) {
+                debut = i + 5;
+                i += 5;
+                dansLien = true;
+            }
+        } else if (texte[i] == '"') {
+            const QString lien = texte.mid(debut, i - debut);
+            if (!lien.startsWith(QLatin1String("../"))) liens.append(lien);
+            lienLu = true;
+            dansLien = false;
+        }
+    }
+
+    if (!liens.isEmpty()) {
+        Disque::CreeDossier(compagnonCible);
+        for (qsizetype n = 1; n <= liens.size(); ++n) {
+            const QString& lien = liens[n - 1];
+            QString cibleLien, nouveau;
+            if (lien.right(3).compare(QLatin1String(".JS"), Qt::CaseInsensitive) == 0) {
+                nouveau = NomDuFichier(lien);
+                cibleLien = dossierCible + '\\' + nouveau;
+            } else {
+                const QString nom = QStringLiteral("Img") + Numero(n) + '.' + Extension(lien);
+                cibleLien = compagnonCible + '\\' + nom;
+                nouveau = QStringLiteral("./") + baseCible + QStringLiteral("_fichiers/") + nom;
+            }
+            RemplaceDansRichText(texte, '"' + lien + '"', '"' + nouveau + '"');
+            CopieFichierSilencieux(dossierSource + '\\' + UrlVersChemin(lien), cibleLien);
+        }
+    }
+
+    for (int k = 0; k < 5; ++k) {
+        const QString logo = G_frmMain().G_AppPath + QStringLiteral("\\Params\\LogoPref") + QChar('1' + k) +
+                             QStringLiteral(".jpg");
+        if (!FichierExiste(logo)) continue;
+        for (const qsizetype n : logos[k])
+            if (n > 0) CopieFichierSilencieux(logo, compagnonCible + QStringLiteral("\\Img") + Numero(n) + QStringLiteral(".jpg"));
+    }
+
+    if (mode) RemplaceDansRichText(texte, QStringLiteral("<link "), QStringLiteral("<!link "));
+
+    if (baseSource != baseCible) {
+        RemplaceDansRichText(texte, '/' + baseSource + QStringLiteral("_fichiers"), '/' + baseCible + QStringLiteral("_fichiers"));
+        RemplaceDansRichText(texte, '"' + baseSource + QStringLiteral("_fichiers"), '"' + baseCible + QStringLiteral("_fichiers"));
+    }
+
+    Disque::EcritTexte(cible, texte);
+}
+
+} // namespace Divers

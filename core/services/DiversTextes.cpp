@@ -1,0 +1,225 @@
+#include "core/services/DiversTextes.h"
+
+#include "core/Disque.h"
+#include "core/services/DiversFichiers.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassIncrustCopyright.h"
+#include "core/modele/ClassApplication.h"
+#include "platform/Messages.h"
+#include "platform/Processus.h"
+#include "platform/Twips.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
+#include <stdexcept>
+
+namespace Divers {
+
+namespace {
+
+struct PaireBalises {
+    QString debut;
+    QString fin;
+};
+
+bool CommencePar(const QString& texte, const QString& debut) { return texte.startsWith(debut, Qt::CaseInsensitive); }
+
+// The colour span: only its first 20 characters and its 28th (">") are compared; the six
+// colour digits and the closing quote between them may be anything.
+constexpr qsizetype DebutSpan = 20;
+constexpr qsizetype LongueurSpan = 28;
+
+bool CommenceParSpan(const QString& texte) {
+    return texte.size() >= LongueurSpan && CommencePar(texte, QStringLiteral("<SPAN STYLE='COLOR:#")) &&
+           texte.at(LongueurSpan - 1) == '>';
+}
+
+QString ParametresBase(const QString& serveur, const QString& base, const QString& login, const QString& mot_de_passe) {
+    return "SERVEUR_SQL=" + serveur + "&BASE_SQL=" + base + "&LOGIN_SQL=" + login + "&PASSWORD_SQL=" + mot_de_passe;
+}
+
+// Names written "%NAME%" are replaced by the environment's values; unknown names stay.
+QString DevelopperVariables(const QString& texte) {
+    static const QRegularExpression variable(QStringLiteral("%([^%]+)%"));
+    QString resultat;
+    qsizetype depuis = 0;
+    auto it = variable.globalMatch(texte);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        resultat += texte.mid(depuis, m.capturedStart() - depuis);
+        const QString nom = m.captured(1);
+        resultat += qEnvironmentVariableIsSet(nom.toLocal8Bit().constData()) ? qEnvironmentVariable(nom.toLocal8Bit().constData())
+                                                                              : m.captured(0);
+        depuis = m.capturedEnd();
+    }
+    return resultat + texte.mid(depuis);
+}
+
+// The local file the shell would open: a path as given, else a program found on the PATH.
+QString FichierLocal(const QString& fichier) {
+    if (fichier.isEmpty()) return QString();
+    if (Disque::Existe(fichier)) return Disque::Local(fichier);
+    if (!fichier.contains('\\') && !fichier.contains('/')) return Plateforme::Processus::TrouveProgramme(fichier);
+    return QString();
+}
+
+} // namespace
+
+QString RetireBalisesStyle(const QString& texte) {
+    static const PaireBalises paires[] = {
+        {"<B>", "</B>"},
+        {"<I>", "</I>"},
+        {"<U>", "</U>"},
+        {"<FONT SIZE=2>", "</FONT>"},
+        {"<FONT SIZE=3>", "</FONT>"},
+        {"<P ALIGN=LEFT>", "</P>"},
+        {"<P ALIGN=CENTER>", "</P>"},
+        {"<P ALIGN=RIGHT>", "</P>"},
+    };
+    const QString finSpan = QStringLiteral("</SPAN>");
+    QString t = texte;
+    for (;;) {
+        bool retire = false;
+        for (const PaireBalises& p : paires) {
+            // Both tags must fit without overlapping; each pass shortens the text.
+            if (t.size() >= p.debut.size() + p.fin.size() && CommencePar(t, p.debut) &&
+                t.endsWith(p.fin, Qt::CaseInsensitive)) {
+                t = t.mid(p.debut.size(), t.size() - p.debut.size() - p.fin.size());
+                retire = true;
+                break;
+            }
+        }
+        if (!retire && t.size() >= LongueurSpan + finSpan.size() && CommenceParSpan(t) &&
+            t.endsWith(finSpan, Qt::CaseInsensitive)) {
+            t = t.mid(LongueurSpan, t.size() - LongueurSpan - finSpan.size());
+            retire = true;
+        }
+        if (!retire) return t;
+    }
+}
+
+bool IsDansListe(const QString& liste, const QString& valeur, const QString& separateur) {
+    if (liste.isEmpty()) return false;
+    if (separateur.isEmpty()) return liste == valeur;
+    const QStringList elements = liste.split(separateur, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    for (const QString& e : elements)
+        if (e == valeur) return true;
+    return false;
+}
+
+namespace Interne {
+
+bool VariantEstTexte(const QVariant& v) {
+    if (VariantEstObjet(v)) return false;
+    return v.canConvert<QString>();
+}
+
+bool VariantEstObjet(const QVariant& v) {
+    if (!v.isValid()) return false;
+    const auto drapeaux = v.metaType().flags();
+    if (drapeaux & (QMetaType::PointerToQObject | QMetaType::IsPointer | QMetaType::SharedPointerToQObject |
+                    QMetaType::WeakPointerToQObject | QMetaType::TrackingPointerToQObject | QMetaType::PointerToGadget))
+        return true;
+    return v.metaType().id() >= QMetaType::User && !v.canConvert<QString>();
+}
+
+} // namespace Interne
+
+QString RemplaceParamsUrl(const QString& texte, const ParametresLien& p) {
+    QString t = texte;
+    Remplace(t, QStringLiteral("_SITE_INTERNET"), p.AdresseSiteInternet);
+    // The longer name first: "_PATH_OUTILS" begins "_PATH_OUTILS_INT".
+    Remplace(t, QStringLiteral("_PATH_OUTILS_INT"), p.PathOutilsInt);
+    Remplace(t, QStringLiteral("_PATH_OUTILS"), p.PathOutils);
+    Remplace(t, QStringLiteral("_PARAMS_BD_INTRANET"), ParametresBase(p.ServeurSql, p.BaseSql, p.LoginSql, p.PasswordSql));
+    Remplace(t, QStringLiteral("_PARAMS_BD_INTERNET"),
+             ParametresBase(p.ServeurSqlInt, p.BaseSqlInt, p.LoginSqlInt, p.PasswordSqlInt));
+    return t;
+}
+
+QString RemplaceParamsUrl(const QString& texte) {
+    const std::shared_ptr<ClassApplication>& appli = G_frmMain().G_Application;
+    if (!appli) throw std::logic_error("paramètres de l'application absents");
+    ParametresLien p;
+    p.AdresseSiteInternet = appli->AdresseSiteInternet;
+    p.PathOutils = appli->PathOutils;
+    p.PathOutilsInt = appli->PathOutilsInt;
+    p.ServeurSql = appli->ServeurSql;
+    p.BaseSql = appli->BaseSql;
+    p.LoginSql = appli->LoginSql;
+    p.PasswordSql = appli->PasswordSql;
+    p.ServeurSqlInt = appli->ServeurSqlInt;
+    p.BaseSqlInt = appli->BaseSqlInt;
+    p.LoginSqlInt = appli->LoginSqlInt;
+    p.PasswordSqlInt = appli->PasswordSqlInt;
+    return RemplaceParamsUrl(texte, p);
+}
+
+double ZoneImage::ScaleWidth() const { return Twips::DePixels(image.width()); }
+double ZoneImage::ScaleHeight() const { return Twips::DePixels(image.height()); }
+
+void ZoneImage::Print(const QString& texte) {
+    const QFontMetricsF mesure(police, &image);
+    if (!image.isNull()) {
+        QPainter peintre(&image);
+        peintre.setFont(police);
+        peintre.setPen(couleur);
+        const QPointF origine(CurrentX / Twips::ParPixel, CurrentY / Twips::ParPixel + mesure.ascent());
+        peintre.drawText(origine, texte);
+    }
+    CurrentX = 0;
+    CurrentY += mesure.height() * Twips::ParPixel;
+}
+
+void PositionCopyright(const ClassIncrustCopyright& incrustation, ZoneImage& image, float largeur, float hauteur) {
+    const QChar place = incrustation.Position.isEmpty() ? QChar() : incrustation.Position.at(0);
+    const double l = image.ScaleWidth(), h = image.ScaleHeight();
+    const double gauche = 100, droite = l - largeur - 100, centre = l / 2 - largeur / 2.0;
+    const double haut = 50, milieu = h / 2 - hauteur / 2.0, bas = h - hauteur - 100;
+    switch (place.unicode()) {
+    case '1': image.CurrentX = gauche; image.CurrentY = haut; break;
+    case '2': image.CurrentX = centre; image.CurrentY = haut; break;
+    case '3': image.CurrentX = droite; image.CurrentY = haut; break;
+    case '4': image.CurrentX = gauche; image.CurrentY = milieu; break;
+    case '5': image.CurrentX = centre; image.CurrentY = milieu; break;
+    case '6': image.CurrentX = droite; image.CurrentY = milieu; break;
+    case '7': image.CurrentX = gauche; image.CurrentY = bas; break;
+    case '9': image.CurrentX = droite; image.CurrentY = bas; break;
+    default: image.CurrentX = centre; image.CurrentY = bas; break;
+    }
+    const quint32 c = static_cast<quint32>(incrustation.Couleur);
+    image.couleur = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    if (incrustation.Taille > 0) image.police.setPointSizeF(incrustation.Taille);
+    image.police.setItalic(incrustation.Italique);
+    image.police.setBold(incrustation.Gras);
+    image.police.setUnderline(incrustation.Souligne);
+    image.DrawMode = 10;
+    image.Print(incrustation.LeCopyright);
+}
+
+int OuvreEtAttend(const QString& fichier, const QString& arguments, const QString& dossier, int affichage,
+                  int delai_ms) {
+    (void)affichage;
+    constexpr int Echec = 10;
+    const QString nom = DevelopperVariables(fichier);
+    const QString dossier_local = dossier.isEmpty() ? QString() : Disque::Local(DevelopperVariables(dossier));
+    if (nom.contains("://")) return Plateforme::Processus::OuvreDocument(nom) ? 0 : Echec;
+
+    const QString local = FichierLocal(nom);
+    if (local.isEmpty()) return Echec;
+    const QFileInfo info(local);
+    if (info.isFile() && info.isExecutable()) {
+        // The arguments are split as a command line would be, but never given to a shell.
+        const int code = Plateforme::Processus::LanceEtAttend(local, QProcess::splitCommand(arguments), dossier_local,
+                                                              qMax(1, delai_ms));
+        return code < 0 ? Echec : code;
+    }
+    // A document or a folder goes to the desktop's program for it, which does not report back.
+    return Plateforme::Processus::OuvreDocument(local) ? 0 : Echec;
+}
+
+} // namespace Divers

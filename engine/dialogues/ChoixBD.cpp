@@ -1,0 +1,120 @@
+// The database control's windows: the file and colour choosers every window asks, and the
+// drop-down lists filled from a choice text, a list type or columns of a table.
+#include "engine/dialogues/ChoixBD.h"
+
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassTable.h"
+#include "engine/ControlBD.h"
+#include "platform/Messages.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+
+ChoixBD::ChoixBD(ControlBD& bd) : m_bd(bd) {}
+
+namespace {
+
+// The part of an entry before its first TAB.
+QString AvantTab(const QString& texte) { return texte.section('\t', 0, 0); }
+
+} // namespace
+
+void ChoixBD::InitComboBox(QComboBox& la_combo, const QString& liste_valeurs) {
+    la_combo.clear();
+    if (liste_valeurs.isEmpty()) return;
+    for (const QString& ligne : liste_valeurs.split(QStringLiteral("\r\n"))) la_combo.addItem(AvantTab(ligne));
+}
+
+void ChoixBD::InitComboBoxWithType(QComboBox& la_combo, const QString& type_liste_valeurs) {
+    la_combo.clear();
+    const QString choix = type_liste_valeurs.mid(5);
+    if (choix.isEmpty()) return;
+    for (const QString& morceau : choix.split(';')) la_combo.addItem(AvantTab(morceau));
+}
+
+void ChoixBD::InitComboBoxWithBD(QComboBox& la_combo, const QString& path_fichier, const QString&,
+                                   const QString& Indices, ClassTable& la_table) {
+    InitComboBox(la_combo, m_bd.GetListValFichierBD(nullptr, QString(), QString(), QStringLiteral("TABLE"), path_fichier,
+                                               Indices, la_table, QString(), true));
+}
+
+void ChoixBD::InitComboBoxWithTable(QComboBox& la_combo, const QString& desc_table) {
+    const QStringList parties = desc_table.split(':');
+    const QString& nom_table = parties.at(0);
+    const auto erreur = [&] {
+        Plateforme::MsgBox(QStringLiteral("Erreur acces table ") + nom_table, Plateforme::Boutons::OK,
+                           QStringLiteral("Attention"));
+    };
+    const auto* trouvee = G_frmMain().G_ListeTables.Find(nom_table);
+    if (!trouvee || !*trouvee) return erreur();
+    ClassTable& table = **trouvee;
+
+    QString colonnes = QStringLiteral("1");
+    if (parties.size() > 1) {
+        QStringList positions;
+        for (const QString& nom : parties.at(1).split(';')) {
+            const auto* attr = table.ListeAttribut.Find(nom);
+            if (!attr || !*attr) return erreur();
+            positions << QString::number((*attr)->indice);
+        }
+        colonnes = positions.join(':');
+    }
+    InitComboBox(la_combo, m_bd.GetListValFichierBD(nullptr, QString(), QString(), QStringLiteral("TABLE"), table.NomFichier,
+                                               colonnes, table, QString(), true));
+}
+
+QString ChoixBD::FiltreFichiers(const QString& suff, const QString& liste_suff) {
+    const QString motifs = liste_suff.isEmpty() ? QStringLiteral("*.") + suff : liste_suff;
+    return QStringLiteral("Les fichiers (") + motifs + QStringLiteral(")|") + motifs;
+}
+
+QString ChoixBD::ChoisirUnFichier(const QString& mode, const QString& suff, const QString& liste_suff,
+                                    const QString& nom_fichier_par_defaut) {
+    QString titre;
+    if (mode == QLatin1String("OUVRIR")) titre = QStringLiteral("Ouvrir");
+    else if (mode == QLatin1String("SAVE")) titre = QStringLiteral("Enregistrer");
+    else if (mode == QLatin1String("SAVE_AS")) titre = QStringLiteral("Enregistrer sous");
+    const bool ouvrir = mode == QLatin1String("OUVRIR");
+
+    // Qt reads the patterns of a filter between its parentheses, blank-separated.
+    const QString filtre = FiltreFichiers(suff, liste_suff);
+    const QString description = filtre.section('|', 0, 0);
+    const QString motifs = filtre.section('|', 1).split(';', Qt::SkipEmptyParts).join(' ');
+    // A title left empty stays blank (Qt would put an English one in its place).
+    QFileDialog dialogue(G_frmMain().Fenetre, titre.isEmpty() ? QStringLiteral(" ") : titre);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+    dialogue.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+    dialogue.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
+    dialogue.setLabelText(QFileDialog::Accept, ouvrir ? QStringLiteral("Ouvrir") : QStringLiteral("Enregistrer"));
+    dialogue.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    dialogue.setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialogue.setFileMode(ouvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialogue.setNameFilter(description.left(description.lastIndexOf('(')) + '(' + motifs + ')');
+    if (!nom_fichier_par_defaut.isEmpty()) {
+        const QString propose = Disque::Local(nom_fichier_par_defaut);
+        if (QFileInfo(propose).isDir()) dialogue.setDirectory(propose);
+        else dialogue.selectFile(propose);
+    }
+    if (dialogue.exec() != QDialog::Accepted) return QString();
+    const QStringList choisis = dialogue.selectedFiles();
+    if (choisis.isEmpty() || choisis.first().isEmpty()) return QString();
+    const QString app = G_frmMain().G_AppPath;
+    if (!app.isEmpty() && Disque::DossierCourant() != app) QDir::setCurrent(Disque::Local(app));
+    return Disque::Programme(choisis.first());
+}
+
+int ChoixBD::ChoisirUneCouleur(int couleur_defaut) {
+    const auto bgr = static_cast<unsigned>(couleur_defaut);
+    const QColor depart(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    QColorDialog dialogue(depart, G_frmMain().Fenetre);
+    dialogue.setWindowTitle(QStringLiteral("Choisir une couleur"));
+    dialogue.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialogue.exec() != QDialog::Accepted) return -1;
+    const QColor c = dialogue.selectedColor();
+    if (!c.isValid()) return -1;
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}

@@ -1,0 +1,6 @@
+#include "plans/ClassCartographie.h"
+
+ClassCartographie& G_Cartographie() {
+    static ClassCartographie catalogue;
+    return catalogue;
+}
