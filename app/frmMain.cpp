@@ -1,7 +1,9 @@
+#include "grid/HoteTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "app/frmMain.h"
 
 #include "app/LogiquePrincipale.h"
+#include "app/Branchements.h"
 #include "app/frmAbout.h"
 #include "business/ClassStock.h"
 #include "core/modele/ClassDescStock.h"
@@ -23,9 +25,9 @@
 #include "core/services/DiversParametres.h"
 #include "core/fenetres/DiversProgrammes.h"
 #include "core/EtatApplication.h"
-#include "core/services/FenetresPrincipales.h"
+#include "app/FenetresPrincipales.h"
 #include "core/services/Look.h"
-#include "core/services/MajMateriaux.h"
+#include "app/MajMateriaux.h"
 #include "core/services/MultiUser.h"
 #include "core/services/mot_de_passe.h"
 #include "core/modele/ClassApplication.h"
@@ -34,7 +36,6 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/frmParamDocuments.h"
 #include "engine/dialogues/frmPreferences.h"
-#include "grid/liaison/FenetresLiaison.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/frmRecherche.h"
@@ -167,18 +168,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
         QApplication::restoreOverrideCursor();
     });
 
-    etat.AfficheTable = [this](const QString& n, bool l, bool a, bool r) { return AfficheTable(n, l, a, r); };
-    etat.mnuFileSave_Click = [this] { mnuFileSave_Click(); };
-    etat.MajNbLigneTable = [this] { MajNbLigneTable(); };
-    etat.MessageEnCours = [this](const QString& m) { MessageEnCours(m); };
-    etat.MessageDefile = [this](const QString& m) { MessageDefile(m); };
-    BD->MessageEnCours = etat.MessageEnCours;
-    BD->MessageDefile = etat.MessageDefile;
-    ControlTableur::Crochets().MajNbLigneTable = etat.MajNbLigneTable;
+    etat.Principale = this;
     // ==== Users and rights ====
     frmAccesReserve::Installe();
     // ==== end of users and rights ====
-    FenetresLiaison::BrancheFenetresTableur();
+    Branchements::Installe();
 
     Form_Load();
 }
@@ -188,12 +182,8 @@ frmMain::~frmMain() {
     if (etat.Fenetre == this) etat.Fenetre = nullptr;
     if (etat.ControlBD == BD.get()) etat.ControlBD = nullptr;
     if (etat.ControlTableur == ControlTableur1) etat.ControlTableur = nullptr;
-    etat.AfficheTable = nullptr;
-    etat.mnuFileSave_Click = nullptr;
-    etat.MajNbLigneTable = nullptr;
-    etat.MessageEnCours = nullptr;
-    etat.MessageDefile = nullptr;
-    ControlTableur::Crochets().MajNbLigneTable = nullptr;
+    if (etat.Principale == this) etat.Principale = nullptr;
+    Branchements::Retire();
 }
 
 QString frmMain::CleReglages() const { return MultiUser::G_CleApplication; }
@@ -881,24 +871,24 @@ void frmMain::AfficheTableFenetre(const QString& nom_table) {
         AfficheUneSeuleInstance(nom_table);
         return;
     }
-    const auto& fenetre = G_FenetresTableur().TableFils;
-    if (!fenetre) return;
-    OuvreDansSaFenetre(nom_table, [&fenetre](ClassTable& table) {
+    HoteTableur& hote = HoteTableur::Courant();
+    if (!hote.Disponible(HoteTableur::Service::TableFils)) return;
+    OuvreDansSaFenetre(nom_table, [&hote](ClassTable& table) {
         ArgsTableFils a;
         a.mode_fonctionnement = QStringLiteral("NORMAL");
         a.lib_table = table.Libelle;
         a.nom_table = table.NomTable;
         a.ModeEcriture = EtatEcriture(table);
         ClassUneAdresse sortie;
-        fenetre(a, sortie);
+        hote.TableFils(a, sortie);
     });
 }
 
 void frmMain::AfficheUneSeuleInstance(const QString& nom_table) {
-    const auto& fenetre = G_FenetresTableur().InfosFils;
-    if (!fenetre) return;
+    HoteTableur& hote = HoteTableur::Courant();
+    if (!hote.Disponible(HoteTableur::Service::InfosFils)) return;
     // Called by the display with the main grid's table already released.
-    const auto Ouvre = [&fenetre](ClassTable& table) {
+    const auto Ouvre = [&hote](ClassTable& table) {
         ArgsInfosFils a;
         a.lib_table = table.Libelle;
         a.nom_table = table.NomTable;
@@ -907,7 +897,7 @@ void frmMain::AfficheUneSeuleInstance(const QString& nom_table) {
         a.ModeEcriture = EtatEcriture(table);
         a.dossier_pere = table.dossier;
         ClassUneAdresse sortie;
-        fenetre(a, sortie);
+        hote.InfosFils(a, sortie);
     };
     OuvreDansSaFenetre(nom_table, Ouvre);
 }

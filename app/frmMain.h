@@ -2,6 +2,8 @@
 // The application window: menus, tool bar, side menu of tables, the grid or the table
 // browser, the home page and the status bar. It fills G_frmMain() (the state every other
 // window reads) and keeps the decisions in LogiquePrincipale and in plain routines here.
+#include "core/EtatApplication.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -20,7 +22,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public HoteApplication {
     Q_OBJECT
 public:
     // Binds a table into a grid and saves it back (the database control's binding); the
@@ -38,17 +40,17 @@ public:
     void Initialisation(const std::function<void(const QString&)>& progres = {});
 
     bool AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
-                      bool reinit_stock);
+                      bool reinit_stock) override;
     void Actualiser();
     // A table in a child-table window of its own, or a one-record table's record in its
     // dialog; the main grid's table stays current.
     void AfficheTableFenetre(const QString& nom_table);
     void AfficheUneSeuleInstance(const QString& nom_table);
-    void mnuFileSave_Click();
+    void mnuFileSave_Click() override;
     void ControlTableur_Sauvegarder() { mnuFileSave_Click(); }
-    void MajNbLigneTable();
-    void MessageEnCours(const QString& mess);
-    void MessageDefile(const QString& mess);
+    void MajNbLigneTable() override;
+    void MessageEnCours(const QString& mess) override;
+    void MessageDefile(const QString& mess) override;
     void mnuAPropos_Click();
     void Documentation(const QString& path_doc);
     void ExecuteFonctionMenu(const QString& tag);

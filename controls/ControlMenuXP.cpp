@@ -316,7 +316,7 @@ void ControlMenuXP::ClicTable(int r) {
     const QString cle = m_laTable[r].Tag;
     bool mysql = false;
     if (const auto* table = G_frmMain().G_ListeTables.Find(cle); table && *table) mysql = (*table)->GetMySqlQdAffTable;
-    const bool affichee = G_frmMain().AfficheTable && G_frmMain().AfficheTable(cle, false, mysql, true);
+    const bool affichee = G_frmMain().AfficheTable(cle, false, mysql, true);
     if (affichee) marquer_une_table(cle);
 }
 

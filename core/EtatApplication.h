@@ -5,7 +5,6 @@
 #include "core/Collection.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class ClassApplication;
@@ -13,6 +12,21 @@ class ClassTable;
 class ControlBD;
 class ControlTableur;
 class QWidget;
+
+// What the libraries below the main window ask of it: the main window implements it.
+class HoteApplication {
+public:
+    virtual ~HoteApplication() = default;
+    // Shows a table as the current display (saving and unlocking the one shown before).
+    virtual bool AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
+                              bool reinit_stock) = 0;
+    // Saves the current table.
+    virtual void mnuFileSave_Click() = 0;
+    // The row count and the status-bar panels "EnCours" and "Defile".
+    virtual void MajNbLigneTable() = 0;
+    virtual void MessageEnCours(const QString& mess) = 0;
+    virtual void MessageDefile(const QString& mess) = 0;
+};
 
 struct EtatApplication {
     // Parameter-file name relative to the application folder.
@@ -45,10 +59,6 @@ struct EtatApplication {
     // The main window itself, once it exists (owner of dialogs, its icon and size).
     QWidget* Fenetre = nullptr;
 
-    // Shows a table as the main window's current display; set by the main window.
-    std::function<bool(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
-                       bool reinit_stock)>
-        AfficheTable;
 
     // The grid's general filter was changed (filter dialog, quick filter).
     bool G_FiltreGeneralModifie = false;
@@ -65,11 +75,26 @@ struct EtatApplication {
     // The run's single database control and the main grid; set by the main window.
     ::ControlBD* ControlBD = nullptr;
     ::ControlTableur* ControlTableur = nullptr;
-    // The main window's current-table save, row count and status-bar panels; set by it.
-    std::function<void()> mnuFileSave_Click;
-    std::function<void()> MajNbLigneTable;
-    std::function<void(const QString&)> MessageEnCours;
-    std::function<void(const QString&)> MessageDefile;
+    // The main window, once it exists: what lower libraries ask of it. Before it exists (and
+    // in tests that build no main window) the calls below do nothing.
+    HoteApplication* Principale = nullptr;
+    bool AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
+                      bool reinit_stock) const {
+        return Principale && Principale->AfficheTable(nom_table, load_meme_si_table_courante, actualiser_mysql,
+                                                      reinit_stock);
+    }
+    void mnuFileSave_Click() const {
+        if (Principale) Principale->mnuFileSave_Click();
+    }
+    void MajNbLigneTable() const {
+        if (Principale) Principale->MajNbLigneTable();
+    }
+    void MessageEnCours(const QString& mess) const {
+        if (Principale) Principale->MessageEnCours(mess);
+    }
+    void MessageDefile(const QString& mess) const {
+        if (Principale) Principale->MessageDefile(mess);
+    }
 };
 
 // The one state of the run (ModuleMain.G_frmMain in the main window's terms).

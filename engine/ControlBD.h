@@ -71,6 +71,19 @@ private:
 };
 // ---- end of the table storage types ----
 
+// What the database control asks of the MySQL layer above it. The program's wiring
+// installs its implementation; until then no record can be created there.
+class HoteBD {
+public:
+    virtual ~HoteBD() = default;
+    // Sends the creation request and returns the new Id ("" on failure).
+    virtual QString CreationMySql(ClassTable&, const QString&) { return QString(); }
+
+    static HoteBD& Courant();
+    // nullptr puts back the host that has nothing. The caller keeps ownership.
+    static void Installe(HoteBD* hote);
+};
+
 class ControlBD {
 public:
     // The prelude of the parameter file: "Params.txt" (plain), CR LF, "variables.bd2"
@@ -131,12 +144,10 @@ public:
                                 bool creation_mysql);
     QString GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre, bool is_separateur,
                                bool is_ss_totaux, bool gene_attr_cle, const QString& id_pere_mysql);
-    // Creates the row's record in the table's MySQL copy through ServiceCreationMySql; the
-    // new Id is left in G_NewIdSql ("" after a failure, which is shown).
+    // Creates the row's record in the table's MySQL copy (HoteBD); the new Id is left in
+    // G_NewIdSql ("" after a failure, which is shown).
     void CreerInstanceDansTableMySql(ClassTable& la_table, const QString& id_pere);
     QString G_NewIdSql;
-    // Set by the MySQL layer: sends the creation request and returns the new Id ("" on failure).
-    std::function<QString(ClassTable& la_table, const QString& id_pere)> ServiceCreationMySql;
 
     // Tables read by key, held whole in memory and keyed by table name.
     Collection<std::shared_ptr<TablePrechargee>> G_ListeTablesPrechargees;
@@ -162,9 +173,6 @@ public:
     QString GetContenuUnChampTablo(const QString& tab_val_tablo, ClassTable& table_desc_tablo);
     QString ConvertiTABLO(ClassTable& la_table, const QString& contenu);
 
-    // The main window's status-bar panels "EnCours" and "Defile"; set by the main window.
-    std::function<void(const QString&)> MessageEnCours;
-    std::function<void(const QString&)> MessageDefile;
 
 private:
     QString ConvertiSchemaUneBD(ClassTable& la_table, const QString& contenu, bool avec_messages);

@@ -91,8 +91,10 @@ private:
 } // namespace
 
 void ControlBD::MessageStatut(const QString& texte, bool defile) {
-    const auto& affiche = defile ? MessageDefile : MessageEnCours;
-    if (affiche) affiche(texte);
+    if (defile)
+        G_frmMain().MessageDefile(texte);
+    else
+        G_frmMain().MessageEnCours(texte);
 }
 
 QString ControlBD::GetEnteteUneBD(const ClassTable& la_table) const {

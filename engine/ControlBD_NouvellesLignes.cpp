@@ -3,6 +3,8 @@
 // defaults of the parameter file.
 #include "engine/ControlBD.h"
 
+#include "platform/Hotes.h"
+
 #include "core/modele/ClassTable.h"
 #include "core/Dates.h"
 #include "core/services/MultiUser.h"
@@ -21,9 +23,22 @@ QString ValeurDuControle(SourceValAttrGeneral* controle, const QString& valeur_d
 
 } // namespace
 
+namespace {
+HoteBD g_bd_sans_rien;
+HoteBD* g_hote_bd = nullptr;
+void RemiseBD() { g_hote_bd = nullptr; }
+} // namespace
+
+HoteBD& HoteBD::Courant() { return g_hote_bd ? *g_hote_bd : g_bd_sans_rien; }
+
+void HoteBD::Installe(HoteBD* hote) {
+    Plateforme::EnregistreRemise(RemiseBD);
+    g_hote_bd = hote;
+}
+
 void ControlBD::CreerInstanceDansTableMySql(ClassTable& la_table, const QString& id_pere) {
     G_NewIdSql.clear();
-    if (ServiceCreationMySql) G_NewIdSql = ServiceCreationMySql(la_table, id_pere);
+    G_NewIdSql = HoteBD::Courant().CreationMySql(la_table, id_pere);
     if (G_NewIdSql.isEmpty())
         Plateforme::MsgBox(QStringLiteral("Echec lors de la connexion MySql"), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));

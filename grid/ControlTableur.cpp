@@ -180,7 +180,7 @@ void ControlTableur::Initialisation(std::shared_ptr<ClassTable> table, const QSt
     G_CalculPresent = false;
 
     indice_tableur = indice_tableur_;
-    G_MonIdControle = Crochets().InitMonIdControle ? Crochets().InitMonIdControle(*this, indice_tableur) : nullptr;
+    G_MonIdControle = HoteTableur::Courant().InitMonIdControle(*this, indice_tableur);
 
     G_Table = std::move(table);
     no_instance = no_instance_;
@@ -205,7 +205,7 @@ void ControlTableur::Initialisation(std::shared_ptr<ClassTable> table, const QSt
 
     if (G_Table && G_Table->Actualiser) {
         const QString texte =
-            Crochets().AfficheActualisation ? Crochets().AfficheActualisation(*this, *G_Table) : QString();
+            HoteTableur::Courant().AfficheActualisation(*this, *G_Table);
         PiedTableur->add_zone(QStringLiteral("AcTuAlIsEr"), texte);
         PiedTableur->show();
     }
@@ -274,7 +274,7 @@ void ControlTableur::Initialisation(std::shared_ptr<ClassTable> table, const QSt
         if (auto* a = G_Table->ListeAttribut.Find(G_Table->AttrSuffixeNomTable)) attr_suffixe_table = a->get();
         nom_table_base = G_Table->NomTable;
     }
-    if (G_Table && G_Table->AttrSaisieRefStock_present && Crochets().ChargeStock) Crochets().ChargeStock(*this);
+    if (G_Table && G_Table->AttrSaisieRefStock_present) HoteTableur::Courant().ChargeStock(*this);
 
     couleur_texte = int(MSFlexGrid1->ForeColor());
     G_DonneesModifies = false;
@@ -379,7 +379,7 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     if (G_CalculPresent) CalculerLesColonnes();
     MSFlexGrid1->show();
     G_DonneesModifies = modifie;
-    if (c.MajNbLigneTable) c.MajNbLigneTable();
+    G_frmMain().MajNbLigneTable();
 }
 
 bool ControlTableur::EstTableStock() const {

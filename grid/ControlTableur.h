@@ -11,12 +11,12 @@
 // (selection, navigation, deletion), ControlTableur_Choix.cpp (chooser mode). The decisions
 // that need no widget are in BalisesStyle.h, RenduCellule.h and LignesTableur.h.
 //
-// Services of subsystems built later (formulas, sorting, row heights, stock, MySQL, record
-// deletion, tool-bar functions) are reached through ControlTableur::Crochets(): each does
-// nothing until its subsystem sets it.
+// What it asks of the program above it (windows a cell opens, stock, MySQL) goes through
+// HoteTableur (grid/HoteTableur.h).
 #include "grid/BalisesStyle.h"
 #include "grid/ClicTableur.h"
 #include "grid/FenetresTableur.h"
+#include "grid/HoteTableur.h"
 #include "grid/LignesTableur.h"
 #include "grid/RenduCellule.h"
 
@@ -87,14 +87,7 @@ public:
         };
         // Updates the tool bar's delete button from the current row.
         std::function<void(ControlTableur&)> MajBoutonSupprimer = [](ControlTableur& t) { t.MajBoutonSupprimer(); };
-        // The refresh stamp text of a table ("Actualisation: ..."); empty text when unset.
-        std::function<QString(ControlTableur&, const ClassTable&)> AfficheActualisation;
-        // The host's own grid when indice_tableur is -1; nullptr otherwise or when unset.
-        std::function<ControlTableur*(ControlTableur&, int indice)> InitMonIdControle;
-        // Loads the stock into the stock-reference editor.
-        std::function<void(ControlTableur&)> ChargeStock;
-        // Deletes records of the table's MySQL copy, and one record kept by key.
-        std::function<void(ClassTable&, const QList<long long>& liste_id)> SupprInstanceDansTableMySql;
+        // Deletes one record kept by key.
         std::function<void(ClassTable&, const QString& no_instance)> DeleteInstance;
         // Tool-bar functions, filters and predefined filters of the bound table; repaint of
         // the bar; footer totals (subsystem of the table functions).
@@ -104,8 +97,6 @@ public:
             t.InitFiltresPredefinis();
         };
         std::function<void(ControlTableur&)> RefreshBoutonsMenu = [](ControlTableur& t) { t.RefreshBoutonsMenu(); };
-        // The main window's row count in its status bar, and its pointer during long work.
-        std::function<void()> MajNbLigneTable;
     };
     static ServicesExternes& Crochets();
 
@@ -144,6 +135,8 @@ public:
     // Throws ErreurCollection for a name that is no field of the bound table.
     bool GetVerrouAttr(const QString& nom_attr) const;
     bool GetEtatVerrouille() const { return verrouille; }
+    // The record the grid's rows belong to ("" for a top-level table).
+    const QString& NoInstance() const { return no_instance; }
 
     // ---- Row loading ----
     long AddLignes(const QString& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait, bool a_la_fin,
@@ -542,16 +535,7 @@ public:
     // rules "stock field>grid field" joined by ";", and whether a new row follows.
     void ChoixArticleStock(const QString& ligne_article, const QString& regles, bool creer_nouvelle_ligne);
 
-    // What the grid asks of the stock object; set by the stock area, nothing until then.
-    enum class QuantiteStock { Stock, Commandee, Disponible };
-    struct ServicesStock {
-        // True when the reference names an article (letter case ignored).
-        std::function<bool(const QString& reference)> ArticleExiste;
-        // A quantity of stock no_stock (1 to 5); no_ss_qte 0 for the quantity itself, 1 to 10
-        // for a sub-quantity. Throws for numbers out of range.
-        std::function<double(const QString& reference, QuantiteStock quoi, int no_stock, int no_ss_qte)> Quantite;
-    };
-    static ServicesStock& CrochetsStock();
+    using QuantiteStock = HoteTableur::QuantiteStock;
     // ==== end of MySQL row identifiers and stock columns ====
 
     // ==== Formulas ====

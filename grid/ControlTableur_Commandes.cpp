@@ -87,7 +87,7 @@ void ControlTableur::MenuXP_BoutonClick(const QString& Cle, const QString& tag_b
         case C::Actualiser: {
             if (const auto& f = G_FonctionsTableur().put_texte_actualise) f(*this, *G_Table);
             auto& etat = G_frmMain();
-            if (etat.G_TableCourante && etat.AfficheTable)
+            if (etat.G_TableCourante)
                 etat.AfficheTable(etat.G_TableCourante->NomTable, true, true, true);
             break;
         }

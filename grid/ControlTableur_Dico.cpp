@@ -2,6 +2,7 @@
 // picked in a dictionary (its mapped fields, pictures and documents copied into the row),
 // or rows ticked in a chooser (one of their fields joined into the cell).
 #include "grid/ControlTableur.h"
+#include "grid/HoteTableur.h"
 
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -93,7 +94,7 @@ QString ControlTableur::ChoixDansTable(const QString& mode, const ClassTable& au
     a.nom_table = autre_table.NomTable;
     a.valeur_recherche = valeur_recherche;
     ClassUneAdresse sortie;
-    if (const auto& f = G_FenetresTableur().TableFils) f(a, sortie);
+    HoteTableur::Courant().TableFils(a, sortie);
     return sortie.Selection;
 }
 

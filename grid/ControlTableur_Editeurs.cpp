@@ -3,6 +3,7 @@
 // list, child-table, child-record, document, chart, picture or stock-reference cell opens.
 #include "engine/dialogues/ChoixBD.h"
 #include "grid/ControlTableur.h"
+#include "grid/HoteTableur.h"
 #include "core/modele/ClassBouton.h"
 
 #include "controls/ControlDate.h"
@@ -60,9 +61,9 @@ void ControlTableur::CreeEditeurs() {
     ZoneCouleur = new QPushButton(this);
     ZoneSaisieDate = new ControlDate(this);
     ZonePoint = new ControlPoint(this);
-    if (const auto& cree = G_FenetresTableur().CreeEditeurStock) {
-        ZoneSaisieStock = cree(this, false);
-        ZoneSaisieRefStock = cree(this, true);
+    if (HoteTableur& hote = HoteTableur::Courant(); hote.Disponible(HoteTableur::Service::EditeurStock)) {
+        ZoneSaisieStock = hote.CreeEditeurStock(this, false);
+        ZoneSaisieRefStock = hote.CreeEditeurStock(this, true);
     }
     bout_tel = new QPushButton(this);
     bout_email = new QPushButton(this);
@@ -262,6 +263,8 @@ QString ControlTableur::NouveauNoInstance() {
 }
 
 void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
+    // A cell whose window is missing opens nothing and changes nothing.
+    if (!HoteTableur::Courant().Disponible(HoteTableur::Service::PageHtml)) return;
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     QString page;
@@ -283,7 +286,7 @@ void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
     }
     SetRedraw(true);
     SelectLigneClick(QStringLiteral("CLICK"));
-    if (const auto& f = G_FenetresTableur().PageHtml) f(page, true, attr.TypeAttr, false);
+    HoteTableur::Courant().PageHtml(page, true, attr.TypeAttr, false);
     SetRedraw(false);
     unsetCursor();
 }
@@ -304,7 +307,7 @@ void ControlTableur::OuvreTabloLectureSeule(ClassAttribut& attr) {
     const int ligne = g->Row();
     ClassUneAdresse sortie;
     SetRedraw(true);
-    if (const auto& f = G_FenetresTableur().TableFils) f(a, sortie);
+    HoteTableur::Courant().TableFils(a, sortie);
     g->SetRow(ligne);
     g->SetCol(colonne);
     SetRedraw(false);
@@ -324,7 +327,7 @@ void ControlTableur::OuvrePhotoLectureSeule(ClassAttribut& attr) {
         a.dossier_pere = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_dossier_attachements);
         a.Modifiable = false;
         SetRedraw(true);
-        if (const auto& f = G_FenetresTableur().Photo) f(a);
+        HoteTableur::Courant().Photo(a);
         SetRedraw(false);
     }
     g->SetRow(ligne);
@@ -332,6 +335,8 @@ void ControlTableur::OuvrePhotoLectureSeule(ClassAttribut& attr) {
 }
 
 void ControlTableur::BrancheTable(ClassAttribut& attr, bool tablo) {
+    // A cell whose window is missing opens nothing and changes nothing.
+    if (!HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils)) return;
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     const int colonne = g->Col();
@@ -358,7 +363,7 @@ void ControlTableur::BrancheTable(ClassAttribut& attr, bool tablo) {
     ClassUneAdresse sortie;
     sortie.str_valeur = cellule;
     SetRedraw(true);
-    if (const auto& f = G_FenetresTableur().TableFils) f(a, sortie);
+    HoteTableur::Courant().TableFils(a, sortie);
     g->SetRow(ligne);
     if (tablo) g->SetCol(colonne);
     SetRedraw(false);
@@ -368,12 +373,14 @@ void ControlTableur::BrancheTable(ClassAttribut& attr, bool tablo) {
     }
     if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
     if (tablo && G_Table->SaveDesQueModif && table_pere) {
-        if (const auto& f = G_FenetresTableur().EnregistreSousTable) f(*this, *table_pere);
+        HoteTableur::Courant().EnregistreSousTable(*this, *table_pere);
     }
     unsetCursor();
 }
 
 void ControlTableur::BrancheInfos(ClassAttribut& attr) {
+    // A cell whose window is missing opens nothing and changes nothing.
+    if (!HoteTableur::Courant().Disponible(HoteTableur::Service::InfosFils)) return;
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     const int colonne = g->Col();
@@ -400,7 +407,7 @@ void ControlTableur::BrancheInfos(ClassAttribut& attr) {
     ClassUneAdresse sortie;
     sortie.str_valeur = cellule;
     SetRedraw(true);
-    if (const auto& f = G_FenetresTableur().InfosFils) f(a, sortie);
+    HoteTableur::Courant().InfosFils(a, sortie);
     SetRedraw(false);
     g->SetRow(ligne);
     g->SetCol(colonne);
@@ -418,6 +425,8 @@ void ControlTableur::BrancheInfos(ClassAttribut& attr) {
 }
 
 void ControlTableur::BrancheDocument(ClassAttribut& attr) {
+    // A cell whose window is missing opens nothing and changes nothing.
+    if (!HoteTableur::Courant().Disponible(HoteTableur::Service::Lettre)) return;
     GrilleFlex* g = MSFlexGrid1;
     if (g->Text().isEmpty()) {
         g->SetText(NouveauNoInstance());
@@ -437,12 +446,14 @@ void ControlTableur::BrancheDocument(ClassAttribut& attr) {
     };
     setCursor(Qt::WaitCursor);
     SetRedraw(true);
-    if (const auto& f = G_FenetresTableur().Lettre) f(a);
+    HoteTableur::Courant().Lettre(a);
     SetRedraw(false);
     unsetCursor();
 }
 
 void ControlTableur::BrancheDescGraphique(ClassAttribut& attr) {
+    // A cell whose window is missing opens nothing and changes nothing.
+    if (!HoteTableur::Courant().Disponible(HoteTableur::Service::DescGraphique)) return;
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     if (g->Text().isEmpty()) {
@@ -453,7 +464,7 @@ void ControlTableur::BrancheDescGraphique(ClassAttribut& attr) {
     ClassUneAdresse sortie;
     sortie.str_valeur = g->Text();
     SetRedraw(true);
-    if (const auto& f = G_FenetresTableur().DescGraphique) f(attr.TypeAttr.mid(15), g->Text(), sortie);
+    HoteTableur::Courant().DescGraphique(attr.TypeAttr.mid(15), g->Text(), sortie);
     SetRedraw(false);
     g->SetRow(ligne);
     if (sortie.str_valeur != g->Text()) {
@@ -465,6 +476,8 @@ void ControlTableur::BrancheDescGraphique(ClassAttribut& attr) {
 
 void ControlTableur::EtapePhoto(ClassAttribut& attr) {
     if (attr.TypeAttr.left(5).toUpper() != QLatin1String("PHOTO")) return;
+    // A cell whose window is missing opens nothing and changes nothing.
+    if (!HoteTableur::Courant().Disponible(HoteTableur::Service::Photo)) return;
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     const bool verrou = tab_verrou_attr[size_t(g->Col())];
@@ -487,7 +500,7 @@ void ControlTableur::EtapePhoto(ClassAttribut& attr) {
     a.dossier_pere = dossier;
     a.Modifiable = G_Table->Modification && G_Table->Modification_tmp && attr.Modifiable && !verrou;
     SetRedraw(true);
-    if (const auto& f = G_FenetresTableur().Photo) f(a);
+    HoteTableur::Courant().Photo(a);
     SetRedraw(false);
     g->SetRow(ligne);
     const QString vignette = ClicTableur::CheminVignette(dossier, cellule);
@@ -512,5 +525,5 @@ void ControlTableur::EtapeRefStock(ClassAttribut& attr) {
                            Plateforme::Boutons::OK, QStringLiteral("ATTENTION"));
         return;
     }
-    if (const auto& f = G_FenetresTableur().InfoRefStock) f(ref->no_stock, reference);
+    HoteTableur::Courant().InfoRefStock(ref->no_stock, reference);
 }

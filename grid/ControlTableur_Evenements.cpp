@@ -1,6 +1,7 @@
 // The inner grid's keyboard and mouse events, the double-click that opens a record in the
 // tabbed record window under its lock, and the cell-side buttons.
 #include "grid/ControlTableur.h"
+#include "grid/HoteTableur.h"
 
 #include "controls/ControlDate.h"
 #include "controls/ControlMenuBar.h"
@@ -179,9 +180,13 @@ void ControlTableur::FlexGrid_DblClick() {
     const QString onglet = ClicTableur::OngletAOuvrir(table.OngletDefaut, attr_col ? attr_col->TypeAttr : QString(),
                                                       attr_col ? attr_col->OngletParDefaut : QString(), attr_col);
 
+    // Without the record window the double-click opens nothing, so it changes nothing.
+    if (!HoteTableur::Courant().Disponible(HoteTableur::Service::Onglets)) {
+        fin();
+        return;
+    }
     if (table.GetMySqlQdOpen && table.TableDansBaseMySql && !creation_en_cours) {
-        const auto& lit = G_FenetresTableur().InstanceMySql;
-        const QString ligne_sql = lit ? lit(table, GetIdLigneCourante()) : QString();
+        const QString ligne_sql = HoteTableur::Courant().InstanceMySql(table, GetIdLigneCourante());
         if (ligne_sql.isEmpty()) {
             fin();
             return;
@@ -221,7 +226,7 @@ void ControlTableur::FlexGrid_DblClick() {
 
     const int ligne = g->Row();
     bool modifiee = false;
-    if (const auto& f = G_FenetresTableur().Onglets) {
+    if (HoteTableur& hote = HoteTableur::Courant(); hote.Disponible(HoteTableur::Service::Onglets)) {
         ArgsOnglets a;
         a.table_pere = &table;
         a.nom_table_info = onglet;
@@ -229,7 +234,7 @@ void ControlTableur::FlexGrid_DblClick() {
         a.control_tableur = G_MonIdControle;
         a.no_ligne_tableur = ligne;
         a.forcer_lecture_seule = R;
-        modifiee = f(a);
+        modifiee = hote.Onglets(a);
     }
 
     SetRedraw(false);
@@ -270,7 +275,7 @@ void ControlTableur::bout_tel_Click() {
     if (m_bout_en_cours) return;
     m_bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_tel->property("Tag").toString()))
-        if (const auto& f = G_FenetresTableur().Telephone) f(ValeurAttrGenerale(*champ));
+        HoteTableur::Courant().Telephone(ValeurAttrGenerale(*champ));
     m_bout_en_cours = false;
 }
 
@@ -278,7 +283,7 @@ void ControlTableur::bout_email_Click() {
     if (m_bout_en_cours) return;
     m_bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_email->property("Tag").toString()))
-        if (const auto& f = G_FenetresTableur().NouveauMessage) f(ValeurAttrGenerale(*champ));
+        HoteTableur::Courant().NouveauMessage(ValeurAttrGenerale(*champ));
     m_bout_en_cours = false;
 }
 

@@ -71,13 +71,12 @@ void ControlTableur::CreerTousLesObjetsSql() {
 void ControlTableur::DetruireTousLesObjetsSql() {
     GrilleFlex* g = MSFlexGrid1;
     SetRedraw(false);
-    const auto& supprime = Crochets().SupprInstanceDansTableMySql;
     for (int r = std::min(g->Row(), g->Rows() - 1); G_Table && r >= 1; --r) {
         g->SetRow(r);
         DeselectTout();
         SelectLigneClick(QStringLiteral("NORMAL"));
         const auto id = IdEntier(GetIdLigneCourante());
-        if (id && supprime) supprime(*G_Table, QList<long long>{*id});
+        if (id) HoteTableur::Courant().SupprInstanceDansTableMySql(*G_Table, QList<long long>{*id});
     }
     SetRedraw(true);
 }

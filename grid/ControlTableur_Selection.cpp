@@ -235,10 +235,10 @@ void ControlTableur::DelLigne(bool avec_confirmation, bool pour_couper) {
     GriseBoutonsStyle();
     ligne_supprimee = true;
     AfficheZonesSaisie(false);
-    if (G_Table && G_Table->TableDansBaseMySql && Crochets().SupprInstanceDansTableMySql) {
+    if (G_Table && G_Table->TableDansBaseMySql) {
         bool ok = false;
         const long long id = GetIdLigneCourante().toLongLong(&ok);
-        if (ok) Crochets().SupprInstanceDansTableMySql(*G_Table, {id});
+        if (ok) HoteTableur::Courant().SupprInstanceDansTableMySql(*G_Table, {id});
     }
     if (!pour_couper) SupprimeEnfantsLigne();
     RetireLigneCourante(true);
@@ -272,8 +272,7 @@ void ControlTableur::DelLignesSelect(bool avec_confirmation, bool pour_couper) {
         if (!pour_couper) SupprimeEnfantsLigne();
         RetireLigneCourante(false);
     }
-    if (!liste_id.isEmpty() && mysql && Crochets().SupprInstanceDansTableMySql)
-        Crochets().SupprInstanceDansTableMySql(*G_Table, liste_id);
+    if (!liste_id.isEmpty() && mysql) HoteTableur::Courant().SupprInstanceDansTableMySql(*G_Table, liste_id);
     ClearSelect();
     G_DonneesModifies = true;
 }

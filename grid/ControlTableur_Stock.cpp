@@ -11,19 +11,14 @@
 #include "core/Nombres.h"
 #include "platform/grille/GrilleFlex.h"
 
-ControlTableur::ServicesStock& ControlTableur::CrochetsStock() {
-    static ServicesStock services;
-    return services;
-}
-
 void ControlTableur::AfficheColonnesStock() {
-    const ServicesStock& stock = CrochetsStock();
+    HoteTableur& stock = HoteTableur::Courant();
     const auto& appli = G_frmMain().G_Application;
     const auto* desc = appli ? appli->DescStock.get() : nullptr;
     GrilleFlex* g = MSFlexGrid1;
     const int r = g->Row();
     // Without the stock computation the stored quantities stay: nothing is emptied.
-    if (!stock.ArticleExiste || !desc || !G_Table || r < 1) return;
+    if (!stock.Disponible(HoteTableur::Service::Stock) || !desc || !G_Table || r < 1) return;
 
     const auto colonne = [&](const QString& nom) -> int {
         const auto* attr = nom.isEmpty() ? nullptr : G_Table->ListeAttribut.Find(nom);
@@ -48,7 +43,7 @@ void ControlTableur::AfficheColonnesStock() {
             g->SetTextMatrix(r, c, QString());
             return;
         }
-        if (no_ss_qte > NbMaxSsQte || !stock.Quantite) return;
+        if (no_ss_qte > NbMaxSsQte) return;
         try {
             g->SetTextMatrix(r, c, Nombres::Format(stock.Quantite(reference, quoi, no_stock, no_ss_qte)));
         } catch (const std::exception&) {

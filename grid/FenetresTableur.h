@@ -1,8 +1,6 @@
 #pragma once
-// The windows and services that a click on a grid cell opens and that other areas provide
-// (record window, child-table window, child-record dialog, documents, pictures, charts,
-// stock, telephone and e-mail, dictionary buttons). Each area sets its entry when it is
-// built; an entry left empty opens nothing, and the grid goes on as after a cancel.
+// What the windows that a click on a grid cell opens are given (the program above the
+// grid opens them: grid/HoteTableur.h), and the stock editors' shape.
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -91,28 +89,8 @@ signals:
     void AttrSuivant();
 };
 
+// The grid's own formula services and the colour dialog, still reached through entries.
 struct FenetresTableur {
-    // frmHTML: page path without ".htm", Modifiable, type_attr, bare window.
-    std::function<void(const QString& path_fichier, bool Modifiable, const QString& type_attr, bool nu)> PageHtml;
-    std::function<void(const ArgsTableFils&, ClassUneAdresse& identifiant_sortie)> TableFils;
-    std::function<void(const ArgsInfosFils&, ClassUneAdresse& identifiant_sortie)> InfosFils;
-    std::function<void(const ArgsPhoto&)> Photo;
-    std::function<void(const ArgsLettre&)> Lettre;
-    // frmDescGraphique: table name, description, result holder.
-    std::function<void(const QString& nom_table, const QString& desc_graphique, ClassUneAdresse& identifiant_sortie)>
-        DescGraphique;
-    // frmInfoRefStock (the one shared window).
-    std::function<void(int no_stock, const QString& Reference)> InfoRefStock;
-    // frmEditOnglets: answers G_UneTableModifiee.
-    std::function<bool(const ArgsOnglets&)> Onglets;
-    // frmTelephone.
-    std::function<void(const QString& no_tel)> Telephone;
-    // ControlBD.New_message.
-    std::function<void(const QString& destinataire)> NouveauMessage;
-    // ControlBD.GetUneInstanceMySql (table, Id): the row text, "" when nothing came.
-    std::function<QString(ClassTable&, const QString& id)> InstanceMySql;
-    // ControlBD.EnregistreTable for the immediate save of a sub-table.
-    std::function<void(ControlTableur&, ClassTable& table_pere)> EnregistreSousTable;
     // ControlTableur.CalculeFormulesClick: the formulas flagged to run on a click.
     std::function<void(ControlTableur&)> CalculeFormulesClick = FormulesTableur::CalculeFormulesClick;
     // ControlTableur.GetValAttrGeneral with "STRING" and no operator; unset: the named
@@ -121,8 +99,6 @@ struct FenetresTableur {
         FormulesTableur::ValAttrGeneral;
     // ControlBD.ChoisirUneCouleur; unset: the database control's colour dialog.
     std::function<int(int couleur_defaut)> ChoisirUneCouleur;
-    // The stock editors; null: stock columns get no editor.
-    std::function<EditeurStockCellule*(QWidget* parent, bool reference)> CreeEditeurStock;
 };
 
 // The entries of the run, shared by every grid.

@@ -1,5 +1,7 @@
 #include "core/services/DiversFichiers.h"
 
+#include "platform/Hotes.h"
+
 #include "core/modele/ClassTable.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
@@ -97,9 +99,17 @@ void SansErreur(F&& etape) {
 
 } // namespace
 
-ServicesGabarits& Gabarits() {
-    static ServicesGabarits services;
-    return services;
+namespace {
+HoteGabarits g_gabarits_sans_rien;
+HoteGabarits* g_gabarits = nullptr;
+void RemiseGabarits() { g_gabarits = nullptr; }
+} // namespace
+
+HoteGabarits& HoteGabarits::Courant() { return g_gabarits ? *g_gabarits : g_gabarits_sans_rien; }
+
+void HoteGabarits::Installe(HoteGabarits* hote) {
+    Plateforme::EnregistreRemise(RemiseGabarits);
+    g_gabarits = hote;
 }
 
 bool CopieFichier(const QString& source, const QString& cible) {
@@ -137,9 +147,8 @@ void RemplaceTableDansTexte(ControlTableur* tableur, ClassTable& table, QString&
         QString html;
         bool rendu = false;
         SansErreur([&] {
-            const QString lignes = Gabarits().GetTabValeurs ? Gabarits().GetTabValeurs(tableur, false) : QString();
-            if (Gabarits().TableVersHtml)
-                html = Gabarits().TableVersHtml(table.NomTable, lignes, mode, liste_vignettes, generation);
+            const QString lignes = HoteGabarits::Courant().GetTabValeurs(tableur, false);
+            html = HoteGabarits::Courant().TableVersHtml(table.NomTable, lignes, mode, liste_vignettes, generation);
             rendu = true;
         });
         // A table that could not be rendered leaves its marker.
@@ -153,9 +162,9 @@ void RemplaceChampsPanier(QString& texte_riche) {
     const auto& application = G_frmMain().G_Application;
     if (!application || !application->panier.PanierPresent) return;
     const auto script = [](bool avec_suppression) {
-        return Gabarits().ScriptPanier ? Gabarits().ScriptPanier(avec_suppression) : QString();
+        return HoteGabarits::Courant().ScriptPanier(avec_suppression);
     };
-    const auto franc = [] { return Gabarits().ScriptMontantFranc ? Gabarits().ScriptMontantFranc() : QString(); };
+    const auto franc = [] { return HoteGabarits::Courant().ScriptMontantFranc(); };
     SansErreur([&] { RemplaceDansRichText(texte_riche, QStringLiteral("_DATE_COURANTE"), DateDuJour()); });
     SansErreur([&] {
         if (!RemplaceDansRichText(texte_riche, QStringLiteral("_CONTENU_PANIER"), QStringLiteral("_CONTENU_PANIET"))) return;

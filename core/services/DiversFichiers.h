@@ -5,7 +5,6 @@
 #include "core/Collection.h"
 
 #include <QString>
-#include <functional>
 
 class ClassTable;
 class ClassUneGeneInternet;
@@ -13,22 +12,27 @@ class ControlTableur;
 
 namespace Divers {
 
-// What the template filling needs from the grid and from the web-site generation. Each
-// subsystem sets its entry when it starts; an entry left empty gives an empty result
-// (no rows, no HTML, no script).
-struct ServicesGabarits {
+// What the template filling asks of the grid and of the web-site generation. The
+// program's wiring installs its implementation; until then, and for what is not built, the
+// results are empty (no rows, no HTML, no script).
+class HoteGabarits {
+public:
+    virtual ~HoteGabarits() = default;
     // The grid's rows (cells joined by TAB, rows by CR LF); held-back rows appended
     // unless seulement_donnees.
-    std::function<QString(ControlTableur* tableur, bool seulement_donnees)> GetTabValeurs;
+    virtual QString GetTabValeurs(ControlTableur*, bool) { return QString(); }
     // The rows of a table rendered as HTML; adds the thumbnails shown to liste_vignettes.
-    std::function<QString(const QString& nom_table, const QString& lignes, short mode,
-                          Collection<QString>& liste_vignettes, ClassUneGeneInternet* generation)>
-        TableVersHtml;
+    virtual QString TableVersHtml(const QString&, const QString&, short, Collection<QString>&, ClassUneGeneInternet*) {
+        return QString();
+    }
     // The basket's script; avec_suppression gives each line a delete link.
-    std::function<QString(bool avec_suppression)> ScriptPanier;
-    std::function<QString()> ScriptMontantFranc;
+    virtual QString ScriptPanier(bool) { return QString(); }
+    virtual QString ScriptMontantFranc() { return QString(); }
+
+    static HoteGabarits& Courant();
+    // nullptr puts back the host that has nothing. The caller keeps ownership.
+    static void Installe(HoteGabarits* hote);
 };
-ServicesGabarits& Gabarits();
 
 // Copies a file (an existing target is replaced). A failure shows "Erreur copie
 // fichier: " with source, target and error, titled "Attention"; the result tells it too.

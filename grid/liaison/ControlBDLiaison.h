@@ -10,24 +10,37 @@ class ClassTable;
 class ControlBD;
 class ControlTableur;
 
+// What the binding asks of the areas above it: the table's MySQL copy and the stock
+// computation. The program's wiring installs its implementation; until then there is no
+// MySQL copy to read or write and no stock to recompute.
+class HoteLiaison {
+public:
+    enum class Service { MySql, Stock };
+    virtual ~HoteLiaison() = default;
+    virtual bool Disponible(Service) const { return false; }
+    // Rewrites the table's local data file from its MySQL copy (instance, clause, create,
+    // parent Id).
+    virtual void GetTableMySql(ClassTable&, const QString&, const QString&, bool, const QString&) {}
+    // Sends the grid's changed rows to the table's MySQL copy.
+    virtual void MajTableMySqlWithTableur(ClassTable&, ControlTableur&) {}
+    // Brings the child tables of a MySQL row (TAB-joined cells) into their local files.
+    virtual void GetTableMySqlAvecFils(ClassTable&, const QString&, bool) {}
+    // Recomputes the stock (the table's refresh stamp is the grid's put_texte_actualise).
+    virtual void InitialisationStock() {}
+
+    static HoteLiaison& Courant();
+    // nullptr puts back the host that has nothing. The caller keeps ownership.
+    static void Installe(HoteLiaison* hote);
+};
+
 class ControlBDLiaison {
 public:
     explicit ControlBDLiaison(ControlBD& bd) : m_bd(bd) {}
 
-    // Services of subsystems built later that the binding reaches; each does nothing until set.
+    // The grid's lock, still reached through an entry.
     struct ServicesLiaison {
-        // Rewrites the table's local data file from its MySQL copy (instance, clause, create, parent Id).
-        std::function<void(ClassTable&, const QString& no_instance, const QString& liste_filtre,
-                           bool creer_si_absent, const QString& id_pere)>
-            GetTableMySql;
-        // Sends the grid's changed rows to the table's MySQL copy.
-        std::function<void(ClassTable&, ControlTableur&)> MajTableMySqlWithTableur;
         // Locks (true) or unlocks the grid's editing.
         std::function<void(ControlTableur&, bool)> PutVerrouille;
-        // Recomputes the stock (the table's refresh stamp is the grid's put_texte_actualise).
-        std::function<void()> InitialisationStock;
-        // Brings the child tables of a MySQL row (TAB-joined cells) into their local files.
-        std::function<void(ClassTable&, const QString& tab_valeurs, bool creer_si_absent)> GetTableMySqlAvecFils;
     };
     static ServicesLiaison& CrochetsLiaison();
 

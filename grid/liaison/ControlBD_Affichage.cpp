@@ -9,6 +9,7 @@
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "platform/Hotes.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -84,6 +85,19 @@ ControlBDLiaison::ServicesLiaison& ControlBDLiaison::CrochetsLiaison() {
     return services;
 }
 
+namespace {
+HoteLiaison g_liaison_sans_rien;
+HoteLiaison* g_hote_liaison = nullptr;
+void RemiseLiaison() { g_hote_liaison = nullptr; }
+} // namespace
+
+HoteLiaison& HoteLiaison::Courant() { return g_hote_liaison ? *g_hote_liaison : g_liaison_sans_rien; }
+
+void HoteLiaison::Installe(HoteLiaison* hote) {
+    Plateforme::EnregistreRemise(RemiseLiaison);
+    g_hote_liaison = hote;
+}
+
 bool ControlBDLiaison::GrilleModifiable(const ClassTable& la_table, const ClassTable* table_pere, bool Verrouillage) {
     if (Verrouillage || la_table.VisuMultiTable) return false;
     if (!la_table.ModeEcriture || !la_table.Modification || !la_table.Modification_tmp) return false;
@@ -142,7 +156,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
                 clause = clause.isEmpty() ? QStringLiteral("IdPere = ") + id
                                           : clause + QStringLiteral(" AND IdPere = ") + id;
             }
-            if (auto& f = CrochetsLiaison().GetTableMySql) f(*la_table, QString(), clause, false, QString());
+            HoteLiaison::Courant().GetTableMySql(*la_table, QString(), clause, false, QString());
         }
         if (la_table->VisuMultiTable) {
             tables = TablesDeLaVue(*la_table);
@@ -209,7 +223,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
         }
     };
     if (fusion && liaison.PutVerrouille) etape([&] { liaison.PutVerrouille(*controle, true); });
-    if (stock && liaison.InitialisationStock) etape([&] { liaison.InitialisationStock(); });
+    if (stock) etape([&] { HoteLiaison::Courant().InitialisationStock(); });
     if (grille.InitFonctions) etape([&] { grille.InitFonctions(*controle); });
     etape([&] { controle->InitColonnesAvecRegistre(); });
     if (grille.InitFiltres) etape([&] { grille.InitFiltres(*controle); });

@@ -35,7 +35,7 @@ QString ControlBDLiaison::EnregistreTable(const QString& nom_table, const QStrin
     if (!GrilleModifiable(*la_table, table_pere, false)) return QString();
 
     if (la_table->TableDansBaseMySql) {
-        if (auto& f = CrochetsLiaison().MajTableMySqlWithTableur) f(*la_table, *controle);
+        HoteLiaison::Courant().MajTableMySqlWithTableur(*la_table, *controle);
     }
     QString lignes = controle->GetTabValeurs(false);
     if (sous_table) {

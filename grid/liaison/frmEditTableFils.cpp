@@ -50,6 +50,14 @@ QRect ZoneTravail() {
 
 } // namespace
 
+void frmEditTableFils::Ouvre(const ArgsTableFils& a, ClassUneAdresse& sortie) {
+    frmEditTableFils fenetre(G_frmMain().Fenetre);
+    fenetre.Initialisation(a.mode_fonctionnement, a.lib_table, a.nom_table, a.identifiant, sortie, a.nom_table_pere,
+                           a.attr_pere, a.tab_val_pere, a.ModeEcriture, a.valeur_recherche, a.dossier_pere,
+                           a.consultation_seule);
+    fenetre.exec();
+}
+
 frmEditTableFils::frmEditTableFils(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Edition d'une table fille"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
@@ -317,8 +325,8 @@ void frmEditTableFils::Valider_Click() {
             m_sortie->str_valeur = texte;
         if (m_mode == QLatin1String("GENE_FICHIER") || m_mode == QLatin1String("SUPER_DICO")) {
             m_sortie->Selection = Tableur->GetLigneCourante(true);
-            auto& f = ControlBDLiaison::CrochetsLiaison().GetTableMySqlAvecFils;
-            if (m_table && m_table->TableDansBaseMySql && f) f(*m_table, m_sortie->Selection, false);
+            if (m_table && m_table->TableDansBaseMySql)
+                HoteLiaison::Courant().GetTableMySqlAvecFils(*m_table, m_sortie->Selection, false);
         } else if (m_mode == QLatin1String("CADI")) {
             m_sortie->Selection = Tableur->GetTabCadi();
         }

@@ -2,6 +2,8 @@
 // The child-table window: one table in a grid of its own, to edit a record's child table or
 // sub-table, to show a table, or to pick rows (ticked list "CADI", one row "SUPER_DICO" and
 // "GENE_FICHIER"). The result goes back through the caller's ClassUneAdresse and G_Valider.
+#include "grid/FenetresTableur.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -17,6 +19,9 @@ class frmEditTableFils : public QDialog {
     Q_OBJECT
 public:
     explicit frmEditTableFils(QWidget* parent = nullptr);
+
+    // The window over the main window for what a grid cell asks, shown modal and unloaded.
+    static void Ouvre(const ArgsTableFils& a, ClassUneAdresse& sortie);
 
     void Initialisation(const QString& ModeFonctionnement, const QString& lib_table, const QString& nom_table,
                         const QString& identifiant, ClassUneAdresse& identifiant_sortie, const QString& nom_table_pere,

@@ -1,3 +1,4 @@
+#include "tests/grid/HoteTableurEssai.h"
 #include "app/LogiquePrincipale.h"
 #include "app/ModuleMain.h"
 #include "app/frmMain.h"
@@ -7,8 +8,8 @@
 #include "controls/ControlMenuXP.h"
 #include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
-#include "core/services/FenetresPrincipales.h"
-#include "core/services/MajMateriaux.h"
+#include "app/FenetresPrincipales.h"
+#include "app/MajMateriaux.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassMenu.h"
 #include "core/modele/ClassZoneClic.h"
@@ -203,7 +204,7 @@ TEST_F(FenetrePrincipale, MenuBarTablesAndOneRecordTablesOpenInTheirOwnWindow) {
     };
     QList<Ouverture> fils, infos;
     const auto Crochets = [&] {
-        G_FenetresTableur().InfosFils = [&](const ArgsInfosFils& a, ClassUneAdresse&) {
+        FenetresEssai().InfosFils = [&](const ArgsInfosFils& a, ClassUneAdresse&) {
             infos.append({a.nom_table, a.dossier_pere, a.identifiant, a.ModeEcriture, Lit("Societe_Societe.txt.lck")});
         };
     };

@@ -27,18 +27,18 @@ struct AppelAffiche {
 struct HoteMenu {
     HoteMenu() : ancienAppPath(G_frmMain().G_AppPath) {
         G_frmMain().G_AppPath = dossier.Programme();
-        G_frmMain().AfficheTable = [this](const QString& nom, bool meme, bool mysql, bool stock) {
+        principale.Affiche = [this](const QString& nom, bool meme, bool mysql, bool stock) {
             appels.append({nom, meme, mysql, stock});
             if (pendant) pendant();
             return reponse;
         };
     }
     ~HoteMenu() {
-        G_frmMain().AfficheTable = nullptr;
         G_frmMain().G_OngletsEnCours = false;
         G_frmMain().G_ListeTables.Clear();
         G_frmMain().G_AppPath = ancienAppPath;
     }
+    PrincipaleEssai principale;
     DossierTemporaire dossier;
     QString ancienAppPath;
     QList<AppelAffiche> appels;

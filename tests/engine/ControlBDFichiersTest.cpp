@@ -134,10 +134,11 @@ class Conversion : public FichiersTable {
 protected:
     void SetUp() override {
         FichiersTable::SetUp();
-        bd.MessageEnCours = [this](const QString& t) { en_cours << t; };
-        bd.MessageDefile = [this](const QString& t) { defile << t; };
+        principale.EnCours = [this](const QString& t) { en_cours << t; };
+        principale.Defile = [this](const QString& t) { defile << t; };
         Pose(clients, Fixture("Clients_ancien"));
     }
+    PrincipaleEssai principale;
     // The older file's fields moved, "Fax" gone; a date, a picture and a key are new.
     std::shared_ptr<ClassTable> Nouvelle() {
         return Table("Clients", {{"Nom"}, {"Ville"}, {"Montant", "NUMERIQUE"},

@@ -1,5 +1,6 @@
 // The text of new rows: markers of special rows, fresh numbers and keys, the current date,
 // time and user, values of the calling control and MySQL records.
+#include "tests/engine/HoteBDEssai.h"
 #include "ControlBDFixture.h"
 
 #include <QDate>
@@ -105,7 +106,7 @@ TEST_F(NouvellesLignes, MySqlRecordCreatedFirstWhenAsked) {
     auto t = Table("Commandes", {{"Id"}, {"Nom"}});
     t->TableDansBaseMySql = true;
     QStringList demandes;
-    bd.ServiceCreationMySql = [&](ClassTable& table, const QString& id_pere) {
+    HoteBDEssai::Unique().creation = [&](ClassTable& table, const QString& id_pere) {
         demandes << table.NomTable + '/' + id_pere;
         return QStringLiteral("314");
     };
@@ -115,7 +116,7 @@ TEST_F(NouvellesLignes, MySqlRecordCreatedFirstWhenAsked) {
     EXPECT_EQ(bd.GetNouvelleInstance(*t, nullptr, false, false, false, false, "27", false), "\t314\t");
     EXPECT_EQ(demandes.size(), 1);
 
-    bd.ServiceCreationMySql = [](ClassTable&, const QString&) { return QString(); };
+    HoteBDEssai::Unique().creation = [](ClassTable&, const QString&) { return QString(); };
     EXPECT_EQ(bd.GetNouvelleInstance(*t, nullptr, false, false, false, false, "", true), "\t\t");
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "Echec lors de la connexion MySql");

@@ -58,7 +58,8 @@ TEST_F(SousTables, OlderFieldListIsConvertedByName) {
               QString::fromUtf8("0000011\tCrème\t4,50\t20\r\n0000012\tPâté\t3,20\t20"));
 
     QStringList statut;
-    bd.MessageEnCours = [&](const QString& t) { statut << t; };
+    PrincipaleEssai principale;
+    principale.EnCours = [&](const QString& t) { statut << t; };
     EXPECT_EQ(bd.ConvertiTABLO(*lignes, champ),
               QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Article¤Prix¤TVA|0000011¤Crème¤4,50¤20|0000012¤Pâté¤3,20¤20"));
     EXPECT_EQ(statut, (QStringList{QString::fromUtf8("Conversion schéma BD en cours ..."), ""}));

@@ -1,6 +1,7 @@
 // The side buttons that fill the current row from another table: a row picked in a
 // dictionary (fields, pictures, documents and pages carried over), rows ticked in the help
 // chooser (one field joined into the cell), and the filter preset from the row.
+#include "tests/grid/HoteTableurEssai.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
@@ -51,7 +52,7 @@ protected:
         ControlTableur::Crochets().CalculeFormulesLigne = [this](ControlTableur&, bool seuls) {
             formules << seuls;
         };
-        G_FenetresTableur().TableFils = [this](const ArgsTableFils& a, ClassUneAdresse& sortie) {
+        FenetresEssai().TableFils = [this](const ArgsTableFils& a, ClassUneAdresse& sortie) {
             choix.append(a);
             filtres_pendant << G_frmMain().G_ListeTables.Item(a.nom_table)->FiltreInitial;
             sortie.Selection = selection;

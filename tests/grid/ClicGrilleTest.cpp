@@ -1,5 +1,6 @@
 // Clicks on a bound grid: selection, header sort, ticks, redirections, the in-cell editors
 // and their write-back, the windows a click opens, and the grid's events.
+#include "tests/grid/HoteTableurEssai.h"
 #include "controls/ControlDate.h"
 #include "core/modele/ClassBouton.h"
 #include "core/modele/ClassAttribut.h"
@@ -253,7 +254,7 @@ TEST_F(GrilleClic, BoutonsDeCote) {
         nom.ListeBoutons.Add(b);
     }
     QString appel;
-    G_FenetresTableur().Telephone = [&](const QString& no) { appel = no; };
+    FenetresEssai().Telephone = [&](const QString& no) { appel = no; };
     Lie();
     Clic(1, "Nom");
     EXPECT_FALSE(grille.bout_tel->isHidden());
@@ -268,7 +269,7 @@ TEST_F(GrilleClic, BoutonsDeCote) {
 
 TEST_F(GrilleClic, BoutonDroitNOuvreRien) {
     std::optional<ArgsTableFils> fils;
-    G_FenetresTableur().TableFils = [&](const ArgsTableFils& a, ClassUneAdresse&) { fils = a; };
+    FenetresEssai().TableFils = [&](const ArgsTableFils& a, ClassUneAdresse&) { fils = a; };
     Lie();
     Clic(1, "Nom");
     ASSERT_FALSE(grille.ZoneChaine->isHidden());
@@ -280,8 +281,8 @@ TEST_F(GrilleClic, BoutonDroitNOuvreRien) {
 
 TEST_F(GrilleClic, CellulesFillesEtNumerosDInstance) {
     std::optional<ArgsTableFils> fils;
-    G_FenetresTableur().TableFils = [&](const ArgsTableFils& a, ClassUneAdresse&) { fils = a; };
-    G_FenetresTableur().InfosFils = [&](const ArgsInfosFils&, ClassUneAdresse& s) { s.str_valeur = "Dupont|0000099"; };
+    FenetresEssai().TableFils = [&](const ArgsTableFils& a, ClassUneAdresse&) { fils = a; };
+    FenetresEssai().InfosFils = [&](const ArgsInfosFils&, ClassUneAdresse& s) { s.str_valeur = "Dupont|0000099"; };
     Lie();
     G().SetTextMatrix(1, Col("Lignes"), "");
     Clic(1, "Lignes");
@@ -299,7 +300,7 @@ TEST_F(GrilleClic, CellulesFillesEtNumerosDInstance) {
     Clic(2, "Lignes");
     EXPECT_FALSE(fils.has_value());
     bool page = false;
-    G_FenetresTableur().PageHtml = [&](const QString&, bool, const QString&, bool) { page = true; };
+    FenetresEssai().PageHtml = [&](const QString&, bool, const QString&, bool) { page = true; };
     G().SetTextMatrix(2, Col("Page"), "..\\x");
     Clic(2, "Page");
     EXPECT_FALSE(page);
@@ -311,8 +312,13 @@ TEST_F(GrilleClic, CellulesFillesEtNumerosDInstance) {
 
 TEST_F(GrilleClic, GraphiqueEtRefStock) {
     std::pair<int, QString> stock{-1, ""};
-    G_FenetresTableur().InfoRefStock = [&](int n, const QString& r) { stock = {n, r}; };
+    FenetresEssai().InfoRefStock = [&](int n, const QString& r) { stock = {n, r}; };
     Lie();
+    // Without the chart window the click writes nothing.
+    Clic(2, "Graphe");
+    EXPECT_EQ(G().TextMatrix(2, Col("Graphe")), "");
+    EXPECT_FALSE(grille.G_DonneesModifies);
+    FenetresEssai().DescGraphique = [](const QString&, const QString&, ClassUneAdresse&) {};
     Clic(2, "Graphe");
     EXPECT_EQ(G().TextMatrix(2, Col("Graphe")), "GRAPHIQUE:;;:;;");
     EXPECT_TRUE(grille.G_DonneesModifies);
@@ -328,7 +334,7 @@ TEST_F(GrilleClic, DoubleClicOuvreLaFicheEtTamponne) {
     table->ModeIhmFils = "ONGLETS";
     table->SaveDesQueModif = true;
     std::optional<ArgsOnglets> onglets;
-    G_FenetresTableur().Onglets = [&](const ArgsOnglets& a) {
+    FenetresEssai().Onglets = [&](const ArgsOnglets& a) {
         onglets = a;
         return true;
     };

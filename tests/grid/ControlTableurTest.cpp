@@ -1,5 +1,6 @@
 // The grid control bound to tables: the demo's tables read through the database control,
 // and small tables built here for the special rows, column types, selection and chooser.
+#include "tests/grid/HoteTableurEssai.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
@@ -307,7 +308,7 @@ TEST_F(GrilleEssai, DeletesTheSelectedRowsFromTheSelectionState) {
     QList<long long> ids;
     auto& c = ControlTableur::Crochets();
     c.DeleteInstance = [&](ClassTable&, const QString& instance) { supprimees.push_back(instance); };
-    c.SupprInstanceDansTableMySql = [&](ClassTable&, const QList<long long>& l) { ids = l; };
+    FenetresEssai().SupprInstanceDansTableMySql = [&](ClassTable&, const QList<long long>& l) { ids = l; };
     Collection<std::shared_ptr<ClassTable>> sauve = G_frmMain().G_ListeTables;
     G_frmMain().G_ListeTables.Add(std::make_shared<ClassTable>(), "Clients");
     Lie();

@@ -1,6 +1,8 @@
 // Rows of a MySQL table (their Ids, the list of changed rows, the bulk creation and
 // deletion of their records), the stock table's computed quantity columns, the article
 // chosen in a stock-reference cell, and the dictionary list that takes only its values.
+#include "tests/engine/HoteBDEssai.h"
+#include "tests/grid/HoteTableurEssai.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassDescStock.h"
 #include "core/modele/ClassAttribut.h"
@@ -39,13 +41,13 @@ protected:
         G_frmMain().G_AppPath = dossier.Programme();
         G_FenetresTableur() = FenetresTableur();
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
-        ControlTableur::CrochetsStock() = ControlTableur::ServicesStock();
+        FenetresEssai() = EntreesTableurEssai();
         Repondeur().Vide();
     }
     void TearDown() override {
         G_FenetresTableur() = FenetresTableur();
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
-        ControlTableur::CrochetsStock() = ControlTableur::ServicesStock();
+        FenetresEssai() = EntreesTableurEssai();
         G_frmMain().ControlBD = nullptr;
     }
     void Lie(const std::shared_ptr<ClassTable>& t, const QStringList& lignes, const QString& mode = "NORMAL",
@@ -119,7 +121,7 @@ TEST_F(IdsMySql, CreationGivesEveryRowUpToTheCurrentOneANewId) {
     ControlBD bd;
     QStringList peres;
     int suivant = 100;
-    bd.ServiceCreationMySql = [&](ClassTable& t, const QString& id_pere) {
+    HoteBDEssai::Unique().creation = [&](ClassTable& t, const QString& id_pere) {
         EXPECT_EQ(t.NomTable, "Lignes");
         peres << id_pere;
         ++suivant;
@@ -147,7 +149,7 @@ TEST_F(IdsMySql, CreationGivesEveryRowUpToTheCurrentOneANewId) {
 
 TEST_F(IdsMySql, DeletionGoesFromTheCurrentRowBackToTheFirst) {
     QList<long long> supprimes;
-    ControlTableur::Crochets().SupprInstanceDansTableMySql = [&](ClassTable& t, const QList<long long>& ids) {
+    FenetresEssai().SupprInstanceDansTableMySql = [&](ClassTable& t, const QList<long long>& ids) {
         EXPECT_EQ(t.NomTable, "Lignes");
         ASSERT_EQ(ids.size(), 1);
         supprimes << ids.at(0);
@@ -202,7 +204,7 @@ protected:
         Grille::TearDown();
     }
     void Calcul() {
-        auto& s = ControlTableur::CrochetsStock();
+        auto& s = FenetresEssai();
         s.ArticleExiste = [](const QString& ref) { return ref.compare("MAR", Qt::CaseInsensitive) == 0; };
         s.Quantite = [](const QString&, ControlTableur::QuantiteStock quoi, int n, int k) -> double {
             if (k > 10) throw std::out_of_range("sous-quantité");

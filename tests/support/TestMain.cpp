@@ -2,6 +2,7 @@
 // without widgets), the scripted message service,
 // an end of program that throws, and settings kept in a temporary folder.
 #include "tests/support/TestSupport.h"
+#include "platform/Hotes.h"
 
 #ifdef QV_TEST_CORE
 #include <QCoreApplication>
@@ -19,7 +20,10 @@ namespace {
 RepondeurScripte* g_repondeur = nullptr;
 
 class Remise : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { g_repondeur->Vide(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        g_repondeur->Vide();
+        Plateforme::RemetHotes();
+    }
 };
 } // namespace
 

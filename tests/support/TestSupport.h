@@ -1,6 +1,7 @@
 #pragma once
 // What every test program shares: the scripted message service, the throwing end of
 // program, and a temporary folder.
+#include "core/EtatApplication.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <deque>
+#include <functional>
 #include <optional>
 
 // Records every message and input box and answers from queues. An empty queue answers
@@ -89,4 +91,37 @@ private:
     rlimit ancienne{};
     void (*ancien_signal)(int) = SIG_DFL;
     bool levee = false;
+};
+
+// A main window for tests that build none: each call goes to its entry (nothing when
+// empty). Installed in G_frmMain() for its lifetime.
+class PrincipaleEssai : public HoteApplication {
+public:
+    PrincipaleEssai() : m_avant(G_frmMain().Principale) { G_frmMain().Principale = this; }
+    ~PrincipaleEssai() override { G_frmMain().Principale = m_avant; }
+    PrincipaleEssai(const PrincipaleEssai&) = delete;
+    PrincipaleEssai& operator=(const PrincipaleEssai&) = delete;
+
+    std::function<bool(const QString&, bool, bool, bool)> Affiche;
+    std::function<void()> Sauvegarde;
+    std::function<void()> NbLignes;
+    std::function<void(const QString&)> EnCours;
+    std::function<void(const QString&)> Defile;
+
+    bool AfficheTable(const QString& n, bool l, bool a, bool r) override { return Affiche && Affiche(n, l, a, r); }
+    void mnuFileSave_Click() override {
+        if (Sauvegarde) Sauvegarde();
+    }
+    void MajNbLigneTable() override {
+        if (NbLignes) NbLignes();
+    }
+    void MessageEnCours(const QString& m) override {
+        if (EnCours) EnCours(m);
+    }
+    void MessageDefile(const QString& m) override {
+        if (Defile) Defile(m);
+    }
+
+private:
+    HoteApplication* m_avant;
 };

@@ -1,3 +1,4 @@
+#include "tests/core/services/GabaritsEssai.h"
 #include "core/services/DiversFichiers.h"
 
 #include "core/modele/ClassTable.h"
@@ -34,7 +35,7 @@ struct GabaritsTemporaires {
         Divers::Gabarits() = ancien;
         G_frmMain().G_Application = ancienneApplication;
     }
-    Divers::ServicesGabarits ancien;
+    EntreesGabaritsEssai ancien;
     std::shared_ptr<ClassApplication> ancienneApplication;
     std::shared_ptr<ClassApplication> application = std::make_shared<ClassApplication>();
 };

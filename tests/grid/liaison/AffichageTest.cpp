@@ -1,4 +1,5 @@
 // Filling a grid from every source a table can have, and saving it back byte for byte.
+#include "tests/grid/liaison/HoteLiaisonEssai.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "core/modele/ClassDescStock.h"
 #include "core/modele/ClassApplication.h"
@@ -195,7 +196,7 @@ TEST_F(Liaison, StockTableStampsBeforeTheBindingAndRecomputesBeforeTheToolBar) {
     G_FonctionsTableur().put_texte_actualise = [&](ControlTableur& t, ClassTable& table) {
         ordre << "tampon " + table.NomTable + (t.G_Table ? " lie" : " libre");
     };
-    ControlBDLiaison::CrochetsLiaison().InitialisationStock = [&] { ordre << "stock"; };
+    LiaisonEssai().InitialisationStock = [&] { ordre << "stock"; };
     ControlTableur::Crochets().InitFonctions = [&](ControlTableur&) { ordre << "barre"; };
     const auto affiche = [&](const QString& nom, bool reinit) {
         ordre.clear();
@@ -360,7 +361,7 @@ TEST_F(Sauvegarde, InfosChildrenPreloadedAreWrittenBack) {
 
 TEST_F(Sauvegarde, MySqlTableSendsItsChangedRowsFirst) {
     QStringList appels;
-    ControlBDLiaison::CrochetsLiaison().MajTableMySqlWithTableur = [&](ClassTable& t, ControlTableur&) {
+    LiaisonEssai().MajTableMySqlWithTableur = [&](ClassTable& t, ControlTableur&) {
         appels << t.NomTable + ":" + QString::fromLatin1(Octets("Donnees/Articles").left(7));
     };
     Affiche("Articles");

@@ -2,7 +2,8 @@
 // dictionary row that the current row's value searches, and OK copies that row's fields.
 #include "LiaisonFixture.h"
 
-#include "grid/liaison/FenetresLiaison.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "tests/grid/HoteTableurEssai.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
@@ -18,15 +19,13 @@ protected:
     void SetUp() override {
         Liaison::SetUp();
         G_frmMain().ControlBD = &bd;
-        anciennes = G_FenetresTableur();
-        FenetresLiaison::BrancheFenetresTableur();
+        FenetresEssai().TableFils = frmEditTableFils::Ouvre;
         articles->NomAttrRecherche = "Nom";
         commande = Table("Commande", {{"Article"}, {"PU", "NUMERIQUE"}});
         grille.Initialisation(commande, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\tGom\t0", false, false, true, true);
     }
     void TearDown() override {
-        G_FenetresTableur() = anciennes;
         G_frmMain().ControlBD = nullptr;
         Liaison::TearDown();
     }
@@ -44,7 +43,6 @@ protected:
         });
         minuteur->start();
     }
-    FenetresTableur anciennes;
     std::shared_ptr<ClassTable> commande;
     ControlTableur grille;
     QString vu_mode;

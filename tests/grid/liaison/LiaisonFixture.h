@@ -1,6 +1,7 @@
 #pragma once
 // What the binding tests share: the fixture folder "avant" copied into a fresh application
 // folder, its tables described field by field, a grid, and the binding's hooks recorded.
+#include "tests/grid/liaison/HoteLiaisonEssai.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "tests/engine/ControlBDFixture.h"
 
@@ -44,7 +45,7 @@ protected:
         auto& crochets = ControlBDLiaison::CrochetsLiaison();
         anciens = crochets;
         crochets.PutVerrouille = [this](ControlTableur&, bool v) { verrous << v; };
-        crochets.GetTableMySql = [this](ClassTable& t, const QString& inst, const QString& clause, bool creer,
+        LiaisonEssai().GetTableMySql = [this](ClassTable& t, const QString& inst, const QString& clause, bool creer,
                                         const QString& id) {
             mysql << t.NomTable + '|' + inst + '|' + clause + '|' + (creer ? "1" : "0") + '|' + id;
         };

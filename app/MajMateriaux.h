@@ -1,7 +1,8 @@
 #pragma once
 // The start-up price update of the materials table, from a supplier file ("QZ") or from
-// the settings' update file ("WK"). The imports area provides both; an entry left empty
-// updates nothing and leaves the supplier files where they are.
+// the settings' update file ("WK"). The imports area provides both, set by the program's
+// wiring (Branchements.cpp); an entry left empty updates nothing and leaves the supplier
+// files where they are.
 #include <QString>
 #include <functional>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The windows that the main window's menus and tool bar open and that other areas provide
 // (settings dialogs, backup and restore, treasury, accounting, statistics, the web site,
-// keyword browser, export, e-mail import, next numbers, the page window). Each area sets
-// its entry when it is built. The main window does what comes before and after the window
+// keyword browser, export, e-mail import, next numbers, the page window). The program's
+// wiring (Branchements.cpp) sets an entry once its area is built, until the main window
+// calls that area directly. The main window does what comes before and after the window
 // (saving the table, closing it for a backup) and shows an entry or a button only when its
 // window is there.
 #include <QString>

@@ -1,0 +1,122 @@
+#include "app/Branchements.h"
+
+#include "app/FenetresPrincipales.h"
+#include "app/MajMateriaux.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "grid/HoteTableur.h"
+#include "grid/liaison/ControlBDLiaison.h"
+#include "grid/liaison/frmEditTableFils.h"
+
+namespace Branchements {
+
+namespace {
+
+using Service = HoteTableur::Service;
+
+// What a grid asks of the program: the child-table window and the immediate save of a
+// sub-table are here; the other windows come with their areas.
+class TableurProgramme : public HoteTableur {
+public:
+    bool Disponible(Service s) const override { return s == Service::TableFils || s == Service::EnregistreSousTable; }
+    void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
+    // The grid's rows into its table's file at once, under its parent record.
+    void EnregistreSousTable(ControlTableur& grille, ClassTable& table_pere) override {
+        ControlBD* bd = G_frmMain().ControlBD;
+        if (!bd || !grille.G_Table) return;
+        QString nb_objets;
+        ControlBDLiaison(*bd).EnregistreTable(grille.G_Table->NomTable, grille.NoInstance(), &grille, nb_objets,
+                                              &table_pere, QString(), table_pere.dossier);
+    }
+};
+
+// The template filling reads the grid's rows; the web-site renderings come with their area.
+class GabaritsProgramme : public Divers::HoteGabarits {
+public:
+    QString GetTabValeurs(ControlTableur* tableur, bool seulement_donnees) override {
+        return tableur ? tableur->GetTabValeurs(seulement_donnees) : QString();
+    }
+};
+
+TableurProgramme g_tableur;
+GabaritsProgramme g_gabarits;
+
+struct ServiceTableur {
+    Service service;
+    const char* nom;
+    const char* fournisseur;
+};
+const ServiceTableur ServicesTableur[] = {
+    {Service::PageHtml, "PageHtml", "documents/frmHTML.h"},
+    {Service::TableFils, "TableFils", "grid/liaison/frmEditTableFils.h"},
+    {Service::InfosFils, "InfosFils", "recordform/frmEditInfosFils.h"},
+    {Service::Photo, "Photo", "documents/frmEditPhoto.h"},
+    {Service::Lettre, "Lettre", "documents/frmLettre.h"},
+    {Service::DescGraphique, "DescGraphique", "charts/frmDescGraphique.h"},
+    {Service::InfoRefStock, "InfoRefStock", "business/frmInfoRefStock.h"},
+    {Service::Onglets, "Onglets", "recordform/frmEditOnglets.h"},
+    {Service::Telephone, "Telephone", "recordform/frmTelephone.h"},
+    {Service::NouveauMessage, "NouveauMessage", "documents/Messagerie.h"},
+    {Service::InstanceMySql, "InstanceMySql", "web/ControlBD_MySql.h"},
+    {Service::EnregistreSousTable, "EnregistreSousTable", "grid/liaison/ControlBDLiaison.h"},
+    {Service::EditeurStock, "EditeurStock", "business/ControlStock.h"},
+    {Service::Stock, "Stock", "business/CalculStock.h"},
+    {Service::SupprMySql, "SupprMySql", "web/ControlBD_MySql.h"},
+};
+
+} // namespace
+
+QList<Branchement> Liste() {
+    QList<Branchement> liste;
+    for (const ServiceTableur& s : ServicesTableur)
+        liste.append({"HoteTableur", s.nom, s.fournisseur, g_tableur.Disponible(s.service)});
+    liste.append({"HoteLiaison", "MySql", "web/ControlBD_MySql.h", false});
+    liste.append({"HoteLiaison", "Stock", "business/CalculStock.h", false});
+    liste.append({"HoteBD", "CreationMySql", "web/ControlBD_MySql.h", false});
+    liste.append({"HoteGabarits", "GetTabValeurs", "grid/ControlTableur.h", true});
+    liste.append({"HoteGabarits", "TableVersHtml", "web/GenerationHtml.h", false});
+    liste.append({"HoteGabarits", "ScriptPanier", "web/GenerationPanier.h", false});
+    liste.append({"HoteGabarits", "ScriptMontantFranc", "web/GenerationPanier.h", false});
+
+    const FenetresPrincipales& f = G_FenetresPrincipales();
+    const auto fenetre = [&](const char* nom, const char* fournisseur, bool branche) {
+        liste.append({"FenetresPrincipales", nom, fournisseur, branche});
+    };
+    fenetre("ParamMetre", "exchange/frmParamMetre.h", bool(f.ParamMetre));
+    fenetre("ParamInternet", "web/frmParamInternet.h", bool(f.ParamInternet));
+    fenetre("ParamMySql", "web/frmParamMySql.h", bool(f.ParamMySql));
+    fenetre("Sauvegarde", "backup/frmSauvegarde.h", bool(f.Sauvegarde));
+    fenetre("Restauration", "backup/frmRestauration.h", bool(f.Restauration));
+    fenetre("Archiver", "backup/frmArchiver.h", bool(f.Archiver));
+    fenetre("Restaurer", "backup/frmRestaurer.h", bool(f.Restaurer));
+    fenetre("Tresorerie", "business/frmTresorerie.h", bool(f.Tresorerie));
+    fenetre("Compta", "business/frmCompta.h", bool(f.Compta));
+    fenetre("Statistiques", "charts/frmStatistiques.h", bool(f.Statistiques));
+    fenetre("GenerationInternet", "web/frmGenerationInternet.h", bool(f.GenerationInternet));
+    fenetre("TransfertInternet", "web/frmTransfertFTP.h", bool(f.TransfertInternet));
+    fenetre("VoirInternet", "web/frmVoirInternet.h", bool(f.VoirInternet));
+    fenetre("MotsCles", "grid/frmMotsCles.h", bool(f.MotsCles));
+    fenetre("Export", "grid/frmExport.h", bool(f.Export));
+    fenetre("ImportInternet", "web/frmImportInternet.h", bool(f.ImportInternet));
+    fenetre("ProchaineCle", "engine/dialogues/frmProchaineCle.h", bool(f.ProchaineCle));
+    fenetre("PageHtml", "documents/frmHTML.h", bool(f.PageHtml));
+    const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
+    liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
+    liste.append({"MajMateriaux", "MajMateriauxWK", "exchange/MajMateriaux.h", bool(maj.MajMateriauxWK)});
+    return liste;
+}
+
+void Installe() {
+    HoteTableur::Installe(&g_tableur);
+    Divers::HoteGabarits::Installe(&g_gabarits);
+}
+
+void Retire() {
+    if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
+    if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
+}
+
+} // namespace Branchements

@@ -1,0 +1,24 @@
+#include "platform/Hotes.h"
+
+#include <vector>
+
+namespace Plateforme {
+
+namespace {
+std::vector<void (*)()>& Remises() {
+    static std::vector<void (*)()> remises;
+    return remises;
+}
+} // namespace
+
+void EnregistreRemise(void (*remise)()) {
+    for (auto r : Remises())
+        if (r == remise) return;
+    Remises().push_back(remise);
+}
+
+void RemetHotes() {
+    for (auto r : Remises()) r();
+}
+
+} // namespace Plateforme
