@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
 namespace Plateforme {
 
@@ -13,7 +14,7 @@ class ServiceQt : public ServiceMessages {
 public:
     Reponse Message(const DemandeMessage& d, QWidget* parent) override {
         QMessageBox box(parent ? parent : QApplication::activeWindow());
-        box.setWindowTitle(d.titre.isEmpty() ? QApplication::applicationDisplayName() : d.titre);
+        box.setWindowTitle(d.titre.isEmpty() ? TitreProgramme() : d.titre);
         box.setText(d.texte);
         switch (d.icone) {
         case Icone::Information: box.setIcon(QMessageBox::Information); break;
@@ -59,7 +60,7 @@ public:
     std::optional<QString> Saisie(const QString& invite, const QString& titre, const QString& defaut,
                                   QWidget* parent) override {
         QInputDialog dlg(parent ? parent : QApplication::activeWindow());
-        dlg.setWindowTitle(titre.isEmpty() ? QApplication::applicationDisplayName() : titre);
+        dlg.setWindowTitle(titre.isEmpty() ? TitreProgramme() : titre);
         dlg.setLabelText(invite);
         dlg.setTextValue(defaut);
         dlg.setOkButtonText("OK");
@@ -69,14 +70,50 @@ public:
     }
 };
 
+// The answer of a box closed without a button: its last button's.
+Reponse ReponseFermeture(Boutons boutons) {
+    switch (boutons) {
+    case Boutons::OK: return Reponse::OK;
+    case Boutons::OKAnnuler:
+    case Boutons::ReessayerAnnuler: return Reponse::Annuler;
+    case Boutons::OuiNon: return Reponse::Non;
+    case Boutons::OuiNonAnnuler: return Reponse::Annuler;
+    case Boutons::AbandonReessayerIgnorer: return Reponse::Ignorer;
+    }
+    return Reponse::OK;
+}
+
+class ServiceSortieErreur : public ServiceMessages {
+public:
+    Reponse Message(const DemandeMessage& d, QWidget*) override {
+        const QString titre = d.titre.isEmpty() ? TitreProgramme() : d.titre;
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titre), qUtf8Printable(d.texte));
+        std::fflush(stderr);
+        return ReponseFermeture(d.boutons);
+    }
+    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
+        return std::nullopt;
+    }
+};
+
 ServiceQt g_serviceQt;
+ServiceSortieErreur g_serviceSortieErreur;
 ServiceMessages* g_service = nullptr;
+QString g_titreProgramme;
 
 } // namespace
 
 void InstalleServiceMessages(ServiceMessages* service) { g_service = service; }
 
 ServiceMessages& ServiceMessagesCourant() { return g_service ? *g_service : g_serviceQt; }
+
+ServiceMessages& ServiceErreurStandard() { return g_serviceSortieErreur; }
+
+void DefinitTitreProgramme(const QString& titre) { g_titreProgramme = titre; }
+
+QString TitreProgramme() {
+    return g_titreProgramme.isEmpty() ? QApplication::applicationDisplayName() : g_titreProgramme;
+}
 
 Reponse MsgBox(const QString& texte, Boutons boutons, const QString& titre, Icone icone, QWidget* parent) {
     return ServiceMessagesCourant().Message({texte, titre, boutons, icone}, parent);
