@@ -11,6 +11,7 @@
 #include "core/mot_de_passe.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
+#include "platform/Polices.h"
 #include "platform/Systeme.h"
 
 #include <QApplication>
@@ -85,6 +86,14 @@ void VerifieDossierInstallation(const QString& dossierApplication) {
     if (dossierApplication == QLatin1String("\\") || dossierApplication.isEmpty())
         Refuse(QStringLiteral("Erreur configuration: ") +
                QStringLiteral("Le logiciel doit être installé dans un dossier (et non directement sous un lecteur)"));
+}
+
+void PrepareApplication() {
+    // No display name: Qt would append it to every window caption. Messages given no title
+    // still carry the product's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvantalis"));
+    Plateforme::DefinitTitreProgramme(QStringLiteral("Sorvadelline"));
+    Plateforme::PreparePolices();
 }
 
 int Main(const QStringList& arguments) {

@@ -1,3 +1,4 @@
+#include "platform/Polices.h"
 #include "tools/monnexa/frmMain.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Monnexa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Monnexa"));
+    Plateforme::PreparePolices();
     Monnexa::frmMain fenetre;
     fenetre.Form_Load();
     return app.exec();

@@ -1,3 +1,4 @@
+#include "platform/Polices.h"
 #include "tools/pretoval/frmMain.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pretoval"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pretoval"));
+    Plateforme::PreparePolices();
     Pretoval::frmMain fenetre;
     fenetre.Form_Load();
     return app.exec();

@@ -1,4 +1,5 @@
 #include "core/Disque.h"
+#include "platform/Polices.h"
 #include "tools/remparo/frmMain.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ QString DossierProgramme(const QString& argv0) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Remparo::NomProgramme);
-    QApplication::setApplicationDisplayName(Remparo::NomProgramme);
+    Plateforme::PreparePolices();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
