@@ -10,6 +10,7 @@
 #include "core/Nombres.h"
 #include "core/mot_de_passe.h"
 #include "platform/FinProgramme.h"
+#include "platform/FinSurSignal.h"
 #include "platform/Messages.h"
 #include "platform/Polices.h"
 #include "platform/Systeme.h"
@@ -118,6 +119,18 @@ int Main(const QStringList& arguments) {
     // The login window has shown its own messages.
     if (!login.OK) Plateforme::FinProgramme(0);
 
+    // The user is connected from here on: whatever ends the run (a parameter file that
+    // cannot be loaded, say) takes the user's line out of the connections file first.
+    const Plateforme::EtapeFinProgramme deconnexion(
+        [] { MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur); });
+    // A signal of the desktop ends the run as "Quitter" does once the main window runs;
+    // before, there is nothing to save and the run ends at once.
+    frmMain* fenetre = nullptr;
+    const Plateforme::FinSurSignal signaux([&fenetre](int) {
+        if (fenetre) fenetre->FinSansQuestion();
+        else Plateforme::FinProgramme(0);
+    });
+
     frmSplash splash;
     splash.show();
     splash.repaint();
@@ -132,6 +145,7 @@ int Main(const QStringList& arguments) {
         QString ligne = texte;
         splash.MessageEnCours(ligne);
     });
+    fenetre = &principale;
     splash.close();
     login.close();
     principale.show();
