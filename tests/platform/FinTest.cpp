@@ -50,8 +50,10 @@ TEST(FinProgramme, StepsRunLatestFirstOnceAndOnlyWhileInPlace) {
 
 TEST(FinSurSignal, EachSignalRunsTheEndInTheEventLoop) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // A background job starts with SIGINT ignored: the case needs the default.
         struct sigaction avant {};
         sigaction(signal, nullptr, &avant);
+        ::signal(signal, SIG_DFL);
         int recu = 0;
         {
             FinSurSignal fin([&recu](int s) { recu = s; });
@@ -63,8 +65,26 @@ TEST(FinSurSignal, EachSignalRunsTheEndInTheEventLoop) {
         }
         struct sigaction apres {};
         sigaction(signal, nullptr, &apres);
-        EXPECT_EQ(apres.sa_handler, avant.sa_handler) << signal;
+        EXPECT_EQ(apres.sa_handler, SIG_DFL) << signal;
+        sigaction(signal, &avant, nullptr);
     }
+}
+
+TEST(FinSurSignal, SignalIgnoredAtTheStartStaysIgnored) {
+    struct sigaction avant {};
+    sigaction(SIGHUP, nullptr, &avant);
+    ::signal(SIGHUP, SIG_IGN);
+    {
+        bool recu = false;
+        FinSurSignal fin([&recu](int) { recu = true; });
+        struct sigaction pendant {};
+        sigaction(SIGHUP, nullptr, &pendant);
+        EXPECT_EQ(pendant.sa_handler, SIG_IGN);
+        ASSERT_EQ(::raise(SIGHUP), 0);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(recu);
+    }
+    sigaction(SIGHUP, &avant, nullptr);
 }
 
 // Run by SecondSignalEndsAtOnce in a process of its own.
