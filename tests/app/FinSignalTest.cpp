@@ -32,14 +32,14 @@ protected:
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     }
-    struct Issue {
+    struct Deroule {
         QByteArray sortie;
         int code = -1;
         bool prete = false;
     };
     // Runs the demo copied into dossier in a child process, sends it the signal once its
     // edit is typed, and waits for its end.
-    static Issue LanceEnfant(const QString& dossier, int signal, qint64 limite_octets = 0) {
+    static Deroule LanceEnfant(const QString& dossier, int signal, qint64 limite_octets = 0) {
         QProcess enfant;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QV_FIN_SIGNAL_DOSSIER", dossier);
@@ -51,22 +51,22 @@ protected:
             for (const int s : {SIGTERM, SIGHUP, SIGINT}) ::signal(s, SIG_DFL);
         });
         enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FinParSignal.Enfant"});
-        Issue issue;
-        if (!enfant.waitForStarted()) return issue;
+        Deroule deroule;
+        if (!enfant.waitForStarted()) return deroule;
         QElapsedTimer attente;
         attente.start();
-        while (!issue.sortie.contains("QV-PRET\n") && attente.elapsed() < 60000 &&
+        while (!deroule.sortie.contains("QV-PRET\n") && attente.elapsed() < 60000 &&
                enfant.state() == QProcess::Running) {
             enfant.waitForReadyRead(1000);
-            issue.sortie += enfant.readAll();
+            deroule.sortie += enfant.readAll();
         }
-        issue.prete = issue.sortie.contains("QV-PRET\n");
-        if (issue.prete) ::kill(static_cast<pid_t>(enfant.processId()), signal);
+        deroule.prete = deroule.sortie.contains("QV-PRET\n");
+        if (deroule.prete) ::kill(static_cast<pid_t>(enfant.processId()), signal);
         if (!enfant.waitForFinished(60000)) enfant.kill();
         enfant.waitForFinished();
-        issue.sortie += enfant.readAll();
-        issue.code = enfant.exitStatus() == QProcess::NormalExit ? enfant.exitCode() : -1;
-        return issue;
+        deroule.sortie += enfant.readAll();
+        deroule.code = enfant.exitStatus() == QProcess::NormalExit ? enfant.exitCode() : -1;
+        return deroule;
     }
 };
 
@@ -105,9 +105,9 @@ TEST_F(FinParSignal, EachSignalSavesTheEditReleasesTheLocksAndDisconnects) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         DossierTemporaire dossier;
         ASSERT_TRUE(dossier.CopieDossier(Demo));
-        const Issue issue = LanceEnfant(dossier.Local(), signal);
-        ASSERT_TRUE(issue.prete) << signal << issue.sortie.toStdString();
-        EXPECT_EQ(issue.code, 0) << signal << issue.sortie.toStdString();
+        const Deroule deroule = LanceEnfant(dossier.Local(), signal);
+        ASSERT_TRUE(deroule.prete) << signal << deroule.sortie.toStdString();
+        EXPECT_EQ(deroule.code, 0) << signal << deroule.sortie.toStdString();
         const QByteArray clients = Octets(dossier.Local() + "/Donnees/Clients.txt");
         EXPECT_TRUE(clients.contains("0000001\tBoulangerie Lemaire\t12 rue des Lilas\t69003\tBrest\t"))
             << signal << clients.toStdString();
@@ -122,14 +122,14 @@ TEST_F(FinParSignal, SaveThatFailsKeepsTheOldFileAndSaysSoOnTheStandardError) {
     ASSERT_TRUE(dossier.CopieDossier(Demo));
     const QByteArray avant = Octets(dossier.Local() + "/Donnees/Clients.txt");
     // The clients file no longer fits; a lock file and the emptied connections file do.
-    const Issue issue = LanceEnfant(dossier.Local(), SIGTERM, 64);
-    ASSERT_TRUE(issue.prete) << issue.sortie.toStdString();
-    EXPECT_EQ(issue.code, 0) << issue.sortie.toStdString();
+    const Deroule deroule = LanceEnfant(dossier.Local(), SIGTERM, 64);
+    ASSERT_TRUE(deroule.prete) << deroule.sortie.toStdString();
+    EXPECT_EQ(deroule.code, 0) << deroule.sortie.toStdString();
     EXPECT_EQ(Octets(dossier.Local() + "/Donnees/Clients.txt"), avant);
-    const QString sortie = QString::fromUtf8(issue.sortie);
+    const QString sortie = QString::fromUtf8(deroule.sortie);
     EXPECT_TRUE(sortie.contains(QString::fromUtf8("Attention: Enregistrement abandonné : le fichier ci-dessous "
                                                   "n'a pas été modifié.")))
-        << issue.sortie.toStdString();
+        << deroule.sortie.toStdString();
     EXPECT_EQ(Verrous(dossier.Local()), QStringList{});
     EXPECT_FALSE(Octets(dossier.Local() + "/quorvantalis.cnx").contains("DEFAUT"));
 }
