@@ -10,7 +10,9 @@
 #include "core/Nombres.h"
 #include "core/services/mot_de_passe.h"
 #include "platform/FinProgramme.h"
+#include "platform/FinSurSignal.h"
 #include "platform/Messages.h"
+#include "platform/fenetres/Polices.h"
 #include "platform/Systeme.h"
 
 #include <QApplication>
@@ -87,6 +89,14 @@ void VerifieDossierInstallation(const QString& dossierApplication) {
                QStringLiteral("Le logiciel doit être installé dans un dossier (et non directement sous un lecteur)"));
 }
 
+void PrepareApplication() {
+    // No display name: Qt would append it to every window caption. Messages given no title
+    // still carry the product's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvantalis"));
+    Plateforme::DefinitTitreProgramme(QStringLiteral("Sorvadelline"));
+    Plateforme::PreparePolices();
+}
+
 int Main(const QStringList& arguments) {
     const QString argv0 = arguments.value(0);
     const QString ligne = arguments.mid(1).join(' ');
@@ -108,6 +118,18 @@ int Main(const QStringList& arguments) {
     // The login window has shown its own messages.
     if (!login.OK) Plateforme::FinProgramme(0);
 
+    // The user is connected from here on: whatever ends the run (a parameter file that
+    // cannot be loaded, say) takes the user's line out of the connections file first.
+    const Plateforme::EtapeFinProgramme deconnexion(
+        [] { MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur); });
+    // A signal of the desktop ends the run as "Quitter" does once the main window runs;
+    // before, there is nothing to save and the run ends at once.
+    frmMain* fenetre = nullptr;
+    const Plateforme::FinSurSignal signaux([&fenetre](int) {
+        if (fenetre) fenetre->FinSansQuestion();
+        else Plateforme::FinProgramme(0);
+    });
+
     frmSplash splash;
     splash.show();
     splash.repaint();
@@ -122,6 +144,7 @@ int Main(const QStringList& arguments) {
         QString ligne = texte;
         splash.MessageEnCours(ligne);
     });
+    fenetre = &principale;
     splash.close();
     login.close();
     principale.show();

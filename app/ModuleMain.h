@@ -33,6 +33,10 @@ void VerifieDossierInstallation(const QString& dossierApplication);
 // the window from here).
 inline std::function<void(frmMain&)> AuDemarrage;
 
+// What every run sets once the application object exists: the desktop entry's name, the
+// title of messages given none, the fonts.
+void PrepareApplication();
+
 // The process entry, after the application object exists: start-up checks, login, splash
 // window, then the main window until it closes. Returns the exit code.
 int Main(const QStringList& arguments);

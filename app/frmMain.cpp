@@ -55,6 +55,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 using LogiquePrincipale::EtatEcriture;
 using Twips::DePixels;
@@ -1135,6 +1136,22 @@ bool frmMain::Form_QueryUnload() {
     MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur);
     QApplication::restoreOverrideCursor();
     return true;
+}
+
+void frmMain::FinSansQuestion() {
+    if (m_dechargee) return;
+    // A table being shown is shown to its end first, as for a command.
+    if (m_affichageEnCours) {
+        QTimer::singleShot(50, this, [this] { FinSansQuestion(); });
+        return;
+    }
+    // Nobody is there to answer: a save that fails says so on the standard error and
+    // keeps the old file; a question takes the answer of a closed box.
+    Plateforme::InstalleServiceMessages(&Plateforme::ServiceErreurStandard());
+    // The table functions run at "Quitter" are left out: they may open windows.
+    if (G_frmMain().G_TableCourante && ControlTableur1->G_DonneesModifies) EnregistreCourante();
+    MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur);
+    Form_Unload();
 }
 
 void frmMain::Form_Unload() {

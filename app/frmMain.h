@@ -64,6 +64,10 @@ public:
     void fond_page_MouseUp(int x, int y);
     void PlaceMenuModules(int left);
     void Form_Resize();
+    // The end "Quitter" makes, asking nothing (a signal of the desktop): the table shown is
+    // saved as a table switch saves it, the user is disconnected, the locks go and the
+    // loop ends. From then on messages go to the standard error.
+    void FinSansQuestion();
     // ==== Users and rights ====
     // The users and rights editor, modal; a super user's entry only.
     void mnuUtilisateurs_Click();

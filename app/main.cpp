@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     Navigateur::PrepareMoteur();
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
-    QApplication::setApplicationDisplayName(QStringLiteral("Sorvadelline"));
+    ModuleMain::PrepareApplication();
     // argv[0] as invoked: QCoreApplication::arguments() keeps it unresolved.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -43,4 +43,14 @@ public:
 void InstalleServiceMessages(ServiceMessages* service);
 ServiceMessages& ServiceMessagesCourant();
 
+// For a run with nobody to answer: writes each message to the standard error and answers
+// as closing the box does (input boxes are cancelled).
+ServiceMessages& ServiceErreurStandard();
+
+// The title of a message given none: the program's own title once set, else the
+// application's display name. It is not the display name itself, which Qt would append
+// to every window caption.
+void DefinitTitreProgramme(const QString& titre);
+QString TitreProgramme();
+
 } // namespace Plateforme

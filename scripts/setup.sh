@@ -10,6 +10,8 @@ PAQUETS=(
   libcrypt-dev
   xvfb xauth
   cups-client xdg-utils sqlite3
+  # Free faces with the metrics of the Windows ones the windows are designed with.
+  fonts-liberation2 fonts-urw-base35
 )
 
 manquants=()

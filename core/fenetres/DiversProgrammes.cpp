@@ -135,7 +135,7 @@ QString ProgrammeBureautique() {
 
 void ErreurImpression() {
     Plateforme::MsgBox(QStringLiteral("Erreur lors de l'impression !!"), Plateforme::Boutons::OK,
-                       QGuiApplication::applicationDisplayName());
+                       Plateforme::TitreProgramme());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/fenetres/Polices.h"
 #include "tools/monnexa/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(QStringLiteral("Monnexa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Monnexa"));
+    Plateforme::PreparePolices();
     Monnexa::frmMain fenetre;
     fenetre.Form_Load();
     return app.exec();

@@ -1,3 +1,4 @@
+#include "platform/fenetres/Polices.h"
 #include "tools/pretoval/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(QStringLiteral("Pretoval"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pretoval"));
+    Plateforme::PreparePolices();
     Pretoval::frmMain fenetre;
     fenetre.Form_Load();
     return app.exec();

@@ -1,4 +1,5 @@
 #include "core/Disque.h"
+#include "platform/fenetres/Polices.h"
 #include "tools/remparo/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(Remparo::NomProgramme);
-    QApplication::setApplicationDisplayName(Remparo::NomProgramme);
+    Plateforme::PreparePolices();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

@@ -1,3 +1,4 @@
+#include "platform/fenetres/Polices.h"
 #include "tools/tarivo/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -8,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(Tarivo::NomProgramme);
-    QApplication::setApplicationDisplayName(Tarivo::NomProgramme);
+    Plateforme::PreparePolices();
     // The main program passes "file|descriptor" as one argument; a command line typed by
     // hand may have split it at its spaces.
     QStringList arguments;
