@@ -32,15 +32,7 @@ protected:
         }
     }
     // Runs the demo (its only user logs in by himself); pilote drives the main window.
-    int Lance(std::function<void(frmMain&)> pilote) {
-        ModuleMain::AuDemarrage = [pilote](frmMain& f) {
-            QTimer::singleShot(0, &f, [&f, pilote] {
-                pilote(f);
-                f.close();
-            });
-        };
-        return ModuleMain::Main({Executable()});
-    }
+    int Lance(std::function<void(frmMain&)> pilote) { return LanceSansConnexion(pilote); }
     static QStringList Cles(const ControlMenuBar& barre) {
         QStringList cles;
         for (int i = 0; i < barre.nb_boutons(); ++i)

@@ -72,6 +72,8 @@ protected:
     // drives the main window once it shows, then it is closed.
     int Lance(std::function<void(frmMain&)> pilote, const QString& utilisateur = "alice",
               const QString& mot_de_passe = "a");
+    // The same for an edition whose only user logs in by himself (the demo's "DEFAUT").
+    int LanceSansConnexion(std::function<void(frmMain&)> pilote);
 
     DossierTemporaire appli;
     QString ancienCourant;
@@ -144,10 +146,7 @@ inline void Saisit(frmLogin& login, const QString& utilisateur, const QString& m
     QTest::keyClick(login.txtPassword, Qt::Key_Return);
 }
 
-inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote, const QString& utilisateur,
-                               const QString& mot_de_passe) {
-    PiloteConnexion connexion(
-        [utilisateur, mot_de_passe](frmLogin& login) { Saisit(login, utilisateur, mot_de_passe); });
+inline int DossierAppli::LanceSansConnexion(std::function<void(frmMain&)> pilote) {
     ModuleMain::AuDemarrage = [pilote](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, pilote] {
             pilote(f);
@@ -155,6 +154,13 @@ inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote, const QStri
         });
     };
     return ModuleMain::Main({Executable()});
+}
+
+inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote, const QString& utilisateur,
+                               const QString& mot_de_passe) {
+    PiloteConnexion connexion(
+        [utilisateur, mot_de_passe](frmLogin& login) { Saisit(login, utilisateur, mot_de_passe); });
+    return LanceSansConnexion(pilote);
 }
 
 } // namespace EssaiAppli
