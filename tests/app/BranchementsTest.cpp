@@ -7,6 +7,7 @@
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "grid/HoteTableur.h"
+#include "grid/liaison/frmEditTableFils.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
@@ -90,3 +91,70 @@ TEST_F(Branchements, ACellWhoseWindowIsNotBuiltChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+const QString SchemaSousTable = QString::fromUtf8(
+    "TITRE_APPLI\tSous-tables\r\n"
+    "CATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+    "TABLE\tArticles\tDonnees\\Articles\tArticles\r\n"
+    "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\n"
+    "ATTRIBUT\tLignes\tLignes\tTABLE:Lignes\t10\r\n"
+    "\r\n"
+    "TABLE\tLignes\tDonnees\\Lignes\tLignes\tFILS\r\n"
+    "ATTRIBUT\tDésignation\tDesignation\tCHAINE\t20\r\n"
+    "ATTRIBUT\tOptions\tOptions\tTABLO:Options\t20\r\n"
+    "SAVE_DES_QUE_MODIF\tOUI\r\n"
+    "\r\n"
+    "TABLE\tOptions\tDonnees\\Options\tOptions\tFILS\r\n"
+    "ATTRIBUT\tLibellé\tLibelle\tCHAINE\t20\r\n");
+
+// Runs action on the child-table window of that table once it is the modal one.
+void QuandFenetre(const QString& titre, std::function<void(frmEditTableFils&)> action, int essais = 500) {
+    QTimer::singleShot(10, [titre, action, essais] {
+        auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
+        if (f && f->windowTitle() == titre) return action(*f);
+        if (essais > 0) return QuandFenetre(titre, action, essais - 1);
+        ADD_FAILURE() << "la fenêtre " << titre.toStdString() << " n'est pas affichée";
+    });
+}
+
+void ClicCellule(ControlTableur& grille, int ligne, const QString& champ) {
+    GrilleFlex& g = *grille.FlexGrid;
+    g.SetRow(ligne);
+    g.SetCol(grille.G_Table->ListeAttribut.Item(champ)->indice);
+    grille.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+}
+
+} // namespace
+
+TEST_F(Branchements, ASubTableEditedUnderAParentRecordIsSavedAtOnce) {
+    Utilisateurs("USER\tALICE\ta\t0\r\n");
+    Parametres(SchemaSousTable);
+    appli.Ecrit("Donnees/Articles", Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tNom\tLignes\r\n0000001\tStylo\t|0000123\r\n"));
+    appli.Ecrit("Donnees/Lignes0000123",
+                Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tDesignation\tOptions\r\n0000201\tRecharge\t\r\n"));
+    QString pendant;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Articles", false, false, false));
+                  QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
+                      QuandFenetre("Options", [](frmEditTableFils& options) {
+                          options.Tableur->AddLignes("\tDoré", false, false, true, false);
+                          options.Tableur->G_DonneesModifies = true;
+                          options.Valider_Click();
+                      });
+                      ClicCellule(*lignes.Tableur, 1, "Options");
+                      // The sub-table came back into its cell: the child rows are on disk
+                      // before the child-table window is left.
+                      pendant = Lit("Donnees\\Lignes0000123");
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      lignes.Quitter_Click();
+                  });
+                  ClicCellule(*f.ControlTableur1, 1, "Lignes");
+              }),
+              0);
+    const QStringList lignes = pendant.split("\r\n");
+    ASSERT_GE(lignes.size(), 2) << pendant.toStdString();
+    EXPECT_TRUE(lignes.at(1).startsWith("0000201\tRecharge\t")) << pendant.toStdString();
+    EXPECT_TRUE(lignes.at(1).contains(QString::fromUtf8("Doré"))) << pendant.toStdString();
+}
