@@ -158,3 +158,30 @@ TEST_F(Branchements, ASubTableEditedUnderAParentRecordIsSavedAtOnce) {
     EXPECT_TRUE(lignes.at(1).startsWith("0000201\tRecharge\t")) << pendant.toStdString();
     EXPECT_TRUE(lignes.at(1).contains(QString::fromUtf8("Doré"))) << pendant.toStdString();
 }
+
+TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString cellule, pendant;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
+                  QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
+                      QuandFenetre("Options", [](frmEditTableFils& options) {
+                          options.Tableur->AddLignes(QString::fromUtf8("\tPose comprise\t120"), false, false, true,
+                                                     false);
+                          options.Tableur->G_DonneesModifies = true;
+                          options.Valider_Click();
+                      });
+                      ClicCellule(*lignes.Tableur, 1, "Options");
+                      pendant = Lit("Donnees\\LignesDevis" + cellule.section('|', -1));
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      lignes.Quitter_Click();
+                  });
+                  ClicCellule(devis, 1, "Lignes");
+              }),
+              0);
+    // The cell shows its child rows' file number after its filler.
+    ASSERT_EQ(cellule.section('|', -1), "0000014");
+    EXPECT_TRUE(pendant.section("\r\n", 1, 1).contains("Pose comprise")) << pendant.toStdString();
+}

@@ -77,6 +77,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Produits", "Produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
         {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},
         {"LignesDevis", "Lignes de devis", "Donnees\\LignesDevis", "LignesDevis", "VENTES", false},
+        {"OptionsLigne", "Options de ligne", "Donnees\\OptionsLigne", "OptionsLigne", "VENTES", false},
         {"Factures", "Factures", "Donnees\\Factures.txt", "Factures.txt", "VENTES", true},
         {"Reglements", "Règlements", "Donnees\\Reglements.txt", "Reglements.txt", "VENTES", true},
     };

@@ -469,7 +469,7 @@ TEST_F(FormulesDemo, QuoteLinesAndTotalsFillAtLoadAndFollowEdits) {
 // file the key names is never read.
 TEST_F(FormulesDemo, ALinkKeyThatIsNoFileNameReadsNoRows) {
     const QByteArray lignes("EnTeTe:ClE_InTeRnE\tReference\tDesignation\tQuantite\tPrixUnitaire\tMontantHT\tTauxTVA"
-                            "\tMontantTVA\r\n0000001\tP\tD\t1\t99,00\t99,00\t20\t19,80");
+                            "\tMontantTVA\tOptions\r\n0000001\tP\tD\t1\t99,00\t99,00\t20\t19,80\t");
     dossier.Ecrit("Donnees/LignesDevisX", lignes);
     dossier.Ecrit("LignesDevis", lignes);
     auto devis = G_frmMain().G_ListeTables.Item("Devis");
