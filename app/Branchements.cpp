@@ -2,6 +2,7 @@
 
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
+#include "app/frmAccesReserve.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
@@ -110,6 +111,7 @@ QList<Branchement> Liste() {
 }
 
 void Installe() {
+    frmAccesReserve::Installe();
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }

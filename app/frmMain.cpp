@@ -79,24 +79,20 @@ void Place(QWidget* w, const QRect& twips) {
 }
 
 // The database control's binding: the table file's records into the grid, and back.
-void AfficheParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table, bool actualiser_mysql,
+void AfficheTableLiee(ControlBD& bd, ControlTableur& grille, ClassTable& table, bool actualiser_mysql,
                       bool reinit_stock) {
     QString dossier = table.dossier;
     ControlBDLiaison(bd).AfficheTable(table.NomTable, QString(), &grille, QString(), QString(), QString(), -1, true, dossier,
                     actualiser_mysql, false, reinit_stock);
 }
 
-void EnregistreParDefaut(ControlBD& bd, ControlTableur& grille, ClassTable& table) {
+void EnregistreTableLiee(ControlBD& bd, ControlTableur& grille, ClassTable& table) {
     QString nb_objets;
     ControlBDLiaison(bd).EnregistreTable(table.NomTable, QString(), &grille, nb_objets, nullptr, QString(), QString());
 }
 
 } // namespace
 
-frmMain::Liaison& frmMain::LiaisonTables() {
-    static Liaison liaison{AfficheParDefaut, EnregistreParDefaut};
-    return liaison;
-}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<ControlBD>()) {
     auto& etat = G_frmMain();
@@ -171,7 +167,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
 
     etat.Principale = this;
     // ==== Users and rights ====
-    frmAccesReserve::Installe();
     // ==== end of users and rights ====
     Branchements::Installe();
 
@@ -720,7 +715,7 @@ void frmMain::EnregistreCourante() {
     // Only a table this program holds for writing is written: a read-only connection to a
     // table another user holds never writes over that user's file.
     if (!liee || !EtatEcriture(*liee)) return;
-    LiaisonTables().Enregistre(*BD, *ControlTableur1, *etat.G_TableCourante);
+    EnregistreTableLiee(*BD, *ControlTableur1, *etat.G_TableCourante);
 }
 
 bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
@@ -790,7 +785,7 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
             etat.G_TableCourante = table;
             ControlTableur1->hide();
             if (ControlWebBrowser1) ControlWebBrowser1->hide();
-            LiaisonTables().Affiche(*BD, *ControlTableur1, *table, actualiser_mysql, reinit_stock);
+            AfficheTableLiee(*BD, *ControlTableur1, *table, actualiser_mysql, reinit_stock);
             if (ControlTableur1->G_CalculPresent) ControlTableur1->CalculerLesColonnes();
             ControlTableur1->show();
             ControlTableur1->raise();

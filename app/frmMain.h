@@ -25,14 +25,6 @@ class QPushButton;
 class frmMain : public QMainWindow, public HoteApplication {
     Q_OBJECT
 public:
-    // Binds a table into a grid and saves it back (the database control's binding); the
-    // window calls these, so that the binding stays where the database control keeps it.
-    struct Liaison {
-        std::function<void(ControlBD&, ControlTableur&, ClassTable&, bool actualiser_mysql, bool reinit_stock)> Affiche;
-        std::function<void(ControlBD&, ControlTableur&, ClassTable&)> Enregistre;
-    };
-    static Liaison& LiaisonTables();
-
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 

@@ -504,11 +504,13 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
     Parametres(entete);
     QStringList mots;
     G_FenetresPrincipales().MotsCles = [&mots](const QString& t) { mots << t; };
-    const frmMain::Liaison avant = frmMain::LiaisonTables();
-    bool pendant = false, autre = true, coche = false, ouverte = false;
+    bool pendant = false, autre = true, coche = false, ouverte = false, fait = false;
     frmMain* fenetre = nullptr;
-    frmMain::LiaisonTables().Affiche = [&](ControlBD& bd, ControlTableur& g, ClassTable& t, bool m, bool s) {
-        if (fenetre && t.NomTable == "Clients") {
+    // The grid asks its host for its own grid while the table is being bound: the main
+    // window's host is there by then.
+    const auto pendant_affichage = [&](ControlTableur& g, int) -> ControlTableur* {
+        if (fenetre && &g == fenetre->ControlTableur1 && !fait) {
+            fait = true;
             pendant = fenetre->AffichageEnCours();
             autre = G_frmMain().AfficheTable("Produits", false, false, true);
             fenetre->Action("mnuAffDossiers")->trigger();
@@ -519,14 +521,14 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
             fenetre->Action("mnuFileExit")->trigger();
             ouverte = fenetre->isVisible();
         }
-        avant.Affiche(bd, g, t, m, s);
+        return nullptr;
     };
     ASSERT_EQ(Lance([&](frmMain& f) {
                   fenetre = &f;
+                  FenetresEssai().InitMonIdControle = pendant_affichage;
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
               }),
               0);
-    frmMain::LiaisonTables() = avant;
     G_FenetresPrincipales() = FenetresPrincipales();
     EXPECT_TRUE(pendant);
     EXPECT_FALSE(autre);
