@@ -8,6 +8,7 @@
 #include "core/services/DiversFichiers.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
+#include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -104,6 +105,48 @@ QList<Branchement> Liste() {
     fenetre("ImportInternet", "web/frmImportInternet.h", bool(f.ImportInternet));
     fenetre("ProchaineCle", "engine/dialogues/frmProchaineCle.h", bool(f.ProchaineCle));
     fenetre("PageHtml", "documents/frmHTML.h", bool(f.PageHtml));
+    // The table functions: the grid runs its own; the other areas' handlers are set here.
+    const FonctionsTableur& fonctions = G_FonctionsTableur();
+    const auto service = [&](const char* nom, const char* fournisseur, bool branche) {
+        liste.append({"FonctionsTableur", nom, fournisseur, branche});
+    };
+    service("RemplaceAttrEntreCrochets", "grid/RappelsTableur.h", bool(fonctions.RemplaceAttrEntreCrochets));
+    service("CopieDossierApresCreation", "grid/RappelsTableur.h", bool(fonctions.CopieDossierApresCreation));
+    service("ImporteCab", "grid/EchangeTableur.h", bool(fonctions.ImporteCab));
+    service("ExporteLigne", "grid/EchangeTableur.h", bool(fonctions.ExporteLigne));
+    service("ImprimeListe", "grid/EchangeTableur.h", bool(fonctions.ImprimeListe));
+    service("put_texte_actualise", "grid/EchangeTableur.h", bool(fonctions.put_texte_actualise));
+    service("Graphiques", "charts/frmGraphiques.h", bool(fonctions.Graphiques));
+    service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
+    const std::pair<const char*, const char*> rappels[] = {
+        {"CallbackCADI", "grid/RappelsTableur.h"},
+        {"CallbackTVA", "grid/RappelsTableur.h"},
+        {"CallbackReinitCol", "grid/RappelsTableur.h"},
+        {"CallbackReinitStock", "grid/RappelsTableur.h"},
+        {"CallbackAugmentation", "grid/RappelsTableur.h"},
+        {"CallbackInitialisation", "grid/RappelsTableur.h"},
+        {"CallbackPROG_EXTERNE", "grid/RappelsTableur.h"},
+        {"CallbackURL", "grid/RappelsTableur.h"},
+        {"CallbackDOCUMENTATION", "grid/RappelsTableur.h"},
+        {"CallbackCHOIX_FICHIER", "grid/RappelsTableur.h"},
+        {"CallbackLISTE_ATTR_CADI", "grid/RappelsTableur.h"},
+        {"CallbackCDROM", "grid/EchangeTableur.h"},
+        {"CallbackIMPORT", "grid/EchangeTableur.h"},
+        {"CallbackIMPORT_GENE", "grid/EchangeTableur.h"},
+        {"CallbackFUSION", "grid/EchangeTableur.h"},
+        {"CallbackEXPORT", "grid/EchangeTableur.h"},
+        {"CallbackIMP_CODE_BARRE", "grid/EchangeTableur.h"},
+        {"CallbackIMPRIMER_PJ", "grid/EchangeTableur.h"},
+        {"CallbackCHOIX_GRAPHIQUE", "charts/frmGraphiques.h"},
+        {"CallbackPUBLI_INTERNET", "web/PublicationInternet.h"},
+        {"CallbackEXPORT_INTERNET", "web/PublicationInternet.h"},
+        {"CallbackPANIER_PEYROLADE", "web/PublicationInternet.h"},
+        {"ExporteMetreGene", "exchange/ExportMetre.h"},
+        {"ImportProDevis", "exchange/ImportDevis.h"},
+        {"CallbackIMPORT_MB", "exchange/ImportDevis.h"},
+    };
+    for (const auto& [nom, fournisseur] : rappels) service(nom, fournisseur, fonctions.rappels.contains(nom));
+
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
     liste.append({"MajMateriaux", "MajMateriauxWK", "exchange/MajMateriaux.h", bool(maj.MajMateriauxWK)});
