@@ -6,6 +6,8 @@
 // calls that area directly. The main window does what comes before and after the window
 // (saving the table, closing it for a backup) and shows an entry or a button only when its
 // window is there.
+#include "platform/Hotes.h"
+
 #include <QString>
 #include <functional>
 
@@ -44,5 +46,6 @@ struct FenetresPrincipales {
 
 inline FenetresPrincipales& G_FenetresPrincipales() {
     static FenetresPrincipales fenetres;
+    Plateforme::EnregistreRemise([] { G_FenetresPrincipales() = FenetresPrincipales(); });
     return fenetres;
 }

@@ -3,6 +3,8 @@
 // the settings' update file ("WK"). The imports area provides both, set by the program's
 // wiring (Branchements.cpp); an entry left empty updates nothing and leaves the supplier
 // files where they are.
+#include "platform/Hotes.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,6 +17,7 @@ struct ServicesMajMateriaux {
 
 inline ServicesMajMateriaux& MajMateriaux() {
     static ServicesMajMateriaux services;
+    Plateforme::EnregistreRemise([] { MajMateriaux() = ServicesMajMateriaux(); });
     return services;
 }
 

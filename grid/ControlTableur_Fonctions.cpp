@@ -6,15 +6,25 @@
 #include "grid/BarreTableur.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "platform/Hotes.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QApplication>
 
+namespace {
+void RemiseFonctions();
+} // namespace
+
 FonctionsTableur& G_FonctionsTableur() {
     static FonctionsTableur fonctions;
+    Plateforme::EnregistreRemise(RemiseFonctions);
     return fonctions;
 }
+
+namespace {
+void RemiseFonctions() { G_FonctionsTableur() = FonctionsTableur(); }
+} // namespace
 
 QHash<QString, RappelTableur> FonctionsTableur::RappelsDeLaGrille() {
     return {

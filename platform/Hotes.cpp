@@ -18,7 +18,9 @@ void EnregistreRemise(void (*remise)()) {
 }
 
 void RemetHotes() {
-    for (auto r : Remises()) r();
+    // A copy: putting a default back may register another one.
+    const std::vector<void (*)()> remises = Remises();
+    for (auto r : remises) r();
 }
 
 } // namespace Plateforme
