@@ -23,18 +23,9 @@ QString ValeurDuControle(SourceValAttrGeneral* controle, const QString& valeur_d
 
 } // namespace
 
-namespace {
-HoteBD g_bd_sans_rien;
-HoteBD* g_hote_bd = nullptr;
-void RemiseBD() { g_hote_bd = nullptr; }
-} // namespace
+HoteBD& HoteBD::Courant() { return Plateforme::Installation<HoteBD>::Courant(); }
 
-HoteBD& HoteBD::Courant() { return g_hote_bd ? *g_hote_bd : g_bd_sans_rien; }
-
-void HoteBD::Installe(HoteBD* hote) {
-    Plateforme::EnregistreRemise(RemiseBD);
-    g_hote_bd = hote;
-}
+void HoteBD::Installe(HoteBD* hote) { Plateforme::Installation<HoteBD>::Installe(hote); }
 
 void ControlBD::CreerInstanceDansTableMySql(ClassTable& la_table, const QString& id_pere) {
     G_NewIdSql.clear();

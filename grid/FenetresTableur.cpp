@@ -8,15 +8,6 @@ FenetresTableur& G_FenetresTableur() {
     return fenetres;
 }
 
-namespace {
-HoteTableur g_sans_rien;
-HoteTableur* g_hote = nullptr;
-void Remise() { g_hote = nullptr; }
-} // namespace
+HoteTableur& HoteTableur::Courant() { return Plateforme::Installation<HoteTableur>::Courant(); }
 
-HoteTableur& HoteTableur::Courant() { return g_hote ? *g_hote : g_sans_rien; }
-
-void HoteTableur::Installe(HoteTableur* hote) {
-    Plateforme::EnregistreRemise(Remise);
-    g_hote = hote;
-}
+void HoteTableur::Installe(HoteTableur* hote) { Plateforme::Installation<HoteTableur>::Installe(hote); }

@@ -99,18 +99,9 @@ void SansErreur(F&& etape) {
 
 } // namespace
 
-namespace {
-HoteGabarits g_gabarits_sans_rien;
-HoteGabarits* g_gabarits = nullptr;
-void RemiseGabarits() { g_gabarits = nullptr; }
-} // namespace
+HoteGabarits& HoteGabarits::Courant() { return Plateforme::Installation<HoteGabarits>::Courant(); }
 
-HoteGabarits& HoteGabarits::Courant() { return g_gabarits ? *g_gabarits : g_gabarits_sans_rien; }
-
-void HoteGabarits::Installe(HoteGabarits* hote) {
-    Plateforme::EnregistreRemise(RemiseGabarits);
-    g_gabarits = hote;
-}
+void HoteGabarits::Installe(HoteGabarits* hote) { Plateforme::Installation<HoteGabarits>::Installe(hote); }
 
 bool CopieFichier(const QString& source, const QString& cible) {
     if (Disque::Copie(source, cible, true)) return true;

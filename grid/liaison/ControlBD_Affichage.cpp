@@ -85,18 +85,9 @@ ControlBDLiaison::ServicesLiaison& ControlBDLiaison::CrochetsLiaison() {
     return services;
 }
 
-namespace {
-HoteLiaison g_liaison_sans_rien;
-HoteLiaison* g_hote_liaison = nullptr;
-void RemiseLiaison() { g_hote_liaison = nullptr; }
-} // namespace
+HoteLiaison& HoteLiaison::Courant() { return Plateforme::Installation<HoteLiaison>::Courant(); }
 
-HoteLiaison& HoteLiaison::Courant() { return g_hote_liaison ? *g_hote_liaison : g_liaison_sans_rien; }
-
-void HoteLiaison::Installe(HoteLiaison* hote) {
-    Plateforme::EnregistreRemise(RemiseLiaison);
-    g_hote_liaison = hote;
-}
+void HoteLiaison::Installe(HoteLiaison* hote) { Plateforme::Installation<HoteLiaison>::Installe(hote); }
 
 bool ControlBDLiaison::GrilleModifiable(const ClassTable& la_table, const ClassTable* table_pere, bool Verrouillage) {
     if (Verrouillage || la_table.VisuMultiTable) return false;
