@@ -292,8 +292,6 @@ public:
             GetTableMySql;
         // Sends the grid's changed rows to the table's MySQL copy.
         std::function<void(ClassTable&, ControlTableur&)> MajTableMySqlWithTableur;
-        // Locks (true) or unlocks the grid's editing.
-        std::function<void(ControlTableur&, bool)> PutVerrouille;
         // Recomputes the stock (the table's refresh stamp is the grid's put_texte_actualise).
         std::function<void()> InitialisationStock;
         // Brings the child tables of a MySQL row (TAB-joined cells) into their local files.

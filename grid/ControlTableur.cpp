@@ -6,6 +6,7 @@
 #include "core/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "core/Look.h"
+#include "grid/HoteFormulesTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -73,7 +75,8 @@ ControlTableur::ServicesExternes& ControlTableur::Crochets() {
     return services;
 }
 
-ControlTableur::ControlTableur(QWidget* parent) : QWidget(parent) {
+ControlTableur::ControlTableur(QWidget* parent)
+    : QWidget(parent), m_hote_formules(std::make_unique<HoteFormulesTableur>(*this)) {
     MSFlexGrid1 = new GrilleFlex(this);
     MenuXP = new ControlMenuBar(this);
     MenuXP->hide();
@@ -145,13 +148,19 @@ void ControlTableur::Demarre() {
 }
 
 void ControlTableur::AfficheZonesSaisie(bool visible) {
-    if (Crochets().AfficheZonesSaisie) Crochets().AfficheZonesSaisie(*this, visible);
+    AfficheEditeurs(visible);
 }
 
-void ControlTableur::Initialisation(std::shared_ptr<ClassTable> table, const QString& no_instance_, bool barre_outils,
+ControlBD& ControlTableur::BD() const {
+    if (!m_bd) throw std::logic_error("grille sans contrôle de base");
+    return *m_bd;
+}
+
+void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> table, const QString& no_instance_, bool barre_outils,
                                    bool boutons_style, const QString& mode_fonctionnement,
                                    std::shared_ptr<ClassTable> table_pere_, const QString& tab_valeurs_pere_,
                                    int indice_tableur_) {
+    m_bd = &bd;
     Demarre();
     FlexGrid = MSFlexGrid1;
     col_tri_inverse = col_tri_egalite = col_tri = col_tri_precedente = 0;
@@ -368,16 +377,17 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     G_frmMain().G_MoisDebCourant = mois;
     G_frmMain().G_AnneeDebCourante = annee;
     G_frmMain().G_AmplitudeCourante = amplitude;
-    Initialisation(G_Table, no_instance, G_BarreOutilsPresente, G_BoutonsStyle, G_ModeFonctionnement, table_pere,
+    Initialisation(BD(), G_Table, no_instance, G_BarreOutilsPresente, G_BoutonsStyle, G_ModeFonctionnement, table_pere,
                    tab_valeurs_pere, indice_tableur);
-    auto& c = Crochets();
-    for (const auto& f : {c.InitFonctions, c.InitFiltres, c.InitFiltresPredefinis, c.RefreshBoutonsMenu})
-        if (f) f(*this);
+    InitFonctions();
+    InitFiltres();
+    InitFiltresPredefinis();
+    RefreshBoutonsMenu();
     AddLignes(lignes, false, true, true, true);
     if (G_CalculPresent) CalculerLesColonnes();
     MSFlexGrid1->show();
     G_DonneesModifies = modifie;
-    if (c.MajNbLigneTable) c.MajNbLigneTable();
+    if (const auto& f = Crochets().MajNbLigneTable) f();
 }
 
 bool ControlTableur::EstTableStock() const {

@@ -11,9 +11,9 @@
 // (selection, navigation, deletion), ControlTableur_Choix.cpp (chooser mode). The decisions
 // that need no widget are in BalisesStyle.h, RenduCellule.h and LignesTableur.h.
 //
-// Services of subsystems built later (formulas, sorting, row heights, stock, MySQL, record
-// deletion, tool-bar functions) are reached through ControlTableur::Crochets(): each does
-// nothing until its subsystem sets it.
+// Services of subsystems above the grid (stock, MySQL, the host's status bar) are reached
+// through ControlTableur::Crochets(): each does nothing until its subsystem sets it. Records
+// are deleted through the database control given at Initialisation.
 #include "grid/BalisesStyle.h"
 #include "grid/ClicTableur.h"
 #include "grid/FenetresTableur.h"
@@ -35,11 +35,10 @@
 class ClassAttribut;
 class ClassFonction;
 class ClassFormule;
+class ControlBD;
 class ControlDate;
-namespace Formules {
-class FormulePreparee;
-}
 class ControlPoint;
+class HoteFormulesTableur;
 class QPlainTextEdit;
 class ClassTable;
 class ClassUneAdresse;
@@ -68,42 +67,14 @@ public:
 
     // Services of later subsystems, shared by every grid; each does nothing until set.
     struct ServicesExternes {
-        // Formulas of the current row (true: only those flagged to run always), its BCKC
-        // formulas, and the formulas flagged to run on a click.
-        std::function<void(ControlTableur&, bool)> CalculeFormulesLigne =
-            [](ControlTableur& t, bool en_chargement) { t.CalculeFormulesLigne(en_chargement); };
-        std::function<void(ControlTableur&)> CalculeFormulesBckc = [](ControlTableur& t) { t.CalculeFormulesBckc(); };
-        // Sorts by a column in a direction (1 ascending).
-        std::function<void(ControlTableur&, int colonne, int direction)> TrieColonne =
-            [](ControlTableur& t, int colonne, int direction) { t.TrieColonne(colonne, direction != 0); };
-        // Fits the current row's height (true: formulas first), and places the editors.
-        std::function<void(ControlTableur&, bool formules_avant, int colonne)> AjusteHauteurLigne =
-            [](ControlTableur& t, bool formules_avant, int colonne) { t.AjusteHauteurLigne(formules_avant, colonne); };
-        // Fills the stock columns of the current row of the stock table.
-        std::function<void(ControlTableur&)> AfficheColonnesStock = [](ControlTableur& t) { t.AfficheColonnesStock(); };
-        // Shows or hides the in-cell editors (false also hides the cell-side buttons).
-        std::function<void(ControlTableur&, bool)> AfficheZonesSaisie = [](ControlTableur& t, bool visible) {
-            t.AfficheEditeurs(visible);
-        };
-        // Updates the tool bar's delete button from the current row.
-        std::function<void(ControlTableur&)> MajBoutonSupprimer = [](ControlTableur& t) { t.MajBoutonSupprimer(); };
         // The refresh stamp text of a table ("Actualisation: ..."); empty text when unset.
         std::function<QString(ControlTableur&, const ClassTable&)> AfficheActualisation;
         // The host's own grid when indice_tableur is -1; nullptr otherwise or when unset.
         std::function<ControlTableur*(ControlTableur&, int indice)> InitMonIdControle;
         // Loads the stock into the stock-reference editor.
         std::function<void(ControlTableur&)> ChargeStock;
-        // Deletes records of the table's MySQL copy, and one record kept by key.
+        // Deletes records of the table's MySQL copy.
         std::function<void(ClassTable&, const QList<long long>& liste_id)> SupprInstanceDansTableMySql;
-        std::function<void(ClassTable&, const QString& no_instance)> DeleteInstance;
-        // Tool-bar functions, filters and predefined filters of the bound table; repaint of
-        // the bar; footer totals (subsystem of the table functions).
-        std::function<void(ControlTableur&)> InitFonctions = [](ControlTableur& t) { t.InitFonctions(); };
-        std::function<void(ControlTableur&)> InitFiltres = [](ControlTableur& t) { t.InitFiltres(); };
-        std::function<void(ControlTableur&)> InitFiltresPredefinis = [](ControlTableur& t) {
-            t.InitFiltresPredefinis();
-        };
-        std::function<void(ControlTableur&)> RefreshBoutonsMenu = [](ControlTableur& t) { t.RefreshBoutonsMenu(); };
         // The main window's row count in its status bar, and its pointer during long work.
         std::function<void()> MajNbLigneTable;
     };
@@ -132,7 +103,9 @@ public:
     GrilleFlex* FlexGrid = nullptr;
 
     // ---- Binding, layout and small operations ----
-    void Initialisation(std::shared_ptr<ClassTable> table, const QString& no_instance, bool barre_outils,
+    // bd: the run's database control, which every later call of the grid uses; it must
+    // outlive the grid's binding.
+    void Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> table, const QString& no_instance, bool barre_outils,
                         bool boutons_style, const QString& mode_fonctionnement, std::shared_ptr<ClassTable> table_pere,
                         const QString& tab_valeurs_pere, int indice_tableur);
     void UserControl_Resize();
@@ -222,11 +195,17 @@ public:
 
 signals:
     void ResultFormuleChange();
+    // Each time the current row's formulas are asked for (en_chargement as given), before they run.
+    void PasseFormulesLigne(bool en_chargement);
     void DbleClick();
     void Sauvegarder();
     void MouseMove(int Button, int Shift, float X, float Y);
     void Deverrouillage();
     void CroixFermerClic();
+    // Each PutVerrouille, with the state it set (also when unchanged).
+    void VerrouPose(bool etat_verrou);
+    // The tool bar was rebuilt for the bound table (InitFonctions).
+    void BarreRefaite();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -264,7 +243,11 @@ private:
     void CocheCadi(long ligne, bool coche);
     bool EstTableStock() const;
 
+    // The database control given at Initialisation; throws before any binding.
+    ControlBD& BD() const;
+
     // ---- Private state shared by all the parts of the grid ----
+    ControlBD* m_bd = nullptr;
     int indice_tableur = 0;
     QString no_instance;
     std::shared_ptr<ClassTable> table_pere;
@@ -474,13 +457,6 @@ public:
     // A saved filter definition (entries split on TAB); colonnes_appliquees tells whether it
     // also carried the shown columns.
     bool AppliqueFiltrePredefini(const QString& def_filtre, bool& colonnes_appliquees);
-    // The shown columns, kept by the column chooser: applied from a saved definition, and read
-    // to be saved with one. Each does nothing (gives "") until set.
-    struct ServicesColonnes {
-        std::function<void(ControlTableur&, const QString& valeurs, const QString& separateur)> InitColonnesAvecValeurs;
-        std::function<QString(ControlTableur&)> GetColonnesAfficheesEnCours;
-    };
-    static ServicesColonnes& CrochetsColonnes();
     // ==== end of filters ====
 
     // ==== Sub-totals and footer totals ====
@@ -590,21 +566,16 @@ public:
     };
     static ServicesFormules& CrochetsFormules();
 
+    // The grid's formula host; its pass counters are read by the tests.
+    HoteFormulesTableur& HoteFormules();
+    const HoteFormulesTableur& HoteFormules() const;
+
 private:
-    class ContexteLigne;
-    class ContexteObjet;
-    struct CacheFormules;
-    CacheFormules& Cache();
-    const Formules::FormulePreparee& Preparee(const ClassFormule& formule, int no_colonne);
-    // The column of a field named so (any letter case), -1 for a name that is none.
-    int ColonneDuNom(const QString& nom);
+    friend class HoteFormulesTableur;
     // A name's value as text; child sums come as number text.
     QString TexteGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString& operateur);
     QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
-    bool m_passe_ligne = false;
-    bool m_passe_click = false;
-    bool m_passe_bckc = false;
-    std::shared_ptr<CacheFormules> m_formules;
+    std::unique_ptr<HoteFormulesTableur> m_hote_formules;
     // ==== end of formulas ====
 
     // ==== Tool bar, lock state and table functions ====
@@ -635,6 +606,7 @@ public:
     bool SuppressionPermise() const;
 
 private:
+    void RemplitBarre();
     void AddSsBoutonsValeursAttr(const QString& cle_bouton, const QString& nom_table, const QString& attr_lib,
                                  const QString& attr_val);
     void AddSsBoutonsListeAttrCadi(const QString& cle_bouton, const QString& nom_table, const QString& attr_lib,

@@ -73,7 +73,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         AfficheEditeurs(false);
         if (!titres_presents && !separateurs_presents && !ss_totaux_presents) {
             DeselectTout();
-            if (Crochets().TrieColonne) Crochets().TrieColonne(*this, g->Col(), 1);
+            TrieColonne(g->Col(), true);
         }
         SetRedraw(true);
         sortie();
@@ -92,7 +92,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
 
     if (ClassAttribut* attr = attribut()) {
         const int col = g->Col();
-        if (G_FenetresTableur().CalculeFormulesClick) G_FenetresTableur().CalculeFormulesClick(*this);
+        CalculeFormulesClick();
         if (attr->TypeAttr == QLatin1String("CADI") && attr->Modifiable && !tab_verrou_attr[size_t(col)]) {
             const QString avant = g->Text();
             const QString apres = ClicTableur::BasculeCadi(avant);
@@ -197,7 +197,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
             ZoneSelect->show();
             ZoneSelect->raise();
             ZoneSelect->setFocus();
-            if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, g->Col());
+            AjusteHauteurLigne(true, g->Col());
         });
         FinClic();
         return;
@@ -215,7 +215,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
 
     const int col = g->Col();
     Etape([&] {
-        if (attr->Modifiable && Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+        if (attr->Modifiable) CalculeFormulesLigne(false);
     });
     const bool colonne_table = ClicTableur::EstColonneTable(attr->TypeAttr);
     Etape([&] {
@@ -231,7 +231,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
 
 void ControlTableur::FinClic() {
     Etape([&] {
-        if (Crochets().MajBoutonSupprimer) Crochets().MajBoutonSupprimer(*this);
+        MajBoutonSupprimer();
     });
     SetRedraw(true);
     if (ClassAttribut* attr = Attribut(MSFlexGrid1->Col())) Etape([&] { EtapeRefStock(*attr); });
@@ -366,7 +366,7 @@ void ControlTableur::ActivationEditeur(ClassAttribut& attr) {
         return;
     }
     PlaceZoneSaisie();
-    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, g->Col());
+    AjusteHauteurLigne(true, g->Col());
 }
 
 int ControlTableur::GaucheCellule() const {

@@ -166,14 +166,7 @@ void ControlTableur::NumeriqueChange() {
 
 void ControlTableur::CouleurClic() {
     if (!saisie_en_cours) return;
-    const auto& choix = G_FenetresTableur().ChoisirUneCouleur;
-    int couleur = -1;
-    if (choix) {
-        couleur = choix(0);
-    } else {
-        ControlBD bd;
-        couleur = bd.ChoisirUneCouleur(0);
-    }
+    const int couleur = BD().ChoisirUneCouleur(0);
     if (couleur == -1) return;
     GrilleFlex* g = MSFlexGrid1;
     const int r = int(ligne_saisie);
@@ -224,7 +217,7 @@ void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, i
     QComboBox* zone = dico ? ZoneDico : ZoneAide;
     zone->clear();
     try {
-        ControlBD bd;
+        ControlBD& bd = BD();
         if (a == ClicTableur::Action::Dico || a == ClicTableur::Action::Aide)
             bd.InitComboBoxWithType(*zone, attr.TypeAttr);
         else if (a == ClicTableur::Action::LienDico || a == ClicTableur::Action::LienAide)
@@ -254,9 +247,7 @@ QString ControlTableur::ValeursColonnesLigne() const {
     return ClicTableur::ValeursLigne(v);
 }
 
-QString ControlTableur::NouveauNoInstance() {
-    ControlBD bd;
-    return bd.GetNomFichierInstance();
+QString ControlTableur::NouveauNoInstance() { return BD().GetNomFichierInstance();
 }
 
 void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
@@ -364,7 +355,7 @@ void ControlTableur::BrancheTable(ClassAttribut& attr, bool tablo) {
         g->SetText(sortie.str_valeur);
         G_DonneesModifies = true;
     }
-    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    CalculeFormulesLigne(false);
     if (tablo && G_Table->SaveDesQueModif && table_pere) {
         if (const auto& f = G_FenetresTableur().EnregistreSousTable) f(*this, *table_pere);
     }
@@ -406,7 +397,7 @@ void ControlTableur::BrancheInfos(ClassAttribut& attr) {
         g->SetText(sortie.str_valeur);
         G_DonneesModifies = true;
     }
-    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    CalculeFormulesLigne(false);
     try {
         if (GetLigneCourante(false) != avant) G_DonneesModifies = true;
     } catch (const std::exception&) {
@@ -495,7 +486,7 @@ void ControlTableur::EtapePhoto(ClassAttribut& attr) {
     } else {
         g->SetCellPicture(QPixmap());
     }
-    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, false, 0);
+    AjusteHauteurLigne(false, 0);
     unsetCursor();
 }
 

@@ -39,8 +39,6 @@ void ControlTableur::BrancheEvenements() {
     if (m_branche || !MSFlexGrid1) return;
     m_branche = true;
     CreeEditeurs();
-    if (!Crochets().AfficheZonesSaisie)
-        Crochets().AfficheZonesSaisie = [](ControlTableur& t, bool visible) { t.AfficheEditeurs(visible); };
 
     GrilleFlex* g = MSFlexGrid1;
     connect(g, &GrilleFlex::MouseDown, this, &ControlTableur::FlexGrid_MouseDown);
@@ -244,7 +242,7 @@ void ControlTableur::FlexGrid_DblClick() {
                                                                      windows))
                 g->SetTextMatrix(g->Row(), i, *tampon);
     }
-    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    CalculeFormulesLigne(false);
     SetRedraw(true);
     QCoreApplication::processEvents();
 

@@ -25,10 +25,6 @@ QHash<QString, RappelTableur> FonctionsTableur::RappelsDeLaGrille() {
     };
 }
 
-std::function<bool(const QString&)> FonctionsTableur::AccesReserveParDefaut() {
-    return [](const QString& droit) { return AccesReserve::DemandeAcces(droit); };
-}
-
 void MessageIndisponible() {
     Plateforme::MsgBox(QStringLiteral("Cette fonction n'est pas disponible dans cette version du programme."),
                        Plateforme::Boutons::OK, QStringLiteral("Attention"));
@@ -106,12 +102,11 @@ void ControlTableur::CalculFormulesListeAffichee(bool avec_attente) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     DeselectTout();
     const bool attente = avec_attente && ModuleWait::DebutAttente(QStringLiteral("Calcul en cours"), g->Rows());
-    const auto& calcul = Crochets().CalculeFormulesLigne;
     // Every row pass ends with the sub-totals: they are computed once, after the last row.
     LotSsTotaux ss_totaux(*this);
     for (int r = 1; r < g->Rows(); ++r) {
         g->SetRow(r);
-        if (calcul) calcul(*this, false);
+        CalculeFormulesLigne(false);
         if (avec_attente) ModuleWait::MajProgressionAttente(r);
     }
     ss_totaux.Termine();
@@ -123,8 +118,7 @@ void ControlTableur::CalculFormulesListeAffichee(bool avec_attente) {
 void ControlTableur::CallbackCLE(const QString& DescCallback) {
     if (!verrouille) return;
     const QString droit = DescCallback.mid(4);
-    const auto& acces = G_FonctionsTableur().AccesReserve;
-    if (!acces || !acces(droit)) {
+    if (!AccesReserve::DemandeAcces(droit)) {
         Plateforme::MsgBox(QStringLiteral("Autorisation refusée !!"), Plateforme::Boutons::OK);
         return;
     }

@@ -78,10 +78,9 @@ void ControlTableur::popup_ClicSurPopup(short, const QString& MotCle) {
 }
 
 void ControlTableur::CommandeColler() {
-    ControlBD* bd = G_frmMain().ControlBD;
     const QString& presse_papier = G_frmMain().G_presse_papier;
-    if (!CollePermis() || !bd || !presse_papier.startsWith(G_Table->NomTable)) return;
-    const QStringList lignes = bd->DupliqueLignesPressePapier(*G_Table, presse_papier);
+    if (!CollePermis() || !presse_papier.startsWith(G_Table->NomTable)) return;
+    const QStringList lignes = BD().DupliqueLignesPressePapier(*G_Table, presse_papier);
     if (lignes.isEmpty()) return;
     SetRedraw(false);
     for (QString ligne : lignes) {

@@ -40,14 +40,6 @@ void ControlTableur::BrancheMenuEtRecherche() {
     });
     connect(Rechercher, &QLineEdit::textEdited, this, [this] { Rechercher_Change(); });
     connect(ValiderRecherche, &QPushButton::clicked, this, &ControlTableur::ValiderRecherche_Click);
-    // The saved filters carry shown columns and read them back through these.
-    auto& colonnes = CrochetsColonnes();
-    if (!colonnes.InitColonnesAvecValeurs)
-        colonnes.InitColonnesAvecValeurs = [](ControlTableur& t, const QString& valeurs, const QString& separateur) {
-            t.InitColonnesAvecValeurs(valeurs, separateur);
-        };
-    if (!colonnes.GetColonnesAfficheesEnCours)
-        colonnes.GetColonnesAfficheesEnCours = [](ControlTableur& t) { return t.GetColonnesAfficheesEnCours(); };
 }
 
 void ControlTableur::FlexGrid_MouseDown(int Button, int, int, int Y) {

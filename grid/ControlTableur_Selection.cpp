@@ -7,6 +7,7 @@
 #include "core/DiversFichiers.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "engine/ControlBD.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -97,7 +98,7 @@ void ControlTableur::SelectLigneClick(const QString& mode) {
         MSFlexGrid1->SetRow(r);
         SurligneLigne();
         AddLigneSelect(r);
-        if (Crochets().MajBoutonSupprimer) Crochets().MajBoutonSupprimer(*this);
+        MajBoutonSupprimer();
     };
     if (mode == QLatin1String("SHIFT") && !liste_select.isEmpty()) {
         const int A = int(liste_select.last());
@@ -197,7 +198,6 @@ long ControlTableur::GetNbLignes() const { return std::max(MSFlexGrid1->Rows() -
 void ControlTableur::InitLigneCourante(int no_ligne) { MSFlexGrid1->SetRow(no_ligne); }
 
 void ControlTableur::SupprimeEnfantsLigne() {
-    if (!Crochets().DeleteInstance) return;
     for (int i = 1; i <= nb_attr; ++i) {
         const QString& type = tab_attr[size_t(i)]->TypeAttr;
         const QString t = type.toUpper();
@@ -208,7 +208,7 @@ void ControlTableur::SupprimeEnfantsLigne() {
         if (!EstInstance(instance)) continue;
         const QString nom_fils = type.section(':', 1, 1);
         auto* fils = G_frmMain().G_ListeTables.Find(nom_fils);
-        if (fils && *fils) Crochets().DeleteInstance(**fils, instance);
+        if (fils && *fils) BD().DeleteInstance(**fils, instance);
     }
 }
 

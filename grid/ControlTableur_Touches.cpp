@@ -114,7 +114,7 @@ void ControlTableur::PutValColonne(const QString& nom_attr, const QString& val_a
     for (int r = 1; r < g->Rows(); ++r) {
         g->SetRow(r);
         g->SetText(val_attr);
-        if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+        CalculeFormulesLigne(false);
     }
     G_DonneesModifies = true;
 }

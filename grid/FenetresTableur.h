@@ -12,9 +12,9 @@ class ClassTable;
 class ClassUneAdresse;
 class ControlTableur;
 
-// The grid's own formula services, the defaults of the entries below.
+// A general reference on the grid's current row as text, through its formulas' resolver
+// (GetValAttrGeneral with "STRING" and no operator); "" for a name that cannot be read.
 namespace FormulesTableur {
-void CalculeFormulesClick(ControlTableur& tableur);
 QString ValAttrGeneral(ControlTableur& tableur, const QString& nom_attr_gene);
 } // namespace FormulesTableur
 
@@ -113,14 +113,6 @@ struct FenetresTableur {
     std::function<QString(ClassTable&, const QString& id)> InstanceMySql;
     // ControlBD.EnregistreTable for the immediate save of a sub-table.
     std::function<void(ControlTableur&, ClassTable& table_pere)> EnregistreSousTable;
-    // ControlTableur.CalculeFormulesClick: the formulas flagged to run on a click.
-    std::function<void(ControlTableur&)> CalculeFormulesClick = FormulesTableur::CalculeFormulesClick;
-    // ControlTableur.GetValAttrGeneral with "STRING" and no operator; unset: the named
-    // field's cell in the current row.
-    std::function<QString(ControlTableur&, const QString& nom_attr_gene)> ValAttrGeneral =
-        FormulesTableur::ValAttrGeneral;
-    // ControlBD.ChoisirUneCouleur; unset: the database control's colour dialog.
-    std::function<int(int couleur_defaut)> ChoisirUneCouleur;
     // The stock editors; null: stock columns get no editor.
     std::function<EditeurStockCellule*(QWidget* parent, bool reference)> CreeEditeurStock;
 };

@@ -72,11 +72,7 @@ bool EstTableStock(const ClassTable& la_table) {
 } // namespace
 
 ControlBD::ServicesLiaison& ControlBD::CrochetsLiaison() {
-    static ServicesLiaison services = [] {
-        ServicesLiaison s;
-        s.PutVerrouille = [](ControlTableur& t, bool verrou) { t.PutVerrouille(verrou); };
-        return s;
-    }();
+    static ServicesLiaison services;
     return services;
 }
 
@@ -186,7 +182,6 @@ long ControlBD::AfficheTableType(const QString& nom_table, const QString& no_ins
 
     if (!controle) return 0;
     const auto& liaison = CrochetsLiaison();
-    const auto& grille = ControlTableur::Crochets();
     const bool stock = reinit_stock && EstTableStock(*la_table);
     try {
         if (stock)
@@ -194,7 +189,7 @@ long ControlBD::AfficheTableType(const QString& nom_table, const QString& no_ins
     } catch (...) {
     }
     try {
-        controle->Initialisation(la_table, no_instances, barre_outils, la_table->BoutonsStyles, modeFonction,
+        controle->Initialisation(*this, la_table, no_instances, barre_outils, la_table->BoutonsStyles, modeFonction,
                                  table_pere, tab_val_pere, indice_tableur);
     } catch (...) {
     }
@@ -204,19 +199,17 @@ long ControlBD::AfficheTableType(const QString& nom_table, const QString& no_ins
         } catch (...) {
         }
     };
-    if (fusion && liaison.PutVerrouille) etape([&] { liaison.PutVerrouille(*controle, true); });
+    if (fusion) etape([&] { controle->PutVerrouille(true); });
     if (stock && liaison.InitialisationStock) etape([&] { liaison.InitialisationStock(); });
-    if (grille.InitFonctions) etape([&] { grille.InitFonctions(*controle); });
+    etape([&] { controle->InitFonctions(); });
     etape([&] { controle->InitColonnesAvecRegistre(); });
-    if (grille.InitFiltres) etape([&] { grille.InitFiltres(*controle); });
-    if (grille.InitFiltresPredefinis) etape([&] { grille.InitFiltresPredefinis(*controle); });
+    etape([&] { controle->InitFiltres(); });
+    etape([&] { controle->InitFiltresPredefinis(); });
     // A grid is editable only under the table's full write state (and the parent's); a
     // top-level grid is locked by the same rule, a merged one stays locked.
-    if (liaison.PutVerrouille) {
-        const bool verrou = fusion || !GrilleModifiable(*la_table, table_pere.get(), Verrouillage);
-        if (table_pere || verrou) etape([&] { liaison.PutVerrouille(*controle, verrou); });
-    }
-    if (grille.RefreshBoutonsMenu) etape([&] { grille.RefreshBoutonsMenu(*controle); });
+    const bool verrou = fusion || !GrilleModifiable(*la_table, table_pere.get(), Verrouillage);
+    if (table_pere || verrou) etape([&] { controle->PutVerrouille(verrou); });
+    etape([&] { controle->RefreshBoutonsMenu(); });
     long n = 0;
     etape([&] { n = controle->AddLignes(texte, false, avec_wait, true, true); });
     return n;

@@ -48,9 +48,8 @@ protected:
         G_frmMain().G_ListeTables = {};
         G_FenetresTableur() = FenetresTableur();
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
-        ControlTableur::Crochets().CalculeFormulesLigne = [this](ControlTableur&, bool seuls) {
-            formules << seuls;
-        };
+        QObject::connect(&grille, &ControlTableur::PasseFormulesLigne, &grille,
+                         [this](bool seuls) { formules << seuls; });
         G_FenetresTableur().TableFils = [this](const ArgsTableFils& a, ClassUneAdresse& sortie) {
             choix.append(a);
             filtres_pendant << G_frmMain().G_ListeTables.Item(a.nom_table)->FiltreInitial;
@@ -80,7 +79,7 @@ protected:
     }
     // Two rows; the second is current.
     void Lie() {
-        grille.Initialisation(lignes, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), lignes, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\tR-1\tVis\t1\t\t\t\t|0000050\tQuinc\t11\r\n\tR-2\tClou\t2\t\t\t\t|0000051\tQuinc\t12", false,
                          false, true, true);
         G().SetRow(2);

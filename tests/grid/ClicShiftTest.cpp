@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         Repondeur().Vide();
-        grille.Initialisation(TablePlage(), "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), TablePlage(), "", false, false, "NORMAL", nullptr, "", -1);
         QStringList lignes;
         for (int i = 1; i <= 7; ++i) lignes << QString("%1\tN%2\t").arg(i, 7, 10, QChar('0')).arg(i);
         grille.AddLignes(lignes.join("\r\n"), false, false, true, true);

@@ -62,7 +62,7 @@ protected:
     }
     void Lie(const std::shared_ptr<ClassTable>& t, std::shared_ptr<ClassTable> pere = nullptr,
              const QString& val_pere = {}) {
-        grille.Initialisation(t, "", false, false, "SELECT", std::move(pere), val_pere, -1);
+        grille.Initialisation(BdEssai(), t, "", false, false, "SELECT", std::move(pere), val_pere, -1);
         const QString ligne = QStringList(int(t->ListeAttribut.Count()), "x").join('\t');
         grille.AddLignes(ligne + "\r\n" + ligne, false, false, true, true);
     }
@@ -124,10 +124,8 @@ TEST_F(Colonnes, ReferenceToTheParentRecordNamesTheColumns) {
     EXPECT_EQ(Largeur(*table, "Ref"), 1200);
     EXPECT_EQ(Largeur(*table, "Prix"), 1200);
     EXPECT_EQ(Largeur(*table, "Nom"), 0);
-    // The formulas' resolver, once there, answers instead.
-    G_FenetresTableur().ValAttrGeneral = [](ControlTableur&, const QString& nom) {
-        return nom == "OBJET.ColonnesChoisies" ? QString("Nom") : QString();
-    };
+    // The reference is read anew through the formulas' resolver at each application.
+    grille.MajValeursPere("0000001\tNom");
     grille.InitColonnesAvecValeurs("OBJET.ColonnesChoisies:700", "|");
     EXPECT_EQ(Largeur(*table, "Nom"), 700);
     EXPECT_EQ(Largeur(*table, "Ref"), 0);
@@ -181,7 +179,9 @@ TEST_F(Colonnes, SavedFilterCarriesShownColumns) {
     EXPECT_EQ(Largeur(*table, "Ref"), 0);
     EXPECT_EQ(Largeur(*table, "Nom"), 800);
     EXPECT_EQ(Largeur(*table, "Prix"), 500);
-    EXPECT_EQ(ControlTableur::CrochetsColonnes().GetColonnesAfficheesEnCours(grille), grille.GetColonnesAfficheesEnCours());
+    // What a saved filter reads back once the grid shows them.
+    Lie(table);
+    EXPECT_TRUE(grille.GetColonnesAfficheesEnCours().contains("Nom:800|Prix:500"));
 }
 
 // ---- The chooser ----
@@ -334,7 +334,7 @@ TEST_F(Colonnes, ChooserNeedsAdaptableColumnsAndDataRows) {
     Lie(table);
     grille.CallbackCOLONNES_AFFICHEES("");
     table->ColonnesAdaptables = true;
-    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     grille.CallbackCOLONNES_AFFICHEES("");
     QApplication::processEvents();
 }

@@ -65,7 +65,7 @@ protected:
         table->ListeAttribut.Item(champ)->ListeFormules.Add(f);
     }
     void Charge(const QString& lignes, const QString& mode = "NORMAL") {
-        grille.Initialisation(table, "", false, false, mode, nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
         grille.AddLignes(lignes, false, false, true, true);
         G().SetRow(1);
         evenements = 0;
@@ -342,7 +342,7 @@ TEST_F(FormulesGrille, AChildGridReadsItsParentRow) {
     pere->CreerCleInterne();
     AjouteChamp(*pere, "Nom");
     Ajoute("Res", Formule("FORMULE", "STR OBJET.Nom objet.Nom"));
-    grille.Initialisation(table, "", false, false, "NORMAL", pere, "0000009\tMartin", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", pere, "0000009\tMartin", -1);
     grille.AddLignes(Ligne("1", "2", ""), false, false, true, true);
     G().SetRow(1);
     grille.CalculeFormulesLigne(false);
@@ -354,6 +354,8 @@ class FormulesObjet : public FormulesGrille {
 protected:
     void SetUp() override {
         FormulesGrille::SetUp();
+        // The line's formulas read nothing of the grid, only its database control.
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         sous = TableAvecCle("Lignes");
         for (const char* n : {"Qte", "Prix", "Montant", "Total", "Jours", "D1", "D2"}) AjouteChamp(*sous, n);
     }
@@ -441,7 +443,7 @@ TEST_F(FormulesDemo, QuoteLinesAndTotalsFillAtLoadAndFollowEdits) {
         v[Col(*lignes, "MontantHT") - 1].clear();
         vides << v.join('\t');
     }
-    grille.Initialisation(lignes, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), lignes, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes(vides.join(CRLF), false, false, true, true);
     EXPECT_EQ(grille.GetTabValeurs(false), stockees);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
@@ -455,7 +457,7 @@ TEST_F(FormulesDemo, QuoteLinesAndTotalsFillAtLoadAndFollowEdits) {
 
     auto devis = G_frmMain().G_ListeTables.Item("Devis");
     const QString stocke = Lignes(*devis);
-    grille.Initialisation(devis, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), devis, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes(stocke, false, false, true, true);
     EXPECT_EQ(grille.GetTabValeurs(false), stocke);
     g.SetRow(1);
@@ -473,7 +475,7 @@ TEST_F(FormulesDemo, ALinkKeyThatIsNoFileNameReadsNoRows) {
     dossier.Ecrit("Donnees/LignesDevisX", lignes);
     dossier.Ecrit("LignesDevis", lignes);
     auto devis = G_frmMain().G_ListeTables.Item("Devis");
-    grille.Initialisation(devis, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), devis, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes(Lignes(*devis), false, false, true, true);
     GrilleFlex& g = *grille.FlexGrid;
     for (const char* cle : {"|\\..\\..\\LignesDevis", "|X"}) {

@@ -8,6 +8,7 @@
 #include "grid/FenetresTableur.h"
 #include "grid/MenuContexteTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ TEST(MenuContexte, RightPressOnRowsShowsTheMenu) {
     a->indice = 2;
     t->ListeAttribut.Add(a, "Nom");
     ControlTableur grille;
-    grille.Initialisation(t, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), t, "", false, false, "SELECT", nullptr, "", -1);
     grille.AddLignes("0000001\tA\r\n0000002\tB\r\n0000003\tC", false, false, true, true);
     grille.FlexGrid->SetRow(3);
     grille.DeselectTout();

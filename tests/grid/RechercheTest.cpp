@@ -53,7 +53,7 @@ protected:
         ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         Repondeur().Vide();
         table = TableRecherche();
-        grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
         grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
     }
     void TearDown() override {
@@ -130,7 +130,7 @@ TEST_F(Recherche, WhatIsFound) {
 }
 
 TEST_F(Recherche, GridWithoutRowsSaysNotFound) {
-    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     grille.RechercherSuivant("x", false, false);
     EXPECT_TRUE(Introuvable());
 }
@@ -157,7 +157,7 @@ TEST_F(Recherche, SearchBoxAboveTheGrid) {
 
 TEST_F(Recherche, SummaryListJumpsToTheRow) {
     table->NomAttrSommaireTiTrE = "Ville";
-    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
     Courante(1);
     grille.Sommaire->setEditable(true);
@@ -214,7 +214,7 @@ TEST_F(Recherche, TableFunctionKeepsOneModelessDialogPerGrid) {
 TEST_F(Recherche, ChildTableGridShowsItModal) {
     auto pere = TableRecherche();
     pere->NomTable = "Pere";
-    grille.Initialisation(table, "", false, false, "SELECT", pere, "0000001", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", pere, "0000001", -1);
     grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
     Courante(1);
     bool modal = false;

@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
     void Lie() {
-        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         QStringList l;
         for (int r = 1; r <= 8; ++r) l << "\tN" + QString::number(r) + QString(int(std::size(Champs)) - 1, '\t');
         grille.AddLignes(l.join("\r\n"), false, false, true, true);

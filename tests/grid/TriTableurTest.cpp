@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
     void Charge(const QStringList& lignes) {
-        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes(lignes.join("\r\n"), false, false, true, true);
         grille.resize(1200, 400);
         grille.BrancheEvenements();

@@ -189,7 +189,8 @@ TEST_F(Liaison, StockTableStampsBeforeTheBindingAndRecomputesBeforeTheToolBar) {
         ordre << "tampon " + table.NomTable + (t.G_Table ? " lie" : " libre");
     };
     ControlBD::CrochetsLiaison().InitialisationStock = [&] { ordre << "stock"; };
-    ControlTableur::Crochets().InitFonctions = [&](ControlTableur&) { ordre << "barre"; };
+    QObject suivi;
+    QObject::connect(&grille, &ControlTableur::BarreRefaite, &suivi, [&] { ordre << "barre"; });
     const auto affiche = [&](const QString& nom, bool reinit) {
         ordre.clear();
         QString d, m = "SELECT";

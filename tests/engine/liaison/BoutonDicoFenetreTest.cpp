@@ -22,7 +22,7 @@ protected:
         FenetresLiaison::BrancheFenetresTableur();
         articles->NomAttrRecherche = "Nom";
         commande = Table("Commande", {{"Article"}, {"PU", "NUMERIQUE"}});
-        grille.Initialisation(commande, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(bd, commande, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\tGom\t0", false, false, true, true);
     }
     void TearDown() override {

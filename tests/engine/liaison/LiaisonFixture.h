@@ -42,7 +42,7 @@ protected:
 
         auto& crochets = ControlBD::CrochetsLiaison();
         anciens = crochets;
-        crochets.PutVerrouille = [this](ControlTableur&, bool v) { verrous << v; };
+        QObject::connect(&grille, &ControlTableur::VerrouPose, &suivi_verrous, [this](bool v) { verrous << v; });
         crochets.GetTableMySql = [this](ClassTable& t, const QString& inst, const QString& clause, bool creer,
                                         const QString& id) {
             mysql << t.NomTable + '|' + inst + '|' + clause + '|' + (creer ? "1" : "0") + '|' + id;
@@ -75,7 +75,9 @@ protected:
     ControlTableur grille;
     QString dossier;
     QString mode_retour;
+    // Each lock state the binding set on the grid, in order.
     QList<bool> verrous;
+    QObject suivi_verrous;
     QStringList mysql;
     ControlBD::ServicesLiaison anciens;
 };
