@@ -156,8 +156,8 @@ ControlBD& ControlTableur::BD() const {
     return *m_bd;
 }
 
-void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> table, const QString& no_instance_, bool barre_outils,
-                                   bool boutons_style, const QString& mode_fonctionnement,
+void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> table, const QString& no_instance_,
+                                   bool barre_outils, bool boutons_style, const QString& mode_fonctionnement,
                                    std::shared_ptr<ClassTable> table_pere_, const QString& tab_valeurs_pere_,
                                    int indice_tableur_) {
     m_bd = &bd;
@@ -222,7 +222,8 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
     G_PhotoHauteurMax = 0;
     G_TextePresent = formules_presentes = false;
     titres_presents = separateurs_presents = ss_totaux_presents = false;
-    saisie_en_cours = ligne_choisie = maj_presente = date_open_presente = false;
+    saisie_en_cours = maj_presente = date_open_presente = false;
+    m_selection.PoseLigneChoisie(false);
     nb_lignes = 0;
     lignes_cachees.clear();
 

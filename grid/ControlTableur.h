@@ -19,6 +19,7 @@
 #include "grid/FenetresTableur.h"
 #include "grid/LignesTableur.h"
 #include "grid/RenduCellule.h"
+#include "grid/SelectionTableur.h"
 
 #include <QFont>
 #include <QHash>
@@ -155,8 +156,8 @@ public:
     void DeselectTout();
     void ClearSelect();
     // The selected rows in the order they were selected, each once.
-    const QList<long>& ListeSelection() const { return liste_select; }
-    bool EstSelectionnee(long ligne) const { return liste_select.contains(ligne); }
+    const QList<long>& ListeSelection() const { return m_selection.Liste(); }
+    bool EstSelectionnee(long ligne) const { return m_selection.Contient(ligne); }
     // The current row's cell of the field named "Id"; "" when the table has none.
     QString GetIdLigneCourante();
 
@@ -167,7 +168,7 @@ public:
     ClassAttribut* Attribut(int i) const;
     int ColCadi() const { return col_cadi; }
     bool TableurPret() const { return tableur_pret; }
-    bool LigneChoisie() const { return ligne_choisie; }
+    bool LigneChoisie() const { return m_selection.LigneChoisie(); }
     bool TitresPresents() const { return titres_presents; }
     bool SeparateursPresents() const { return separateurs_presents; }
     bool SsTotauxPresents() const { return ss_totaux_presents; }
@@ -230,9 +231,12 @@ private:
     ContexteRendu ContexteDeRendu() const;
     ContexteLecture ContexteDeLecture() const;
     void SurligneLigne();
-    // Appends a row to the selection; a row already there keeps its place.
-    void AddLigneSelect(long ligne);
     void DesurligneLigne();
+    // The selection placed on the widget's current row.
+    SelectionTableur& SelectionPlacee();
+    // Makes the row current and selected alone, as chosen; the current column stays.
+    void AllerA(long ligne);
+    class VueSelectionGrille;
     bool ColonnePeinte(int c) const;
     void OublieTri();
     void GriseBoutonsStyle();
@@ -261,8 +265,8 @@ private:
     bool tableur_pret = false;
     bool demarrage_en_cours = false;
     bool verrouille = false;
-    QList<long> liste_select;
-    bool ligne_choisie = false;
+    // The current row as the selection knows it, the selected rows, whether a row was chosen.
+    SelectionTableur m_selection;
     QStringList lignes_cachees;
     bool titres_presents = false;
     bool separateurs_presents = false;

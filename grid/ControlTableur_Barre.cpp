@@ -209,7 +209,7 @@ void ControlTableur::MajBoutonSupprimer() {
     if (!attr || !*attr) return;
     const QString texte = MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), (*attr)->indice);
     if (texte == G_Table->SuppressionValAttr) {
-        if (liste_select.size() >= 2) return;
+        if (m_selection.Liste().size() >= 2) return;
         MenuXP->PutActif(QStringLiteral("DelArticle"), true);
     } else {
         MenuXP->PutActif(QStringLiteral("DelArticle"), false);

@@ -121,8 +121,7 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
             MSFlexGrid1->AddItem(QString(), int(position_ligne));
         }
         // Selected rows below the new one move down with their cells.
-        for (long& r : liste_select)
-            if (r >= position_ligne) ++r;
+        m_selection.InsereLigne(position_ligne);
     }
 
     nb_lignes = MSFlexGrid1->Rows() - 1;

@@ -139,8 +139,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
             g->SetCellForeColor(quint32(CouleurBlanc));
             DesurligneLigne();
             g->SetCol(0);
-            for (qsizetype k = liste_select.size() - 1; k >= 0; --k)
-                if (liste_select.at(k) == ligne) liste_select.removeAt(k);
+            m_selection.Retire(ligne);
         }
     }
 

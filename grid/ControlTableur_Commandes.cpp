@@ -194,7 +194,7 @@ void ControlTableur::CommandeNouvelleLigne() {
                     ClickCellule((*a)->indice);
             }
             AddIdLigneCouranteMaj();
-            ligne_choisie = true;
+            m_selection.PoseLigneChoisie(true);
         }
     }
     SetRedraw(true);
@@ -238,7 +238,7 @@ void ControlTableur::CommandeSupprimer() {
     }
     SetRedraw(false);
     if (!G_Table->ModeVisualisation) {
-        if (liste_select.size() > 1)
+        if (m_selection.Liste().size() > 1)
             DelLignesSelect(true, false);
         else
             DelLigne(true, false);

@@ -138,7 +138,7 @@ void ControlTableur::FlexGrid_Click() {
             }
         }
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, D);
-        ligne_choisie = true;
+        m_selection.PoseLigneChoisie(true);
     } else {
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, false);
     }

@@ -33,12 +33,12 @@ void MessageIndisponible() {
 void ControlTableur::Callback(const QString& desc_callback) {
     const BarreTableur::Rappel r = BarreTableur::RappelDe(desc_callback);
     if (r.nom.isEmpty()) return;
-    if (!BarreTableur::SelectionConvient(r, liste_select.size())) {
+    if (!BarreTableur::SelectionConvient(r, m_selection.Liste().size())) {
         Plateforme::MsgBox(r.message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return;
     }
     if (r.nom == QLatin1String("CallbackIMPORT_CAB")) return CallbackIMPORT_CAB(r.argument);
-    if (r.nom == QLatin1String("CallbackEXPORT_CAB")) return CallbackEXPORT_CAB(liste_select, r.argument);
+    if (r.nom == QLatin1String("CallbackEXPORT_CAB")) return CallbackEXPORT_CAB(m_selection.Liste(), r.argument);
     if (r.nom == QLatin1String("CalculFormulesListeAffichee")) return CalculFormulesListeAffichee(true);
     // The column chooser is reached as a right click in the header row.
     if (r.nom == QLatin1String("ColonnesAffichees")) return FlexGrid_MouseDown(2, 0, 0, 0);
@@ -47,7 +47,7 @@ void ControlTableur::Callback(const QString& desc_callback) {
     ArgsRappel a;
     a.desc = r.argument;
     a.avec_creation = r.avec_creation;
-    if (r.selection != BarreTableur::Rappel::Selection::Aucune) a.selection = liste_select;
+    if (r.selection != BarreTableur::Rappel::Selection::Aucune) a.selection = m_selection.Liste();
     if (r.remplace_crochets && fonctions.RemplaceAttrEntreCrochets)
         a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
     // A copy: the handler may open windows that change the registry.

@@ -330,8 +330,8 @@ void HoteFormulesTableur::CalculeUneFormule(const ClassFormule& formule, int no_
             if (attr.Visible) {
                 RenduCellule rendu;
                 rendu.texte = r.valeur;
-                rendu.image =
-                    ImageCellule{ImageCellule::Source::Fichier, RenduTableur::CheminVignette(t.ContexteDeRendu(), attr, r.valeur)};
+                rendu.image = ImageCellule{ImageCellule::Source::Fichier,
+                                           RenduTableur::CheminVignette(t.ContexteDeRendu(), attr, r.valeur)};
                 t.AppliqueRendu(rendu);
             }
         }
@@ -383,9 +383,10 @@ void HoteFormulesTableur::CalculeFormulesObjet(ClassTable& table, QStringList& t
 }
 
 void HoteFormulesTableur::CalculeUneFormuleObjet(ClassTable& table, const ClassFormule& formule, int position,
-                                            QStringList& tab_valeurs) {
+                                                 QStringList& tab_valeurs) {
     try {
-        if (table.ListeAttribut.Count() > ControlTableur::NbMaxAttributs) throw Formules::ErreurFormule("trop de champs");
+        if (table.ListeAttribut.Count() > ControlTableur::NbMaxAttributs)
+            throw Formules::ErreurFormule("trop de champs");
         const ClassAttribut& attr = *table.ListeAttribut.at(position - 1);
         const Formules::FormulePreparee p(formule, attr.Nom, attr.ValeurParDefaut);
         ContexteObjet ctx(*this, table, tab_valeurs, position);

@@ -135,7 +135,9 @@ protected:
         Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
         table = TableEssai();
     }
-    void Lie(const QString& mode = "SELECT") { grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1); }
+    void Lie(const QString& mode = "SELECT") {
+        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
+    }
     GrilleFlex& G() { return *grille.FlexGrid; }
 
     DossierTemporaire dossier;
