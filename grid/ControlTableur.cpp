@@ -132,7 +132,7 @@ void ControlTableur::Demarre() {
     G_DonneesModifies = false;
     G_DblClick_EnCours = false;
     AfficheZonesSaisie(false);
-    saisie_en_cours = false;
+    m_editeurs.en_cours = false;
     MSFlexGrid1->Clear();
     MSFlexGrid1->SetRows(0);
     MSFlexGrid1->SetCols(0);
@@ -222,7 +222,7 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
     G_PhotoHauteurMax = 0;
     G_TextePresent = formules_presentes = false;
     titres_presents = separateurs_presents = ss_totaux_presents = false;
-    saisie_en_cours = maj_presente = date_open_presente = false;
+    m_editeurs.en_cours = maj_presente = date_open_presente = false;
     m_selection.PoseLigneChoisie(false);
     nb_lignes = 0;
     lignes_cachees.clear();

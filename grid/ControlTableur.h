@@ -16,6 +16,7 @@
 // are deleted through the database control given at Initialisation.
 #include "grid/BalisesStyle.h"
 #include "grid/ClicTableur.h"
+#include "grid/EditeursTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/LignesTableur.h"
 #include "grid/RenduCellule.h"
@@ -281,11 +282,8 @@ private:
     bool creation_en_cours = false;
     bool ligne_supprimee = false;
     bool ligne_ajoutee = false;
-    bool saisie_en_cours = false;
     bool ajustement_en_cours = false;
     bool import_cab_en_cours = false;
-    long col_saisie = 0;
-    long ligne_saisie = 0;
     int col_tri = 0;
     int col_tri_precedente = 0;
     int col_tri_egalite = 0;
@@ -326,24 +324,29 @@ public:
     // The new-row command opens the record window as a creation.
     void PutCreationEnCours(bool en_cours) { creation_en_cours = en_cours; }
 
-    long ColSaisie() const { return col_saisie; }
-    long LigneSaisie() const { return ligne_saisie; }
-    bool SaisieEnCours() const { return saisie_en_cours; }
+    long ColSaisie() const { return m_editeurs.colonne; }
+    long LigneSaisie() const { return m_editeurs.ligne; }
+    bool SaisieEnCours() const { return m_editeurs.en_cours; }
 
-    QPlainTextEdit* ZoneTexte = nullptr;
-    QLineEdit* ZoneChaine = nullptr;
-    QLineEdit* ZoneNumerique = nullptr;
-    QComboBox* ZoneDico = nullptr;
-    QComboBox* ZoneAide = nullptr;
-    QPushButton* ZoneCouleur = nullptr;
-    ControlDate* ZoneSaisieDate = nullptr;
-    ControlPoint* ZonePoint = nullptr;
+private:
+    // The editors and the edit under way; the names below reach its widgets.
+    EditeursTableur m_editeurs;
+
+public:
+    QPlainTextEdit*& ZoneTexte = m_editeurs.ZoneTexte;
+    QLineEdit*& ZoneChaine = m_editeurs.ZoneChaine;
+    QLineEdit*& ZoneNumerique = m_editeurs.ZoneNumerique;
+    QComboBox*& ZoneDico = m_editeurs.ZoneDico;
+    QComboBox*& ZoneAide = m_editeurs.ZoneAide;
+    QPushButton*& ZoneCouleur = m_editeurs.ZoneCouleur;
+    ControlDate*& ZoneSaisieDate = m_editeurs.ZoneSaisieDate;
+    ControlPoint*& ZonePoint = m_editeurs.ZonePoint;
     // Made by the stock area; null without it.
-    EditeurStockCellule* ZoneSaisieStock = nullptr;
-    EditeurStockCellule* ZoneSaisieRefStock = nullptr;
-    QPushButton* bout_tel = nullptr;
-    QPushButton* bout_email = nullptr;
-    QPushButton* bout_dico = nullptr;
+    EditeurStockCellule*& ZoneSaisieStock = m_editeurs.ZoneSaisieStock;
+    EditeurStockCellule*& ZoneSaisieRefStock = m_editeurs.ZoneSaisieRefStock;
+    QPushButton*& bout_tel = m_editeurs.bout_tel;
+    QPushButton*& bout_email = m_editeurs.bout_email;
+    QPushButton*& bout_dico = m_editeurs.bout_dico;
 
 protected:
     bool event(QEvent* e) override;
@@ -377,8 +380,7 @@ private:
     void EntreeEditeur(QWidget* zone);
     // vers: the widget that takes the focus (nullptr when the program loses it).
     void SortieEditeur(QWidget* zone, QWidget* vers);
-    // The number editor is shown with a text that is no number.
-    bool NombreRefuse() const;
+    bool NombreRefuse() const { return m_editeurs.NombreRefuse(); }
     // choix_liste: an item chosen in a list, which always recomputes the row's formulas.
     void EcritSaisie(const QString& valeur, bool choix_liste = false);
     void NumeriqueChange();
@@ -389,13 +391,7 @@ private:
     bool m_clic_redirige = false;
     ClicTableur::CheminRedirection m_redirections;
     QString m_dossier_attachements;
-    bool m_aff_tel = false;
-    bool m_aff_email = false;
-    bool m_aff_dico = false;
     bool m_bout_en_cours = false;
-    bool m_remplissage_editeur = false;
-    bool m_editeurs_styles = false;
-    bool m_retour_nombre = false;
     // ==== end of cell clicks, in-cell editors and grid events ====
 
     // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====

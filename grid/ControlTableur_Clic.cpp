@@ -168,7 +168,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
     }
 
     Etape([&] {
-        m_aff_tel = m_aff_email = m_aff_dico = false;
+        m_editeurs.aff_tel = m_editeurs.aff_email = m_editeurs.aff_dico = false;
         for (QPushButton* b : {bout_tel, bout_email, bout_dico})
             if (b) b->hide();
     });
@@ -243,11 +243,11 @@ bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {
     const QString cellule = g->Text();
     const int gauche = GaucheCellule();
     const int largeur = Twips::VersPixels(g->ColWidth(g->Col()));
-    m_remplissage_editeur = true;
+    m_editeurs.remplissage = true;
     struct Fin {
         bool& drapeau;
         ~Fin() { drapeau = false; }
-    } fin{m_remplissage_editeur};
+    } fin{m_editeurs.remplissage};
 
     switch (ClicTableur::ActionDuType(attr.TypeAttr)) {
     case Action::Texte:
@@ -324,42 +324,21 @@ bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {
     return false;
 }
 
-QWidget* ControlTableur::EditeurDe(ClicTableur::Editeur e) const {
-    switch (e) {
-    case Editeur::Texte: return ZoneTexte;
-    case Editeur::Chaine: return ZoneChaine;
-    case Editeur::Date: return ZoneSaisieDate;
-    case Editeur::Stock: return ZoneSaisieStock;
-    case Editeur::RefStock: return ZoneSaisieRefStock;
-    case Editeur::Dico: return ZoneDico;
-    case Editeur::Point: return ZonePoint;
-    case Editeur::Aide: return ZoneAide;
-    case Editeur::Numerique: return ZoneNumerique;
-    case Editeur::Couleur: return ZoneCouleur;
-    case Editeur::Select: return ZoneSelect;
-    case Editeur::Aucun:
-    case Editeur::AjusteSeul: break;
-    }
-    return nullptr;
-}
+QWidget* ControlTableur::EditeurDe(ClicTableur::Editeur e) const { return m_editeurs.Editeur(e, ZoneSelect); }
 
 void ControlTableur::ActivationEditeur(ClassAttribut& attr) {
     GrilleFlex* g = MSFlexGrid1;
-    col_saisie = g->Col();
-    ligne_saisie = g->Row();
+    m_editeurs.colonne = g->Col();
+    m_editeurs.ligne = g->Row();
     if (g->ColWidth(g->Col()) <= 10 || G_Table->ModeVisualisation) return;
-    saisie_en_cours = true;
+    m_editeurs.en_cours = true;
 
     const Editeur e = ClicTableur::EditeurDuType(attr.TypeAttr);
     if (e == Editeur::Aucun) return;
     if (QWidget* zone = EditeurDe(e)) {
         zone->show();
         zone->raise();
-        if (e == Editeur::Chaine) {
-            bout_tel->setVisible(m_aff_tel);
-            bout_email->setVisible(m_aff_email);
-            bout_dico->setVisible(m_aff_dico);
-        }
+        if (e == Editeur::Chaine) m_editeurs.MontreBoutonsCote();
         zone->setFocus();
     } else if (e != Editeur::AjusteSeul) {
         return;

@@ -38,7 +38,7 @@ void ControlTableur::BrancheTouchesEditeurs() {
     for (QComboBox* c : {ZoneDico, ZoneAide})
         if (c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
     const auto suivant = [this] {
-        saisie_en_cours = false;
+        m_editeurs.en_cours = false;
         int c = MSFlexGrid1->Col();
         SaisieCelluleSuivante(c);
     };
@@ -65,7 +65,7 @@ bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
     if (touche->key() == Qt::Key_Escape) {
         // A refused number does not let the edit move on.
         if (objet == ZoneNumerique && NombreRefuse()) return true;
-        saisie_en_cours = false;
+        m_editeurs.en_cours = false;
         int c = MSFlexGrid1->Col();
         SaisieCelluleSuivante(c);
         return true;
@@ -74,8 +74,8 @@ bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
 }
 
 QString ControlTableur::NettoieTexteEditeur(QWidget* zone, const QString& texte) {
-    const ClassAttribut* attr = Attribut(int(col_saisie));
-    if (!attr || !saisie_en_cours || m_remplissage_editeur) return texte;
+    const ClassAttribut* attr = Attribut(int(m_editeurs.colonne));
+    if (!attr || !m_editeurs.en_cours || m_editeurs.remplissage) return texte;
     QString propre = texte;
     if (attr->DescInternet.SurInternet) propre = NettoieSaisie(propre);
     if (zone == ZoneChaine)
