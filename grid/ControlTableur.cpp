@@ -163,7 +163,7 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
     m_bd = &bd;
     Demarre();
     FlexGrid = MSFlexGrid1;
-    col_tri_inverse = col_tri_egalite = col_tri = col_tri_precedente = 0;
+    m_tri.Reinitialise();
     G_BoutonsStyle = boutons_style;
     G_BarreOutilsPresente = barre_outils;
     creation_en_cours = false;
@@ -396,7 +396,7 @@ bool ControlTableur::EstTableStock() const {
     return G_Table && desc && desc->TableStock == G_Table->NomTable;
 }
 
-void ControlTableur::OublieTri() { col_tri_egalite = col_tri = col_tri_precedente = 0; }
+void ControlTableur::OublieTri() { m_tri.Oublie(); }
 
 void ControlTableur::GriseBoutonsStyle() {
     for (const char* cle : {"Gras", "Italique", "Souligne", "Taille", "Align", "Couleur"})

@@ -21,6 +21,7 @@
 #include "grid/LignesTableur.h"
 #include "grid/RenduCellule.h"
 #include "grid/SelectionTableur.h"
+#include "grid/TrieurTableur.h"
 
 #include <QFont>
 #include <QHash>
@@ -284,11 +285,8 @@ private:
     bool ligne_ajoutee = false;
     bool ajustement_en_cours = false;
     bool import_cab_en_cours = false;
-    int col_tri = 0;
-    int col_tri_precedente = 0;
-    int col_tri_egalite = 0;
-    int col_tri_inverse = 0;
-    int ordre_tri = 0;
+    // The sort state and the header sort.
+    TrieurTableur m_tri;
 
     // The grid itself; FlexGrid names it for the host between binding and hiding.
     GrilleFlex* MSFlexGrid1 = nullptr;
@@ -401,9 +399,9 @@ public:
     // Sorts the data rows by a column; the same column again reverses. Nothing for a column
     // outside the grid or a table that forbids sorting.
     void TrieColonne(int colonne, bool ascendant);
-    int ColonneTriEnCours() const { return col_tri_inverse; }
-    int ColonneTriPrecedente() const { return col_tri_egalite; }
-    bool TriAscendant() const { return ordre_tri != 0; }
+    int ColonneTriEnCours() const { return m_tri.ColonneInverse(); }
+    int ColonneTriPrecedente() const { return m_tri.Departage(); }
+    bool TriAscendant() const { return m_tri.Ascendant(); }
 
     // Fits the current row's height to its shown columns (or to one column), then re-places
     // the open editor; true runs the row's formulas first.
