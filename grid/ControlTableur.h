@@ -385,11 +385,6 @@ private:
     void CouleurClic();
 
     bool m_branche = false;
-    bool m_clic_en_cours = false;
-    bool m_clic_redirige = false;
-    ClicTableur::CheminRedirection m_redirections;
-    QString m_dossier_attachements;
-    bool m_bout_en_cours = false;
     // ==== end of cell clicks, in-cell editors and grid events ====
 
     // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====

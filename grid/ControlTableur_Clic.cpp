@@ -44,23 +44,23 @@ void ControlTableur::ClickCellule(int colonne) {
 
 void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
     GrilleFlex* g = MSFlexGrid1;
-    const bool redirige = m_clic_redirige;
-    m_clic_redirige = false;
+    const bool redirige = m_editeurs.clic_redirige;
+    m_editeurs.clic_redirige = false;
     if (G_DblClick_EnCours || !tableur_pret || import_cab_en_cours || !G_Table || g->Cols() < 1 || g->Rows() < 1 ||
-        m_clic_en_cours)
+        m_editeurs.clic_en_cours)
         return;
     // While the number box holds a refused text the focus stays in it: a click elsewhere in
     // the grid would give the box another cell to write into.
     if (NombreRefuse()) return;
-    if (!redirige) m_redirections.Commence();
+    if (!redirige) m_editeurs.redirections.Commence();
 
-    m_clic_en_cours = true;
+    m_editeurs.clic_en_cours = true;
     setCursor(Qt::WaitCursor);
     auto sortie = [&] {
         unsetCursor();
-        m_clic_en_cours = false;
+        m_editeurs.clic_en_cours = false;
     };
-    m_dossier_attachements = table_pere ? table_pere->dossier : G_Table->dossier;
+    m_editeurs.dossier_attachements = table_pere ? table_pere->dossier : G_Table->dossier;
 
     for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
                        static_cast<QWidget*>(ZoneSaisieRefStock)})
@@ -156,12 +156,12 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         if (!nom.isEmpty()) {
             const auto* cible = G_Table->ListeAttribut.Find(nom);
             const int vers = cible && *cible ? (*cible)->indice : 0;
-            if (vers >= 1 && vers <= nb_attr && vers < g->Cols() && m_redirections.Accepte(g->Col(), vers)) {
+            if (vers >= 1 && vers <= nb_attr && vers < g->Cols() && m_editeurs.redirections.Accepte(g->Col(), vers)) {
                 sortie();
                 SetRedraw(true);
-                m_clic_redirige = true;
+                m_editeurs.clic_redirige = true;
                 ClickCellule(vers);
-                m_clic_redirige = false;
+                m_editeurs.clic_redirige = false;
                 return;
             }
         }
@@ -235,7 +235,7 @@ void ControlTableur::FinClic() {
     SetRedraw(true);
     if (ClassAttribut* attr = Attribut(MSFlexGrid1->Col())) Etape([&] { EtapeRefStock(*attr); });
     unsetCursor();
-    m_clic_en_cours = false;
+    m_editeurs.clic_en_cours = false;
 }
 
 bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {

@@ -238,7 +238,7 @@ void ControlTableur::OuvrePhotoLectureSeule(ClassAttribut& attr) {
         a.taille_zone = attr.TypeAttr.mid(6);
         a.no_instances = g->Text();
         a.rep_photo = G_RepPhotos;
-        a.dossier_pere = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_dossier_attachements);
+        a.dossier_pere = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_editeurs.dossier_attachements);
         a.Modifiable = false;
         SetRedraw(true);
         if (const auto& f = G_FenetresTableur().Photo) f(a);
@@ -394,7 +394,7 @@ void ControlTableur::EtapePhoto(ClassAttribut& attr) {
         unsetCursor();
         return;
     }
-    const QString dossier = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_dossier_attachements);
+    const QString dossier = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_editeurs.dossier_attachements);
     const int ligne = g->Row();
     ArgsPhoto a;
     a.nom_table = G_Table->NomTable;

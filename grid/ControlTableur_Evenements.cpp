@@ -265,26 +265,26 @@ void ControlTableur::FlexGrid_DblClick() {
 }
 
 void ControlTableur::bout_tel_Click() {
-    if (m_bout_en_cours) return;
-    m_bout_en_cours = true;
+    if (m_editeurs.bout_en_cours) return;
+    m_editeurs.bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_tel->property("Tag").toString()))
         if (const auto& f = G_FenetresTableur().Telephone) f(ValeurAttrGenerale(*champ));
-    m_bout_en_cours = false;
+    m_editeurs.bout_en_cours = false;
 }
 
 void ControlTableur::bout_email_Click() {
-    if (m_bout_en_cours) return;
-    m_bout_en_cours = true;
+    if (m_editeurs.bout_en_cours) return;
+    m_editeurs.bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_email->property("Tag").toString()))
         if (const auto& f = G_FenetresTableur().NouveauMessage) f(ValeurAttrGenerale(*champ));
-    m_bout_en_cours = false;
+    m_editeurs.bout_en_cours = false;
 }
 
 void ControlTableur::bout_dico_Click() {
-    if (m_bout_en_cours || !G_Table) return;
+    if (m_editeurs.bout_en_cours || !G_Table) return;
     const QString tag = bout_dico->property("Tag").toString();
     if (!ClicTableur::TagDicoValide(tag)) return;
-    m_bout_en_cours = true;
+    m_editeurs.bout_en_cours = true;
     setCursor(Qt::WaitCursor);
     G_DblClick_EnCours = true;
     if (tag.section(QLatin1Char(':'), 0, 0) == QLatin1String("AIDE_CADI"))
@@ -293,5 +293,5 @@ void ControlTableur::bout_dico_Click() {
         CallbackBoutonDico(*G_Table, tag);
     G_DblClick_EnCours = false;
     unsetCursor();
-    m_bout_en_cours = false;
+    m_editeurs.bout_en_cours = false;
 }

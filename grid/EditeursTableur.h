@@ -66,4 +66,14 @@ public:
     bool aff_tel = false;
     bool aff_email = false;
     bool aff_dico = false;
+
+    // ---- The click that prepares an editor ----
+    bool clic_en_cours = false;
+    // The click was sent on by a redirection of the cell clicked before.
+    bool clic_redirige = false;
+    ClicTableur::CheminRedirection redirections;
+    // The folder of the clicked row's attached files (the parent table's for a child grid).
+    QString dossier_attachements;
+    // A side button's click runs.
+    bool bout_en_cours = false;
 };
