@@ -11,6 +11,11 @@
 // (selection, navigation, deletion), ControlTableur_Choix.cpp (chooser mode). The decisions
 // that need no widget are in BalisesStyle.h, RenduCellule.h and LignesTableur.h.
 //
+// The parts with a state of their own are member objects, which this class fronts: the
+// current row, selection and row moves (SelectionTableur.h), the formula host
+// (HoteFormulesTableur.h), the in-cell editors (EditeursTableur.h) and the header sort
+// (TrieurTableur.h). The first two are shared with the record form.
+//
 // Services of subsystems above the grid (stock, MySQL, the host's status bar) are reached
 // through ControlTableur::Crochets(): each does nothing until its subsystem sets it. Records
 // are deleted through the database control given at Initialisation.
@@ -299,8 +304,8 @@ private:
     // Bodies: ControlTableur_Clic.cpp (click dispatch, editor activation, end of a click),
     // ControlTableur_Editeurs.cpp (the editors, their preparation and write-back, the windows
     // a click opens), ControlTableur_Evenements.cpp (keyboard, mouse, double-click, side
-    // buttons). Decisions without widgets: ClicTableur.h; windows of other areas:
-    // FenetresTableur.h.
+    // buttons). The editors' widgets and the state of an edit: EditeursTableur.h. Decisions
+    // without widgets: ClicTableur.h; windows of other areas: FenetresTableur.h.
 public:
     // Connects the inner grid's events and the editors' handlers; done at the first event
     // the control receives, and harmless to call again.
@@ -388,7 +393,8 @@ private:
     // ==== end of cell clicks, in-cell editors and grid events ====
 
     // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====
-    // Bodies: ControlTableur_Tri.cpp (header sort; comparisons in TriTableur.h),
+    // Bodies: ControlTableur_Tri.cpp (header sort, run by TrieurTableur.h over the
+    // comparisons of TriTableur.h),
     // ControlTableur_HauteurLigne.cpp (row heights, editor font and placement, next cell).
 public:
     // Sorts the data rows by a column; the same column again reverses. Nothing for a column
@@ -524,7 +530,8 @@ public:
     // ==== end of MySQL row identifiers and stock columns ====
 
     // ==== Formulas ====
-    // Bodies: ControlTableur_Formules.cpp; the language itself is core/formules/Formules.h.
+    // Bodies: ControlTableur_Formules.cpp, a façade over the formula host
+    // (HoteFormulesTableur.h); the language itself is core/formules/Formules.h.
     // Errors of a formula are shown ("ERREUR FORMULE:" and the formula), never thrown.
 public:
     // The current row's formulas (first, ordinary, last), then the sub-totals. en_chargement:

@@ -10,6 +10,7 @@
 #include "engine/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
+#include "grid/HoteFormulesTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
@@ -334,6 +335,45 @@ TEST_F(FormulesGrille, ColourPassAtLoadWhenFormulasAreOff) {
     Ajoute("Couleur", Formule("FORMULE", "BCKC rouge"));
     Charge(Ligne("1", "1", "s"));
     EXPECT_EQ(Repondeur().Textes(), QStringList{"ERREUR FORMULE BCKC:BCKC rouge"});
+}
+
+// The host keeps each formula prepared for its table: an edited formula is prepared again,
+// and another table reads its own columns, though its fields bear the same names.
+TEST_F(FormulesGrille, PreparedFormulasFollowTheirTextAndTheirTable) {
+    auto f = Formule("FORMULE", "PRIX_DBL A B *");
+    Ajoute("Res", f);
+    Charge(Ligne("2", "3", ""));
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "6,00");
+    f->Formule = "PRIX_DBL A B +";
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "5,00");
+
+    auto autre = TableAvecCle("Autres");
+    for (const char* nom : {"Res", "B", "A"}) AjouteColonne(*autre, nom, "CHAINE", 1000);
+    autre->ListeAttribut.Item("Res")->ListeFormules.Add(f);
+    grille.Initialisation(BdEssai(), autre, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes("0000001\t\t10\t1", false, false, true, true);
+    G().SetRow(1);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(G().TextMatrix(1, 2), "11,00");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+// Every pass asked for counts, one that has nothing to run included.
+TEST_F(FormulesGrille, PassesAskedForAreCounted) {
+    Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
+    const HoteFormulesTableur& hote = grille.HoteFormules();
+    Charge(Ligne("2", "3", "") + CRLF + Ligne("1", "1", ""));
+    EXPECT_EQ(hote.PassesLigne(), 2) << "one per row loaded";
+    Charge(Ligne("2", "3", ""), "MULTI_BASE");
+    grille.CalculeFormulesLigne(false);
+    grille.CalculeFormulesClick();
+    grille.CalculeFormulesBckc();
+    EXPECT_EQ(hote.PassesLigne(), 4);
+    EXPECT_EQ(hote.PassesClick(), 1);
+    EXPECT_EQ(hote.PassesBckc(), 1);
+    EXPECT_EQ(Cellule("Res"), "r0") << "nothing runs in this mode";
 }
 
 TEST_F(FormulesGrille, AChildGridReadsItsParentRow) {
