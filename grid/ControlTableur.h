@@ -571,10 +571,8 @@ public:
     const HoteFormulesTableur& HoteFormules() const;
 
 private:
+    // The host reads and sets the cells, locks and descriptors of the bound table.
     friend class HoteFormulesTableur;
-    // A name's value as text; child sums come as number text.
-    QString TexteGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString& operateur);
-    QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
     std::unique_ptr<HoteFormulesTableur> m_hote_formules;
     // ==== end of formulas ====
 

@@ -45,16 +45,8 @@ QString ControlTableur::CalculDiffDate(const QString& texte) { return HoteFormul
 
 QString ControlTableur::LastDayMois(const QString& texte) { return HoteFormules().LastDayMois(texte); }
 
-QString ControlTableur::GeneTablo(const ClassAttribut& attr, const QString& valeur) {
-    return HoteFormules().GeneTablo(attr, valeur);
-}
-
-QString ControlTableur::TexteGeneral(const QString& nom, const QString& TypeSortie, const QString& operateur) {
-    return HoteFormules().TexteGeneral(nom, TypeSortie, operateur);
-}
-
 QString ControlTableur::GetValAttrGeneral(const QString& nom, const QString& TypeSortie, const QString& operateur) {
-    const QString texte = TexteGeneral(nom, TypeSortie, operateur);
+    const QString texte = HoteFormules().TexteGeneral(nom, TypeSortie, operateur);
     if (TypeSortie != QLatin1String("DOUBLE")) return texte;
     bool ok = false;
     const double n = Nombres::Lit(texte, &ok);
@@ -63,7 +55,7 @@ QString ControlTableur::GetValAttrGeneral(const QString& nom, const QString& Typ
 
 double ControlTableur::GetNombreAttrGeneral(const QString& nom, const QString& operateur) {
     bool ok = false;
-    const double n = Nombres::Lit(TexteGeneral(nom, QStringLiteral("DOUBLE"), operateur), &ok);
+    const double n = Nombres::Lit(HoteFormules().TexteGeneral(nom, QStringLiteral("DOUBLE"), operateur), &ok);
     return ok ? n : 0;
 }
 
