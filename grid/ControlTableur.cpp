@@ -8,6 +8,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
+#include "grid/HoteFormulesTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -70,12 +72,9 @@ QPixmap Icone(const QColor& couleur, const QString& lettre) {
 
 } // namespace
 
-ControlTableur::ServicesExternes& ControlTableur::Crochets() {
-    static ServicesExternes services;
-    return services;
-}
 
-ControlTableur::ControlTableur(QWidget* parent) : QWidget(parent) {
+ControlTableur::ControlTableur(QWidget* parent)
+    : QWidget(parent), m_hote_formules(std::make_unique<HoteFormulesTableur>(*this)) {
     MSFlexGrid1 = new GrilleFlex(this);
     MenuXP = new ControlMenuBar(this);
     MenuXP->hide();
@@ -131,7 +130,7 @@ void ControlTableur::Demarre() {
     G_DonneesModifies = false;
     G_DblClick_EnCours = false;
     AfficheZonesSaisie(false);
-    saisie_en_cours = false;
+    m_editeurs.en_cours = false;
     MSFlexGrid1->Clear();
     MSFlexGrid1->SetRows(0);
     MSFlexGrid1->SetCols(0);
@@ -147,16 +146,22 @@ void ControlTableur::Demarre() {
 }
 
 void ControlTableur::AfficheZonesSaisie(bool visible) {
-    if (Crochets().AfficheZonesSaisie) Crochets().AfficheZonesSaisie(*this, visible);
+    AfficheEditeurs(visible);
 }
 
-void ControlTableur::Initialisation(std::shared_ptr<ClassTable> table, const QString& no_instance_, bool barre_outils,
-                                   bool boutons_style, const QString& mode_fonctionnement,
+ControlBD& ControlTableur::BD() const {
+    if (!m_bd) throw std::logic_error("grille sans contrôle de base");
+    return *m_bd;
+}
+
+void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> table, const QString& no_instance_,
+                                   bool barre_outils, bool boutons_style, const QString& mode_fonctionnement,
                                    std::shared_ptr<ClassTable> table_pere_, const QString& tab_valeurs_pere_,
                                    int indice_tableur_) {
+    m_bd = &bd;
     Demarre();
     FlexGrid = MSFlexGrid1;
-    col_tri_inverse = col_tri_egalite = col_tri = col_tri_precedente = 0;
+    m_tri.Reinitialise();
     G_BoutonsStyle = boutons_style;
     G_BarreOutilsPresente = barre_outils;
     creation_en_cours = false;
@@ -215,7 +220,8 @@ void ControlTableur::Initialisation(std::shared_ptr<ClassTable> table, const QSt
     G_PhotoHauteurMax = 0;
     G_TextePresent = formules_presentes = false;
     titres_presents = separateurs_presents = ss_totaux_presents = false;
-    saisie_en_cours = ligne_choisie = maj_presente = date_open_presente = false;
+    m_editeurs.en_cours = maj_presente = date_open_presente = false;
+    m_selection.PoseLigneChoisie(false);
     nb_lignes = 0;
     lignes_cachees.clear();
 
@@ -370,11 +376,12 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     G_frmMain().G_MoisDebCourant = mois;
     G_frmMain().G_AnneeDebCourante = annee;
     G_frmMain().G_AmplitudeCourante = amplitude;
-    Initialisation(G_Table, no_instance, G_BarreOutilsPresente, G_BoutonsStyle, G_ModeFonctionnement, table_pere,
+    Initialisation(BD(), G_Table, no_instance, G_BarreOutilsPresente, G_BoutonsStyle, G_ModeFonctionnement, table_pere,
                    tab_valeurs_pere, indice_tableur);
-    auto& c = Crochets();
-    for (const auto& f : {c.InitFonctions, c.InitFiltres, c.InitFiltresPredefinis, c.RefreshBoutonsMenu})
-        if (f) f(*this);
+    InitFonctions();
+    InitFiltres();
+    InitFiltresPredefinis();
+    RefreshBoutonsMenu();
     AddLignes(lignes, false, true, true, true);
     if (G_CalculPresent) CalculerLesColonnes();
     MSFlexGrid1->show();
@@ -388,7 +395,7 @@ bool ControlTableur::EstTableStock() const {
     return G_Table && desc && desc->TableStock == G_Table->NomTable;
 }
 
-void ControlTableur::OublieTri() { col_tri_egalite = col_tri = col_tri_precedente = 0; }
+void ControlTableur::OublieTri() { m_tri.Oublie(); }
 
 void ControlTableur::GriseBoutonsStyle() {
     for (const char* cle : {"Gras", "Italique", "Souligne", "Taille", "Align", "Couleur"})

@@ -11,14 +11,23 @@
 // (selection, navigation, deletion), ControlTableur_Choix.cpp (chooser mode). The decisions
 // that need no widget are in BalisesStyle.h, RenduCellule.h and LignesTableur.h.
 //
+// The parts with a state of their own are member objects, which this class fronts: the
+// current row, selection and row moves (SelectionTableur.h), the formula host
+// (HoteFormulesTableur.h), the in-cell editors (EditeursTableur.h) and the header sort
+// (TrieurTableur.h). The first two are shared with the record form.
+//
 // What it asks of the program above it (windows a cell opens, stock, MySQL) goes through
-// HoteTableur (grid/HoteTableur.h).
+// HoteTableur (grid/HoteTableur.h); records are deleted through the database control given
+// at Initialisation.
 #include "grid/BalisesStyle.h"
 #include "grid/ClicTableur.h"
+#include "grid/EditeursTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/HoteTableur.h"
 #include "grid/LignesTableur.h"
 #include "grid/RenduCellule.h"
+#include "grid/SelectionTableur.h"
+#include "grid/TrieurTableur.h"
 
 #include <QFont>
 #include <QHash>
@@ -35,11 +44,10 @@
 class ClassAttribut;
 class ClassFonction;
 class ClassFormule;
+class ControlBD;
 class ControlDate;
-namespace Formules {
-class FormulePreparee;
-}
 class ControlPoint;
+class HoteFormulesTableur;
 class QPlainTextEdit;
 class ClassTable;
 class ClassUneAdresse;
@@ -66,40 +74,6 @@ public:
     // Design colour of the selection button, which is also the highlight of selected rows.
     static constexpr int CouleurSelectionDefaut = 0x80C0FF;
 
-    // Services of later subsystems, shared by every grid; each does nothing until set.
-    struct ServicesExternes {
-        // Formulas of the current row (true: only those flagged to run always), its BCKC
-        // formulas, and the formulas flagged to run on a click.
-        std::function<void(ControlTableur&, bool)> CalculeFormulesLigne =
-            [](ControlTableur& t, bool en_chargement) { t.CalculeFormulesLigne(en_chargement); };
-        std::function<void(ControlTableur&)> CalculeFormulesBckc = [](ControlTableur& t) { t.CalculeFormulesBckc(); };
-        // Sorts by a column in a direction (1 ascending).
-        std::function<void(ControlTableur&, int colonne, int direction)> TrieColonne =
-            [](ControlTableur& t, int colonne, int direction) { t.TrieColonne(colonne, direction != 0); };
-        // Fits the current row's height (true: formulas first), and places the editors.
-        std::function<void(ControlTableur&, bool formules_avant, int colonne)> AjusteHauteurLigne =
-            [](ControlTableur& t, bool formules_avant, int colonne) { t.AjusteHauteurLigne(formules_avant, colonne); };
-        // Fills the stock columns of the current row of the stock table.
-        std::function<void(ControlTableur&)> AfficheColonnesStock = [](ControlTableur& t) { t.AfficheColonnesStock(); };
-        // Shows or hides the in-cell editors (false also hides the cell-side buttons).
-        std::function<void(ControlTableur&, bool)> AfficheZonesSaisie = [](ControlTableur& t, bool visible) {
-            t.AfficheEditeurs(visible);
-        };
-        // Updates the tool bar's delete button from the current row.
-        std::function<void(ControlTableur&)> MajBoutonSupprimer = [](ControlTableur& t) { t.MajBoutonSupprimer(); };
-        // Deletes one record kept by key.
-        std::function<void(ClassTable&, const QString& no_instance)> DeleteInstance;
-        // Tool-bar functions, filters and predefined filters of the bound table; repaint of
-        // the bar; footer totals (subsystem of the table functions).
-        std::function<void(ControlTableur&)> InitFonctions = [](ControlTableur& t) { t.InitFonctions(); };
-        std::function<void(ControlTableur&)> InitFiltres = [](ControlTableur& t) { t.InitFiltres(); };
-        std::function<void(ControlTableur&)> InitFiltresPredefinis = [](ControlTableur& t) {
-            t.InitFiltresPredefinis();
-        };
-        std::function<void(ControlTableur&)> RefreshBoutonsMenu = [](ControlTableur& t) { t.RefreshBoutonsMenu(); };
-    };
-    static ServicesExternes& Crochets();
-
     explicit ControlTableur(QWidget* parent = nullptr);
     ~ControlTableur() override;
 
@@ -123,7 +97,9 @@ public:
     GrilleFlex* FlexGrid = nullptr;
 
     // ---- Binding, layout and small operations ----
-    void Initialisation(std::shared_ptr<ClassTable> table, const QString& no_instance, bool barre_outils,
+    // bd: the run's database control, which every later call of the grid uses; it must
+    // outlive the grid's binding.
+    void Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> table, const QString& no_instance, bool barre_outils,
                         bool boutons_style, const QString& mode_fonctionnement, std::shared_ptr<ClassTable> table_pere,
                         const QString& tab_valeurs_pere, int indice_tableur);
     void UserControl_Resize();
@@ -175,8 +151,8 @@ public:
     void DeselectTout();
     void ClearSelect();
     // The selected rows in the order they were selected, each once.
-    const QList<long>& ListeSelection() const { return liste_select; }
-    bool EstSelectionnee(long ligne) const { return liste_select.contains(ligne); }
+    const QList<long>& ListeSelection() const { return m_selection.Liste(); }
+    bool EstSelectionnee(long ligne) const { return m_selection.Contient(ligne); }
     // The current row's cell of the field named "Id"; "" when the table has none.
     QString GetIdLigneCourante();
 
@@ -187,7 +163,7 @@ public:
     ClassAttribut* Attribut(int i) const;
     int ColCadi() const { return col_cadi; }
     bool TableurPret() const { return tableur_pret; }
-    bool LigneChoisie() const { return ligne_choisie; }
+    bool LigneChoisie() const { return m_selection.LigneChoisie(); }
     bool TitresPresents() const { return titres_presents; }
     bool SeparateursPresents() const { return separateurs_presents; }
     bool SsTotauxPresents() const { return ss_totaux_presents; }
@@ -215,11 +191,17 @@ public:
 
 signals:
     void ResultFormuleChange();
+    // Each time the current row's formulas are asked for (en_chargement as given), before they run.
+    void PasseFormulesLigne(bool en_chargement);
     void DbleClick();
     void Sauvegarder();
     void MouseMove(int Button, int Shift, float X, float Y);
     void Deverrouillage();
     void CroixFermerClic();
+    // Each PutVerrouille, with the state it set (also when unchanged).
+    void VerrouPose(bool etat_verrou);
+    // The tool bar was rebuilt for the bound table (InitFonctions).
+    void BarreRefaite();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -244,9 +226,12 @@ private:
     ContexteRendu ContexteDeRendu() const;
     ContexteLecture ContexteDeLecture() const;
     void SurligneLigne();
-    // Appends a row to the selection; a row already there keeps its place.
-    void AddLigneSelect(long ligne);
     void DesurligneLigne();
+    // The selection placed on the widget's current row.
+    SelectionTableur& SelectionPlacee();
+    // Makes the row current and selected alone, as chosen; the current column stays.
+    void AllerA(long ligne);
+    class VueSelectionGrille;
     bool ColonnePeinte(int c) const;
     void OublieTri();
     void GriseBoutonsStyle();
@@ -257,7 +242,11 @@ private:
     void CocheCadi(long ligne, bool coche);
     bool EstTableStock() const;
 
+    // The database control given at Initialisation; throws before any binding.
+    ControlBD& BD() const;
+
     // ---- Private state shared by all the parts of the grid ----
+    ControlBD* m_bd = nullptr;
     int indice_tableur = 0;
     QString no_instance;
     std::shared_ptr<ClassTable> table_pere;
@@ -271,8 +260,8 @@ private:
     bool tableur_pret = false;
     bool demarrage_en_cours = false;
     bool verrouille = false;
-    QList<long> liste_select;
-    bool ligne_choisie = false;
+    // The current row as the selection knows it, the selected rows, whether a row was chosen.
+    SelectionTableur m_selection;
     QStringList lignes_cachees;
     bool titres_presents = false;
     bool separateurs_presents = false;
@@ -287,16 +276,10 @@ private:
     bool creation_en_cours = false;
     bool ligne_supprimee = false;
     bool ligne_ajoutee = false;
-    bool saisie_en_cours = false;
     bool ajustement_en_cours = false;
     bool import_cab_en_cours = false;
-    long col_saisie = 0;
-    long ligne_saisie = 0;
-    int col_tri = 0;
-    int col_tri_precedente = 0;
-    int col_tri_egalite = 0;
-    int col_tri_inverse = 0;
-    int ordre_tri = 0;
+    // The sort state and the header sort.
+    TrieurTableur m_tri;
 
     // The grid itself; FlexGrid names it for the host between binding and hiding.
     GrilleFlex* MSFlexGrid1 = nullptr;
@@ -309,8 +292,8 @@ private:
     // Bodies: ControlTableur_Clic.cpp (click dispatch, editor activation, end of a click),
     // ControlTableur_Editeurs.cpp (the editors, their preparation and write-back, the windows
     // a click opens), ControlTableur_Evenements.cpp (keyboard, mouse, double-click, side
-    // buttons). Decisions without widgets: ClicTableur.h; windows of other areas:
-    // FenetresTableur.h.
+    // buttons). The editors' widgets and the state of an edit: EditeursTableur.h. Decisions
+    // without widgets: ClicTableur.h; windows of other areas: FenetresTableur.h.
 public:
     // Connects the inner grid's events and the editors' handlers; done at the first event
     // the control receives, and harmless to call again.
@@ -332,24 +315,29 @@ public:
     // The new-row command opens the record window as a creation.
     void PutCreationEnCours(bool en_cours) { creation_en_cours = en_cours; }
 
-    long ColSaisie() const { return col_saisie; }
-    long LigneSaisie() const { return ligne_saisie; }
-    bool SaisieEnCours() const { return saisie_en_cours; }
+    long ColSaisie() const { return m_editeurs.colonne; }
+    long LigneSaisie() const { return m_editeurs.ligne; }
+    bool SaisieEnCours() const { return m_editeurs.en_cours; }
 
-    QPlainTextEdit* ZoneTexte = nullptr;
-    QLineEdit* ZoneChaine = nullptr;
-    QLineEdit* ZoneNumerique = nullptr;
-    QComboBox* ZoneDico = nullptr;
-    QComboBox* ZoneAide = nullptr;
-    QPushButton* ZoneCouleur = nullptr;
-    ControlDate* ZoneSaisieDate = nullptr;
-    ControlPoint* ZonePoint = nullptr;
+private:
+    // The editors and the edit under way; the names below reach its widgets.
+    EditeursTableur m_editeurs;
+
+public:
+    QPlainTextEdit*& ZoneTexte = m_editeurs.ZoneTexte;
+    QLineEdit*& ZoneChaine = m_editeurs.ZoneChaine;
+    QLineEdit*& ZoneNumerique = m_editeurs.ZoneNumerique;
+    QComboBox*& ZoneDico = m_editeurs.ZoneDico;
+    QComboBox*& ZoneAide = m_editeurs.ZoneAide;
+    QPushButton*& ZoneCouleur = m_editeurs.ZoneCouleur;
+    ControlDate*& ZoneSaisieDate = m_editeurs.ZoneSaisieDate;
+    ControlPoint*& ZonePoint = m_editeurs.ZonePoint;
     // Made by the stock area; null without it.
-    EditeurStockCellule* ZoneSaisieStock = nullptr;
-    EditeurStockCellule* ZoneSaisieRefStock = nullptr;
-    QPushButton* bout_tel = nullptr;
-    QPushButton* bout_email = nullptr;
-    QPushButton* bout_dico = nullptr;
+    EditeurStockCellule*& ZoneSaisieStock = m_editeurs.ZoneSaisieStock;
+    EditeurStockCellule*& ZoneSaisieRefStock = m_editeurs.ZoneSaisieRefStock;
+    QPushButton*& bout_tel = m_editeurs.bout_tel;
+    QPushButton*& bout_email = m_editeurs.bout_email;
+    QPushButton*& bout_dico = m_editeurs.bout_dico;
 
 protected:
     bool event(QEvent* e) override;
@@ -383,37 +371,26 @@ private:
     void EntreeEditeur(QWidget* zone);
     // vers: the widget that takes the focus (nullptr when the program loses it).
     void SortieEditeur(QWidget* zone, QWidget* vers);
-    // The number editor is shown with a text that is no number.
-    bool NombreRefuse() const;
+    bool NombreRefuse() const { return m_editeurs.NombreRefuse(); }
     // choix_liste: an item chosen in a list, which always recomputes the row's formulas.
     void EcritSaisie(const QString& valeur, bool choix_liste = false);
     void NumeriqueChange();
     void CouleurClic();
 
     bool m_branche = false;
-    bool m_clic_en_cours = false;
-    bool m_clic_redirige = false;
-    ClicTableur::CheminRedirection m_redirections;
-    QString m_dossier_attachements;
-    bool m_aff_tel = false;
-    bool m_aff_email = false;
-    bool m_aff_dico = false;
-    bool m_bout_en_cours = false;
-    bool m_remplissage_editeur = false;
-    bool m_editeurs_styles = false;
-    bool m_retour_nombre = false;
     // ==== end of cell clicks, in-cell editors and grid events ====
 
     // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====
-    // Bodies: ControlTableur_Tri.cpp (header sort; comparisons in TriTableur.h),
+    // Bodies: ControlTableur_Tri.cpp (header sort, run by TrieurTableur.h over the
+    // comparisons of TriTableur.h),
     // ControlTableur_HauteurLigne.cpp (row heights, editor font and placement, next cell).
 public:
     // Sorts the data rows by a column; the same column again reverses. Nothing for a column
     // outside the grid or a table that forbids sorting.
     void TrieColonne(int colonne, bool ascendant);
-    int ColonneTriEnCours() const { return col_tri_inverse; }
-    int ColonneTriPrecedente() const { return col_tri_egalite; }
-    bool TriAscendant() const { return ordre_tri != 0; }
+    int ColonneTriEnCours() const { return m_tri.ColonneInverse(); }
+    int ColonneTriPrecedente() const { return m_tri.Departage(); }
+    bool TriAscendant() const { return m_tri.Ascendant(); }
 
     // Fits the current row's height to its shown columns (or to one column), then re-places
     // the open editor; true runs the row's formulas first.
@@ -467,13 +444,6 @@ public:
     // A saved filter definition (entries split on TAB); colonnes_appliquees tells whether it
     // also carried the shown columns.
     bool AppliqueFiltrePredefini(const QString& def_filtre, bool& colonnes_appliquees);
-    // The shown columns, kept by the column chooser: applied from a saved definition, and read
-    // to be saved with one. Each does nothing (gives "") until set.
-    struct ServicesColonnes {
-        std::function<void(ControlTableur&, const QString& valeurs, const QString& separateur)> InitColonnesAvecValeurs;
-        std::function<QString(ControlTableur&)> GetColonnesAfficheesEnCours;
-    };
-    static ServicesColonnes& CrochetsColonnes();
     // ==== end of filters ====
 
     // ==== Sub-totals and footer totals ====
@@ -539,7 +509,8 @@ public:
     // ==== end of MySQL row identifiers and stock columns ====
 
     // ==== Formulas ====
-    // Bodies: ControlTableur_Formules.cpp; the language itself is core/formules/Formules.h.
+    // Bodies: ControlTableur_Formules.cpp, a façade over the formula host
+    // (HoteFormulesTableur.h); the language itself is core/formules/Formules.h.
     // Errors of a formula are shown ("ERREUR FORMULE:" and the formula), never thrown.
 public:
     // The current row's formulas (first, ordinary, last), then the sub-totals. en_chargement:
@@ -574,21 +545,14 @@ public:
     };
     static ServicesFormules& CrochetsFormules();
 
+    // The grid's formula host; its pass counters are read by the tests.
+    HoteFormulesTableur& HoteFormules();
+    const HoteFormulesTableur& HoteFormules() const;
+
 private:
-    class ContexteLigne;
-    class ContexteObjet;
-    struct CacheFormules;
-    CacheFormules& Cache();
-    const Formules::FormulePreparee& Preparee(const ClassFormule& formule, int no_colonne);
-    // The column of a field named so (any letter case), -1 for a name that is none.
-    int ColonneDuNom(const QString& nom);
-    // A name's value as text; child sums come as number text.
-    QString TexteGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString& operateur);
-    QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
-    bool m_passe_ligne = false;
-    bool m_passe_click = false;
-    bool m_passe_bckc = false;
-    std::shared_ptr<CacheFormules> m_formules;
+    // The host reads and sets the cells, locks and descriptors of the bound table.
+    friend class HoteFormulesTableur;
+    std::unique_ptr<HoteFormulesTableur> m_hote_formules;
     // ==== end of formulas ====
 
     // ==== Tool bar, lock state and table functions ====
@@ -619,6 +583,7 @@ public:
     bool SuppressionPermise() const;
 
 private:
+    void RemplitBarre();
     void AddSsBoutonsValeursAttr(const QString& cle_bouton, const QString& nom_table, const QString& attr_lib,
                                  const QString& attr_val);
     void AddSsBoutonsListeAttrCadi(const QString& cle_bouton, const QString& nom_table, const QString& attr_lib,

@@ -31,11 +31,9 @@ struct ListesValeurs {
     Collection<QString> valeurs;
 };
 
-ListesValeurs LitListes(const QString& nom_table, const QString& attr_lib, const QString& attr_val) {
-    ControlBD* bd = G_frmMain().ControlBD;
-    if (!bd) throw ErreurCollection("pas de base");
-    return {bd->GetListeValAttr(nom_table, attr_lib, true, true, QString(), nullptr),
-            bd->GetListeValAttr(nom_table, attr_val, true, true, QString(), nullptr)};
+ListesValeurs LitListes(ControlBD& bd, const QString& nom_table, const QString& attr_lib, const QString& attr_val) {
+    return {bd.GetListeValAttr(nom_table, attr_lib, true, true, QString(), nullptr),
+            bd.GetListeValAttr(nom_table, attr_val, true, true, QString(), nullptr)};
 }
 
 } // namespace
@@ -45,6 +43,11 @@ bool ControlTableur::TableEcrivable() const {
 }
 
 void ControlTableur::InitFonctions() {
+    RemplitBarre();
+    emit BarreRefaite();
+}
+
+void ControlTableur::RemplitBarre() {
     MenuXP->Clear();
     MenuXP->setVisible(G_BarreOutilsPresente);
     if (!G_Table) return;
@@ -153,7 +156,7 @@ void ControlTableur::AddSsBoutonsValeursAttr(const QString& cle_bouton, const QS
                                              const QString& attr_lib, const QString& attr_val) {
     if (G_ModeFonctionnement == QLatin1String("MULTI_BASE")) return;
     const auto& table = G_frmMain().G_ListeTables.Item(nom_table);
-    const ListesValeurs l = LitListes(nom_table, attr_lib, attr_val);
+    const ListesValeurs l = LitListes(BD(), nom_table, attr_lib, attr_val);
     const QStringList type = table->ListeAttribut.Item(attr_val)->TypeAttr.split(QLatin1Char(':'));
     if (type.size() < 2) return;
     const QString& prefixe = type.at(1);
@@ -172,7 +175,7 @@ void ControlTableur::AddSsBoutonsListeAttrCadi(const QString& cle_bouton, const 
                                                const QString& attr_lib, const QString& attr_val, const QString&) {
     if (G_ModeFonctionnement == QLatin1String("MULTI_BASE")) return;
     G_frmMain().G_ListeTables.Item(nom_table);
-    const ListesValeurs l = LitListes(nom_table, attr_lib, attr_val);
+    const ListesValeurs l = LitListes(BD(), nom_table, attr_lib, attr_val);
     for (qsizetype i = 1; i <= l.libelles.Count(); ++i) {
         const QString& libelle = l.libelles.at(i - 1);
         if (libelle.isEmpty() || l.valeurs.Count() < i) continue;
@@ -206,7 +209,7 @@ void ControlTableur::MajBoutonSupprimer() {
     if (!attr || !*attr) return;
     const QString texte = MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), (*attr)->indice);
     if (texte == G_Table->SuppressionValAttr) {
-        if (liste_select.size() >= 2) return;
+        if (m_selection.Liste().size() >= 2) return;
         MenuXP->PutActif(QStringLiteral("DelArticle"), true);
     } else {
         MenuXP->PutActif(QStringLiteral("DelArticle"), false);
@@ -218,6 +221,7 @@ void ControlTableur::PutVerrouille(bool etat_verrou) {
     AfficheZonesSaisie(false);
     for (const QString& cle : BarreTableur::ClesEdition()) MenuXP->PutActif(cle, !etat_verrou);
     for (const QString& prefixe : BarreTableur::PrefixesVerrou()) MenuXP->PutActifQdDebTag(prefixe, !etat_verrou);
+    emit VerrouPose(etat_verrou);
 }
 
 bool ControlTableur::CreationPermise() const {

@@ -19,7 +19,6 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
     if (lignes.size() - 1 > 100 && avec_wait)
         attente = ModuleWait::DebutAttente(QStringLiteral("Chargement Base de Données ..."), int(lignes.size()));
     long nb = 0;
-    auto& crochets = Crochets();
     // Each row pass asks for the sub-totals; they are computed once, after the last row.
     LotSsTotaux ss_totaux(*this);
     for (qsizetype i = 0; i < lignes.size(); ++i) {
@@ -29,11 +28,10 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
         long position = (a_la_fin || MSFlexGrid1->Row() <= 0) ? MSFlexGrid1->Rows() : MSFlexGrid1->Row() + 1;
         if (AddLigne(ligne, position, true, avec_filtre)) {
             ++nb;
-            if (G_Table && G_Table->DesactiverFormulesChargement) {
-                if (crochets.CalculeFormulesBckc) crochets.CalculeFormulesBckc(*this);
-            } else if (crochets.CalculeFormulesLigne) {
-                crochets.CalculeFormulesLigne(*this, !maj_all_formules);
-            }
+            if (G_Table && G_Table->DesactiverFormulesChargement)
+                CalculeFormulesBckc();
+            else
+                CalculeFormulesLigne(!maj_all_formules);
         }
         if (avec_wait) ModuleWait::MajProgressionAttente(int(i + 1));
     }
@@ -47,8 +45,8 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
         return 0;
     }
     if (G_Table->TriInitial) {
-        if (const auto* attr = G_Table->ListeAttribut.Find(G_Table->TriInitialAttr); attr && crochets.TrieColonne)
-            crochets.TrieColonne(*this, (*attr)->indice, G_Table->TriInitialAscendant ? 1 : 0);
+        if (const auto* attr = G_Table->ListeAttribut.Find(G_Table->TriInitialAttr))
+            TrieColonne((*attr)->indice, G_Table->TriInitialAscendant);
     }
     if (attente) ModuleWait::FinAttente();
     SetRedraw(true);
@@ -124,8 +122,7 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
             MSFlexGrid1->AddItem(QString(), int(position_ligne));
         }
         // Selected rows below the new one move down with their cells.
-        for (long& r : liste_select)
-            if (r >= position_ligne) ++r;
+        m_selection.InsereLigne(position_ligne);
     }
 
     nb_lignes = MSFlexGrid1->Rows() - 1;
@@ -170,14 +167,12 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
 
     if (!marques.separateur) AfficheCellule(tab_valeurs, marques.titre, marques.sommaire);
 
-    auto& crochets = Crochets();
-    if (G_frmMain().G_Application && G_frmMain().G_Application->GestionStock && G_ModeFonctionnement != QLatin1String("ARCHIVE") && EstTableStock() &&
-        crochets.AfficheColonnesStock)
-        crochets.AfficheColonnesStock(*this);
+    if (G_frmMain().G_Application && G_frmMain().G_Application->GestionStock &&
+        G_ModeFonctionnement != QLatin1String("ARCHIVE") && EstTableStock())
+        AfficheColonnesStock();
 
     MSFlexGrid1->SetRow(int(position_ligne));
-    if (!marques.separateur && crochets.AjusteHauteurLigne)
-        crochets.AjusteHauteurLigne(*this, !init_en_cours, MSFlexGrid1->Col());
+    if (!marques.separateur) AjusteHauteurLigne(!init_en_cours, MSFlexGrid1->Col());
     if (!init_en_cours) {
         SelectLigneClick(QStringLiteral("CLICK"));
         G_DonneesModifies = true;

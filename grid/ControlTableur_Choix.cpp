@@ -85,7 +85,7 @@ void ControlTableur::PutTabCadi(const QString& str_les_attr_dico, const QString&
             }
             if (!egal) continue;
             CocheCadi(i, true);
-            if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+            CalculeFormulesLigne(false);
             break;
         }
     }

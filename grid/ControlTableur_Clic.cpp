@@ -44,23 +44,23 @@ void ControlTableur::ClickCellule(int colonne) {
 
 void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
     GrilleFlex* g = MSFlexGrid1;
-    const bool redirige = m_clic_redirige;
-    m_clic_redirige = false;
+    const bool redirige = m_editeurs.clic_redirige;
+    m_editeurs.clic_redirige = false;
     if (G_DblClick_EnCours || !tableur_pret || import_cab_en_cours || !G_Table || g->Cols() < 1 || g->Rows() < 1 ||
-        m_clic_en_cours)
+        m_editeurs.clic_en_cours)
         return;
     // While the number box holds a refused text the focus stays in it: a click elsewhere in
     // the grid would give the box another cell to write into.
     if (NombreRefuse()) return;
-    if (!redirige) m_redirections.Commence();
+    if (!redirige) m_editeurs.redirections.Commence();
 
-    m_clic_en_cours = true;
+    m_editeurs.clic_en_cours = true;
     setCursor(Qt::WaitCursor);
     auto sortie = [&] {
         unsetCursor();
-        m_clic_en_cours = false;
+        m_editeurs.clic_en_cours = false;
     };
-    m_dossier_attachements = table_pere ? table_pere->dossier : G_Table->dossier;
+    m_editeurs.dossier_attachements = table_pere ? table_pere->dossier : G_Table->dossier;
 
     for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
                        static_cast<QWidget*>(ZoneSaisieRefStock)})
@@ -73,7 +73,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         AfficheEditeurs(false);
         if (!titres_presents && !separateurs_presents && !ss_totaux_presents) {
             DeselectTout();
-            if (Crochets().TrieColonne) Crochets().TrieColonne(*this, g->Col(), 1);
+            TrieColonne(g->Col(), true);
         }
         SetRedraw(true);
         sortie();
@@ -92,7 +92,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
 
     if (ClassAttribut* attr = attribut()) {
         const int col = g->Col();
-        if (G_FenetresTableur().CalculeFormulesClick) G_FenetresTableur().CalculeFormulesClick(*this);
+        CalculeFormulesClick();
         if (attr->TypeAttr == QLatin1String("CADI") && attr->Modifiable && !tab_verrou_attr[size_t(col)]) {
             const QString avant = g->Text();
             const QString apres = ClicTableur::BasculeCadi(avant);
@@ -139,8 +139,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
             g->SetCellForeColor(quint32(CouleurBlanc));
             DesurligneLigne();
             g->SetCol(0);
-            for (qsizetype k = liste_select.size() - 1; k >= 0; --k)
-                if (liste_select.at(k) == ligne) liste_select.removeAt(k);
+            m_selection.Retire(ligne);
         }
     }
 
@@ -157,19 +156,19 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         if (!nom.isEmpty()) {
             const auto* cible = G_Table->ListeAttribut.Find(nom);
             const int vers = cible && *cible ? (*cible)->indice : 0;
-            if (vers >= 1 && vers <= nb_attr && vers < g->Cols() && m_redirections.Accepte(g->Col(), vers)) {
+            if (vers >= 1 && vers <= nb_attr && vers < g->Cols() && m_editeurs.redirections.Accepte(g->Col(), vers)) {
                 sortie();
                 SetRedraw(true);
-                m_clic_redirige = true;
+                m_editeurs.clic_redirige = true;
                 ClickCellule(vers);
-                m_clic_redirige = false;
+                m_editeurs.clic_redirige = false;
                 return;
             }
         }
     }
 
     Etape([&] {
-        m_aff_tel = m_aff_email = m_aff_dico = false;
+        m_editeurs.aff_tel = m_editeurs.aff_email = m_editeurs.aff_dico = false;
         for (QPushButton* b : {bout_tel, bout_email, bout_dico})
             if (b) b->hide();
     });
@@ -197,7 +196,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
             ZoneSelect->show();
             ZoneSelect->raise();
             ZoneSelect->setFocus();
-            if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, g->Col());
+            AjusteHauteurLigne(true, g->Col());
         });
         FinClic();
         return;
@@ -215,7 +214,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
 
     const int col = g->Col();
     Etape([&] {
-        if (attr->Modifiable && Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+        if (attr->Modifiable) CalculeFormulesLigne(false);
     });
     const bool colonne_table = ClicTableur::EstColonneTable(attr->TypeAttr);
     Etape([&] {
@@ -231,12 +230,12 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
 
 void ControlTableur::FinClic() {
     Etape([&] {
-        if (Crochets().MajBoutonSupprimer) Crochets().MajBoutonSupprimer(*this);
+        MajBoutonSupprimer();
     });
     SetRedraw(true);
     if (ClassAttribut* attr = Attribut(MSFlexGrid1->Col())) Etape([&] { EtapeRefStock(*attr); });
     unsetCursor();
-    m_clic_en_cours = false;
+    m_editeurs.clic_en_cours = false;
 }
 
 bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {
@@ -244,11 +243,11 @@ bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {
     const QString cellule = g->Text();
     const int gauche = GaucheCellule();
     const int largeur = Twips::VersPixels(g->ColWidth(g->Col()));
-    m_remplissage_editeur = true;
+    m_editeurs.remplissage = true;
     struct Fin {
         bool& drapeau;
         ~Fin() { drapeau = false; }
-    } fin{m_remplissage_editeur};
+    } fin{m_editeurs.remplissage};
 
     switch (ClicTableur::ActionDuType(attr.TypeAttr)) {
     case Action::Texte:
@@ -325,48 +324,27 @@ bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {
     return false;
 }
 
-QWidget* ControlTableur::EditeurDe(ClicTableur::Editeur e) const {
-    switch (e) {
-    case Editeur::Texte: return ZoneTexte;
-    case Editeur::Chaine: return ZoneChaine;
-    case Editeur::Date: return ZoneSaisieDate;
-    case Editeur::Stock: return ZoneSaisieStock;
-    case Editeur::RefStock: return ZoneSaisieRefStock;
-    case Editeur::Dico: return ZoneDico;
-    case Editeur::Point: return ZonePoint;
-    case Editeur::Aide: return ZoneAide;
-    case Editeur::Numerique: return ZoneNumerique;
-    case Editeur::Couleur: return ZoneCouleur;
-    case Editeur::Select: return ZoneSelect;
-    case Editeur::Aucun:
-    case Editeur::AjusteSeul: break;
-    }
-    return nullptr;
-}
+QWidget* ControlTableur::EditeurDe(ClicTableur::Editeur e) const { return m_editeurs.Editeur(e, ZoneSelect); }
 
 void ControlTableur::ActivationEditeur(ClassAttribut& attr) {
     GrilleFlex* g = MSFlexGrid1;
-    col_saisie = g->Col();
-    ligne_saisie = g->Row();
+    m_editeurs.colonne = g->Col();
+    m_editeurs.ligne = g->Row();
     if (g->ColWidth(g->Col()) <= 10 || G_Table->ModeVisualisation) return;
-    saisie_en_cours = true;
+    m_editeurs.en_cours = true;
 
     const Editeur e = ClicTableur::EditeurDuType(attr.TypeAttr);
     if (e == Editeur::Aucun) return;
     if (QWidget* zone = EditeurDe(e)) {
         zone->show();
         zone->raise();
-        if (e == Editeur::Chaine) {
-            bout_tel->setVisible(m_aff_tel);
-            bout_email->setVisible(m_aff_email);
-            bout_dico->setVisible(m_aff_dico);
-        }
+        if (e == Editeur::Chaine) m_editeurs.MontreBoutonsCote();
         zone->setFocus();
     } else if (e != Editeur::AjusteSeul) {
         return;
     }
     PlaceZoneSaisie();
-    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, g->Col());
+    AjusteHauteurLigne(true, g->Col());
 }
 
 int ControlTableur::GaucheCellule() const {

@@ -17,18 +17,8 @@
 
 namespace {
 
-// A general reference read as text: the formulas' resolver when there is one; without it
-// "OBJET." and a field of the parent record, any other name standing for itself.
-QString ValeurReference(ControlTableur& t, const QString& nom, const ClassTable* table_pere) {
-    if (const auto& f = G_FenetresTableur().ValAttrGeneral) return f(t, nom);
-    const qsizetype point = nom.indexOf('.');
-    if (table_pere && nom.left(point).compare(QLatin1String("OBJET"), Qt::CaseInsensitive) == 0) {
-        const auto* a = table_pere->ListeAttribut.Find(nom.mid(point + 1));
-        if (!a || (*a)->indice < 1 || (*a)->indice > ControlTableur::NbMaxAttributs) return QString();
-        return Divers::RetireBalisesStyle(t.ValeurPere((*a)->indice));
-    }
-    return nom;
-}
+// A general reference read as text, through the formulas' resolver.
+QString ValeurReference(ControlTableur& t, const QString& nom) { return FormulesTableur::ValAttrGeneral(t, nom); }
 
 } // namespace
 
@@ -60,7 +50,7 @@ void ControlTableur::InitColonnesAvecValeurs(const QString& valeurs, const QStri
         if (!ok || !std::isfinite(lu)) continue;
         const int largeur = int(std::clamp(Nombres::Arrondi(lu, 0), double(INT_MIN), double(INT_MAX)));
         if (nom.contains('.')) {
-            for (const QString& morceau : ValeurReference(*this, nom, table_pere.get()).split(';'))
+            for (const QString& morceau : ValeurReference(*this, nom).split(';'))
                 if (auto* a = G_Table->ListeAttribut.Find(morceau)) (*a)->LargeurColonne = largeur;
         } else if (auto* a = G_Table->ListeAttribut.Find(nom)) {
             (*a)->LargeurColonne = largeur;

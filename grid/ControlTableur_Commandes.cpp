@@ -3,6 +3,7 @@
 #include "controls/ControlMenuBar.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "core/services/AccesReserve.h"
 #include "core/EtatApplication.h"
 #include "core/services/MultiUser.h"
 #include "core/services/mot_de_passe.h"
@@ -23,11 +24,7 @@ class SourceGrille : public SourceValAttrGeneral {
 public:
     explicit SourceGrille(ControlTableur& t) : m_t(t) {}
     QVariant GetValAttrGeneral(const QString& nom, const QString&, const QString&) override {
-        if (const auto& f = G_FenetresTableur().ValAttrGeneral) return f(m_t, nom);
-        if (m_t.G_Table)
-            if (const auto* a = m_t.G_Table->ListeAttribut.Find(nom); a && *a)
-                return m_t.GetUnAttrLigneCourante((*a)->indice);
-        return nom;
+        return FormulesTableur::ValAttrGeneral(m_t, nom);
     }
 
 private:
@@ -160,7 +157,7 @@ void ControlTableur::CommandeStyle(const QString& cle) {
         g->SetCellFontUnderline(etat);
     }
     MenuXP->PutCoche(cle, etat);
-    if (const auto& f = Crochets().AjusteHauteurLigne) f(*this, true, g->Col());
+    AjusteHauteurLigne(true, g->Col());
     G_DonneesModifies = true;
 }
 
@@ -168,9 +165,9 @@ void ControlTableur::CommandeNouvelleLigne() {
     GrilleFlex* g = MSFlexGrid1;
     SetRedraw(false);
     DeselectTout();
-    ControlBD* bd = G_frmMain().ControlBD;
+    ControlBD* bd = &BD();
     // The grid's own lock and write state, whatever the button showed.
-    if (!G_Table->ModeVisualisation && CreationPermise() && bd) {
+    if (!G_Table->ModeVisualisation && CreationPermise()) {
         QString texte;
         bool cree = true;
         try {
@@ -197,7 +194,7 @@ void ControlTableur::CommandeNouvelleLigne() {
                     ClickCellule((*a)->indice);
             }
             AddIdLigneCouranteMaj();
-            ligne_choisie = true;
+            m_selection.PoseLigneChoisie(true);
         }
     }
     SetRedraw(true);
@@ -207,8 +204,8 @@ void ControlTableur::CommandeLigneSpeciale(const QString& cle) {
     GrilleFlex* g = MSFlexGrid1;
     SetRedraw(false);
     DeselectTout();
-    ControlBD* bd = G_frmMain().ControlBD;
-    if (!G_Table->ModeVisualisation && !verrouille && TableEcrivable() && G_Table->Creation && bd) {
+    ControlBD* bd = &BD();
+    if (!G_Table->ModeVisualisation && !verrouille && TableEcrivable() && G_Table->Creation) {
         try {
             QString texte = bd->GetNouvelleInstance(*G_Table, nullptr, cle == QLatin1String("Titre"),
                                                     cle == QLatin1String("Separateur"),
@@ -231,8 +228,7 @@ void ControlTableur::CommandeSupprimer() {
     bool acces = true;
     const QString& droit = G_Table->SuppressionAppliDemande;
     if (!droit.isEmpty() && !mot_de_passe::IsDroit(MultiUser::G_Utilisateur, droit, QStringLiteral("E"))) {
-        const auto& f = G_FonctionsTableur().AccesReserve;
-        acces = f && f(droit);
+        acces = AccesReserve::DemandeAcces(droit);
         update();
         QCoreApplication::processEvents();
     }
@@ -242,7 +238,7 @@ void ControlTableur::CommandeSupprimer() {
     }
     SetRedraw(false);
     if (!G_Table->ModeVisualisation) {
-        if (liste_select.size() > 1)
+        if (m_selection.Liste().size() > 1)
             DelLignesSelect(true, false);
         else
             DelLigne(true, false);
@@ -269,7 +265,7 @@ void ControlTableur::MenuXP_SsBoutonClick(const QString& Cle, const QString& tag
                 g->SetCellFontSize(BarreTableur::TailleDeCle(Cle));
             else
                 g->SetCellAlignment(BarreTableur::AlignementDeCle(Cle));
-            if (const auto& f = Crochets().AjusteHauteurLigne) f(*this, true, g->Col());
+            AjusteHauteurLigne(true, g->Col());
             G_DonneesModifies = true;
             break;
         case C::Couleur:

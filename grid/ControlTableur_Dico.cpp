@@ -66,12 +66,7 @@ QString CheminPage(const QString& dossier, const QString& numero) {
 } // namespace
 
 QString ControlTableur::ValeurAttrGenerale(const QString& nom_attr_gene) {
-    if (const auto& f = G_FenetresTableur().ValAttrGeneral) return f(*this, nom_attr_gene);
-    for (int i = 1; i <= NbAttributs(); ++i)
-        if (ClassAttribut* a = Attribut(i); a && a->Nom.compare(nom_attr_gene, Qt::CaseInsensitive) == 0)
-            return Divers::RetireBalisesStyle(GetUnAttrLigneCourante(i));
-    // A name that is no field stands for itself.
-    return nom_attr_gene;
+    return FormulesTableur::ValAttrGeneral(*this, nom_attr_gene);
 }
 
 QString ControlTableur::RemplaceAttrParValeurs(const QString& texte_filtre) {
@@ -191,7 +186,7 @@ void ControlTableur::CallbackBoutonDico(ClassTable& table, const QString& DescCa
             }
             if (table.TableDansBaseMySql) AddIdLigneCouranteMaj();
         }
-        if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+        CalculeFormulesLigne(false);
     } catch (const std::exception&) {
         const QString detail = i >= 1 && i <= 49 ? sources[size_t(i)] + QLatin1Char('>') + destinations[size_t(i)]
                                                  : QString();
@@ -227,7 +222,7 @@ void ControlTableur::CallbackBoutonAideCadi(ClassTable& table, const QString& De
             g->SetTextMatrix(R, dest.indice, *texte);
             if (cible.TableDansBaseMySql) AddIdLigneCouranteMaj();
         }
-        if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+        CalculeFormulesLigne(false);
     } catch (const std::exception&) {
         Plateforme::MsgBox(QStringLiteral("Erreur callback CallbackBoutonAideCadi"), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));

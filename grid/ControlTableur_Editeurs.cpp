@@ -33,112 +33,40 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-
-void Fond(QWidget* w, const QString& couleur) {
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(couleur));
-}
-
-} // namespace
-
 void ControlTableur::CreeEditeurs() {
-    ZoneTexte = new QPlainTextEdit(this);
-    ZoneTexte->setTabChangesFocus(true);
-    ZoneTexte->setFrameShape(QFrame::NoFrame);
-    // The row grows with the text instead.
-    ZoneTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ZoneTexte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ZoneChaine = new QLineEdit(this);
-    ZoneChaine->setFrame(false);
-    ZoneNumerique = new QLineEdit(this);
-    ZoneNumerique->setFrame(false);
-    ZoneNumerique->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A dictionary cell takes only a value of its list; the help list also takes free text.
-    ZoneDico = new QComboBox(this);
-    ZoneDico->setEditable(false);
-    ZoneAide = new QComboBox(this);
-    ZoneAide->setEditable(true);
-    ZoneCouleur = new QPushButton(this);
-    ZoneSaisieDate = new ControlDate(this);
-    ZonePoint = new ControlPoint(this);
-    if (HoteTableur& hote = HoteTableur::Courant(); hote.Disponible(HoteTableur::Service::EditeurStock)) {
-        ZoneSaisieStock = hote.CreeEditeurStock(this, false);
-        ZoneSaisieRefStock = hote.CreeEditeurStock(this, true);
-    }
-    bout_tel = new QPushButton(this);
-    bout_email = new QPushButton(this);
-    bout_dico = new QPushButton(this);
-    for (QPushButton* b : {bout_tel, bout_email, bout_dico}) {
-        b->resize(Twips::VersPixels(300), Twips::VersPixels(300));
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    // The boxes and lists show over the cell in light orange.
-    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
-                       static_cast<QWidget*>(ZoneNumerique), static_cast<QWidget*>(ZoneDico),
-                       static_cast<QWidget*>(ZoneAide)})
-        Fond(w, QStringLiteral("#ffe0c0"));
+    m_editeurs.Cree(this);
     for (QWidget* w : Editeurs()) w->hide();
-    for (QPushButton* b : {bout_tel, bout_email, bout_dico}) b->hide();
 }
 
-QList<QWidget*> ControlTableur::Editeurs() const {
-    QList<QWidget*> l;
-    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
-                       static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
-                       static_cast<QWidget*>(ZoneSaisieRefStock), static_cast<QWidget*>(ZoneNumerique),
-                       static_cast<QWidget*>(ZoneDico), static_cast<QWidget*>(ZonePoint),
-                       static_cast<QWidget*>(ZoneAide), static_cast<QWidget*>(ZoneCouleur),
-                       static_cast<QWidget*>(ZoneSelect)})
-        if (w) l.append(w);
-    return l;
-}
+QList<QWidget*> ControlTableur::Editeurs() const { return m_editeurs.Liste(ZoneSelect); }
 
-void ControlTableur::AfficheEditeurs(bool visible) {
-    for (QWidget* w : Editeurs()) w->setVisible(visible);
-    if (!visible)
-        for (QPushButton* b : {bout_tel, bout_email, bout_dico})
-            if (b) b->hide();
-}
+void ControlTableur::AfficheEditeurs(bool visible) { m_editeurs.Affiche(visible, ZoneSelect); }
 
 // ---- Focus and write-back ----
 
-void ControlTableur::EntreeEditeur(QWidget* zone) {
-    saisie_en_cours = true;
-    if (zone == ZoneTexte) ZoneTexte->selectAll();
-    if (zone == ZoneChaine) ZoneChaine->selectAll();
-    if (zone == ZoneNumerique) {
-        // Coming back after a refused move keeps the caret where the user left it.
-        if (!m_retour_nombre) ZoneNumerique->selectAll();
-        Fond(ZoneNumerique, ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text()) ? QStringLiteral("#ffffff")
-                                                                                      : QStringLiteral("#ff0000"));
-    }
-}
-
-bool ControlTableur::NombreRefuse() const {
-    return ZoneNumerique && !ZoneNumerique->isHidden() && !ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text());
-}
+void ControlTableur::EntreeEditeur(QWidget* zone) { m_editeurs.Entree(zone); }
 
 void ControlTableur::SortieEditeur(QWidget* zone, QWidget* vers) {
     if (zone == ZoneSaisieDate && ZoneSaisieDate->G_ChoixDateEnCours) return;
     // A refused number keeps the focus within its window: the move is cancelled.
     if (zone == ZoneNumerique && vers && vers->window() == window() && NombreRefuse()) {
-        m_retour_nombre = true;
+        m_editeurs.retour_nombre = true;
         ZoneNumerique->setFocus(Qt::OtherFocusReason);
-        m_retour_nombre = false;
+        m_editeurs.retour_nombre = false;
         return;
     }
-    saisie_en_cours = false;
+    m_editeurs.en_cours = false;
     if (ligne_supprimee || ligne_ajoutee) return;
     const bool garde_ligne = zone == ZoneTexte || zone == ZoneSelect;
-    if (!garde_ligne && ligne_saisie >= MSFlexGrid1->Rows()) return;
+    if (!garde_ligne && m_editeurs.ligne >= MSFlexGrid1->Rows()) return;
     zone->hide();
 }
 
 void ControlTableur::EcritSaisie(const QString& valeur, bool choix_liste) {
-    if (!saisie_en_cours || m_remplissage_editeur) return;
+    if (!m_editeurs.en_cours || m_editeurs.remplissage) return;
     GrilleFlex* g = MSFlexGrid1;
-    const int r = int(ligne_saisie);
-    const int c = int(col_saisie);
+    const int r = int(m_editeurs.ligne);
+    const int c = int(m_editeurs.colonne);
     ClassAttribut* attr = Attribut(c);
     if (!attr || r < 1 || r >= g->Rows()) return;
     const QString texte = ClicTableur::ValeurSaisie(attr->TypeAttr, valeur);
@@ -162,25 +90,18 @@ void ControlTableur::EcritSaisie(const QString& valeur, bool choix_liste) {
 void ControlTableur::NumeriqueChange() {
     const QString texte = ZoneNumerique->text();
     const bool valide = ClicTableur::SaisieNumeriqueValide(texte);
-    Fond(ZoneNumerique, valide ? QStringLiteral("#ffffff") : QStringLiteral("#ff0000"));
+    EditeursTableur::Fond(ZoneNumerique, valide ? QStringLiteral("#ffffff") : QStringLiteral("#ff0000"));
     // A text that is no number stays in the box, red, and never reaches the cell.
     if (valide) EcritSaisie(texte);
 }
 
 void ControlTableur::CouleurClic() {
-    if (!saisie_en_cours) return;
-    const auto& choix = G_FenetresTableur().ChoisirUneCouleur;
-    int couleur = -1;
-    if (choix) {
-        couleur = choix(0);
-    } else {
-        ControlBD bd;
-        couleur = ChoixBD(bd).ChoisirUneCouleur(0);
-    }
+    if (!m_editeurs.en_cours) return;
+    const int couleur = ChoixBD(BD()).ChoisirUneCouleur(0);
     if (couleur == -1) return;
     GrilleFlex* g = MSFlexGrid1;
-    const int r = int(ligne_saisie);
-    const int c = int(col_saisie);
+    const int r = int(m_editeurs.ligne);
+    const int c = int(m_editeurs.colonne);
     if (r < 1 || r >= g->Rows() || c < 1 || c >= g->Cols()) return;
     g->SetTextMatrix(r, c, QString::number(couleur));
     const int ligne = g->Row();
@@ -191,7 +112,7 @@ void ControlTableur::CouleurClic() {
     g->SetCellForeColor(quint32(couleur));
     g->SetRow(ligne);
     g->SetCol(colonne);
-    Fond(ZoneCouleur, GrilleFlex::VersQColor(quint32(couleur)).name());
+    EditeursTableur::Fond(ZoneCouleur, GrilleFlex::VersQColor(quint32(couleur)).name());
     G_DonneesModifies = true;
 }
 
@@ -205,9 +126,9 @@ void ControlTableur::PlaceBoutonsCote(ClassAttribut& attr) {
         if (verrou && bouton->ActifSiAttrVerrouille != QLatin1String("OUI")) continue;
         QPushButton* b = nullptr;
         switch (ClicTableur::BoutonDuDescripteur(bouton->DescBouton)) {
-        case ClicTableur::BoutonCote::Tel: b = bout_tel; m_aff_tel = true; break;
-        case ClicTableur::BoutonCote::Email: b = bout_email; m_aff_email = true; break;
-        case ClicTableur::BoutonCote::Dico: b = bout_dico; m_aff_dico = true; break;
+        case ClicTableur::BoutonCote::Tel: b = bout_tel; m_editeurs.aff_tel = true; break;
+        case ClicTableur::BoutonCote::Email: b = bout_email; m_editeurs.aff_email = true; break;
+        case ClicTableur::BoutonCote::Dico: b = bout_dico; m_editeurs.aff_dico = true; break;
         case ClicTableur::BoutonCote::Aucun: break;
         }
         if (!b) continue;
@@ -227,7 +148,7 @@ void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, i
     QComboBox* zone = dico ? ZoneDico : ZoneAide;
     zone->clear();
     try {
-        ControlBD bd;
+        ControlBD& bd = BD();
         if (a == ClicTableur::Action::Dico || a == ClicTableur::Action::Aide)
             ChoixBD(bd).InitComboBoxWithType(*zone, attr.TypeAttr);
         else if (a == ClicTableur::Action::LienDico || a == ClicTableur::Action::LienAide)
@@ -257,9 +178,7 @@ QString ControlTableur::ValeursColonnesLigne() const {
     return ClicTableur::ValeursLigne(v);
 }
 
-QString ControlTableur::NouveauNoInstance() {
-    ControlBD bd;
-    return bd.GetNomFichierInstance();
+QString ControlTableur::NouveauNoInstance() { return BD().GetNomFichierInstance();
 }
 
 void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
@@ -324,7 +243,7 @@ void ControlTableur::OuvrePhotoLectureSeule(ClassAttribut& attr) {
         a.taille_zone = attr.TypeAttr.mid(6);
         a.no_instances = g->Text();
         a.rep_photo = G_RepPhotos;
-        a.dossier_pere = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_dossier_attachements);
+        a.dossier_pere = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_editeurs.dossier_attachements);
         a.Modifiable = false;
         SetRedraw(true);
         HoteTableur::Courant().Photo(a);
@@ -371,7 +290,7 @@ void ControlTableur::BrancheTable(ClassAttribut& attr, bool tablo) {
         g->SetText(sortie.str_valeur);
         G_DonneesModifies = true;
     }
-    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    CalculeFormulesLigne(false);
     if (tablo && G_Table->SaveDesQueModif && table_pere) {
         HoteTableur::Courant().EnregistreSousTable(*this, *table_pere);
     }
@@ -415,7 +334,7 @@ void ControlTableur::BrancheInfos(ClassAttribut& attr) {
         g->SetText(sortie.str_valeur);
         G_DonneesModifies = true;
     }
-    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    CalculeFormulesLigne(false);
     try {
         if (GetLigneCourante(false) != avant) G_DonneesModifies = true;
     } catch (const std::exception&) {
@@ -490,7 +409,7 @@ void ControlTableur::EtapePhoto(ClassAttribut& attr) {
         unsetCursor();
         return;
     }
-    const QString dossier = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_dossier_attachements);
+    const QString dossier = ClicTableur::DossierPhotos(attr.DossierPerePhotos, m_editeurs.dossier_attachements);
     const int ligne = g->Row();
     ArgsPhoto a;
     a.nom_table = G_Table->NomTable;
@@ -510,7 +429,7 @@ void ControlTableur::EtapePhoto(ClassAttribut& attr) {
     } else {
         g->SetCellPicture(QPixmap());
     }
-    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, false, 0);
+    AjusteHauteurLigne(false, 0);
     unsetCursor();
 }
 

@@ -40,8 +40,6 @@ void ControlTableur::BrancheEvenements() {
     if (m_branche || !MSFlexGrid1) return;
     m_branche = true;
     CreeEditeurs();
-    if (!Crochets().AfficheZonesSaisie)
-        Crochets().AfficheZonesSaisie = [](ControlTableur& t, bool visible) { t.AfficheEditeurs(visible); };
 
     GrilleFlex* g = MSFlexGrid1;
     connect(g, &GrilleFlex::MouseDown, this, &ControlTableur::FlexGrid_MouseDown);
@@ -141,7 +139,7 @@ void ControlTableur::FlexGrid_Click() {
             }
         }
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, D);
-        ligne_choisie = true;
+        m_selection.PoseLigneChoisie(true);
     } else {
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, false);
     }
@@ -249,7 +247,7 @@ void ControlTableur::FlexGrid_DblClick() {
                                                                      windows))
                 g->SetTextMatrix(g->Row(), i, *tampon);
     }
-    if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    CalculeFormulesLigne(false);
     SetRedraw(true);
     QCoreApplication::processEvents();
 
@@ -272,26 +270,26 @@ void ControlTableur::FlexGrid_DblClick() {
 }
 
 void ControlTableur::bout_tel_Click() {
-    if (m_bout_en_cours) return;
-    m_bout_en_cours = true;
+    if (m_editeurs.bout_en_cours) return;
+    m_editeurs.bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_tel->property("Tag").toString()))
         HoteTableur::Courant().Telephone(ValeurAttrGenerale(*champ));
-    m_bout_en_cours = false;
+    m_editeurs.bout_en_cours = false;
 }
 
 void ControlTableur::bout_email_Click() {
-    if (m_bout_en_cours) return;
-    m_bout_en_cours = true;
+    if (m_editeurs.bout_en_cours) return;
+    m_editeurs.bout_en_cours = true;
     if (const auto champ = ClicTableur::ChampDuBouton(bout_email->property("Tag").toString()))
         HoteTableur::Courant().NouveauMessage(ValeurAttrGenerale(*champ));
-    m_bout_en_cours = false;
+    m_editeurs.bout_en_cours = false;
 }
 
 void ControlTableur::bout_dico_Click() {
-    if (m_bout_en_cours || !G_Table) return;
+    if (m_editeurs.bout_en_cours || !G_Table) return;
     const QString tag = bout_dico->property("Tag").toString();
     if (!ClicTableur::TagDicoValide(tag)) return;
-    m_bout_en_cours = true;
+    m_editeurs.bout_en_cours = true;
     setCursor(Qt::WaitCursor);
     G_DblClick_EnCours = true;
     if (tag.section(QLatin1Char(':'), 0, 0) == QLatin1String("AIDE_CADI"))
@@ -300,5 +298,5 @@ void ControlTableur::bout_dico_Click() {
         CallbackBoutonDico(*G_Table, tag);
     G_DblClick_EnCours = false;
     unsetCursor();
-    m_bout_en_cours = false;
+    m_editeurs.bout_en_cours = false;
 }

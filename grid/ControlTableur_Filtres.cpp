@@ -15,7 +15,6 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <QApplication>
-#include <optional>
 
 namespace {
 
@@ -29,16 +28,9 @@ bool BoutonPresent(const ControlMenuBar& barre, const QString& cle) {
 
 } // namespace
 
-ControlTableur::ServicesColonnes& ControlTableur::CrochetsColonnes() {
-    static ServicesColonnes services;
-    return services;
-}
-
 void ControlTableur::InitFiltres() {
     if (!G_Table || G_Table->FiltreDejaInitialise) return;
-    // The run's database control reads the other tables' values; a grid used on its own has none.
-    std::optional<ControlBD> local;
-    ControlBD& bd = G_frmMain().ControlBD ? *G_frmMain().ControlBD : local.emplace();
+    ControlBD& bd = BD();
     for (const auto& filtre : *G_Table->ListeDesFiltres) {
         if (!filtre) continue;
         switch (FiltresTable::LitDescription(*filtre, bd)) {
@@ -106,10 +98,7 @@ void ControlTableur::AfficheFiltre() {
     if (!G_Table || G_Table->ListeDesFiltres.isEmpty()) return;
     frmFiltre dialogue(window());
     // The shown columns and the filter menu are those of the grid whose filters are set.
-    dialogue.ColonnesAffichees = [this] {
-        auto& f = CrochetsColonnes().GetColonnesAfficheesEnCours;
-        return f ? f(*this) : QString();
-    };
+    dialogue.ColonnesAffichees = [this] { return GetColonnesAfficheesEnCours(); };
     dialogue.RefaitMenuFiltres = [this] { InitFiltresPredefinis(); };
     dialogue.PutInitColonnesDansFiltreDefaut = [this](bool avec) { G_InitColonnesDansFiltreDefaut = avec; };
     const QString categorie = G_Table->ListeDesFiltres.at(0) ? G_Table->ListeDesFiltres.at(0)->CategFiltre : QString();
@@ -145,7 +134,7 @@ bool ControlTableur::AppliqueFiltrePredefini(const QString& def_filtre, bool& co
     QStringList colonnes;
     const bool applique = FiltresTable::AppliqueDefinition(*G_Table->ListeDesFiltres, def_filtre, &colonnes);
     for (const QString& valeurs : colonnes) {
-        if (auto& f = CrochetsColonnes().InitColonnesAvecValeurs) f(*this, valeurs, QStringLiteral("|"));
+        InitColonnesAvecValeurs(valeurs, QStringLiteral("|"));
         colonnes_appliquees = true;
     }
     return applique;

@@ -35,10 +35,6 @@ QHash<QString, RappelTableur> FonctionsTableur::RappelsDeLaGrille() {
     };
 }
 
-std::function<bool(const QString&)> FonctionsTableur::AccesReserveParDefaut() {
-    return [](const QString& droit) { return AccesReserve::DemandeAcces(droit); };
-}
-
 void MessageIndisponible() {
     Plateforme::MsgBox(QStringLiteral("Cette fonction n'est pas disponible dans cette version du programme."),
                        Plateforme::Boutons::OK, QStringLiteral("Attention"));
@@ -47,12 +43,12 @@ void MessageIndisponible() {
 void ControlTableur::Callback(const QString& desc_callback) {
     const BarreTableur::Rappel r = BarreTableur::RappelDe(desc_callback);
     if (r.nom.isEmpty()) return;
-    if (!BarreTableur::SelectionConvient(r, liste_select.size())) {
+    if (!BarreTableur::SelectionConvient(r, m_selection.Liste().size())) {
         Plateforme::MsgBox(r.message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return;
     }
     if (r.nom == QLatin1String("CallbackIMPORT_CAB")) return CallbackIMPORT_CAB(r.argument);
-    if (r.nom == QLatin1String("CallbackEXPORT_CAB")) return CallbackEXPORT_CAB(liste_select, r.argument);
+    if (r.nom == QLatin1String("CallbackEXPORT_CAB")) return CallbackEXPORT_CAB(m_selection.Liste(), r.argument);
     if (r.nom == QLatin1String("CalculFormulesListeAffichee")) return CalculFormulesListeAffichee(true);
     // The column chooser is reached as a right click in the header row.
     if (r.nom == QLatin1String("ColonnesAffichees")) return FlexGrid_MouseDown(2, 0, 0, 0);
@@ -61,7 +57,7 @@ void ControlTableur::Callback(const QString& desc_callback) {
     ArgsRappel a;
     a.desc = r.argument;
     a.avec_creation = r.avec_creation;
-    if (r.selection != BarreTableur::Rappel::Selection::Aucune) a.selection = liste_select;
+    if (r.selection != BarreTableur::Rappel::Selection::Aucune) a.selection = m_selection.Liste();
     if (r.remplace_crochets && fonctions.RemplaceAttrEntreCrochets)
         a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
     // A copy: the handler may open windows that change the registry.
@@ -116,12 +112,11 @@ void ControlTableur::CalculFormulesListeAffichee(bool avec_attente) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     DeselectTout();
     const bool attente = avec_attente && ModuleWait::DebutAttente(QStringLiteral("Calcul en cours"), g->Rows());
-    const auto& calcul = Crochets().CalculeFormulesLigne;
     // Every row pass ends with the sub-totals: they are computed once, after the last row.
     LotSsTotaux ss_totaux(*this);
     for (int r = 1; r < g->Rows(); ++r) {
         g->SetRow(r);
-        if (calcul) calcul(*this, false);
+        CalculeFormulesLigne(false);
         if (avec_attente) ModuleWait::MajProgressionAttente(r);
     }
     ss_totaux.Termine();
@@ -133,8 +128,7 @@ void ControlTableur::CalculFormulesListeAffichee(bool avec_attente) {
 void ControlTableur::CallbackCLE(const QString& DescCallback) {
     if (!verrouille) return;
     const QString droit = DescCallback.mid(4);
-    const auto& acces = G_FonctionsTableur().AccesReserve;
-    if (!acces || !acces(droit)) {
+    if (!AccesReserve::DemandeAcces(droit)) {
         Plateforme::MsgBox(QStringLiteral("Autorisation refusée !!"), Plateforme::Boutons::OK);
         return;
     }

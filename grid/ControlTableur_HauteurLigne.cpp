@@ -97,7 +97,7 @@ void ControlTableur::PlaceZoneTexte() {
 
 void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police) {
     if (demarrage_en_cours || !G_Table) return;
-    if (formules_avant && Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    if (formules_avant) CalculeFormulesLigne(false);
     GrilleFlex* g = MSFlexGrid1;
     ajustement_en_cours = true;
     const bool styles = G_Table->CellulesAvecStyle;
@@ -131,7 +131,7 @@ void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police)
 
 void ControlTableur::AjusteHauteurLigneCol(bool formules_avant, int colonne) {
     if (demarrage_en_cours || !G_Table) return;
-    if (formules_avant && Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+    if (formules_avant) CalculeFormulesLigne(false);
     GrilleFlex* g = MSFlexGrid1;
     ajustement_en_cours = true;
     const bool styles = G_Table->CellulesAvecStyle;

@@ -55,7 +55,7 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
 
 QString ControlTableur::GetLigneNo(long no_ligne, bool ControlerClickSurLigne) {
     if (MSFlexGrid1->Row() <= 0) return QString();
-    if (ControlerClickSurLigne && !ligne_choisie) return QString();
+    if (ControlerClickSurLigne && !m_selection.LigneChoisie()) return QString();
     const bool turbo = G_Table && G_Table->TurboAfficheTable;
     QStringList valeurs;
     for (int c = 1; c < MSFlexGrid1->Cols(); ++c) {

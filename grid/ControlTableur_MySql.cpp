@@ -55,9 +55,9 @@ QString ControlTableur::GetIdPereMySql() const {
 void ControlTableur::CreerTousLesObjetsSql() {
     GrilleFlex* g = MSFlexGrid1;
     SetRedraw(false);
-    ControlBD* bd = G_frmMain().ControlBD;
+    ControlBD* bd = &BD();
     const int derniere = g->Row();
-    for (int r = 1; G_Table && bd && r <= derniere && r < g->Rows(); ++r) {
+    for (int r = 1; G_Table && r <= derniere && r < g->Rows(); ++r) {
         g->SetRow(r);
         DeselectTout();
         SelectLigneClick(QStringLiteral("NORMAL"));

@@ -59,7 +59,7 @@ void ControlTableur::popup_ClicSurPopup(short, const QString& MotCle) {
         if (lignes.isEmpty() || !CoupePermise()) return;
         CopieLignes(lignes);
         SetRedraw(false);
-        liste_select = lignes;
+        m_selection.Remplace(lignes);
         MSFlexGrid1->SetRow(int(lignes.first()));
         DelLignesSelect(false, true);
         emit ResultFormuleChange();
@@ -72,16 +72,15 @@ void ControlTableur::popup_ClicSurPopup(short, const QString& MotCle) {
     } else if (MotCle.startsWith(QLatin1String("COLLER:"))) {
         CommandeColler();
     } else if (MotCle.startsWith(QLatin1String("EXPORTER:"))) {
-        const QList<long> lignes = liste_select.isEmpty() ? LignesDeCle(MotCle.mid(9), n) : liste_select;
+        const QList<long> lignes = m_selection.Liste().isEmpty() ? LignesDeCle(MotCle.mid(9), n) : m_selection.Liste();
         if (!lignes.isEmpty()) CallbackEXPORT_CAB(lignes, G_Table->AttrIdentNomExport);
     }
 }
 
 void ControlTableur::CommandeColler() {
-    ControlBD* bd = G_frmMain().ControlBD;
     const QString& presse_papier = G_frmMain().G_presse_papier;
-    if (!CollePermis() || !bd || !presse_papier.startsWith(G_Table->NomTable)) return;
-    const QStringList lignes = bd->DupliqueLignesPressePapier(*G_Table, presse_papier);
+    if (!CollePermis() || !presse_papier.startsWith(G_Table->NomTable)) return;
+    const QStringList lignes = BD().DupliqueLignesPressePapier(*G_Table, presse_papier);
     if (lignes.isEmpty()) return;
     SetRedraw(false);
     for (QString ligne : lignes) {

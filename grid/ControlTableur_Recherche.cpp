@@ -40,14 +40,6 @@ void ControlTableur::BrancheMenuEtRecherche() {
     });
     connect(Rechercher, &QLineEdit::textEdited, this, [this] { Rechercher_Change(); });
     connect(ValiderRecherche, &QPushButton::clicked, this, &ControlTableur::ValiderRecherche_Click);
-    // The saved filters carry shown columns and read them back through these.
-    auto& colonnes = CrochetsColonnes();
-    if (!colonnes.InitColonnesAvecValeurs)
-        colonnes.InitColonnesAvecValeurs = [](ControlTableur& t, const QString& valeurs, const QString& separateur) {
-            t.InitColonnesAvecValeurs(valeurs, separateur);
-        };
-    if (!colonnes.GetColonnesAfficheesEnCours)
-        colonnes.GetColonnesAfficheesEnCours = [](ControlTableur& t) { return t.GetColonnesAfficheesEnCours(); };
 }
 
 void ControlTableur::FlexGrid_MouseDown(int Button, int, int, int Y) {
@@ -60,7 +52,7 @@ void ControlTableur::FlexGrid_MouseDown(int Button, int, int, int Y) {
     appui.nb_lignes_grille = g->Rows();
     appui.double_clic_en_cours = G_DblClick_EnCours;
     appui.verrouille = verrouille;
-    appui.selection = liste_select;
+    appui.selection = m_selection.Liste();
     appui.presse_papier = G_frmMain().G_presse_papier;
     const MenuContexteTableur::Decision d = MenuContexteTableur::Decide(*G_Table, appui);
     if (d.rien) return;
@@ -106,7 +98,7 @@ void ControlTableur::RechercherSuivant(const QString& mot, bool, bool avec_casse
     SelectLigneClick(QStringLiteral("NORMAL"));
     SetRedraw(true);
     if (!g->RowIsVisible(trouvee)) g->SetTopRow(trouvee);
-    ligne_choisie = true;
+    m_selection.PoseLigneChoisie(true);
 }
 
 void ControlTableur::CallbackCHERCHER(const QString&) {

@@ -73,7 +73,7 @@ void ControlTableur::RemplaceLigneCourante(const QString& tab_nouvelles_valeurs)
     if (MSFlexGrid1->Row() <= 0) return;
     SetRedraw(false);
     AfficheCellule(tab_nouvelles_valeurs, false, false);
-    if (Crochets().AjusteHauteurLigne) Crochets().AjusteHauteurLigne(*this, true, MSFlexGrid1->Col());
+    AjusteHauteurLigne(true, MSFlexGrid1->Col());
     SetRedraw(true);
     G_DonneesModifies = true;
 }

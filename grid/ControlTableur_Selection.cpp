@@ -1,5 +1,5 @@
-// Row selection, navigation and deletion. The selection is the list of selected row numbers
-// kept by the control; the highlight painted on the rows only shows it.
+// Row selection, navigation and deletion. The selection and its rules are SelectionTableur;
+// the highlight painted on the rows only shows it.
 #include "grid/ControlTableur.h"
 
 #include "core/modele/ClassAttribut.h"
@@ -7,6 +7,7 @@
 #include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "engine/ControlBD.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -54,11 +55,31 @@ bool EstInstance(const QString& texte) {
 
 } // namespace
 
-void ControlTableur::ClearSelect() { liste_select.clear(); }
+// Paints each row as it leaves or joins the selection; the button of deletion follows each
+// row joining.
+class ControlTableur::VueSelectionGrille : public SelectionTableur::Vue {
+public:
+    explicit VueSelectionGrille(ControlTableur& t) : t(t) {}
+    void LigneRetiree(long ligne) override {
+        t.MSFlexGrid1->SetRow(int(ligne));
+        t.DesurligneLigne();
+    }
+    void LigneAjoutee(long ligne) override {
+        t.MSFlexGrid1->SetRow(int(ligne));
+        t.SurligneLigne();
+        t.MajBoutonSupprimer();
+    }
 
-void ControlTableur::AddLigneSelect(long ligne) {
-    if (!liste_select.contains(ligne)) liste_select.append(ligne);
+private:
+    ControlTableur& t;
+};
+
+SelectionTableur& ControlTableur::SelectionPlacee() {
+    m_selection.Place(MSFlexGrid1->Row(), MSFlexGrid1->Rows() - 1);
+    return m_selection;
 }
+
+void ControlTableur::ClearSelect() { m_selection.Vide(); }
 
 bool ControlTableur::ColonnePeinte(int c) const {
     if (c == 0) return true;
@@ -90,44 +111,33 @@ void ControlTableur::DesurligneLigne() {
 }
 
 void ControlTableur::SelectLigneClick(const QString& mode) {
-    const int R = MSFlexGrid1->Row();
+    SelectionTableur& s = SelectionPlacee();
+    if (s.Ligne() < 1) return;
     const int colonne = MSFlexGrid1->Col();
-    if (R < 1) return;
-    const auto ajoute = [&](int r) {
-        MSFlexGrid1->SetRow(r);
-        SurligneLigne();
-        AddLigneSelect(r);
-        if (Crochets().MajBoutonSupprimer) Crochets().MajBoutonSupprimer(*this);
-    };
-    if (mode == QLatin1String("SHIFT") && !liste_select.isEmpty()) {
-        const int A = int(liste_select.last());
-        const int pas = A < R ? 1 : -1;
-        for (int i = A;; i += pas) {
-            if (i >= 1 && i < MSFlexGrid1->Rows()) ajoute(i);
-            if (i == R) break;
-        }
-        MSFlexGrid1->SetRow(R);
-    } else {
-        if (mode != QLatin1String("CTRL")) DeselectTout();
-        ajoute(R);
-    }
+    VueSelectionGrille vue(*this);
+    s.Clique(SelectionTableur::ModeDuTexte(mode), vue);
+    MSFlexGrid1->SetRow(int(s.Ligne()));
     MSFlexGrid1->SetCol(colonne);
 }
 
 void ControlTableur::DeselectTout() {
-    if (liste_select.isEmpty()) return;
+    SelectionTableur& s = SelectionPlacee();
+    if (s.Liste().isEmpty()) return;
     const int ligne = MSFlexGrid1->Row();
     const int colonne = MSFlexGrid1->Col();
-    for (qsizetype k = liste_select.size() - 1; k >= 0; --k) {
-        const long r = liste_select.at(k);
-        if (r >= 1 && r < MSFlexGrid1->Rows()) {
-            MSFlexGrid1->SetRow(int(r));
-            DesurligneLigne();
-        }
-    }
-    ClearSelect();
+    VueSelectionGrille vue(*this);
+    s.DeselectTout(vue);
     MSFlexGrid1->SetCol(colonne);
     MSFlexGrid1->SetRow(ligne);
+}
+
+void ControlTableur::AllerA(long ligne) {
+    SelectionTableur& s = SelectionPlacee();
+    const int colonne = MSFlexGrid1->Col();
+    VueSelectionGrille vue(*this);
+    s.VaA(ligne, vue);
+    MSFlexGrid1->SetRow(int(s.Ligne()));
+    MSFlexGrid1->SetCol(colonne);
 }
 
 QString ControlTableur::GetIdLigneCourante() {
@@ -164,32 +174,21 @@ void ControlTableur::SelectLigneAttrValeur(const QString& nom_attr, const QStrin
                 egal = cellule == Valeur;
         }
         if (!egal) continue;
-        const bool deja = MSFlexGrid1->Row() == i && liste_select.size() == 1 && liste_select.first() == i;
-        if (!deja) {
-            MSFlexGrid1->SetRow(i);
+        if (!SelectionPlacee().SeuleCourante(i)) {
             MSFlexGrid1->SetTopRow(i);
-            DeselectTout();
-            SelectLigneClick(QStringLiteral("CLICK"));
+            AllerA(i);
         }
-        ligne_choisie = true;
+        m_selection.PoseLigneChoisie(true);
         return;
     }
 }
 
 void ControlTableur::SelectLignePrecedente() {
-    if (MSFlexGrid1->Row() < 2) return;
-    MSFlexGrid1->SetRow(MSFlexGrid1->Row() - 1);
-    DeselectTout();
-    SelectLigneClick(QStringLiteral("CLICK"));
-    ligne_choisie = true;
+    if (const auto r = SelectionPlacee().Precedente()) AllerA(*r);
 }
 
 void ControlTableur::SelectLigneSuivante() {
-    if (MSFlexGrid1->Row() >= MSFlexGrid1->Rows() - 1) return;
-    MSFlexGrid1->SetRow(MSFlexGrid1->Row() + 1);
-    DeselectTout();
-    SelectLigneClick(QStringLiteral("CLICK"));
-    ligne_choisie = true;
+    if (const auto r = SelectionPlacee().Suivante()) AllerA(*r);
 }
 
 long ControlTableur::GetNbLignes() const { return std::max(MSFlexGrid1->Rows() - 1, 0); }
@@ -197,7 +196,6 @@ long ControlTableur::GetNbLignes() const { return std::max(MSFlexGrid1->Rows() -
 void ControlTableur::InitLigneCourante(int no_ligne) { MSFlexGrid1->SetRow(no_ligne); }
 
 void ControlTableur::SupprimeEnfantsLigne() {
-    if (!Crochets().DeleteInstance) return;
     for (int i = 1; i <= nb_attr; ++i) {
         const QString& type = tab_attr[size_t(i)]->TypeAttr;
         const QString t = type.toUpper();
@@ -208,7 +206,7 @@ void ControlTableur::SupprimeEnfantsLigne() {
         if (!EstInstance(instance)) continue;
         const QString nom_fils = type.section(':', 1, 1);
         auto* fils = G_frmMain().G_ListeTables.Find(nom_fils);
-        if (fils && *fils) Crochets().DeleteInstance(**fils, instance);
+        if (fils && *fils) BD().DeleteInstance(**fils, instance);
     }
 }
 
@@ -252,7 +250,7 @@ void ControlTableur::DelLignesSelect(bool avec_confirmation, bool pour_couper) {
     GriseBoutonsStyle();
     AfficheZonesSaisie(false);
     if (avec_confirmation) {
-        const QString question = liste_select.size() == 1 ? QStringLiteral("Suppression de la ligne en cours ?")
+        const QString question = m_selection.Liste().size() == 1 ? QStringLiteral("Suppression de la ligne en cours ?")
                                                           : QStringLiteral("Suppression des lignes sélectionnées ?");
         if (Plateforme::MsgBox(question, Plateforme::Boutons::OKAnnuler, QStringLiteral("Confirmation")) !=
             Plateforme::Reponse::OK)
@@ -262,7 +260,7 @@ void ControlTableur::DelLignesSelect(bool avec_confirmation, bool pour_couper) {
     QList<long long> liste_id;
     const bool mysql = G_Table && G_Table->TableDansBaseMySql;
     for (int r = MSFlexGrid1->Rows() - 1; r >= 1; --r) {
-        if (!liste_select.contains(r) || r >= MSFlexGrid1->Rows()) continue;
+        if (!m_selection.Contient(r) || r >= MSFlexGrid1->Rows()) continue;
         MSFlexGrid1->SetRow(r);
         if (mysql) {
             bool ok = false;

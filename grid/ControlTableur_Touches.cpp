@@ -39,7 +39,7 @@ void ControlTableur::BrancheTouchesEditeurs() {
     for (QComboBox* c : {ZoneDico, ZoneAide})
         if (c && c->lineEdit()) c->lineEdit()->installEventFilter(this);
     const auto suivant = [this] {
-        saisie_en_cours = false;
+        m_editeurs.en_cours = false;
         int c = MSFlexGrid1->Col();
         SaisieCelluleSuivante(c);
     };
@@ -66,7 +66,7 @@ bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
     if (touche->key() == Qt::Key_Escape) {
         // A refused number does not let the edit move on.
         if (objet == ZoneNumerique && NombreRefuse()) return true;
-        saisie_en_cours = false;
+        m_editeurs.en_cours = false;
         int c = MSFlexGrid1->Col();
         SaisieCelluleSuivante(c);
         return true;
@@ -75,8 +75,8 @@ bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
 }
 
 QString ControlTableur::NettoieTexteEditeur(QWidget* zone, const QString& texte) {
-    const ClassAttribut* attr = Attribut(int(col_saisie));
-    if (!attr || !saisie_en_cours || m_remplissage_editeur) return texte;
+    const ClassAttribut* attr = Attribut(int(m_editeurs.colonne));
+    if (!attr || !m_editeurs.en_cours || m_editeurs.remplissage) return texte;
     QString propre = texte;
     if (attr->DescInternet->SurInternet) propre = NettoieSaisie(propre);
     if (zone == ZoneChaine)
@@ -115,7 +115,7 @@ void ControlTableur::PutValColonne(const QString& nom_attr, const QString& val_a
     for (int r = 1; r < g->Rows(); ++r) {
         g->SetRow(r);
         g->SetText(val_attr);
-        if (Crochets().CalculeFormulesLigne) Crochets().CalculeFormulesLigne(*this, false);
+        CalculeFormulesLigne(false);
     }
     G_DonneesModifies = true;
 }

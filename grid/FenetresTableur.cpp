@@ -3,11 +3,6 @@
 #include "grid/HoteTableur.h"
 #include "platform/Hotes.h"
 
-FenetresTableur& G_FenetresTableur() {
-    static FenetresTableur fenetres;
-    return fenetres;
-}
-
 HoteTableur& HoteTableur::Courant() { return Plateforme::Installation<HoteTableur>::Courant(); }
 
 void HoteTableur::Installe(HoteTableur* hote) { Plateforme::Installation<HoteTableur>::Installe(hote); }

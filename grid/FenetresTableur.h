@@ -10,9 +10,9 @@ class ClassTable;
 class ClassUneAdresse;
 class ControlTableur;
 
-// The grid's own formula services, the defaults of the entries below.
+// A general reference on the grid's current row as text, through its formulas' resolver
+// (GetValAttrGeneral with "STRING" and no operator); "" for a name that cannot be read.
 namespace FormulesTableur {
-void CalculeFormulesClick(ControlTableur& tableur);
 QString ValAttrGeneral(ControlTableur& tableur, const QString& nom_attr_gene);
 } // namespace FormulesTableur
 
@@ -89,17 +89,3 @@ signals:
     void AttrSuivant();
 };
 
-// The grid's own formula services and the colour dialog, still reached through entries.
-struct FenetresTableur {
-    // ControlTableur.CalculeFormulesClick: the formulas flagged to run on a click.
-    std::function<void(ControlTableur&)> CalculeFormulesClick = FormulesTableur::CalculeFormulesClick;
-    // ControlTableur.GetValAttrGeneral with "STRING" and no operator; unset: the named
-    // field's cell in the current row.
-    std::function<QString(ControlTableur&, const QString& nom_attr_gene)> ValAttrGeneral =
-        FormulesTableur::ValAttrGeneral;
-    // ControlBD.ChoisirUneCouleur; unset: the database control's colour dialog.
-    std::function<int(int couleur_defaut)> ChoisirUneCouleur;
-};
-
-// The entries of the run, shared by every grid.
-FenetresTableur& G_FenetresTableur();

@@ -57,15 +57,11 @@ struct FonctionsTableur {
     std::function<void(ControlTableur&, ClassTable&, const QString& tab_valeurs)> Graphiques;
     // The after-creation function of the row just created.
     std::function<void(ControlTableur&)> CopieDossierApresCreation;
-    // The reserved-access prompt: true once a user holding the right has identified.
-    std::function<bool(const QString& droit)> AccesReserve = AccesReserveParDefaut();
     // The HTML window, bare and read-only, on a page or address; a size of 0 keeps its own.
     std::function<void(ControlTableur&, const QString& adresse, int largeur, int hauteur)> OuvreUrl;
 
     // "CallbackCHERCHER", "CallbackCLE" and "CallbackGRAPHIQUE", run by the grid itself.
     static QHash<QString, RappelTableur> RappelsDeLaGrille();
-    // The program's reserved-access prompt (core/AccesReserve.h).
-    static std::function<bool(const QString&)> AccesReserveParDefaut();
 };
 
 FonctionsTableur& G_FonctionsTableur();

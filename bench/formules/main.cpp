@@ -13,6 +13,7 @@
 #include "core/Nombres.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassFormule.h"
+#include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"
 #include "platform/Messages.h"
@@ -87,7 +88,8 @@ void Ligne(const char* quoi, double ms, long lignes) {
 
 // Loads the rows into a new grid bound to the table; returns the load time.
 double Charge(ControlTableur& grille, const std::shared_ptr<ClassTable>& table, const QString& lignes, long& nb) {
-    grille.Initialisation(table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
+    static ControlBD bd;
+    grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
     QElapsedTimer t;
     t.start();
     nb = grille.AddLignes(lignes, false, false, true, true);

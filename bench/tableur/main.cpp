@@ -168,7 +168,8 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
 
     auto tableur = std::make_unique<ControlTableur>();
     tableur->resize(1200, 800);
-    tableur->Initialisation(table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
+    static ControlBD bd;
+    tableur->Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
     GrilleFlex& g = *tableur->FlexGrid;
 
     QElapsedTimer t;

@@ -37,12 +37,6 @@ class ControlBDLiaison {
 public:
     explicit ControlBDLiaison(ControlBD& bd) : m_bd(bd) {}
 
-    // The grid's lock, still reached through an entry.
-    struct ServicesLiaison {
-        // Locks (true) or unlocks the grid's editing.
-        std::function<void(ControlTableur&, bool)> PutVerrouille;
-    };
-    static ServicesLiaison& CrochetsLiaison();
 
     // Fills the grid with the table's rows in mode "SELECT"; the number of rows added.
     long AfficheTable(const QString& nom_table, const QString& no_instances, ControlTableur* controle,

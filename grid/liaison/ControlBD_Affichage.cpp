@@ -76,14 +76,6 @@ bool EstTableStock(const ClassTable& la_table) {
 
 } // namespace
 
-ControlBDLiaison::ServicesLiaison& ControlBDLiaison::CrochetsLiaison() {
-    static ServicesLiaison services = [] {
-        ServicesLiaison s;
-        s.PutVerrouille = [](ControlTableur& t, bool verrou) { t.PutVerrouille(verrou); };
-        return s;
-    }();
-    return services;
-}
 
 HoteLiaison& HoteLiaison::Courant() { return Plateforme::Installation<HoteLiaison>::Courant(); }
 
@@ -194,8 +186,6 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     }
 
     if (!controle) return 0;
-    const auto& liaison = CrochetsLiaison();
-    const auto& grille = ControlTableur::Crochets();
     const bool stock = reinit_stock && EstTableStock(*la_table);
     try {
         if (stock)
@@ -203,7 +193,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     } catch (...) {
     }
     try {
-        controle->Initialisation(la_table, no_instances, barre_outils, la_table->BoutonsStyles, modeFonction,
+        controle->Initialisation(m_bd, la_table, no_instances, barre_outils, la_table->BoutonsStyles, modeFonction,
                                  table_pere, tab_val_pere, indice_tableur);
     } catch (...) {
     }
@@ -213,19 +203,17 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
         } catch (...) {
         }
     };
-    if (fusion && liaison.PutVerrouille) etape([&] { liaison.PutVerrouille(*controle, true); });
+    if (fusion) etape([&] { controle->PutVerrouille(true); });
     if (stock) etape([&] { HoteLiaison::Courant().InitialisationStock(); });
-    if (grille.InitFonctions) etape([&] { grille.InitFonctions(*controle); });
+    etape([&] { controle->InitFonctions(); });
     etape([&] { controle->InitColonnesAvecRegistre(); });
-    if (grille.InitFiltres) etape([&] { grille.InitFiltres(*controle); });
-    if (grille.InitFiltresPredefinis) etape([&] { grille.InitFiltresPredefinis(*controle); });
+    etape([&] { controle->InitFiltres(); });
+    etape([&] { controle->InitFiltresPredefinis(); });
     // A grid is editable only under the table's full write state (and the parent's); a
     // top-level grid is locked by the same rule, a merged one stays locked.
-    if (liaison.PutVerrouille) {
-        const bool verrou = fusion || !GrilleModifiable(*la_table, table_pere.get(), Verrouillage);
-        if (table_pere || verrou) etape([&] { liaison.PutVerrouille(*controle, verrou); });
-    }
-    if (grille.RefreshBoutonsMenu) etape([&] { grille.RefreshBoutonsMenu(*controle); });
+    const bool verrou = fusion || !GrilleModifiable(*la_table, table_pere.get(), Verrouillage);
+    if (table_pere || verrou) etape([&] { controle->PutVerrouille(verrou); });
+    etape([&] { controle->RefreshBoutonsMenu(); });
     long n = 0;
     etape([&] { n = controle->AddLignes(texte, false, avec_wait, true, true); });
     return n;

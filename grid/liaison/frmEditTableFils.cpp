@@ -175,7 +175,7 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     Rechercher->setVisible(recherche);
     ToutSelect->setVisible(m_mode == QLatin1String("CADI"));
     ToutDeselect->setVisible(m_mode == QLatin1String("CADI"));
-    if (!m_ecriture && ControlBDLiaison::CrochetsLiaison().PutVerrouille) ControlBDLiaison::CrochetsLiaison().PutVerrouille(*Tableur, true);
+    if (!m_ecriture) Tableur->PutVerrouille(true);
 
     // Size from the rows, within the desktop's work area.
     const QRect zone = ZoneTravail();

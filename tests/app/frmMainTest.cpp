@@ -235,7 +235,7 @@ TEST_F(FenetrePrincipale, MenuBarTablesAndOneRecordTablesOpenInTheirOwnWindow) {
                   clique = CliqueMenu(f, "Societe");
               }),
               0);
-    G_FenetresTableur() = FenetresTableur();
+    FenetresEssai() = EntreesTableurEssai();
     EXPECT_EQ(titreMenu, "REGLAGES");
     EXPECT_TRUE(visible);
     EXPECT_EQ(entree, "Taux de TVA");

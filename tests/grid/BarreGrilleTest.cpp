@@ -3,6 +3,8 @@
 #include "controls/ControlMenuBar.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "core/services/AccesReserve.h"
+#include "core/ClassUneAdresse.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -12,6 +14,7 @@
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "grid/HoteFormulesTableur.h"
 #include "grid/frmRecherche.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
@@ -69,13 +72,14 @@ protected:
     }
     void TearDown() override {
         G_FonctionsTableur() = anciennes;
+        AccesReserve::Invite() = nullptr;
         G_frmMain().G_presse_papier = ancien_presse_papier;
         G_frmMain().ControlBD = ancienne_bd;
         G_frmMain().G_ListeTables.Clear();
     }
 
     void Lie(const QString& mode = "SELECT", bool barre = true, bool styles = false) {
-        grille.Initialisation(table, "", barre, styles, mode, nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", barre, styles, mode, nullptr, "", -1);
         grille.InitFonctions();
     }
     void Remplit(int n) {
@@ -191,7 +195,7 @@ TEST_F(BarreGrille, LockGreysEditingButtonsAndTheirFunctions) {
 
     // Built while locked (as the binding does for merged files): no row buttons, and
     // unlocking does not bring them.
-    grille.Initialisation(table, "", true, true, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", true, true, "SELECT", nullptr, "", -1);
     grille.PutVerrouille(true);
     grille.InitFonctions();
     EXPECT_FALSE(Bouton("NewArticle"));
@@ -263,11 +267,11 @@ TEST_F(BarreGrille, DeleteAsksTheReservedRight) {
     grille.MenuXP_BoutonClick("DelArticle", "");
     EXPECT_EQ(grille.GetNbLignes(), 2);
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Autorisation refusée !!"});
-    G_FonctionsTableur().AccesReserve = [](const QString& droit) { return droit == "DROIT_ABSENT"; };
+    AccesReserve::Invite() = [](ClassUneAdresse& p) { p.Valeur_bool = p.str_valeur == "DROIT_ABSENT"; };
     grille.MenuXP_BoutonClick("DelArticle", "");
     EXPECT_EQ(grille.GetNbLignes(), 1);
     // A user who holds the right is not asked.
-    G_FonctionsTableur().AccesReserve = nullptr;
+    AccesReserve::Invite() = nullptr;
     table->SuppressionAppliDemande = "VENTES";
     grille.MenuXP_BoutonClick("DelArticle", "");
     EXPECT_EQ(grille.GetNbLignes(), 0);
@@ -302,13 +306,10 @@ TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
     EXPECT_EQ(appels, QStringList{"ExporteMetreGene(EXPORT_METRE_GENE||2)"});
 
     // The formulas of every row, the grid marked modified.
-    int passes = 0;
-    auto anciens = ControlTableur::Crochets();
-    ControlTableur::Crochets().CalculeFormulesLigne = [&](ControlTableur&, bool) { ++passes; };
+    const long avant = grille.HoteFormules().PassesLigne();
     grille.G_DonneesModifies = false;
     grille.Callback("CALCUL_FORMULES");
-    ControlTableur::Crochets() = anciens;
-    EXPECT_EQ(passes, 3);
+    EXPECT_EQ(grille.HoteFormules().PassesLigne() - avant, 3);
     EXPECT_TRUE(grille.G_DonneesModifies);
 }
 
@@ -413,9 +414,9 @@ TEST_F(BarreGrille, KeyFunctionUnlocksTheGrid) {
     Lie();
     QStringList demandes;
     bool accorde = false;
-    G_FonctionsTableur().AccesReserve = [&](const QString& droit) {
-        demandes << droit;
-        return accorde;
+    AccesReserve::Invite() = [&](ClassUneAdresse& p) {
+        demandes << p.str_valeur;
+        p.Valeur_bool = accorde;
     };
     int deverrouillages = 0;
     QObject::connect(&grille, &ControlTableur::Deverrouillage, [&] { ++deverrouillages; });
@@ -432,7 +433,7 @@ TEST_F(BarreGrille, KeyFunctionUnlocksTheGrid) {
     EXPECT_EQ(demandes, (QStringList{"COMPTA", "COMPTA"}));
     EXPECT_EQ(deverrouillages, 1);
     // Without a prompt in the program nobody identifies.
-    G_FonctionsTableur().AccesReserve = FonctionsTableur::AccesReserveParDefaut();
+    AccesReserve::Invite() = nullptr;
     grille.PutVerrouille(true);
     grille.Callback("CLE:COMPTA");
     EXPECT_TRUE(grille.GetEtatVerrouille());

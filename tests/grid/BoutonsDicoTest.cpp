@@ -47,11 +47,9 @@ protected:
         for (const char* d : {"\\Devis\\Photos", "\\Devis\\Documents"}) Disque::CreeDossier(dossier.Programme() + d);
         tables = G_frmMain().G_ListeTables;
         G_frmMain().G_ListeTables = {};
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
-        ControlTableur::Crochets().CalculeFormulesLigne = [this](ControlTableur&, bool seuls) {
-            formules << seuls;
-        };
+        FenetresEssai() = EntreesTableurEssai();
+        QObject::connect(&grille, &ControlTableur::PasseFormulesLigne, &grille,
+                         [this](bool seuls) { formules << seuls; });
         FenetresEssai().TableFils = [this](const ArgsTableFils& a, ClassUneAdresse& sortie) {
             choix.append(a);
             filtres_pendant << G_frmMain().G_ListeTables.Item(a.nom_table)->FiltreInitial;
@@ -76,12 +74,11 @@ protected:
     }
     void TearDown() override {
         G_frmMain().G_ListeTables = tables;
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
     }
     // Two rows; the second is current.
     void Lie() {
-        grille.Initialisation(lignes, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), lignes, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\tR-1\tVis\t1\t\t\t\t|0000050\tQuinc\t11\r\n\tR-2\tClou\t2\t\t\t\t|0000051\tQuinc\t12", false,
                          false, true, true);
         G().SetRow(2);

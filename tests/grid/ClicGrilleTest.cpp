@@ -71,17 +71,15 @@ protected:
         G_frmMain().G_AppPath = dossier.Programme();
         MultiUser::G_Utilisateur = "DEFAUT";
         Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
         Repondeur().Vide();
         table = TableClic();
     }
     void TearDown() override {
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
     }
     void Lie(int lignes = 3, const QString& mode = "NORMAL") {
-        grille.Initialisation(table, "", false, false, mode, nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
         QStringList l;
         for (int i = 1; i <= lignes; ++i) l << Ligne("N" + QString::number(i), i == 1 ? "R-1" : "");
         grille.AddLignes(l.join("\r\n"), false, false, true, true);
@@ -114,17 +112,17 @@ TEST_F(GrilleClic, ClicsSouris) {
 }
 
 TEST_F(GrilleClic, EnTeteTrieSaufAvecLignesSpeciales) {
-    std::vector<int> tris;
-    ControlTableur::Crochets().TrieColonne = [&](ControlTableur&, int c, int) { tris.push_back(c); };
+    table->TriAutorise = true;
     Lie();
     Clic(2, "Calcul");
     G().SetCol(Col("Nom"));
     grille.FlexGrid_MouseUp(1, 0, 0, 0);
-    EXPECT_EQ(tris, std::vector<int>{Col("Nom")});
+    EXPECT_EQ(grille.ColonneTriEnCours(), Col("Nom"));
     EXPECT_TRUE(grille.ListeSelection().isEmpty());
-    // The simulated click of a redirection is never a header click.
+    // The simulated click of a redirection is never a header click (a second sort would
+    // reverse, leaving no column to reverse next).
     grille.ClickCellule(Col("Calcul"));
-    EXPECT_EQ(tris.size(), 1u);
+    EXPECT_EQ(grille.ColonneTriEnCours(), Col("Nom"));
 }
 
 TEST_F(GrilleClic, CocheDeColonneCadi) {
@@ -143,7 +141,7 @@ TEST_F(GrilleClic, CocheDeColonneCadi) {
 
 TEST_F(GrilleClic, ModeChoixCocheLaLigneSansViderLaSelection) {
     table->Modification = false;
-    grille.Initialisation(table, "", false, false, "CADI", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "CADI", nullptr, "", -1);
     grille.AddLignes(QStringList{Ligne("A"), Ligne("B"), Ligne("C")}.join("\r\n"), false, false, true, true);
     grille.BrancheEvenements();
     Clic(1, "Nom");
@@ -362,9 +360,9 @@ TEST_F(GrilleClic, FlecheBasEtClicCouleur) {
     grille.FlexGrid_KeyDown(touche, 0);
     EXPECT_EQ(G().Row(), 2);
     G().SetTextMatrix(2, Col("Teinte"), "255");
-    G_FenetresTableur().ChoisirUneCouleur = [](int) { return 0x00FF00; };
     Clic(2, "Teinte");
     EXPECT_EQ(grille.ZoneCouleur->property("couleur").toInt(), 255);
+    RepondCouleur(0x00FF00);
     grille.ZoneCouleur->click();
     EXPECT_EQ(G().TextMatrix(2, Col("Teinte")), QString::number(0x00FF00));
 }

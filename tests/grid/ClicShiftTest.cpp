@@ -24,9 +24,8 @@ std::shared_ptr<ClassTable> TablePlage() {
 class ClicShift : public ::testing::Test {
 protected:
     void SetUp() override {
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         Repondeur().Vide();
-        grille.Initialisation(TablePlage(), "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), TablePlage(), "", false, false, "NORMAL", nullptr, "", -1);
         QStringList lignes;
         for (int i = 1; i <= 7; ++i) lignes << QString("%1\tN%2\t").arg(i, 7, 10, QChar('0')).arg(i);
         grille.AddLignes(lignes.join("\r\n"), false, false, true, true);
@@ -34,7 +33,6 @@ protected:
         grille.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     }
-    void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
     GrilleFlex& G() { return *grille.FlexGrid; }
     void Clique(int ligne, int colonne, Qt::KeyboardModifiers touches) {
         const QPoint centre = G().visualRect(G().model()->index(ligne - 1, colonne)).center();

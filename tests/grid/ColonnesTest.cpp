@@ -1,5 +1,6 @@
 // The shown columns: column lists (fixed, stored per user, carried by a reference), the
 // widths kept from the grid, and the column chooser's tree, OK and stored default.
+#include "tests/grid/HoteTableurEssai.h"
 #include "controls/VQ_popup.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -51,18 +52,16 @@ protected:
     void SetUp() override {
         G_frmMain().G_AppPath = dossier.Programme();
         MultiUser::G_Utilisateur = "DUPONT";
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
         Repondeur().Vide();
         table = TableColonnes({{"Ref"}, {"Nom"}, {"Prix"}, {"Cache", "", 10, false}});
     }
     void TearDown() override {
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
     }
     void Lie(const std::shared_ptr<ClassTable>& t, std::shared_ptr<ClassTable> pere = nullptr,
              const QString& val_pere = {}) {
-        grille.Initialisation(t, "", false, false, "SELECT", std::move(pere), val_pere, -1);
+        grille.Initialisation(BdEssai(), t, "", false, false, "SELECT", std::move(pere), val_pere, -1);
         const QString ligne = QStringList(int(t->ListeAttribut.Count()), "x").join('\t');
         grille.AddLignes(ligne + "\r\n" + ligne, false, false, true, true);
     }
@@ -124,10 +123,8 @@ TEST_F(Colonnes, ReferenceToTheParentRecordNamesTheColumns) {
     EXPECT_EQ(Largeur(*table, "Ref"), 1200);
     EXPECT_EQ(Largeur(*table, "Prix"), 1200);
     EXPECT_EQ(Largeur(*table, "Nom"), 0);
-    // The formulas' resolver, once there, answers instead.
-    G_FenetresTableur().ValAttrGeneral = [](ControlTableur&, const QString& nom) {
-        return nom == "OBJET.ColonnesChoisies" ? QString("Nom") : QString();
-    };
+    // The reference is read anew through the formulas' resolver at each application.
+    grille.MajValeursPere("0000001\tNom");
     grille.InitColonnesAvecValeurs("OBJET.ColonnesChoisies:700", "|");
     EXPECT_EQ(Largeur(*table, "Nom"), 700);
     EXPECT_EQ(Largeur(*table, "Ref"), 0);
@@ -181,7 +178,9 @@ TEST_F(Colonnes, SavedFilterCarriesShownColumns) {
     EXPECT_EQ(Largeur(*table, "Ref"), 0);
     EXPECT_EQ(Largeur(*table, "Nom"), 800);
     EXPECT_EQ(Largeur(*table, "Prix"), 500);
-    EXPECT_EQ(ControlTableur::CrochetsColonnes().GetColonnesAfficheesEnCours(grille), grille.GetColonnesAfficheesEnCours());
+    // What a saved filter reads back once the grid shows them.
+    Lie(table);
+    EXPECT_TRUE(grille.GetColonnesAfficheesEnCours().contains("Nom:800|Prix:500"));
 }
 
 // ---- The chooser ----
@@ -334,7 +333,7 @@ TEST_F(Colonnes, ChooserNeedsAdaptableColumnsAndDataRows) {
     Lie(table);
     grille.CallbackCOLONNES_AFFICHEES("");
     table->ColonnesAdaptables = true;
-    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     grille.CallbackCOLONNES_AFFICHEES("");
     QApplication::processEvents();
 }

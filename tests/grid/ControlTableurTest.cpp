@@ -64,7 +64,7 @@ TEST_F(GrilleDemo, ShowsEveryTableAndGivesItsFileBackByteForByte) {
         auto table = tables.Item(nom);
         const QString lignes = Lignes(*table);
         ASSERT_FALSE(lignes.isEmpty()) << nom;
-        grille.Initialisation(table, "", true, false, "SELECT", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", true, false, "SELECT", nullptr, "", -1);
         const long n = grille.AddLignes(lignes, false, false, true, true);
         EXPECT_EQ(n, lignes.count(CRLF) + 1) << nom;
         EXPECT_EQ(grille.GetNbLignes(), n);
@@ -77,7 +77,7 @@ TEST_F(GrilleDemo, ShowsEveryTableAndGivesItsFileBackByteForByte) {
 
 TEST_F(GrilleDemo, CaptionsWidthsAndTypes) {
     auto devis = tables.Item("Devis");
-    grille.Initialisation(devis, "", true, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), devis, "", true, false, "SELECT", nullptr, "", -1);
     grille.AddLignes(Lignes(*devis), false, false, true, true);
     GrilleFlex& g = *grille.FlexGrid;
     ASSERT_EQ(g.Cols(), devis->ListeAttribut.Count() + 1);
@@ -136,7 +136,9 @@ protected:
         Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
         table = TableEssai();
     }
-    void Lie(const QString& mode = "SELECT") { grille.Initialisation(table, "", false, false, mode, nullptr, "", -1); }
+    void Lie(const QString& mode = "SELECT") {
+        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
+    }
     GrilleFlex& G() { return *grille.FlexGrid; }
 
     DossierTemporaire dossier;
@@ -238,7 +240,7 @@ TEST_F(GrilleEssai, RowsBeyondTheCellLimitWaitForTheSave) {
     // A wide table reaches the limit in a few hundred rows.
     auto large = TableAvecCle("Large");
     for (int i = 2; i <= 600; ++i) AjouteChamp(*large, "C" + QString::number(i))->TypeAttr = "CHAINE";
-    grille.Initialisation(large, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), large, "", false, false, "SELECT", nullptr, "", -1);
     QStringList lignes;
     for (int r = 0; r < 600; ++r) lignes.append(QString::number(r) + QString("\tv").repeated(599));
     const long n = grille.AddLignes(lignes.join(CRLF), false, false, true, true);
@@ -304,13 +306,22 @@ TEST_F(GrilleEssai, SelectionByValueAndNavigation) {
 }
 
 TEST_F(GrilleEssai, DeletesTheSelectedRowsFromTheSelectionState) {
-    std::vector<QString> supprimees;
     QList<long long> ids;
-    auto& c = ControlTableur::Crochets();
-    c.DeleteInstance = [&](ClassTable&, const QString& instance) { supprimees.push_back(instance); };
     FenetresEssai().SupprInstanceDansTableMySql = [&](ClassTable&, const QList<long long>& l) { ids = l; };
     Collection<std::shared_ptr<ClassTable>> sauve = G_frmMain().G_ListeTables;
-    G_frmMain().G_ListeTables.Add(std::make_shared<ClassTable>(), "Clients");
+    auto clients = std::make_shared<ClassTable>();
+    clients->NomTable = "Clients";
+    clients->NomFichier = "Clients";
+    G_frmMain().G_ListeTables.Add(clients, "Clients");
+    // Each row's child record is a file of its own, which the deletion of the row removes.
+    for (int i = 1; i <= 5; ++i) dossier.Ecrit(QString("Clients%1").arg(i, 7, 10, QChar('0')), "fils");
+    const auto restantes = [&] {
+        std::vector<QString> l;
+        for (int i = 1; i <= 5; ++i)
+            if (QFile::exists(dossier.Local() + QString("/Clients%1").arg(i, 7, 10, QChar('0'))))
+                l.push_back(QString("%1").arg(i, 7, 10, QChar('0')));
+        return l;
+    };
     Lie();
     QStringList lignes;
     for (int i = 1; i <= 5; ++i) lignes.append(QString("%1\tN%2\t\tX|%1\t\t\t\t").arg(i, 7, 10, QChar('0')).arg(i));
@@ -334,17 +345,16 @@ TEST_F(GrilleEssai, DeletesTheSelectedRowsFromTheSelectionState) {
     EXPECT_EQ(G().TextMatrix(1, 2), "N1");
     EXPECT_EQ(G().TextMatrix(2, 2), "N3");
     EXPECT_EQ(G().TextMatrix(3, 2), "N5");
-    EXPECT_EQ(supprimees, (std::vector<QString>{"0000004", "0000002"}));
+    EXPECT_EQ(restantes(), (std::vector<QString>{"0000001", "0000003", "0000005"}));
     EXPECT_TRUE(grille.ListeSelection().isEmpty());
     EXPECT_TRUE(grille.G_DonneesModifies);
 
     // Cutting keeps the child records; the last row leaves an empty grid that the next row rebuilds.
-    supprimees.clear();
     grille.InitLigneCourante(1);
     grille.DelLigne(false, true);
     grille.DelLigne(false, true);
     grille.DelLigne(false, false);
-    EXPECT_EQ(supprimees, std::vector<QString>{"0000005"});
+    EXPECT_EQ(restantes(), (std::vector<QString>{"0000001", "0000003"}));
     EXPECT_EQ(G().Rows(), 0);
     EXPECT_EQ(G().Cols(), 0);
     QString ligne = Ordinaire;
@@ -355,7 +365,6 @@ TEST_F(GrilleEssai, DeletesTheSelectedRowsFromTheSelectionState) {
     EXPECT_TRUE(ids.isEmpty());
 
     G_frmMain().G_ListeTables = sauve;
-    c = ControlTableur::ServicesExternes{};
 }
 
 TEST_F(GrilleEssai, ChooserTicksAndTheTickedRows) {
@@ -421,7 +430,7 @@ TEST_F(GrilleEssai, BindingFlagsFooterAndLayout) {
     photo->TypeAttr = "PHOTO:a;b;c;50";
     photo->Visible = true;
     grille.resize(600, 400);
-    grille.Initialisation(table, "", true, false, "SELECT", nullptr, "p1\tp2", -1);
+    grille.Initialisation(BdEssai(), table, "", true, false, "SELECT", nullptr, "p1\tp2", -1);
     EXPECT_TRUE(grille.G_CalculPresent);
     EXPECT_TRUE(grille.G_PhotoPresente);
     EXPECT_EQ(grille.G_PhotoHauteurMax, 650);
@@ -431,9 +440,9 @@ TEST_F(GrilleEssai, BindingFlagsFooterAndLayout) {
 
     // Without a parent table the parent values stay.
     auto parent = std::make_shared<ClassTable>();
-    grille.Initialisation(table, "", false, false, "CADI", parent, "v1\tv2", 0);
+    grille.Initialisation(BdEssai(), table, "", false, false, "CADI", parent, "v1\tv2", 0);
     EXPECT_EQ(grille.ValeurPere(2), "v2");
-    grille.Initialisation(table, "", false, false, "CADI", nullptr, "", 0);
+    grille.Initialisation(BdEssai(), table, "", false, false, "CADI", nullptr, "", 0);
     EXPECT_EQ(grille.ValeurPere(1), "v1");
     EXPECT_FALSE(grille.G_CalculPresent);
     EXPECT_EQ(grille.FlexGrid->y(), Twips::VersPixels(400));

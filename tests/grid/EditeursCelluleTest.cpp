@@ -2,6 +2,7 @@
 // full width centred, or centred), Escape moves on to the next editable cell, the cell's
 // font reaches the editor; the number box keeps the focus while it holds no number; the
 // colour button, the select button and the focus guards of the editors.
+#include "tests/grid/HoteTableurEssai.h"
 #include "controls/ChampSaisie.h"
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
@@ -87,17 +88,15 @@ class Editeurs : public ::testing::Test {
 protected:
     void SetUp() override {
         G_frmMain().G_AppPath = dossier.Programme();
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
         Repondeur().Vide();
     }
     void TearDown() override {
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
     }
     void Lie(const QString& type) {
         table = TableDe(type);
-        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\t1\ta\t\r\n\t2\tb\tl1;l2;l3;l4\r\n\t3\tc\t", false, false, true, true);
         grille.resize(900, 500);
         grille.BrancheEvenements();
@@ -202,10 +201,11 @@ TEST_F(Editeurs, LEditeurSuitLaLigneQuiGrandit) {
 
 TEST_F(Editeurs, HauteurGardeeSansTexteNiPhotoEtADixTwipsPres) {
     int calculs = 0;
-    ControlTableur::Crochets().CalculeFormulesLigne = [&](ControlTableur&, bool) { ++calculs; };
+    QObject compteur;
+    QObject::connect(&grille, &ControlTableur::PasseFormulesLigne, &compteur, [&](bool) { ++calculs; });
     table = TableDe("NUMERIQUE");
     table->ListeAttribut.Item("Grand")->TypeAttr = "CHAINE";
-    grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes("\t1\ta\t" + QString(300, 'M'), false, false, true, true);
     G().SetRow(1);
     G().SetRowHeight(1, 1000);
@@ -216,7 +216,7 @@ TEST_F(Editeurs, HauteurGardeeSansTexteNiPhotoEtADixTwipsPres) {
 
     // With a text column the row fits its texts, but not for 10 twips or less.
     table->ListeAttribut.Item("Grand")->TypeAttr = "TEXTE";
-    grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes("\t1\ta\tl1;l2", false, false, true, true);
     G().SetRow(1);
     const int juste = G().RowHeight(1);
@@ -231,7 +231,7 @@ TEST_F(Editeurs, HauteurGardeeSansTexteNiPhotoEtADixTwipsPres) {
 TEST_F(Editeurs, UneLigneTropLargeCompteSesRetours) {
     table = TableDe("CHAINE");
     table->CellulesAvecStyle = true;
-    grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes("\t1\ta\t", false, false, true, true);
     const QString texte = "Une ligne bien plus large que sa colonne";
     G().SetRow(1);
@@ -259,7 +259,7 @@ TEST_F(Editeurs, LaPoliceDeLaCelluleVaALEditeur) {
     for (const char* type : {"CHAINE", "NUMERIQUE", "DICO:Un;Deux", "COULEUR"}) {
         table = TableDe(type);
         table->CellulesAvecStyle = true;
-        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\tun\ta\t", false, false, true, true);
         grille.BrancheEvenements();
         G().SetRow(1);
@@ -320,21 +320,19 @@ TEST_F(Editeurs, UnNombreRefuseGardeLeFocus) {
 TEST_F(Editeurs, CouleurChoisieOuAnnulee) {
     Lie("COULEUR");
     int propose = -2;
-    int reponse = -1;
-    G_FenetresTableur().ChoisirUneCouleur = [&](int c) {
-        propose = c;
-        return reponse;
-    };
     G().SetTextMatrix(2, 2, "abc");
     Clic(2, 2);
     EXPECT_EQ(grille.ZoneCouleur->property("couleur").toInt(), 0) << "black for a cell that is no number";
     grille.G_DonneesModifies = false;
+    RepondCouleur(-1, &propose);
     grille.ZoneCouleur->click();
     EXPECT_EQ(propose, 0);
     EXPECT_EQ(G().TextMatrix(2, 2), "abc");
     EXPECT_FALSE(grille.G_DonneesModifies);
 
-    reponse = 0x3366CC;
+    // The dialog took the focus, which ended the edit: the cell is clicked again.
+    Clic(2, 2);
+    RepondCouleur(0x3366CC);
     grille.ZoneCouleur->click();
     EXPECT_EQ(G().TextMatrix(2, 2), QString::number(0x3366CC));
     G().SetRow(2);

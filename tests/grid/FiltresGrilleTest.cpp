@@ -125,7 +125,6 @@ protected:
         G_frmMain().G_ListeTables.Clear();
         G_frmMain().G_AppPath = ancien_dossier;
         MultiUser::G_Utilisateur = ancien_utilisateur;
-        ControlTableur::CrochetsColonnes() = {};
     }
     // A start of the program: the parameter file read into new table descriptors.
     void Demarre() {
@@ -227,15 +226,13 @@ TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
     EXPECT_FALSE(grille.G_InitColonnesDansFiltreDefaut);
 
     // A default holding only columns sets them, and the table's default filter applies too.
-    QStringList appliquees;
-    ControlTableur::CrochetsColonnes().InitColonnesAvecValeurs = [&](ControlTableur&, const QString& v,
-                                                                     const QString& sep) { appliquees << v + sep; };
     ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "\tCOLONNES_AFFICHEES:Numero:1200|Client:0"));
     Demarre();
     Table("Factures").FiltreParDefaut = "Payee=OUI";
     Table("Factures").FiltreInitial = "Payee=NON";
     EXPECT_EQ(Affiche("Factures"), 2);
-    EXPECT_EQ(appliquees, QStringList({"Numero:1200|Client:0|"}));
+    EXPECT_EQ(Table("Factures").ListeAttribut.Item("Numero")->LargeurColonne, 1200);
+    EXPECT_EQ(Table("Factures").ListeAttribut.Item("Client")->LargeurColonne, 0);
     EXPECT_TRUE(grille.G_InitColonnesDansFiltreDefaut);
     QStringList valeurs;
     for (const QString& v : *Table("Factures").ListeDesFiltres.at(1)->ListeValeurs) valeurs << v;

@@ -10,6 +10,7 @@
 #include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
+#include "grid/HoteFormulesTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
@@ -54,7 +55,6 @@ protected:
         G_frmMain().ControlBD = &bd;
         MultiUser::G_Utilisateur = "DEFAUT";
         Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         table = TableFormules();
         QObject::connect(&grille, &ControlTableur::ResultFormuleChange, [this] { ++evenements; });
         Repondeur().Vide();
@@ -65,7 +65,7 @@ protected:
         table->ListeAttribut.Item(champ)->ListeFormules.Add(f);
     }
     void Charge(const QString& lignes, const QString& mode = "NORMAL") {
-        grille.Initialisation(table, "", false, false, mode, nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
         grille.AddLignes(lignes, false, false, true, true);
         G().SetRow(1);
         evenements = 0;
@@ -336,13 +336,52 @@ TEST_F(FormulesGrille, ColourPassAtLoadWhenFormulasAreOff) {
     EXPECT_EQ(Repondeur().Textes(), QStringList{"ERREUR FORMULE BCKC:BCKC rouge"});
 }
 
+// The host keeps each formula prepared for its table: an edited formula is prepared again,
+// and another table reads its own columns, though its fields bear the same names.
+TEST_F(FormulesGrille, PreparedFormulasFollowTheirTextAndTheirTable) {
+    auto f = Formule("FORMULE", "PRIX_DBL A B *");
+    Ajoute("Res", f);
+    Charge(Ligne("2", "3", ""));
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "6,00");
+    f->Formule = "PRIX_DBL A B +";
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(Cellule("Res"), "5,00");
+
+    auto autre = TableAvecCle("Autres");
+    for (const char* nom : {"Res", "B", "A"}) AjouteColonne(*autre, nom, "CHAINE", 1000);
+    autre->ListeAttribut.Item("Res")->ListeFormules.Add(f);
+    grille.Initialisation(BdEssai(), autre, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes("0000001\t\t10\t1", false, false, true, true);
+    G().SetRow(1);
+    grille.CalculeFormulesLigne(false);
+    EXPECT_EQ(G().TextMatrix(1, 2), "11,00");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+// Every pass asked for counts, one that has nothing to run included.
+TEST_F(FormulesGrille, PassesAskedForAreCounted) {
+    Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
+    const HoteFormulesTableur& hote = grille.HoteFormules();
+    Charge(Ligne("2", "3", "") + CRLF + Ligne("1", "1", ""));
+    EXPECT_EQ(hote.PassesLigne(), 2) << "one per row loaded";
+    Charge(Ligne("2", "3", ""), "MULTI_BASE");
+    grille.CalculeFormulesLigne(false);
+    grille.CalculeFormulesClick();
+    grille.CalculeFormulesBckc();
+    EXPECT_EQ(hote.PassesLigne(), 4);
+    EXPECT_EQ(hote.PassesClick(), 1);
+    EXPECT_EQ(hote.PassesBckc(), 1);
+    EXPECT_EQ(Cellule("Res"), "r0") << "nothing runs in this mode";
+}
+
 TEST_F(FormulesGrille, AChildGridReadsItsParentRow) {
     auto pere = std::make_shared<ClassTable>();
     pere->NomTable = "Devis";
     pere->CreerCleInterne();
     AjouteChamp(*pere, "Nom");
     Ajoute("Res", Formule("FORMULE", "STR OBJET.Nom objet.Nom"));
-    grille.Initialisation(table, "", false, false, "NORMAL", pere, "0000009\tMartin", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", pere, "0000009\tMartin", -1);
     grille.AddLignes(Ligne("1", "2", ""), false, false, true, true);
     G().SetRow(1);
     grille.CalculeFormulesLigne(false);
@@ -354,6 +393,8 @@ class FormulesObjet : public FormulesGrille {
 protected:
     void SetUp() override {
         FormulesGrille::SetUp();
+        // The line's formulas read nothing of the grid, only its database control.
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         sous = TableAvecCle("Lignes");
         for (const char* n : {"Qte", "Prix", "Montant", "Total", "Jours", "D1", "D2"}) AjouteChamp(*sous, n);
     }
@@ -412,7 +453,6 @@ protected:
         G_frmMain().G_AppPath = dossier.Programme();
         G_frmMain().ControlBD = &bd;
         MultiUser::G_Utilisateur = "DEFAUT";
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         bd.ChargeSchemaBD(appli, G_frmMain().G_ListeTables, "BD2.bd2", bd.ChargeIntroBD2());
         Repondeur().Vide();
     }
@@ -441,7 +481,7 @@ TEST_F(FormulesDemo, QuoteLinesAndTotalsFillAtLoadAndFollowEdits) {
         v[Col(*lignes, "MontantHT") - 1].clear();
         vides << v.join('\t');
     }
-    grille.Initialisation(lignes, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), lignes, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes(vides.join(CRLF), false, false, true, true);
     EXPECT_EQ(grille.GetTabValeurs(false), stockees);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(' ').toStdString();
@@ -455,7 +495,7 @@ TEST_F(FormulesDemo, QuoteLinesAndTotalsFillAtLoadAndFollowEdits) {
 
     auto devis = G_frmMain().G_ListeTables.Item("Devis");
     const QString stocke = Lignes(*devis);
-    grille.Initialisation(devis, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), devis, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes(stocke, false, false, true, true);
     EXPECT_EQ(grille.GetTabValeurs(false), stocke);
     g.SetRow(1);
@@ -473,7 +513,7 @@ TEST_F(FormulesDemo, ALinkKeyThatIsNoFileNameReadsNoRows) {
     dossier.Ecrit("Donnees/LignesDevisX", lignes);
     dossier.Ecrit("LignesDevis", lignes);
     auto devis = G_frmMain().G_ListeTables.Item("Devis");
-    grille.Initialisation(devis, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), devis, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes(Lignes(*devis), false, false, true, true);
     GrilleFlex& g = *grille.FlexGrid;
     for (const char* cle : {"|\\..\\..\\LignesDevis", "|X"}) {

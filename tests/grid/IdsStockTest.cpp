@@ -39,20 +39,18 @@ class Grille : public ::testing::Test {
 protected:
     void SetUp() override {
         G_frmMain().G_AppPath = dossier.Programme();
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
         FenetresEssai() = EntreesTableurEssai();
         Repondeur().Vide();
     }
     void TearDown() override {
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
         FenetresEssai() = EntreesTableurEssai();
         G_frmMain().ControlBD = nullptr;
     }
     void Lie(const std::shared_ptr<ClassTable>& t, const QStringList& lignes, const QString& mode = "NORMAL",
              std::shared_ptr<ClassTable> pere = nullptr, const QString& valeurs_pere = QString()) {
-        grille.Initialisation(t, "", false, false, mode, std::move(pere), valeurs_pere, -1);
+        grille.Initialisation(BdEssai(), t, "", false, false, mode, std::move(pere), valeurs_pere, -1);
         grille.AddLignes(lignes.join("\r\n"), false, false, true, true);
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
@@ -113,7 +111,7 @@ TEST_F(IdsMySql, ParentIdOnlyFromAParentKeptInMySql) {
     Lie(table, {"\tN1\t1"}, "NORMAL", pere, "0000001\tD-1\t42");
     EXPECT_EQ(grille.GetIdPereMySql(), "42");
     ControlTableur sans_pere;
-    sans_pere.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    sans_pere.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
     EXPECT_EQ(sans_pere.GetIdPereMySql(), "");
 }
 
@@ -303,7 +301,8 @@ TEST_F(ColonnesStock, AChosenArticleFillsTheRowThenItsQuantity) {
 TEST_F(Grille, DictionaryListTakesOnlyItsValues) {
     auto t = Table("Dico", {"Nom", "Choix:DICO:Un;Deux;Trois"});
     int formules = 0;
-    ControlTableur::Crochets().CalculeFormulesLigne = [&](ControlTableur&, bool) { ++formules; };
+    QObject compteur;
+    QObject::connect(&grille, &ControlTableur::PasseFormulesLigne, &compteur, [&](bool) { ++formules; });
     Lie(t, {"\ta\tDeux", "\tb\tAutre"});
     grille.resize(1200, 400);
     grille.BrancheEvenements();

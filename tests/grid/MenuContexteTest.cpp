@@ -1,5 +1,6 @@
 // What a press on the grid opens: the column chooser on the header row, the rows' menu
 // items by the table's rights, the selection and the grid clipboard.
+#include "tests/grid/HoteTableurEssai.h"
 #include "controls/VQ_popup.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -8,6 +9,7 @@
 #include "grid/FenetresTableur.h"
 #include "grid/MenuContexteTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -132,8 +134,7 @@ TEST(MenuContexte, RightPressOnRowsShowsTheMenu) {
     DossierTemporaire dossier;
     G_frmMain().G_AppPath = dossier.Programme();
     G_frmMain().G_presse_papier.clear();
-    ControlTableur::Crochets() = ControlTableur::ServicesExternes();
-    G_FenetresTableur() = FenetresTableur();
+    FenetresEssai() = EntreesTableurEssai();
     auto t = std::make_shared<ClassTable>(TableMenu());
     t->CreerCleInterne();
     auto a = std::make_shared<ClassAttribut>();
@@ -144,7 +145,7 @@ TEST(MenuContexte, RightPressOnRowsShowsTheMenu) {
     a->indice = 2;
     t->ListeAttribut.Add(a, "Nom");
     ControlTableur grille;
-    grille.Initialisation(t, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), t, "", false, false, "SELECT", nullptr, "", -1);
     grille.AddLignes("0000001\tA\r\n0000002\tB\r\n0000003\tC", false, false, true, true);
     grille.FlexGrid->SetRow(3);
     grille.DeselectTout();

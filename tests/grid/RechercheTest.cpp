@@ -1,5 +1,6 @@
 // Find next in the grid: the order of the two passes, case, searchable columns, the find
 // dialog, the search box and the summary list above the grid.
+#include "tests/grid/HoteTableurEssai.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
@@ -49,16 +50,14 @@ protected:
     void SetUp() override {
         G_frmMain().G_AppPath = dossier.Programme();
         MultiUser::G_Utilisateur = "DEFAUT";
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
         Repondeur().Vide();
         table = TableRecherche();
-        grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
         grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
     }
     void TearDown() override {
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
     }
     void Courante(int r) {
         G().SetRow(r);
@@ -130,7 +129,7 @@ TEST_F(Recherche, WhatIsFound) {
 }
 
 TEST_F(Recherche, GridWithoutRowsSaysNotFound) {
-    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     grille.RechercherSuivant("x", false, false);
     EXPECT_TRUE(Introuvable());
 }
@@ -157,7 +156,7 @@ TEST_F(Recherche, SearchBoxAboveTheGrid) {
 
 TEST_F(Recherche, SummaryListJumpsToTheRow) {
     table->NomAttrSommaireTiTrE = "Ville";
-    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
     Courante(1);
     grille.Sommaire->setEditable(true);
@@ -214,7 +213,7 @@ TEST_F(Recherche, TableFunctionKeepsOneModelessDialogPerGrid) {
 TEST_F(Recherche, ChildTableGridShowsItModal) {
     auto pere = TableRecherche();
     pere->NomTable = "Pere";
-    grille.Initialisation(table, "", false, false, "SELECT", pere, "0000001", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", pere, "0000001", -1);
     grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
     Courante(1);
     bool modal = false;

@@ -1,6 +1,7 @@
 // Editors on a bound grid beyond their write-back: Escape to the next editable cell, rows
 // that grow for long texts, web and forbidden-character cleaning, the decimal comma, the
 // scroll that hides the editor, and a value written into a whole column.
+#include "tests/grid/HoteTableurEssai.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassDescAttrInternet.h"
 #include "core/modele/ClassTable.h"
@@ -44,8 +45,7 @@ class SaisieSuite : public ::testing::Test {
 protected:
     void SetUp() override {
         G_frmMain().G_AppPath = dossier.Programme();
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
         Repondeur().Vide();
         table = TableAvecCle("Saisie");
         table->dossier = "Donnees";
@@ -57,11 +57,10 @@ protected:
         }
     }
     void TearDown() override {
-        G_FenetresTableur() = FenetresTableur();
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
+        FenetresEssai() = EntreesTableurEssai();
     }
     void Lie(int lignes = 3) {
-        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         QStringList l;
         for (int i = 1; i <= lignes; ++i) l << "\tN" + QString::number(i) + QString(int(std::size(Champs)) - 1, '\t');
         grille.AddLignes(l.join("\r\n"), false, false, true, true);
@@ -148,7 +147,7 @@ TEST_F(SaisieSuite, TexteLongFaitGrandirLaLigne) {
 TEST_F(SaisieSuite, PhotoDonneLeMinimumDeHauteur) {
     AjouteColonne(*table, "Image", "PHOTO:100;100;1;100", 900);
     dossier.Ecrit("Donnees/Photos/P0000007.jpg", QByteArray("x"));
-    grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
     grille.AddLignes("\tA" + QString(int(std::size(Champs)), '\t') + "0000007\r\n\tB" +
                          QString(int(std::size(Champs)), '\t') + "0000008",
                      false, false, true, true);
@@ -199,7 +198,8 @@ TEST_F(SaisieSuite, DefilementCacheLEditeur) {
 
 TEST_F(SaisieSuite, ValeurDansUneColonneEntiere) {
     int calculs = 0;
-    ControlTableur::Crochets().CalculeFormulesLigne = [&](ControlTableur&, bool) { ++calculs; };
+    QObject compteur;
+    QObject::connect(&grille, &ControlTableur::PasseFormulesLigne, &compteur, [&](bool) { ++calculs; });
     Lie();
     Clic(2, Col("Nom"));
     calculs = 0;

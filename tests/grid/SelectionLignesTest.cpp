@@ -29,14 +29,12 @@ constexpr quint32 Vert = 0x00FF00;
 class SelectionLignes : public ::testing::Test {
 protected:
     void SetUp() override {
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         table = TableAvecCle("Selection");
         table->Modification = table->Modification_tmp = table->ModeEcriture = true;
         for (const auto& [nom, type] : Champs) AjouteColonne(*table, nom, type, 900)->Modifiable = true;
     }
-    void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
     void Lie() {
-        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         QStringList l;
         for (int r = 1; r <= 8; ++r) l << "\tN" + QString::number(r) + QString(int(std::size(Champs)) - 1, '\t');
         grille.AddLignes(l.join("\r\n"), false, false, true, true);

@@ -1,7 +1,14 @@
 #include "tests/grid/TablesEssai.h"
 
+#include "core/EtatApplication.h"
+#include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 std::shared_ptr<ClassTable> TableAvecCle(const QString& nom) {
     auto t = std::make_shared<ClassTable>();
@@ -43,4 +50,30 @@ quint32 FondCellule(GrilleFlex& g, int r, int c) {
     g.SetRow(ligne);
     g.SetCol(colonne);
     return f;
+}
+
+ControlBD& BdEssai() {
+    static ControlBD commun;
+    return G_frmMain().ControlBD ? *G_frmMain().ControlBD : commun;
+}
+
+void RepondCouleur(int couleur, int* proposee) {
+    const auto essai = [couleur, proposee](auto& soi, int reste) -> void {
+        QTimer::singleShot(10, [=] {
+            auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) {
+                if (reste > 0) return soi(soi, reste - 1);
+                ADD_FAILURE() << "no colour dialog";
+                return;
+            }
+            if (proposee) {
+                const QColor c = d->currentColor();
+                *proposee = c.red() | (c.green() << 8) | (c.blue() << 16);
+            }
+            if (couleur < 0) return d->reject();
+            d->setCurrentColor(QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF));
+            d->accept();
+        });
+    };
+    essai(essai, 200);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+class ControlBD;
 class ControlTableur;
 class GrilleFlex;
 
@@ -25,3 +26,11 @@ void ClicCellule(ControlTableur& grille, int r, int c, int shift = 0, int bouton
 
 // The background of cell (r, c); the current cell stays where it was.
 quint32 FondCellule(GrilleFlex& g, int r, int c);
+
+// The database control a test grid is bound with: the one the test made the run's, else one
+// shared by the tests that need none of their own.
+ControlBD& BdEssai();
+
+// Answers the next colour dialog once it shows: couleur (0xBBGGRR) chosen, or -1 to cancel
+// it. proposee, when given, receives the colour the dialog opened with.
+void RepondCouleur(int couleur, int* proposee = nullptr);

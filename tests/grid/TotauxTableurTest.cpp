@@ -156,16 +156,14 @@ protected:
         G_frmMain().G_Application = std::make_shared<ClassApplication>();
         MultiUser::G_Utilisateur = "DEFAUT";
         Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
-        crochets = ControlTableur::Crochets();
         table = TableLignes();
         Repondeur().Vide();
     }
     void TearDown() override {
-        ControlTableur::Crochets() = crochets;
         G_frmMain().G_Application.reset();
     }
     void Charge(const QStringList& lignes, const QString& mode = "SELECT") {
-        grille.Initialisation(table, "", false, false, mode, nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
         grille.AddLignes(lignes.join(CRLF), false, false, true, true);
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
@@ -184,7 +182,6 @@ protected:
     }
 
     DossierTemporaire dossier;
-    ControlTableur::ServicesExternes crochets;
     std::shared_ptr<ClassTable> table;
     ControlTableur grille;
 };
@@ -264,10 +261,11 @@ TEST_F(GrilleTotaux, NothingWrittenWithoutSubTotalColumns) {
 // Every row pass asks for the sub-totals: a load computes them once, after its last row.
 TEST_F(GrilleTotaux, LoadRecomputesSubTotalsOnceAtTheEnd) {
     QStringList vus;
-    ControlTableur::Crochets().CalculeFormulesLigne = [&](ControlTableur& t, bool) {
-        t.CalculeSsTotaux();
-        vus << t.FlexGrid->TextMatrix(2, Col("Prix"));
-    };
+    QObject passes;
+    QObject::connect(&grille, &ControlTableur::PasseFormulesLigne, &passes, [&](bool) {
+        grille.CalculeSsTotaux();
+        vus << grille.FlexGrid->TextMatrix(2, Col("Prix"));
+    });
     Charge({D("1", "1"), S("999"), D("2", "2"), D("3", "3"), S("999")});
     // During the load the stored sums stay as they were (the first pass comes before row 2).
     EXPECT_EQ(vus, (QStringList{""} + QStringList(4, "999")));
@@ -419,7 +417,7 @@ TEST_F(GrilleTotaux, ChildAggregatesOverTheGridRows) {
     EXPECT_EQ(G().Row(), 2);
     EXPECT_EQ(G().Col(), 3);
 
-    grille.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     EXPECT_EQ(grille.GetCalculColonne(qte, "SOMME_FILS"), "0");
     EXPECT_EQ(grille.GetCalculColonne(qte, "LISTE_STR_FILS"), "");
 }
@@ -429,7 +427,7 @@ TEST_F(GrilleTotaux, PhotoTagsFromTheParentTablesFolder) {
     dossier.Ecrit("Donnees/Photos/P0000001.jpg", "jpg");
     auto pere = std::make_shared<ClassTable>();
     pere->dossier = "Parents";
-    grille.Initialisation(table, "", false, false, "SELECT", pere, "", 0);
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", pere, "", 0);
     grille.AddLignes(QStringList{D("1", "0000001"), D("1", "0000002")}.join(CRLF), false, false, true, true);
     const QString balise =
         "<br><img src='../Parents/Photos/P0000002.jpg' border='0' width='700' "
@@ -439,7 +437,7 @@ TEST_F(GrilleTotaux, PhotoTagsFromTheParentTablesFolder) {
 
     // Without a parent, the grid's own table.
     ControlTableur seule;
-    seule.Initialisation(table, "", false, false, "SELECT", nullptr, "", -1);
+    seule.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     seule.AddLignes(QStringList{D("1", "0000001"), D("1", "0000002")}.join(CRLF), false, false, true, true);
     EXPECT_EQ(seule.GetCalculColonne(Col("Prix"), "LISTE_HTML_PHOTOS"),
               QString(balise).replace("Parents", "Donnees").replace("P0000002", "P0000001"));
@@ -469,7 +467,7 @@ TEST(DemoTotaux, InvoicesFooter) {
                {"Devis", {"S(Total HT)=4431,80", "S(TVA)=886,36", "S(Total TTC)=5318,16"}}};
     for (const Cas& c : cas) {
         auto table = tables.Item(c.table);
-        grille.Initialisation(table, "", true, false, "SELECT", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", true, false, "SELECT", nullptr, "", -1);
         grille.AddLignes(bd.GetContenuUneBD(dossier.Programme() + "\\" + table->NomFichier, *table, true), false, false,
                          true, true);
         ASSERT_TRUE(grille.G_CalculPresent);

@@ -88,7 +88,6 @@ TEST(TriComparaisons, ClesDeDates) {
 class TriGrille : public ::testing::Test {
 protected:
     void SetUp() override {
-        ControlTableur::Crochets() = ControlTableur::ServicesExternes();
         table = TableAvecCle("Tri");
         table->TriAutorise = true;
         table->Modification = table->Modification_tmp = table->ModeEcriture = true;
@@ -96,9 +95,8 @@ protected:
                  {"A", "CHAINE"}, {"B", "NUMERIQUE"}, {"Quand", "DATE"}})
             AjouteColonne(*table, nom, type, 900)->Modifiable = true;
     }
-    void TearDown() override { ControlTableur::Crochets() = ControlTableur::ServicesExternes(); }
     void Charge(const QStringList& lignes) {
-        grille.Initialisation(table, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes(lignes.join("\r\n"), false, false, true, true);
         grille.resize(1200, 400);
         grille.BrancheEvenements();

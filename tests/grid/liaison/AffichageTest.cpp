@@ -192,12 +192,12 @@ TEST_F(Liaison, StockTableStampsBeforeTheBindingAndRecomputesBeforeTheToolBar) {
     appli->DescStock->TableStock = "Articles";
     QStringList ordre;
     const auto fonctions = G_FonctionsTableur();
-    const auto grille_crochets = ControlTableur::Crochets();
     G_FonctionsTableur().put_texte_actualise = [&](ControlTableur& t, ClassTable& table) {
         ordre << "tampon " + table.NomTable + (t.G_Table ? " lie" : " libre");
     };
     LiaisonEssai().InitialisationStock = [&] { ordre << "stock"; };
-    ControlTableur::Crochets().InitFonctions = [&](ControlTableur&) { ordre << "barre"; };
+    QObject suivi;
+    QObject::connect(&grille, &ControlTableur::BarreRefaite, &suivi, [&] { ordre << "barre"; });
     const auto affiche = [&](const QString& nom, bool reinit) {
         ordre.clear();
         QString d, m = "SELECT";
@@ -211,7 +211,6 @@ TEST_F(Liaison, StockTableStampsBeforeTheBindingAndRecomputesBeforeTheToolBar) {
     EXPECT_EQ(affiche("Articles", true), QStringList({"barre"}));
     etat.G_Application = appli_avant;
     G_FonctionsTableur() = fonctions;
-    ControlTableur::Crochets() = grille_crochets;
 }
 
 // ---- Saving ----

@@ -4,7 +4,6 @@
 
 #include "grid/liaison/frmEditTableFils.h"
 #include "tests/grid/HoteTableurEssai.h"
-#include "grid/liaison/frmEditTableFils.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -22,7 +21,7 @@ protected:
         FenetresEssai().TableFils = frmEditTableFils::Ouvre;
         articles->NomAttrRecherche = "Nom";
         commande = Table("Commande", {{"Article"}, {"PU", "NUMERIQUE"}});
-        grille.Initialisation(commande, "", false, false, "NORMAL", nullptr, "", -1);
+        grille.Initialisation(bd, commande, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\tGom\t0", false, false, true, true);
     }
     void TearDown() override {

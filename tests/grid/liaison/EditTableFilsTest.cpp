@@ -72,10 +72,9 @@ TEST_F(TableFils, SelectionModesLockAndNeverSave) {
     for (const char* mode : {"CADI", "SUPER_DICO", "GENE_FICHIER", "LISTE_AFTER_CLICK_GRAPHIQUE"}) {
         frmEditTableFils f;
         ClassUneAdresse s;
-        verrous.clear();
         f.Initialisation(mode, "T", "Articles", "", s, "", "", "", true, "", "", false);
         EXPECT_FALSE(f.EcritureActive()) << mode;
-        EXPECT_TRUE(verrous.contains(true)) << mode;
+        EXPECT_TRUE(f.Tableur->GetEtatVerrouille()) << mode;
         Pose("Donnees/Articles", "intact");
         f.Valider_Click();
         EXPECT_EQ(Octets("Donnees/Articles"), "intact") << mode;

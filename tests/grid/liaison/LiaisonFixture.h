@@ -42,9 +42,7 @@ protected:
         vue->VisuMultiTable = true;
         vue->ModeEcriture = false;
 
-        auto& crochets = ControlBDLiaison::CrochetsLiaison();
-        anciens = crochets;
-        crochets.PutVerrouille = [this](ControlTableur&, bool v) { verrous << v; };
+        QObject::connect(&grille, &ControlTableur::VerrouPose, &suivi_verrous, [this](bool v) { verrous << v; });
         LiaisonEssai().GetTableMySql = [this](ClassTable& t, const QString& inst, const QString& clause, bool creer,
                                         const QString& id) {
             mysql << t.NomTable + '|' + inst + '|' + clause + '|' + (creer ? "1" : "0") + '|' + id;
@@ -52,7 +50,6 @@ protected:
         Repondeur().Vide();
     }
     void TearDown() override {
-        ControlBDLiaison::CrochetsLiaison() = anciens;
         Stockage::TearDown();
     }
 
@@ -77,9 +74,10 @@ protected:
     ControlTableur grille;
     QString dossier;
     QString mode_retour;
+    // Each lock state the binding set on the grid, in order.
     QList<bool> verrous;
+    QObject suivi_verrous;
     QStringList mysql;
-    ControlBDLiaison::ServicesLiaison anciens;
 };
 
 } // namespace liaison_test

@@ -1,0 +1,117 @@
+#include "grid/EditeursTableur.h"
+
+#include "grid/HoteTableur.h"
+
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
+#include "grid/FenetresTableur.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void EditeursTableur::Fond(QWidget* w, const QString& couleur) {
+    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(couleur));
+}
+
+void EditeursTableur::Cree(QWidget* parent) {
+    ZoneTexte = new QPlainTextEdit(parent);
+    ZoneTexte->setTabChangesFocus(true);
+    ZoneTexte->setFrameShape(QFrame::NoFrame);
+    // The row grows with the text instead.
+    ZoneTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZoneTexte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZoneChaine = new QLineEdit(parent);
+    ZoneChaine->setFrame(false);
+    ZoneNumerique = new QLineEdit(parent);
+    ZoneNumerique->setFrame(false);
+    ZoneNumerique->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A dictionary cell takes only a value of its list; the help list also takes free text.
+    ZoneDico = new QComboBox(parent);
+    ZoneDico->setEditable(false);
+    ZoneAide = new QComboBox(parent);
+    ZoneAide->setEditable(true);
+    ZoneCouleur = new QPushButton(parent);
+    ZoneSaisieDate = new ControlDate(parent);
+    ZonePoint = new ControlPoint(parent);
+    if (HoteTableur& hote = HoteTableur::Courant(); hote.Disponible(HoteTableur::Service::EditeurStock)) {
+        ZoneSaisieStock = hote.CreeEditeurStock(parent, false);
+        ZoneSaisieRefStock = hote.CreeEditeurStock(parent, true);
+    }
+    bout_tel = new QPushButton(parent);
+    bout_email = new QPushButton(parent);
+    bout_dico = new QPushButton(parent);
+    for (QPushButton* b : {bout_tel, bout_email, bout_dico}) {
+        b->resize(Twips::VersPixels(300), Twips::VersPixels(300));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    // The boxes and lists show over the cell in light orange.
+    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
+                       static_cast<QWidget*>(ZoneNumerique), static_cast<QWidget*>(ZoneDico),
+                       static_cast<QWidget*>(ZoneAide)})
+        Fond(w, QStringLiteral("#ffe0c0"));
+    for (QWidget* w : Liste(nullptr)) w->hide();
+    for (QPushButton* b : {bout_tel, bout_email, bout_dico}) b->hide();
+}
+
+QWidget* EditeursTableur::Editeur(ClicTableur::Editeur e, QWidget* zone_select) const {
+    using E = ClicTableur::Editeur;
+    switch (e) {
+    case E::Texte: return ZoneTexte;
+    case E::Chaine: return ZoneChaine;
+    case E::Date: return ZoneSaisieDate;
+    case E::Stock: return ZoneSaisieStock;
+    case E::RefStock: return ZoneSaisieRefStock;
+    case E::Dico: return ZoneDico;
+    case E::Point: return ZonePoint;
+    case E::Aide: return ZoneAide;
+    case E::Numerique: return ZoneNumerique;
+    case E::Couleur: return ZoneCouleur;
+    case E::Select: return zone_select;
+    case E::Aucun:
+    case E::AjusteSeul: break;
+    }
+    return nullptr;
+}
+
+QList<QWidget*> EditeursTableur::Liste(QWidget* zone_select) const {
+    QList<QWidget*> l;
+    for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
+                       static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
+                       static_cast<QWidget*>(ZoneSaisieRefStock), static_cast<QWidget*>(ZoneNumerique),
+                       static_cast<QWidget*>(ZoneDico), static_cast<QWidget*>(ZonePoint),
+                       static_cast<QWidget*>(ZoneAide), static_cast<QWidget*>(ZoneCouleur), zone_select})
+        if (w) l.append(w);
+    return l;
+}
+
+void EditeursTableur::Affiche(bool visible, QWidget* zone_select) {
+    for (QWidget* w : Liste(zone_select)) w->setVisible(visible);
+    if (!visible)
+        for (QPushButton* b : {bout_tel, bout_email, bout_dico})
+            if (b) b->hide();
+}
+
+void EditeursTableur::MontreBoutonsCote() {
+    bout_tel->setVisible(aff_tel);
+    bout_email->setVisible(aff_email);
+    bout_dico->setVisible(aff_dico);
+}
+
+void EditeursTableur::Entree(QWidget* zone) {
+    en_cours = true;
+    if (zone == ZoneTexte) ZoneTexte->selectAll();
+    if (zone == ZoneChaine) ZoneChaine->selectAll();
+    if (zone == ZoneNumerique) {
+        // Coming back after a refused move keeps the caret where the user left it.
+        if (!retour_nombre) ZoneNumerique->selectAll();
+        Fond(ZoneNumerique, ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text()) ? QStringLiteral("#ffffff")
+                                                                                      : QStringLiteral("#ff0000"));
+    }
+}
+
+bool EditeursTableur::NombreRefuse() const {
+    return ZoneNumerique && !ZoneNumerique->isHidden() && !ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text());
+}

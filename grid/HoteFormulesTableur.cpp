@@ -1,0 +1,468 @@
+// The grid's formula host: its two contexts (the current row, a row held as values), its
+// prepared formulas and its passes. Errors of a formula are shown ("ERREUR FORMULE:" and the
+// formula), never thrown.
+#include "grid/HoteFormulesTableur.h"
+
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/services/DiversFichiers.h"
+#include "core/EtatApplication.h"
+#include "core/Nombres.h"
+#include "core/modele/ClassApplication.h"
+#include "engine/ControlBD.h"
+#include "grid/ClicTableur.h"
+#include "grid/ControlTableur.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QDate>
+
+namespace {
+
+const QString MarqueSsTotaux = QStringLiteral("SsToTaUx");
+
+void MessageErreur(const QString& debut, const ClassFormule* formule) {
+    Plateforme::MsgBox(formule ? debut + ':' + formule->Formule : debut, Plateforme::Boutons::OK,
+                       QStringLiteral("Attention"));
+}
+
+// Reserved names of the current date, when no field bears them.
+std::optional<QString> NomReserve(const QString& nom) {
+    if (!nom.startsWith('_')) return std::nullopt;
+    const QDate d = QDate::currentDate();
+    if (nom == QLatin1String("_DATE_COURANTE"))
+        return QStringLiteral("%1/%2/%3")
+            .arg(d.day(), 2, 10, QLatin1Char('0'))
+            .arg(d.month(), 2, 10, QLatin1Char('0'))
+            .arg(d.year() % 100, 2, 10, QLatin1Char('0'));
+    if (nom == QLatin1String("_ANNEE_COURANTE")) return QString::number(d.year());
+    if (nom == QLatin1String("_AN_COURANT")) return QStringLiteral("%1").arg(d.year() % 100, 2, 10, QLatin1Char('0'));
+    if (nom == QLatin1String("_MOIS_COURANT")) return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+    return std::nullopt;
+}
+
+// A child file's key, appended to the child table's file name: empty or a plain file name.
+bool CleDeFichierSure(const QString& cle) { return cle.isEmpty() || ClicTableur::NomFichierSur(cle); }
+
+QString SeparateurFils(const QString& operateur) {
+    if (operateur == QLatin1String("TEXTE_STR_FILS") || operateur == QLatin1String("TEXTE_STR_LISTE_FILS") ||
+        operateur == QLatin1String("LISTE_HTML_PHOTOS"))
+        return QStringLiteral(";");
+    if (operateur == QLatin1String("LISTE_STRCAT_FILS")) return QString();
+    if (operateur == QLatin1String("CAT_TABLO_FILS")) return QStringLiteral("|");
+    return QStringLiteral(", ");
+}
+
+// The copy kept shares its texts with the formula as long as nobody changed it.
+bool MemeTexte(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool MemeFormule(const ClassFormule& a, const ClassFormule& b) {
+    return MemeTexte(a.TypeFormule, b.TypeFormule) && MemeTexte(a.Formule, b.Formule) &&
+           MemeTexte(a.FormuleFaux, b.FormuleFaux) && MemeTexte(a.condition, b.condition) &&
+           a.ExecuterToujours == b.ExecuterToujours;
+}
+
+} // namespace
+
+// ---- What every host shares ----
+
+int ContexteApplication::NbDecMonnaie() {
+    const auto& a = G_frmMain().G_Application;
+    return a ? a->SteNbDecMonnaie : 2;
+}
+
+QString ContexteApplication::LibMonnaie() {
+    const auto& a = G_frmMain().G_Application;
+    return a ? a->SteLibMonnaie : QString();
+}
+
+QString ContexteApplication::CentMonnaie() {
+    const auto& a = G_frmMain().G_Application;
+    return a ? a->SteCentMonnaie : QString();
+}
+
+double ContexteApplication::ValeurIntervalle(double valeur, const QString& table, const QString& attr_index,
+                                             const QString& attr_valeur) {
+    return bd.GetValeurIntervalle(valeur, table, attr_index, attr_valeur);
+}
+
+QString ContexteApplication::ValeurDico(const QString& valeur, const QString& table, const QString& instance,
+                                        const QString& attr_index, const QString& attr_valeur) {
+    return bd.GetValeurDico(valeur, table, instance, attr_index, attr_valeur);
+}
+
+struct PrepareesParColonne::Entree {
+    ClassFormule copie;
+    ClassAttribut* attr = nullptr;
+    std::unique_ptr<Formules::FormulePreparee> preparee;
+};
+
+void PrepareesParColonne::PourTable(const std::shared_ptr<ClassTable>& table) {
+    if (m_table == table) return;
+    m_table = table;
+    m_entrees.clear();
+    m_colonnes.clear();
+}
+
+int PrepareesParColonne::ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom) {
+    PourTable(table);
+    if (const auto it = m_colonnes.constFind(nom); it != m_colonnes.constEnd()) return *it;
+    int c = -1;
+    if (table)
+        if (const auto* a = table->ListeAttribut.Find(nom)) c = (*a)->indice;
+    m_colonnes.insert(nom, c);
+    return c;
+}
+
+const Formules::FormulePreparee& PrepareesParColonne::Preparee(const std::shared_ptr<ClassTable>& table,
+                                                                const ClassFormule& formule, int no_colonne,
+                                                                ClassAttribut& attr) {
+    PourTable(table);
+    auto& entree = m_entrees[qMakePair(&formule, no_colonne)];
+    if (!entree || entree->attr != &attr || !MemeFormule(entree->copie, formule)) {
+        entree = std::make_shared<Entree>();
+        entree->copie = formule;
+        entree->attr = &attr;
+        entree->preparee = std::make_unique<Formules::FormulePreparee>(formule, attr.Nom, attr.ValeurParDefaut);
+    }
+    return *entree->preparee;
+}
+
+// ---- The grid's two contexts ----
+
+// The grid's current row, the formula's column and its cell.
+class HoteFormulesTableur::ContexteLigne : public ContexteApplication {
+public:
+    ContexteLigne(HoteFormulesTableur& hote, int colonne)
+        : ContexteApplication(hote.m_grille.BD()), hote(hote), t(hote.m_grille), colonne(colonne) {}
+
+    QString Texte(const QString& mot, const QString& operateur) override {
+        return t.GetValAttrGeneral(mot, QStringLiteral("STRING"), operateur);
+    }
+    double Nombre(const QString& mot, const QString& operateur) override {
+        return t.GetNombreAttrGeneral(mot, operateur);
+    }
+    QString ValeurAttribut(const QString& nom_attr) override {
+        const int i = t.G_Table->ListeAttribut.Item(nom_attr)->indice;
+        return t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), i);
+    }
+    void MetCouleurFond(int couleur) override {
+        DansLaCellule([&] { t.MSFlexGrid1->SetCellBackColor(quint32(couleur)); });
+    }
+    void MetVerrou(bool verrou) override { t.tab_verrou_attr[size_t(colonne)] = verrou; }
+    void MetClickAttr(const QString& nom_attr) override { Attr().ClickAttr = nom_attr; }
+    void MetImage(const QString& fichier) override {
+        QPixmap image;
+        if (!fichier.isEmpty() && !image.load(Disque::Local(G_frmMain().G_AppPath + '\\' + fichier)))
+            throw Formules::ErreurFormule(("image illisible: " + fichier).toStdString());
+        DansLaCellule([&] { t.MSFlexGrid1->SetCellPicture(image); });
+    }
+    void MetVisible(bool visible) override {
+        t.MSFlexGrid1->SetColWidth(colonne, visible ? Attr().LargeurColonne : 0);
+    }
+    void MetTypeAttr(const QString& type) override { Attr().TypeAttr = type; }
+    QString GeneTablo(const QString& nom_attr) override {
+        const ClassAttribut& a = *t.G_Table->ListeAttribut.Item(nom_attr);
+        return hote.GeneTablo(a, t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), a.indice));
+    }
+    QString SyntheseTablo(const QString& texte, const QStringList& mots) override {
+        const auto& f = ControlTableur::CrochetsFormules().SyntheseTablo;
+        return f ? f(t, texte, mots) : QString();
+    }
+
+private:
+    ClassAttribut& Attr() { return *t.tab_attr[size_t(colonne)]; }
+    // The grid's current cell moves to the formula's column for the change, then back.
+    template <typename F>
+    void DansLaCellule(F&& f) {
+        const int avant = t.MSFlexGrid1->Col();
+        t.MSFlexGrid1->SetCol(colonne);
+        f();
+        t.MSFlexGrid1->SetCol(avant);
+    }
+
+    HoteFormulesTableur& hote;
+    ControlTableur& t;
+    int colonne;
+};
+
+// A row held as values: names are looked up in the row, results stored into it, and nothing
+// of the grid is touched.
+class HoteFormulesTableur::ContexteObjet : public ContexteApplication {
+public:
+    ContexteObjet(HoteFormulesTableur& hote, ClassTable& table, QStringList& valeurs, int position)
+        : ContexteApplication(hote.m_grille.BD()), hote(hote), table(table), valeurs(valeurs), position(position) {}
+
+    // Child rows, dotted names and the current date are no names here: they stand for
+    // themselves.
+    QString Texte(const QString& mot, const QString&) override { return bd.GetValAttr(table, valeurs, mot); }
+    bool ACellule() override { return false; }
+    QString ValeurAttribut(const QString& nom_attr) override {
+        const ClassAttribut& a = Attribut(nom_attr);
+        const qsizetype i = a.indice - 1;
+        return i >= 0 && i < valeurs.size() ? valeurs.at(i) : QString();
+    }
+    void MetTypeAttr(const QString& type) override { table.ListeAttribut.at(position - 1)->TypeAttr = type; }
+    QString GeneTablo(const QString& nom_attr) override {
+        return hote.GeneTablo(Attribut(nom_attr), ValeurAttribut(nom_attr));
+    }
+
+private:
+    const ClassAttribut& Attribut(const QString& nom) const {
+        for (const auto& a : table.ListeAttribut)
+            if (a->Nom == nom) return *a;
+        throw Formules::ErreurFormule(("champ absent: " + nom).toStdString());
+    }
+
+    HoteFormulesTableur& hote;
+    ClassTable& table;
+    QStringList& valeurs;
+    int position;
+};
+
+// ---- The passes ----
+
+HoteFormulesTableur::HoteFormulesTableur(ControlTableur& grille) : m_grille(grille) {}
+
+HoteFormulesTableur::~HoteFormulesTableur() = default;
+
+const Formules::FormulePreparee& HoteFormulesTableur::Preparee(const ClassFormule& formule, int no_colonne) {
+    return m_preparees.Preparee(m_grille.G_Table, formule, no_colonne, *m_grille.tab_attr[size_t(no_colonne)]);
+}
+
+bool HoteFormulesTableur::SansPasse() const {
+    const ControlTableur& t = m_grille;
+    return t.G_ModeFonctionnement == QLatin1String("MULTI_BASE") || !t.formules_presentes || !t.G_Table ||
+           t.MSFlexGrid1->Row() <= 0;
+}
+
+void HoteFormulesTableur::CalculeFormulesLigne(bool en_chargement) {
+    ++m_nb_passes_ligne;
+    emit m_grille.PasseFormulesLigne(en_chargement);
+    if (SansPasse() || m_passe_ligne) return;
+    ControlTableur& t = m_grille;
+    m_passe_ligne = true;
+    struct Fin {
+        bool& drapeau;
+        ~Fin() { drapeau = false; }
+    } fin{m_passe_ligne};
+    if (t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), 0) != MarqueSsTotaux) {
+        for (int c = 1; c <= t.nb_attr; ++c) t.tab_verrou_attr[size_t(c)] = false;
+        const auto passe = [&](const auto& formules, const auto& colonnes) {
+            for (qsizetype i = 0; i < formules.Count() && i < colonnes.Count(); ++i) {
+                const int c = colonnes.at(i);
+                if (c >= 1 && c <= t.nb_attr) CalculeUneFormule(*formules.at(i), c, en_chargement);
+            }
+        };
+        passe(t.G_Table->ListeFormulesFirst, t.G_Table->ListeFormIndFirst);
+        passe(t.G_Table->ListeFormules, t.G_Table->ListeFormInd);
+        passe(t.G_Table->ListeFormulesLast, t.G_Table->ListeFormIndLast);
+    }
+    // Within a bulk load this only notes that they are due (LotSsTotaux).
+    t.CalculeSsTotaux();
+}
+
+void HoteFormulesTableur::CalculeFormulesClick() {
+    ++m_nb_passes_click;
+    if (SansPasse() || m_passe_click) return;
+    ControlTableur& t = m_grille;
+    m_passe_click = true;
+    if (t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), 0) != MarqueSsTotaux) {
+        for (int c = 1; c <= t.nb_attr; ++c) {
+            t.tab_verrou_attr[size_t(c)] = false;
+            // A copy: a formula may change the column's descriptor.
+            const auto formules = *t.tab_attr[size_t(c)]->ListeFormules;
+            for (const auto& f : formules)
+                if (f->ExecuterClick) CalculeUneFormule(*f, c, false);
+        }
+    }
+    m_passe_click = false;
+}
+
+void HoteFormulesTableur::CalculeUneFormule(const ClassFormule& formule, int no_colonne, bool en_chargement) {
+    ControlTableur& t = m_grille;
+    try {
+        if (no_colonne < 1 || no_colonne > t.nb_attr) throw Formules::ErreurFormule("colonne hors de la grille");
+        const Formules::FormulePreparee& p = Preparee(formule, no_colonne);
+        ContexteLigne ctx(*this, no_colonne);
+        const Formules::Resultat r = Formules::Evalue(p, ctx, en_chargement);
+        if (!r.valeur_presente || (en_chargement && !formule.ExecuterToujours)) return;
+        const int ligne = t.MSFlexGrid1->Row();
+        if (t.MSFlexGrid1->TextMatrix(ligne, no_colonne) == r.valeur) return;
+        t.MSFlexGrid1->SetTextMatrix(ligne, no_colonne, r.valeur);
+
+        using T = Formules::FormulePreparee::Type;
+        if (p.type != T::Formule && p.type != T::If && p.type != T::Heritage) return;
+        const ClassAttribut& attr = *t.tab_attr[size_t(no_colonne)];
+        const int avant = t.MSFlexGrid1->Col();
+        t.MSFlexGrid1->SetCol(no_colonne);
+        struct Retour {
+            GrilleFlex* g;
+            int col;
+            ~Retour() { g->SetCol(col); }
+        } retour{t.MSFlexGrid1, avant};
+        if (attr.TypeAttr == QLatin1String("COULEUR")) {
+            bool ok = false;
+            int couleur = Formules::LitEntier(r.valeur, &ok);
+            if (!ok) {
+                if (p.type == T::Heritage) throw Formules::ErreurFormule("couleur illisible");
+                couleur = 0;
+            }
+            t.MSFlexGrid1->SetCellBackColor(quint32(couleur));
+            t.MSFlexGrid1->SetCellForeColor(quint32(couleur));
+        } else if (p.type != T::Heritage && attr.TypeAttr == QLatin1String("CADI")) {
+            if (r.valeur == QLatin1String("1")) {
+                t.MSFlexGrid1->SetCellForeColor(CouleurVertCadi);
+                t.MSFlexGrid1->SetCellPicture(t.m_images2.value(ImagesCadi::Choisi));
+            } else if (r.valeur == QLatin1String("-")) {
+                t.MSFlexGrid1->SetCellForeColor(CouleurBlanc);
+                t.MSFlexGrid1->SetCellPicture(QPixmap());
+            } else {
+                t.MSFlexGrid1->SetText(QStringLiteral("0"));
+                t.MSFlexGrid1->SetCellForeColor(CouleurBlanc);
+                t.MSFlexGrid1->SetCellPicture(t.m_images2.value(ImagesCadi::NonChoisi));
+            }
+        } else if (p.type == T::Heritage && attr.TypeAttr.startsWith(QLatin1String("PHOTO"))) {
+            if (attr.Visible) {
+                RenduCellule rendu;
+                rendu.texte = r.valeur;
+                rendu.image = ImageCellule{ImageCellule::Source::Fichier,
+                                           RenduTableur::CheminVignette(t.ContexteDeRendu(), attr, r.valeur)};
+                t.AppliqueRendu(rendu);
+            }
+        }
+        if (!en_chargement) emit t.ResultFormuleChange();
+    } catch (const std::exception&) {
+        MessageErreur(QStringLiteral("ERREUR FORMULE"), &formule);
+    }
+}
+
+void HoteFormulesTableur::CalculeFormulesBckc() {
+    ++m_nb_passes_bckc;
+    if (SansPasse() || m_passe_bckc) return;
+    ControlTableur& t = m_grille;
+    m_passe_bckc = true;
+    if (t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), 0) != MarqueSsTotaux) {
+        const auto& formules = t.G_Table->ListeFormulesBckc;
+        const auto& colonnes = t.G_Table->ListeFormIndBckc;
+        for (qsizetype i = 0; i < formules.Count() && i < colonnes.Count(); ++i) {
+            const int c = colonnes.at(i);
+            if (c >= 1 && c <= t.nb_attr) CalculeUneFormuleBckc(*formules.at(i), c);
+        }
+    }
+    m_passe_bckc = false;
+}
+
+void HoteFormulesTableur::CalculeUneFormuleBckc(const ClassFormule& formule, int no_colonne) {
+    ControlTableur& t = m_grille;
+    try {
+        if (no_colonne < 1 || no_colonne > t.nb_attr) throw Formules::ErreurFormule("colonne hors de la grille");
+        ContexteLigne ctx(*this, no_colonne);
+        Formules::EvalueCouleur(Preparee(formule, no_colonne), ctx);
+    } catch (const std::exception&) {
+        MessageErreur(QStringLiteral("ERREUR FORMULE BCKC"), &formule);
+    }
+}
+
+void HoteFormulesTableur::CalculeFormulesObjet(ClassTable& table, QStringList& tab_valeurs) {
+    if (!tab_valeurs.isEmpty() && tab_valeurs.at(0) == MarqueSsTotaux) return;
+    int position = 0;
+    // A copy: a formula may change a descriptor, not the list.
+    const auto attributs = *table.ListeAttribut;
+    for (const auto& attr : attributs) {
+        ++position;
+        const auto formules = *attr->ListeFormules;
+        for (const auto& f : formules)
+            if (!f->ExecuterFirst && !f->ExecuterLast && !f->ExecuterClick)
+                CalculeUneFormuleObjet(table, *f, attr->indice > 0 ? attr->indice : position, tab_valeurs);
+    }
+}
+
+void HoteFormulesTableur::CalculeUneFormuleObjet(ClassTable& table, const ClassFormule& formule, int position,
+                                                 QStringList& tab_valeurs) {
+    try {
+        if (table.ListeAttribut.Count() > ControlTableur::NbMaxAttributs)
+            throw Formules::ErreurFormule("trop de champs");
+        const ClassAttribut& attr = *table.ListeAttribut.at(position - 1);
+        const Formules::FormulePreparee p(formule, attr.Nom, attr.ValeurParDefaut);
+        ContexteObjet ctx(*this, table, tab_valeurs, position);
+        const Formules::Resultat r = Formules::Evalue(p, ctx, false);
+        if (!r.valeur_presente) return;
+        if (position - 1 >= tab_valeurs.size()) throw Formules::ErreurFormule("valeur hors de la ligne");
+        if (tab_valeurs.at(position - 1) != r.valeur) tab_valeurs[position - 1] = r.valeur;
+    } catch (const std::exception&) {
+        MessageErreur(QStringLiteral("ERREUR FORMULE"), &formule);
+    }
+}
+
+// ---- Names of the current row ----
+
+QString HoteFormulesTableur::TexteGeneral(const QString& nom, const QString& TypeSortie, const QString& operateur) {
+    ControlTableur& t = m_grille;
+    const bool nombre = TypeSortie == QLatin1String("DOUBLE");
+    const int ligne = t.MSFlexGrid1->Row();
+    if (const int c = m_preparees.ColonneDuNom(t.G_Table, nom); c >= 0)
+        return ligne >= 1 && c >= 1 && c <= t.nb_attr ? t.MSFlexGrid1->TextMatrix(ligne, c) : QString();
+    const qsizetype point = nom.indexOf('.');
+    if (point >= 0 && !Nombres::EstNumerique(QString(nom).remove('.'))) {
+        const QString gauche = nom.left(point);
+        const QString droite = nom.mid(point + 1);
+        if (gauche.compare(QLatin1String("OBJET"), Qt::CaseInsensitive) == 0) {
+            if (!t.table_pere) return QString();
+            const int i = t.table_pere->ListeAttribut.Item(droite)->indice;
+            return i >= 0 && i < int(t.liste_val_pere.size()) ? t.liste_val_pere[size_t(i)] : QString();
+        }
+        if (!t.G_Table) throw Formules::ErreurFormule("pas de table");
+        const ClassAttribut& attr = *t.G_Table->ListeAttribut.Item(gauche);
+        const QStringList type = attr.TypeAttr.split(':');
+        if (type.size() < 2) throw Formules::ErreurFormule(("pas de table fille: " + gauche).toStdString());
+        const QString cellule = ligne >= 1 ? t.MSFlexGrid1->TextMatrix(ligne, attr.indice) : QString();
+        if (!cellule.contains('|')) return nombre ? QStringLiteral("0") : QString();
+        // The key ends the child file's name: one that is no plain file name reads no rows.
+        if (type.at(0) != QLatin1String("TABLO") && type.at(0) != QLatin1String("INFOS") &&
+            !CleDeFichierSure(Divers::LibelleDePaire(cellule)))
+            return nombre ? QStringLiteral("0") : QString();
+        const QString dossier = t.table_pere ? t.table_pere->dossier : t.G_Table->dossier;
+        const QVariant v = t.BD().GetValAttributDistant(t.G_Table.get(), gauche, type.at(0), type.at(1), droite,
+                                                      Divers::LibelleDePaire(cellule), cellule, TypeSortie, dossier,
+                                                      SeparateurFils(operateur));
+        return nombre ? Formules::FormeGenerale(v.toDouble()) : v.toString();
+    }
+    if (const auto reserve = NomReserve(nom)) return *reserve;
+    return nom;
+}
+
+QString HoteFormulesTableur::CalculDate(const QString& texte) {
+    ContexteLigne ctx(*this, 0);
+    return Formules::CalculDate(texte, ctx);
+}
+
+QString HoteFormulesTableur::CalculDiffDate(const QString& texte) {
+    ContexteLigne ctx(*this, 0);
+    return Formules::CalculDiffDate(texte, ctx);
+}
+
+QString HoteFormulesTableur::LastDayMois(const QString& texte) {
+    ContexteLigne ctx(*this, 0);
+    return Formules::LastDayMois(texte, ctx);
+}
+
+QString HoteFormulesTableur::GeneTablo(const ClassAttribut& attr, const QString& valeur) {
+    ControlTableur& t = m_grille;
+    const QStringList type = attr.TypeAttr.split(':');
+    if (type.size() < 2) throw Formules::ErreurFormule(("pas de table fille: " + attr.Nom).toStdString());
+    const auto* fille = G_frmMain().G_ListeTables.Find(type.at(1));
+    if (!fille || !*fille) throw Formules::ErreurFormule(("table absente: " + type.at(1)).toStdString());
+    if (!CleDeFichierSure(Divers::LibelleDePaire(valeur))) return QString();
+    const QString dossier = t.G_Table ? t.G_Table->dossier : QString();
+    QString texte = Divers::LitFichierTexte(G_frmMain().G_AppPath + '\\' + dossier + '\\' + (*fille)->BasenameFichier +
+                                            Divers::LibelleDePaire(valeur));
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+    texte.replace('\t', QChar(0x00A4));
+    return texte;
+}
+
