@@ -72,7 +72,7 @@ frmAccesReserve::frmAccesReserve(QWidget* parent) : QDialog(parent) {
 
 void frmAccesReserve::Initialisation(ClassUneAdresse& param) {
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(fond);
     setAutoFillBackground(true);
     const QString look = Look::LookEnCours();

@@ -132,7 +132,7 @@ void frmLogin::Initialisation(bool& ConnexionAuto) {
     const QString look = Look::LookEnCours();
     const bool gris = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, gris ? Look::VersQColor(0x818181) : Look::VersQColor(Look::CouleurFondFenetre()));
+    fond.setColor(QPalette::Window, gris ? Couleurs::VersQColor(0x818181) : Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(fond);
     // The buttons take their face from the look, which is known from here on.
     cmdOK->Caption(QStringLiteral("Connexion"));

@@ -34,6 +34,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/frmRecherche.h"
+#include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/FinProgramme.h"
 #include "platform/Processus.h"
@@ -59,11 +60,9 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-QColor Couleur(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
 void FondUni(QWidget* w, int bgr) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Couleur(bgr));
+    p.setColor(QPalette::Window, Couleurs::VersQColor(bgr));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

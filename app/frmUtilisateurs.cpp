@@ -167,7 +167,7 @@ frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
     AfficheLibellesDroits();
 
     // Colours, once every box exists.
-    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     Fond(this, fond);
     Fond(EditArticle, fond);
     Fond(SuperUtilisateur, fond);
@@ -181,7 +181,7 @@ frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
         Encre(w, texte);
     for (QCheckBox* c : Profil) Encre(c, texte);
     for (QLabel* t : TitreCateg) Encre(t, texte);
-    Encre(SuperUtilisateur_sup, noir ? QColor(Qt::black) : Look::VersQColor(0xC0FFFF));
+    Encre(SuperUtilisateur_sup, noir ? QColor(Qt::black) : Couleurs::VersQColor(0xC0FFFF));
 
     // Width: the frame holds every column of rights.
     const int largeur_cadre = std::max(8000, Twips::DePixels(SuperUtilisateur->x() + SuperUtilisateur->width()) + 200);

@@ -56,7 +56,7 @@ void ControlOUINON::Initialisation(const QString& liste_val) {
 }
 
 void ControlOUINON::PutBackColor(int Couleur) {
-    const QColor c = Look::VersQColor(Couleur);
+    const QColor c = Couleurs::VersQColor(Couleur);
     CouleursControles::FondWidget(this, c);
     for (QRadioButton* o : Options) CouleursControles::FondWidget(o, c);
 }

@@ -84,7 +84,7 @@ ControlPeriodSemaine::ControlPeriodSemaine(QWidget* parent) : QWidget(parent) {
 }
 
 void ControlPeriodSemaine::Initialisation(short no_semaine, short an_semaine, short nb_semaines) {
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondPanneau()));
+    CouleursControles::FondWidget(this, Couleurs::VersQColor(Look::CouleurFondPanneau()));
     G_NoSemaineCourant = no_semaine;
     G_AnSemaineCourant = an_semaine;
     G_NbSemainesCourant = nb_semaines;

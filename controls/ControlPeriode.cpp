@@ -99,7 +99,7 @@ ControlPeriode::ControlPeriode(QWidget* parent) : QWidget(parent) {
 void ControlPeriode::Initialisation(short mois_deb, short annee_deb, short amplitude_deb, const QString& echelle_deb,
                                     bool fonctionnement_graphique) {
     MajEnCours = true;
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondPanneau()));
+    CouleursControles::FondWidget(this, Couleurs::VersQColor(Look::CouleurFondPanneau()));
     G_MoisCourant = mois_deb;
     G_AnneeCourante = annee_deb;
     G_AmplitudeCourante = amplitude_deb;

@@ -1,6 +1,6 @@
 #pragma once
 // Small colour helpers of the controls. Colour values are 32-bit integers 0x00BBGGRR
-// (Look::VersQColor turns one into a QColor).
+// (Couleurs::VersQColor turns one into a QColor).
 #include <QColor>
 #include <QPalette>
 #include <QWidget>

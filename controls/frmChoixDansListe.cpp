@@ -44,7 +44,7 @@ void frmChoixDansListe::Initialisation(ClassUneAdresse* params_retour) {
         m_retour->Selection.clear();
     }
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(pal);
     setAutoFillBackground(true);
     ListeChoix->clear();

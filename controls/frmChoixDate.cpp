@@ -54,7 +54,7 @@ void frmChoixDate::Charge() {
 
 void frmChoixDate::Initialisation() {
     Charge();
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondFenetre()));
+    CouleursControles::FondWidget(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
 }
 
 bool frmChoixDate::event(QEvent* e) {

@@ -159,7 +159,7 @@ void frmChoixDossier::ChangeLecteur() {
 }
 
 void frmChoixDossier::Construit() {
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondFenetre()));
+    CouleursControles::FondWidget(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     Valider->TypeBouton(QStringLiteral("OK"));
     Valider->Caption(QStringLiteral("OK"));
     Annuler->TypeBouton(QStringLiteral("CANCEL"));

@@ -89,7 +89,7 @@ frmChoixPeriode::~frmChoixPeriode() = default;
 
 void frmChoixPeriode::Initialisation(bool Mode_MOIS_Seul) {
     InitEnCours = true;
-    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     CouleursControles::FondWidget(this, fond);
     CouleursControles::FondWidget(OptionMOIS, fond);
     CouleursControles::FondWidget(OptionSEMAINE, fond);

@@ -35,7 +35,7 @@ frmWait::frmWait(QWidget* parent)
 
 void HabilleFenetreAttente(QWidget* fenetre, QLabel* message) {
     QPalette fond = fenetre->palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     fenetre->setPalette(fond);
     fenetre->setAutoFillBackground(true);
     const QString look = Look::LookEnCours();

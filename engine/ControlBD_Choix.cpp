@@ -3,6 +3,7 @@
 
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
+#include "platform/Couleurs.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -50,13 +51,11 @@ QString ControlBD::ChoisirUnFichier(const QString& mode, const QString& suff, co
 }
 
 int ControlBD::ChoisirUneCouleur(int couleur_defaut) {
-    const auto bgr = static_cast<unsigned>(couleur_defaut);
-    const QColor depart(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-    QColorDialog dialogue(depart, G_frmMain().Fenetre);
+    QColorDialog dialogue(Couleurs::VersQColor(couleur_defaut), G_frmMain().Fenetre);
     dialogue.setWindowTitle(QStringLiteral("Choisir une couleur"));
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (dialogue.exec() != QDialog::Accepted) return -1;
     const QColor c = dialogue.selectedColor();
     if (!c.isValid()) return -1;
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+    return Couleurs::DeQColor(c);
 }

@@ -27,14 +27,14 @@ void Place(QWidget* w, int left, int top, int width, int height) {
 
 void FondWidget(QWidget* w, int couleur) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Look::VersQColor(couleur));
+    p.setColor(QPalette::Window, Couleurs::VersQColor(couleur));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
 
 void EncreWidget(QWidget* w, int couleur) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Look::VersQColor(couleur));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(couleur));
     w->setPalette(p);
 }
 

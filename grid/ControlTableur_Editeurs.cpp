@@ -17,6 +17,7 @@
 #include "core/mot_de_passe.h"
 #include "engine/ControlBD.h"
 #include "grid/ClicTableur.h"
+#include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
@@ -188,7 +189,7 @@ void ControlTableur::CouleurClic() {
     g->SetCellForeColor(quint32(couleur));
     g->SetRow(ligne);
     g->SetCol(colonne);
-    Fond(ZoneCouleur, GrilleFlex::VersQColor(quint32(couleur)).name());
+    Fond(ZoneCouleur, Couleurs::VersQColor(couleur).name());
     G_DonneesModifies = true;
 }
 

@@ -34,7 +34,7 @@ frmRecherche::frmRecherche(QWidget* parent) : QDialog(parent) {
 }
 
 void frmRecherche::AppliqueLook() {
-    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fond);
     setPalette(pal);

@@ -34,7 +34,7 @@ void frmWeb::showEvent(QShowEvent* e) {
     if (m_charge) return;
     m_charge = true;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(pal);
     setAutoFillBackground(true);
     ControlWebBrowser1->Navigate2(m_url);

@@ -106,7 +106,7 @@ QTreeWidgetItem* frmAfficheColonnes::Noeud(const QString& cle) const {
 void frmAfficheColonnes::Initialisation() {
     m_initialise = true;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(pal);
     setAutoFillBackground(true);
     Enregistrer->Caption(QStringLiteral("Enregistrer par défaut"));

@@ -91,7 +91,7 @@ std::array<QComboBox*, 7> frmParamDocuments::Combos() const {
 
 void frmParamDocuments::Initialisation(ClassApplication& appli) {
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(fond);
     setAutoFillBackground(true);
     const QString look = Look::LookEnCours();

@@ -233,7 +233,7 @@ frmPreferences::frmPreferences(ControlBD& bd, QWidget* parent) : QDialog(parent)
 
 void frmPreferences::Initialisation(ClassApplication& appli) {
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(fond);
     setAutoFillBackground(true);
     const QString look = Look::LookEnCours();
@@ -243,7 +243,7 @@ void frmPreferences::Initialisation(ClassApplication& appli) {
     LabTitre->setPalette(titre);
     for (QFrame* cadre : {ShapeCoord, ShapeCoul, ShapePied, ShapeMonnaie}) {
         QPalette pal = cadre->palette();
-        pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondTableur()));
+        pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondTableur()));
         cadre->setPalette(pal);
     }
     Valider->TypeBouton(QStringLiteral("OK"));

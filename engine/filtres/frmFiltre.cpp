@@ -39,7 +39,7 @@ constexpr int Noir = 0x000000;
 
 void Fond(QWidget* w, int couleur) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Look::VersQColor(couleur));
+    p.setColor(QPalette::Window, Couleurs::VersQColor(couleur));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -100,9 +100,9 @@ int frmFiltre::CouleurTexteLook() const { return LookFiltres::TexteNoir() ? Noir
 
 void frmFiltre::CouleurCategorie(QRadioButton* bouton, bool marquee, int couleur_texte) {
     QPalette p = bouton->palette();
-    p.setColor(QPalette::Window, Look::VersQColor(marquee ? CouleurMarquee : Look::CouleurFondFenetre()));
-    p.setColor(QPalette::WindowText, Look::VersQColor(marquee ? Noir : couleur_texte));
-    p.setColor(QPalette::ButtonText, Look::VersQColor(marquee ? Noir : couleur_texte));
+    p.setColor(QPalette::Window, Couleurs::VersQColor(marquee ? CouleurMarquee : Look::CouleurFondFenetre()));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(marquee ? Noir : couleur_texte));
+    p.setColor(QPalette::ButtonText, Couleurs::VersQColor(marquee ? Noir : couleur_texte));
     bouton->setPalette(p);
     bouton->setBackgroundRole(QPalette::Window);
     bouton->setAutoFillBackground(true);

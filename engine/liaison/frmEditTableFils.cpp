@@ -113,7 +113,7 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     m_sous_table = false;
     G_Valider = false;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondTableur()));
+    pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondTableur()));
     setPalette(pal);
     setAutoFillBackground(true);
     Valider->TypeBouton(QStringLiteral("OK"));

@@ -72,7 +72,7 @@ TEST_F(Preferences, ShowsTheSettingsAndTheOfferedLogos) {
     EXPECT_EQ(f.SteNomTaille->toolTip(), "Taille pour l'impression");
     EXPECT_EQ(f.SteVilleCoul->toolTip(), "Couleur pour l'impression");
     EXPECT_EQ(f.LabTitre->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(f.ShapeCoord->palette().color(QPalette::Window), Look::VersQColor(Look::CouleurFondTableur()));
+    EXPECT_EQ(f.ShapeCoord->palette().color(QPalette::Window), Couleurs::VersQColor(Look::CouleurFondTableur()));
 
     A().NbLogos = 0;
     A().Look = "2013";
