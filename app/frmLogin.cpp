@@ -10,6 +10,7 @@
 #include "core/mot_de_passe.h"
 #include "engine/ClassApplication.h"
 #include "platform/FinProgramme.h"
+#include "platform/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -83,10 +84,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     LigneRouge = new QFrame(this);
     LigneRouge->setObjectName(QStringLiteral("LigneRouge"));
     LigneRouge->setGeometry(Zone(150, 1740, 6000, 30));
-    LigneRouge->setAutoFillBackground(true);
-    QPalette rouge = LigneRouge->palette();
-    rouge.setColor(QPalette::Window, Qt::red);
-    LigneRouge->setPalette(rouge);
+    Plateforme::FondUni(LigneRouge, Qt::red);
 
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));

@@ -35,6 +35,7 @@
 #include "grid/FenetresTableur.h"
 #include "grid/frmRecherche.h"
 #include "platform/Couleurs.h"
+#include "platform/Fond.h"
 #include "platform/Messages.h"
 #include "platform/FinProgramme.h"
 #include "platform/Processus.h"
@@ -59,13 +60,6 @@ using Twips::VersPixels;
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-void FondUni(QWidget* w, int bgr) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(bgr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 void Place(QWidget* w, const QRect& twips) {
     if (w) w->setGeometry(Twips::RectVersPixels(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -283,10 +277,10 @@ void frmMain::CreeMenus() {
 }
 
 void frmMain::Form_Load() {
-    const int fond = Look::CouleurFondFenetrePrincipale();
-    FondUni(centralWidget(), fond);
-    for (QFrame* c : Caches) FondUni(c, fond);
-    FondUni(SeparXP, fond);
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetrePrincipale());
+    Plateforme::FondUni(centralWidget(), fond);
+    for (QFrame* c : Caches) Plateforme::FondUni(c, fond);
+    Plateforme::FondUni(SeparXP, fond);
     // Designed maximised: the stored placement applies only to a window in its normal state.
     if (windowState() == Qt::WindowNoState) {
         const auto Lit = [this](const char* cle, int defaut) {

@@ -10,6 +10,7 @@
 #include "core/Look.h"
 #include "core/mot_de_passe.h"
 #include "engine/ClassApplication.h"
+#include "platform/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -57,13 +58,6 @@ QIcon ImageUser() {
     corps.addRoundedRect(QRectF(2, 8, 12, 8), 4, 4);
     d.drawPath(corps);
     return QIcon(p);
-}
-
-void Fond(QWidget* w, const QColor& fond) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 void Encre(QWidget* w, const QColor& couleur) {
@@ -168,11 +162,11 @@ frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
 
     // Colours, once every box exists.
     const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
-    Fond(this, fond);
-    Fond(EditArticle, fond);
-    Fond(SuperUtilisateur, fond);
-    for (QCheckBox* c : Profil) Fond(c, fond);
-    for (QCheckBox* c : LProfil) Fond(c, fond);
+    Plateforme::FondUni(this, fond);
+    Plateforme::FondUni(EditArticle, fond);
+    Plateforme::FondUni(SuperUtilisateur, fond);
+    for (QCheckBox* c : Profil) Plateforme::FondUni(c, fond);
+    for (QCheckBox* c : LProfil) Plateforme::FondUni(c, fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
     const QColor texte = noir ? QColor(Qt::black) : QColor(Qt::white);

@@ -6,6 +6,7 @@
 #include "controls/frmChoixDate2.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "platform/Fond.h"
 #include "platform/Twips.h"
 
 #include <QCursor>
@@ -105,7 +106,7 @@ QString ControlDate::GetDate() const {
 }
 
 void ControlDate::PutBackColor(int back_color) {
-    CouleursControles::FondWidget(this, Couleurs::VersQColor(back_color));
+    Plateforme::FondUni(this, Couleurs::VersQColor(back_color));
 }
 
 void ControlDate::DebutSaisie() {

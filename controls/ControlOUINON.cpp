@@ -2,6 +2,7 @@
 
 #include "controls/CouleursControles.h"
 #include "core/Look.h"
+#include "platform/Fond.h"
 #include "platform/Twips.h"
 
 #include <QButtonGroup>
@@ -57,8 +58,8 @@ void ControlOUINON::Initialisation(const QString& liste_val) {
 
 void ControlOUINON::PutBackColor(int Couleur) {
     const QColor c = Couleurs::VersQColor(Couleur);
-    CouleursControles::FondWidget(this, c);
-    for (QRadioButton* o : Options) CouleursControles::FondWidget(o, c);
+    Plateforme::FondUni(this, c);
+    for (QRadioButton* o : Options) Plateforme::FondUni(o, c);
 }
 
 void ControlOUINON::PutVal(const QString& val) {

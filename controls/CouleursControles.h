@@ -12,14 +12,6 @@ constexpr int RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) |
 constexpr int Blanc = RGB(255, 255, 255);
 constexpr int Rouge = RGB(255, 0, 0);
 
-// Paints a widget's own background (the strip behind its children).
-inline void FondWidget(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 // Background of an entry box or a list.
 inline void FondSaisie(QWidget* w, const QColor& c) {
     QPalette p = w->palette();

@@ -8,6 +8,7 @@
 #include "core/EtatApplication.h"
 #include "core/Look.h"
 #include "core/MultiUser.h"
+#include "platform/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -90,9 +91,9 @@ frmChoixPeriode::~frmChoixPeriode() = default;
 void frmChoixPeriode::Initialisation(bool Mode_MOIS_Seul) {
     InitEnCours = true;
     const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
-    CouleursControles::FondWidget(this, fond);
-    CouleursControles::FondWidget(OptionMOIS, fond);
-    CouleursControles::FondWidget(OptionSEMAINE, fond);
+    Plateforme::FondUni(this, fond);
+    Plateforme::FondUni(OptionMOIS, fond);
+    Plateforme::FondUni(OptionSEMAINE, fond);
     Valider->TypeBouton(QStringLiteral("OK"));
     Valider->Caption(QStringLiteral("OK"));
     Annuler->TypeBouton(QStringLiteral("CANCEL"));

@@ -7,6 +7,7 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/BoutonCouleur.h"
 #include "engine/dialogues/frmPrefLogo.h"
+#include "platform/Fond.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -232,10 +233,7 @@ frmPreferences::frmPreferences(ControlBD& bd, QWidget* parent) : QDialog(parent)
 }
 
 void frmPreferences::Initialisation(ClassApplication& appli) {
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     const QString look = Look::LookEnCours();
     const bool titre_noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
     QPalette titre = LabTitre->palette();
