@@ -810,7 +810,7 @@ void frmMain::CreeDossiersTable(const ClassTable& table) {
         if (entree.isEmpty()) continue;
         if (!entree.startsWith(QLatin1String("\\\\")) && entree.mid(1, 1) != QLatin1String(":"))
             entree = app + '\\' + entree;
-        const QString cible = f + "\\Documents\\" + entree.mid(entree.lastIndexOf('\\') + 1);
+        const QString cible = f + "\\Documents\\" + Divers::NomDuFichier(entree);
         if (!Disque::Existe(cible)) Divers::CopieFichierSilencieux(entree, cible);
     }
 }

@@ -1,6 +1,7 @@
 // Table keywords "PREFIXE_FICHIERS_FILTRE" ... "ONGLET_DEFAUT": the table's files and
 // caption, its right, its sort, how its records are shown, and the grid's optional features.
 #include "core/ClassTable.h"
+#include "core/DiversChemins.h"
 #include "engine/ChargementBD2.h"
 #include "engine/MotsClesTable.h"
 
@@ -41,14 +42,8 @@ const MotCleOui Ouis[] = {
 // The data file and, from it, its folder (before the last "\") and its file name.
 void ChargeChemin(ClassTable& t, const QString& chemin) {
     t.NomFichier = chemin;
-    const qsizetype p = chemin.lastIndexOf('\\');
-    if (p < 0) {
-        t.dossier.clear();
-        t.BasenameFichier = chemin;
-    } else {
-        t.dossier = chemin.left(p);
-        t.BasenameFichier = chemin.mid(p + 1);
-    }
+    t.dossier = Divers::DossierOuVide(chemin);
+    t.BasenameFichier = Divers::NomDuFichier(chemin);
 }
 
 // The current user's access to the table through its right: the right in upper case on
