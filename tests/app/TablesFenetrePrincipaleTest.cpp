@@ -75,19 +75,15 @@ struct VuFenetre {
 // Clicks a cell of the main grid; the child-table window it opens is read and confirmed.
 VuFenetre OuvreCellule(ControlTableur& grille, int ligne, int colonne) {
     VuFenetre vu;
-    QTimer minuteur;
-    minuteur.setInterval(10);
-    QObject::connect(&minuteur, &QTimer::timeout, [&] {
-        auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
-        if (!f) return;
-        minuteur.stop();
+    QObject contexte;
+    QuandModale<frmEditTableFils>(&contexte, [&](frmEditTableFils& fenetre) {
+        auto* f = &fenetre;
         vu.titre = f->windowTitle();
         vu.lignes = f->Tableur->GetTabValeurs(false);
         vu.sous_table = f->SousTable();
         vu.verrouille = f->Tableur->GetEtatVerrouille();
         f->Valider_Click();
     });
-    minuteur.start();
     GrilleFlex& g = *grille.FlexGrid;
     g.SetRow(ligne);
     g.SetCol(colonne);

@@ -352,10 +352,8 @@ protected:
     }
     // Answers the print dialog when it shows.
     void RepondDialogue(bool imprimer) {
-        QTimer::singleShot(0, [imprimer] {
-            auto* d = qobject_cast<frmImpression*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            (imprimer ? d->Imprimer : d->Annuler)->click();
+        QuandModale<frmImpression>(nullptr, [imprimer](frmImpression& d) {
+            (imprimer ? d.Imprimer : d.Annuler)->click();
         });
     }
 

@@ -306,9 +306,9 @@ TEST_F(Colonnes, HeaderRightPressOpensTheChooserAndAppliesIt) {
     Lie(table);
     grille.FlexGrid->SetColWidth(4, 2222);  // dragged by the user
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<frmAfficheColonnes*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
+    QObject contexte;
+    QuandModale<frmAfficheColonnes>(&contexte, [&](frmAfficheColonnes& fenetre) {
+        auto* f = &fenetre;
         vu = true;
         EXPECT_TRUE(f->G_FiltreDefautAvecColonnes);
         EXPECT_EQ(f->G_ListeTaillesCourantes.value(4), 2222);

@@ -140,10 +140,10 @@ TEST_F(Preferences, ColourButtonsAskTheColourDialog) {
     // Cancelled: the button keeps its colour; the dialog started on it.
     QColor depart;
     QString titre;
-    QuandModal<QColorDialog>([&](QColorDialog* d) {
-        depart = d->currentColor();
-        titre = d->windowTitle();
-        d->reject();
+    QuandModale<QColorDialog>(nullptr, [&](QColorDialog& d) {
+        depart = d.currentColor();
+        titre = d.windowTitle();
+        d.reject();
     });
     f.SteNomCoul->click();
     EXPECT_EQ(titre, "Choisir une couleur");
@@ -151,17 +151,17 @@ TEST_F(Preferences, ColourButtonsAskTheColourDialog) {
     EXPECT_EQ(f.SteNomCoul->Couleur(), 255);
 
     // Black chosen: black.
-    QuandModal<QColorDialog>([](QColorDialog* d) {
-        d->setCurrentColor(Qt::black);
-        d->accept();
+    QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) {
+        d.setCurrentColor(Qt::black);
+        d.accept();
     });
     f.SteNomCoul->click();
     EXPECT_EQ(f.SteNomCoul->Couleur(), 0);
 
     // Blue chosen for a title colour: 0x00FF0000 (red in the low byte).
-    QuandModal<QColorDialog>([](QColorDialog* d) {
-        d->setCurrentColor(QColor(0, 0, 255));
-        d->accept();
+    QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) {
+        d.setCurrentColor(QColor(0, 0, 255));
+        d.accept();
     });
     f.coul_fore_titres->click();
     EXPECT_EQ(f.coul_fore_titres->Couleur(), 0xFF0000);
@@ -176,10 +176,10 @@ TEST_F(Preferences, CancelDropsTheChangesButNotWhatTheLogoDialogSaved) {
     frmPreferences f(bd);
     Ouvre(f);
     f.SteNom->setText(QString::fromUtf8("Changé"));
-    QuandModal<frmPrefLogo>([](frmPrefLogo* logo) {
-        EXPECT_EQ(logo->windowTitle(), "Logo");
-        logo->LargLogo->setText("5");
-        emit logo->Valider->Click();
+    QuandModale<frmPrefLogo>(nullptr, [](frmPrefLogo& logo) {
+        EXPECT_EQ(logo.windowTitle(), "Logo");
+        logo.LargLogo->setText("5");
+        emit logo.Valider->Click();
     });
     f.Logo[1]->click();
     emit f.Annuler->Click();

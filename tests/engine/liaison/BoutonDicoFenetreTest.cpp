@@ -6,6 +6,7 @@
 #include "engine/liaison/frmEditTableFils.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -32,17 +33,11 @@ protected:
     }
     // Answers the chooser once it is shown: OK, or its cancel button.
     void Repondra(bool ok) {
-        auto* minuteur = new QTimer(&grille);
-        minuteur->setInterval(10);
-        QObject::connect(minuteur, &QTimer::timeout, minuteur, [this, ok, minuteur] {
-            auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
-            if (!f) return;
-            vu_mode = f->windowTitle();
-            if (ok) f->Valider_Click();
-            else f->Quitter_Click();
-            minuteur->deleteLater();
+        QuandModale<frmEditTableFils>(&grille, [this, ok](frmEditTableFils& f) {
+            vu_mode = f.windowTitle();
+            if (ok) f.Valider_Click();
+            else f.Quitter_Click();
         });
-        minuteur->start();
     }
     FenetresTableur anciennes;
     std::shared_ptr<ClassTable> commande;
