@@ -2,10 +2,8 @@
 
 #include "app/LogiquePrincipale.h"
 #include "app/frmAbout.h"
-// ==== Users and rights ====
 #include "app/frmAccesReserve.h"
 #include "app/frmUtilisateurs.h"
-// ==== end of users and rights ====
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlMenuXP.h"
 #include "controls/Molette2009.h"
@@ -164,9 +162,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     BD->MessageEnCours = etat.MessageEnCours;
     BD->MessageDefile = etat.MessageDefile;
     ControlTableur::Crochets().MajNbLigneTable = etat.MajNbLigneTable;
-    // ==== Users and rights ====
     frmAccesReserve::Installe();
-    // ==== end of users and rights ====
     FenetresLiaison::BrancheFenetresTableur();
 
     Form_Load();
@@ -1108,10 +1104,9 @@ bool frmMain::Form_QueryUnload() {
     if (m_donneesModifiees) mnuFileSave_Click();
     if (etat.G_TableCourante && ControlTableur1->G_Table) {
         const auto& fonctions = etat.G_TableCourante->ListeFonctions;
-        // ==== Table functions run at the closing ====
+        // The functions the table runs at its closing.
         for (qsizetype i = 0; i < fonctions.Count(); ++i)
             if (fonctions.at(i)->ExecuterQdEnd) ControlTableur1->Callback(fonctions.at(i)->DescBouton);
-        // ==== end of table functions run at the closing ====
     }
     const ClassApplication& a = *etat.G_Application;
     if (LogiquePrincipale::RappelSauvegarde(a, QDate::currentDate())) {
@@ -1160,7 +1155,6 @@ void frmMain::Form_Unload() {
     QCoreApplication::exit(0);
 }
 
-// ==== Users and rights ====
 void frmMain::mnuUtilisateurs_Click() {
     // The entry shows for super users only; the editor itself is refused to anyone else.
     if (!mot_de_passe::IsSuperUtilisateur(MultiUser::G_Utilisateur)) return;
@@ -1170,4 +1164,3 @@ void frmMain::mnuUtilisateurs_Click() {
     QApplication::restoreOverrideCursor();
     editeur.exec();
 }
-// ==== end of users and rights ====

@@ -62,10 +62,8 @@ public:
     void fond_page_MouseUp(int x, int y);
     void PlaceMenuModules(int left);
     void Form_Resize();
-    // ==== Users and rights ====
     // The users and rights editor, modal; a super user's entry only.
     void mnuUtilisateurs_Click();
-    // ==== end of users and rights ====
 
     // Widgets, for the application's other windows and for tests.
     std::unique_ptr<ControlBD> BD;

@@ -46,9 +46,8 @@ void ChargeChemin(ClassTable& t, const QString& chemin) {
     t.BasenameFichier = Divers::NomDuFichier(chemin);
 }
 
-// The current user's access to the table through its right: the right in upper case on
-// the user's line gives reading and writing (reading only for a view over several
-// tables), in lower case reading only, neither no access.
+// The current user's access to the table through its right, as the users file grants it
+// (the loader's DroitsTable, which the database control sets); no access without it.
 void ChargeDroitsTable(const EtatChargement& etat, ClassTable& t) {
     if (etat.DroitsTable) {
         etat.DroitsTable(t);

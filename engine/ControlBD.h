@@ -70,7 +70,6 @@ private:
     QHash<QString, qsizetype> m_index;
     qsizetype m_retirees = 0;
 };
-// ---- end of the table storage types ----
 
 class ControlBD {
 public:
@@ -182,7 +181,6 @@ private:
     QString m_cache_chemin;
     QString m_cache_table;
     QString m_cache_contenu;
-    // ---- end of the table storage ----
 
     // ---- Settings files, history copies, column readers, lookups and list fillers ----
 public:
@@ -280,11 +278,11 @@ private:
     QString m_dico_instance;
     QString m_dico_attr_index;
     QString m_dico_attr_valeur;
-    // ---- end of the settings files, readers and lookups ----
 
     // ---- Table binding: grids filled from their tables and saved back (bodies in engine/liaison/) ----
 public:
-    // Services of subsystems built later that the binding reaches; each does nothing until set.
+    // Services of other parts that the binding reaches: PutVerrouille locks the grid itself
+    // unless replaced; the others do nothing until set.
     struct ServicesLiaison {
         // Rewrites the table's local data file from its MySQL copy (instance, clause, create, parent Id).
         std::function<void(ClassTable&, const QString& no_instance, const QString& liste_filtre,
@@ -328,7 +326,6 @@ public:
     static bool EstNomSimple(const QString& texte);
     // The table's full write state (and its parent's, when given) without a requested lock.
     static bool GrilleModifiable(const ClassTable& la_table, const ClassTable* table_pere, bool Verrouillage);
-    // ---- end of the table binding ----
 
     // ==== Record duplication, export and import ====
 public:
@@ -387,7 +384,6 @@ private:
     int m_copie_profondeur = 0;
     QStringList m_copie_refus;
     QStringList m_copie_visites;
-    // ==== end of record duplication, export and import ====
 
     // ==== File and colour choosers ====
 public:
@@ -403,5 +399,4 @@ public:
     // The colour dialog "Choisir une couleur" on couleur_defaut (0x00BBGGRR); the colour
     // chosen, or -1 when the user cancels.
     int ChoisirUneCouleur(int couleur_defaut);
-    // ==== end of file and colour choosers ====
 };

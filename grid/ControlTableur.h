@@ -11,9 +11,9 @@
 // (selection, navigation, deletion), ControlTableur_Choix.cpp (chooser mode). The decisions
 // that need no widget are in BalisesStyle.h, RenduCellule.h and LignesTableur.h.
 //
-// Services of subsystems built later (formulas, sorting, row heights, stock, MySQL, record
-// deletion, tool-bar functions) are reached through ControlTableur::Crochets(): each does
-// nothing until its subsystem sets it.
+// Services of other parts (formulas, sorting, row heights, stock, MySQL, record deletion,
+// tool-bar functions) are reached through ControlTableur::Crochets(): most call the grid's
+// own member unless replaced, the others do nothing until their part sets them.
 #include "grid/BalisesStyle.h"
 #include "grid/ClicTableur.h"
 #include "grid/FenetresTableur.h"
@@ -66,7 +66,8 @@ public:
     // Design colour of the selection button, which is also the highlight of selected rows.
     static constexpr int CouleurSelectionDefaut = 0x80C0FF;
 
-    // Services of later subsystems, shared by every grid; each does nothing until set.
+    // Services shared by every grid: those with a default call the grid's own member unless
+    // replaced; the others do nothing until set.
     struct ServicesExternes {
         // Formulas of the current row (true: only those flagged to run always), its BCKC
         // formulas, and the formulas flagged to run on a click.
@@ -409,7 +410,6 @@ private:
     bool m_remplissage_editeur = false;
     bool m_editeurs_styles = false;
     bool m_retour_nombre = false;
-    // ==== end of cell clicks, in-cell editors and grid events ====
 
     // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====
     // Bodies: ControlTableur_Tri.cpp (header sort; comparisons in TriTableur.h),
@@ -454,7 +454,6 @@ private:
     bool m_police_copiee_ligne = false;
     bool m_police_copiee_col = false;
     QFont m_police_mesure;
-    // ==== end of sorting, row heights, next cell, column values and callbacks ====
 
     // ==== Filters ====
     // Bodies: ControlTableur_Filtres.cpp; the filter model and windows are in engine/filtres/.
@@ -481,7 +480,6 @@ public:
         std::function<QString(ControlTableur&)> GetColonnesAfficheesEnCours;
     };
     static ServicesColonnes& CrochetsColonnes();
-    // ==== end of filters ====
 
     // ==== Sub-totals and footer totals ====
     // Bodies: ControlTableur_Totaux.cpp; the texts and the aggregates in TotauxTableur.h.
@@ -515,7 +513,6 @@ public:
 private:
     int m_lots_ss_totaux = 0;
     bool m_ss_totaux_dus = false;
-    // ==== end of sub-totals and footer totals ====
 
     // ==== MySQL row identifiers and stock columns ====
     // Bodies: ControlTableur_MySql.cpp (row Ids), ControlTableur_Stock.cpp (stock columns and
@@ -552,7 +549,6 @@ public:
         std::function<double(const QString& reference, QuantiteStock quoi, int no_stock, int no_ss_qte)> Quantite;
     };
     static ServicesStock& CrochetsStock();
-    // ==== end of MySQL row identifiers and stock columns ====
 
     // ==== Formulas ====
     // Bodies: ControlTableur_Formules.cpp; the language itself is core/formules/Formules.h.
@@ -605,7 +601,6 @@ private:
     bool m_passe_click = false;
     bool m_passe_bckc = false;
     std::shared_ptr<CacheFormules> m_formules;
-    // ==== end of formulas ====
 
     // ==== Tool bar, lock state and table functions ====
     // Bodies: ControlTableur_Barre.cpp (bar contents, delete button, lock),
@@ -658,7 +653,6 @@ private:
 
     bool m_bouton_en_cours = false;
     bool m_ss_bouton_en_cours = false;
-    // ==== end of tool bar, lock state and table functions ====
 
     // ==== Context menu, search and shown columns ====
     // Bodies: ControlTableur_Colonnes.cpp (shown columns and widths, the column chooser),
@@ -710,7 +704,6 @@ private:
     void CommandeColler();
     // The column chooser, shown modal over the grid.
     void AfficheChoixColonnes();
-    // ==== end of context menu, search and shown columns ====
 
     // ==== Dictionary and help buttons ====
     // Bodies: ControlTableur_Dico.cpp; descriptor decisions in ClicTableur.h.
@@ -730,5 +723,4 @@ private:
     QString ValeurAttrGenerale(const QString& nom_attr_gene);
     // Opens the child-table window in a pick mode; the chosen rows, "" for none.
     QString ChoixDansTable(const QString& mode, const ClassTable& autre_table, const QString& valeur_recherche);
-    // ==== end of dictionary and help buttons ====
 };
