@@ -69,9 +69,9 @@ DispositionDroits PlaceDroits(const QString& liste_profils, const QStringList& d
 }
 
 int IndiceDroit(const QStringList& liste, const QString& droit, const QString& mode) {
-    const bool ecriture = mode == QLatin1String("W");
+    const auto acces = mode == QLatin1String("W") ? mot_de_passe::Acces::Ecriture : mot_de_passe::Acces::Lecture;
     for (int i = 0; i < liste.size(); ++i)
-        if ((ecriture ? liste.at(i).toUpper() : liste.at(i).toLower()) == droit) return i;
+        if (mot_de_passe::ChampDuDroit(liste.at(i), acces) == droit) return i;
     return -1;
 }
 
@@ -89,7 +89,7 @@ EtatUtilisateur LitLigne(const QString& ligne, const QStringList& droits, int& c
         const int valeur = champ.toInt(&nombre);
         if (nombre) {
             couleur = valeur;
-        } else if (champ == QLatin1String(SuperUtilisateur)) {
+        } else if (mot_de_passe::EstChampSuperUtilisateur(champ)) {
             etat.super = true;
         } else if (const int e = IndiceDroit(droits, champ, QStringLiteral("W")); e >= 0) {
             etat.ecriture[e] = true;
@@ -108,11 +108,11 @@ QString ConstruitLigne(const EtatUtilisateur& etat, const QStringList& droits, i
     for (int i = 0; i < droits.size(); ++i) {
         if (droits.at(i).isEmpty()) continue;
         if (etat.ecriture.value(i))
-            ligne += '\t' + droits.at(i).toUpper();
+            ligne += '\t' + mot_de_passe::ChampDuDroit(droits.at(i), mot_de_passe::Acces::Ecriture);
         else if (etat.lecture.value(i))
-            ligne += '\t' + droits.at(i).toLower();
+            ligne += '\t' + mot_de_passe::ChampDuDroit(droits.at(i), mot_de_passe::Acces::Lecture);
     }
-    if (etat.super) ligne += '\t' + QLatin1String(SuperUtilisateur);
+    if (etat.super) ligne += '\t' + QLatin1String(mot_de_passe::ChampSuperUtilisateur);
     return ligne;
 }
 
@@ -129,7 +129,7 @@ QString FiltreNom(const QString& nom, int& curseur) {
 bool EstSuperUtilisateur(const QString& ligne) {
     const QStringList champs = ligne.split('\t');
     for (int i = 3; i < champs.size(); ++i)
-        if (champs.at(i) == QLatin1String(SuperUtilisateur)) return true;
+        if (mot_de_passe::EstChampSuperUtilisateur(champs.at(i))) return true;
     return false;
 }
 

@@ -10,8 +10,6 @@
 
 namespace LogiqueUtilisateurs {
 
-inline constexpr char SuperUtilisateur[] = "SUPERUTILISATEUR";
-
 // A right offered (an empty name is a blank row) and the place of its read box, twips
 // inside the editing frame; its write box stands 230 twips to the right.
 struct PlaceDroit {

@@ -30,7 +30,7 @@ QRect Zone(int gauche, int haut, int largeur, int hauteur) {
 
 void Couleur(QLabel* l, int couleur) {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Look::VersQColor(couleur));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(couleur));
     l->setPalette(p);
 }
 
@@ -73,7 +73,7 @@ void frmAbout::Form_Load() {
     const ClassApplication& a = G_appli ? *G_appli : vide;
 
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");

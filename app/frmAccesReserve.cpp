@@ -5,6 +5,7 @@
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
 #include "core/services/mot_de_passe.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -71,10 +72,7 @@ frmAccesReserve::frmAccesReserve(QWidget* parent) : QDialog(parent) {
 }
 
 void frmAccesReserve::Initialisation(ClassUneAdresse& param) {
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     for (QLabel* l : {LabMess1, LabMess2, LabUser, LabPass}) {

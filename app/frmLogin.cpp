@@ -10,6 +10,7 @@
 #include "core/services/mot_de_passe.h"
 #include "core/modele/ClassApplication.h"
 #include "platform/FinProgramme.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -83,10 +84,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     LigneRouge = new QFrame(this);
     LigneRouge->setObjectName(QStringLiteral("LigneRouge"));
     LigneRouge->setGeometry(Zone(150, 1740, 6000, 30));
-    LigneRouge->setAutoFillBackground(true);
-    QPalette rouge = LigneRouge->palette();
-    rouge.setColor(QPalette::Window, Qt::red);
-    LigneRouge->setPalette(rouge);
+    Plateforme::FondUni(LigneRouge, Qt::red);
 
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
@@ -132,7 +130,7 @@ void frmLogin::Initialisation(bool& ConnexionAuto) {
     const QString look = Look::LookEnCours();
     const bool gris = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, gris ? Look::VersQColor(0x818181) : Look::VersQColor(Look::CouleurFondFenetre()));
+    fond.setColor(QPalette::Window, gris ? Couleurs::VersQColor(0x818181) : Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(fond);
     // The buttons take their face from the look, which is known from here on.
     cmdOK->Caption(QStringLiteral("Connexion"));

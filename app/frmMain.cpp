@@ -8,10 +8,8 @@
 #include "business/ClassStock.h"
 #include "core/modele/ClassDescStock.h"
 #include "plans/ClassCartographie.h"
-// ==== Users and rights ====
 #include "app/frmAccesReserve.h"
 #include "app/frmUtilisateurs.h"
-// ==== end of users and rights ====
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlMenuXP.h"
 #include "controls/Molette2009.h"
@@ -39,6 +37,8 @@
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/frmRecherche.h"
+#include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/FinProgramme.h"
 #include "platform/Processus.h"
@@ -64,15 +64,6 @@ using Twips::VersPixels;
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-QColor Couleur(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-void FondUni(QWidget* w, int bgr) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Couleur(bgr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 void Place(QWidget* w, const QRect& twips) {
     if (w) w->setGeometry(Twips::RectVersPixels(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -166,8 +157,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     });
 
     etat.Principale = this;
-    // ==== Users and rights ====
-    // ==== end of users and rights ====
     Branchements::Installe();
 
     Form_Load();
@@ -274,10 +263,10 @@ void frmMain::CreeMenus() {
 }
 
 void frmMain::Form_Load() {
-    const int fond = Look::CouleurFondFenetrePrincipale();
-    FondUni(centralWidget(), fond);
-    for (QFrame* c : Caches) FondUni(c, fond);
-    FondUni(SeparXP, fond);
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetrePrincipale());
+    Plateforme::FondUni(centralWidget(), fond);
+    for (QFrame* c : Caches) Plateforme::FondUni(c, fond);
+    Plateforme::FondUni(SeparXP, fond);
     // Designed maximised: the stored placement applies only to a window in its normal state.
     if (windowState() == Qt::WindowNoState) {
         const auto Lit = [this](const char* cle, int defaut) {
@@ -812,7 +801,7 @@ void frmMain::CreeDossiersTable(const ClassTable& table) {
         if (entree.isEmpty()) continue;
         if (!entree.startsWith(QLatin1String("\\\\")) && entree.mid(1, 1) != QLatin1String(":"))
             entree = app + '\\' + entree;
-        const QString cible = f + "\\Documents\\" + entree.mid(entree.lastIndexOf('\\') + 1);
+        const QString cible = f + "\\Documents\\" + Divers::NomDuFichier(entree);
         if (!Disque::Existe(cible)) Divers::CopieFichierSilencieux(entree, cible);
     }
 }
@@ -1110,10 +1099,9 @@ bool frmMain::Form_QueryUnload() {
     if (m_donneesModifiees) mnuFileSave_Click();
     if (etat.G_TableCourante && ControlTableur1->G_Table) {
         const auto& fonctions = etat.G_TableCourante->ListeFonctions;
-        // ==== Table functions run at the closing ====
+        // The functions the table runs at its closing.
         for (qsizetype i = 0; i < fonctions.Count(); ++i)
             if (fonctions.at(i)->ExecuterQdEnd) ControlTableur1->Callback(fonctions.at(i)->DescBouton);
-        // ==== end of table functions run at the closing ====
     }
     const ClassApplication& a = *etat.G_Application;
     if (LogiquePrincipale::RappelSauvegarde(a, QDate::currentDate())) {
@@ -1178,7 +1166,6 @@ void frmMain::Form_Unload() {
     QCoreApplication::exit(0);
 }
 
-// ==== Users and rights ====
 void frmMain::mnuUtilisateurs_Click() {
     // The entry shows for super users only; the editor itself is refused to anyone else.
     if (!mot_de_passe::IsSuperUtilisateur(MultiUser::G_Utilisateur)) return;
@@ -1188,4 +1175,3 @@ void frmMain::mnuUtilisateurs_Click() {
     QApplication::restoreOverrideCursor();
     editeur.exec();
 }
-// ==== end of users and rights ====

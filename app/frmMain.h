@@ -60,10 +60,8 @@ public:
     // saved as a table switch saves it, the user is disconnected, the locks go and the
     // loop ends. From then on messages go to the standard error.
     void FinSansQuestion();
-    // ==== Users and rights ====
     // The users and rights editor, modal; a super user's entry only.
     void mnuUtilisateurs_Click();
-    // ==== end of users and rights ====
 
     // Widgets, for the application's other windows and for tests.
     std::unique_ptr<ControlBD> BD;

@@ -12,6 +12,7 @@
 #include "core/services/Look.h"
 #include "core/services/mot_de_passe.h"
 #include "core/modele/ClassApplication.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -59,13 +60,6 @@ QIcon ImageUser() {
     corps.addRoundedRect(QRectF(2, 8, 12, 8), 4, 4);
     d.drawPath(corps);
     return QIcon(p);
-}
-
-void Fond(QWidget* w, const QColor& fond) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 void Encre(QWidget* w, const QColor& couleur) {
@@ -169,12 +163,12 @@ frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
     AfficheLibellesDroits();
 
     // Colours, once every box exists.
-    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
-    Fond(this, fond);
-    Fond(EditArticle, fond);
-    Fond(SuperUtilisateur, fond);
-    for (QCheckBox* c : Profil) Fond(c, fond);
-    for (QCheckBox* c : LProfil) Fond(c, fond);
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
+    Plateforme::FondUni(EditArticle, fond);
+    Plateforme::FondUni(SuperUtilisateur, fond);
+    for (QCheckBox* c : Profil) Plateforme::FondUni(c, fond);
+    for (QCheckBox* c : LProfil) Plateforme::FondUni(c, fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
     const QColor texte = noir ? QColor(Qt::black) : QColor(Qt::white);
@@ -183,7 +177,7 @@ frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
         Encre(w, texte);
     for (QCheckBox* c : Profil) Encre(c, texte);
     for (QLabel* t : TitreCateg) Encre(t, texte);
-    Encre(SuperUtilisateur_sup, noir ? QColor(Qt::black) : Look::VersQColor(0xC0FFFF));
+    Encre(SuperUtilisateur_sup, noir ? QColor(Qt::black) : Couleurs::VersQColor(0xC0FFFF));
 
     // Width: the frame holds every column of rights.
     const int largeur_cadre = std::max(8000, Twips::DePixels(SuperUtilisateur->x() + SuperUtilisateur->width()) + 200);

@@ -8,6 +8,14 @@ macro(qv_sous_dossiers)
   endforeach()
 endmacro()
 
+# Sets <var> to a placeholder source of the target, so that a folder of headers still makes a
+# target. Written only when its text changes: a re-configure must not rebuild it.
+function(_qv_vide target var)
+  set(chemin ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp)
+  file(CONFIGURE OUTPUT ${chemin} CONTENT "// placeholder so that a folder of headers still makes a target\n")
+  set(${var} ${chemin} PARENT_SCOPE)
+endfunction()
+
 # qv_library(<target> [LIBS <deps>...])
 # A static library made of every .cpp/.h/.qrc of the current folder, so that adding a file
 # never means editing a list. Sub-folders with a CMakeLists.txt of their own are separate
@@ -18,8 +26,8 @@ function(qv_library target)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   # A folder may hold only headers for a while.
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp "// placeholder so that a folder of headers still makes a target\n")
-  add_library(${target} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${target}_vide.cpp)
+  _qv_vide(${target} vide)
+  add_library(${target} STATIC ${sources} ${vide})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
@@ -31,8 +39,8 @@ function(qv_test name)
   cmake_parse_arguments(ARG "CORE" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp "// placeholder so that a folder of headers still makes a target\n")
-  add_executable(${name} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}_vide.cpp)
+  _qv_vide(${name} vide)
+  add_executable(${name} ${sources} ${vide})
   if(ARG_CORE)
     set(support qv_testsupport_core)
   else()
@@ -46,15 +54,21 @@ function(qv_test name)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# qv_program(<target> <output name> [LIBS <deps>...]): an executable of the current folder.
-function(qv_program target outname)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+# qv_program(<target> LIBRARY <library> [LIBS <deps>...]): a program of
+# the current folder. Every source but main.cpp (sub-folders included) makes the static
+# library, which links LIBS and is what the tests reach; main.cpp alone makes the
+# executable, in bin/.
+function(qv_program target)
+  cmake_parse_arguments(ARG "" "LIBRARY" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_executable(${target} ${sources})
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${outname}
-      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${ARG_LIBRARY} STATIC ${sources})
+  target_include_directories(${ARG_LIBRARY} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${ARG_LIBRARY} PUBLIC ${ARG_LIBS})
+
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBRARY})
 endfunction()

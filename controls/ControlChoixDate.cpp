@@ -2,6 +2,7 @@
 
 #include "controls/Aujourdhui.h"
 #include "core/Dates.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Systeme.h"
 #include "platform/Twips.h"
 
@@ -86,13 +87,6 @@ QPixmap Triangle(bool versLaGauche) {
         t << QPoint(8, 6) << QPoint(3, 1) << QPoint(3, 11);
     p.drawPolygon(t);
     return pm;
-}
-
-void Fond(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 void Texte(QWidget* w, const QColor& c) {
@@ -231,7 +225,7 @@ void ControlChoixDate::ConstruitPanneau() {
     picMonthHeaderBackground = new QWidget(picCanvas);
     picMonthHeaderBackground->setGeometry(5, 4, 173, 19);
     picMonthHeaderBackground->setMouseTracking(true);
-    Fond(picMonthHeaderBackground, Qt::white);
+    Plateforme::FondUni(picMonthHeaderBackground, Qt::white);
     imgLeft = new QLabel(picMonthHeaderBackground);
     imgLeft->setGeometry(4, 4, 11, 13);
     imgLeft->setPixmap(Triangle(true));
@@ -275,7 +269,7 @@ void ControlChoixDate::ConstruitPanneau() {
     picListBox = liste;
     picListBox->setObjectName(QStringLiteral("picListBox"));
     picListBox->resize(Twips::VersPixels(1500) + 2, 7 * HauteurLigneMois + 2);
-    Fond(picListBox, Qt::white);
+    Plateforme::FondUni(picListBox, Qt::white);
     picListBox->hide();
     for (size_t k = 0; k < lblSelDate.size(); ++k) {
         lblSelDate[k] = new QLabel(picListBox);
@@ -283,7 +277,7 @@ void ControlChoixDate::ConstruitPanneau() {
         lblSelDate[k]->setGeometry(1, 1 + HauteurLigneMois * static_cast<int>(k), Twips::VersPixels(1500),
                                    HauteurLigneMois);
         lblSelDate[k]->setAutoFillBackground(true);
-        Fond(lblSelDate[k], Qt::white);
+        Plateforme::FondUni(lblSelDate[k], Qt::white);
         Texte(lblSelDate[k], QApplication::palette().color(QPalette::ButtonText));
     }
 
@@ -310,7 +304,7 @@ void ControlChoixDate::ReconstruitPanneau() {
     lblDateTitle->setGeometry(qRound(Twips::VersPixels(2625 - 1500) / 2.0), 2, Twips::VersPixels(1500), 16);
     picToday->setGeometry(8, lblDateDescription->y(), Twips::VersPixels(960), Twips::VersPixels(255));
     picOK->setGeometry(Twips::VersPixels(2060), lblDateDescription->y(), Twips::VersPixels(600), Twips::VersPixels(255));
-    Fond(lblDateTitle, picMonthHeaderBackground->palette().color(QPalette::Window));
+    Plateforme::FondUni(lblDateTitle, picMonthHeaderBackground->palette().color(QPalette::Window));
     EcritEntetes();
     AppliqueMarques();
     if (!m_panelOpen) picCanvas->hide();
@@ -330,11 +324,11 @@ void ControlChoixDate::DisposeChamp() {
 }
 
 void ControlChoixDate::AppliqueCouleurs() {
-    Fond(this, Qt::white);
+    Plateforme::FondUni(this, Qt::white);
     m_couleurSelection = QColor(251, 230, 148);
     m_couleurBande = QApplication::palette().color(QPalette::Button);
-    Fond(picDaysHeaderBackground, m_couleurBande);
-    for (QLabel* h : lblDOW) Fond(h, m_couleurBande);
+    Plateforme::FondUni(picDaysHeaderBackground, m_couleurBande);
+    for (QLabel* h : lblDOW) Plateforme::FondUni(h, m_couleurBande);
     static_cast<Panneau*>(picCanvas)->bande = m_couleurBande;
     picCanvas->update();
     update();
@@ -389,7 +383,7 @@ void ControlChoixDate::AppliqueMarques() {
         } else if (d.isValid() && d == aujourdhui) {
             fond = m_couleurBande;
         }
-        Fond(c, fond);
+        Plateforme::FondUni(c, fond);
     }
 }
 
@@ -590,7 +584,7 @@ void ControlChoixDate::OuvreListeMois() {
     // keeps the shown month.
     m_ligneSurlignee = -1;
     for (QLabel* l : lblSelDate) {
-        Fond(l, Qt::white);
+        Plateforme::FondUni(l, Qt::white);
         Texte(l, Qt::black);
     }
     const QPoint bande = picMonthHeaderBackground->mapToGlobal(QPoint(0, 0));
@@ -627,7 +621,7 @@ void ControlChoixDate::GlisseSurListeMois(const QPoint& global) {
     for (int k = 0; k < 7; ++k) {
         QLabel* l = lblSelDate[static_cast<size_t>(k)];
         const bool prise = k == ligne;
-        Fond(l, prise ? QColor(Qt::black) : picListBox->palette().color(QPalette::Window));
+        Plateforme::FondUni(l, prise ? QColor(Qt::black) : picListBox->palette().color(QPalette::Window));
         Texte(l, prise ? QColor(Qt::white) : QColor(Qt::black));
     }
     if (ligne >= 0 && ligne <= 6) m_ligneSurlignee = ligne;

@@ -6,6 +6,7 @@
 #include "controls/frmChoixDate2.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QCursor>
@@ -105,7 +106,7 @@ QString ControlDate::GetDate() const {
 }
 
 void ControlDate::PutBackColor(int back_color) {
-    CouleursControles::FondWidget(this, Look::VersQColor(back_color));
+    Plateforme::FondUni(this, Couleurs::VersQColor(back_color));
 }
 
 void ControlDate::DebutSaisie() {
@@ -114,7 +115,7 @@ void ControlDate::DebutSaisie() {
 }
 
 void ControlDate::SetBackColor(int Couleur) {
-    for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->FixeFond(Look::VersQColor(Couleur));
+    for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->FixeFond(Couleurs::VersQColor(Couleur));
 }
 
 // A typed change. Two digits typed into a box whose counter was cleared move on to the

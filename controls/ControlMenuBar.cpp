@@ -454,7 +454,7 @@ void ControlMenuBar::paintEvent(QPaintEvent*) {
     m_selectSs.DessineImage(p);
     m_clic.DessineImage(p);
     p.setFont(font());
-    p.setPen(Look::VersQColor(m_couleurLibelles));
+    p.setPen(Couleurs::VersQColor(m_couleurLibelles));
     for (int s = 0; s < m_boutons.size(); ++s) {
         const Slot& sl = m_slots[s];
         sl.ImageCoche.DessineImage(p);

@@ -422,18 +422,18 @@ void ControlMenuXP::resizeEvent(QResizeEvent* e) {
 
 void ControlMenuXP::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Look::VersQColor(Look::CouleurFondFenetrePrincipale()));
+    p.fillRect(rect(), Couleurs::VersQColor(Look::CouleurFondFenetrePrincipale()));
     const int ox = m_frame.Left, oy = m_frame.Top;
     p.setClipRect(m_frame.Pixels());
     const auto texte = [&p, ox, oy, this](const PartieAffichage& partie, const Style& s) {
         if (!partie.Visible) return;
         const QRect r = partie.Pixels(ox, oy);
-        if (s.opaque) p.fillRect(r, Look::VersQColor(s.fond));
+        if (s.opaque) p.fillRect(r, Couleurs::VersQColor(s.fond));
         QFont f = font();
         f.setBold(s.gras);
         f.setUnderline(s.souligne);
         p.setFont(f);
-        p.setPen(Look::VersQColor(s.couleur));
+        p.setPen(Couleurs::VersQColor(s.couleur));
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    QFontMetrics(f).elidedText(partie.Caption, Qt::ElideRight, r.width()));
     };

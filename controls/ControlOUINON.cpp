@@ -2,6 +2,7 @@
 
 #include "controls/CouleursControles.h"
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QButtonGroup>
@@ -56,9 +57,9 @@ void ControlOUINON::Initialisation(const QString& liste_val) {
 }
 
 void ControlOUINON::PutBackColor(int Couleur) {
-    const QColor c = Look::VersQColor(Couleur);
-    CouleursControles::FondWidget(this, c);
-    for (QRadioButton* o : Options) CouleursControles::FondWidget(o, c);
+    const QColor c = Couleurs::VersQColor(Couleur);
+    Plateforme::FondUni(this, c);
+    for (QRadioButton* o : Options) Plateforme::FondUni(o, c);
 }
 
 void ControlOUINON::PutVal(const QString& val) {

@@ -284,8 +284,8 @@ bool ControlOnglet::event(QEvent* e) {
 
 void ControlOnglet::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Look::VersQColor(Look::CouleurFondPanneau()));
-    p.fillRect(m_bande.Pixels(), Look::VersQColor(Look::CouleurFondFenetre()));
+    p.fillRect(rect(), Couleurs::VersQColor(Look::CouleurFondPanneau()));
+    p.fillRect(m_bande.Pixels(), Couleurs::VersQColor(Look::CouleurFondFenetre()));
     for (int i = 1; i < NbPositions; ++i) {
         m_gauche[i].DessineImage(p);
         m_milieu[i].DessineImage(p);
@@ -301,7 +301,7 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
         f.setBold(s.gras);
         f.setUnderline(s.souligne);
         p.setFont(f);
-        p.setPen(Look::VersQColor(s.couleur));
+        p.setPen(Couleurs::VersQColor(s.couleur));
         p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, t.Caption);
     }
     p.setPen(QPen(Qt::white, 1));

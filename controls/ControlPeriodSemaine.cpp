@@ -8,6 +8,7 @@
 #include "core/services/Look.h"
 #include "core/Dates.h"
 #include "core/Nombres.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -46,7 +47,7 @@ ControlPeriodSemaine::ControlPeriodSemaine(QWidget* parent) : QWidget(parent) {
     gras.setPointSizeF(9.75);
     gras.setBold(true);
     titre->setFont(gras);
-    CouleursControles::FondWidget(titre, Qt::white);
+    Plateforme::FondUni(titre, Qt::white);
 
     Libelle(this, QStringLiteral("Date début"), 120, 525, 1140);
     DateSemaineDebut = new ControlDate(this);
@@ -84,7 +85,7 @@ ControlPeriodSemaine::ControlPeriodSemaine(QWidget* parent) : QWidget(parent) {
 }
 
 void ControlPeriodSemaine::Initialisation(short no_semaine, short an_semaine, short nb_semaines) {
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondPanneau()));
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondPanneau()));
     G_NoSemaineCourant = no_semaine;
     G_AnSemaineCourant = an_semaine;
     G_NbSemainesCourant = nb_semaines;

@@ -7,6 +7,7 @@
 #include "core/services/Look.h"
 #include "core/Dates.h"
 #include "core/Nombres.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ ControlPeriode::ControlPeriode(QWidget* parent) : QWidget(parent) {
     gras.setPointSizeF(9.75);
     gras.setBold(true);
     Titre->setFont(gras);
-    CouleursControles::FondWidget(Titre, Qt::white);
+    Plateforme::FondUni(Titre, Qt::white);
 
     Libelle(this, QStringLiteral("De"), 240, 780);
     Libelle(this, QStringLiteral("mois"), 600, 520);
@@ -99,7 +100,7 @@ ControlPeriode::ControlPeriode(QWidget* parent) : QWidget(parent) {
 void ControlPeriode::Initialisation(short mois_deb, short annee_deb, short amplitude_deb, const QString& echelle_deb,
                                     bool fonctionnement_graphique) {
     MajEnCours = true;
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondPanneau()));
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondPanneau()));
     G_MoisCourant = mois_deb;
     G_AnneeCourante = annee_deb;
     G_AmplitudeCourante = amplitude_deb;

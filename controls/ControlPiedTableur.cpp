@@ -63,7 +63,7 @@ void ControlPiedTableur::PlaceZones() {
 
 void ControlPiedTableur::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QColor fond = Look::VersQColor(Look::CouleurFondTableur());
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondTableur());
     p.fillRect(rect(), fond);
     p.setFont(font());
     for (const PartieAffichage& z : m_zones) {

@@ -26,10 +26,10 @@ ControlSousTitre::ControlSousTitre(QWidget* parent) : QWidget(parent) {
 }
 
 void ControlSousTitre::Initialisation(const QString& sous_titre, int couleur_fore, int couleur_back) {
-    m_fond = Look::VersQColor(couleur_back);
+    m_fond = Couleurs::VersQColor(couleur_back);
     SousTitre->setText(sous_titre);
     QPalette p = SousTitre->palette();
-    p.setColor(QPalette::WindowText, Look::VersQColor(couleur_fore));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(couleur_fore));
     p.setColor(QPalette::Window, m_fond);
     SousTitre->setPalette(p);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small colour helpers of the controls. Colour values are 32-bit integers 0x00BBGGRR
-// (Look::VersQColor turns one into a QColor).
+// (Couleurs::VersQColor turns one into a QColor).
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
@@ -11,14 +11,6 @@ constexpr int RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) |
 
 constexpr int Blanc = RGB(255, 255, 255);
 constexpr int Rouge = RGB(255, 0, 0);
-
-// Paints a widget's own background (the strip behind its children).
-inline void FondWidget(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // Background of an entry box or a list.
 inline void FondSaisie(QWidget* w, const QColor& c) {

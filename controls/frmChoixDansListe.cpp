@@ -3,6 +3,7 @@
 #include "core/ClassUneAdresse.h"
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -43,10 +44,7 @@ void frmChoixDansListe::Initialisation(ClassUneAdresse* params_retour) {
         m_retour->Valeur = 0;
         m_retour->Selection.clear();
     }
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     ListeChoix->clear();
     if (QWidget* principale = G_frmMain().Fenetre) setWindowIcon(principale->windowIcon());
 }

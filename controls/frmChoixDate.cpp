@@ -5,6 +5,7 @@
 #include "core/Dates.h"
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Systeme.h"
 #include "platform/Twips.h"
 
@@ -13,7 +14,7 @@
 frmChoixDate::frmChoixDate(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Calendrier"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    CouleursControles::FondWidget(this, QColor(214, 117, 99));
+    Plateforme::FondUni(this, QColor(214, 117, 99));
 
     // The stored layout of the picker; the load overrides most of it.
     ControlChoixDate1 = new ControlChoixDate(this);
@@ -54,7 +55,7 @@ void frmChoixDate::Charge() {
 
 void frmChoixDate::Initialisation() {
     Charge();
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondFenetre()));
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
 }
 
 bool frmChoixDate::event(QEvent* e) {

@@ -4,6 +4,7 @@
 #include "core/Dates.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -22,13 +23,6 @@ const char* const NomsMois[12] = {"Janvier", "Février", "Mars",      "Avril",  
 QString Capitale(const QString& t) { return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1); }
 
 QString DeuxChiffres(int v) { return Nombres::Format(v, QStringLiteral("00")); }
-
-void FondBlanc(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -95,7 +89,7 @@ void frmChoixDate2::Charge() {
 
 void frmChoixDate2::Initialisation() {
     Charge();
-    FondBlanc(this);
+    Plateforme::FondUni(this, Qt::white);
     // Columns 375 apart from Monday; cell 1 in the Sunday column of the header row, the
     // others seven to a row from top 775.
     Calendar[1]->move(Twips::VersPixels(2250), Twips::VersPixels(400));

@@ -4,6 +4,7 @@
 #include "controls/CouleursControles.h"
 #include "core/Disque.h"
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -159,7 +160,7 @@ void frmChoixDossier::ChangeLecteur() {
 }
 
 void frmChoixDossier::Construit() {
-    CouleursControles::FondWidget(this, Look::VersQColor(Look::CouleurFondFenetre()));
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     Valider->TypeBouton(QStringLiteral("OK"));
     Valider->Caption(QStringLiteral("OK"));
     Annuler->TypeBouton(QStringLiteral("CANCEL"));

@@ -8,6 +8,7 @@
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
 #include "core/services/MultiUser.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -89,10 +90,10 @@ frmChoixPeriode::~frmChoixPeriode() = default;
 
 void frmChoixPeriode::Initialisation(bool Mode_MOIS_Seul) {
     InitEnCours = true;
-    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
-    CouleursControles::FondWidget(this, fond);
-    CouleursControles::FondWidget(OptionMOIS, fond);
-    CouleursControles::FondWidget(OptionSEMAINE, fond);
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
+    Plateforme::FondUni(OptionMOIS, fond);
+    Plateforme::FondUni(OptionSEMAINE, fond);
     Valider->TypeBouton(QStringLiteral("OK"));
     Valider->Caption(QStringLiteral("OK"));
     Annuler->TypeBouton(QStringLiteral("CANCEL"));

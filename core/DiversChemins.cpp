@@ -82,9 +82,12 @@ QString BaseNom(const QString& chemin) {
 }
 
 QString DossierDuFichier(const QString& chemin) {
+    return chemin.contains('\\') ? DossierOuVide(chemin) : QStringLiteral(".");
+}
+
+QString DossierOuVide(const QString& chemin) {
     const qsizetype p = chemin.lastIndexOf('\\');
-    if (p < 0) return QStringLiteral(".");
-    return chemin.left(p);
+    return p < 0 ? QString() : chemin.left(p);
 }
 
 QString CheminAbsolu(const QString& chemin) {

@@ -26,6 +26,8 @@ QString NomDuFichier(const QString& chemin);
 QString BaseNom(const QString& chemin);
 // The path without its last component; "." for a path without "\".
 QString DossierDuFichier(const QString& chemin);
+// The same, but "" for a path without "\".
+QString DossierOuVide(const QString& chemin);
 // A relative path joined to the application folder; a drive path, a network path and a
 // path from the root ("\...") are kept.
 QString CheminAbsolu(const QString& chemin);

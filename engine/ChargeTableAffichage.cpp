@@ -1,6 +1,7 @@
 // Table keywords "PREFIXE_FICHIERS_FILTRE" ... "ONGLET_DEFAUT": the table's files and
 // caption, its right, its sort, how its records are shown, and the grid's optional features.
 #include "core/modele/ClassTable.h"
+#include "core/DiversChemins.h"
 #include "engine/ChargementBD2.h"
 #include "engine/MotsClesTable.h"
 
@@ -41,19 +42,12 @@ const MotCleOui Ouis[] = {
 // The data file and, from it, its folder (before the last "\") and its file name.
 void ChargeChemin(ClassTable& t, const QString& chemin) {
     t.NomFichier = chemin;
-    const qsizetype p = chemin.lastIndexOf('\\');
-    if (p < 0) {
-        t.dossier.clear();
-        t.BasenameFichier = chemin;
-    } else {
-        t.dossier = chemin.left(p);
-        t.BasenameFichier = chemin.mid(p + 1);
-    }
+    t.dossier = Divers::DossierOuVide(chemin);
+    t.BasenameFichier = Divers::NomDuFichier(chemin);
 }
 
-// The current user's access to the table through its right: the right in upper case on
-// the user's line gives reading and writing (reading only for a view over several
-// tables), in lower case reading only, neither no access.
+// The current user's access to the table through its right, as the users file grants it
+// (the loader's DroitsTable, which the database control sets); no access without it.
 void ChargeDroitsTable(const EtatChargement& etat, ClassTable& t) {
     if (etat.DroitsTable) {
         etat.DroitsTable(t);

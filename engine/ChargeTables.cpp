@@ -1,5 +1,6 @@
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
+#include "core/DiversChemins.h"
 #include "engine/ChargementBD2.h"
 
 namespace ChargementBD2 {
@@ -10,14 +11,8 @@ const QString MarqueUtilisateur = QStringLiteral("*USER");
 
 // Folder and file name of a data-file path: only "\" separates.
 void DecoupeChemin(const QString& chemin, QString& dossier, QString& basename) {
-    const qsizetype p = chemin.lastIndexOf('\\');
-    if (p < 0) {
-        dossier.clear();
-        basename = chemin;
-    } else {
-        dossier = chemin.left(p);
-        basename = chemin.mid(p + 1);
-    }
+    dossier = Divers::DossierOuVide(chemin);
+    basename = Divers::NomDuFichier(chemin);
 }
 
 void ChargeCategorie(EtatChargement& etat, const LigneParametre& ligne) {

@@ -69,7 +69,6 @@ private:
     QHash<QString, qsizetype> m_index;
     qsizetype m_retirees = 0;
 };
-// ---- end of the table storage types ----
 
 // What the database control asks of the MySQL layer above it. The program's wiring
 // installs its implementation; until then no record can be created there.
@@ -189,7 +188,6 @@ private:
     QString m_cache_chemin;
     QString m_cache_table;
     QString m_cache_contenu;
-    // ---- end of the table storage ----
 
     // ---- Settings files, history copies, column readers, lookups and list fillers ----
 public:
@@ -282,7 +280,6 @@ private:
     QString m_dico_instance;
     QString m_dico_attr_index;
     QString m_dico_attr_valeur;
-    // ---- end of the settings files, readers and lookups ----
 
     // ---- Table binding: grids filled from their tables and saved back (bodies in engine/liaison/) ----
 public:
@@ -290,7 +287,6 @@ public:
     // plain file name without folder parts.
     static bool EstNoInstance(const QString& texte);
     static bool EstNomSimple(const QString& texte);
-    // ---- end of the table binding ----
 
     // ==== Record duplication, export and import ====
 public:
@@ -349,6 +345,5 @@ private:
     int m_copie_profondeur = 0;
     QStringList m_copie_refus;
     QStringList m_copie_visites;
-    // ==== end of record duplication, export and import ====
 
 };

@@ -314,4 +314,3 @@ QString LibelleQuestion(const QString& libelle, const QString& aide_en_ligne) {
 }
 
 } // namespace ClicTableur
-// ==== end of dictionary and help buttons ====

@@ -185,4 +185,3 @@ QString ExtensionDocument(const QString& type_attr);
 QString LibelleQuestion(const QString& libelle, const QString& aide_en_ligne);
 
 } // namespace ClicTableur
-// ==== end of dictionary and help buttons ====

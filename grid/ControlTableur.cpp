@@ -9,6 +9,7 @@
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
 #include "grid/HoteFormulesTableur.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -29,16 +30,9 @@ void Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Twips::RectVersPixels(left, top, width, height));
 }
 
-void FondWidget(QWidget* w, int couleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Look::VersQColor(couleur));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 void EncreWidget(QWidget* w, int couleur) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Look::VersQColor(couleur));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(couleur));
     w->setPalette(p);
 }
 
@@ -169,10 +163,10 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
 
     const QString look = Look::LookEnCours();
     m_couleur_selection = look == QLatin1String("2016") ? 0x196EFB : CouleurSelectionDefaut;
-    FondWidget(ZoneSelect, m_couleur_selection);
-    FondWidget(this, Look::CouleurFondTableur());
-    FondWidget(FrameSommaire, Look::CouleurFondTableur());
-    FondWidget(CheckRespecterCasse, Look::CouleurFondTableur());
+    Plateforme::FondUni(ZoneSelect, Couleurs::VersQColor(m_couleur_selection));
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondTableur()));
+    Plateforme::FondUni(FrameSommaire, Couleurs::VersQColor(Look::CouleurFondTableur()));
+    Plateforme::FondUni(CheckRespecterCasse, Couleurs::VersQColor(Look::CouleurFondTableur()));
     MSFlexGrid1->SetBackColorBkg(quint32(Look::CouleurFondGrilleVide()));
     for (QWidget* w : {static_cast<QWidget*>(LabSommaire), static_cast<QWidget*>(LabChercher),
                        static_cast<QWidget*>(CheckRespecterCasse)})

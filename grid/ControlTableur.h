@@ -378,7 +378,6 @@ private:
     void CouleurClic();
 
     bool m_branche = false;
-    // ==== end of cell clicks, in-cell editors and grid events ====
 
     // ==== Sorting, row heights, next cell, column values and the side-button callbacks ====
     // Bodies: ControlTableur_Tri.cpp (header sort, run by TrieurTableur.h over the
@@ -424,7 +423,6 @@ private:
     bool m_police_copiee_ligne = false;
     bool m_police_copiee_col = false;
     QFont m_police_mesure;
-    // ==== end of sorting, row heights, next cell, column values and callbacks ====
 
     // ==== Filters ====
     // Bodies: ControlTableur_Filtres.cpp; the filter model and windows are in engine/filtres/.
@@ -444,7 +442,6 @@ public:
     // A saved filter definition (entries split on TAB); colonnes_appliquees tells whether it
     // also carried the shown columns.
     bool AppliqueFiltrePredefini(const QString& def_filtre, bool& colonnes_appliquees);
-    // ==== end of filters ====
 
     // ==== Sub-totals and footer totals ====
     // Bodies: ControlTableur_Totaux.cpp; the texts and the aggregates in TotauxTableur.h.
@@ -478,7 +475,6 @@ public:
 private:
     int m_lots_ss_totaux = 0;
     bool m_ss_totaux_dus = false;
-    // ==== end of sub-totals and footer totals ====
 
     // ==== MySQL row identifiers and stock columns ====
     // Bodies: ControlTableur_MySql.cpp (row Ids), ControlTableur_Stock.cpp (stock columns and
@@ -506,7 +502,6 @@ public:
     void ChoixArticleStock(const QString& ligne_article, const QString& regles, bool creer_nouvelle_ligne);
 
     using QuantiteStock = HoteTableur::QuantiteStock;
-    // ==== end of MySQL row identifiers and stock columns ====
 
     // ==== Formulas ====
     // Bodies: ControlTableur_Formules.cpp, a façade over the formula host
@@ -553,7 +548,6 @@ private:
     // The host reads and sets the cells, locks and descriptors of the bound table.
     friend class HoteFormulesTableur;
     std::unique_ptr<HoteFormulesTableur> m_hote_formules;
-    // ==== end of formulas ====
 
     // ==== Tool bar, lock state and table functions ====
     // Bodies: ControlTableur_Barre.cpp (bar contents, delete button, lock),
@@ -607,7 +601,6 @@ private:
 
     bool m_bouton_en_cours = false;
     bool m_ss_bouton_en_cours = false;
-    // ==== end of tool bar, lock state and table functions ====
 
     // ==== Context menu, search and shown columns ====
     // Bodies: ControlTableur_Colonnes.cpp (shown columns and widths, the column chooser),
@@ -659,7 +652,6 @@ private:
     void CommandeColler();
     // The column chooser, shown modal over the grid.
     void AfficheChoixColonnes();
-    // ==== end of context menu, search and shown columns ====
 
     // ==== Dictionary and help buttons ====
     // Bodies: ControlTableur_Dico.cpp; descriptor decisions in ClicTableur.h.
@@ -679,5 +671,4 @@ private:
     QString ValeurAttrGenerale(const QString& nom_attr_gene);
     // Opens the child-table window in a pick mode; the chosen rows, "" for none.
     QString ChoixDansTable(const QString& mode, const ClassTable& autre_table, const QString& valeur_recherche);
-    // ==== end of dictionary and help buttons ====
 };

@@ -6,6 +6,7 @@
 #include "controls/ControlPoint.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ClicTableur.h"
+#include "platform/Couleurs.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -312,7 +313,7 @@ bool ControlTableur::ChaineDesTypes(ClassAttribut& attr) {
     case Action::Couleur:
         ZoneCouleur->setProperty("couleur", ClicTableur::CouleurBouton(cellule));
         ZoneCouleur->setStyleSheet(QStringLiteral("background-color: %1;")
-                                       .arg(GrilleFlex::VersQColor(quint32(ClicTableur::CouleurBouton(cellule))).name()));
+                                       .arg(Couleurs::VersQColor(ClicTableur::CouleurBouton(cellule)).name()));
         ZoneCouleur->move(gauche, ZoneCouleur->y());
         return true;
     case Action::Select:

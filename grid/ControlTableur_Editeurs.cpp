@@ -20,6 +20,7 @@
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
 #include "grid/ClicTableur.h"
+#include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
@@ -112,7 +113,7 @@ void ControlTableur::CouleurClic() {
     g->SetCellForeColor(quint32(couleur));
     g->SetRow(ligne);
     g->SetCol(colonne);
-    EditeursTableur::Fond(ZoneCouleur, GrilleFlex::VersQColor(quint32(couleur)).name());
+    EditeursTableur::Fond(ZoneCouleur, Couleurs::VersQColor(couleur).name());
     G_DonneesModifies = true;
 }
 

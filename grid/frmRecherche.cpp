@@ -2,6 +2,7 @@
 
 #include "core/services/Look.h"
 #include "grid/ControlTableur.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -34,11 +35,8 @@ frmRecherche::frmRecherche(QWidget* parent) : QDialog(parent) {
 }
 
 void frmRecherche::AppliqueLook() {
-    const QColor fond = Look::VersQColor(Look::CouleurFondFenetre());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, fond);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     for (QWidget* w : {static_cast<QWidget*>(LabRechercher), static_cast<QWidget*>(CheckRespecterCasse)}) {

@@ -3,6 +3,7 @@
 #include "controls/ImagesControles.h"
 #include "controls/navigateur/ControlWebBrowser.h"
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -33,10 +34,7 @@ void frmWeb::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (m_charge) return;
     m_charge = true;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     ControlWebBrowser1->Navigate2(m_url);
 }
 

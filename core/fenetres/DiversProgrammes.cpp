@@ -235,13 +235,10 @@ void OuvreDocument(const QString& chemin_sans_extension, const QString& extensio
         }
         // The viewer gets the bare name and starts in the file's folder; the program's own
         // current folder does not change.
-        QString nom = chemin_sans_extension;
-        QString dossier;
-        const qsizetype p = chemin_sans_extension.lastIndexOf('\\');
-        if (p >= 0) {
-            dossier = p == 0 ? QStringLiteral("\\") : chemin_sans_extension.left(p);
-            nom = chemin_sans_extension.mid(p + 1);
-        }
+        const QString nom = NomDuFichier(chemin_sans_extension);
+        QString dossier = DossierOuVide(chemin_sans_extension);
+        // A file of the root starts in the root.
+        if (dossier.isEmpty() && chemin_sans_extension.startsWith('\\')) dossier = QStringLiteral("\\");
         LanceOutilDans(plan, nom + '.' + extension, true, attendre, dossier);
         return;
     }

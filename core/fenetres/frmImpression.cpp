@@ -3,6 +3,7 @@
 #include "core/EtatApplication.h"
 #include "core/fenetres/ImprimanteCourante.h"
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -17,10 +18,7 @@ frmImpression::frmImpression(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Impression"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
 
     auto* titre = new QLabel(QStringLiteral("Imprimante"), this);
     Imprimante = new QListWidget(this);

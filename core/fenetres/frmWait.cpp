@@ -1,6 +1,7 @@
 #include "core/fenetres/frmWait.h"
 
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,7 @@ frmWait::frmWait(QWidget* parent)
 }
 
 void HabilleFenetreAttente(QWidget* fenetre, QLabel* message) {
-    QPalette fond = fenetre->palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    fenetre->setPalette(fond);
-    fenetre->setAutoFillBackground(true);
+    Plateforme::FondUni(fenetre, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     const QString look = Look::LookEnCours();
     const bool texteNoir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     QPalette texte = message->palette();

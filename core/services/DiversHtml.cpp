@@ -14,8 +14,7 @@ namespace Divers {
 namespace {
 
 QString DossierDePage(const QString& chemin) {
-    const qsizetype p = chemin.lastIndexOf('\\');
-    return p < 0 ? G_frmMain().G_AppPath : chemin.left(p);
+    return chemin.contains('\\') ? DossierOuVide(chemin) : G_frmMain().G_AppPath;
 }
 
 QString Numero(qsizetype n) { return QString::number(n).rightJustified(3, '0'); }

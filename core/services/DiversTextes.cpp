@@ -5,6 +5,7 @@
 #include "core/EtatApplication.h"
 #include "core/modele/ClassIncrustCopyright.h"
 #include "core/modele/ClassApplication.h"
+#include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Processus.h"
 #include "platform/Twips.h"
@@ -191,8 +192,7 @@ void PositionCopyright(const ClassIncrustCopyright& incrustation, ZoneImage& ima
     case '9': image.CurrentX = droite; image.CurrentY = bas; break;
     default: image.CurrentX = centre; image.CurrentY = bas; break;
     }
-    const quint32 c = static_cast<quint32>(incrustation.Couleur);
-    image.couleur = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    image.couleur = Couleurs::VersQColor(incrustation.Couleur);
     if (incrustation.Taille > 0) image.police.setPointSizeF(incrustation.Taille);
     image.police.setItalic(incrustation.Italique);
     image.police.setBold(incrustation.Gras);

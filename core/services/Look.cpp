@@ -67,6 +67,4 @@ int CouleurFondGrilleVide() { return Couleur(FondGrilleVide); }
 int CouleurFondEntete() { return Couleur(FondEntete); }
 int CouleurFondPanneau() { return Couleur(FondPanneau); }
 
-QColor VersQColor(int couleur) { return QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF); }
-
 } // namespace Look

@@ -1,8 +1,10 @@
 #pragma once
 // Theme colours: the look in force (the parameter file's "LOOK" line) and the colour each
 // kind of surface takes in it. Colours are 32-bit values 0x00BBGGRR (red in the low byte).
-// Nothing is cached: every call reads the look again.
-#include <QColor>
+// Nothing is cached: every call reads the look again. Couleurs::VersQColor turns one into a
+// QColor.
+#include "platform/Couleurs.h"
+
 #include <QString>
 #include <memory>
 
@@ -30,8 +32,5 @@ int CouleurFondTableur();
 int CouleurFondGrilleVide();
 int CouleurFondEntete();
 int CouleurFondPanneau();
-
-// A colour value (0x00BBGGRR) as a QColor.
-QColor VersQColor(int couleur);
 
 } // namespace Look

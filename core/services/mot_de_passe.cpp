@@ -149,6 +149,23 @@ bool MotDePasseCorrespond(const QString& mot_de_passe, const QString& champ) {
     return !calcule.isEmpty() && EgauxConstant(calcule, champ);
 }
 
+Acces AccesDuChamp(const QString& champ, const QString& droit) {
+    if (champ == droit.toUpper()) return Acces::Ecriture;
+    if (champ == droit.toLower()) return Acces::Lecture;
+    return Acces::Aucun;
+}
+
+QString ChampDuDroit(const QString& droit, Acces acces) {
+    switch (acces) {
+    case Acces::Ecriture: return droit.toUpper();
+    case Acces::Lecture: return droit.toLower();
+    case Acces::Aucun: break;
+    }
+    return QString();
+}
+
+bool EstChampSuperUtilisateur(const QString& champ) { return champ == QLatin1String(ChampSuperUtilisateur); }
+
 bool VerifieMotDePasse(const QString& utilisateur, const QString& mot_de_passe, bool) {
     return Protege(AucunUtilisateur, [&] {
         ChargeFichierUtilisateurs();
@@ -164,22 +181,22 @@ bool VerifieMotDePasse(const QString& utilisateur, const QString& mot_de_passe, 
 void InitDroitsTable(const QString& utilisateur, ClassTable& table) {
     const QString droit = table.AppliDroit;
     const bool multi = table.VisuMultiTable;
-    struct Acces {
+    struct Permis {
         bool ecriture = false;
         bool lecture = false;
     };
-    const Acces acces = Protege(AucunUtilisateur, [&] {
+    const Permis acces = Protege(AucunUtilisateur, [&] {
         ChargeFichierUtilisateurs();
         const QStringList* champs = LigneDe(utilisateur);
-        if (!champs) return Acces{};
-        const QString majuscules = droit.toUpper();
-        const QString minuscules = droit.toLower();
+        if (!champs) return Permis{};
         for (qsizetype i = 3; i < champs->size(); ++i) {
-            const QString& champ = champs->at(i);
-            if (champ == majuscules) return Acces{!multi, true};
-            if (champ == minuscules) return Acces{false, true};
+            switch (AccesDuChamp(champs->at(i), droit)) {
+            case Acces::Ecriture: return Permis{!multi, true};
+            case Acces::Lecture: return Permis{false, true};
+            case Acces::Aucun: break;
+            }
         }
-        return Acces{};
+        return Permis{};
     });
     table.ModeEcriture = acces.ecriture;
     table.ModeLecture = acces.lecture;
@@ -193,11 +210,9 @@ bool IsDroit(const QString& utilisateur, const QString& droit, const QString& mo
         ChargeFichierUtilisateurs();
         const QStringList* champs = LigneDe(utilisateur);
         if (!champs) return negation;
-        const QString majuscules = nom_droit.toUpper();
-        const QString minuscules = nom_droit.toLower();
         for (qsizetype i = 3; i < champs->size(); ++i) {
-            const QString& champ = champs->at(i);
-            if (champ == majuscules || (lecture_suffit && champ == minuscules)) return !negation;
+            const Acces acces = AccesDuChamp(champs->at(i), nom_droit);
+            if (acces == Acces::Ecriture || (lecture_suffit && acces == Acces::Lecture)) return !negation;
         }
         return negation;
     });
@@ -209,7 +224,7 @@ bool IsSuperUtilisateur(const QString& utilisateur) {
         const QStringList* champs = LigneDe(utilisateur);
         if (!champs) return false;
         for (qsizetype i = 3; i < champs->size(); ++i)
-            if (champs->at(i) == QLatin1String("SUPERUTILISATEUR")) return true;
+            if (EstChampSuperUtilisateur(champs->at(i))) return true;
         return false;
     });
 }
@@ -251,7 +266,7 @@ void MajListeProfilsOKparDefaut(const QString& liste_profils) {
             for (const QString& ligne : lignes) {
                 if (ligne.startsWith(QLatin1String("USER"))) {
                     QString complete = ligne;
-                    for (const QString& profil : nouveaux) complete += '\t' + profil.toUpper();
+                    for (const QString& profil : nouveaux) complete += '\t' + ChampDuDroit(profil, Acces::Ecriture);
                     texte += complete + FinLigne;
                 } else if (!ligne.startsWith(Marque)) {
                     texte += ligne + FinLigne;

@@ -13,6 +13,16 @@ class ClassTable;
 
 namespace mot_de_passe {
 
+// The rule of the fields of a user line from the fourth on, for the program and the users
+// editor alike: a right's name in upper case grants reading and writing, in lower case
+// reading only, in any other spelling nothing; ChampSuperUtilisateur makes a super user.
+enum class Acces { Aucun, Lecture, Ecriture };
+inline constexpr char ChampSuperUtilisateur[] = "SUPERUTILISATEUR";
+Acces AccesDuChamp(const QString& champ, const QString& droit);
+// The field that grants acces on the right; "" for Aucun.
+QString ChampDuDroit(const QString& droit, Acces acces);
+bool EstChampSuperUtilisateur(const QString& champ);
+
 // The cache: the plain text's lines in file order (the piece after the last CR LF
 // included); empty until the first question.
 const QStringList& LignesUtilisateurs();

@@ -10,7 +10,7 @@ BoutonCouleur::BoutonCouleur(QWidget* parent) : QPushButton(parent) {
 
 void BoutonCouleur::PutCouleur(int couleur) {
     m_couleur = couleur;
-    const QColor fond = couleur >= 0 && couleur <= 0xFFFFFF ? Look::VersQColor(couleur) : QColor(Qt::black);
+    const QColor fond = couleur >= 0 && couleur <= 0xFFFFFF ? Couleurs::VersQColor(couleur) : QColor(Qt::black);
     QPalette pal = palette();
     pal.setColor(QPalette::Button, fond);
     pal.setColor(QPalette::Window, fond);

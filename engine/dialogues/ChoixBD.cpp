@@ -7,6 +7,7 @@
 #include "core/modele/ClassTable.h"
 #include "engine/ControlBD.h"
 #include "platform/Messages.h"
+#include "platform/Couleurs.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -108,13 +109,11 @@ QString ChoixBD::ChoisirUnFichier(const QString& mode, const QString& suff, cons
 }
 
 int ChoixBD::ChoisirUneCouleur(int couleur_defaut) {
-    const auto bgr = static_cast<unsigned>(couleur_defaut);
-    const QColor depart(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-    QColorDialog dialogue(depart, G_frmMain().Fenetre);
+    QColorDialog dialogue(Couleurs::VersQColor(couleur_defaut), G_frmMain().Fenetre);
     dialogue.setWindowTitle(QStringLiteral("Choisir une couleur"));
     dialogue.setOption(QColorDialog::DontUseNativeDialog);
     if (dialogue.exec() != QDialog::Accepted) return -1;
     const QColor c = dialogue.selectedColor();
     if (!c.isValid()) return -1;
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+    return Couleurs::DeQColor(c);
 }

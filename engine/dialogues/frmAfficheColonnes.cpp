@@ -7,6 +7,7 @@
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
 #include "core/services/MultiUser.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -105,10 +106,7 @@ QTreeWidgetItem* frmAfficheColonnes::Noeud(const QString& cle) const {
 
 void frmAfficheColonnes::Initialisation() {
     m_initialise = true;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     Enregistrer->Caption(QStringLiteral("Enregistrer par défaut"));
     Valider->TypeBouton(QStringLiteral("OK"));
     Valider->Caption(QStringLiteral("OK"));

@@ -3,6 +3,7 @@
 #include "core/services/Look.h"
 #include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -90,10 +91,7 @@ std::array<QComboBox*, 7> frmParamDocuments::Combos() const {
 }
 
 void frmParamDocuments::Initialisation(ClassApplication& appli) {
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     const QString look = Look::LookEnCours();
     const bool texte_noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     for (QLabel* l : Libelles) {

@@ -107,7 +107,7 @@ frmPrefLogo::frmPrefLogo(ControlBD& bd, QWidget* parent) : QDialog(parent), m_bd
 
 void frmPrefLogo::Initialisation(const QString& path_logo, long no_logo) {
     m_chargement = true;
-    const QColor fond = Look::VersQColor(Look::CouleurFondPanneau());
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondPanneau());
     Fond(this, fond);
     Fond(OptionFixerL, fond);
     Fond(OptionFixerH, fond);

@@ -8,6 +8,7 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/BoutonCouleur.h"
 #include "engine/dialogues/frmPrefLogo.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -233,10 +234,7 @@ frmPreferences::frmPreferences(ControlBD& bd, QWidget* parent) : QDialog(parent)
 }
 
 void frmPreferences::Initialisation(ClassApplication& appli) {
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     const QString look = Look::LookEnCours();
     const bool titre_noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
     QPalette titre = LabTitre->palette();
@@ -244,7 +242,7 @@ void frmPreferences::Initialisation(ClassApplication& appli) {
     LabTitre->setPalette(titre);
     for (QFrame* cadre : {ShapeCoord, ShapeCoul, ShapePied, ShapeMonnaie}) {
         QPalette pal = cadre->palette();
-        pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondTableur()));
+        pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondTableur()));
         cadre->setPalette(pal);
     }
     Valider->TypeBouton(QStringLiteral("OK"));

@@ -13,7 +13,7 @@ bool TexteNoir() {
 
 void Applique(QWidget& fenetre, const QList<QWidget*>& textes) {
     QPalette p = fenetre.palette();
-    p.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondFenetre()));
+    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     p.setColor(QPalette::WindowText, TexteNoir() ? Qt::black : Qt::white);
     fenetre.setPalette(p);
     fenetre.setAutoFillBackground(true);

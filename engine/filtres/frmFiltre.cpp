@@ -10,6 +10,7 @@
 #include "engine/filtres/LookFiltres.h"
 #include "engine/filtres/frmFiltreDefaut.h"
 #include "engine/filtres/frmNouveauFiltre.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -36,13 +37,6 @@ constexpr int HautOnglets = 450;
 constexpr int CouleurMarquee = 0x00FFFF;
 constexpr int Blanc = 0xFFFFFF;
 constexpr int Noir = 0x000000;
-
-void Fond(QWidget* w, int couleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Look::VersQColor(couleur));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -100,9 +94,9 @@ int frmFiltre::CouleurTexteLook() const { return LookFiltres::TexteNoir() ? Noir
 
 void frmFiltre::CouleurCategorie(QRadioButton* bouton, bool marquee, int couleur_texte) {
     QPalette p = bouton->palette();
-    p.setColor(QPalette::Window, Look::VersQColor(marquee ? CouleurMarquee : Look::CouleurFondFenetre()));
-    p.setColor(QPalette::WindowText, Look::VersQColor(marquee ? Noir : couleur_texte));
-    p.setColor(QPalette::ButtonText, Look::VersQColor(marquee ? Noir : couleur_texte));
+    p.setColor(QPalette::Window, Couleurs::VersQColor(marquee ? CouleurMarquee : Look::CouleurFondFenetre()));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(marquee ? Noir : couleur_texte));
+    p.setColor(QPalette::ButtonText, Couleurs::VersQColor(marquee ? Noir : couleur_texte));
     bouton->setPalette(p);
     bouton->setBackgroundRole(QPalette::Window);
     bouton->setAutoFillBackground(true);
@@ -111,9 +105,9 @@ void frmFiltre::CouleurCategorie(QRadioButton* bouton, bool marquee, int couleur
 void frmFiltre::Initialisation(const QString& nom_table, const QString& pref_fichiers_filtre,
                                FiltresTable::ListeFiltres* liste_filtres, const QString& categ_filtre,
                                bool premier_init) {
-    Fond(this, Look::CouleurFondFenetre());
-    Fond(FrameCache, Look::CouleurFondPanneau());
-    Fond(CheckPasDeFiltre, Look::CouleurFondPanneau());
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    Plateforme::FondUni(FrameCache, Couleurs::VersQColor(Look::CouleurFondPanneau()));
+    Plateforme::FondUni(CheckPasDeFiltre, Couleurs::VersQColor(Look::CouleurFondPanneau()));
     AucunFiltre->Caption(QStringLiteral("Désactiver tous les filtres"));
     EnregistrerDefaut->Caption(QStringLiteral("Enregistrer par défaut"));
     EnregistrerSous->Caption(QStringLiteral("Enregistrer sous"));

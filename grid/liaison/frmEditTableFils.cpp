@@ -13,6 +13,7 @@
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/NoticeTechnique.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -122,10 +123,7 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     m_init_en_cours = true;
     m_sous_table = false;
     G_Valider = false;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Look::VersQColor(Look::CouleurFondTableur()));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondTableur()));
     Valider->TypeBouton(QStringLiteral("OK"));
     Valider->Caption(QStringLiteral("OK"));
     Quitter->TypeBouton(QStringLiteral("CANCEL"));

@@ -1,5 +1,6 @@
 #include "platform/grille/GrilleFlex.h"
 
+#include "platform/Couleurs.h"
 #include "platform/Twips.h"
 #include "platform/grille/ModeleGrille.h"
 
@@ -57,7 +58,7 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(viewport());
         const QRect zone = e->rect();
-        p.fillRect(zone, GrilleFlex::VersQColor(m_grille->BackColorBkg()));
+        p.fillRect(zone, Couleurs::VersQColor(m_grille->BackColorBkg()));
         const bool horizontal = orientation() == Qt::Horizontal;
         const int debut = visualIndexAt(horizontal ? zone.left() : zone.top());
         if (debut < 0) return;
@@ -97,7 +98,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), GrilleFlex::VersQColor(m_grille->BackColorBkg()));
+        p.fillRect(rect(), Couleurs::VersQColor(m_grille->BackColorBkg()));
         int y = 0;
         for (int r = 0; r < m_grille->FixedRows(); ++r) {
             const int h = m_grille->HauteurPx(r);
@@ -238,9 +239,6 @@ GrilleFlex::GrilleFlex(QWidget* parent) : QTableView(parent), m_modele(new Model
 }
 
 GrilleFlex::~GrilleFlex() = default;
-
-QColor GrilleFlex::VersQColor(quint32 couleur) { return Grille::VersQColor(couleur); }
-quint32 GrilleFlex::DeQColor(const QColor& couleur) { return Grille::DeQColor(couleur); }
 
 qint64 GrilleFlex::AppelsDonnees() const { return m_modele->AppelsDonnees(); }
 void GrilleFlex::RemetAppelsDonnees() { m_modele->RemetAppelsDonnees(); }
@@ -610,7 +608,7 @@ void GrilleFlex::MajApparence() {
     // Setting a default size resizes every section: the sizes set by hand come back.
     ReappliqueTailles();
     QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Base, VersQColor(m_fond_vide));
+    palette.setColor(QPalette::Base, Couleurs::VersQColor(m_fond_vide));
     viewport()->setPalette(palette);
 }
 
@@ -787,7 +785,7 @@ void GrilleFlex::SetForeColorFixed(quint32 couleur) {
 void GrilleFlex::SetBackColorBkg(quint32 couleur) {
     m_fond_vide = couleur & 0xFFFFFF;
     QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Base, VersQColor(m_fond_vide));
+    palette.setColor(QPalette::Base, Couleurs::VersQColor(m_fond_vide));
     viewport()->setPalette(palette);
     Refresh();
 }
@@ -829,7 +827,7 @@ void GrilleFlex::PeintCellule(QPainter& p, const QRect& rect, int r, int c, cons
         p.setPen(encre);
         p.drawText(zone, int(a.alignement) | (m_word_wrap ? Qt::TextWordWrap : 0), a.texte);
     }
-    p.setPen(VersQColor(a.fixe ? m_couleur_lignes_fixes : m_couleur_lignes));
+    p.setPen(Couleurs::VersQColor(a.fixe ? m_couleur_lignes_fixes : m_couleur_lignes));
     p.drawLine(rect.topRight(), rect.bottomRight());
     p.drawLine(rect.bottomLeft(), rect.bottomRight());
     if (!a.fixe && r == m_row && c == m_col && hasFocus()) {

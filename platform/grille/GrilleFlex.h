@@ -190,10 +190,6 @@ public:
         AppliqueOrdre(plage.first, ordre);
     }
 
-    // Colours of the platform (&HBBGGRR) to and from Qt's.
-    static QColor VersQColor(quint32 couleur);
-    static quint32 DeQColor(const QColor& couleur);
-
     // Measurement hook: every fetch of a cell's display data since the last reset.
     qint64 AppelsDonnees() const;
     void RemetAppelsDonnees();

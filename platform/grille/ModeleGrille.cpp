@@ -1,5 +1,7 @@
 #include "platform/grille/ModeleGrille.h"
 
+#include "platform/Couleurs.h"
+
 #include <algorithm>
 
 namespace Grille {
@@ -45,14 +47,6 @@ bool EstNombre(QStringView texte) {
         if (i == debut) return false;
     }
     return i == n;
-}
-
-QColor VersQColor(quint32 couleur) {
-    return QColor(int(couleur & 0xFF), int((couleur >> 8) & 0xFF), int((couleur >> 16) & 0xFF));
-}
-
-quint32 DeQColor(const QColor& couleur) {
-    return quint32(couleur.red()) | (quint32(couleur.green()) << 8) | (quint32(couleur.blue()) << 16);
 }
 
 ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {}
@@ -450,8 +444,8 @@ AffichageCellule ModeleGrille::Affichage(int r, int c) const {
     }
     a.fixe = !Corps(r, c);
     const StyleCellule* s = Style(r, c);
-    a.fond = VersQColor(s && s->fond ? s->fond : (a.fixe ? m_apparence.fond_fixe : m_apparence.fond));
-    a.encre = VersQColor(s && s->encre ? s->encre : (a.fixe ? m_apparence.encre_fixe : m_apparence.encre));
+    a.fond = Couleurs::VersQColor(s && s->fond ? s->fond : (a.fixe ? m_apparence.fond_fixe : m_apparence.fond));
+    a.encre = Couleurs::VersQColor(s && s->encre ? s->encre : (a.fixe ? m_apparence.encre_fixe : m_apparence.encre));
     a.police = m_apparence.police;
     int alignement = a.fixe ? AlignementGeneral : m_colonnes[size_t(c)].alignement;
     int alignement_image = 1;

@@ -60,9 +60,6 @@ constexpr int AlignementGeneral = 9;
 Qt::Alignment AlignementQt(int code, QStringView texte);
 bool EstNombre(QStringView texte);
 
-QColor VersQColor(quint32 couleur);
-quint32 DeQColor(const QColor& couleur);
-
 class ModeleGrille : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers of the program entry: an application folder with its users file and
 // parameter file, made the current folder, and a driver of the modal login window.
+#include "tests/support/Modales.h"
 #include "app/ModuleMain.h"
 #include "app/frmLogin.h"
 #include "app/frmMain.h"
@@ -86,14 +87,7 @@ class PiloteConnexion {
 public:
     // With fenetre_attendue false the action runs only if the window shows after all.
     explicit PiloteConnexion(std::function<void(frmLogin&)> action, bool fenetre_attendue = true) {
-        QTimer::singleShot(0, &m_contexte, [action, fenetre_attendue] {
-            auto* login = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
-            if (!login) {
-                if (fenetre_attendue) ADD_FAILURE() << "la fenêtre de connexion n'est pas affichée";
-                return;
-            }
-            action(*login);
-        });
+        QuandModale<frmLogin>(&m_contexte, std::move(action), {}, fenetre_attendue);
         QTimer::singleShot(5000, &m_contexte, [] {
             if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 ADD_FAILURE() << "fenêtre restée ouverte: " << w->metaObject()->className() << " "

@@ -1,6 +1,7 @@
 // The demo edition run as the program: the quotations' computed columns fill at load and
 // follow an edit of a quotation's lines made in the child-table window; an invoice's amount
 // with tax follows its amount typed in the grid, and unpaid invoices are painted.
+#include "tests/support/Modales.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -20,16 +21,6 @@ protected:
         QStringList v;
         for (const QString& c : champs) v << grille.FlexGrid->TextMatrix(ligne, grille.G_Table->ListeAttribut.Item(c)->indice);
         return v.join('|');
-    }
-    // Runs action on the modal window of type W once it shows (it may be set up while events
-    // run before it shows); fails when it does not show within a few seconds.
-    template <typename W>
-    static void QuandModale(QObject* contexte, std::function<void(W&)> action, int essais = 500) {
-        QTimer::singleShot(10, contexte, [contexte, action, essais] {
-            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) return action(*w);
-            if (essais > 0) return QuandModale<W>(contexte, action, essais - 1);
-            ADD_FAILURE() << "la fenêtre attendue n'est pas affichée";
-        });
     }
     // A left click released on a data cell, as the grid reports it.
     static void Clic(ControlTableur& grille, int ligne, const QString& champ) {

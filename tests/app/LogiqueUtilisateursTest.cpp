@@ -1,6 +1,7 @@
 #include "app/LogiqueUtilisateurs.h"
 
 #include "core/services/mot_de_passe.h"
+#include "tests/support/CasDroits.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,28 @@ TEST(UserLine, ReadsRightsColourAndSuperUserThenBuildsTheLineBack) {
     // A line without a colour keeps the colour of the user shown before.
     const EtatUtilisateur b = LitLigne("USER\tBOB\t\tventes", droits, couleur);
     EXPECT_EQ(ConstruitLigne(b, droits, couleur), "USER\tBOB\t\t255\tventes");
+}
+
+// The shared table of the rule: the editor ticks what the program grants, and writes the
+// field back in the case that grants it again.
+TEST(UserLine, RightsRuleOfTheSharedTable) {
+    using mot_de_passe::Acces;
+    for (const cas_droits::CasDroit& c : cas_droits::Cas) {
+        const QStringList droits = {QString::fromUtf8(c.droit)};
+        const std::string nom = std::string(c.champ) + " / " + c.droit;
+        int couleur = 0;
+        const EtatUtilisateur e = LitLigne("USER\tU\t\t0\t" + QString::fromUtf8(c.champ), droits, couleur);
+        EXPECT_EQ(e.ecriture.value(0), c.attendu == Acces::Ecriture) << nom;
+        EXPECT_EQ(e.lecture.value(0), c.attendu != Acces::Aucun) << nom;
+        const QString champ_ecrit = ConstruitLigne(e, droits, 0).split('\t').value(4);
+        EXPECT_EQ(mot_de_passe::AccesDuChamp(champ_ecrit, droits[0]), c.attendu) << nom;
+    }
+    for (const cas_droits::CasSuper& c : cas_droits::CasSuperUtilisateur) {
+        const QString ligne = "USER\tU\t\t0\t" + QString::fromUtf8(c.champ);
+        int couleur = 0;
+        EXPECT_EQ(EstSuperUtilisateur(ligne), c.super) << c.champ;
+        EXPECT_EQ(LitLigne(ligne, {}, couleur).super, c.super) << c.champ;
+    }
 }
 
 TEST(UserLine, DefaultUserNeverHasAPassword) {

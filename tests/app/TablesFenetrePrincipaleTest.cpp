@@ -1,6 +1,7 @@
 // Every source of rows reached from the main window: an ordinary table, a child table and a
 // sub-table field opened from their cells in the child-table window, a multi-file table and
 // a multi-table view; and a save with a filter on, byte-compared with the fixture folder.
+#include "tests/support/Modales.h"
 #include "app/frmMain.h"
 #include "core/modele/ClassTable.h"
 #include "core/modele/ClassUnFiltre.h"
@@ -75,19 +76,15 @@ struct VuFenetre {
 // Clicks a cell of the main grid; the child-table window it opens is read and confirmed.
 VuFenetre OuvreCellule(ControlTableur& grille, int ligne, int colonne) {
     VuFenetre vu;
-    QTimer minuteur;
-    minuteur.setInterval(10);
-    QObject::connect(&minuteur, &QTimer::timeout, [&] {
-        auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
-        if (!f) return;
-        minuteur.stop();
+    QObject contexte;
+    QuandModale<frmEditTableFils>(&contexte, [&](frmEditTableFils& fenetre) {
+        auto* f = &fenetre;
         vu.titre = f->windowTitle();
         vu.lignes = f->Tableur->GetTabValeurs(false);
         vu.sous_table = f->SousTable();
         vu.verrouille = f->Tableur->GetEtatVerrouille();
         f->Valider_Click();
     });
-    minuteur.start();
     GrilleFlex& g = *grille.FlexGrid;
     g.SetRow(ligne);
     g.SetCol(colonne);

@@ -1,3 +1,4 @@
+#include "tests/support/Modales.h"
 #include "app/frmAccesReserve.h"
 
 #include "core/services/AccesReserve.h"
@@ -31,9 +32,8 @@ protected:
     bool Demande(const QString& droit, const QString& nom, const QString& mot_de_passe) {
         QObject contexte;
         bool vu = false;
-        QTimer::singleShot(0, &contexte, [&] {
-            auto* p = qobject_cast<frmAccesReserve*>(QApplication::activeModalWidget());
-            if (!p) return;
+        QuandModale<frmAccesReserve>(&contexte, [&](frmAccesReserve& invite) {
+            auto* p = &invite;
             vu = true;
             EXPECT_EQ(p->windowTitle(), QString::fromUtf8("Accés réservé"));
             EXPECT_EQ(p->txtPassword->echoMode(), QLineEdit::Password);

@@ -1,3 +1,4 @@
+#include "tests/support/Modales.h"
 #include "tests/grid/HoteTableurEssai.h"
 #include "app/LogiquePrincipale.h"
 #include "app/ModuleMain.h"
@@ -218,17 +219,12 @@ TEST_F(FenetrePrincipale, MenuBarTablesAndOneRecordTablesOpenInTheirOwnWindow) {
                   dansMenuXP = CliqueMenu(f, "Taux");
                   ASSERT_TRUE(CliqueMenu(f, "Clients"));
                   // The child-table window, as it shows; then closed.
-                  auto* minuteur = new QTimer(&f);
-                  minuteur->setInterval(10);
-                  QObject::connect(minuteur, &QTimer::timeout, minuteur, [&, minuteur] {
-                      auto* w = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
-                      if (!w) return;
+                  QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& fenetre) {
+                      auto* w = &fenetre;
                       fils.append({w->Tableur->G_Table ? w->Tableur->G_Table->NomTable : "", w->windowTitle(), "",
                                    w->EcritureActive(), Lit("Donnees_Taux.txt.lck")});
                       w->Quitter_Click();
-                      minuteur->deleteLater();
                   });
-                  minuteur->start();
                   f.Action("mnuCateg1Table1")->trigger();
                   Crochets();
                   courante = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";

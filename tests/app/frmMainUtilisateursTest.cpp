@@ -1,3 +1,4 @@
+#include "tests/support/Modales.h"
 #include "app/frmMain.h"
 #include "app/frmUtilisateurs.h"
 #include "controls/ControlMenuXP.h"
@@ -44,9 +45,8 @@ TEST_F(MenuUtilisateurs, ASuperUserOpensTheEditorFromTheFileMenu) {
     int lignes = 0;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   visible = f.Action("mnuUtilisateurs")->isVisible();
-                  QTimer::singleShot(0, &f, [&lignes] {
-                      if (auto* e = qobject_cast<frmUtilisateurs*>(QApplication::activeModalWidget()))
-                          lignes = e->articles->topLevelItemCount();
+                  QuandModale<frmUtilisateurs>(&f, [&lignes](frmUtilisateurs& e) {
+                      lignes = e.articles->topLevelItemCount();
                   });
                   ouverte = FenetreOuverte(f);
               }, "alice"),
@@ -86,9 +86,8 @@ TEST_F(MenuUtilisateurs, UsersSavedByTheEditorAreWhatTheNextStartApplies) {
 
     QStringList droits, noms;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  QTimer::singleShot(0, &f, [&] {
-                      auto* e = qobject_cast<frmUtilisateurs*>(QApplication::activeModalWidget());
-                      ASSERT_TRUE(e);
+                  QuandModale<frmUtilisateurs>(&f, [&](frmUtilisateurs& editeur) {
+                      auto* e = &editeur;
                       droits = e->ListeDroits;
                       // Dan goes.
                       e->articles->setCurrentItem(e->articles->topLevelItem(1));

@@ -97,7 +97,7 @@ TEST(APropos, ShowsTheSupplier) {
         EXPECT_EQ(Montre(a.SiteInternet), c.lien) << c.look;
         EXPECT_EQ(a.LabTelFournisseur->text(), QString::fromUtf8("Tél.:"));
         for (QLabel* l : a.findChildren<QLabel*>()) EXPECT_NE(l->text(), "Second");
-        EXPECT_EQ(a.palette().color(QPalette::Window), Look::VersQColor(Look::CouleurFondFenetre()));
+        EXPECT_EQ(a.palette().color(QPalette::Window), Couleurs::VersQColor(Look::CouleurFondFenetre()));
         for (QLabel* l : {a.NomProduit, a.version, a.Fournisseur, a.Adresse1, a.CPVille})
             EXPECT_EQ(l->palette().color(QPalette::WindowText), c.texte) << c.look << " " << l->objectName().toStdString();
         for (QLabel* l : {a.LabTelFournisseur, a.TelFournisseur, static_cast<QLabel*>(a.SiteInternet)})

@@ -1,8 +1,10 @@
+#include "tests/support/Modales.h"
 #include "controls/Aujourdhui.h"
 #include "controls/ChampSaisie.h"
 #include "controls/ControlDate.h"
 #include "controls/frmChoixDate2.h"
 #include "core/EtatApplication.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -189,13 +191,8 @@ TEST_F(ChampDate, BackColoursLastUntilTheNextTypedChange) {
 
 // Runs f on the calendar window once it shows modal.
 void SurCalendrier(std::function<void(frmChoixDate2*)> f) {
-    QTimer::singleShot(0, [f] {
-        auto* cal = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget());
-        if (!cal) {
-            ADD_FAILURE() << "pas de calendrier";
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-            return;
-        }
+    QuandModale<frmChoixDate2>(nullptr, [f](frmChoixDate2& calendrier) {
+        auto* cal = &calendrier;
         f(cal);
         if (cal->isVisible()) cal->close();
     });

@@ -36,6 +36,7 @@ TEST(DiversChemins, TextFunctionsOnEdgeInputs) {
     const auto ext = [](const QString& s) { return Divers::Extension(s); };
     const auto base = [](const QString& s) { return Divers::BaseNom(s); };
     const auto dossier = [](const QString& s) { return Divers::DossierDuFichier(s); };
+    const auto dossier_ou_vide = [](const QString& s) { return Divers::DossierOuVide(s); };
     const auto absolu = [](const QString& s) { return Divers::CheminAbsolu(s); };
     const CasTexte cas[] = {
         {"UrlVersChemin", url, "images/Mon%20logo.jpg", "images\\Mon logo.jpg"},
@@ -70,6 +71,10 @@ TEST(DiversChemins, TextFunctionsOnEdgeInputs) {
         {"DossierDuFichier", dossier, "\\f.txt", ""},
         {"DossierDuFichier", dossier, "b.txt", "."},
         {"DossierDuFichier", dossier, "", "."},
+        {"DossierOuVide", dossier_ou_vide, "C:\\a\\b.txt", "C:\\a"},
+        {"DossierOuVide", dossier_ou_vide, "\\f.txt", ""},
+        {"DossierOuVide", dossier_ou_vide, "b.txt", ""},
+        {"DossierOuVide", dossier_ou_vide, "", ""},
         {"CheminAbsolu", absolu, "C:\\x", "C:\\x"},
         {"CheminAbsolu", absolu, "\\\\srv\\x", "\\\\srv\\x"},
         {"CheminAbsolu", absolu, "C:", "C:"},

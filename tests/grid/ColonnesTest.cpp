@@ -1,5 +1,6 @@
 // The shown columns: column lists (fixed, stored per user, carried by a reference), the
 // widths kept from the grid, and the column chooser's tree, OK and stored default.
+#include "tests/support/Modales.h"
 #include "tests/grid/HoteTableurEssai.h"
 #include "controls/VQ_popup.h"
 #include "core/modele/ClassAttribut.h"
@@ -305,9 +306,9 @@ TEST_F(Colonnes, HeaderRightPressOpensTheChooserAndAppliesIt) {
     Lie(table);
     grille.FlexGrid->SetColWidth(4, 2222);  // dragged by the user
     bool vu = false;
-    QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<frmAfficheColonnes*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
+    QObject contexte;
+    QuandModale<frmAfficheColonnes>(&contexte, [&](frmAfficheColonnes& fenetre) {
+        auto* f = &fenetre;
         vu = true;
         EXPECT_TRUE(f->G_FiltreDefautAvecColonnes);
         EXPECT_EQ(f->G_ListeTaillesCourantes.value(4), 2222);

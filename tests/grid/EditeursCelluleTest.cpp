@@ -11,6 +11,7 @@
 #include "core/EtatApplication.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
+#include "platform/Couleurs.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
@@ -339,7 +340,7 @@ TEST_F(Editeurs, CouleurChoisieOuAnnulee) {
     G().SetCol(2);
     EXPECT_EQ(G().CellBackColor(), 0x3366CCu);
     EXPECT_EQ(G().CellForeColor(), 0x3366CCu);
-    EXPECT_TRUE(grille.ZoneCouleur->styleSheet().contains(GrilleFlex::VersQColor(0x3366CC).name()));
+    EXPECT_TRUE(grille.ZoneCouleur->styleSheet().contains(Couleurs::VersQColor(0x3366CC).name()));
     EXPECT_TRUE(grille.G_DonneesModifies);
 }
 

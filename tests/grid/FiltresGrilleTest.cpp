@@ -9,6 +9,7 @@
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
 inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes.join('|').toStdString(); }
 
+#include "tests/support/Modales.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "controls/ControlMenuBar.h"
 #include "core/modele/ClassAttribut.h"
@@ -328,17 +329,8 @@ TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
             "0000028\tF25-005\t28/01/25\tE\tD5\t1200,00\t1440,00\tNON\r\n");
     ASSERT_EQ(Affiche("Factures"), 5);
     // Each window the dialog opens is answered once it shows.
-    const auto repond_modal = [](std::function<bool(QWidget*)> action) {
-        auto* minuteur = new QTimer;
-        minuteur->setInterval(10);
-        QObject::connect(minuteur, &QTimer::timeout, minuteur, [minuteur, action] {
-            if (action(QApplication::activeModalWidget())) minuteur->deleteLater();
-        });
-        minuteur->start();
-    };
-    repond_modal([&](QWidget* w) {
-        auto* d = qobject_cast<frmFiltre*>(w);
-        if (!d) return false;
+    QuandModale<frmFiltre>(&grille, [&](frmFiltre& fenetre) {
+        auto* d = &fenetre;
         // January and February 2025, unpaid, from 1000 to 3000 excluding tax.
         d->Onglets->SelectedWithIndex(1);
         emit d->Onglets->OngletClick(1);
@@ -351,23 +343,11 @@ TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
         emit d->Onglets->OngletClick(2);
         d->ControlFiltreNumerique->ValMin->setText("1000");
         d->ControlFiltreNumerique->ValMax->setText("3000");
-        repond_modal([](QWidget* w) {
-            auto* defaut = qobject_cast<frmFiltreDefaut*>(w);
-            if (defaut) defaut->Valider->Click();
-            return defaut != nullptr;
-        });
+        QuandModale<frmFiltreDefaut>(&grille, [](frmFiltreDefaut& defaut) { defaut.Valider->Click(); });
         d->EnregistrerDefaut->Click();
-        repond_modal([](QWidget* w) {
-            auto* n = qobject_cast<QDialog*>(w);
-            if (!n || n->windowTitle() != "Nouveau filtre utilisateur") return false;
-            n->findChild<QLineEdit*>()->setText("Mes factures");
-            for (auto* b : n->findChildren<QPushButton*>())
-                if (b->text() == "OK") b->click();
-            return true;
-        });
+        QuandSaisie(&grille, "Nouveau filtre utilisateur", "Mes factures");
         d->EnregistrerSous->Click();
         d->Valider->Click();
-        return true;
     });
     grille.AfficheFiltre();
     const QString definition = "FILTRE_DATE:DateFacture:1;25;2\tFILTRE_VALS:Payee:NON\tFILTRE_NUMERIQUE:TotalHT:1000;3000\t";

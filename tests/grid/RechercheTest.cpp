@@ -1,5 +1,6 @@
 // Find next in the grid: the order of the two passes, case, searchable columns, the find
 // dialog, the search box and the summary list above the grid.
+#include "tests/support/Modales.h"
 #include "tests/grid/HoteTableurEssai.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -217,9 +218,9 @@ TEST_F(Recherche, ChildTableGridShowsItModal) {
     grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
     Courante(1);
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        auto* f = qobject_cast<frmRecherche*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
+    QObject contexte;
+    QuandModale<frmRecherche>(&contexte, [&](frmRecherche& fenetre) {
+        auto* f = &fenetre;
         modal = true;
         f->Rechercher->setText("Nice");
         f->Suivant->click();

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 using namespace Plateforme;
 
@@ -68,3 +69,4 @@ bool DossierTemporaire::CopieDossier(const QString& source) const {
     }
     return true;
 }
+

@@ -1,6 +1,6 @@
 #pragma once
 // What every test program shares: the scripted message service, the throwing end of
-// program, and a temporary folder.
+// program, and a temporary folder (the driver of modal windows is in Modales.h).
 #include "core/EtatApplication.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
@@ -13,6 +13,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 // Records every message and input box and answers from queues. An empty queue answers
 // the first button of the set (OK, Oui, Réessayer...) and, for an input box, the default.
@@ -65,6 +67,7 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
 
 // Files written by this process may not grow beyond a size while it lives: the write of a
 // bigger file fails (EFBIG) whoever runs the test, root included.

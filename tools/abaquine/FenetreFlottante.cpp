@@ -1,5 +1,6 @@
 #include "tools/abaquine/FenetreFlottante.h"
 
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 #include "tools/abaquine/Clavier.h"
 #include "tools/abaquine/Divers.h"
@@ -17,10 +18,7 @@ FenetreFlottante::FenetreFlottante(frmMain& principale, const QString& nom, cons
       m_tailleFond(tailleFondTwips) {
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0, 0, 255));
-    setPalette(p);
+    Plateforme::FondUni(this, QColor(0, 0, 255));
 
     ImgFond = new ImageCliquable(this, QStringLiteral("ImgFond"));
     ImgFond->setCursor(Qt::SizeAllCursor);

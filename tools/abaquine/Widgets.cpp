@@ -1,5 +1,6 @@
 #include "tools/abaquine/Widgets.h"
 
+#include "platform/fenetres/Fond.h"
 #include "tools/abaquine/Clavier.h"
 
 #include <QKeyEvent>
@@ -123,10 +124,7 @@ void BoiteBande::mousePressEvent(QMouseEvent* e) {
 
 EcranBande::EcranBande(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ecran"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
+    Plateforme::FondUni(this, Qt::black);
 }
 
 void EcranBande::mousePressEvent(QMouseEvent* e) {

@@ -2,6 +2,7 @@
 
 #include "core/Disque.h"
 #include "core/ModuleParamsRegion.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "tools/abaquine/Divers.h"
@@ -97,8 +98,7 @@ frmMain::frmMain(const QString& dossier, QWidget* parent)
       }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Identite::NomProgramme);
-    setAutoFillBackground(true);
-    Colore(this, QPalette::Window, QColor(0, 0, 255));
+    Plateforme::FondUni(this, QColor(0, 0, 255));
     DialogueFichier = [this](bool ouvrir, const QString& titre, const QString& filtre, const QString& defaut) {
         if (ouvrir) return QFileDialog::getOpenFileName(this, titre, defaut, filtre);
         return QFileDialog::getSaveFileName(this, titre, defaut, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
@@ -160,8 +160,7 @@ void frmMain::ConstruitFenetre() {
 
     LabFondEcran = new QWidget(this);
     LabFondEcran->setObjectName(QStringLiteral("LabFondEcran"));
-    LabFondEcran->setAutoFillBackground(true);
-    Colore(LabFondEcran, QPalette::Window, Qt::black);
+    Plateforme::FondUni(LabFondEcran, Qt::black);
 
     Ecran = new EcranBande(this);
     connect(Ecran, &EcranBande::clic, this, [this] {
@@ -234,9 +233,8 @@ void frmMain::ConstruitFenetre() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
         b->setCursor(Qt::PointingHandCursor);
-        b->setAutoFillBackground(true);
         Colore(b, QPalette::Button, Qt::black);
-        Colore(b, QPalette::Window, Qt::black);
+        Plateforme::FondUni(b, Qt::black);
         const QSize taille = Twips::TailleVersPixels(300, 250);
         b->setIcon(QIcon(ImagesBoutons::Decor(nom.toLower(), taille)));
         b->setIconSize(taille);
@@ -275,9 +273,8 @@ void frmMain::ConstruitFenetre() {
 
     auto aide = [this](const QString& nomCadre, const QString& nomTexte, ImageCliquable*& texte) {
         auto* cadre = new ImageCliquable(this, nomCadre);
-        cadre->setAutoFillBackground(true);
         cadre->setFrameShape(QFrame::Box);
-        Colore(cadre, QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+        Plateforme::FondUni(cadre, QColor(0xFF, 0xFF, 0xC0));
         texte = new ImageCliquable(cadre, nomTexte);
         texte->setAlignment(Qt::AlignCenter);
         texte->setWordWrap(true);
@@ -306,9 +303,8 @@ void frmMain::ConstruitFenetre() {
 
 void frmMain::ConstruitClavier() {
     FrameClavier = new ImageCliquable(this, QStringLiteral("FrameClavier"));
-    FrameClavier->setAutoFillBackground(true);
     FrameClavier->setMouseTracking(true);
-    Colore(FrameClavier, QPalette::Window, QColor(0x7A, 0x7A, 0x82));
+    Plateforme::FondUni(FrameClavier, QColor(0x7A, 0x7A, 0x82));
     connect(FrameClavier, &ImageCliquable::deplace, this, [this](QMouseEvent*) { m_survol.RestaureImage(); });
 
     struct Position {

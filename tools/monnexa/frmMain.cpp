@@ -1,5 +1,6 @@
 #include "tools/monnexa/frmMain.h"
 
+#include "platform/fenetres/Fond.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 #include "tools/monnexa/Conversion.h"
 
@@ -28,10 +29,7 @@ frmMain::frmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Convertisseur Euro"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, CalculsCommuns::CouleurFond);
-    setPalette(p);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, CalculsCommuns::CouleurFond);
 
     auto* g = new QGridLayout(this);
     g->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,5 +1,6 @@
 #include "tools/pretoval/frmMain.h"
 
+#include "platform/fenetres/Fond.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 #include "tools/pretoval/CalculsEmprunt.h"
 
@@ -49,10 +50,7 @@ QLabel* Francs(QWidget* parent) {
 QFrame* Cadre(const QString& titre, QGridLayout*& grille, QWidget* parent) {
     auto* cadre = new QFrame(parent);
     cadre->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette p = cadre->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    cadre->setPalette(p);
-    cadre->setAutoFillBackground(true);
+    Plateforme::FondUni(cadre, Qt::white);
     auto* v = new QVBoxLayout(cadre);
     v->setContentsMargins(0, 0, 0, 8);
     auto* banniere = new QLabel(titre, cadre);
@@ -102,10 +100,7 @@ frmMain::frmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Calculatrice emprunt"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, CalculsCommuns::CouleurFond);
-    setPalette(p);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, CalculsCommuns::CouleurFond);
 
     QGridLayout* g1 = nullptr;
     QGridLayout* g2 = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/remparo/Sauvegarde.h"
 
 #include "core/Disque.h"
+#include "core/DiversChemins.h"
 #include "platform/FinProgramme.h"
 
 #include <QDir>
@@ -39,8 +40,8 @@ std::pair<int, QString> ErreurCopie(const QString& source, const QString& dest) 
     if (!Disque::EstFichier(source)) return {53, QStringLiteral("Fichier introuvable")};
     if (!EstFichierLisible(source)) return {70, QStringLiteral("Permission refusée")};
     if (Disque::EstDossier(dest)) return {75, QStringLiteral("Erreur d'accès au chemin/fichier")};
-    const qsizetype barre = dest.lastIndexOf('\\');
-    if (barre > 0 && !Disque::EstDossier(dest.left(barre))) return {76, QStringLiteral("Chemin d'accès introuvable")};
+    const QString dossier = Divers::DossierOuVide(dest);
+    if (!dossier.isEmpty() && !Disque::EstDossier(dossier)) return {76, QStringLiteral("Chemin d'accès introuvable")};
     return {70, QStringLiteral("Permission refusée")};
 }
 
@@ -103,7 +104,7 @@ bool SauveListeDossiers(const QString& fichier, const DescSauvegarde& desc) {
     return Disque::EcritTexte(fichier, EcritDescSauvegarde(desc));
 }
 
-QString BaseName(const QString& chemin) { return chemin.mid(chemin.lastIndexOf('\\') + 1); }
+QString BaseName(const QString& chemin) { return Divers::NomDuFichier(chemin); }
 
 QString Joint(const QString& dossier, const QString& nom) {
     return dossier.endsWith('\\') ? dossier + nom : dossier + '\\' + nom;

@@ -1,6 +1,7 @@
 #include "tools/remparo/frmChoixDossier.h"
 
 #include "core/Disque.h"
+#include "core/DiversChemins.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -29,8 +30,8 @@ bool PeutOuvrir(const QString& chemin) {
 }
 
 QString Parent(const QString& chemin) {
-    const qsizetype barre = chemin.lastIndexOf('\\');
-    return barre <= 0 ? Racine : chemin.left(barre);
+    const QString dossier = Divers::DossierOuVide(chemin);
+    return dossier.isEmpty() ? Racine : dossier;
 }
 
 } // namespace
@@ -53,7 +54,7 @@ bool ListeDossiers::SetPath(const QString& chemin) {
     }
     int niveau = 0;
     for (const QString& c : std::as_const(chaine)) {
-        const QString nom = c == Racine ? Racine : c.mid(c.lastIndexOf('\\') + 1);
+        const QString nom = c == Racine ? Racine : Divers::NomDuFichier(c);
         auto* item = new QListWidgetItem(QString(niveau * 2, ' ') + nom, this);
         item->setData(Qt::UserRole, c);
         ++niveau;

@@ -1,6 +1,7 @@
 #include "tools/remparo/frmMain.h"
 
 #include "core/Codec.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "tools/remparo/frmChoixDossier.h"
@@ -34,13 +35,6 @@ QLabel* LabelCadre(QWidget* parent) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignCenter);
     return l;
-}
-
-void Fond(QWidget* w, const QColor& couleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, couleur);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -82,7 +76,7 @@ frmMain::frmMain(const QString& dossierProgramme, const QString& ligneCommande, 
     FrameSaveEnCours = new QGroupBox(QStringLiteral("Sauvegarde en cours"), this);
     MessOp = new QLabel(FrameSaveEnCours);
     MessOp->setAlignment(Qt::AlignCenter);
-    Fond(MessOp, Qt::white);
+    Plateforme::FondUni(MessOp, Qt::white);
     TotalFichiers = LabelCadre(FrameSaveEnCours);
     ProgressBarSave = new QProgressBar(FrameSaveEnCours);
     ProgressBarSave->setRange(0, 100);
@@ -372,9 +366,9 @@ bool frmMain::Question(const QString& texte, const QString& titre) {
 void frmMain::Statut(const QString& texte, Etat etat) {
     MessOp->setText(texte);
     switch (etat) {
-    case Etat::EnCours: Fond(MessOp, Qt::white); break;
-    case Etat::Terminee: Fond(MessOp, QColor(0x00, 0xFF, 0x00)); break;
-    case Etat::Erreurs: Fond(MessOp, QColor(0xFF, 0x00, 0x00)); break;
+    case Etat::EnCours: Plateforme::FondUni(MessOp, Qt::white); break;
+    case Etat::Terminee: Plateforme::FondUni(MessOp, QColor(0x00, 0xFF, 0x00)); break;
+    case Etat::Erreurs: Plateforme::FondUni(MessOp, QColor(0xFF, 0x00, 0x00)); break;
     }
     if (etat != Etat::EnCours) QApplication::beep();
     MessOp->repaint();

@@ -1,3 +1,4 @@
+#include "tests/support/Modales.h"
 #include "core/DiversChemins.h"
 #include "core/fenetres/DiversProgrammes.h"
 
@@ -353,10 +354,8 @@ protected:
     }
     // Answers the print dialog when it shows.
     void RepondDialogue(bool imprimer) {
-        QTimer::singleShot(0, [imprimer] {
-            auto* d = qobject_cast<frmImpression*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            (imprimer ? d->Imprimer : d->Annuler)->click();
+        QuandModale<frmImpression>(nullptr, [imprimer](frmImpression& d) {
+            (imprimer ? d.Imprimer : d.Annuler)->click();
         });
     }
 

@@ -87,7 +87,7 @@ TEST_F(AvecFenetrePrincipale, WaitWindowsTakeTheLooksColours) {
         frmWait w;
         w.Initialisation("x", 3);
         EXPECT_EQ(w.MessageAttente->palette().color(QPalette::WindowText), texte);
-        EXPECT_EQ(w.palette().color(QPalette::Window), Look::VersQColor(Look::CouleurFondFenetre()));
+        EXPECT_EQ(w.palette().color(QPalette::Window), Couleurs::VersQColor(Look::CouleurFondFenetre()));
         frmAttente a;
         a.Initialisation("");
         EXPECT_EQ(a.LabMess->palette().color(QPalette::WindowText), texte);

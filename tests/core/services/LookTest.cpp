@@ -103,9 +103,9 @@ TEST_F(LookTest, LookComesFromTheLoginObjectForTheWholeRun) {
 }
 
 TEST_F(LookTest, ColourValuesHaveRedInTheLowByte) {
-    const QColor c = Look::VersQColor(0x196EFB);
+    const QColor c = Couleurs::VersQColor(0x196EFB);
     EXPECT_EQ(c.red(), 0xFB);
     EXPECT_EQ(c.green(), 0x6E);
     EXPECT_EQ(c.blue(), 0x19);
-    EXPECT_EQ(Look::VersQColor(0xD67563), QColor(0x63, 0x75, 0xD6));
+    EXPECT_EQ(Couleurs::VersQColor(0xD67563), QColor(0x63, 0x75, 0xD6));
 }

@@ -6,6 +6,7 @@
 #include "core/services/MultiUser.h"
 #include "core/chryptage.h"
 #include "core/services/mot_de_passe.h"
+#include "tests/support/CasDroits.h"
 #include "tests/support/TestSupport.h"
 
 #include <functional>
@@ -142,6 +143,31 @@ TEST_F(Utilisateurs, TableAccessFromTheRightName) {
         mot_de_passe::InitDroitsTable(c.nom, table);
         EXPECT_EQ(table.ModeEcriture, c.ecriture) << c.nom << " " << c.droit;
         EXPECT_EQ(table.ModeLecture, c.lecture) << c.nom << " " << c.droit;
+    }
+}
+
+// The shared table of the rule, through the file: a user whose line holds the one field.
+TEST_F(Utilisateurs, RightsRuleOfTheSharedTable) {
+    using mot_de_passe::Acces;
+    for (const cas_droits::CasDroit& c : cas_droits::Cas) {
+        const QString champ = QString::fromUtf8(c.champ);
+        const QString droit = QString::fromUtf8(c.droit);
+        const std::string nom = std::string(c.champ) + " / " + c.droit;
+        EXPECT_EQ(mot_de_passe::AccesDuChamp(champ, droit), c.attendu) << nom;
+        Fichier("USER\tU\tp\t0\t" + champ + "\r\n");
+        mot_de_passe::VideCache();
+        ClassTable table;
+        table.AppliDroit = droit;
+        mot_de_passe::InitDroitsTable("U", table);
+        EXPECT_EQ(table.ModeEcriture, c.attendu == Acces::Ecriture) << nom;
+        EXPECT_EQ(table.ModeLecture, c.attendu != Acces::Aucun) << nom;
+        EXPECT_EQ(mot_de_passe::IsDroit("U", droit, "E"), c.attendu == Acces::Ecriture) << nom;
+        EXPECT_EQ(mot_de_passe::IsDroit("U", droit, "L"), c.attendu != Acces::Aucun) << nom;
+    }
+    for (const cas_droits::CasSuper& c : cas_droits::CasSuperUtilisateur) {
+        Fichier("USER\tU\tp\t0\t" + QString::fromUtf8(c.champ) + "\r\n");
+        mot_de_passe::VideCache();
+        EXPECT_EQ(mot_de_passe::IsSuperUtilisateur("U"), c.super) << c.champ;
     }
 }
 

@@ -1,4 +1,5 @@
 // The file and colour choosers: titles, filters, what a choice and a cancel give back.
+#include "tests/support/Modales.h"
 #include "engine/dialogues/ChoixBD.h"
 #include "DialoguesFixture.h"
 
@@ -26,16 +27,16 @@ protected:
     };
     // Answers the next file dialog with the local path (empty: cancel).
     void Repond(const QString& chemin) {
-        QuandModal<QFileDialog>([this, chemin](QFileDialog* d) {
-            vu = {d->windowTitle(), d->nameFilters(), d->acceptMode()};
+        QuandModale<QFileDialog>(nullptr, [this, chemin](QFileDialog& d) {
+            vu = {d.windowTitle(), d.nameFilters(), d.acceptMode()};
             if (chemin.isEmpty()) {
-                d->reject();
+                d.reject();
                 return;
             }
             // As the user types it (selectFile leaves a focused name box alone).
-            d->setDirectory(QFileInfo(chemin).path());
-            d->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(chemin).fileName());
-            QMetaObject::invokeMethod(d, "accept");
+            d.setDirectory(QFileInfo(chemin).path());
+            d.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(chemin).fileName());
+            QMetaObject::invokeMethod(&d, "accept");
         });
     }
     QString ancien;
@@ -78,11 +79,11 @@ TEST_F(Choix, SaveModesAndCancel) {
 }
 
 TEST_F(Choix, ColourCancelledOrChosen) {
-    QuandModal<QColorDialog>([](QColorDialog* d) { d->reject(); });
+    QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) { d.reject(); });
     EXPECT_EQ(ChoixBD(bd).ChoisirUneCouleur(0x123456), -1);
-    QuandModal<QColorDialog>([](QColorDialog* d) {
-        d->setCurrentColor(Qt::black);
-        d->accept();
+    QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) {
+        d.setCurrentColor(Qt::black);
+        d.accept();
     });
     EXPECT_EQ(ChoixBD(bd).ChoisirUneCouleur(0xFFFFFF), 0);
 }

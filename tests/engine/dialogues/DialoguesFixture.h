@@ -1,7 +1,8 @@
 #pragma once
 // What the settings dialogs' tests share: an application folder with its settings object
-// and database control, and a hand for the modal windows they open.
+// and database control.
 #include "tests/engine/ControlBDFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include "core/services/Look.h"
 #include "platform/Twips.h"
@@ -31,20 +32,6 @@ protected:
 private:
     std::shared_ptr<ClassApplication> ancien_login;
 };
-
-// Runs action on the next modal window of type T once it shows (within two seconds).
-template <typename T>
-void QuandModal(std::function<void(T*)> action, int essais = 200) {
-    QTimer::singleShot(10, [action, essais] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            action(w);
-        } else if (essais > 0) {
-            QuandModal<T>(action, essais - 1);
-        } else {
-            ADD_FAILURE() << "aucune fenêtre modale";
-        }
-    });
-}
 
 // Where a widget sits in its window, in twips as the layout code gave them.
 inline int HautTwips(int twips) { return Twips::VersPixels(twips); }

@@ -55,7 +55,7 @@ TEST_F(ParamDocuments, OnlyTheRowsOfTheDocumentKindsShowFromTheTop) {
     EXPECT_EQ(f.PathHTML->count(), 2);
     // Under a look other than 2013, 2014 and 2016 the captions are white.
     EXPECT_EQ(f.Libelles[2]->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(f.palette().color(QPalette::Window), Look::VersQColor(Look::CouleurFondFenetre()));
+    EXPECT_EQ(f.palette().color(QPalette::Window), Couleurs::VersQColor(Look::CouleurFondFenetre()));
 }
 
 TEST_F(ParamDocuments, AllSevenRowsAndBlackCaptionsUnderTheNewLooks) {

@@ -1,5 +1,6 @@
 // The preferences dialog: what it shows of the settings object, what OK stores and saves,
 // the colour choice and the logo buttons.
+#include "tests/support/Modales.h"
 #include "DialoguesFixture.h"
 
 #include "controls/ControlBouton.h"
@@ -72,7 +73,7 @@ TEST_F(Preferences, ShowsTheSettingsAndTheOfferedLogos) {
     EXPECT_EQ(f.SteNomTaille->toolTip(), "Taille pour l'impression");
     EXPECT_EQ(f.SteVilleCoul->toolTip(), "Couleur pour l'impression");
     EXPECT_EQ(f.LabTitre->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_EQ(f.ShapeCoord->palette().color(QPalette::Window), Look::VersQColor(Look::CouleurFondTableur()));
+    EXPECT_EQ(f.ShapeCoord->palette().color(QPalette::Window), Couleurs::VersQColor(Look::CouleurFondTableur()));
 
     A().NbLogos = 0;
     A().Look = "2013";
@@ -140,10 +141,10 @@ TEST_F(Preferences, ColourButtonsAskTheColourDialog) {
     // Cancelled: the button keeps its colour; the dialog started on it.
     QColor depart;
     QString titre;
-    QuandModal<QColorDialog>([&](QColorDialog* d) {
-        depart = d->currentColor();
-        titre = d->windowTitle();
-        d->reject();
+    QuandModale<QColorDialog>(nullptr, [&](QColorDialog& d) {
+        depart = d.currentColor();
+        titre = d.windowTitle();
+        d.reject();
     });
     f.SteNomCoul->click();
     EXPECT_EQ(titre, "Choisir une couleur");
@@ -151,17 +152,17 @@ TEST_F(Preferences, ColourButtonsAskTheColourDialog) {
     EXPECT_EQ(f.SteNomCoul->Couleur(), 255);
 
     // Black chosen: black.
-    QuandModal<QColorDialog>([](QColorDialog* d) {
-        d->setCurrentColor(Qt::black);
-        d->accept();
+    QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) {
+        d.setCurrentColor(Qt::black);
+        d.accept();
     });
     f.SteNomCoul->click();
     EXPECT_EQ(f.SteNomCoul->Couleur(), 0);
 
     // Blue chosen for a title colour: 0x00FF0000 (red in the low byte).
-    QuandModal<QColorDialog>([](QColorDialog* d) {
-        d->setCurrentColor(QColor(0, 0, 255));
-        d->accept();
+    QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) {
+        d.setCurrentColor(QColor(0, 0, 255));
+        d.accept();
     });
     f.coul_fore_titres->click();
     EXPECT_EQ(f.coul_fore_titres->Couleur(), 0xFF0000);
@@ -176,10 +177,10 @@ TEST_F(Preferences, CancelDropsTheChangesButNotWhatTheLogoDialogSaved) {
     frmPreferences f(bd);
     Ouvre(f);
     f.SteNom->setText(QString::fromUtf8("Changé"));
-    QuandModal<frmPrefLogo>([](frmPrefLogo* logo) {
-        EXPECT_EQ(logo->windowTitle(), "Logo");
-        logo->LargLogo->setText("5");
-        emit logo->Valider->Click();
+    QuandModale<frmPrefLogo>(nullptr, [](frmPrefLogo& logo) {
+        EXPECT_EQ(logo.windowTitle(), "Logo");
+        logo.LargLogo->setText("5");
+        emit logo.Valider->Click();
     });
     f.Logo[1]->click();
     emit f.Annuler->Click();

@@ -1,5 +1,6 @@
 // The filter dialog, the numeric range control and the default-filter window, driven as a
 // user would.
+#include "tests/support/Modales.h"
 #include "tests/engine/filtres/FiltresFixture.h"
 
 #include "controls/ControlBouton.h"
@@ -9,6 +10,7 @@
 #include "engine/filtres/ControlFiltreNumerique.h"
 #include "engine/filtres/frmFiltre.h"
 #include "engine/filtres/frmFiltreDefaut.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -222,14 +224,7 @@ TEST_F(DialogueFiltre, SaveButtonsHandOverTheWorkingDefinitionAndTheColumns) {
     CliqueOnglet(d, 2);
     d.ListValeurs->item(0)->setCheckState(Qt::Checked);
     // The saving window is answered as the user would: a name, then OK.
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* n = qobject_cast<QDialog*>(w); n && n->windowTitle() == "Nouveau filtre utilisateur") {
-                n->findChild<QLineEdit*>()->setText("Payées");
-                for (auto* b : n->findChildren<QPushButton*>())
-                    if (b->text() == "OK") b->click();
-            }
-    });
+    QuandSaisie(&d, "Nouveau filtre utilisateur", "Payées");
     d.EnregistrerSous->Click();
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(Codec::DepuisAnsi(Octets("FiltresUser/Factures_TESTEUR.dat")), "Payées\tFILTRE_VALS:Payee:OUI\t\r\n");

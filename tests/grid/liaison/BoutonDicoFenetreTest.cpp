@@ -1,11 +1,13 @@
 // The grid's dictionary button through the real child-table window: the window opens on the
 // dictionary row that the current row's value searches, and OK copies that row's fields.
+#include "tests/support/Modales.h"
 #include "LiaisonFixture.h"
 
 #include "grid/liaison/frmEditTableFils.h"
 #include "tests/grid/HoteTableurEssai.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,17 +32,11 @@ protected:
     }
     // Answers the chooser once it is shown: OK, or its cancel button.
     void Repondra(bool ok) {
-        auto* minuteur = new QTimer(&grille);
-        minuteur->setInterval(10);
-        QObject::connect(minuteur, &QTimer::timeout, minuteur, [this, ok, minuteur] {
-            auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
-            if (!f) return;
-            vu_mode = f->windowTitle();
-            if (ok) f->Valider_Click();
-            else f->Quitter_Click();
-            minuteur->deleteLater();
+        QuandModale<frmEditTableFils>(&grille, [this, ok](frmEditTableFils& f) {
+            vu_mode = f.windowTitle();
+            if (ok) f.Valider_Click();
+            else f.Quitter_Click();
         });
-        minuteur->start();
     }
     std::shared_ptr<ClassTable> commande;
     ControlTableur grille;

@@ -409,7 +409,6 @@ TEST(GrilleFlexStyles, ColoursArePaintedWithRedInTheLowByte) {
     };
     EXPECT_EQ(centre(1), QColor(255, 0, 0));
     EXPECT_EQ(centre(2), QColor(0, 0, 255));
-    EXPECT_EQ(GrilleFlex::DeQColor(QColor(1, 2, 3)), 0x030201u);
 }
 
 TEST(GrilleFlexStyles, FixedCellsAndTheSelectionArePainted) {

@@ -1,0 +1,44 @@
+#include "tests/support/Modales.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int EssaisModale = 500;
+
+void AttendModale(QObject* contexte, std::function<bool(QWidget&)> prend, bool obligatoire, const char* attendue,
+                  int essais) {
+    QTimer::singleShot(essais == EssaisModale ? 0 : 10, contexte ? contexte : qApp,
+                       [contexte, prend = std::move(prend), obligatoire, attendue, essais]() mutable {
+                           QWidget* w = QApplication::activeModalWidget();
+                           if (w && w->isVisible() && prend(*w)) return;
+                           if (essais > 0) return AttendModale(contexte, std::move(prend), obligatoire, attendue, essais - 1);
+                           if (!obligatoire) return;
+                           ADD_FAILURE() << "fenêtre modale " << attendue << " jamais affichée";
+                           // Whatever stands in its way is closed, so that the test does not hang.
+                           if (QWidget* autre = QApplication::activeModalWidget()) autre->close();
+                       });
+}
+
+} // namespace
+
+void QuandModaleWidget(QObject* contexte, std::function<bool(QWidget&)> prend, bool obligatoire,
+                       const char* attendue) {
+    AttendModale(contexte, std::move(prend), obligatoire, attendue, EssaisModale);
+}
+
+void QuandSaisie(QObject* contexte, const QString& titre, const QString& texte) {
+    QuandModale<QDialog>(
+        contexte,
+        [texte](QDialog& d) {
+            d.findChild<QLineEdit*>()->setText(texte);
+            for (auto* b : d.findChildren<QPushButton*>())
+                if (b->text() == "OK") b->click();
+        },
+        [titre](QDialog& d) { return d.windowTitle() == titre; });
+}
