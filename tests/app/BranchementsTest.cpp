@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
 #include "grid/ControlTableur.h"
 #include "grid/HoteTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -23,13 +24,19 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QList<::Branchements::Branchement> liste;
     bool fils = false;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+    QString lignes, par_gabarits;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   liste = ::Branchements::Liste();
                   fils = HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils);
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  lignes = f.ControlTableur1->GetTabValeurs(false);
+                  par_gabarits = Divers::HoteGabarits::Courant().GetTabValeurs(f.ControlTableur1, false);
               }),
               0);
-    // The program's own host is the one the grids reach.
+    // The program's own hosts are the ones the grids and the template filling reach.
     EXPECT_TRUE(fils);
+    EXPECT_FALSE(lignes.isEmpty());
+    EXPECT_EQ(par_gabarits, lignes);
     ASSERT_FALSE(liste.isEmpty());
     QStringList en_attente;
     for (const auto& b : liste) {
