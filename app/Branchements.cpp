@@ -110,6 +110,7 @@ QList<Branchement> Liste() {
     const auto service = [&](const char* nom, const char* fournisseur, bool branche) {
         liste.append({"FonctionsTableur", nom, fournisseur, branche});
     };
+    service("SyntheseTablo", "grid/RappelsTableur.h", bool(fonctions.SyntheseTablo));
     service("RemplaceAttrEntreCrochets", "grid/RappelsTableur.h", bool(fonctions.RemplaceAttrEntreCrochets));
     service("CopieDossierApresCreation", "grid/RappelsTableur.h", bool(fonctions.CopieDossierApresCreation));
     service("ImporteCab", "grid/EchangeTableur.h", bool(fonctions.ImporteCab));

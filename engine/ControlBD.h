@@ -281,7 +281,6 @@ private:
     QString m_dico_attr_index;
     QString m_dico_attr_valeur;
 
-    // ---- Table binding: grids filled from their tables and saved back (bodies in engine/liaison/) ----
 public:
     // What may reach a file path from a cell: an instance number of exactly 7 digits, and a
     // plain file name without folder parts.

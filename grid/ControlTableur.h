@@ -533,13 +533,6 @@ public:
     QString CalculDiffDate(const QString& texte);
     QString LastDayMois(const QString& texte);
 
-    // What the formulas reach of the other table functions; each gives "" until set.
-    struct ServicesFormules {
-        // ControlTableur.SyntheseTablo: the gathered sub-tables and words 1 to 6.
-        std::function<QString(ControlTableur&, const QString& texte, const QStringList& mots)> SyntheseTablo;
-    };
-    static ServicesFormules& CrochetsFormules();
-
     // The grid's formula host; its pass counters are read by the tests.
     HoteFormulesTableur& HoteFormules();
     const HoteFormulesTableur& HoteFormules() const;

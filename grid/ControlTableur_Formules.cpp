@@ -22,11 +22,6 @@ HoteFormulesTableur& ControlTableur::HoteFormules() { return *m_hote_formules; }
 
 const HoteFormulesTableur& ControlTableur::HoteFormules() const { return *m_hote_formules; }
 
-ControlTableur::ServicesFormules& ControlTableur::CrochetsFormules() {
-    static ServicesFormules services;
-    return services;
-}
-
 void ControlTableur::CalculeFormulesLigne(bool en_chargement) { HoteFormules().CalculeFormulesLigne(en_chargement); }
 
 void ControlTableur::CalculeFormulesClick() { HoteFormules().CalculeFormulesClick(); }

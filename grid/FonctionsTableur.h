@@ -43,6 +43,9 @@ struct FonctionsTableur {
     // "CallbackIMPRIMER_PJ", "CallbackLISTE_ATTR_CADI".
     QHash<QString, RappelTableur> rappels = RappelsDeLaGrille();
 
+    // ControlTableur.SyntheseTablo, which the formulas reach: the gathered sub-tables and
+    // words 1 to 6; "" until set.
+    std::function<QString(ControlTableur&, const QString& texte, const QStringList& mots)> SyntheseTablo;
     // The descriptor with each "[attribute]" replaced by its value in the current row.
     std::function<QString(ControlTableur&, const QString&)> RemplaceAttrEntreCrochets;
     // An exchange archive chosen by the user merged into the grid (";"-joined identifying names).

@@ -1,6 +1,7 @@
 // The grid's formula host: its two contexts (the current row, a row held as values), its
 // prepared formulas and its passes. Errors of a formula are shown ("ERREUR FORMULE:" and the
 // formula), never thrown.
+#include "grid/FonctionsTableur.h"
 #include "grid/HoteFormulesTableur.h"
 
 #include "core/modele/ClassAttribut.h"
@@ -170,7 +171,7 @@ public:
         return hote.GeneTablo(a, t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), a.indice));
     }
     QString SyntheseTablo(const QString& texte, const QStringList& mots) override {
-        const auto& f = ControlTableur::CrochetsFormules().SyntheseTablo;
+        const auto& f = G_FonctionsTableur().SyntheseTablo;
         return f ? f(t, texte, mots) : QString();
     }
 
