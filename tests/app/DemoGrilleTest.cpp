@@ -10,7 +10,6 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -22,14 +21,7 @@ class DemoGrille : public EssaiAppli::DossierAppli {
 protected:
     void SetUp() override {
         DossierAppli::SetUp();
-        const QString demo = QStringLiteral(QV_SOURCE_DIR "/demo");
-        QDirIterator it(demo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            QFile f(source);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            appli.Ecrit(QDir(demo).relativeFilePath(source), f.readAll());
-        }
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
     // Runs the demo (its only user logs in by himself); pilote drives the main window.
     int Lance(std::function<void(frmMain&)> pilote) { return LanceSansConnexion(pilote); }

@@ -7,7 +7,6 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -17,14 +16,7 @@ class SuppressionDemo : public EssaiAppli::DossierAppli {
 protected:
     void SetUp() override {
         DossierAppli::SetUp();
-        const QString demo = QStringLiteral(QV_SOURCE_DIR "/demo");
-        QDirIterator it(demo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            QFile f(source);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            appli.Ecrit(QDir(demo).relativeFilePath(source), f.readAll());
-        }
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
     bool Lignes(const char* instance) const {
         return QFile::exists(appli.Local() + "/Donnees/LignesDevis" + instance);
@@ -34,24 +26,19 @@ protected:
 TEST_F(SuppressionDemo, DeletedQuoteTakesItsLinesFileWithIt) {
     ASSERT_TRUE(Lignes("0000014"));
     QStringList numeros;
-    ModuleMain::AuDemarrage = [&](frmMain& f) {
-        QTimer::singleShot(0, &f, [&] {
-            [&] {
-                ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, true));
-                ControlTableur& t = *f.ControlTableur1;
-                const int numero = t.G_Table->ListeAttribut.Item("Numero")->indice;
-                ASSERT_EQ(t.FlexGrid->TextMatrix(1, numero), "D25-001");
-                t.FlexGrid->SetRow(1);
-                t.SelectLigneClick("CLICK");
-                Repondeur().Repondra(Plateforme::Reponse::OK);
-                emit t.MenuXP->BoutonClick("DelArticle", "");
-                for (int r = 1; r < t.FlexGrid->Rows(); ++r) numeros << t.FlexGrid->TextMatrix(r, numero);
-                t.G_DonneesModifies = false;
-            }();
-            f.close();
-        });
-    };
-    ASSERT_EQ(ModuleMain::Main({Executable()}), 0);
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int numero = t.G_Table->ListeAttribut.Item("Numero")->indice;
+                  ASSERT_EQ(t.FlexGrid->TextMatrix(1, numero), "D25-001");
+                  t.FlexGrid->SetRow(1);
+                  t.SelectLigneClick("CLICK");
+                  Repondeur().Repondra(Plateforme::Reponse::OK);
+                  emit t.MenuXP->BoutonClick("DelArticle", "");
+                  for (int r = 1; r < t.FlexGrid->Rows(); ++r) numeros << t.FlexGrid->TextMatrix(r, numero);
+                  t.G_DonneesModifies = false;
+              }),
+              0);
     EXPECT_EQ(numeros, (QStringList{"D25-002", "D25-003"}));
     EXPECT_FALSE(Lignes("0000014"));
     EXPECT_TRUE(Lignes("0000015"));
