@@ -98,7 +98,7 @@ QList<Branchement> Liste() {
     fenetre("Compta", "business/frmCompta.h", bool(f.Compta));
     fenetre("Statistiques", "charts/frmStatistiques.h", bool(f.Statistiques));
     fenetre("GenerationInternet", "web/frmGenerationInternet.h", bool(f.GenerationInternet));
-    fenetre("TransfertInternet", "web/frmTransfertFTP.h", bool(f.TransfertInternet));
+    fenetre("TransfertInternet", "web/frmTransfertInternet.h", bool(f.TransfertInternet));
     fenetre("VoirInternet", "web/frmVoirInternet.h", bool(f.VoirInternet));
     fenetre("MotsCles", "grid/frmMotsCles.h", bool(f.MotsCles));
     fenetre("Export", "grid/frmExport.h", bool(f.Export));
