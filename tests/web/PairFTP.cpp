@@ -17,6 +17,9 @@ PairFTP::PairFTP(bool tls) {
         args << "--tls" << m_certificat;
     }
     m_processus.setProcessChannelMode(QProcess::SeparateChannels);
+    // The server checks its own working folder on each CWD: one that a test removed would
+    // drop the connection.
+    m_processus.setWorkingDirectory(m_racine.path());
     m_processus.start(python, args);
     if (!m_processus.waitForStarted(10000)) {
         m_erreur = "the FTP peer did not start";
