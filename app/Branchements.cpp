@@ -13,6 +13,7 @@
 #include "grid/HoteTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
+#include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
 namespace Branchements {
@@ -163,8 +164,17 @@ void TransfertInternet() {
     f.exec();
 }
 
+// "Paramètres Internet".
+void ParamInternet(ClassApplication& appli) {
+    if (!G_frmMain().ControlBD) return;
+    frmParamInternet d(*G_frmMain().ControlBD, G_frmMain().Fenetre);
+    d.Initialisation(appli);
+    d.exec();
+}
+
 void Installe() {
     frmAccesReserve::Installe();
+    G_FenetresPrincipales().ParamInternet = &ParamInternet;
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
@@ -172,6 +182,7 @@ void Installe() {
 
 void Retire() {
     G_FenetresPrincipales().TransfertInternet = nullptr;
+    G_FenetresPrincipales().ParamInternet = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }
