@@ -185,7 +185,10 @@ bool InternetFTP::Decoupe(const QString& texte, Commande& c) {
     const qsizetype attendus = c.mot == "PUT" || c.mot == "GET" ? 2 : c.mot == "MKDIR" || c.mot == "CD" ? 1 : 0;
     if (c.mot != "PUT" && c.mot != "GET" && c.mot != "MKDIR" && c.mot != "CD" && c.mot != "CDUP" && c.mot != "CLOSE")
         return false;
-    return c.noms.size() == attendus && !c.noms.contains(QString());
+    // A line break in a name would end the FTP command and start another.
+    for (const QString& n : c.noms)
+        if (n.isEmpty() || n.contains('\r') || n.contains('\n')) return false;
+    return c.noms.size() == attendus;
 }
 
 QByteArray InternetFTP::UrlDossier(const QStringList& dossier) const {

@@ -107,6 +107,7 @@ TEST_F(SessionServeur, RefusalsEndInStateElevenWithTheServersReply) {
         {"GET \"absent.txt\" \"garde.txt\"", 11, "550:"},
         {"PUT \"manque.txt\" \"x.txt\"", 11, "0:Fichier local introuvable"},
         {"PUT \"f.txt\"", 11, "0:Commande FTP invalide"},
+        {"MKDIR \"x\r\nDELE f.txt\"", 11, "0:Commande FTP invalide"},
         {"CD \"existe\"", 12, ""},
     };
     for (const Cas& c : cas) {

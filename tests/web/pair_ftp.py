@@ -1,6 +1,6 @@
 """FTP peer of the tests: pyftpdlib on 127.0.0.1 and a free port, printed once ready.
 
-pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--lecteur USER PASSWORD]
+pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--lecteur USER PASSWORD] [--port N]
 With --tls the certificate (and its key, same file) is made when missing, for 127.0.0.1,
 and TLS is required on both channels. --lecteur adds an account that may only read.
 """
@@ -40,9 +40,13 @@ def main():
     args = args[3:]
     tls = None
     lecteur = None
+    port = 0
     while args:
         if args[0] == "--tls":
             tls = args[1]
+            args = args[2:]
+        elif args[0] == "--port":
+            port = int(args[1])
             args = args[2:]
         elif args[0] == "--lecteur":
             lecteur = (args[1], args[2])
@@ -72,7 +76,7 @@ def main():
         classe = FTPHandler
     classe.authorizer = autorisations
     classe.passive_ports = None
-    serveur = FTPServer(("127.0.0.1", 0), classe)
+    serveur = FTPServer(("127.0.0.1", port), classe)
     serveur.max_cons = 64
     print(serveur.socket.getsockname()[1], flush=True)
     serveur.serve_forever()
