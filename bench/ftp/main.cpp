@@ -84,7 +84,7 @@ void Envois() {
         std::printf("uploads: the FTP peer did not start (python3-pyftpdlib)\n");
         return;
     }
-    const int nombre = 2000;
+    const int nombre = qEnvironmentVariableIntValue("QV_NOMBRE") > 0 ? qEnvironmentVariableIntValue("QV_NOMBRE") : 2000;
     for (int i = 0; i < nombre; ++i) Ecrit(local.path() + QString("/p%1.htm").arg(i), QByteArray(500, 'y'));
 
     SessionFTP s;
@@ -126,15 +126,20 @@ void Envois() {
     QProcess curl;
     t.restart();
     curl.start("curl", {"-K", config.fileName()});
-    curl.waitForFinished(600000);
+    // Given two minutes: a curl that stalls is reported with what it sent.
+    const bool fini = curl.waitForFinished(120000);
     const double commande = Secondes(t);
+    if (!fini) {
+        curl.kill();
+        curl.waitForFinished();
+    }
     QFile::remove(config.fileName());
     const auto recus = [&](const char* d) { return QDir(racine.path() + '/' + d).entryList(QDir::Files).size(); };
     std::printf("uploads, %d files of 500 bytes to pyftpdlib on 127.0.0.1:\n", nombre);
     std::printf("  one SessionFTP: %.3f s, %lld received, %d failed\n", session, static_cast<long long>(recus("session")),
                 echecs);
-    std::printf("  one curl command: %.3f s, %lld received (exit %d)\n", commande, static_cast<long long>(recus("curl")),
-                curl.exitCode());
+    std::printf("  one curl command: %.3f s, %lld received%s\n", commande, static_cast<long long>(recus("curl")),
+                fini ? "" : " (stalled, stopped after two minutes)");
     serveur.kill();
     serveur.waitForFinished();
 }
@@ -143,7 +148,7 @@ void Envois() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    ListeDeCommandes();
+    if (!qEnvironmentVariableIsSet("QV_SANS_LISTE")) ListeDeCommandes();
     Envois();
     return 0;
 }
