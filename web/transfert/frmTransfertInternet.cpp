@@ -202,7 +202,8 @@ void frmTransfertInternet::RetablitBoutons() {
 }
 
 void frmTransfertInternet::Transferer_Click() {
-    if (EnPreparation) return;
+    // A run under way keeps Transferer disabled: a second start (activation, click) waits.
+    if (EnPreparation || !Transferer->isEnabled()) return;
     EnPreparation = true;
     if (WebBrowser1) WebBrowser1->hide();
     const auto fin = [this] {

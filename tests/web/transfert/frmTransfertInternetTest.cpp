@@ -3,9 +3,11 @@
 #include "tests/web/PairFTP.h"
 #include "core/Disque.h"
 #include "core/modele/ClassApplication.h"
+#include "core/modele/ClassTable.h"
 #include "web/transfert/frmTransfertInternet.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -135,6 +137,46 @@ TEST_F(TransfertInternet, MissingLoginIsRefusedBeforeAnything) {
     appli->PassWordFTP.clear();
     EXPECT_EQ(Run(), QStringList{"PassWord FTP absent !!"});
     EXPECT_FALSE(QDir(pair.Racine() + "/www").exists());
+}
+
+// The online backup starts by itself, sends the data files with the date suffix and
+// records its date only when nothing failed.
+TEST_F(TransfertInternet, ABackupRecordsItsDateOnlyWhenComplete) {
+    const QString app = appli_dossier.Local();
+    Ecrit(app + "/ParamInt.dat", "p");
+    Ecrit(app + "/nofileinstance", "n");
+    Ecrit(app + "/Clients/clients.txt", "c");
+    auto clients = std::make_shared<ClassTable>();
+    clients->dossier = "Clients";
+    G_frmMain().G_ListeTables.Add(clients, "Clients");
+    appli->Archivage_HostFTP = "127.0.0.1:" + pair.Port();
+    appli->Archivage_UserFTP = "essai";
+    appli->Archivage_PassFTP = "secret123";
+    appli->Archivage_Dossier = "poste1";
+    appli->Archivage_Date = "240131";
+    appli->DateDerniereSauvegarde = "01/01/24";
+    const auto sauvegarde = [&] {
+        Repondeur().Vide();
+        frmTransfertInternet f;
+        f.Initialisation(appli_dossier.Programme(), "SAUVEGARDE");
+        QTimer::singleShot(30000, &f, [&] { f.done(0); });
+        f.exec();
+        return Repondeur().Textes();
+    };
+    // A file where the table's folder should be: its upload cannot land.
+    Ecrit(pair.Racine() + "/poste1/Clients", "x");
+    const QStringList echec = sauvegarde();
+    ASSERT_EQ(echec.size(), 1);
+    EXPECT_TRUE(echec.at(0).startsWith(QString::fromUtf8("La sauvegarde est incomplète : 1 fichier(s)")))
+        << echec.at(0).toStdString();
+    EXPECT_EQ(appli->DateDerniereSauvegarde, "01/01/24");
+    QFile::remove(pair.Racine() + "/poste1/Clients");
+    EXPECT_EQ(sauvegarde(), QStringList{QString::fromUtf8("La sauvegarde s'est terminée avec succès !!")});
+    EXPECT_EQ(appli->DateDerniereSauvegarde, QDate::currentDate().toString("dd/MM/yy"));
+    EXPECT_EQ(Lit(pair.Racine() + "/poste1/Clients/clients.txt.240131"), "c");
+    EXPECT_EQ(Lit(pair.Racine() + "/poste1/ParamInt.dat.240131"), "p");
+    EXPECT_TRUE(Lit(pair.Racine() + "/poste1/Saves/save.dat.240131").startsWith("DATE\t31/01/24\r\nUTILISATEUR\t"));
+    G_frmMain().G_ListeTables.Clear();
 }
 
 } // namespace
