@@ -4,6 +4,7 @@
 #include "core/Disque.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
+#include "platform/Twips.h"
 #include "web/transfert/frmTransfertInternet.h"
 
 #include <QCheckBox>
@@ -137,6 +138,24 @@ TEST_F(TransfertInternet, MissingLoginIsRefusedBeforeAnything) {
     appli->PassWordFTP.clear();
     EXPECT_EQ(Run(), QStringList{"PassWord FTP absent !!"});
     EXPECT_FALSE(QDir(pair.Racine() + "/www").exists());
+}
+
+TEST(TransfertInternetFenetre, TheLogsSetTheWindowsHeight) {
+    struct Cas {
+        bool communication, fichiers;
+        int hauteur, quitter;
+    };
+    for (const Cas& c : {Cas{true, true, 9750, 8775}, Cas{false, true, 7835, 6860}, Cas{true, false, 7835, 6860},
+                         Cas{false, false, 5920, 4945}}) {
+        frmTransfertInternet f;
+        f.DetailsCommunication->setChecked(c.communication);
+        f.DetailsFichiers->setChecked(c.fichiers);
+        f.Layout();
+        EXPECT_EQ(f.height(), Twips::VersPixels(c.hauteur)) << c.hauteur;
+        EXPECT_EQ(f.Quitter->y(), Twips::VersPixels(c.quitter)) << c.hauteur;
+        EXPECT_EQ(f.ListMessages->isVisibleTo(&f), c.communication);
+        EXPECT_EQ(f.ListCmdesExecute->isVisibleTo(&f), c.fichiers);
+    }
 }
 
 // The online backup starts by itself, sends the data files with the date suffix and
