@@ -4,6 +4,7 @@
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
 #include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "engine/ControlBD.h"
@@ -12,6 +13,8 @@
 #include "grid/HoteTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
+#include "web/frmParamInternet.h"
+#include "web/transfert/frmTransfertInternet.h"
 
 namespace Branchements {
 
@@ -98,7 +101,7 @@ QList<Branchement> Liste() {
     fenetre("Compta", "business/frmCompta.h", bool(f.Compta));
     fenetre("Statistiques", "charts/frmStatistiques.h", bool(f.Statistiques));
     fenetre("GenerationInternet", "web/frmGenerationInternet.h", bool(f.GenerationInternet));
-    fenetre("TransfertInternet", "web/frmTransfertFTP.h", bool(f.TransfertInternet));
+    fenetre("TransfertInternet", "web/transfert/frmTransfertInternet.h", bool(f.TransfertInternet));
     fenetre("VoirInternet", "web/frmVoirInternet.h", bool(f.VoirInternet));
     fenetre("MotsCles", "grid/frmMotsCles.h", bool(f.MotsCles));
     fenetre("Export", "grid/frmExport.h", bool(f.Export));
@@ -154,13 +157,33 @@ QList<Branchement> Liste() {
     return liste;
 }
 
+// "Transf.Site": the folder the Internet settings name, sent in the normal mode.
+void TransfertInternet() {
+    const auto& a = G_frmMain().G_Application;
+    frmTransfertInternet f(G_frmMain().Fenetre);
+    f.Initialisation(a ? a->PathDossierATransferer : QString(), QStringLiteral("NORMAL"));
+    f.exec();
+}
+
+// "Paramètres Internet".
+void ParamInternet(ClassApplication& appli) {
+    if (!G_frmMain().ControlBD) return;
+    frmParamInternet d(*G_frmMain().ControlBD, G_frmMain().Fenetre);
+    d.Initialisation(appli);
+    d.exec();
+}
+
 void Installe() {
     frmAccesReserve::Installe();
+    G_FenetresPrincipales().ParamInternet = &ParamInternet;
+    G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
 
 void Retire() {
+    G_FenetresPrincipales().TransfertInternet = nullptr;
+    G_FenetresPrincipales().ParamInternet = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

@@ -8,6 +8,8 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
   libgtest-dev libgmock-dev googletest
   libcrypt-dev
+  # FTP: the client library, and the tests' FTP peer with its TLS certificate maker.
+  libcurl4-openssl-dev python3-pyftpdlib python3-openssl
   xvfb xauth
   cups-client xdg-utils sqlite3
   # Free faces with the metrics of the Windows ones the windows are designed with.

@@ -1,0 +1,37 @@
+#pragma once
+// A real FTP server for the tests: pyftpdlib started with Debian's own python3 on
+// 127.0.0.1 and a free port, on a temporary root, with the account "essai" / "secret123"
+// and the read-only account "lecteur" / "lire456". The TLS variant requires TLS on both
+// channels with a certificate made for the test; its authority file is Autorites().
+#include "web/InternetFTP.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class PairFTP {
+public:
+    explicit PairFTP(bool tls = false);
+    ~PairFTP();
+    // Empty when the server runs; else why it could not start, naming its package.
+    QString Erreur() const { return m_erreur; }
+    QString Port() const { return m_port; }
+    // The server's root folder, local path.
+    QString Racine() const { return m_racine.path(); }
+    QString Autorites() const { return m_certificat; }
+
+private:
+    QTemporaryDir m_racine;
+    QTemporaryDir m_prive;
+    QProcess m_processus;
+    QString m_port;
+    QString m_certificat;
+    QString m_erreur;
+};
+
+// Runs the event loop until the control ends its command (state 12 or 11) or the delay
+// passes (then -1). Every state seen is appended to etats when given.
+short AttendFin(InternetFTP& f, int delai_ms = 30000, QList<short>* etats = nullptr);
+
+// One command to its end.
+short Commande(InternetFTP& f, const QString& commande, QList<short>* etats = nullptr);

@@ -1,0 +1,198 @@
+// The FTP session against a real pyftpdlib server on 127.0.0.1.
+#include "tests/web/PairFTP.h"
+#include "web/SessionFTP.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CommandesFTP;
+
+QByteArray Lit(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+void Ecrit(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+TEST(SessionFTP, UrlAndStateTexts) {
+    SessionFTP s;
+    s.InitTexteEtats();
+    s.host = "ftp.exemple.fr";
+    s.user = "jean";
+    s.password = "motdepasse";
+    s.PrepareSessionFTP();
+    EXPECT_EQ(s.Internet.URL, "ftp://ftp.exemple.fr");
+    s.port = "2121";
+    s.PrepareSessionFTP();
+    EXPECT_EQ(s.Internet.URL, "ftp://ftp.exemple.fr:2121");
+    EXPECT_EQ(s.Internet.UserName, "jean");
+    EXPECT_EQ(s.Internet.Password, "motdepasse");
+    EXPECT_EQ(s.Etat(0), QString::fromUtf8("Aucun etat à signaler"));
+    EXPECT_EQ(s.Etat(13), "Code INCONNU: 13");
+    EXPECT_EQ(s.Etat(100), "Code INCONNU: 100");
+    EXPECT_EQ(s.Etat(12), QString::fromUtf8("L'exécution de la demande est terminée et toutes les données ont été reçues"));
+    EXPECT_EQ(Put("a b.htm", "c.htm"), "PUT \"a b.htm\" \"c.htm\"");
+    EXPECT_EQ(Get("c.htm", "d.htm"), "GET \"c.htm\" \"d.htm\"");
+    EXPECT_EQ(Mkdir("x"), "MKDIR \"x\"");
+    EXPECT_EQ(Cd("x"), "CD \"x\"");
+}
+
+class SessionServeur : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+        ASSERT_TRUE(local.isValid());
+        s.InitTexteEtats();
+        s.host = "127.0.0.1";
+        s.port = pair.Port();
+        s.user = "essai";
+        s.password = "secret123";
+        s.PrepareSessionFTP();
+        s.Internet.DossierLocal = QDir::toNativeSeparators(local.path()).replace('/', '\\');
+    }
+    QString Local(const QString& nom) const { return local.path() + '/' + nom; }
+    QString Distant(const QString& nom) const { return pair.Racine() + '/' + nom; }
+
+    PairFTP pair;
+    QTemporaryDir local;
+    SessionFTP s;
+};
+
+TEST_F(SessionServeur, OneConnectionCarriesTheCommandsInTheSessionsFolder) {
+    Ecrit(Local("page.htm"), "<p>un</p>");
+    QList<short> etats;
+    EXPECT_EQ(Commande(s.Internet, Mkdir("site"), &etats), 12);
+    EXPECT_EQ(Commande(s.Internet, Cd("site"), &etats), 12);
+    EXPECT_EQ(s.Internet.DossierDistant(), QStringList{"site"});
+    EXPECT_EQ(Commande(s.Internet, Mkdir("sous dossier"), &etats), 12);
+    EXPECT_EQ(Commande(s.Internet, Cd("sous dossier"), &etats), 12);
+    EXPECT_EQ(Commande(s.Internet, Put("page.htm", "copie été.htm"), &etats), 12);
+    EXPECT_EQ(Commande(s.Internet, "CDUP", &etats), 12);
+    EXPECT_EQ(Commande(s.Internet, Put("page.htm", "haut.htm"), &etats), 12);
+    EXPECT_EQ(Commande(s.Internet, Get("haut.htm", "retour.htm"), &etats), 12);
+    EXPECT_EQ(Lit(Distant(QString::fromUtf8("site/sous dossier/copie été.htm"))), "<p>un</p>");
+    EXPECT_EQ(Lit(Distant("site/haut.htm")), "<p>un</p>");
+    EXPECT_EQ(Lit(Local("retour.htm")), "<p>un</p>");
+    // One connection from the first command on: "connected" is said once.
+    EXPECT_EQ(etats.count(4), 1);
+    EXPECT_EQ(etats.count(12), 8);
+    EXPECT_FALSE(s.Internet.StillExecuting());
+    s.Lance("CLOSE");
+    QList<short> apres;
+    EXPECT_EQ(AttendFin(s.Internet, 500, &apres), -1);
+    EXPECT_EQ(apres, (QList<short>{9, 10}));
+}
+
+// Each failing command ends with state 11 and a reply text; the session stays usable.
+TEST_F(SessionServeur, RefusalsEndInStateElevenWithTheServersReply) {
+    ASSERT_TRUE(QDir(pair.Racine()).mkdir("existe"));
+    Ecrit(Local("f.txt"), "contenu");
+    Ecrit(Local("garde.txt"), "ancien");
+    struct Cas {
+        const char* commande;
+        short etat;
+        const char* debut_reponse;
+    };
+    const Cas cas[] = {
+        {"MKDIR \"existe\"", 11, "550:"},
+        {"CD \"absent\"", 11, "550:"},
+        {"GET \"absent.txt\" \"garde.txt\"", 11, "550:"},
+        {"PUT \"manque.txt\" \"x.txt\"", 11, "0:Fichier local introuvable"},
+        {"PUT \"f.txt\"", 11, "0:Commande FTP invalide"},
+        {"MKDIR \"x\r\nDELE f.txt\"", 11, "0:Commande FTP invalide"},
+        {"CD \"existe\"", 12, ""},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Commande(s.Internet, QString::fromUtf8(c.commande)), c.etat) << c.commande;
+        if (c.etat == 11) {
+            EXPECT_TRUE(s.TexteReponse().startsWith(QString::fromUtf8(c.debut_reponse)))
+                << c.commande << " -> " << s.TexteReponse().toStdString();
+        }
+    }
+    // A refused CD left the folder as it was; the accepted one entered it.
+    EXPECT_EQ(s.Internet.DossierDistant(), QStringList{"existe"});
+    // A failed GET leaves the local file as it was, and no partial file beside it.
+    EXPECT_EQ(Lit(Local("garde.txt")), "ancien");
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_FALSE(QFile::exists(Distant("existe/x.txt")));
+}
+
+TEST_F(SessionServeur, AReadOnlyAccountsUploadIsRefused) {
+    s.user = "lecteur";
+    s.password = "lire456";
+    s.PrepareSessionFTP();
+    Ecrit(Local("f.txt"), "contenu");
+    EXPECT_EQ(Commande(s.Internet, Put("f.txt", "f.txt")), 11);
+    EXPECT_TRUE(s.TexteReponse().startsWith("550:")) << s.TexteReponse().toStdString();
+    EXPECT_FALSE(QFile::exists(Distant("f.txt")));
+}
+
+TEST_F(SessionServeur, AWrongPasswordIsRefusedInFrench) {
+    s.password = "faux";
+    s.PrepareSessionFTP();
+    EXPECT_EQ(Commande(s.Internet, Cd("x")), 11);
+    EXPECT_EQ(s.TexteReponse(), QString::fromUtf8("530:Utilisateur ou mot de passe refusé par le serveur FTP"));
+    EXPECT_FALSE(s.TexteReponse().contains("faux"));
+}
+
+TEST(SessionFTPSansServeur, ASilentServerTimesOut) {
+    QTcpServer muet;
+    ASSERT_TRUE(muet.listen(QHostAddress::LocalHost));
+    SessionFTP s;
+    s.host = "127.0.0.1";
+    s.port = QString::number(muet.serverPort());
+    s.user = "u";
+    s.password = "p";
+    s.PrepareSessionFTP();
+    s.Internet.RequestTimeout = 1;
+    EXPECT_EQ(Commande(s.Internet, Cd("x")), 11);
+    EXPECT_EQ(s.TexteReponse(), QString::fromUtf8("0:Le serveur FTP ne répond pas (délai dépassé)"));
+}
+
+TEST(SessionFTPSansServeur, AServerDownIsStateEleven) {
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const quint16 port = libre.serverPort();
+    libre.close();
+    SessionFTP s;
+    s.host = "127.0.0.1";
+    s.port = QString::number(port);
+    s.user = "u";
+    s.password = "p";
+    s.PrepareSessionFTP();
+    EXPECT_EQ(Commande(s.Internet, Mkdir("x")), 11);
+    EXPECT_EQ(s.TexteReponse(), "0:Connexion au serveur FTP impossible");
+}
+
+// The login over TLS, the server's certificate checked against the authority the test
+// made. (pyftpdlib resets a TLS data connection whose handshake comes before the transfer
+// command, as libcurl's does: the commands here need no data connection.)
+TEST(SessionFTPTls, TheLoginGoesOverTlsCheckedAgainstTheAuthority) {
+    PairFTP pair(true);
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    SessionFTP s;
+    s.host = "127.0.0.1";
+    s.port = pair.Port();
+    s.user = "essai";
+    s.password = "secret123";
+    s.PrepareSessionFTP();
+    // The system's authorities do not know the test's certificate.
+    EXPECT_EQ(Commande(s.Internet, Mkdir("refus")), 11);
+    EXPECT_EQ(s.TexteReponse(), QString::fromUtf8("0:Certificat du serveur FTP refusé"));
+    s.Lance("CLOSE");
+    s.Internet.AutoritesCertification = pair.Autorites();
+    EXPECT_EQ(Commande(s.Internet, Mkdir("site")), 12) << s.TexteReponse().toStdString();
+    EXPECT_EQ(Commande(s.Internet, Cd("site")), 12) << s.TexteReponse().toStdString();
+    EXPECT_TRUE(QDir(pair.Racine() + "/site").exists());
+    EXPECT_FALSE(QDir(pair.Racine() + "/refus").exists());
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+"""FTP peer of the tests: pyftpdlib on 127.0.0.1 and a free port, printed once ready.
+
+pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--lecteur USER PASSWORD] [--port N]
+With --tls the certificate (and its key, same file) is made when missing, for 127.0.0.1,
+and TLS is required on both channels. --lecteur adds an account that may only read.
+"""
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def certificat(chemin):
+    from OpenSSL import crypto
+    cle = crypto.PKey()
+    cle.generate_key(crypto.TYPE_RSA, 2048)
+    cert = crypto.X509()
+    cert.set_version(2)
+    cert.get_subject().CN = "127.0.0.1"
+    cert.set_serial_number(1)
+    cert.gmtime_adj_notBefore(-60)
+    cert.gmtime_adj_notAfter(86400)
+    cert.set_issuer(cert.get_subject())
+    cert.set_pubkey(cle)
+    cert.add_extensions([
+        crypto.X509Extension(b"basicConstraints", True, b"CA:TRUE"),
+        crypto.X509Extension(b"subjectAltName", False, b"IP:127.0.0.1"),
+    ])
+    cert.sign(cle, "sha256")
+    with open(chemin, "wb") as f:
+        f.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, cle))
+        f.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
+
+
+def main():
+    args = sys.argv[1:]
+    racine, utilisateur, mot_de_passe = args[0:3]
+    args = args[3:]
+    tls = None
+    lecteur = None
+    port = 0
+    while args:
+        if args[0] == "--tls":
+            tls = args[1]
+            args = args[2:]
+        elif args[0] == "--port":
+            port = int(args[1])
+            args = args[2:]
+        elif args[0] == "--lecteur":
+            lecteur = (args[1], args[2])
+            args = args[3:]
+        else:
+            sys.exit("argument inconnu: " + args[0])
+    autorisations = DummyAuthorizer()
+    autorisations.add_user(utilisateur, mot_de_passe, racine, perm="elradfmwMT")
+    if lecteur:
+        autorisations.add_user(lecteur[0], lecteur[1], racine, perm="elr")
+    if tls:
+        if not os.path.exists(tls):
+            certificat(tls)
+        from OpenSSL import SSL
+        contexte = SSL.Context(SSL.TLS_SERVER_METHOD)
+        contexte.use_certificate_chain_file(tls)
+        contexte.use_privatekey_file(tls)
+        contexte.set_options(SSL.OP_NO_SSLv2 | SSL.OP_NO_SSLv3)
+        # Clients resume the control channel's TLS session on the data channel.
+        contexte.set_session_id(b"pair_ftp")
+        classe = TLS_FTPHandler
+        classe.certfile = tls
+        classe.ssl_context = contexte
+        classe.tls_control_required = True
+        classe.tls_data_required = True
+    else:
+        classe = FTPHandler
+    classe.authorizer = autorisations
+    classe.passive_ports = None
+    serveur = FTPServer(("127.0.0.1", port), classe)
+    serveur.max_cons = 64
+    print(serveur.socket.getsockname()[1], flush=True)
+    serveur.serve_forever()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,201 @@
+// Mirror runs through the window against a real pyftpdlib server.
+#include "tests/support/TestSupport.h"
+#include "tests/web/PairFTP.h"
+#include "core/Disque.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassTable.h"
+#include "platform/Twips.h"
+#include "web/transfert/frmTransfertInternet.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Lit(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+void Ecrit(const QString& chemin, const QByteArray& octets) {
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+class TransfertInternet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+        Repondeur().Vide();
+        ancienne = G_frmMain().G_Application;
+        ancien_dossier = G_frmMain().G_AppPath;
+        G_frmMain().G_AppPath = appli_dossier.Programme();
+        appli = std::make_shared<ClassApplication>();
+        appli->HostNameFTP = "127.0.0.1";
+        appli->PortFTP = pair.Port();
+        appli->UserIdFTP = "essai";
+        appli->PassWordFTP = "secret123";
+        appli->RepertoireFTP = "www";
+        appli->ListeSsDossiersPasTransferer.Add("prive");
+        G_frmMain().G_Application = appli;
+        site = appli_dossier.Local() + "/SiteInternet";
+        for (const char* f : {"index.htm", "prive/secret.htm", "images/logo.gif", "pages/a.htm", "pages/b.htm"})
+            Ecrit(site + "/" + f, QByteArray("contenu ") + f);
+    }
+    void TearDown() override {
+        G_frmMain().G_Application = ancienne;
+        G_frmMain().G_AppPath = ancien_dossier;
+    }
+    // One run of the window in mode "NORMAL"; returns the messages shown.
+    QStringList Run(const std::function<void(frmTransfertInternet&)>& avant = {}) {
+        Repondeur().Vide();
+        frmTransfertInternet f;
+        f.Initialisation("SiteInternet", "NORMAL");
+        f.DetailsFichiers->setChecked(true);
+        if (avant) avant(f);
+        QTimer::singleShot(0, &f, [&] {
+            f.Transferer_Click();
+            QTimer* attente = new QTimer(&f);
+            QObject::connect(attente, &QTimer::timeout, &f, [&] {
+                if (f.Quitter->isEnabled() && !f.Session.Internet.StillExecuting()) f.accept();
+            });
+            attente->start(50);
+        });
+        QTimer::singleShot(30000, &f, [&] { f.accept(); });
+        f.exec();
+        journal.clear();
+        for (int i = 0; i < f.ListCmdesExecute->count(); ++i) journal << f.ListCmdesExecute->item(i)->text();
+        return Repondeur().Textes();
+    }
+    QString Distant(const QString& r) const { return pair.Racine() + "/www/" + r; }
+
+    PairFTP pair;
+    DossierTemporaire appli_dossier;
+    QString site;
+    std::shared_ptr<ClassApplication> appli, ancienne;
+    QString ancien_dossier;
+    QStringList journal;
+};
+
+const QString Succes = QString::fromUtf8("Le transfert s'est terminé avec succès !!");
+const QString Rien = QString::fromUtf8("Il n'y a rien à transférer !!");
+
+TEST_F(TransfertInternet, SendsTheSiteThenOnlyWhatChanged) {
+    EXPECT_EQ(Run(), QStringList{Succes});
+    for (const char* f : {"index.htm", "images/logo.gif", "pages/a.htm", "pages/b.htm"})
+        EXPECT_EQ(Lit(Distant(f)), QByteArray("contenu ") + f) << f;
+    EXPECT_FALSE(QFile::exists(Distant("prive/secret.htm")));
+    // The mirror keeps the source's times: the next run finds nothing to send, a base
+    // folder aside (its MKDIR and CD are never pruned), and says so after connecting.
+    EXPECT_TRUE(Disque::EstFichier(appli_dossier.Programme() + "\\SiteInternet_INTERNET\\pages\\a.htm"));
+    appli->RepertoireFTP.clear();
+    EXPECT_EQ(Run(), QStringList{Rien});
+    // One edited file goes alone, even with its old size and a time close to its copy's.
+    Ecrit(site + "/pages/b.htm", "CONTENU pages/b.htm");
+    const QString b = appli_dossier.Programme() + "\\SiteInternet\\pages\\b.htm";
+    Disque::FixeDateModification(b, Disque::DateModification(b).addSecs(1));
+    EXPECT_EQ(Run(), QStringList{Succes});
+    EXPECT_EQ(journal.size(), 1);
+    EXPECT_TRUE(journal.value(0).startsWith("\\pages\\b.htm: ")) << journal.join('|').toStdString();
+    EXPECT_EQ(Lit(pair.Racine() + "/pages/b.htm"), "CONTENU pages/b.htm");
+}
+
+TEST_F(TransfertInternet, AFolderTheServerRefusesSendsNothingElsewhere) {
+    // A file where the folder should be: its MKDIR and CD fail.
+    Ecrit(pair.Racine() + "/www/pages", "un fichier");
+    const QStringList m = Run();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m.at(0), QString::fromUtf8("Le transfert s'est terminé avec 2 fichier(s) non transféré(s) !!"));
+    EXPECT_FALSE(QFile::exists(Distant("a.htm")));
+    EXPECT_FALSE(QFile::exists(Distant("b.htm")));
+    EXPECT_EQ(Lit(Distant("images/logo.gif")), "contenu images/logo.gif");
+    // Not mirrored: they go again next time.
+    EXPECT_FALSE(Disque::EstFichier(appli_dossier.Programme() + "\\SiteInternet_INTERNET\\pages\\a.htm"));
+}
+
+TEST_F(TransfertInternet, AStopEndsAfterTheCurrentUpload) {
+    const QStringList m = Run([](frmTransfertInternet& f) {
+        QObject::connect(&f.Session.Internet, &InternetFTP::StateChanged, &f, [&f](short e) {
+            if (e == 5 && f.Session.CommandeEnCours.startsWith("PUT")) f.Annuler->click();
+        });
+    });
+    EXPECT_EQ(m, QStringList{QString::fromUtf8("Le transfert a été annulé !")});
+    // The upload in progress completed and was mirrored; nothing after it was sent.
+    EXPECT_EQ(Lit(Distant("index.htm")), "contenu index.htm");
+    EXPECT_TRUE(Disque::EstFichier(appli_dossier.Programme() + "\\SiteInternet_INTERNET\\index.htm"));
+    EXPECT_FALSE(QFile::exists(Distant("images/logo.gif")));
+}
+
+TEST_F(TransfertInternet, MissingLoginIsRefusedBeforeAnything) {
+    appli->PassWordFTP.clear();
+    EXPECT_EQ(Run(), QStringList{"PassWord FTP absent !!"});
+    EXPECT_FALSE(QDir(pair.Racine() + "/www").exists());
+}
+
+TEST(TransfertInternetFenetre, TheLogsSetTheWindowsHeight) {
+    struct Cas {
+        bool communication, fichiers;
+        int hauteur, quitter;
+    };
+    for (const Cas& c : {Cas{true, true, 9750, 8775}, Cas{false, true, 7835, 6860}, Cas{true, false, 7835, 6860},
+                         Cas{false, false, 5920, 4945}}) {
+        frmTransfertInternet f;
+        f.DetailsCommunication->setChecked(c.communication);
+        f.DetailsFichiers->setChecked(c.fichiers);
+        f.Layout();
+        EXPECT_EQ(f.height(), Twips::VersPixels(c.hauteur)) << c.hauteur;
+        EXPECT_EQ(f.Quitter->y(), Twips::VersPixels(c.quitter)) << c.hauteur;
+        EXPECT_EQ(f.ListMessages->isVisibleTo(&f), c.communication);
+        EXPECT_EQ(f.ListCmdesExecute->isVisibleTo(&f), c.fichiers);
+    }
+}
+
+// The online backup starts by itself, sends the data files with the date suffix and
+// records its date only when nothing failed.
+TEST_F(TransfertInternet, ABackupRecordsItsDateOnlyWhenComplete) {
+    const QString app = appli_dossier.Local();
+    Ecrit(app + "/ParamInt.dat", "p");
+    Ecrit(app + "/nofileinstance", "n");
+    Ecrit(app + "/Clients/clients.txt", "c");
+    auto clients = std::make_shared<ClassTable>();
+    clients->dossier = "Clients";
+    G_frmMain().G_ListeTables.Add(clients, "Clients");
+    appli->Archivage_HostFTP = "127.0.0.1:" + pair.Port();
+    appli->Archivage_UserFTP = "essai";
+    appli->Archivage_PassFTP = "secret123";
+    appli->Archivage_Dossier = "poste1";
+    appli->Archivage_Date = "240131";
+    appli->DateDerniereSauvegarde = "01/01/24";
+    const auto sauvegarde = [&] {
+        Repondeur().Vide();
+        frmTransfertInternet f;
+        f.Initialisation(appli_dossier.Programme(), "SAUVEGARDE");
+        QTimer::singleShot(30000, &f, [&] { f.done(0); });
+        f.exec();
+        return Repondeur().Textes();
+    };
+    // A file where the table's folder should be: its upload cannot land.
+    Ecrit(pair.Racine() + "/poste1/Clients", "x");
+    const QStringList echec = sauvegarde();
+    ASSERT_EQ(echec.size(), 1);
+    EXPECT_TRUE(echec.at(0).startsWith(QString::fromUtf8("La sauvegarde est incomplète : 1 fichier(s)")))
+        << echec.at(0).toStdString();
+    EXPECT_EQ(appli->DateDerniereSauvegarde, "01/01/24");
+    QFile::remove(pair.Racine() + "/poste1/Clients");
+    EXPECT_EQ(sauvegarde(), QStringList{QString::fromUtf8("La sauvegarde s'est terminée avec succès !!")});
+    EXPECT_EQ(appli->DateDerniereSauvegarde, QDate::currentDate().toString("dd/MM/yy"));
+    EXPECT_EQ(Lit(pair.Racine() + "/poste1/Clients/clients.txt.240131"), "c");
+    EXPECT_EQ(Lit(pair.Racine() + "/poste1/ParamInt.dat.240131"), "p");
+    EXPECT_TRUE(Lit(pair.Racine() + "/poste1/Saves/save.dat.240131").startsWith("DATE\t31/01/24\r\nUTILISATEUR\t"));
+    G_frmMain().G_ListeTables.Clear();
+}
+
+} // namespace

@@ -1,0 +1,391 @@
+#include "web/InternetFTP.h"
+
+#include "core/Disque.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <sys/select.h>
+
+#include <curl/curl.h>
+
+namespace {
+
+struct InitCurl {
+    InitCurl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+// A failure the server did not word (no reply, or a refusal of our own side).
+QString TexteErreur(CURLcode c) {
+    switch (c) {
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("Serveur FTP introuvable");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("Connexion au serveur FTP impossible");
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("Le serveur FTP ne répond pas (délai dépassé)");
+    case CURLE_LOGIN_DENIED: return QStringLiteral("Utilisateur ou mot de passe refusé par le serveur FTP");
+    case CURLE_PEER_FAILED_VERIFICATION: return QStringLiteral("Certificat du serveur FTP refusé");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED: return QStringLiteral("Echec de la connexion sécurisée avec le serveur FTP");
+    case CURLE_READ_ERROR: return QStringLiteral("Lecture du fichier local impossible");
+    case CURLE_WRITE_ERROR: return QStringLiteral("Ecriture du fichier local impossible");
+    case CURLE_REMOTE_FILE_NOT_FOUND: return QStringLiteral("Fichier distant introuvable");
+    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("Accès refusé par le serveur FTP");
+    default: return QStringLiteral("Erreur de communication FTP (") + QString::number(int(c)) + ')';
+    }
+}
+
+// The failures whose server reply says what went wrong.
+bool RefusDuServeur(CURLcode c) {
+    switch (c) {
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_FTP_COULDNT_USE_REST:
+    case CURLE_REMOTE_DISK_FULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+struct PlomberieCurl {
+    // Server reply lines: the last one is kept for the reply text.
+    static size_t SurEntete(char* donnees, size_t taille, size_t n, void* moi) {
+        auto* f = static_cast<InternetFTP*>(moi);
+        const QString ligne = QString::fromUtf8(donnees, qsizetype(taille * n)).trimmed();
+        if (ligne.size() >= 3 && ligne.at(0).isDigit() && ligne.at(1).isDigit() && ligne.at(2).isDigit()) {
+            f->m_codeServeur = ligne.left(3).toInt();
+            f->m_texteServeur = ligne.mid(4).trimmed();
+        }
+        return taille * n;
+    }
+    static size_t SurEcriture(char* donnees, size_t taille, size_t n, void* moi) {
+        auto* f = static_cast<InternetFTP*>(moi);
+        if (!f->m_cible) return taille * n;
+        return size_t(f->m_cible->write(donnees, qint64(taille * n)));
+    }
+};
+
+InternetFTP::InternetFTP(QObject* parent) : QObject(parent) {
+    static InitCurl init;
+    m_minuterie.setSingleShot(true);
+    connect(&m_minuterie, &QTimer::timeout, this, &InternetFTP::Pompe);
+    CreeMulti();
+}
+
+InternetFTP::~InternetFTP() {
+    if (m_easy && m_ajoute) curl_multi_remove_handle(m_multi, m_easy);
+    if (m_easy) curl_easy_cleanup(m_easy);
+    curl_slist_free_all(static_cast<curl_slist*>(m_postquote));
+    curl_multi_cleanup(m_multi);
+    for (auto& s : m_sockets) {
+        delete s.lecture;
+        delete s.ecriture;
+    }
+    if (m_source) std::fclose(m_source);
+}
+
+void InternetFTP::CreeMulti() { m_multi = curl_multi_init(); }
+
+// After each step the sockets to watch and the next time-out are asked again of libcurl,
+// so that no change of interest can be missed (a reused connection's socket included).
+void InternetFTP::Pompe() {
+    int actifs = 0;
+    curl_multi_perform(m_multi, &actifs);
+    LitMessages();
+    Reprogramme();
+}
+
+void InternetFTP::Reprogramme() {
+    QHash<int, int> voulus;
+    if (m_enCours && m_ajoute) {
+        fd_set lecture, ecriture, exception;
+        FD_ZERO(&lecture);
+        FD_ZERO(&ecriture);
+        FD_ZERO(&exception);
+        int max = -1;
+        curl_multi_fdset(m_multi, &lecture, &ecriture, &exception, &max);
+        for (int fd = 0; fd <= max; ++fd) {
+            const int quoi = (FD_ISSET(fd, &lecture) ? 1 : 0) | (FD_ISSET(fd, &ecriture) ? 2 : 0);
+            if (quoi) voulus.insert(fd, quoi);
+        }
+    }
+    const auto retire = [](QSocketNotifier*& n) {
+        if (!n) return;
+        n->setEnabled(false);
+        n->deleteLater();
+        n = nullptr;
+    };
+    for (auto it = m_sockets.begin(); it != m_sockets.end();) {
+        const int quoi = voulus.value(it.key(), 0);
+        if (!(quoi & 1)) retire(it->lecture);
+        if (!(quoi & 2)) retire(it->ecriture);
+        if (!quoi)
+            it = m_sockets.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = voulus.cbegin(); it != voulus.cend(); ++it) {
+        const int fd = it.key();
+        Surveillance& w = m_sockets[fd];
+        if ((it.value() & 1) && !w.lecture) {
+            w.lecture = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+            connect(w.lecture, &QSocketNotifier::activated, this, &InternetFTP::Pompe);
+        }
+        if ((it.value() & 2) && !w.ecriture) {
+            w.ecriture = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+            connect(w.ecriture, &QSocketNotifier::activated, this, &InternetFTP::Pompe);
+        }
+    }
+    if (!(m_enCours && m_ajoute)) {
+        m_minuterie.stop();
+        return;
+    }
+    long delai = -1;
+    curl_multi_timeout(m_multi, &delai);
+    // No time-out given: look again soon, as libcurl asks.
+    m_minuterie.start(delai < 0 ? 100 : int(std::min<long>(delai, 100)));
+}
+
+void InternetFTP::LitMessages() {
+    int restants = 0;
+    while (CURLMsg* m = curl_multi_info_read(m_multi, &restants)) {
+        if (m->msg != CURLMSG_DONE || m->easy_handle != m_easy) continue;
+        const CURLcode resultat = m->data.result;
+        curl_multi_remove_handle(m_multi, m_easy);
+        m_ajoute = false;
+        Termine(resultat == CURLE_OK, int(resultat));
+    }
+}
+
+QString InternetFTP::CheminLocal(const QString& nom) const {
+    const bool absolu = nom.startsWith('\\') || nom.startsWith('/') || (nom.size() > 1 && nom.at(1) == ':');
+    if (absolu || DossierLocal.isEmpty()) return nom;
+    return DossierLocal.endsWith('\\') ? DossierLocal + nom : DossierLocal + '\\' + nom;
+}
+
+bool InternetFTP::Decoupe(const QString& texte, Commande& c) {
+    const qsizetype blanc = texte.indexOf(' ');
+    c.mot = blanc < 0 ? texte : texte.left(blanc);
+    c.noms.clear();
+    QString reste = blanc < 0 ? QString() : texte.mid(blanc + 1);
+    while (!reste.isEmpty()) {
+        if (!reste.startsWith('"')) return false;
+        const qsizetype fin = reste.indexOf('"', 1);
+        if (fin < 0) return false;
+        c.noms << reste.mid(1, fin - 1);
+        reste = reste.mid(fin + 1);
+        if (reste.startsWith(' ')) reste = reste.mid(1);
+    }
+    const qsizetype attendus = c.mot == "PUT" || c.mot == "GET" ? 2 : c.mot == "MKDIR" || c.mot == "CD" ? 1 : 0;
+    if (c.mot != "PUT" && c.mot != "GET" && c.mot != "MKDIR" && c.mot != "CD" && c.mot != "CDUP" && c.mot != "CLOSE")
+        return false;
+    // A line break in a name would end the FTP command and start another.
+    for (const QString& n : c.noms)
+        if (n.isEmpty() || n.contains('\r') || n.contains('\n')) return false;
+    return c.noms.size() == attendus;
+}
+
+QByteArray InternetFTP::UrlDossier(const QStringList& dossier) const {
+    QByteArray url = URL.toUtf8();
+    if (!url.endsWith('/')) url += '/';
+    for (const QString& e : dossier) {
+        const QByteArray brut = e.toUtf8();
+        char* echappe = curl_easy_escape(nullptr, brut.constData(), int(brut.size()));
+        url += echappe;
+        url += '/';
+        curl_free(echappe);
+    }
+    return url;
+}
+
+void InternetFTP::PrepareEchange(const QByteArray& url) {
+    if (!m_easy) m_easy = curl_easy_init();
+    curl_easy_reset(m_easy);
+    m_url = url;
+    m_user = UserName.toUtf8();
+    m_password = Password.toUtf8();
+    m_autorites = AutoritesCertification.isEmpty() ? QByteArray() : QFile::encodeName(Disque::Local(AutoritesCertification));
+    curl_easy_setopt(m_easy, CURLOPT_URL, m_url.constData());
+    curl_easy_setopt(m_easy, CURLOPT_USERNAME, m_user.constData());
+    curl_easy_setopt(m_easy, CURLOPT_PASSWORD, m_password.constData());
+    curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(m_easy, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    if (!m_autorites.isEmpty()) curl_easy_setopt(m_easy, CURLOPT_CAINFO, m_autorites.constData());
+    curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, long(RequestTimeout));
+    curl_easy_setopt(m_easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(RequestTimeout));
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, long(RequestTimeout));
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &PlomberieCurl::SurEntete);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &PlomberieCurl::SurEcriture);
+    curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+    m_codeServeur = 0;
+    m_texteServeur.clear();
+}
+
+bool InternetFTP::Execute(const QString& operation) {
+    if (m_enCours) return false;
+    if (!Decoupe(operation, m_commande)) {
+        m_enCours = true;
+        Echec(0, QStringLiteral("Commande FTP invalide"));
+        return false;
+    }
+    if (m_commande.mot == "CLOSE") {
+        Ferme();
+        return true;
+    }
+    m_enCours = true;
+    if (!m_connecte) Emet(3);
+    if (m_commande.mot == "CDUP") {
+        // The remote folder is ours to keep: going up needs no exchange.
+        if (!m_dossier.isEmpty()) m_dossier.removeLast();
+        QMetaObject::invokeMethod(this, [this] { Termine(true, CURLE_OK); }, Qt::QueuedConnection);
+        return true;
+    }
+    m_dossierVise = m_dossier;
+    if (m_commande.mot == "CD") {
+        m_dossierVise << m_commande.noms.at(0);
+        PrepareEchange(UrlDossier(m_dossierVise));
+        curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+    } else if (m_commande.mot == "MKDIR") {
+        PrepareEchange(UrlDossier(m_dossier));
+        curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+        curl_slist_free_all(static_cast<curl_slist*>(m_postquote));
+        m_quote = "MKD " + m_commande.noms.at(0).toUtf8();
+        m_postquote = curl_slist_append(nullptr, m_quote.constData());
+        curl_easy_setopt(m_easy, CURLOPT_POSTQUOTE, m_postquote);
+    } else {
+        const bool envoi = m_commande.mot == "PUT";
+        const QString distant = m_commande.noms.at(envoi ? 1 : 0);
+        const QString local = Disque::Local(CheminLocal(m_commande.noms.at(envoi ? 0 : 1)));
+        const QByteArray brut = distant.toUtf8();
+        char* echappe = curl_easy_escape(nullptr, brut.constData(), int(brut.size()));
+        PrepareEchange(UrlDossier(m_dossier) + echappe);
+        curl_free(echappe);
+        if (envoi) {
+            m_source = std::fopen(QFile::encodeName(local).constData(), "rb");
+            if (!m_source) {
+                Echec(0, QStringLiteral("Fichier local introuvable : ") + m_commande.noms.at(0));
+                return false;
+            }
+            std::fseek(m_source, 0, SEEK_END);
+            const long taille = std::ftell(m_source);
+            std::fseek(m_source, 0, SEEK_SET);
+            curl_easy_setopt(m_easy, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(m_easy, CURLOPT_READDATA, m_source);
+            curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(taille));
+        } else {
+            // The file lands under its name only once complete.
+            m_cible = std::make_unique<QSaveFile>(local);
+            if (!m_cible->open(QIODevice::WriteOnly)) {
+                m_cible.reset();
+                Echec(0, QStringLiteral("Ecriture du fichier local impossible : ") + m_commande.noms.at(1));
+                return false;
+            }
+        }
+    }
+    if (curl_multi_add_handle(m_multi, m_easy) != CURLM_OK) {
+        Echec(0, QStringLiteral("Lancement de la commande FTP impossible"));
+        return false;
+    }
+    m_ajoute = true;
+    Emet(5);
+    QMetaObject::invokeMethod(this, &InternetFTP::Pompe, Qt::QueuedConnection);
+    return true;
+}
+
+void InternetFTP::Termine(bool ok, int code_curl) {
+    if (m_source) {
+        std::fclose(m_source);
+        m_source = nullptr;
+    }
+    if (m_cible) {
+        if (ok && !m_cible->commit()) {
+            ok = false;
+            code_curl = CURLE_WRITE_ERROR;
+        }
+        m_cible.reset();  // not committed: the temporary file goes
+    }
+    if (m_easy && m_commande.mot != "CDUP" && ok) {
+        // A new control connection has a new local port.
+        long port = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_LOCAL_PORT, &port);
+        if (port != m_portLocal) Emet(4);
+        m_portLocal = port;
+    }
+    if (!ok) {
+        const CURLcode c = CURLcode(code_curl);
+        if (m_codeServeur > 0) m_connecte = true;
+        if (c != CURLE_LOGIN_DENIED && c != CURLE_OPERATION_TIMEDOUT && (RefusDuServeur(c) || c == CURLE_QUOTE_ERROR) &&
+            m_codeServeur >= 400)
+            Echec(m_codeServeur, m_texteServeur);
+        else
+            Echec(c == CURLE_LOGIN_DENIED ? m_codeServeur : 0, TexteErreur(c));
+        return;
+    }
+    m_connecte = true;
+    if (m_commande.mot == "CD") m_dossier = m_dossierVise;
+    m_enCours = false;
+    Emet(8);
+    Emet(12);
+}
+
+void InternetFTP::Echec(int code, const QString& texte) {
+    m_codeReponse = code;
+    m_texteReponse = texte;
+    if (m_source) {
+        std::fclose(m_source);
+        m_source = nullptr;
+    }
+    m_cible.reset();
+    // Delivered from the event loop, as every end of a command.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_enCours = false;
+            emit StateChanged(11);
+        },
+        Qt::QueuedConnection);
+}
+
+void InternetFTP::Emet(short etat) {
+    QMetaObject::invokeMethod(this, [this, etat] { emit StateChanged(etat); }, Qt::QueuedConnection);
+}
+
+void InternetFTP::Ferme() {
+    if (m_easy) {
+        if (m_ajoute) curl_multi_remove_handle(m_multi, m_easy);
+        m_ajoute = false;
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    if (m_source) {
+        std::fclose(m_source);
+        m_source = nullptr;
+    }
+    m_cible.reset();
+    m_enCours = false;
+    // Closing the multi handle ends the kept connection (QUIT).
+    curl_multi_cleanup(m_multi);
+    m_minuterie.stop();
+    for (auto& s : m_sockets) {
+        if (s.lecture) s.lecture->deleteLater();
+        if (s.ecriture) s.ecriture->deleteLater();
+    }
+    m_sockets.clear();
+    CreeMulti();
+    m_dossier.clear();
+    m_portLocal = 0;
+    if (m_connecte) {
+        Emet(9);
+        Emet(10);
+    }
+    m_connecte = false;
+}
