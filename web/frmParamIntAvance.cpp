@@ -1,4 +1,5 @@
 #include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "web/frmParamIntAvance.h"
 
 #include "core/Disque.h"
@@ -48,10 +49,7 @@ frmParamIntAvance::frmParamIntAvance(ControlBD& bd, ClassApplication& appli, QWi
 }
 
 void frmParamIntAvance::Charge() {
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     const QString look = Look::LookEnCours();
     QPalette pal = LabCocher->palette();
     pal.setColor(QPalette::WindowText,

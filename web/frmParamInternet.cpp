@@ -1,4 +1,5 @@
 #include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "web/frmParamInternet.h"
 
 #include "core/Disque.h"
@@ -145,10 +146,7 @@ frmParamInternet::frmParamInternet(ControlBD& bd, QWidget* parent) : QDialog(par
 
 void frmParamInternet::Initialisation(ClassApplication& appli) {
     m_appli = &appli;
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     for (QFrame* f : findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
         QPalette p = f->palette();
         p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondPanneau()));

@@ -1,4 +1,5 @@
 #include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "web/frmTransfertFTP.h"
 
 #include "core/DiversChemins.h"
@@ -89,10 +90,7 @@ void frmTransfertFTP::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (m_demarre) return;
     m_demarre = true;
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     if (!ModeTrace) {
         ListMessages->hide();
         setFixedSize(width(), Twips::VersPixels(2000));
