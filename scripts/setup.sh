@@ -5,7 +5,7 @@ set -euo pipefail
 
 PAQUETS=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev qt6-charts-dev
   libgtest-dev libgmock-dev googletest
   libcrypt-dev
   xvfb xauth
