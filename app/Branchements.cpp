@@ -3,6 +3,7 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "charts/frmGraphique.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
@@ -116,7 +117,7 @@ QList<Branchement> Liste() {
     service("ExporteLigne", "grid/EchangeTableur.h", bool(fonctions.ExporteLigne));
     service("ImprimeListe", "grid/EchangeTableur.h", bool(fonctions.ImprimeListe));
     service("put_texte_actualise", "grid/EchangeTableur.h", bool(fonctions.put_texte_actualise));
-    service("Graphiques", "charts/frmGraphiques.h", bool(fonctions.Graphiques));
+    service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
     const std::pair<const char*, const char*> rappels[] = {
         {"CallbackCADI", "grid/RappelsTableur.h"},
@@ -137,7 +138,7 @@ QList<Branchement> Liste() {
         {"CallbackEXPORT", "grid/EchangeTableur.h"},
         {"CallbackIMP_CODE_BARRE", "grid/EchangeTableur.h"},
         {"CallbackIMPRIMER_PJ", "grid/EchangeTableur.h"},
-        {"CallbackCHOIX_GRAPHIQUE", "charts/frmGraphiques.h"},
+        {"CallbackCHOIX_GRAPHIQUE", "charts/ChoixGraphique.h"},
         {"CallbackPUBLI_INTERNET", "web/PublicationInternet.h"},
         {"CallbackEXPORT_INTERNET", "web/PublicationInternet.h"},
         {"CallbackPANIER_PEYROLADE", "web/PublicationInternet.h"},
@@ -155,11 +156,13 @@ QList<Branchement> Liste() {
 
 void Installe() {
     frmAccesReserve::Installe();
+    G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
 
 void Retire() {
+    G_FonctionsTableur().Graphiques = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

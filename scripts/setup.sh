@@ -9,7 +9,7 @@ PAQUETS=(
   libgtest-dev libgmock-dev googletest
   libcrypt-dev
   xvfb xauth
-  cups-client xdg-utils sqlite3
+  cups-client xdg-utils sqlite3 poppler-utils
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
 )
