@@ -3,6 +3,7 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "charts/frmDescGraphique.h"
 #include "charts/frmGraphique.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
@@ -24,8 +25,13 @@ using Service = HoteTableur::Service;
 // sub-table are here; the other windows come with their areas.
 class TableurProgramme : public HoteTableur {
 public:
-    bool Disponible(Service s) const override { return s == Service::TableFils || s == Service::EnregistreSousTable; }
+    bool Disponible(Service s) const override {
+        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique;
+    }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
+    void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
+        frmDescGraphique::Ouvre(table, desc, sortie);
+    }
     // The grid's rows into its table's file at once, under its parent record.
     void EnregistreSousTable(ControlTableur& grille, ClassTable& table_pere) override {
         ControlBD* bd = G_frmMain().ControlBD;

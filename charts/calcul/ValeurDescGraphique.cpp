@@ -15,3 +15,42 @@ QString ValeurDescGraphique::Ecrit(bool avec_table) const {
     if (avec_table) return v + table + ';' + attr_nom + ';' + attr_couleur;
     return v + QStringLiteral(";;");
 }
+
+namespace {
+
+bool Commence(const QString& type, std::initializer_list<const char*> debuts) {
+    const QString t = type.toUpper();
+    for (const char* d : debuts)
+        if (t.startsWith(QLatin1String(d))) return true;
+    return false;
+}
+
+bool Vaut(const QString& type, std::initializer_list<const char*> mots) {
+    const QString t = type.toUpper();
+    for (const char* m : mots)
+        if (t == QLatin1String(m)) return true;
+    return false;
+}
+
+} // namespace
+
+bool EstAttrDateGraphique(const QString& type) {
+    return Vaut(type, {"DATE"}) || type == QLatin1String("DATE_MAJ") || type == QLatin1String("DATE_OPEN");
+}
+
+bool EstAttrMontantGraphique(const QString& type) {
+    return Vaut(type, {"NUMERIQUE"}) || Commence(type, {"HERITAGE", "FORMULE"});
+}
+
+bool EstAttrCategGraphique(const QString& type) {
+    return Commence(type, {"DICO", "AIDE", "LIEN_DICO", "LIEN_AIDE", "IF", "USER_DICO", "USER_AIDE", "HERITAGE",
+                           "FORMULE"}) ||
+           Vaut(type, {"CHAINE", "USER_MAJ", "PC_MAJ", "NUMERIQUE"});
+}
+
+bool EstAttrNomAssocie(const QString& type) {
+    return Commence(type, {"DICO", "AIDE", "LIEN_DICO", "LIEN_AIDE", "USER_DICO", "USER_AIDE"}) ||
+           Vaut(type, {"CHAINE", "NUMERIQUE"});
+}
+
+bool EstAttrCouleurAssocie(const QString& type) { return Vaut(type, {"COULEUR"}); }

@@ -17,3 +17,11 @@ struct ValeurDescGraphique {
     // The associated table counts only when its three items are all given.
     bool TableComplete() const { return !table.isEmpty() && !attr_nom.isEmpty() && !attr_couleur.isEmpty(); }
 };
+
+// The attributes the description editor offers, by type (ClassAttribut.TypeAttr).
+bool EstAttrDateGraphique(const QString& type);
+bool EstAttrMontantGraphique(const QString& type);
+bool EstAttrCategGraphique(const QString& type);
+// In the associated table: the category names and the colours.
+bool EstAttrNomAssocie(const QString& type);
+bool EstAttrCouleurAssocie(const QString& type);
