@@ -1,5 +1,6 @@
 #include "charts/frmGraphique.h"
 
+#include "charts/ControlAnaCom.h"
 #include "charts/ControlGraphique.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
@@ -22,7 +23,8 @@
 #include <QTabBar>
 
 frmGraphique::frmGraphique(QWidget* parent)
-    : QDialog(parent), Onglets(new QTabBar(this)), Graphique(new ControlGraphique(this)), FramePatientez(new QLabel(this)) {
+    : QDialog(parent), Onglets(new QTabBar(this)), Graphique(new ControlGraphique(this)), AnaCom(new ControlAnaCom(this)),
+      FramePatientez(new QLabel(this)) {
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
     auto* groupe = new QButtonGroup(this);
     for (int i = 0; i < NbBoutonsSommaires; ++i) {
@@ -39,6 +41,7 @@ frmGraphique::frmGraphique(QWidget* parent)
     OptionSommaire.at(0)->setChecked(true);
     Onglets->setGeometry(Twips::RectVersPixels(120, 360, 11415, 400));
     Graphique->setGeometry(Twips::RectVersPixels(240, 600, 9855, 4995));
+    AnaCom->hide();
     FramePatientez->setText(QStringLiteral("Calcul en cours, veuillez patienter..."));
     FramePatientez->setAlignment(Qt::AlignCenter);
     FramePatientez->setStyleSheet(QStringLiteral("background: #FFFFC0; border: 1px solid #FF0000; font-weight: bold"));
@@ -134,8 +137,18 @@ void frmGraphique::AfficheGraphique(int index) {
     const auto* t = G_frmMain().G_ListeTables.Find(nom_table);
     const ClassUnGraphique& g = *liste_onglets.at(index - 1);
     Graphique->hide();
+    AnaCom->hide();
     QCoreApplication::processEvents();
-    if (t && g.IdGraphique != QLatin1String("ACTIVITE_HARVETIN") && g.IdGraphique != QLatin1String("RATIO_MIRVAUD")) {
+    if (t && (g.IdGraphique == QLatin1String("ACTIVITE_HARVETIN") || g.IdGraphique == QLatin1String("RATIO_MIRVAUD"))) {
+        QString erreur;
+        const QStringList lignes = LignesDuGraphique(g, **t, liste_lignes, &erreur);
+        if (!erreur.isEmpty()) {
+            Plateforme::MsgBox(erreur, Plateforme::Boutons::OK);
+        } else {
+            AnaCom->Initialisation(g.TitreGraphique, *t, lignes, g.mode_OVRANDE, g.IdGraphique);
+            AnaCom->show();
+        }
+    } else if (t && g.IdGraphique != QLatin1String("ACTIVITE_HARVETIN") && g.IdGraphique != QLatin1String("RATIO_MIRVAUD")) {
         QString erreur;
         const QStringList lignes = LignesDuGraphique(g, **t, liste_lignes, &erreur);
         if (!erreur.isEmpty()) {
@@ -170,6 +183,7 @@ void frmGraphique::resizeEvent(QResizeEvent* e) {
     const int haut = Twips::DePixels(Onglets->y());
     Onglets->resize(Twips::VersPixels(l - 120 - 200), Onglets->height());
     Graphique->setGeometry(Twips::RectVersPixels(240, haut + 400, l - 240 - 600, h - 400 - haut - 800));
+    AnaCom->setGeometry(Graphique->geometry());
 }
 
 void frmGraphique::Ouvre(ControlTableur& tableur, ClassTable& table, const QString& tab_valeurs) {

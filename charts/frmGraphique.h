@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class ClassTable;
+class ControlAnaCom;
 class ControlGraphique;
 class ControlTableur;
 class QLabel;
@@ -31,6 +32,7 @@ public:
     QList<QRadioButton*> OptionSommaire;
     QTabBar* Onglets;
     ControlGraphique* Graphique;
+    ControlAnaCom* AnaCom;
     QLabel* FramePatientez;
 
     // The chart of tab index (from 1) of the current summary.

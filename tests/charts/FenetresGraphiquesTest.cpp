@@ -223,3 +223,43 @@ TEST_F(Graphiques, ThePrintedSummaryTableReadsBackFromItsPdf) {
 }
 
 } // namespace
+
+#include "charts/ControlAnaCom.h"
+
+namespace {
+
+std::shared_ptr<ClassTable> Suivi(bool complet) {
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = "Suivi";
+    short i = 0;
+    for (const char* nom : {"ClE_InTeRnE", "Utilisateur", "DateCreation", "DateR1", "NoDossier", "DatePreSigne",
+                            "DateVerifie", "DateSigne", "DateConfirme", "DateAnnRen", "DatePreAnnule", "DateAnnule",
+                            "TME", "Origine", "DateR2", "DateRPlus", "DateVisiteTerrain", "NomPrenom"}) {
+        if (!complet && QString(nom) == "Origine") continue;
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = nom;
+        a->indice = ++i;
+        t->ListeAttribut.Add(a, nom);
+    }
+    return t;
+}
+
+TEST_F(Graphiques, TheRatioReportIsWrittenForTheMonthsOfThePeriod) {
+    ControlAnaCom c;
+    const QStringList lignes = {"1\tJean\t10/02/24\t\t1\t\t\t03/02/24\tx\t\t\t\t1200\tFoire\t\t\t\tA",
+                                "2\tJean\t10/02/23\t\t1\t\t\t\t\t\t\t\t\t\t\t\t\tB"};
+    c.Initialisation("Suivi commercial", Suivi(true), lignes, true, "RATIO_MIRVAUD");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    EXPECT_EQ(c.Periode->text(), "de 01/24 à 12/24");
+    const auto page = Disque::LitTexte(dossier.Programme() + "\\ALICE\\ratios.htm");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->contains("<b>Jean</b>"));
+    EXPECT_TRUE(page->contains("CA TTC:</font></td>\r\n<td align='center'><font size='1'>1200</font>"));
+    EXPECT_TRUE(c.tableau->toPlainText().contains("Suivi commercial"));
+
+    c.Initialisation("Suivi commercial", Suivi(false), lignes, false, "ACTIVITE_HARVETIN");
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte, "Erreur ControlAnaCom: Fonction Calculer !!");
+}
+
+} // namespace
