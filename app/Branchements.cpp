@@ -5,6 +5,7 @@
 #include "app/frmAccesReserve.h"
 #include "charts/frmDescGraphique.h"
 #include "charts/frmGraphique.h"
+#include "charts/frmStatistiques.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
@@ -163,12 +164,14 @@ QList<Branchement> Liste() {
 void Installe() {
     frmAccesReserve::Installe();
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
+    G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
 
 void Retire() {
     G_FonctionsTableur().Graphiques = nullptr;
+    G_FenetresPrincipales().Statistiques = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }
