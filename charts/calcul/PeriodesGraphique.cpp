@@ -12,10 +12,24 @@ QString Deux(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')
 
 QString Cle(int periode, int annee) { return Deux(periode) + QLatin1Char('/') + Deux(annee); }
 
+// Cell n (from 0) of a TAB-separated row, found without splitting the whole row; empty
+// when the row is shorter.
+QString Cellule(const QString& ligne, int n) {
+    if (n < 0) return QString();
+    qsizetype debut = 0;
+    for (int i = 0; i < n; ++i) {
+        debut = ligne.indexOf(Tab, debut);
+        if (debut < 0) return QString();
+        ++debut;
+    }
+    const qsizetype fin = ligne.indexOf(Tab, debut);
+    return ligne.mid(debut, fin < 0 ? -1 : fin - debut);
+}
+
 // The cell's values and their separator: a sub-table column joined by "|", or the cell's
 // own ";"-list.
-QStringList Valeurs(const QStringList& cellules, const ReglagesPeriodes::Champ& c) {
-    const QString cellule = cellules.value(c.indice - 1);
+QStringList Valeurs(const QString& ligne, const ReglagesPeriodes::Champ& c) {
+    const QString cellule = Cellule(ligne, c.indice - 1);
     if (c.dans_tablo) return GetValeursTablo(cellule, c.colonne).split(QLatin1Char('|'));
     return cellule.split(QLatin1Char(';'));
 }
@@ -56,12 +70,12 @@ ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeri
     ListeMoisGraphique mois;
     const bool zoom = !r.AttrZoom.isEmpty() && r.Zoom != ZoomTous;
     for (qsizetype i = 0; i < lignes.size(); ++i) {
-        const QStringList cellules = lignes.at(i).split(Tab);
-        if (cellules.size() < 2) continue;
-        if (zoom && cellules.value(r.indice_zoom - 1) != r.Zoom) continue;
-        QStringList dates = Valeurs(cellules, r.date);
-        const QStringList montants = r.avec_montant ? Valeurs(cellules, r.montant) : QStringList();
-        const QStringList categs = r.avec_categ ? Valeurs(cellules, r.categ) : QStringList();
+        const QString& ligne = lignes.at(i);
+        if (!ligne.contains(Tab)) continue;
+        if (zoom && Cellule(ligne, r.indice_zoom - 1) != r.Zoom) continue;
+        QStringList dates = Valeurs(ligne, r.date);
+        const QStringList montants = r.avec_montant ? Valeurs(ligne, r.montant) : QStringList();
+        const QStringList categs = r.avec_categ ? Valeurs(ligne, r.categ) : QStringList();
         // One date for the several amounts of a sub-table.
         if (dates.size() == 1 && r.avec_montant && r.montant.dans_tablo && montants.size() >= 2)
             dates = QStringList(montants.size(), dates.at(0));
@@ -123,10 +137,9 @@ void GetValeurPeriode(const ListeMoisGraphique& mois, short periode, short annee
 QStringList GetListeCategories(const QStringList& lignes, const ReglagesPeriodes& r) {
     Collection<QString> vues;
     for (const QString& ligne : lignes) {
-        const QStringList cellules = ligne.split(Tab);
-        if (cellules.size() < r.categ.indice) continue;
-        const QString texte = r.categ.dans_tablo ? GetValeursTablo(cellules.at(r.categ.indice - 1), r.categ.colonne)
-                                                 : cellules.at(r.categ.indice - 1);
+        if (ligne.count(Tab) < r.categ.indice - 1) continue;
+        const QString cellule = Cellule(ligne, r.categ.indice - 1);
+        const QString texte = r.categ.dans_tablo ? GetValeursTablo(cellule, r.categ.colonne) : cellule;
         if (texte.isEmpty()) {
             vues.Add(QString(), QStringLiteral("_NIL_"));
             continue;
