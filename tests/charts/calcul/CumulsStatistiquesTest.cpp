@@ -107,3 +107,35 @@ TEST(CumulsStatistiques, ThePageColoursEachKindAgainstItsOwnPreviousYear) {
 }
 
 } // namespace
+
+#include "charts/calcul/TableauGraphique.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+
+namespace {
+
+TEST(CumulsStatistiques, TheReportFileMatchesItsGoldenCopy) {
+    const auto s = Stat("COMPARE_ANNEES:2:CLIENT::Factures;DATE;MONTANT");
+    ClassStatistique stat = s;
+    stat.Titre = "Ventes HT";
+    CumulsStatistiques c;
+    c.AjouteValeur(false, 2024, 5, 1000, QString::fromUtf8("Dupré"), FiltreVide);
+    c.AjouteValeur(false, 2025, 6, 1250, QString::fromUtf8("Dupré"), FiltreVide);
+    c.AjouteValeur(false, 2025, 6, 99, "Martin", FiltreVide);
+    ChoixStatistiques choix;
+    choix.debut = 2024;
+    choix.fin = 2025;
+    choix.echelle = QString::fromUtf8("Année");
+    choix.filtre = QString::fromUtf8("Dupré");
+    choix.lib_zoom = "Client";
+    DossierTemporaire dossier;
+    const QString chemin = dossier.Local() + "/statistiques.htm";
+    ASSERT_TRUE(EcritTableau(chemin, PageStatistiques(c, stat, choix, "27/12/26")));
+    QFile lu(chemin), attendu(QV_SOURCE_DIR "/tests/charts/calcul/statistiques.htm");
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lu.readAll(), attendu.readAll());
+}
+
+} // namespace

@@ -136,3 +136,24 @@ TEST(RatiosAnaCom, TheCancellationTotalIsBlankOnlyWithoutAnyNetOrCancelledSale) 
 }
 
 } // namespace
+
+#include "charts/calcul/TableauGraphique.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+
+namespace {
+
+TEST(RatiosAnaCom, TheShortReportFileMatchesItsGoldenCopy) {
+    DossierTemporaire dossier;
+    const QString chemin = dossier.Local() + "/ratios.htm";
+    CommercialRatios aurelie{QString::fromUtf8("Aurélie"), 8, 3, 1, 0, 900, 0, 1};
+    ASSERT_TRUE(EcritTableau(chemin, PageRatios("Suivi commercial", LegendePeriode({1, 26, 12}), "27/12/26",
+                                                {aurelie}, false)));
+    QFile lu(chemin), attendu(QV_SOURCE_DIR "/tests/charts/calcul/ratios.htm");
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lu.readAll(), attendu.readAll());
+}
+
+} // namespace
