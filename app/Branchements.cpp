@@ -3,6 +3,7 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "charts/ChoixGraphique.h"
 #include "charts/frmDescGraphique.h"
 #include "charts/frmGraphique.h"
 #include "charts/frmStatistiques.h"
@@ -165,6 +166,7 @@ void Installe() {
     frmAccesReserve::Installe();
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
+    G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
@@ -172,6 +174,7 @@ void Installe() {
 void Retire() {
     G_FonctionsTableur().Graphiques = nullptr;
     G_FenetresPrincipales().Statistiques = nullptr;
+    G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }
