@@ -65,3 +65,70 @@ TEST(DemoStatistiques, InvoicesByYearBesideTheQuotes) {
 }
 
 } // namespace
+
+#include "charts/ChoixGraphique.h"
+#include "charts/ControlGraphique.h"
+#include "charts/frmGraphique.h"
+#include "charts/frmInfoCourbe.h"
+#include "core/modele/ClassUnGraphique.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QLabel>
+
+namespace {
+
+TEST(DemoGraphiques, TheInvoicesChartAndTheRowsBehindAPoint) {
+    DossierTemporaire dossier;
+    ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
+    EtatApplication& e = G_frmMain();
+    const QString chemin_avant = e.G_AppPath, utilisateur = MultiUser::G_Utilisateur;
+    e.G_AppPath = dossier.Programme();
+    MultiUser::G_Utilisateur = "DEFAUT";
+    QDir(dossier.Local()).mkpath("DEFAUT");
+    mot_de_passe::VideCache();
+    ClassApplication appli;
+    Collection<std::shared_ptr<ClassTable>> tables;
+    ControlBD bd;
+    bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+    e.ControlBD = &bd;
+    for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
+    const short mois = e.G_MoisDebCourant, annee = e.G_AnneeDebCourante, amplitude = e.G_AmplitudeCourante;
+    e.G_MoisDebCourant = 1;
+    e.G_AnneeDebCourante = 25;
+    e.G_AmplitudeCourante = 12;
+
+    auto factures = tables.Item("Factures");
+    const QString lignes = bd.GetContenuUneBD(dossier.Programme() + "\\" + factures->NomFichier, *factures, true);
+    QString total, point;
+    {
+        frmGraphique f;
+        QString sommaire;
+        f.Initialisation("Factures", {ChoixGraphique::GraphiqueDeDescription("GRAPHIQUE:DateFacture;TotalHT;Client:;;", "CA")},
+                         sommaire, true, lignes);
+        total = f.Graphique->Total->text();
+        point = f.Graphique->Calcul().LignesDuPoint(0, 1, lignes.split("\r\n"));
+    }
+    {
+        frmInfoCourbe info;
+        info.Initialisation(factures, point);
+        EXPECT_EQ(info.Tableur->FlexGrid->Rows(), 2);
+        EXPECT_TRUE(info.Tableur->GetEtatVerrouille());
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    // F25-001 1148 in January, F25-002 2724 in February.
+    EXPECT_EQ(total, "3" + QString(QChar(0x00A0)) + "872");
+    EXPECT_TRUE(point.contains("F25-002"));
+    EXPECT_FALSE(point.contains("F25-001"));
+
+    e.G_MoisDebCourant = mois;
+    e.G_AnneeDebCourante = annee;
+    e.G_AmplitudeCourante = amplitude;
+    for (const auto& t : tables) e.G_ListeTables.Remove(t->NomTable);
+    e.ControlBD = nullptr;
+    e.G_AppPath = chemin_avant;
+    MultiUser::G_Utilisateur = utilisateur;
+    mot_de_passe::VideCache();
+}
+
+} // namespace
