@@ -70,6 +70,7 @@ TEST(DemoStatistiques, InvoicesByYearBesideTheQuotes) {
 #include "charts/ControlGraphique.h"
 #include "charts/frmGraphique.h"
 #include "charts/frmInfoCourbe.h"
+#include <QComboBox>
 #include "core/modele/ClassUnGraphique.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
@@ -120,6 +121,71 @@ TEST(DemoGraphiques, TheInvoicesChartAndTheRowsBehindAPoint) {
     EXPECT_EQ(total, "3" + QString(QChar(0x00A0)) + "872");
     EXPECT_TRUE(point.contains("F25-002"));
     EXPECT_FALSE(point.contains("F25-001"));
+
+    e.G_MoisDebCourant = mois;
+    e.G_AnneeDebCourante = annee;
+    e.G_AmplitudeCourante = amplitude;
+    for (const auto& t : tables) e.G_ListeTables.Remove(t->NomTable);
+    e.ControlBD = nullptr;
+    e.G_AppPath = chemin_avant;
+    MultiUser::G_Utilisateur = utilisateur;
+    mot_de_passe::VideCache();
+}
+
+} // namespace
+
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace {
+
+TEST(DemoGraphiques, TheQuotesChartsBySummary) {
+    DossierTemporaire dossier;
+    ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
+    EtatApplication& e = G_frmMain();
+    const QString chemin_avant = e.G_AppPath, utilisateur = MultiUser::G_Utilisateur;
+    e.G_AppPath = dossier.Programme();
+    MultiUser::G_Utilisateur = "DEFAUT";
+    QDir(dossier.Local()).mkpath("DEFAUT");
+    mot_de_passe::VideCache();
+    ClassApplication appli;
+    Collection<std::shared_ptr<ClassTable>> tables;
+    ControlBD bd;
+    bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+    e.ControlBD = &bd;
+    for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
+    const short mois = e.G_MoisDebCourant, annee = e.G_AnneeDebCourante, amplitude = e.G_AmplitudeCourante;
+    e.G_MoisDebCourant = 1;
+    e.G_AnneeDebCourante = 25;
+    e.G_AmplitudeCourante = 12;
+
+    auto devis = tables.Item("Devis");
+    ASSERT_EQ(devis->ListeDesGraphiques.Count(), 3);
+    ListeGraphiques liste;
+    for (const auto& g : devis->ListeDesGraphiques) liste << g;
+    const QString lignes = bd.GetContenuUneBD(dossier.Programme() + "\\" + devis->NomFichier, *devis, true);
+    QStringList boutons, onglets, totaux, zoom;
+    {
+        frmGraphique f;
+        QString sommaire;
+        f.Initialisation("Devis", liste, sommaire, true, lignes);
+        for (int i = 0; i < 2; ++i) boutons << f.OptionSommaire.at(i)->text();
+        for (int i = 0; i < f.Onglets->count(); ++i) onglets << f.Onglets->tabText(i);
+        totaux << f.Graphique->Total->text();
+        for (int i = 0; i < f.Graphique->Zoom->count(); ++i) zoom << f.Graphique->Zoom->itemText(i);
+        f.AfficheGraphique(2);
+        totaux << f.Graphique->Total->text();
+        f.OptionSommaire.at(1)->click();
+        totaux << f.Graphique->Total->text();
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(boutons, QStringList({"Montants", "Nombres"}));
+    EXPECT_EQ(onglets, QStringList({"Par client", "Total"}));
+    // 1148 + 2724 + 559,80 over 2025; three quotes.
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(totaux, QStringList({"4" + nbsp + "431,80", "4" + nbsp + "431,80", "3"}));
+    EXPECT_EQ(zoom.value(0), " Tous");
+    EXPECT_TRUE(zoom.contains(QString::fromUtf8("Hôtel du Lac")));
 
     e.G_MoisDebCourant = mois;
     e.G_AnneeDebCourante = annee;
