@@ -3,6 +3,10 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "charts/ChoixGraphique.h"
+#include "charts/frmDescGraphique.h"
+#include "charts/frmGraphique.h"
+#include "charts/frmStatistiques.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
@@ -26,8 +30,13 @@ using Service = HoteTableur::Service;
 // sub-table are here; the other windows come with their areas.
 class TableurProgramme : public HoteTableur {
 public:
-    bool Disponible(Service s) const override { return s == Service::TableFils || s == Service::EnregistreSousTable; }
+    bool Disponible(Service s) const override {
+        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique;
+    }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
+    void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
+        frmDescGraphique::Ouvre(table, desc, sortie);
+    }
     // The grid's rows into its table's file at once, under its parent record.
     void EnregistreSousTable(ControlTableur& grille, ClassTable& table_pere) override {
         ControlBD* bd = G_frmMain().ControlBD;
@@ -120,7 +129,7 @@ QList<Branchement> Liste() {
     service("ExporteLigne", "grid/EchangeTableur.h", bool(fonctions.ExporteLigne));
     service("ImprimeListe", "grid/EchangeTableur.h", bool(fonctions.ImprimeListe));
     service("put_texte_actualise", "grid/EchangeTableur.h", bool(fonctions.put_texte_actualise));
-    service("Graphiques", "charts/frmGraphiques.h", bool(fonctions.Graphiques));
+    service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
     const std::pair<const char*, const char*> rappels[] = {
         {"CallbackCADI", "grid/RappelsTableur.h"},
@@ -141,7 +150,7 @@ QList<Branchement> Liste() {
         {"CallbackEXPORT", "grid/EchangeTableur.h"},
         {"CallbackIMP_CODE_BARRE", "grid/EchangeTableur.h"},
         {"CallbackIMPRIMER_PJ", "grid/EchangeTableur.h"},
-        {"CallbackCHOIX_GRAPHIQUE", "charts/frmGraphiques.h"},
+        {"CallbackCHOIX_GRAPHIQUE", "charts/ChoixGraphique.h"},
         {"CallbackPUBLI_INTERNET", "web/PublicationInternet.h"},
         {"CallbackEXPORT_INTERNET", "web/PublicationInternet.h"},
         {"CallbackPANIER_PEYROLADE", "web/PublicationInternet.h"},
@@ -177,6 +186,9 @@ void Installe() {
     frmAccesReserve::Installe();
     G_FenetresPrincipales().ParamInternet = &ParamInternet;
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
+    G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
+    G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
+    G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
@@ -184,6 +196,9 @@ void Installe() {
 void Retire() {
     G_FenetresPrincipales().TransfertInternet = nullptr;
     G_FenetresPrincipales().ParamInternet = nullptr;
+    G_FonctionsTableur().Graphiques = nullptr;
+    G_FenetresPrincipales().Statistiques = nullptr;
+    G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

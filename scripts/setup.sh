@@ -5,13 +5,13 @@ set -euo pipefail
 
 PAQUETS=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev qt6-charts-dev
   libgtest-dev libgmock-dev googletest
   libcrypt-dev
   # FTP: the client library, and the tests' FTP peer with its TLS certificate maker.
   libcurl4-openssl-dev python3-pyftpdlib python3-openssl
   xvfb xauth
-  cups-client xdg-utils sqlite3
+  cups-client xdg-utils sqlite3 poppler-utils
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
 )

@@ -74,6 +74,20 @@ public:
         if (parties.size() > 1) lit(parties.at(1), NomAttrCondition2, ValCondition2);
     }
 
+    // The first condition's values, exact comparison; false when it has none.
+    bool IsInListeValeurs(const QString& Valeur) const {
+        for (const QString& v : ValCondition)
+            if (v == Valeur) return true;
+        return false;
+    }
+    // Both conditions at once: valeur1 among the first's values, valeur2 among the second's.
+    bool IsInListeValeurs2(const QString& valeur1, const QString& valeur2) const {
+        if (!IsInListeValeurs(valeur1)) return false;
+        for (const QString& v : ValCondition2)
+            if (v == valeur2) return true;
+        return false;
+    }
+
     // Caption of the chart's tab in the chart window.
     QString LibOnglet;
     QString TitreGraphique;

@@ -1,0 +1,20 @@
+#pragma once
+// A page the charts write whole (the summary table, the reports), shown from its file and
+// printed on the program's current printer. The pages are static: no script runs.
+#include <QTextBrowser>
+
+class QPrinter;
+
+class PageStatique : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit PageStatique(QWidget* parent = nullptr);
+
+    // Shows the file afresh (program or local path); an unreadable file shows nothing.
+    void Affiche(const QString& chemin);
+    // The print dialog on the current printer; without one, "L'imprimante n'est pas
+    // disponible !!".
+    void Imprime();
+    // Prints on a printer already set up (a PDF file in the tests).
+    void ImprimeSur(QPrinter& imprimante);
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The chart component the chart windows draw on: one grid of values (series by rows) shown
+// as bars, stacked or side by side, as a line, or as a pie of one value per series, with
+// labels, legend, per-series colours, point selection, double and right clicks, and a
+// bitmap copy for the clipboard. Built on QtCharts; nothing above sees QtCharts.
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace Graphes {
+
+enum class Type { Barres, Courbe, Camembert };
+
+class GrapheQt : public QWidget {
+    Q_OBJECT
+public:
+    explicit GrapheQt(QWidget* parent = nullptr);
+    ~GrapheQt() override;
+
+    // Series labels (shown in the legend) and row labels (the axis); values[s][r]. A value
+    // missing from a shorter list counts 0. Colours are set afterwards, by series.
+    void SetDonnees(const QStringList& series, const QStringList& lignes, const QList<QList<double>>& valeurs);
+    // An invalid colour keeps the component's own.
+    void SetCouleurSerie(int serie, const QColor& couleur);
+    // Stacked: one bar per row, its height the rows' total; otherwise side by side.
+    void SetEmpile(bool empile);
+    void SetType(Type type);
+    void SetLegende(bool visible);
+    void SetTitre(const QString& titre);
+
+    int NbSeries() const { return series_.size(); }
+    int NbLignes() const { return lignes_.size(); }
+    double Valeur(int serie, int ligne) const;
+    QString EtiquetteSerie(int serie) const { return series_.value(serie); }
+    QString EtiquetteLigne(int ligne) const { return lignes_.value(ligne); }
+    QColor CouleurSerie(int serie) const;
+    Type TypeCourant() const { return type_; }
+    bool Empile() const { return empile_; }
+    bool Legende() const { return legende_; }
+    QString Titre() const { return titre_; }
+    // The series and row of the point last selected; -1 before any.
+    int SerieCourante() const { return serie_courante_; }
+    int LigneCourante() const { return ligne_courante_; }
+
+    // The chart as a picture, and that picture alone in the clipboard.
+    QImage Image();
+    void CopieBitmap();
+
+    // The component's own objects, for the tests of this layer.
+    QObject* Dessin() const;
+
+    // A point of the drawn chart was selected (bar, line point or pie slice).
+    void ChoisitPoint(int serie, int ligne);
+
+signals:
+    void PointChoisi(int serie, int ligne);
+    void DoubleClic();
+    void ClicDroit(const QPoint& position);
+
+private:
+    void Redessine();
+
+    class Vue;
+    Vue* vue_ = nullptr;
+    QStringList series_;
+    QStringList lignes_;
+    QList<QList<double>> valeurs_;
+    QList<QColor> couleurs_;
+    Type type_ = Type::Barres;
+    bool empile_ = true;
+    bool legende_ = true;
+    QString titre_;
+    int serie_courante_ = -1;
+    int ligne_courante_ = -1;
+};
+
+} // namespace Graphes
