@@ -8,6 +8,8 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
   libgtest-dev libgmock-dev googletest
   libcrypt-dev
+  # The fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers of clang.
+  clang-14 libclang-rt-14-dev
   xvfb xauth
   cups-client xdg-utils sqlite3
   # Free faces with the metrics of the Windows ones the windows are designed with.
