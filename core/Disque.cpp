@@ -5,9 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -54,13 +52,14 @@ bool EcritTout(int fd, const char* donnees, qint64 taille) {
     return true;
 }
 
-// This computer's name as it goes into a file name: no dot, no slash.
+// This computer's name as it goes into a file name: no dot, no slash, short enough to
+// leave room for the file's own name.
 QString NomMachine() {
     static const QString nom = [] {
         QString n = QSysInfo::machineHostName();
         for (QChar& c : n)
             if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != '-' && c != '_') c = '_';
-        return n.isEmpty() ? QStringLiteral("_") : n;
+        return n.isEmpty() ? QStringLiteral("_") : n.left(16);
     }();
     return nom;
 }
@@ -77,20 +76,19 @@ bool ProcessusVivant(qint64 pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-// Removes, in a folder, the temporaries left by killed writes of this computer: of the file
-// nom, or of every file when nom is null. Those of a running process are kept, and so are
-// those of another computer sharing the folder, whose processes cannot be seen from here.
-void SupprimeAbandonnes(const QString& dossier, const QString* nom) {
+// Removes, in a folder, the temporaries left by killed writes of this computer. Those of a
+// running process are kept, and so are those of another computer sharing the folder, whose
+// processes cannot be seen from here.
+void SupprimeAbandonnes(const QString& dossier) {
     const QByteArray d = QFile::encodeName(dossier);
     DIR* rep = ::opendir(d.constData());
     if (!rep) return;
-    const QByteArray debut = nom ? QFile::encodeName("." + *nom + ".") : QByteArray(".");
     QList<QByteArray> abandonnes;
     while (const dirent* e = ::readdir(rep)) {
         const QByteArray entree(e->d_name);
-        if (!entree.startsWith(debut) || !entree.contains('@')) continue;
+        if (!entree.startsWith('.') || !entree.contains('@')) continue;
         const auto m = FormeTemporaire().match(QFile::decodeName(entree));
-        if (!m.hasMatch() || (nom && m.captured(1) != *nom) || m.captured(3) != NomMachine()) continue;
+        if (!m.hasMatch() || m.captured(3) != NomMachine()) continue;
         bool ok = false;
         const qint64 pid = m.captured(2).toLongLong(&ok);
         if (ok && pid != ::getpid() && !ProcessusVivant(pid)) abandonnes << d + '/' + entree;
@@ -99,28 +97,16 @@ void SupprimeAbandonnes(const QString& dossier, const QString* nom) {
     for (const QByteArray& f : abandonnes) ::unlink(f.constData());
 }
 
-// The first write of this process into a folder sweeps the whole folder once.
-void BalaieUneFois(const QString& dossier) {
-    static QMutex verrou;
-    static QSet<QString> balayes;
-    {
-        QMutexLocker garde(&verrou);
-        if (balayes.contains(dossier)) return;
-        balayes.insert(dossier);
-    }
-    SupprimeAbandonnes(dossier, nullptr);
-}
-
 // Replaces a file whole: the content goes to a temporary file of the same folder, is
 // synced and its size checked, and only then renamed over the old one. Any failure keeps
-// the old file and leaves no temporary file behind; the temporaries of earlier writes of
-// this file killed before their rename are removed first.
+// the old file and leaves no temporary file behind. The temporaries of earlier writes into
+// the folder killed before their rename are removed first: those of the callers' own
+// intermediate copies too, whose names hold the pid of the process that was killed.
 bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& ecrit) {
     const QFileInfo cible(local);
     const QString dossier = cible.absolutePath();
     const QString nom = cible.fileName();
-    BalaieUneFois(dossier);
-    SupprimeAbandonnes(dossier, &nom);
+    SupprimeAbandonnes(dossier);
     const QByteArray modele = QFile::encodeName(dossier + "/." + nom + '.' + QString::number(::getpid()) + '@' +
                                                 NomMachine() + ".XXXXXX");
     QByteArray temporaire = modele;
@@ -308,7 +294,7 @@ void SupprimeTemporairesAbandonnes(const QString& dossier) {
     // The data folders lie a level or two under the application folder; links are not
     // followed, so that a loop or another share is never walked.
     const std::function<void(const QString&, int)> balaie = [&](const QString& d, int profondeur) {
-        SupprimeAbandonnes(d, nullptr);
+        SupprimeAbandonnes(d);
         if (profondeur == 0) return;
         for (const QFileInfo& sous : QDir(d).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
             if (!sous.isSymLink()) balaie(sous.absoluteFilePath(), profondeur - 1);

@@ -27,9 +27,8 @@ bool FixeDateModification(const QString& chemin, const QDateTime& date);
 std::optional<QByteArray> LitOctets(const QString& chemin);
 // Whole-file write: a temporary file in the same folder, flushed, then renamed over the
 // old one, so that a crash never leaves the file half written.
-// A write killed before its rename leaves its temporary file; the next write of that file,
-// and the first write of a process into that folder, remove those of processes that no
-// longer run on this computer.
+// A write killed before its rename leaves its temporary file; the next write into that
+// folder removes those of processes that no longer run on this computer.
 bool EcritOctets(const QString& chemin, const QByteArray& octets);
 // The same sweep of a folder and the folders under it (three levels), for a program
 // starting on its application folder.

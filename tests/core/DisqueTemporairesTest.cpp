@@ -1,5 +1,5 @@
 // Temporaries left by whole-file writes killed before their rename: removed by the next write
-// of the file or the sweep of its folder when their process is gone from this computer,
+// into their folder or the sweep at start when their process is gone from this computer,
 // kept while it runs or when another computer wrote them.
 #include "core/Disque.h"
 #include "tests/support/TestSupport.h"
@@ -20,7 +20,7 @@ QString Machine() {
     QString n = QSysInfo::machineHostName();
     for (QChar& c : n)
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != '-' && c != '_') c = '_';
-    return n.isEmpty() ? QStringLiteral("_") : n;
+    return n.isEmpty() ? QStringLiteral("_") : n.left(16);
 }
 
 QString Temporaire(const QString& nom, pid_t pid, const QString& machine = Machine()) {
@@ -68,33 +68,29 @@ TEST(DisqueTemporaires, TheNextWriteRemovesOnlyThoseOfEndedProcessesOfThisComput
     const QString du_mort = Temporaire("Clients.txt", mort);
     const QString du_vivant = Temporaire("Clients.txt", vivant.pid);
     const QString d_ailleurs = Temporaire("Clients.txt", mort, "autre-poste");
-    const QString d_un_autre_fichier = Temporaire("Produits.txt", mort);
-    for (const QString& f : {du_mort, du_vivant, d_ailleurs}) d.Ecrit(f, "partiel");
-    // The first write of the process into the folder sweeps it once; what comes after is
-    // left to the writes of each file.
-    ASSERT_TRUE(Disque::EcritOctets(d.Programme() + "\\Autre.txt", "x"));
-    d.Ecrit(d_un_autre_fichier, "partiel");
-    d.Ecrit(du_mort, "partiel");
+    // The table writer's own copy, named after the process that was killed.
+    const QString d_une_copie = Temporaire("~Clients.txt.77.ecriture", mort);
+    const QString cache = ".Clients.txt.sauve";
+    for (const QString& f : {du_mort, du_vivant, d_ailleurs, d_une_copie, cache}) d.Ecrit(f, "partiel");
 
     ASSERT_TRUE(Disque::EcritOctets(d.Programme() + "\\Clients.txt", "complet"));
-    EXPECT_EQ(Caches(d), Trie({d_ailleurs, du_vivant, d_un_autre_fichier}));
+    EXPECT_EQ(Caches(d), Trie({d_ailleurs, du_vivant, cache}));
     EXPECT_EQ(Disque::LitOctets(d.Programme() + "\\Clients.txt"), QByteArray("complet"));
 
-    // The sweep at start reaches the data folders under the application folder.
-    const QString sous_dossier = d.Ecrit("Donnees/" + Temporaire("Devis.txt", mort), "partiel");
-    Disque::SupprimeTemporairesAbandonnes(d.Programme());
-    EXPECT_EQ(Caches(d), Trie({d_ailleurs, du_vivant}));
-    EXPECT_FALSE(QFileInfo::exists(sous_dossier));
+    // Each later write sweeps again.
+    d.Ecrit(du_mort, "partiel");
+    ASSERT_TRUE(Disque::EcritOctets(d.Programme() + "\\Produits.txt", "x"));
+    EXPECT_EQ(Caches(d), Trie({d_ailleurs, du_vivant, cache}));
 }
 
-TEST(DisqueTemporaires, TheFirstWriteIntoAFolderSweepsIt) {
+TEST(DisqueTemporaires, TheSweepAtStartReachesTheDataFolders) {
     DossierTemporaire d;
-    const QString abandonne = Temporaire("~Clients.txt.77.ecriture", PidTermine());
-    const QString fichier_cache = ".Clients.txt.sauve";
-    d.Ecrit(abandonne, "partiel");
-    d.Ecrit(fichier_cache, "garde");
-    ASSERT_TRUE(Disque::EcritOctets(d.Programme() + "\\Produits.txt", "x"));
-    EXPECT_EQ(Caches(d), QStringList{fichier_cache});
+    const pid_t mort = PidTermine();
+    const QString ici = d.Ecrit(Temporaire("Clients.txt", mort), "partiel");
+    const QString dessous = d.Ecrit("Donnees/" + Temporaire("Devis.txt", mort), "partiel");
+    Disque::SupprimeTemporairesAbandonnes(d.Programme());
+    EXPECT_FALSE(QFileInfo::exists(ici));
+    EXPECT_FALSE(QFileInfo::exists(dessous));
 }
 
 } // namespace
