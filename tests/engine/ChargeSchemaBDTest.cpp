@@ -496,3 +496,13 @@ TEST_F(ChargeSchema, ManyReplacementsInALongTextEnd) {
     }
     SUCCEED();
 }
+
+// Found by fuzzing: a variable replaced so many times that the text would pass 64 million
+// characters is refused with the loader's message rather than asking for the memory.
+TEST_F(ChargeSchema, ATextGrownBeyondReasonIsRefused) {
+    const QString valeur(1000, 'v');
+    const QString texte = "VARIABLE|X|" + valeur + "~" + QString("$X").repeated(70000) + "~";
+    const Plateforme::DemandeMessage m = ChargeEchoue(texte);
+    EXPECT_EQ(m.texte, "Erreur: Fichier BD2.bd2 (ChargeSchemaBD) INTROUVABLE !!");
+    EXPECT_EQ(m.titre, "Attention");
+}
