@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -114,7 +115,11 @@ ControlTableur::ControlTableur(QWidget* parent) : QWidget(parent) {
     Demarre();
 }
 
-ControlTableur::~ControlTableur() = default;
+ControlTableur::~ControlTableur() {
+    // The editors' focus watch would otherwise run while the children are destroyed, on a
+    // grid that is already gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 QPixmap ControlTableur::ImageListe(int liste, const QString& cle) const {
     return (liste == 2 ? m_images2 : m_images3).value(cle);
