@@ -301,6 +301,8 @@ void frmMain::Initialisation(const std::function<void(const QString&)>& progres)
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));
         Plateforme::FinProgramme(0);
     }
+    // Saves killed by a crash of an earlier run leave their temporary files behind.
+    Disque::SupprimeTemporairesAbandonnes(etat.G_AppPath);
     ControlTableur1->hide();
     Etape(QStringLiteral("Chargement des paramètres en cours ..."));
     BD->ChargeParamAppli(appli);

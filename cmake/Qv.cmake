@@ -32,11 +32,12 @@ function(qv_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# qv_test(<name> [CORE] [LIBS <deps>...]): one GoogleTest program made of the .cpp files of
-# the current folder (not its sub-folders), registered with CTest. CORE: the program runs on
-# a QCoreApplication and links no widgets, as its libraries do not.
+# qv_test(<name> [CORE] [TIMEOUT <s>] [LIBS <deps>...]): one GoogleTest program made of the
+# .cpp files of the current folder (not its sub-folders), registered with CTest. CORE: the
+# program runs on a QCoreApplication and links no widgets, as its libraries do not.
+# TIMEOUT: the limit of each of its tests, for trials longer than the default one.
 function(qv_test name)
-  cmake_parse_arguments(ARG "CORE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   _qv_vide(${name} vide)
@@ -50,8 +51,12 @@ function(qv_test name)
   target_compile_definitions(${name} PRIVATE
       QV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(limite)
+  if(ARG_TIMEOUT)
+    set(limite TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${limite})
 endfunction()
 
 # qv_program(<target> LIBRARY <library> [LIBS <deps>...]): a program of

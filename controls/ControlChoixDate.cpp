@@ -856,15 +856,17 @@ bool ControlChoixDate::eventFilter(QObject* objet, QEvent* e) {
     }
 
     if (objet == lblDateTitle) {
-        auto* m = static_cast<QMouseEvent*>(e);
         switch (t) {
         case QEvent::MouseButtonPress:
             MainSiVoulue(lblDateTitle, true);
             OuvreListeMois();
             return true;
-        case QEvent::MouseMove:
+        case QEvent::MouseMove: {
+            // Cast here only: the label gets events of other kinds too.
+            auto* m = static_cast<QMouseEvent*>(e);
             if (m->buttons() & Qt::LeftButton && m_monthListOpen) GlisseSurListeMois(m->globalPosition().toPoint());
             return true;
+        }
         case QEvent::MouseButtonRelease:
             if (m_monthListOpen) {
                 if (m_ligneSurlignee >= 0) SetDisplayDate(m_datesLignes[static_cast<size_t>(m_ligneSurlignee)]);

@@ -31,7 +31,8 @@ QString JourDeDate(const QString& date);
 
 // Moves a month position; two-digit years wrap between 99 and 0, four-digit years count on.
 void AjouteMois(short& mois, short& annee, short nb);
-// Moves a week position across at most one year end.
+// Moves a week position across at most one year end. A negative year has no calendar:
+// ErreurConversion.
 void AjouteSemaines(short& semaine, short& annee, short nb);
 
 // 31, 30, 29 or 28 (February has 29 whenever annee is a multiple of 4); empty for a

@@ -5,10 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
+#include <limits>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,12 +52,63 @@ bool EcritTout(int fd, const char* donnees, qint64 taille) {
     return true;
 }
 
+// This computer's name as it goes into a file name: no dot, no slash, short enough to
+// leave room for the file's own name.
+QString NomMachine() {
+    static const QString nom = [] {
+        QString n = QSysInfo::machineHostName();
+        for (QChar& c : n)
+            if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != '-' && c != '_') c = '_';
+        return n.isEmpty() ? QStringLiteral("_") : n.left(16);
+    }();
+    return nom;
+}
+
+// The temporary file of a whole-file write is ".<name>.<pid>@<computer>.XXXXXX", so that a
+// write killed before its rename can be told from the one of a process still running.
+const QRegularExpression& FormeTemporaire() {
+    static const QRegularExpression re(QStringLiteral("^\\.(.+)\\.([0-9]+)@([A-Za-z0-9_-]+)\\.[A-Za-z0-9]{6}$"));
+    return re;
+}
+
+bool ProcessusVivant(qint64 pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes, in a folder, the temporaries left by killed writes of this computer. Those of a
+// running process are kept, and so are those of another computer sharing the folder, whose
+// processes cannot be seen from here.
+void SupprimeAbandonnes(const QString& dossier) {
+    const QByteArray d = QFile::encodeName(dossier);
+    DIR* rep = ::opendir(d.constData());
+    if (!rep) return;
+    QList<QByteArray> abandonnes;
+    while (const dirent* e = ::readdir(rep)) {
+        const QByteArray entree(e->d_name);
+        if (!entree.startsWith('.') || !entree.contains('@')) continue;
+        const auto m = FormeTemporaire().match(QFile::decodeName(entree));
+        if (!m.hasMatch() || m.captured(3) != NomMachine()) continue;
+        bool ok = false;
+        const qint64 pid = m.captured(2).toLongLong(&ok);
+        if (ok && pid != ::getpid() && !ProcessusVivant(pid)) abandonnes << d + '/' + entree;
+    }
+    ::closedir(rep);
+    for (const QByteArray& f : abandonnes) ::unlink(f.constData());
+}
+
 // Replaces a file whole: the content goes to a temporary file of the same folder, is
 // synced and its size checked, and only then renamed over the old one. Any failure keeps
-// the old file and leaves no temporary file behind.
+// the old file and leaves no temporary file behind. The temporaries of earlier writes into
+// the folder killed before their rename are removed first: those of the callers' own
+// intermediate copies too, whose names hold the pid of the process that was killed.
 bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& ecrit) {
     const QFileInfo cible(local);
-    const QByteArray modele = QFile::encodeName(cible.absolutePath() + "/." + cible.fileName() + ".XXXXXX");
+    const QString dossier = cible.absolutePath();
+    const QString nom = cible.fileName();
+    SupprimeAbandonnes(dossier);
+    const QByteArray modele = QFile::encodeName(dossier + "/." + nom + '.' + QString::number(::getpid()) + '@' +
+                                                NomMachine() + ".XXXXXX");
     QByteArray temporaire = modele;
     const int fd = ::mkstemp(temporaire.data());
     if (fd < 0) return false;
@@ -231,6 +287,19 @@ QStringList Liste(const QString& dossier, const QString& motif, Entrees quoi) {
     d.setNameFilters({motif.isEmpty() ? QStringLiteral("*") : motif});
     d.setSorting(QDir::Name | QDir::IgnoreCase);
     return d.entryList();
+}
+
+void SupprimeTemporairesAbandonnes(const QString& dossier) {
+    if (dossier.isEmpty()) return;
+    // The data folders lie a level or two under the application folder; links are not
+    // followed, so that a loop or another share is never walked.
+    const std::function<void(const QString&, int)> balaie = [&](const QString& d, int profondeur) {
+        SupprimeAbandonnes(d);
+        if (profondeur == 0) return;
+        for (const QFileInfo& sous : QDir(d).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (!sous.isSymLink()) balaie(sous.absoluteFilePath(), profondeur - 1);
+    };
+    balaie(QFileInfo(Local(dossier)).absoluteFilePath(), 3);
 }
 
 QString DossierCourant() { return Programme(QDir::currentPath()); }

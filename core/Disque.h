@@ -27,7 +27,12 @@ bool FixeDateModification(const QString& chemin, const QDateTime& date);
 std::optional<QByteArray> LitOctets(const QString& chemin);
 // Whole-file write: a temporary file in the same folder, flushed, then renamed over the
 // old one, so that a crash never leaves the file half written.
+// A write killed before its rename leaves its temporary file; the next write into that
+// folder removes those of processes that no longer run on this computer.
 bool EcritOctets(const QString& chemin, const QByteArray& octets);
+// The same sweep of a folder and the folders under it (three levels), for a program
+// starting on its application folder.
+void SupprimeTemporairesAbandonnes(const QString& dossier);
 bool AjouteOctets(const QString& chemin, const QByteArray& octets);
 // Creates the file only when it does not exist yet (atomic: a second creator fails).
 bool CreeExclusif(const QString& chemin, const QByteArray& octets);

@@ -28,6 +28,19 @@ constexpr qsizetype MaxDirectives = 101;
 // Lines are counted with 16-bit indexes.
 constexpr qsizetype MaxLignes = 32767;
 constexpr qsizetype MaxLignesRecherche = 32766;
+// Characters of the assembled text: variables replaced many times in a long text could
+// otherwise ask for more memory than there is.
+constexpr qsizetype MaxTexte = qsizetype(64) * 1024 * 1024;
+
+// The replacement of the loader, refused (std::length_error) when its text would pass
+// MaxTexte.
+void RemplaceBorne(QString& texte, const QString& cherche, const QString& remplace) {
+    if (cherche.isEmpty()) return;
+    const qsizetype fois = texte.count(cherche, Qt::CaseInsensitive);
+    if (texte.size() + fois * (remplace.size() - cherche.size()) > MaxTexte)
+        throw std::length_error("texte trop long");
+    Divers::RemplaceDansRichText(texte, cherche, remplace);
+}
 
 const QString& DossierAppli() { return G_frmMain().G_AppPath; }
 
@@ -190,7 +203,7 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
                 if (!nom.contains('$')) continue;
                 const QString ancien = nom;
                 for (const Variable& variable : variables) Divers::Remplace(nom, '$' + variable.nom, variable.valeur);
-                Divers::RemplaceDansRichText(fichier_tmp, directive + ancien, directive + nom);
+                RemplaceBorne(fichier_tmp, directive + ancien, directive + nom);
             }
         };
         const QString include = QStringLiteral("INCLUDE\t");
@@ -202,17 +215,17 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
             const QString chemin = DossierAppli() + '\\' + nom;
             if (!DansDossierAppli(nom) || !Divers::FichierExiste(chemin))
                 Abandonne(QStringLiteral("ERREUR: Fichier ") + chemin + QStringLiteral(" absent !!"));
-            Divers::RemplaceDansRichText(fichier_tmp, include + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
+            RemplaceBorne(fichier_tmp, include + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
         }
         for (const QString& nom : includes_opt) {
             if (!DansDossierAppli(nom)) throw std::invalid_argument("fichier hors du dossier de l'application");
             const QString chemin = DossierAppli() + '\\' + nom;
-            Divers::RemplaceDansRichText(fichier_tmp, include_opt + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
+            RemplaceBorne(fichier_tmp, include_opt + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
         }
 
         for (const Variable& variable : variables)
-            Divers::RemplaceDansRichText(fichier_tmp, '$' + variable.nom, variable.valeur);
-        Divers::RemplaceDansRichText(fichier_tmp, QStringLiteral("$USER"), utilisateur);
+            RemplaceBorne(fichier_tmp, '$' + variable.nom, variable.valeur);
+        RemplaceBorne(fichier_tmp, QStringLiteral("$USER"), utilisateur);
 
         for (const QString& ligne : LignesComptees(fichier_tmp)) {
             const QStringList champs = ligne.split('\t');
@@ -236,7 +249,11 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
         etat.Passe = static_cast<int>(p);
         if (repete) {
             fichier_tmp = texte_sauve;
-            Divers::RemplaceDansRichText(fichier_tmp, '*' + nom_eclateur, valeurs_eclateur.at(p - 1));
+            try {
+                RemplaceBorne(fichier_tmp, '*' + nom_eclateur, valeurs_eclateur.at(p - 1));
+            } catch (const std::length_error&) {
+                Abandonne(erreur_generale);
+            }
         }
         const QStringList lignes = fichier_tmp.split(FinLigne);
         for (qsizetype i = 0; i < lignes.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -107,7 +108,11 @@ ControlTableur::ControlTableur(QWidget* parent)
     Demarre();
 }
 
-ControlTableur::~ControlTableur() = default;
+ControlTableur::~ControlTableur() {
+    // The editors' focus watch would otherwise run while the children are destroyed, on a
+    // grid that is already gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 QPixmap ControlTableur::ImageListe(int liste, const QString& cle) const {
     return (liste == 2 ? m_images2 : m_images3).value(cle);

@@ -10,6 +10,8 @@ PAQUETS=(
   libcrypt-dev
   # FTP: the client library, and the tests' FTP peer with its TLS certificate maker.
   libcurl4-openssl-dev python3-pyftpdlib python3-openssl
+  # The fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers of clang.
+  clang-14 libclang-rt-14-dev
   xvfb xauth
   cups-client xdg-utils sqlite3 poppler-utils
   # Free faces with the metrics of the Windows ones the windows are designed with.

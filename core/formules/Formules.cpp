@@ -428,6 +428,19 @@ int Entier(double n) {
     return static_cast<int>(std::llround(n));
 }
 
+// Runs one step of the language so that whatever it or a host's lookup throws leaves as
+// an ErreurFormule carrying the same message: hosts then catch one type.
+template <typename F>
+auto Protege(F&& etape) -> decltype(etape()) {
+    try {
+        return etape();
+    } catch (const ErreurFormule&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ErreurFormule(e.what());
+    }
+}
+
 } // namespace
 
 // ---- Preparation ----
@@ -476,7 +489,7 @@ FormulePreparee::FormulePreparee(const ClassFormule& f, const QString& nom_attr,
 
 // ---- Evaluation ----
 
-bool ConditionsVraies(const FormulePreparee& f, ContexteFormule& ctx) {
+static bool ConditionsVraiesBrut(const FormulePreparee& f, ContexteFormule& ctx) {
     bool vraies = true;
     for (const Condition& c : f.conditions) {
         if (c.incomplete) throw ErreurFormule("condition incomplète");
@@ -487,7 +500,7 @@ bool ConditionsVraies(const FormulePreparee& f, ContexteFormule& ctx) {
     return vraies;
 }
 
-Resultat Evalue(const FormulePreparee& f, ContexteFormule& ctx, bool en_chargement) {
+static Resultat EvalueBrut(const FormulePreparee& f, ContexteFormule& ctx, bool en_chargement) {
     const bool saute = en_chargement && !f.toujours;
     const JeuMotsCles& jeu = f.jeu ? *f.jeu : JeuMotsCles::Grille();
     Resultat r;
@@ -520,7 +533,7 @@ Resultat Evalue(const FormulePreparee& f, ContexteFormule& ctx, bool en_chargeme
     return r;
 }
 
-void EvalueCouleur(const FormulePreparee& f, ContexteFormule& ctx) {
+static void EvalueCouleurBrut(const FormulePreparee& f, ContexteFormule& ctx) {
     if (f.type != FormulePreparee::Type::Formule && f.type != FormulePreparee::Type::If) return;
     const QStringList& action =
         f.type == FormulePreparee::Type::Formule || ConditionsVraies(f, ctx) ? f.action_vrai : f.action_faux;
@@ -537,7 +550,7 @@ void EvalueCouleur(const FormulePreparee& f, ContexteFormule& ctx) {
 
 // ---- Dates ----
 
-QString CalculDate(const QString& texte, ContexteFormule& ctx) {
+static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx) {
     const QStringList p = texte.split('|');
     if (p.size() < 3) throw ErreurFormule("CALCUL_DATE incomplet");
     const QString date = ctx.Texte(p.at(1));
@@ -555,7 +568,7 @@ QString CalculDate(const QString& texte, ContexteFormule& ctx) {
     return TexteDate(d.addDays(k));
 }
 
-QString CalculDiffDate(const QString& texte, ContexteFormule& ctx) {
+static QString CalculDiffDateBrut(const QString& texte, ContexteFormule& ctx) {
     const QStringList p = texte.split('|');
     if (p.size() < 3) throw ErreurFormule("DIFF_DATE incomplet");
     const auto d1 = DateDe(ctx.Texte(p.at(0)));
@@ -594,7 +607,7 @@ QString CalculDiffDate(const QString& texte, ContexteFormule& ctx) {
     return QString::number(n);
 }
 
-QString LastDayMois(const QString& texte, ContexteFormule& ctx) {
+static QString LastDayMoisBrut(const QString& texte, ContexteFormule& ctx) {
     const QStringList p = texte.split('|');
     if (p.size() < 2) throw ErreurFormule("LAST_DAY_MOIS incomplet");
     const auto d = DateDe(ctx.Texte(p.at(0)));
@@ -603,6 +616,32 @@ QString LastDayMois(const QString& texte, ContexteFormule& ctx) {
     if (!d || !ok) return QString();
     const QDate m = d->addMonths(Entier(n) - 1);
     return TexteDate(QDate(m.year(), m.month(), m.daysInMonth()));
+}
+
+// ---- The entry points: one exception type out ----
+
+bool ConditionsVraies(const FormulePreparee& f, ContexteFormule& ctx) {
+    return Protege([&] { return ConditionsVraiesBrut(f, ctx); });
+}
+
+Resultat Evalue(const FormulePreparee& f, ContexteFormule& ctx, bool en_chargement) {
+    return Protege([&] { return EvalueBrut(f, ctx, en_chargement); });
+}
+
+void EvalueCouleur(const FormulePreparee& f, ContexteFormule& ctx) {
+    Protege([&] { EvalueCouleurBrut(f, ctx); });
+}
+
+QString CalculDate(const QString& texte, ContexteFormule& ctx) {
+    return Protege([&] { return CalculDateBrut(texte, ctx); });
+}
+
+QString CalculDiffDate(const QString& texte, ContexteFormule& ctx) {
+    return Protege([&] { return CalculDiffDateBrut(texte, ctx); });
+}
+
+QString LastDayMois(const QString& texte, ContexteFormule& ctx) {
+    return Protege([&] { return LastDayMoisBrut(texte, ctx); });
 }
 
 } // namespace Formules

@@ -9,8 +9,8 @@
 // A formula is prepared once (FormulePreparee: texts chosen and cut into words, keywords
 // recognised, numbers read) and evaluated on as many rows as needed.
 //
-// Failures throw (ErreurFormule or whatever a host's lookup throws): each host catches them
-// and shows its own message.
+// Failures throw ErreurFormule and nothing else: what a host's lookup or a helper throws
+// leaves as an ErreurFormule with the same message. Each host catches it and shows its own.
 #include <QHash>
 #include <QString>
 #include <QStringList>

@@ -174,16 +174,21 @@ void RemplaceChampsPanier(QString& texte_riche) {
 
 bool RemplaceDansRichText(QString& texte_riche, const QString& cherche, const QString& remplace) {
     if (cherche.isEmpty()) return false;
-    bool remplace_ = false;
+    qsizetype p = texte_riche.indexOf(cherche, 0, Qt::CaseInsensitive);
+    if (p < 0) return false;
+    // Built anew rather than replaced in place: a text holding the word many times would
+    // otherwise be moved once per occurrence.
+    QString resultat;
     qsizetype debut = 0;
-    while (true) {
-        const qsizetype p = texte_riche.indexOf(cherche, debut, Qt::CaseInsensitive);
-        if (p < debut) break;
-        texte_riche.replace(p, cherche.size(), remplace);
-        remplace_ = true;
-        debut = p + remplace.size();
+    while (p >= 0) {
+        resultat += QStringView(texte_riche).mid(debut, p - debut);
+        resultat += remplace;
+        debut = p + cherche.size();
+        p = texte_riche.indexOf(cherche, debut, Qt::CaseInsensitive);
     }
-    return remplace_;
+    resultat += QStringView(texte_riche).mid(debut);
+    texte_riche = std::move(resultat);
+    return true;
 }
 
 bool Remplace(QString& texte, const QString& cherche, const QString& remplace) {

@@ -1,5 +1,7 @@
 #include "core/services/MultiUser.h"
 
+#include <QElapsedTimer>
+
 #include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
@@ -11,6 +13,8 @@
 #include "platform/Systeme.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <optional>
 
@@ -46,21 +50,33 @@ bool CreeVerrou(const QString& chemin) {
 class VerrouConnexions {
 public:
     explicit VerrouConnexions(const QString& fichier) : m_chemin(fichier + QStringLiteral(".lck")) {
-        constexpr int Essais = 20;
-        constexpr int AttenteMs = 25;
         constexpr qint64 AgeAbandonSecondes = 10;
-        for (int essai = 0; essai < Essais; ++essai) {
+        // Programs logging in at once keep the lock a few milliseconds each, but one may
+        // lose its turn many times in a row: it waits up to 8 seconds (less than the age of
+        // a lock taken over) before going on without it, at random intervals so that the
+        // waiting ones do not retry together.
+        constexpr qint64 AttenteMaxMs = 8000;
+        QElapsedTimer attente;
+        attente.start();
+        bool absent_une_fois = false;
+        while (attente.elapsed() < AttenteMaxMs) {
             if (Disque::CreeExclusif(m_chemin, Codec::VersAnsi(G_Utilisateur + FinLigne))) {
                 m_tenu = true;
                 return;
             }
-            if (!Disque::Existe(m_chemin)) return;
+            if (!Disque::Existe(m_chemin)) {
+                // Released in between: try again at once; absent twice, it cannot be made.
+                if (absent_une_fois) return;
+                absent_une_fois = true;
+                continue;
+            }
+            absent_une_fois = false;
             const QDateTime date = Disque::DateModification(m_chemin);
             if (date.isValid() && date.secsTo(QDateTime::currentDateTime()) > AgeAbandonSecondes) {
                 Disque::Supprime(m_chemin);
                 continue;
             }
-            Plateforme::Systeme::Pause(AttenteMs);
+            Plateforme::Systeme::Pause(QRandomGenerator::global()->bounded(1, 26));
         }
     }
     ~VerrouConnexions() { Relache(); }

@@ -16,8 +16,9 @@ const QString EnteteColonnes = QStringLiteral("COLONNES_AFFICHEES:");
 std::optional<short> LitEntier(const QString& texte) {
     bool ok = false;
     const double v = Nombres::Lit(texte, &ok);
-    if (!ok || v != static_cast<double>(static_cast<long long>(v)) || v < std::numeric_limits<short>::min() ||
-        v > std::numeric_limits<short>::max())
+    // The range first: a number beyond 64 bits has no whole part to compare with.
+    if (!ok || !(v >= std::numeric_limits<short>::min() && v <= std::numeric_limits<short>::max()) ||
+        v != static_cast<double>(static_cast<long long>(v)))
         return std::nullopt;
     return static_cast<short>(v);
 }

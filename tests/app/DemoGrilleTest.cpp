@@ -46,7 +46,8 @@ protected:
     // Clicks a sub-entry of the "Filtrer" button as the bar reports it.
     static void Filtre(ControlTableur& t, const QString& cle) {
         for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-            const UnBouton& b = t.MenuXP->Bouton(i);
+            // A copy: the click rebuilds the bar's buttons.
+            const UnBouton b = t.MenuXP->Bouton(i);
             if (b.Cle != "Filtrer") continue;
             for (const UnSsBouton& s : b.ss_boutons)
                 if (s.Cle == cle) emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, b.tag_bouton);

@@ -64,6 +64,9 @@ TEST(Dates, AjouteSemainesCrossesOneYearEnd) {
         EXPECT_EQ(s, c.semaine_attendue) << c.semaine << "/" << c.annee << " + " << c.nb;
         EXPECT_EQ(a, c.annee_attendue) << c.semaine << "/" << c.annee << " + " << c.nb;
     }
+    // Found by fuzzing: a negative year is refused, not a crash.
+    short s = -3, a = -62;
+    EXPECT_THROW(Dates::AjouteSemaines(s, a, 2), Dates::ErreurConversion);
 }
 
 TEST(Dates, TwoDigitYearsFollowTheWindowsWindowInDayCounts) {

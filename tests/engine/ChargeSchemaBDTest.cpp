@@ -469,3 +469,40 @@ TEST_F(ChargeSchema, RightsAreThoseOfTheLoggedInUser) {
     EXPECT_TRUE(t.ListeAttribut.Item("C")->Visible);
     EXPECT_TRUE(t.ListeAttribut.Item("D")->Visible);
 }
+
+// Found by fuzzing: a file whose variables and includes are replaced many thousand times in
+// a long text (it once took minutes). Its pieces are the file, its include and the prelude.
+TEST_F(ChargeSchema, ManyReplacementsInALongTextEnd) {
+    QFile f(QStringLiteral(QV_FIXTURES "/fuzz/chargement_remplacements"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> morceaux = f.readAll().split('\n');
+    QByteArray pieces[3];
+    int n = 0;
+    for (const QByteArray& l : morceaux) {
+        if (l == "---" && n < 2) {
+            ++n;
+            continue;
+        }
+        if (!pieces[n].isEmpty()) pieces[n] += '\n';
+        pieces[n] += l;
+    }
+    dossier.Ecrit("BD2.bd2", pieces[0]);
+    dossier.Ecrit("inclus.bd2", pieces[1]);
+    dossier.Ecrit("Params.txt", pieces[2]);
+    try {
+        bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        // A refusal is an answer too.
+    }
+    SUCCEED();
+}
+
+// Found by fuzzing: a variable replaced so many times that the text would pass 64 million
+// characters is refused with the loader's message rather than asking for the memory.
+TEST_F(ChargeSchema, ATextGrownBeyondReasonIsRefused) {
+    const QString valeur(1000, 'v');
+    const QString texte = "VARIABLE|X|" + valeur + "~" + QString("$X").repeated(70000) + "~";
+    const Plateforme::DemandeMessage m = ChargeEchoue(texte);
+    EXPECT_EQ(m.texte, "Erreur: Fichier BD2.bd2 (ChargeSchemaBD) INTROUVABLE !!");
+    EXPECT_EQ(m.titre, "Attention");
+}

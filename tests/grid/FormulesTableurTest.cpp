@@ -231,7 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"FORMULE", "PRIX_DBL 1e308 10 *", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0,
             "ERREUR FORMULE:PRIX_DBL 1e308 10 *"},
         Cas{"FORMULE", "IMAGE absente.gif", "", "", "Res", "", "", "", "r0", Effet::Aucun, 0,
-            "ERREUR FORMULE:IMAGE absente.gif"}));
+            "ERREUR FORMULE:IMAGE absente.gif"},
+        Cas{"CALCUL_DATE", "+|Statut|1|d", "", "", "Res", "", "", "x", "r0", Effet::Aucun, 0,
+            "ERREUR FORMULE:+|Statut|1|d"},
+        Cas{"IF", "STR oui", "D1 < Statut", "STR non", "Res", "", "", "1/1/9999999999", "r0", Effet::Aucun, 0,
+            "ERREUR FORMULE:STR oui"},
+        Cas{"FORMULE", "HEX A", "", "", "Res", "-1", "", "", "r0", Effet::Aucun, 0, "ERREUR FORMULE:HEX A"}));
 
 TEST_F(FormulesGrille, WhileLoadingOnlyTheFormulasThatRunAlwaysWrite) {
     Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));

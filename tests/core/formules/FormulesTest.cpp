@@ -7,6 +7,8 @@
 #include <QHash>
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace {
 
@@ -351,3 +353,63 @@ TEST(Formules, WholeNumbers) {
 }
 
 } // namespace
+
+// Whatever fails inside a formula, a helper or a host's lookup, leaves as the language's
+// own exception with the message of the failure.
+class HoteQuiEchoue : public Hote {
+public:
+    QString Texte(const QString& mot, const QString& operateur) override {
+        if (mot == "Casse") throw std::out_of_range("table introuvable");
+        return Hote::Texte(mot, operateur);
+    }
+};
+
+struct CasEchec {
+    const char* type;
+    const char* formule;
+    const char* condition;
+    std::vector<std::pair<const char*, const char*>> valeurs;
+};
+
+class EchecsFormules : public ::testing::TestWithParam<CasEchec> {};
+
+TEST_P(EchecsFormules, SortentEnErreurFormule) {
+    const CasEchec& c = GetParam();
+    HoteQuiEchoue h;
+    for (const auto& [nom, v] : c.valeurs) h.valeurs.insert(QString::fromUtf8(nom), QString::fromUtf8(v));
+    const ClassFormule f = Formule(c.formule, c.type, c.condition, "STR non");
+    const FormulePreparee p(f, "Res", "defaut");
+    try {
+        Evalue(p, h, false);
+        ADD_FAILURE() << c.formule << ": no failure";
+    } catch (const ErreurFormule& e) {
+        EXPECT_STRNE(e.what(), "") << c.formule;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << c.formule << ": " << typeid(e).name() << " " << e.what();
+    }
+    try {
+        EvalueCouleur(p, h);
+    } catch (const ErreurFormule&) {
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << c.formule << " (colour): " << typeid(e).name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, EchecsFormules,
+    ::testing::Values(CasEchec{"CALCUL_DATE", "+|D|1|d", "", {{"D", "x"}}},
+                      CasEchec{"FORMULE", "CALCUL_DATE + D 3 d", "", {{"D", "31/02/2024"}}},
+                      CasEchec{"IF", "STR oui", "D < E", {{"D", "01/01/24"}, {"E", "1/1/9999999999"}}},
+                      CasEchec{"FORMULE", "HEX A", "", {{"A", "-1"}}},
+                      CasEchec{"FORMULE", "STR Casse", "", {}},
+                      CasEchec{"IF", "STR oui", "Casse = 1", {}}));
+
+TEST(Formules, AHostFailureKeepsItsMessage) {
+    HoteQuiEchoue h;
+    try {
+        CalculDiffDate("Casse|D|d", h);
+        ADD_FAILURE();
+    } catch (const ErreurFormule& e) {
+        EXPECT_STREQ(e.what(), "table introuvable");
+    }
+}

@@ -102,6 +102,8 @@ TEST(DefinitionFiltres, ReadingSkipsWhatItDoesNotKnow) {
         {"Prix\tFILTRE_NUMERIQUE:P:1,5;2\t", true, "FILTRE_NUMERIQUE:P:1,5;2\t"},
         // A date entry on a value filter sets its period, which its kind ignores.
         {"FILTRE_DATE:E:1;24;2\t", true, ""},
+        // Found by fuzzing: a year beyond every integer type is no number.
+        {"FILTRE_DATE:D:1;2422222222222222222222222222222222222222222;3\t", true, ""},
     };
     for (const Cas& c : cas) {
         ListeFiltres liste = Liste({FiltreDate("D"), FiltreNumerique("P"), Filtre("E")});
