@@ -145,6 +145,15 @@ bool IsMotDePasseHache(const QString& champ) { return champ.startsWith(QLatin1St
 
 bool MotDePasseCorrespond(const QString& mot_de_passe, const QString& champ) {
     if (!IsMotDePasseHache(champ)) return mot_de_passe.toUpper() == champ.toUpper();
+    // Only the cost this program writes: a field asking for another could make one check
+    // take gigabytes (found by fuzzing).
+    static const QByteArray reglage_programme = [] {
+        char sel[CRYPT_GENSALT_OUTPUT_SIZE];
+        if (!crypt_gensalt_rn(MarqueHachage, 0, nullptr, 0, sel, sizeof sel)) return QByteArray();
+        const QByteArray s(sel);
+        return s.left(s.lastIndexOf('$') + 1);
+    }();
+    if (reglage_programme.isEmpty() || !champ.toLatin1().startsWith(reglage_programme)) return false;
     const QString calcule = Crypte(mot_de_passe.toUpper(), champ.toLatin1());
     return !calcule.isEmpty() && EgauxConstant(calcule, champ);
 }

@@ -9,6 +9,7 @@
 #include "tests/support/CasDroits.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,19 @@ TEST(MotDePasse, HashIsSaltedMarkedAndOneWay) {
     EXPECT_TRUE(mot_de_passe::MotDePasseCorrespond("ABC", a));
     EXPECT_TRUE(mot_de_passe::MotDePasseCorrespond("aBc", b));
     EXPECT_FALSE(mot_de_passe::MotDePasseCorrespond("abd", a));
+    // Found by fuzzing: a users file whose password field asks for another cost than the
+    // program's (one check would take gigabytes) matches nothing and is not computed.
+    QFile fichier(QStringLiteral(QV_FIXTURES "/fuzz/utilisateurs_cout"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    int couteux = 0;
+    for (const QString& ligne : chryptage::DechrypteTexteA(Codec::DepuisAnsi(fichier.readAll())).split('\n')) {
+        for (const QString& champ : ligne.split('\t')) {
+            if (!mot_de_passe::IsMotDePasseHache(champ)) continue;
+            ++couteux;
+            EXPECT_FALSE(mot_de_passe::MotDePasseCorrespond("x", champ));
+        }
+    }
+    EXPECT_GT(couteux, 0);
     // An empty password is hashed like any other.
     const QString vide = mot_de_passe::HacheMotDePasse("");
     EXPECT_TRUE(mot_de_passe::MotDePasseCorrespond("", vide));
