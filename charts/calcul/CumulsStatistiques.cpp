@@ -47,12 +47,12 @@ QStringList CumulsStatistiques::ValeursFiltre(bool second) const {
     return l;
 }
 
-QString NomAttrPrincipal(const QString& spec) { return spec.section(QLatin1Char('.'), 0, 0); }
+QString NomAttrPrincipal(const QString& reference) { return reference.section(QLatin1Char('.'), 0, 0); }
 
-QStringList GetValeursAttr(const QString& spec, const QString& cellule) {
-    if (spec.isEmpty()) return {};
-    if (!spec.contains(QLatin1Char('.'))) return {cellule};
-    const QString colonne = spec.section(QLatin1Char('.'), 1, 1);
+QStringList GetValeursAttr(const QString& reference, const QString& cellule) {
+    if (reference.isEmpty()) return {};
+    if (!reference.contains(QLatin1Char('.'))) return {cellule};
+    const QString colonne = reference.section(QLatin1Char('.'), 1, 1);
     const QStringList lignes = cellule.split(QLatin1Char('|'));
     QString entete = lignes.at(0);
     entete.remove(QStringLiteral("EnTeTe:"));
@@ -68,7 +68,9 @@ bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, co
     const QStringList lignes = contenu.split(QStringLiteral("\r\n"));
     if (lignes.size() < 2) return true;
     const QStringList entete = lignes.at(0).split(QLatin1Char('\t'));
-    const auto colonne = [&](const QString& spec) { return spec.isEmpty() ? -2 : int(entete.lastIndexOf(NomAttrPrincipal(spec))); };
+    const auto colonne = [&](const QString& reference) {
+        return reference.isEmpty() ? -2 : int(entete.lastIndexOf(NomAttrPrincipal(reference)));
+    };
     const int c_date = colonne(table.NomAttrDate), c_qte = colonne(table.NomAttrQte);
     const int c_zoom = colonne(stat.NomAttrZoom), c_zoom2 = colonne(stat.NomAttrZoom2);
     if (c_date < 0 || c_qte == -1 || c_zoom == -1 || c_zoom2 == -1) return false;
@@ -77,8 +79,8 @@ bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, co
     };
     for (qsizetype i = 1; i < lignes.size(); ++i) {
         const QStringList cellules = lignes.at(i).split(QLatin1Char('\t'));
-        const auto valeurs = [&](const QString& spec, int c) {
-            return c < 0 ? QStringList() : GetValeursAttr(spec, cellules.value(c));
+        const auto valeurs = [&](const QString& reference, int c) {
+            return c < 0 ? QStringList() : GetValeursAttr(reference, cellules.value(c));
         };
         const QStringList dates = valeurs(table.NomAttrDate, c_date);
         const QStringList qtes = valeurs(table.NomAttrQte, c_qte);

@@ -37,10 +37,10 @@ private:
     QMap<int, std::array<Collection<CelluleStat>, 12>> annees_;
 };
 
-// The first attribute name of a spec ("name.column" names a sub-table column).
-QString NomAttrPrincipal(const QString& spec);
-// The values of a spec in a cell: the cell, or the column of its sub-table text.
-QStringList GetValeursAttr(const QString& spec, const QString& cellule);
+// The first attribute name of a reference ("name.column" names a sub-table column).
+QString NomAttrPrincipal(const QString& reference);
+// The values of a reference in a cell: the cell, or the column of its sub-table text.
+QStringList GetValeursAttr(const QString& reference, const QString& cellule);
 // The table file's lines (header first) into the figures. False when the table adds
 // nothing because a needed attribute has no column.
 bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, const ClassStatUneTable& table,
