@@ -18,23 +18,48 @@
 
 namespace {
 
-TEST(DemoStatistiques, InvoicesByYearBesideTheQuotes) {
-    DossierTemporaire dossier;
-    ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
+// The demo edition copied and loaded as the run's tables, by the user "DEFAUT"; the run's
+// state is put back afterwards.
+class DemoChargee : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
+        e.G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        QDir(dossier.Local()).mkpath("DEFAUT");
+        mot_de_passe::VideCache();
+        bd.ChargeSchemaBD(*appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+        for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
+    }
+    void TearDown() override {
+        for (const auto& t : tables) e.G_ListeTables.Remove(t->NomTable);
+        e.G_MoisDebCourant = mois;
+        e.G_AnneeDebCourante = annee;
+        e.G_AmplitudeCourante = amplitude;
+        e.G_Application = appli_avant;
+        e.ControlBD = nullptr;
+        e.G_AppPath = chemin_avant;
+        MultiUser::G_Utilisateur = utilisateur;
+        mot_de_passe::VideCache();
+    }
+
     EtatApplication& e = G_frmMain();
-    const QString chemin_avant = e.G_AppPath, utilisateur = MultiUser::G_Utilisateur;
-    const auto appli_avant = e.G_Application;
-    e.G_AppPath = dossier.Programme();
-    MultiUser::G_Utilisateur = "DEFAUT";
-    QDir(dossier.Local()).mkpath("DEFAUT");
-    mot_de_passe::VideCache();
-    auto appli = std::make_shared<ClassApplication>();
+    const QString chemin_avant = e.G_AppPath;
+    const QString utilisateur = MultiUser::G_Utilisateur;
+    const std::shared_ptr<ClassApplication> appli_avant = e.G_Application;
+    const short mois = e.G_MoisDebCourant, annee = e.G_AnneeDebCourante, amplitude = e.G_AmplitudeCourante;
+    DossierTemporaire dossier;
+    std::shared_ptr<ClassApplication> appli = std::make_shared<ClassApplication>();
     Collection<std::shared_ptr<ClassTable>> tables;
     ControlBD bd;
-    bd.ChargeSchemaBD(*appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+};
+
+using DemoStatistiques = DemoChargee;
+using DemoGraphiques = DemoChargee;
+
+TEST_F(DemoStatistiques, InvoicesByYearBesideTheQuotes) {
     ASSERT_EQ(appli->ListeStatistiques.Count(), 2);
     EXPECT_EQ(appli->ListeStatistiques.at(1)->LibCompare, "Devis");
-    for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
     e.G_Application = appli;
 
     QStringList series;
@@ -57,11 +82,6 @@ TEST(DemoStatistiques, InvoicesByYearBesideTheQuotes) {
     EXPECT_DOUBLE_EQ(fevrier, 2724);
     EXPECT_DOUBLE_EQ(devis_janvier, 3872);
 
-    for (const auto& t : tables) e.G_ListeTables.Remove(t->NomTable);
-    e.G_Application = appli_avant;
-    e.G_AppPath = chemin_avant;
-    MultiUser::G_Utilisateur = utilisateur;
-    mot_de_passe::VideCache();
 }
 
 } // namespace
@@ -79,22 +99,8 @@ TEST(DemoStatistiques, InvoicesByYearBesideTheQuotes) {
 
 namespace {
 
-TEST(DemoGraphiques, TheInvoicesChartAndTheRowsBehindAPoint) {
-    DossierTemporaire dossier;
-    ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
-    EtatApplication& e = G_frmMain();
-    const QString chemin_avant = e.G_AppPath, utilisateur = MultiUser::G_Utilisateur;
-    e.G_AppPath = dossier.Programme();
-    MultiUser::G_Utilisateur = "DEFAUT";
-    QDir(dossier.Local()).mkpath("DEFAUT");
-    mot_de_passe::VideCache();
-    ClassApplication appli;
-    Collection<std::shared_ptr<ClassTable>> tables;
-    ControlBD bd;
-    bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+TEST_F(DemoGraphiques, TheInvoicesChartAndTheRowsBehindAPoint) {
     e.ControlBD = &bd;
-    for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
-    const short mois = e.G_MoisDebCourant, annee = e.G_AnneeDebCourante, amplitude = e.G_AmplitudeCourante;
     e.G_MoisDebCourant = 1;
     e.G_AnneeDebCourante = 25;
     e.G_AmplitudeCourante = 12;
@@ -122,14 +128,6 @@ TEST(DemoGraphiques, TheInvoicesChartAndTheRowsBehindAPoint) {
     EXPECT_TRUE(point.contains("F25-002"));
     EXPECT_FALSE(point.contains("F25-001"));
 
-    e.G_MoisDebCourant = mois;
-    e.G_AnneeDebCourante = annee;
-    e.G_AmplitudeCourante = amplitude;
-    for (const auto& t : tables) e.G_ListeTables.Remove(t->NomTable);
-    e.ControlBD = nullptr;
-    e.G_AppPath = chemin_avant;
-    MultiUser::G_Utilisateur = utilisateur;
-    mot_de_passe::VideCache();
 }
 
 } // namespace
@@ -139,22 +137,8 @@ TEST(DemoGraphiques, TheInvoicesChartAndTheRowsBehindAPoint) {
 
 namespace {
 
-TEST(DemoGraphiques, TheQuotesChartsBySummary) {
-    DossierTemporaire dossier;
-    ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
-    EtatApplication& e = G_frmMain();
-    const QString chemin_avant = e.G_AppPath, utilisateur = MultiUser::G_Utilisateur;
-    e.G_AppPath = dossier.Programme();
-    MultiUser::G_Utilisateur = "DEFAUT";
-    QDir(dossier.Local()).mkpath("DEFAUT");
-    mot_de_passe::VideCache();
-    ClassApplication appli;
-    Collection<std::shared_ptr<ClassTable>> tables;
-    ControlBD bd;
-    bd.ChargeSchemaBD(appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
+TEST_F(DemoGraphiques, TheQuotesChartsBySummary) {
     e.ControlBD = &bd;
-    for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
-    const short mois = e.G_MoisDebCourant, annee = e.G_AnneeDebCourante, amplitude = e.G_AmplitudeCourante;
     e.G_MoisDebCourant = 1;
     e.G_AnneeDebCourante = 25;
     e.G_AmplitudeCourante = 12;
@@ -187,14 +171,6 @@ TEST(DemoGraphiques, TheQuotesChartsBySummary) {
     EXPECT_EQ(zoom.value(0), " Tous");
     EXPECT_TRUE(zoom.contains(QString::fromUtf8("Hôtel du Lac")));
 
-    e.G_MoisDebCourant = mois;
-    e.G_AnneeDebCourante = annee;
-    e.G_AmplitudeCourante = amplitude;
-    for (const auto& t : tables) e.G_ListeTables.Remove(t->NomTable);
-    e.ControlBD = nullptr;
-    e.G_AppPath = chemin_avant;
-    MultiUser::G_Utilisateur = utilisateur;
-    mot_de_passe::VideCache();
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 // channels with a certificate made for the test; its authority file is Autorites().
 #include "web/InternetFTP.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 class PairFTP {
 public:
@@ -35,3 +39,18 @@ short AttendFin(InternetFTP& f, int delai_ms = 30000, QList<short>* etats = null
 
 // One command to its end.
 short Commande(InternetFTP& f, const QString& commande, QList<short>* etats = nullptr);
+
+// Local files of the FTP tests: read whole ("<absent>" when missing), and written with
+// their folders.
+namespace FichiersFTP {
+inline QByteArray Lit(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+inline void Ecrit(const QString& chemin, const QByteArray& octets) {
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+} // namespace FichiersFTP

@@ -12,15 +12,8 @@ namespace {
 
 using namespace CommandesFTP;
 
-QByteArray Lit(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-void Ecrit(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
+using FichiersFTP::Ecrit;
+using FichiersFTP::Lit;
 
 TEST(SessionFTP, UrlAndStateTexts) {
     SessionFTP s;

@@ -14,16 +14,8 @@
 
 namespace {
 
-QByteArray Lit(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-void Ecrit(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
+using FichiersFTP::Ecrit;
+using FichiersFTP::Lit;
 
 class TransfertFTP : public ::testing::Test {
 protected:

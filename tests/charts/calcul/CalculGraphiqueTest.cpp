@@ -2,19 +2,12 @@
 // rows behind a point.
 #include "charts/calcul/CalculGraphique.h"
 
+#include "tests/charts/calcul/ReglagesEssai.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-ReglagesPeriodes Reglages() {
-    ReglagesPeriodes r;
-    r.date.indice = 1;
-    r.avec_montant = true;
-    r.montant.indice = 2;
-    r.avec_categ = true;
-    r.categ.indice = 3;
-    return r;
-}
 
 PeriodeGraphique Annee24(const char* echelle = "Mois") {
     PeriodeGraphique p;

@@ -2,22 +2,15 @@
 #include "charts/calcul/TableauGraphique.h"
 
 #include "core/Disque.h"
+#include "tests/charts/calcul/ReglagesEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-ReglagesPeriodes Reglages() {
-    ReglagesPeriodes r;
-    r.date.indice = 1;
-    r.avec_montant = true;
-    r.montant.indice = 2;
-    r.avec_categ = true;
-    r.categ.indice = 3;
-    return r;
-}
 
 PeriodeGraphique Mois(short amplitude) {
     PeriodeGraphique p;
