@@ -201,11 +201,15 @@ bool AjouteOctets(const QString& chemin, const QByteArray& octets) {
     return f.flush() && ok;
 }
 
-bool CreeExclusif(const QString& chemin, const QByteArray& octets) {
+bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existait) {
+    if (existait) *existait = false;
     if (chemin.isEmpty()) return false;
     const QByteArray local = QFile::encodeName(Local(chemin));
     const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (existait) *existait = errno == EEXIST;
+        return false;
+    }
     if (!EcritTout(fd, octets.constData(), octets.size())) {
         ::close(fd);
         ::unlink(local.constData());

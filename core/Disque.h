@@ -35,7 +35,8 @@ bool EcritOctets(const QString& chemin, const QByteArray& octets);
 void SupprimeTemporairesAbandonnes(const QString& dossier);
 bool AjouteOctets(const QString& chemin, const QByteArray& octets);
 // Creates the file only when it does not exist yet (atomic: a second creator fails).
-bool CreeExclusif(const QString& chemin, const QByteArray& octets);
+// existait, when given, tells a file already there from a folder where none can be made.
+bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existait = nullptr);
 
 // Windows-1252 text, read and written whole. EcritTexte refuses (false, nothing written)
 // a text holding a character that Windows-1252 cannot hold.

@@ -158,12 +158,9 @@ int TailleFichier(const QString& chemin) {
 bool IsSupportLectureSeule() {
     QString dossier = G_frmMain().G_AppPath;
     if (dossier.isEmpty()) dossier = Disque::Programme(QCoreApplication::applicationDirPath());
-    const QString sonde = dossier + QStringLiteral("\\test_droit.txt");
-    if (FichierExiste(sonde)) {
-        SupprimeFichier(sonde);
-        if (FichierExiste(sonde)) return true;
-    }
-    return !Disque::EcritTexte(sonde, QStringLiteral(" "));
+    // The write renames over an old probe: deleting it first would let a program starting
+    // at the same moment see another's fresh probe and take the folder for read-only.
+    return !Disque::EcritTexte(dossier + QStringLiteral("\\test_droit.txt"), QStringLiteral(" "));
 }
 
 QString NomOrdinateur() { return Plateforme::Systeme::NomOrdinateur(); }

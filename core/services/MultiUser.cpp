@@ -58,19 +58,14 @@ public:
         constexpr qint64 AttenteMaxMs = 8000;
         QElapsedTimer attente;
         attente.start();
-        bool absent_une_fois = false;
         while (attente.elapsed() < AttenteMaxMs) {
-            if (Disque::CreeExclusif(m_chemin, Codec::VersAnsi(G_Utilisateur + FinLigne))) {
+            bool existait = false;
+            if (Disque::CreeExclusif(m_chemin, Codec::VersAnsi(G_Utilisateur + FinLigne), &existait)) {
                 m_tenu = true;
                 return;
             }
-            if (!Disque::Existe(m_chemin)) {
-                // Released in between: try again at once; absent twice, it cannot be made.
-                if (absent_une_fois) return;
-                absent_une_fois = true;
-                continue;
-            }
-            absent_une_fois = false;
+            // Held by another program: wait; refused by the folder itself: go on without it.
+            if (!existait) return;
             const QDateTime date = Disque::DateModification(m_chemin);
             if (date.isValid() && date.secsTo(QDateTime::currentDateTime()) > AgeAbandonSecondes) {
                 Disque::Supprime(m_chemin);

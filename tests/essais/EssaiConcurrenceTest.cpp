@@ -141,9 +141,10 @@ TEST(EssaiConcurrence, ConnexionsSansPerte) {
     int perdues = 0, doublees = 0;
     for (auto& e : enfants) {
         ASSERT_TRUE(e->waitForFinished(900000));
-        EXPECT_EQ(e->exitCode(), 0);
+        const QString texte = QString::fromLatin1(e->readAllStandardOutput());
+        EXPECT_EQ(e->exitCode(), 0) << texte.toStdString();
         // The child's counts are the last line of its output.
-        const QStringList sortie = QString::fromLatin1(e->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const QStringList sortie = texte.split('\n', Qt::SkipEmptyParts);
         int p = -1, d = -1;
         for (const QString& l : sortie)
             if (std::sscanf(l.toLatin1().constData(), "comptes %d %d", &p, &d) == 2) break;
