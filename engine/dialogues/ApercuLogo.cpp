@@ -18,7 +18,7 @@ const char* const Extensions[] = {"jpg", "gif"};
 
 } // namespace
 
-ApercuLogo::ApercuLogo(QWidget* parent) : QWidget(parent) {
+ApercuLogo::ApercuLogo(QWidget* parent) : ZoneLogo(parent) {
     Image = new QLabel(this);
     Image->setAlignment(Qt::AlignCenter);
     BoutonChoisir = new QToolButton(this);

@@ -1,23 +1,23 @@
 #pragma once
-// The picture area of the logo dialog: shows the picture of a base name of the application
+// The stand-in picture area of the logo dialog, while no picture control is there: shows the picture of a base name of the application
 // folder (".jpg", else ".gif"), lets the user choose a JPEG picture, which replaces the
 // earlier files of that base name at once, or delete it. Raises Resize each time it has
 // shown or cleared a picture.
-#include <QWidget>
+#include "engine/dialogues/ZoneLogo.h"
 
 class QLabel;
 class QToolButton;
 
-class ApercuLogo : public QWidget {
+class ApercuLogo : public ZoneLogo {
     Q_OBJECT
 public:
     explicit ApercuLogo(QWidget* parent = nullptr);
 
     // path_fichier: folder and base name relative to the application folder, without
     // extension ("Params\LogoPref1"); the zone in pixels. An empty path does nothing.
-    void Initialisation(const QString& path_fichier, int larg_zone, int haut_zone);
+    void Initialisation(const QString& path_fichier, int larg_zone, int haut_zone) override;
     // The shown picture's height divided by its width; 0 without a picture.
-    double GetRapportHL() const;
+    double GetRapportHL() const override;
     // Program path of the shown file; "" without a picture.
     QString FichierAffiche() const { return m_fichier; }
 
@@ -30,9 +30,6 @@ public:
     QLabel* Image;
     QToolButton* BoutonChoisir;
     QToolButton* BoutonSupprimer;
-
-signals:
-    void Resize();
 
 private:
     void Affiche();

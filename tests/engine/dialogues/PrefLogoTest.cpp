@@ -34,6 +34,8 @@ protected:
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     }
+    // Without the program's picture control the dialog shows the stand-in.
+    static ApercuLogo& Apercu(frmPrefLogo& f) { return *qobject_cast<ApercuLogo*>(f.ControlPhoto); }
     static bool Rouge(const QLineEdit* zone) { return zone->palette().color(QPalette::Base) == QColor(255, 0, 0); }
 };
 
@@ -143,13 +145,13 @@ TEST_F(PrefLogo, AChosenPictureReplacesTheOldOnesAtOnce) {
     Ouvre(f, 5);
     f.LargLogo->setText("3");
     const QString choisie = Image("ailleurs/Logo Maison.JPG", 90, 30);
-    ASSERT_TRUE(f.ControlPhoto->PrendFichier(choisie));
+    ASSERT_TRUE(Apercu(f).PrendFichier(choisie));
     EXPECT_EQ(Fichiers("Params"), QStringList{"LogoPref5.jpg"});
     EXPECT_DOUBLE_EQ(f.ControlPhoto->GetRapportHL(), 1.0 / 3.0);
     // The dependent size follows the new proportions.
     EXPECT_EQ(f.HautLogo->text(), "1,0");
 
-    f.ControlPhoto->SupprimeImage();
+    Apercu(f).SupprimeImage();
     EXPECT_TRUE(Fichiers("Params").isEmpty());
     EXPECT_EQ(f.HautLogo->text(), "0");
     // Only the size waits for OK: nothing was saved.
