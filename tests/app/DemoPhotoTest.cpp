@@ -132,6 +132,41 @@ TEST_F(DemoPhoto, AProductsPhotoCellOpensTheWindowAndStoresAReducedPicture) {
     EXPECT_EQ(Repondeur().appels[0].demande.titre, "Optimisation Image");
 }
 
+TEST_F(DemoPhoto, OnlyAnInstanceNumberNamesAPicture) {
+    // A cell holding a plain name, with files of that name beside the table.
+    QFile produits(Local("Donnees/Produits.txt"));
+    ASSERT_TRUE(produits.open(QIODevice::ReadOnly));
+    QByteArray texte = produits.readAll();
+    produits.close();
+    texte.replace("\t0000501\t", "\tvue\t");
+    appli.Ecrit("Donnees/Produits.txt", texte);
+    Image("Donnees/Photos/Pvue.jpg", 40, 30);
+    Image("Donnees/Photos/PvueT.jpg", 40, 30);
+    bool ouverte = false, vignette = true;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int ligne = Ligne(t, "Photo", "vue");
+                  ASSERT_GT(ligne, 0);
+                  t.FlexGrid->SetRow(ligne);
+                  t.FlexGrid->SetCol(t.G_Table->ListeAttribut.Item("Photo")->indice);
+                  vignette = !t.FlexGrid->CellPicture().isNull();
+                  QuandModale<frmEditPhoto>(
+                      &f,
+                      [&](frmEditPhoto& w) {
+                          ouverte = true;
+                          w.reject();
+                      },
+                      {}, false);
+                  Clic(t, ligne, "Photo");
+                  QTest::qWait(100);
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_FALSE(vignette);
+    EXPECT_FALSE(ouverte);
+}
+
 TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
     int pages = 0;
     bool pdf_montre = false, jpg_apres_collage = false, pdf_apres_collage = true;

@@ -1,5 +1,6 @@
 // The record curve control: bars, axes and scale at their pixels, the picture file of a
 // record, and ranges far wider than the picture.
+#include "charts/AffichageCourbe.h"
 #include "charts/ControlCourbe.h"
 
 #include "core/Disque.h"
@@ -113,4 +114,48 @@ TEST_F(Courbe, TheRecordsPictureIsWrittenInItsFolderOnly) {
         EXPECT_FALSE(c.GeneImageCourbe()) << v.toStdString();
     }
     EXPECT_EQ(QDir(dossier.Local() + "/Donnees/Courbes").entryList(QDir::Files).size(), 1);
+}
+
+namespace {
+
+// The record's fields as the host resolves them; an unknown name cannot be resolved.
+QString Champ(const QString& reference, const QString& type) {
+    if (reference == "PrixHT") return "749";
+    if (reference == "Nom") return type == "STRING" ? "Prix" : "0";
+    if (reference == "Vide") return "";
+    throw std::runtime_error("référence inconnue");
+}
+
+} // namespace
+
+TEST_F(Courbe, ADescriptionFillsTheCurveOrSaysErreurCourbe) {
+    Repondeur().Vide();
+    ControlCourbe c;
+    ASSERT_TRUE(AffichageCourbe::AfficheCourbe(Champ, "40x25:1 PrixHT 6;10 55 2:Nom;Nom:255:0;1000", "0000012",
+                                               "Courbes", c));
+    EXPECT_EQ(c.size(), QSize(267, 167)) << "a COURBE size of 40 and 25 gives 4000 by 2500 twips";
+    ASSERT_EQ(c.Points().size(), 2u);
+    EXPECT_EQ(c.Points()[0].Y, 749);
+    EXPECT_EQ(c.Points()[1].X, 10);
+    EXPECT_EQ(c.val_max_y(), 1000);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // A point of two coordinates: the points before it stay, the curve is not redrawn.
+    const QImage avant = c.Image();
+    const char* mauvaises[] = {"40x25:1 2 3;4 5:Nom;Nom:0:0;0", "40x25:1 2 3:Nom;Nom:0", "40:1 2 3:Nom;Nom:0:0;0",
+                               "40x25:1 Inconnu 3:Nom;Nom:0:0;0", "40x25:1 Nom 3:Inconnu;Nom:0:0;0",
+                               "40x25:1 2 5e9:Nom;Nom:0:0;0"};
+    for (const char* d : mauvaises) {
+        Repondeur().Vide();
+        EXPECT_FALSE(AffichageCourbe::AfficheCourbe(Champ, d, "0000012", "Courbes", c)) << d;
+        ASSERT_EQ(Repondeur().appels.size(), 1) << d;
+        EXPECT_EQ(Repondeur().appels[0].demande.texte, "Erreur COURBE");
+        EXPECT_EQ(Repondeur().appels[0].demande.titre, "Attention");
+    }
+    Repondeur().Vide();
+    AffichageCourbe::AfficheCourbe(Champ, "40x25:1 2 3;4 5:Nom;Nom:0:0;0", "0000012", "Courbes", c);
+    EXPECT_EQ(c.Points().size(), 1u);
+    EXPECT_EQ(c.Image(), avant);
+    // An empty field is worth 0.
+    ASSERT_TRUE(AffichageCourbe::AfficheCourbe(Champ, "40x25:1 Vide 3:Nom;Nom:0:0;0", "0000012", "Courbes", c));
+    EXPECT_EQ(c.Points()[0].Y, 0);
 }
