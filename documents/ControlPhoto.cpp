@@ -68,12 +68,12 @@ void Message(const QString& texte, const QString& titre = Attention) {
 
 } // namespace
 
-ControlPhoto::ControlPhoto(QWidget* parent) : QWidget(parent) {
+ControlPhoto::ControlPhoto(QWidget* parent, int largeur, int hauteur) : QWidget(parent) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(214, 223, 247));
     setPalette(pal);
-    resize(Twips::TailleVersPixels(3615, 3000));
+    resize(Twips::TailleVersPixels(largeur, hauteur));
 
     Choisir = Bouton(this, 0, QStyle::SP_DirOpenIcon, QStringLiteral("Choisir une image"));
     Effacer = Bouton(this, 360, QStyle::SP_TrashIcon, QStringLiteral("Supprimer l'image"));

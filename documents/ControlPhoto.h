@@ -18,7 +18,8 @@ class ZonePhoto;
 class ControlPhoto : public QWidget {
     Q_OBJECT
 public:
-    explicit ControlPhoto(QWidget* parent = nullptr);
+    // The design size in twips, until a display sizes the control to what it shows.
+    explicit ControlPhoto(QWidget* parent = nullptr, int largeur = 3615, int hauteur = 3000);
 
     // path_fichier: folder and base name relative to the application folder, without
     // extension ("Donnees\Photos\P0000005"); sizes in pixels. Shows the attachment and
