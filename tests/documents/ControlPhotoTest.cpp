@@ -84,6 +84,15 @@ TEST_F(Photo, EachKindShowsAtItsSize) {
     EXPECT_TRUE(c.LogoDOC->isHidden());
     EXPECT_EQ(c.size(), QSize(241 + 40, 2 * 25 + 20 + 21));
     EXPECT_EQ(c.LabIdPhoto->text(), "P0000005");
+    // A Flash animation has no player: its kind icon and its name.
+    PhotosFichiers::Supprime(Base());
+    Fichier("Donnees/Photos/P0000005.swf", "FWS");
+    Montre(c);
+    EXPECT_FALSE(c.ImagePhoto->isHidden());
+    EXPECT_EQ(c.ImagePhoto->geometry(), QRect(0, 21, 40, 40));
+    EXPECT_TRUE(c.ZoneWeb->isHidden() && c.LabDocAutre->isHidden());
+    EXPECT_EQ(c.LabIdPhoto->text(), "P0000005");
+    EXPECT_EQ(c.size(), QSize(400, 321));
     // A PDF in the viewer.
     PhotosFichiers::Supprime(Base());
     QFile::copy(Pdf("fiche.pdf"), dossier.Local() + "/Donnees/Photos/P0000005.pdf");
