@@ -29,20 +29,7 @@
 
 namespace {
 
-// Puts an environment variable back as it was.
-struct Variable {
-    Variable(const char* nom_, const QByteArray& valeur)
-        : nom(nom_), ancienne(qgetenv(nom_)), existait(qEnvironmentVariableIsSet(nom_)) {
-        qputenv(nom, valeur);
-    }
-    ~Variable() {
-        if (existait) qputenv(nom, ancienne);
-        else qunsetenv(nom);
-    }
-    const char* nom;
-    QByteArray ancienne;
-    bool existait;
-};
+using Variable = VariableEnvironnement;
 
 class DemoPhoto : public EssaiAppli::DossierAppli {
 protected:
