@@ -1,6 +1,6 @@
 #pragma once
-// The picture area of the logo dialog, made by the area that owns the picture control
-// (above this library); the stand-in area until that area sets its maker.
+// The picture area of the logo dialog, made by the area that owns the picture field
+// (above this library); an empty area until that area sets its maker.
 #include <QWidget>
 #include <functional>
 
@@ -16,7 +16,7 @@ public:
     virtual double GetRapportHL() const = 0;
 
     using Fabrique = std::function<ZoneLogo*(QWidget* parent)>;
-    // The maker the program sets; empty: the stand-in.
+    // The maker the program sets; empty: an area without picture.
     static Fabrique& FabriqueCourante();
     static ZoneLogo* Cree(QWidget* parent);
 
