@@ -11,7 +11,10 @@
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
+#include "documents/ZoneLogoPhoto.h"
+#include "documents/frmEditPhoto.h"
 #include "engine/ControlBD.h"
+#include "engine/dialogues/ZoneLogo.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
@@ -31,8 +34,10 @@ using Service = HoteTableur::Service;
 class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
-        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique;
+        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
+               s == Service::Photo;
     }
+    void Photo(const ArgsPhoto& a) override { frmEditPhoto::Ouvre(a); }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
     void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
         frmDescGraphique::Ouvre(table, desc, sortie);
@@ -91,6 +96,7 @@ QList<Branchement> Liste() {
     liste.append({"HoteLiaison", "Stock", "business/CalculStock.h", false});
     liste.append({"HoteBD", "CreationMySql", "web/ControlBD_MySql.h", false});
     liste.append({"HoteGabarits", "GetTabValeurs", "grid/ControlTableur.h", true});
+    liste.append({"ZoneLogo", "Fabrique", "documents/ZoneLogoPhoto.h", bool(ZoneLogo::FabriqueCourante())});
     liste.append({"HoteGabarits", "TableVersHtml", "web/GenerationHtml.h", false});
     liste.append({"HoteGabarits", "ScriptPanier", "web/GenerationPanier.h", false});
     liste.append({"HoteGabarits", "ScriptMontantFranc", "web/GenerationPanier.h", false});
@@ -189,6 +195,7 @@ void Installe() {
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
+    ZoneLogo::FabriqueCourante() = ZoneLogoPhoto::Cree;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
@@ -199,6 +206,7 @@ void Retire() {
     G_FonctionsTableur().Graphiques = nullptr;
     G_FenetresPrincipales().Statistiques = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
+    ZoneLogo::FabriqueCourante() = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

@@ -196,6 +196,7 @@ QString CheminDocument(const QString& dossier_table, const QString& cellule) {
 }
 
 QString CheminVignette(const QString& dossier_photos, const QString& cellule) {
+    if (!EstNoInstance(cellule)) return QString();
     return dossier_photos + QStringLiteral("\\Photos\\P") + cellule + QStringLiteral("T.jpg");
 }
 

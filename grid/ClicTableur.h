@@ -114,6 +114,7 @@ QString DossierPhotos(const QString& dossier_pere_photos, const QString& dossier
 QString CheminPageHtml(const QString& dossier_table, const QString& cellule);
 QString CheminPageHtmlTemporaire(const QString& utilisateur);
 QString CheminDocument(const QString& dossier_table, const QString& cellule);
+// "" for a cell that is not a 7-digit instance number.
 QString CheminVignette(const QString& dossier_photos, const QString& cellule);
 // Extension of a "DOCUMENT:" type: its last 3 characters as written.
 QString SuffixeDocument(const QString& type_attr);

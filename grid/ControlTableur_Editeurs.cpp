@@ -238,7 +238,7 @@ void ControlTableur::OuvrePhotoLectureSeule(ClassAttribut& attr) {
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     const int ligne = g->Row();
-    if (ClicTableur::NomFichierSur(g->Text()) || g->Text().isEmpty()) {
+    if (ClicTableur::EstNoInstance(g->Text()) || g->Text().isEmpty()) {
         ArgsPhoto a;
         a.nom_table = G_Table->NomTable;
         a.taille_zone = attr.TypeAttr.mid(6);
@@ -406,7 +406,8 @@ void ControlTableur::EtapePhoto(ClassAttribut& attr) {
         G_DonneesModifies = true;
     }
     const QString cellule = g->Text();
-    if (!cellule.isEmpty() && !ClicTableur::NomFichierSur(cellule)) {
+    // Only an instance number names the attachment's files.
+    if (!cellule.isEmpty() && !ClicTableur::EstNoInstance(cellule)) {
         unsetCursor();
         return;
     }

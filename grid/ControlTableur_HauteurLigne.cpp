@@ -77,8 +77,8 @@ int ControlTableur::PlancherPhoto() const {
     GrilleFlex* g = MSFlexGrid1;
     if (!G_PhotoPresente || !G_Table || g->Row() < 0) return 0;
     const QString cellule = g->TextMatrix(g->Row(), G_PhotoIndice);
-    // The cell names the picture file: only an instance number or a plain name.
-    if (cellule.isEmpty() || !ClicTableur::NomFichierSur(cellule)) return 0;
+    // The cell names the picture file: only an instance number.
+    if (!ClicTableur::EstNoInstance(cellule)) return 0;
     const QString base = G_frmMain().G_AppPath + QStringLiteral("\\") + G_Table->dossier + QStringLiteral("\\Photos\\P") + cellule;
     if (Divers::FichierExiste(base + QStringLiteral(".gif")) || Divers::FichierExiste(base + QStringLiteral(".jpg")))
         return G_PhotoHauteurMax;

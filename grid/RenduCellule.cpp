@@ -1,6 +1,7 @@
 #include "grid/RenduCellule.h"
 
 #include "core/modele/ClassAttribut.h"
+#include "grid/ClicTableur.h"
 #include "core/services/DiversFichiers.h"
 #include "core/services/DiversTextes.h"
 #include "core/Nombres.h"
@@ -42,6 +43,8 @@ void IconeDocument(const ClassAttribut& attr, RenduCellule& r, const QString& cl
 } // namespace
 
 QString CheminVignette(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& instance) {
+    // Only an instance number names a picture file.
+    if (!ClicTableur::EstNoInstance(instance)) return QString();
     const QString dossier = attr.DossierPerePhotos.isEmpty() ? ctx.dossier_vignettes : attr.DossierPerePhotos;
     return dossier + "\\Photos\\P" + instance + "T.jpg";
 }

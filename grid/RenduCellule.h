@@ -63,7 +63,8 @@ namespace RenduTableur {
 RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& v);
 
 // The thumbnail of a picture field's instance: folder + "\Photos\P" + instance + "T.jpg";
-// a field naming its own pictures folder uses that one.
+// a field naming its own pictures folder uses that one; "" for a value that is not a 7-digit
+// instance number.
 QString CheminVignette(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& instance);
 
 // The stored value of a cell that shows texte with style.

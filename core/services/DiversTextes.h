@@ -78,6 +78,8 @@ struct ZoneImage {
     // The pen mode of later line drawings (10 is the not-XOR pen); printed text is never
     // combined with the picture.
     int DrawMode = 13;
+    // Width of later lines, in pixels.
+    int DrawWidth = 1;
 
     double ScaleWidth() const;
     double ScaleHeight() const;

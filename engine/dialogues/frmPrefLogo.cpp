@@ -8,7 +8,7 @@
 #include "core/Nombres.h"
 #include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
-#include "engine/dialogues/ApercuLogo.h"
+#include "engine/dialogues/ZoneLogo.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -63,7 +63,7 @@ frmPrefLogo::frmPrefLogo(ControlBD& bd, QWidget* parent) : QDialog(parent), m_bd
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(Texte(QStringLiteral("Choisir le fichier contenant votre logo en cliquant sur le dossier jaune"), this));
-    ControlPhoto = new ApercuLogo(this);
+    ControlPhoto = ZoneLogo::Cree(this);
     const QSize zone = Twips::TailleVersPixels(3975, 3975);
     ControlPhoto->setMinimumSize(zone.width(), zone.height() + 30);
     colonne->addWidget(ControlPhoto, 0, Qt::AlignHCenter);
@@ -97,7 +97,7 @@ frmPrefLogo::frmPrefLogo(ControlBD& bd, QWidget* parent) : QDialog(parent), m_bd
     colonne->addWidget(Valider, 0, Qt::AlignRight);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ControlPhoto, &ApercuLogo::Resize, this, &frmPrefLogo::CalculeAutreDimension);
+    connect(ControlPhoto, &ZoneLogo::Resize, this, &frmPrefLogo::CalculeAutreDimension);
     connect(OptionFixerL, &QRadioButton::clicked, this, &frmPrefLogo::ChoixOption);
     connect(OptionFixerH, &QRadioButton::clicked, this, &frmPrefLogo::ChoixOption);
     connect(LargLogo, &QLineEdit::textChanged, this, [this] { Change(LargLogo); });

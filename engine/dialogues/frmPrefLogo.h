@@ -1,11 +1,11 @@
 #pragma once
 // "Logo": the picture of one of the five logos (stored at once in "Params" by the picture
-// area) and its print size in centimetres, one side fixed and the other following the
+// control) and its print size in centimetres, one side fixed and the other following the
 // picture's proportions. OK stores both sizes and saves the preferences file; the close
 // box stores nothing.
 #include <QDialog>
 
-class ApercuLogo;
+class ZoneLogo;
 class ControlBD;
 class ControlBouton;
 class QLineEdit;
@@ -19,7 +19,7 @@ public:
     // path_logo: "LogoPref1" to "LogoPref5"; no_logo: 1 to 5.
     void Initialisation(const QString& path_logo, long no_logo);
 
-    ApercuLogo* ControlPhoto;
+    ZoneLogo* ControlPhoto;
     QRadioButton* OptionFixerL;
     QRadioButton* OptionFixerH;
     QLineEdit* LargLogo;

@@ -5,6 +5,7 @@
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -52,6 +53,26 @@ public:
 
 // The answerer installed for the whole test program; emptied before each test.
 RepondeurScripte& Repondeur();
+
+// Sets an environment variable for its scope, then puts it back as it was.
+class VariableEnvironnement {
+public:
+    VariableEnvironnement(const char* nom, const QByteArray& valeur)
+        : m_nom(nom), m_ancienne(qgetenv(nom)), m_existait(qEnvironmentVariableIsSet(nom)) {
+        qputenv(nom, valeur);
+    }
+    ~VariableEnvironnement() {
+        if (m_existait) qputenv(m_nom, m_ancienne);
+        else qunsetenv(m_nom);
+    }
+    VariableEnvironnement(const VariableEnvironnement&) = delete;
+    VariableEnvironnement& operator=(const VariableEnvironnement&) = delete;
+
+private:
+    const char* m_nom;
+    QByteArray m_ancienne;
+    bool m_existait;
+};
 
 // A temporary folder as a program path ("\" between parts) and as a local one.
 class DossierTemporaire {

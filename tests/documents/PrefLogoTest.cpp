@@ -1,10 +1,14 @@
 // The logo dialog: sizes shown in centimetres, one side following the picture's
-// proportions, sizes stored in pixels on OK, the picture stored by the picture area.
-#include "DialoguesFixture.h"
+// proportions, sizes stored in pixels on OK, the picture stored by the picture field.
+#include "tests/engine/dialogues/DialoguesFixture.h"
 
 #include "controls/ControlBouton.h"
-#include "engine/dialogues/ApercuLogo.h"
+#include "documents/ControlPhoto.h"
+#include "documents/ZoneLogoPhoto.h"
 #include "engine/dialogues/frmPrefLogo.h"
+#include "tests/support/Modales.h"
+
+#include <QFileDialog>
 
 #include <QImage>
 #include <QLineEdit>
@@ -19,6 +23,13 @@ protected:
     void SetUp() override {
         Dialogues::SetUp();
         bd.ChargePreferences(A());
+        // The program's picture field, as its wiring sets it.
+        ZoneLogo::FabriqueCourante() = ZoneLogoPhoto::Cree;
+        Image("Icones/logoJPG.jpg", 20, 20);
+    }
+    void TearDown() override {
+        ZoneLogo::FabriqueCourante() = nullptr;
+        Dialogues::TearDown();
     }
     // A JPEG picture of that size, as a local path.
     QString Image(const QString& relatif, int largeur, int hauteur) const {
@@ -34,6 +45,7 @@ protected:
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     }
+    static ControlPhoto& Photo(frmPrefLogo& f) { return *qobject_cast<ZoneLogoPhoto*>(f.ControlPhoto)->Photo; }
     static bool Rouge(const QLineEdit* zone) { return zone->palette().color(QPalette::Base) == QColor(255, 0, 0); }
 };
 
@@ -142,14 +154,22 @@ TEST_F(PrefLogo, AChosenPictureReplacesTheOldOnesAtOnce) {
     frmPrefLogo f(bd);
     Ouvre(f, 5);
     f.LargLogo->setText("3");
-    const QString choisie = Image("ailleurs/Logo Maison.JPG", 90, 30);
-    ASSERT_TRUE(f.ControlPhoto->PrendFichier(choisie));
-    EXPECT_EQ(Fichiers("Params"), QStringList{"LogoPref5.jpg"});
+    const QString choisie = Image("ailleurs/Logo Maison.jpg", 90, 30);
+    QuandModale<QFileDialog>(nullptr, [choisie](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Choisir une image (JPG)");
+        d.selectFile(choisie);
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    // A logo is stored as chosen, without the question.
+    Photo(f).Choisir_Click();
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    EXPECT_EQ(Fichiers("Params"), (QStringList{"LogoPref5.jpg", "LogoPref5T.jpg"}));
     EXPECT_DOUBLE_EQ(f.ControlPhoto->GetRapportHL(), 1.0 / 3.0);
     // The dependent size follows the new proportions.
     EXPECT_EQ(f.HautLogo->text(), "1,0");
 
-    f.ControlPhoto->SupprimeImage();
+    Repondeur().Repondra(Plateforme::Reponse::Oui);
+    Photo(f).Effacer_Click();
     EXPECT_TRUE(Fichiers("Params").isEmpty());
     EXPECT_EQ(f.HautLogo->text(), "0");
     // Only the size waits for OK: nothing was saved.
