@@ -12,6 +12,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "engine/ControlBD.h"
+#include "exchange/ExportMetre.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
@@ -189,6 +190,7 @@ void Installe() {
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
+    ExportMetre::Installe();
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
@@ -199,6 +201,7 @@ void Retire() {
     G_FonctionsTableur().Graphiques = nullptr;
     G_FenetresPrincipales().Statistiques = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
+    ExportMetre::Retire();
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }
