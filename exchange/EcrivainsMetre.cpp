@@ -293,7 +293,7 @@ Sortie TexteOpenEntreprise(const ProjetMetre& p, int somme, const QString& socie
         if (!a.ref.isEmpty())
             lignes << Ligne(tete + QStringList{"", "", "", a.ref, a.design, TexteQuantite(a.qte), a.unite, "*cpt"}, PV);
         else
-            lignes << Ligne(tete + QStringList{a.design, "O", "N", "", "", "", "", "", "*cpt"}, PV);
+            lignes << Ligne(tete + QStringList{a.design, "O", "N", "", "", "", "", "*cpt"}, PV);
     }
     return Un(lignes);
 }

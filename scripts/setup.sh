@@ -16,6 +16,8 @@ PAQUETS=(
   cups-client xdg-utils sqlite3 poppler-utils
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
+  # The take-off XML export read back by a strict XML reader.
+  libxml2-utils
 )
 
 manquants=()
