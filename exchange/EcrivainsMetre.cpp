@@ -89,6 +89,25 @@ private:
     QString m_chapitre;
 };
 
+using Ajout = void (*)(CollectionExport&, int, const QString&, const QString&, const QString&, const QString&,
+                      const QString&, const QString&, const QString&, const QString&);
+
+// The article rows with the chapter of their drawing, and the chapters in the order they
+// are met; a row without reference brings its chapter only when asked.
+void LitParChapitre(const ProjetMetre& p, int somme, Ajout ajoute, bool chapitre_sans_reference, CollectionExport& c,
+                    CollectionExport& chapitres) {
+    ChapitreDessin dessin;
+    for (int n = 0; n < 10; ++n)
+        for (const QString& l : p.Articles(n)) {
+            const QString chapitre = dessin.Chapitre(p, n, l);
+            const QString ref = Nettoie(p.Cellule(l, "Reference"));
+            if (ref.isEmpty() && !chapitre_sans_reference) continue;
+            ajoute(c, somme, chapitre, ref, Nettoie(p.Cellule(l, "Designation")), Nettoie(p.Cellule(l, "Couleur")),
+                   p.Cellule(l, "Qte"), p.Cellule(l, "UniteBis"), p.Cellule(l, "PA"), p.Cellule(l, "PU"));
+            AjouteChapitreExport(chapitres, chapitre);
+        }
+}
+
 // The lines chapter after chapter; a chapter spelt in another case goes with the first
 // spelling, so every line is written once.
 template <typename F>
@@ -170,17 +189,7 @@ Sortie TexteAlfagec(const ProjetMetre& p, int somme) {
 Sortie TexteEvolubat(const ProjetMetre& p, int somme) {
     if (!p.erreur.isEmpty()) return Refus(p.erreur);
     CollectionExport c, chapitres;
-    ChapitreDessin dessin;
-    for (int n = 0; n < 10; ++n)
-        for (const QString& l : p.Articles(n)) {
-            const QString chapitre = dessin.Chapitre(p, n, l);
-            const QString ref = Nettoie(p.Cellule(l, "Reference"));
-            if (ref.isEmpty()) continue;
-            AjouteArticleExport(c, somme, chapitre, ref, Nettoie(p.Cellule(l, "Designation")),
-                                Nettoie(p.Cellule(l, "Couleur")), p.Cellule(l, "Qte"), p.Cellule(l, "UniteBis"),
-                                p.Cellule(l, "PA"), p.Cellule(l, "PU"));
-            AjouteChapitreExport(chapitres, chapitre);
-        }
+    LitParChapitre(p, somme, &AjouteArticleExport, false, c, chapitres);
     return Un(ParChapitre(chapitres, c, [](ClassUnArticleExport& a) {
         a.qte = ArrondiSup(a.qte);
         return Ligne({a.ref, a.design, a.Couleur, TexteQuantite(a.qte), a.unite, a.chapitre}, PV);
@@ -190,16 +199,7 @@ Sortie TexteEvolubat(const ProjetMetre& p, int somme) {
 Sortie TexteUnionMateriaux(const ProjetMetre& p, int somme) {
     if (!p.erreur.isEmpty()) return Refus(p.erreur);
     CollectionExport c, chapitres;
-    ChapitreDessin dessin;
-    for (int n = 0; n < 10; ++n)
-        for (const QString& l : p.Articles(n)) {
-            const QString chapitre = dessin.Chapitre(p, n, l);
-            AjouteArticleExportParRef(c, somme, chapitre, Nettoie(p.Cellule(l, "Reference")),
-                                      Nettoie(p.Cellule(l, "Designation")), Nettoie(p.Cellule(l, "Couleur")),
-                                      p.Cellule(l, "Qte"), p.Cellule(l, "UniteBis"), p.Cellule(l, "PA"),
-                                      p.Cellule(l, "PU"));
-            AjouteChapitreExport(chapitres, chapitre);
-        }
+    LitParChapitre(p, somme, &AjouteArticleExportParRef, true, c, chapitres);
     const auto ligne = [](const ClassUnArticleExport& a) {
         return Ligne({a.chapitre, a.ref, a.design, TexteQuantite(a.qte), a.unite}, PV);
     };

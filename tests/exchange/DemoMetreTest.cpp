@@ -5,15 +5,11 @@
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
-#include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
-#include "core/services/MultiUser.h"
-#include "core/services/mot_de_passe.h"
-#include "engine/ControlBD.h"
+#include "tests/support/DemoChargee.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -27,29 +23,16 @@ namespace {
 const QString Reglages = QStringLiteral("PATH_EXPORT\t%1\r\nOPEN_ENTREPRISE\t01\t02\tDEV\r\n"
                                         "COLONNES\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\r\n");
 
-class DemoMetre : public ::testing::Test {
+class DemoMetre : public DemoChargee {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
-        e.G_AppPath = dossier.Programme();
-        MultiUser::G_Utilisateur = "DEFAUT";
-        QDir(dossier.Local()).mkpath("DEFAUT");
-        mot_de_passe::VideCache();
-        bd.ChargeSchemaBD(*appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
-        for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
+        DemoChargee::SetUp();
         e.ControlBD = &bd;
         projets = tables.Item("ProjetsMetres");
         for (const QString& l : bd.GetContenuUneBD(dossier.Programme() + "\\" + projets->NomFichier, *projets, true)
                                     .split("\r\n"))
             if (l.startsWith("0000001\t")) valeurs = l;
         ASSERT_FALSE(valeurs.isEmpty());
-    }
-    void TearDown() override {
-        for (const auto& t : tables) e.G_ListeTables.Remove(t->NomTable);
-        e.ControlBD = nullptr;
-        e.G_AppPath = chemin_avant;
-        MultiUser::G_Utilisateur = utilisateur;
-        mot_de_passe::VideCache();
     }
     // The export folder of a code, with the fixed settings.
     QString Dossier(const QString& nom) {
@@ -64,13 +47,6 @@ protected:
     }
     QByteArray Ecrit(const QString& chemin) const { return Disque::LitOctets(chemin).value_or("<absent>"); }
 
-    EtatApplication& e = G_frmMain();
-    const QString chemin_avant = e.G_AppPath;
-    const QString utilisateur = MultiUser::G_Utilisateur;
-    DossierTemporaire dossier;
-    std::shared_ptr<ClassApplication> appli = std::make_shared<ClassApplication>();
-    Collection<std::shared_ptr<ClassTable>> tables;
-    ControlBD bd;
     std::shared_ptr<ClassTable> projets;
     QString valeurs;
 };
