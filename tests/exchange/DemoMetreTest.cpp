@@ -2,11 +2,14 @@
 // compared byte for byte with the one laid out by hand; the dialog's checks and settings.
 #include "exchange/frmExportMetre.h"
 
+#include "controls/frmChoixDossier.h"
+
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
 #include "tests/support/DemoChargee.h"
+#include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -233,6 +236,27 @@ TEST_F(DemoMetre, EachCodeShowsItsOwnParts) {
                       (QStringList{"01", "02", "DEV"}));
         }
     }
+}
+
+// "Parcourir": the picker opens on the typed folder; "Annuler" keeps it, "OK" takes the chosen one.
+TEST_F(DemoMetre, BrowseOpensTheFolderPicker) {
+    frmExportMetre f;
+    f.Initialisation(projets, valeurs, "CSV1");
+    f.PathDossier->setText("C:\\avant");
+    QString ouvert;
+    QuandModale<frmChoixDossier>(&f, [&](frmChoixDossier& c) {
+        ouvert = c.G_DossierChoisi;
+        c.reject();
+    });
+    f.Parcourir_Click();
+    EXPECT_EQ(ouvert, "C:\\avant");
+    EXPECT_EQ(f.PathDossier->text(), "C:\\avant");
+    QuandModale<frmChoixDossier>(&f, [&](frmChoixDossier& c) {
+        c.G_DossierChoisi = dossier.Programme();
+        c.accept();
+    });
+    f.Parcourir_Click();
+    EXPECT_EQ(f.PathDossier->text(), dossier.Programme());
 }
 
 } // namespace

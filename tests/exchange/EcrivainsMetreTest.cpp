@@ -251,3 +251,29 @@ TEST(EcrivainsSansTable, AMissingArticleTableIsTold) {
 }
 
 } // namespace
+
+namespace {
+
+// A write that fails keeps the old files and says so; no "Export terminé".
+TEST_F(Ecrivains, AFailedWriteKeepsTheOldFiles) {
+    for (int i = 0; i < 40; ++i) p.Ajoute(0, {"", "REF" + QString::number(i), "Désignation assez longue", "", "1", "U", "", ""});
+    DossierTemporaire dossier;
+    const QString cible = dossier.Programme() + "\\projet.csv";
+    ASSERT_TRUE(Disque::EcritTexte(cible, "ancien\r\n"));
+    for (const char* nom : {"CDEENTPF.TXT", "CDELGNPF.TXT", "LGNCOMPF.TXT"})
+        ASSERT_TRUE(Disque::EcritTexte(dossier.Programme() + "\\" + nom, "ancien\r\n"));
+    {
+        LimiteTailleFichiers limite(600);
+        GeneMetreDistel(p.Valeurs(), *p.table, cible, 0);
+        GeneMetreToutFaire(p.Valeurs(), *p.table, dossier.Programme() + "\\");
+    }
+    EXPECT_EQ(Repondeur().Textes(), (QStringList{"Erreur lors de l'écriture du fichier: " + cible,
+                                                 "Erreur lors de l'écriture du fichier: " + dossier.Programme() +
+                                                     "\\CDELGNPF.TXT"}));
+    EXPECT_EQ(Disque::LitTexte(cible).value_or(""), "ancien\r\n");
+    for (const char* nom : {"CDEENTPF.TXT", "CDELGNPF.TXT", "LGNCOMPF.TXT"})
+        EXPECT_EQ(Disque::LitTexte(dossier.Programme() + "\\" + nom).value_or(""), "ancien\r\n") << nom;
+    EXPECT_EQ(Disque::Liste(dossier.Programme()).size(), 4);
+}
+
+} // namespace
