@@ -5,6 +5,7 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "exchange/ExportSpecifique.h"
+#include "tests/support/TableEssai.h"
 
 #include <QMap>
 #include <QStringList>
@@ -13,20 +14,11 @@
 namespace MetreEssai {
 
 inline std::shared_ptr<ClassTable> Table(const QString& nom, const QStringList& champs) {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = nom;
-    t->CreerCleInterne();
-    for (const QString& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c;
-        a->TypeAttr = c.startsWith("Articles")       ? QStringLiteral("TABLO:UnArticleDevisMetre")
-                      : c.startsWith("ListeDessins") ? QStringLiteral("TABLO:UnDessinPlan")
-                                                     : QStringLiteral("CHAINE");
-        a->DansExportGene = true;
-        a->indice = short(t->ListeAttribut.Count() + 1);
-        t->ListeAttribut.Add(a, c);
-    }
-    return t;
+    return TableEssai(nom, champs, [](const QString& c) {
+        return c.startsWith("Articles")       ? QStringLiteral("TABLO:UnArticleDevisMetre")
+               : c.startsWith("ListeDessins") ? QStringLiteral("TABLO:UnDessinPlan")
+                                              : QStringLiteral("CHAINE");
+    });
 }
 
 // One article row: drawing, reference, designation, colour, quantity, unit, purchase and

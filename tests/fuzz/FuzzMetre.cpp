@@ -6,24 +6,16 @@
 #include "exchange/ExportMetre.h"
 #include "exchange/ExportSpecifique.h"
 #include "tests/fuzz/SupportFuzz.h"
+#include "tests/support/TableEssai.h"
 
 #include <memory>
 
 namespace {
 
 std::shared_ptr<ClassTable> Table(const QString& nom, const QStringList& champs) {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = nom;
-    t->CreerCleInterne();
-    for (const QString& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c;
-        a->TypeAttr = c.startsWith("Articles") || c.startsWith("ListeDessins") ? "TABLO:x" : "CHAINE";
-        a->DansExportGene = true;
-        a->indice = short(t->ListeAttribut.Count() + 1);
-        t->ListeAttribut.Add(a, c);
-    }
-    return t;
+    return TableEssai(nom, champs, [](const QString& c) {
+        return c.startsWith("Articles") || c.startsWith("ListeDessins") ? "TABLO:x" : "CHAINE";
+    });
 }
 
 // The project table of the demo's take-off projects, and the tables of its sub-tables.
