@@ -15,6 +15,7 @@
 #include "documents/frmEditPhoto.h"
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ZoneLogo.h"
+#include "exchange/ExportMetre.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
@@ -196,6 +197,7 @@ void Installe() {
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     ZoneLogo::FabriqueCourante() = ZoneLogoPhoto::Cree;
+    ExportMetre::Installe();
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
@@ -207,6 +209,7 @@ void Retire() {
     G_FenetresPrincipales().Statistiques = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     ZoneLogo::FabriqueCourante() = nullptr;
+    ExportMetre::Retire();
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "app/frmAbout.h"
 
-#include "app/SiteFabricant.h"
+#include "controls/SiteFabricant.h"
 #include "app/VersionProgramme.h"
 #include "core/services/Look.h"
 #include "core/modele/ClassApplication.h"

@@ -1,6 +1,6 @@
 #include "app/frmLogin.h"
 
-#include "app/SiteFabricant.h"
+#include "controls/SiteFabricant.h"
 #include "controls/ControlBouton.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"

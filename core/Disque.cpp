@@ -167,6 +167,10 @@ QString Programme(const QString& cheminLocal) {
 bool Existe(const QString& chemin) { return !chemin.isEmpty() && QFileInfo::exists(Local(chemin)); }
 bool EstFichier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isFile(); }
 bool EstDossier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isDir(); }
+bool LectureSeule(const QString& chemin) {
+    const QFileInfo fi(Local(chemin));
+    return fi.exists() && !(fi.permissions() & QFileDevice::WriteOwner);
+}
 
 qint64 Taille(const QString& chemin) {
     const QFileInfo fi(Local(chemin));

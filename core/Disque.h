@@ -20,6 +20,8 @@ QString Programme(const QString& cheminLocal);
 bool Existe(const QString& chemin);
 bool EstFichier(const QString& chemin);
 bool EstDossier(const QString& chemin);
+// A file its owner may not write (the read-only attribute of other systems).
+bool LectureSeule(const QString& chemin);
 qint64 Taille(const QString& chemin);  // -1 when absent
 QDateTime DateModification(const QString& chemin);
 bool FixeDateModification(const QString& chemin, const QDateTime& date);

@@ -12,7 +12,7 @@ SECONDES=${1:-60}
 RACINE=$PWD
 ARBRE=${QV_FUZZ_ARBRE:-$RACINE/build-fuzz}
 TACHES=${QV_FUZZ_TACHES:-$(nproc)}
-CIBLES=(chargement fichier_table formules nombres_dates utilisateurs_filtres)
+CIBLES=(chargement fichier_table formules metre nombres_dates utilisateurs_filtres)
 
 scripts/setup.sh
 lanceur=()
@@ -39,6 +39,8 @@ graines() {
         < <(find tests/fixtures -type f -size -64k -print0)
       ;;
     utilisateurs_filtres) cp demo/password.dat "$dossier"/password.dat ;;
+    metre) { printf 'PATH_EXPORT\tC:\\exports\r\nCOLONNES\t1\t0\t1\r\n\n---\n'; sed -n 2p demo/Donnees/ProjetsMetres.txt; } \
+      >"$dossier"/projet ;;
   esac
 }
 

@@ -18,6 +18,8 @@ PAQUETS=(
   qt6-pdf-dev
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
+  # The take-off XML export read back by a strict XML reader.
+  libxml2-utils
 )
 
 manquants=()

@@ -1,4 +1,4 @@
-#include "app/SiteFabricant.h"
+#include "controls/SiteFabricant.h"
 #include "app/frmLogin.h"
 #include "core/modele/ClassApplication.h"
 #include "platform/Processus.h"

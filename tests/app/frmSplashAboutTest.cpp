@@ -1,4 +1,4 @@
-#include "app/SiteFabricant.h"
+#include "controls/SiteFabricant.h"
 #include "app/VersionProgramme.h"
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"

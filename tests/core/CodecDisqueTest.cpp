@@ -96,3 +96,14 @@ TEST(Disque, ShortWriteKeepsTheOldFile) {
     EXPECT_EQ(QDir(d.Local()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"copie.txt", "grande.txt", "table.txt"}));
 }
+
+TEST(Disque, AFileItsOwnerMayNotWriteIsReadOnly) {
+    DossierTemporaire d;
+    const QString f = d.Programme() + "\\a.txt";
+    EXPECT_FALSE(Disque::LectureSeule(f));
+    ASSERT_TRUE(Disque::EcritTexte(f, "x"));
+    EXPECT_FALSE(Disque::LectureSeule(f));
+    QFile::setPermissions(Disque::Local(f), QFileDevice::ReadOwner);
+    EXPECT_TRUE(Disque::LectureSeule(f));
+    EXPECT_TRUE(Disque::LectureSeule(d.Programme() + "\\A.TXT"));
+}

@@ -8,20 +8,12 @@
 #include "engine/ControlBD.h"
 #include "platform/FinProgramme.h"
 #include "tests/fuzz/SupportFuzz.h"
+#include "tests/support/TableEssai.h"
 
 namespace {
 
 std::shared_ptr<ClassTable> Table(const QString& nom, const QStringList& champs) {
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = nom;
-    t->CreerCleInterne();
-    for (const QString& c : champs) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Nom = c;
-        a->TypeAttr = c == "Lignes" ? "TABLO" : "CHAINE";
-        a->indice = short(t->ListeAttribut.Count() + 1);
-        t->ListeAttribut.Add(a, c);
-    }
+    auto t = TableEssai(nom, champs, [](const QString& c) { return c == "Lignes" ? "TABLO" : "CHAINE"; });
     t->ModeEcriture = true;
     return t;
 }

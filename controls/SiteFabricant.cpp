@@ -1,4 +1,4 @@
-#include "app/SiteFabricant.h"
+#include "controls/SiteFabricant.h"
 
 #include "core/DiversChemins.h"
 #include "core/services/DiversParametres.h"

@@ -1,0 +1,363 @@
+#include "exchange/ExportSpecifique.h"
+
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/Nombres.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversParametres.h"
+#include "core/services/DiversTextes.h"
+#include "engine/ControlBD.h"
+#include "platform/Messages.h"
+
+#include <cmath>
+
+namespace ExportSpecifique {
+
+namespace {
+
+constexpr double Million = 1e6;
+// Beyond this the millionths no longer fit a 64-bit count.
+constexpr double LimiteMillioniemes = 9e12;
+
+const QString FinLigne = QStringLiteral("\r\n");
+
+ControlBD& BD() {
+    static ControlBD local;
+    ControlBD* bd = G_frmMain().ControlBD;
+    return bd ? *bd : local;
+}
+
+std::shared_ptr<ClassTable> Table(const QString& nom, QString& erreur) {
+    if (const auto* t = G_frmMain().G_ListeTables.Find(nom)) return *t;
+    if (erreur.isEmpty()) erreur = QStringLiteral("Erreur: la table ") + nom + QStringLiteral(" n'existe pas !");
+    return nullptr;
+}
+
+QStringList LignesLues(const QString& valeur, ClassTable* table) {
+    if (!table) return {};
+    QStringList lignes = BD().GetContenuUnChampTablo(valeur, *table).split(FinLigne);
+    lignes.removeFirst();
+    return lignes;
+}
+
+ClassUnArticleExport Nouvelle(const QString& chapitre, const QString& ref, const QString& design,
+                              const QString& couleur, const QString& qte, const QString& unite, const QString& pa,
+                              const QString& pu) {
+    ClassUnArticleExport a;
+    a.chapitre = chapitre;
+    a.ref = ref;
+    a.design = design;
+    a.Couleur = couleur;
+    a.qte = LitNombre(qte);
+    a.unite = unite;
+    a.PA = pa;
+    a.PU = pu;
+    return a;
+}
+
+// Adds the quantity to the line filed under the key, or files a new one there; true when
+// the key was found.
+bool SommeSous(CollectionExport& c, const QString& cle, const QString& qte) {
+    ClassUnArticleExport* a = c.Find(cle);
+    if (!a) return false;
+    bool ok = false;
+    const double v = LitNombre(qte, &ok);
+    if (ok) a->qte = Somme(a->qte, v);
+    return true;
+}
+
+} // namespace
+
+double LitNombre(const QString& texte, bool* ok) {
+    bool lu = false;
+    const double v = Nombres::Lit(texte, &lu);
+    if (ok) *ok = lu && std::isfinite(v);
+    return lu && std::isfinite(v) ? v : 0;
+}
+
+double Somme(double a, double b) {
+    if (std::fabs(a) >= LimiteMillioniemes || std::fabs(b) >= LimiteMillioniemes) return a + b;
+    return double(std::llround(a * Million) + std::llround(b * Million)) / Million;
+}
+
+double ArrondiSup(double q) {
+    if (std::fabs(q) >= LimiteMillioniemes) return std::trunc(q) < q ? std::trunc(q) + 1 : q;
+    const long long m = std::llround(q * Million);
+    const long long entier = m / 1000000;
+    if (m > 0 && m % 1000000 != 0) return double(entier + 1);
+    return double(m) / Million;
+}
+
+QString TexteQuantite(double q) { return Nombres::Format(q).replace(QLatin1Char(','), QLatin1Char('.')); }
+
+QString Nettoie(const QString& texte) { return Divers::RetireBalisesStyle(texte).replace(';', ','); }
+
+QString Ligne(const QStringList& champs, QChar separateur) {
+    const QChar remplacant = separateur == QLatin1Char('|') ? QLatin1Char('/') : QLatin1Char(',');
+    QStringList propres;
+    propres.reserve(champs.size());
+    for (QString c : champs) propres << c.replace(separateur, remplacant);
+    return propres.join(separateur);
+}
+
+QString CadreTexte(const QString& texte, int largeur, const QString& cote) {
+    if (cote == QLatin1String("G")) return texte.left(largeur).leftJustified(largeur, ' ');
+    return texte.right(largeur).rightJustified(largeur, ' ');
+}
+
+void AjouteArticleExport(CollectionExport& c, int somme, const QString& chapitre, const QString& ref,
+                         const QString& design, const QString& couleur, const QString& qte, const QString& unite,
+                         const QString& pa, const QString& pu) {
+    const ClassUnArticleExport a = Nouvelle(chapitre, ref, design, couleur, qte, unite, pa, pu);
+    if (!somme) {
+        c.Add(a);
+        return;
+    }
+    const QString cle = chapitre + '-' + ref + '-' + unite;
+    if (!SommeSous(c, cle, qte)) c.Add(a, cle);
+}
+
+void AjouteArticleExportParRef(CollectionExport& c, int somme, const QString& chapitre, const QString& ref,
+                               const QString& design, const QString& couleur, const QString& qte,
+                               const QString& unite, const QString& pa, const QString& pu) {
+    if (ref.isEmpty()) return;
+    if (!somme) {
+        c.Add(Nouvelle(chapitre, ref, design, couleur, qte, unite, pa, pu));
+        return;
+    }
+    const QString cle = ref + '-' + unite;
+    if (!SommeSous(c, cle, qte)) c.Add(Nouvelle(QString(), ref, design, couleur, qte, unite, pa, pu), cle);
+}
+
+void AjouteArticleExportSansChapitre(CollectionExport& c, int somme, const QString& ref, const QString& design,
+                                     const QString& qte, const QString& unite, const QString& pa, const QString& pu) {
+    const ClassUnArticleExport a = Nouvelle(QString(), ref, design, QString(), qte, unite, pa, pu);
+    if (!somme) {
+        c.Add(a);
+        return;
+    }
+    const QString cle = ref + '-' + unite;
+    if (!SommeSous(c, cle, qte)) c.Add(a, cle);
+}
+
+void AjouteArticleExportAvecDessin(CollectionExport& c, int somme, const QString& dessin, const QString& ref,
+                                   const QString& design, const QString& qte, const QString& unite, const QString& pa,
+                                   const QString& pu) {
+    ClassUnArticleExport a = Nouvelle(QString(), ref, design, QString(), qte, unite, pa, pu);
+    if (!somme) {
+        a.dessin = dessin;
+        c.Add(a);
+        return;
+    }
+    const QString cle = ref + '-' + unite;
+    if (!SommeSous(c, cle, qte)) c.Add(a, cle);
+}
+
+void AjouteArticleExportAvecCommentaire(CollectionExport& c, int somme, const QString& ref, const QString& code_comm,
+                                        const QString& commentaire, const QString& design, const QString& qte) {
+    ClassUnArticleExport a;
+    a.ref = ref;
+    a.code_comm = code_comm;
+    a.Commentaire = commentaire;
+    a.design = design;
+    a.qte = LitNombre(qte);
+    if (!somme) {
+        c.Add(a);
+        return;
+    }
+    if (ref.isEmpty()) return;
+    if (!SommeSous(c, ref, qte)) c.Add(a, ref);
+}
+
+void AjouteArticleExportParRefSeule(CollectionExport& c, int somme, const QString& ref, const QString& design,
+                                    double qte_milliemes, const QString& pu, const QString& unite) {
+    ClassUnArticleExport a;
+    a.ref = ref;
+    a.design = design;
+    a.PU = pu;
+    a.unite = unite;
+    a.qte = qte_milliemes;
+    if (!somme) {
+        c.Add(a);
+        return;
+    }
+    if (ClassUnArticleExport* deja = c.Find(ref)) deja->qte += qte_milliemes;
+    else c.Add(a, ref);
+}
+
+void AjouteChapitreExport(CollectionExport& chapitres, const QString& chapitre) {
+    // The empty chapter is a chapter of its own; its key cannot be empty.
+    const QString cle = QStringLiteral("#") + chapitre;
+    if (chapitres.Contains(cle)) return;
+    ClassUnArticleExport a;
+    a.chapitre = chapitre;
+    chapitres.Add(a, cle);
+}
+
+ProjetMetre::ProjetMetre(const ClassTable& table, const QString& valeurs, bool avec_dessins)
+    : m_table(table), m_valeurs(valeurs) {
+    m_articles = Table(QStringLiteral("UnArticleDevisMetre"), erreur);
+    if (avec_dessins) m_dessins = Table(QStringLiteral("UnDessinPlan"), erreur);
+    if (!erreur.isEmpty()) return;
+    for (int n = 0; n < 10; ++n) {
+        m_lignes[n] = LignesLues(Valeur(NomArticles(n)), m_articles.get());
+        if (avec_dessins) m_lignes_dessins[n] = LignesLues(Valeur(NomDessins(n)), m_dessins.get());
+    }
+}
+
+QString ProjetMetre::NomArticles(int n) {
+    return n == 9 ? QStringLiteral("Articles010") : QStringLiteral("Articles") + QString::number(n + 1);
+}
+
+QString ProjetMetre::NomDessins(int n) {
+    return n == 9 ? QStringLiteral("ListeDessins010") : QStringLiteral("ListeDessins") + QString::number(n + 1);
+}
+
+QString ProjetMetre::Valeur(const QString& nom) const { return BD().GetValAttrDansListeStr(m_table, m_valeurs, nom); }
+
+QStringList ProjetMetre::Articles(int n) const { return m_lignes.at(n); }
+
+QStringList ProjetMetre::Dessins(int n) const { return m_lignes_dessins.at(n); }
+
+QStringList ProjetMetre::TousArticles() const {
+    QStringList toutes;
+    for (const QStringList& l : m_lignes) toutes += l;
+    return toutes;
+}
+
+QString ProjetMetre::Cellule(const QString& ligne, const QString& nom) const {
+    return m_articles ? BD().GetValAttrDansListeStr(*m_articles, ligne, nom) : nom;
+}
+
+QString ProjetMetre::CelluleDessin(const QString& ligne, const QString& nom) const {
+    return m_dessins ? BD().GetValAttrDansListeStr(*m_dessins, ligne, nom) : nom;
+}
+
+bool Ecrit(const QString& chemin, const Sortie& s) {
+    if (!s.erreur.isEmpty()) {
+        Plateforme::MsgBox(s.erreur, Plateforme::Boutons::OK);
+        return false;
+    }
+    if (s.fichiers.size() == 1 && s.fichiers.at(0).nom.isEmpty()) {
+        if (!Divers::EcritFichierTexte(s.fichiers.at(0).texte, chemin)) return false;
+    } else {
+        // Every file written aside first; the old ones are replaced only once all are there.
+        QStringList ecrits;
+        const auto echec = [&](const QString& fichier) {
+            for (const QString& t : ecrits) Disque::Supprime(t);
+            Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier: ") + fichier,
+                               Plateforme::Boutons::OK);
+            return false;
+        };
+        for (const Fichier& f : s.fichiers) {
+            const QString temporaire = chemin + QStringLiteral("~") + f.nom;
+            if (!Disque::EcritTexte(temporaire, f.texte)) return echec(chemin + f.nom);
+            ecrits << temporaire;
+        }
+        for (qsizetype i = 0; i < s.fichiers.size(); ++i)
+            if (!Disque::Renomme(ecrits.at(i), chemin + s.fichiers.at(i).nom)) return echec(chemin + s.fichiers.at(i).nom);
+    }
+    Plateforme::MsgBox(QStringLiteral("Export terminé"), Plateforme::Boutons::OK, QStringLiteral("Confirmation"));
+    return true;
+}
+
+} // namespace ExportSpecifique
+
+namespace ExportSpecifique {
+
+namespace {
+
+// A target that the user may not replace (a read-only file, as one held by its reader).
+bool Remplacable(const QString& chemin) { return !Disque::Existe(chemin) || !Disque::LectureSeule(chemin); }
+
+bool RefuseRemplacement(const QString& chemin) {
+    if (Remplacable(chemin)) return false;
+    Plateforme::MsgBox(QStringLiteral("Erreur lors du remplacement du fichier...\r\nVérifier qu'il n'est pas actuellement "
+                                      "ouvert."),
+                       Plateforme::Boutons::OK);
+    return true;
+}
+
+} // namespace
+
+void GeneMetreCSV1(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme,
+                   const std::array<int, 16>& colonnes) {
+    Ecrit(chemin, TexteCSV1(ProjetMetre(table, valeurs), somme, colonnes));
+}
+
+void GeneMetreAlfagec(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteAlfagec(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreEvolubat(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteEvolubat(ProjetMetre(table, valeurs, true), somme));
+}
+
+void GeneMetreUnionMateriaux(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteUnionMateriaux(ProjetMetre(table, valeurs, true), somme));
+}
+
+void GeneMetreRubis(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    if (!RefuseRemplacement(chemin)) Ecrit(chemin, TexteRubis(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreRubisV2(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    if (!RefuseRemplacement(chemin)) Ecrit(chemin, TexteRubisV2(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreSefor(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    if (!RefuseRemplacement(chemin)) Ecrit(chemin, TexteSefor(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreDistel(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteDistel(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreGesi(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteGesi(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreOpenEntreprise(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme,
+                             const QString& societe, const QString& agence, const QString& type) {
+    Ecrit(chemin, TexteOpenEntreprise(ProjetMetre(table, valeurs), somme, societe, agence, type));
+}
+
+void GeneMetreOpenPro(const QString& valeurs, const ClassTable& table, const QString& chemin) {
+    Ecrit(chemin, TexteOpenPro(ProjetMetre(table, valeurs)));
+}
+
+void GeneMetreCCL(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteCCL(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreWinnmat(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteWinnmat(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreSesame(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
+    Ecrit(chemin, TexteSesame(ProjetMetre(table, valeurs), somme));
+}
+
+void GeneMetreToutFaire(const QString& valeurs, const ClassTable& table, const QString& dossier) {
+    Ecrit(dossier, TexteToutFaire(ProjetMetre(table, valeurs)));
+}
+
+void GeneMetreBatappli(const QString& valeurs, const ClassTable& table, const QString& chemin) {
+    const Sortie s = TexteBatappli(ProjetMetre(table, valeurs));
+    if (!s.erreur.isEmpty()) {
+        Ecrit(chemin, s);
+        return;
+    }
+    if (!Divers::EcritFichierTexte(s.fichiers.at(0).texte, chemin)) return;
+    if (Disque::EstFichier(chemin))
+        Plateforme::MsgBox(QStringLiteral("Export terminé"), Plateforme::Boutons::OK, QStringLiteral("Confirmation"));
+    else
+        Plateforme::MsgBox(QStringLiteral("Impossible d'écrire le fichier !.. Vérifier que vous avez bien les droits."),
+                           Plateforme::Boutons::OK);
+}
+
+void GeneMetreGene(const QString& valeurs, const ClassTable& table, const QString& chemin) {
+    Ecrit(chemin, TexteGene(table, valeurs));
+}
+
+} // namespace ExportSpecifique

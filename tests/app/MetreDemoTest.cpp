@@ -1,0 +1,100 @@
+// The demo edition run as the program: the take-off project selected in its grid and
+// exported from the tool bar's functions, as a user does.
+#include "controls/ControlMenuBar.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "exchange/frmExportMetre.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MetreDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        QDir(appli.Local()).mkpath("exports");
+        appli.Ecrit("params_metre.dat", Codec::VersAnsi("PATH_EXPORT\t" + Exports() +
+                                                       "\r\nOPEN_ENTREPRISE\t01\t02\tDEV\r\n"));
+    }
+    QString Exports() const { return appli.Programme() + "\\exports"; }
+
+    // Selects the grid rows of these project numbers.
+    static void Selectionne(ControlTableur& t, const QStringList& projets) {
+        const int colonne = t.G_Table->ListeAttribut.Item("NoDocument")->indice;
+        QString mode = "CLICK";
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (projets.contains(t.FlexGrid->TextMatrix(r, colonne))) {
+                t.FlexGrid->SetRow(r);
+                t.SelectLigneClick(mode);
+                mode = "CTRL";
+            }
+    }
+    // Clicks the function of the tool bar that runs this command.
+    static void Clique(ControlTableur& t, const QString& commande) {
+        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+            for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons)
+                if (s.tag_bouton == commande) {
+                    emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, t.MenuXP->Bouton(i).Cle);
+                    return;
+                }
+        ADD_FAILURE() << "no function " << commande.toStdString();
+    }
+};
+
+TEST_F(MetreDemo, TheSelectedProjectIsExportedFromTheToolBar) {
+    QStringList vus;
+    QString dossier_vu;
+    bool colonnes = false, open_entreprise = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  ControlTableur& t = *m.ControlTableur1;
+                  Selectionne(t, {"DV0001234"});
+                  for (int fois = 0; fois < 2; ++fois) {
+                      QObject contexte;
+                      QuandModale<frmExportMetre>(&contexte, [&](frmExportMetre& f) {
+                          dossier_vu = f.PathDossier->text();
+                          vus << f.NomFichier->text();
+                          colonnes = f.FrameColonnes->isVisible();
+                          f.Colonnes.at(0)->setChecked(false);
+                          f.Generer->click();
+                      });
+                      Clique(t, "EXPORT_METRE_CSV1");
+                  }
+                  QObject contexte;
+                  QuandModale<frmExportMetre>(&contexte, [&](frmExportMetre& f) {
+                      open_entreprise = f.FrameOpenEntreprise->isVisible() && !f.FrameColonnes->isVisible();
+                      f.reject();
+                  });
+                  Clique(t, "EXPORT_METRE_OPENENTREPRISE");
+
+                  Selectionne(t, {"DV0001234", "DV0001235"});
+                  Clique(t, "EXPORT_METRE_CSV1");
+              }),
+              0);
+    EXPECT_EQ(dossier_vu, Exports());
+    EXPECT_EQ(vus, (QStringList{"Dupont-Martin-DV0001234.csv", "Dupont-Martin-DV0001234.csv"}));
+    EXPECT_TRUE(colonnes);
+    EXPECT_TRUE(open_entreprise);
+    EXPECT_EQ(Repondeur().Textes(),
+              (QStringList{"Export terminé", "Le fichier existe déjà.. Voulez-vous le remplacer ?", "Export terminé",
+                           "Veuillez préalablement choisir un projet (un seul) à exporter."}));
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    const QString csv = Lit("exports\\Dupont-Martin-DV0001234.csv");
+    EXPECT_TRUE(csv.startsWith("05/03/25;MARTIN;Dupont/Martin;411;")) << csv.toStdString();
+    EXPECT_EQ(csv.count("\r\n"), 6);
+    // The settings kept: the folder, the Open Entreprise values, the first column unticked.
+    EXPECT_EQ(Lit("params_metre.dat"), "PATH_EXPORT\t" + Exports() + "\r\nOPEN_ENTREPRISE\t01\t02\tDEV\r\n" +
+                                           "COLONNES\t0\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\r\n");
+}
+
+} // namespace
