@@ -17,6 +17,7 @@
 #include "grid/HoteTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
+#include "recordform/frmEditInfosFils.h"
 #include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
@@ -26,14 +27,16 @@ namespace {
 
 using Service = HoteTableur::Service;
 
-// What a grid asks of the program: the child-table window and the immediate save of a
-// sub-table are here; the other windows come with their areas.
+// What a grid asks of the program: the child-table window, the child-record dialog and the
+// immediate save of a sub-table are here; the other windows come with their areas.
 class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
-        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique;
+        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
+               s == Service::InfosFils;
     }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
+    void InfosFils(const ArgsInfosFils& a, ClassUneAdresse& sortie) override { frmEditInfosFils::Ouvre(a, sortie); }
     void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
         frmDescGraphique::Ouvre(table, desc, sortie);
     }

@@ -1,0 +1,229 @@
+// The record form's build: each kind of field gets its widget, index, tag, colours and
+// editing state; a lock set before the build stays; a form past a capacity, or whose users
+// file cannot be read, or whose numbers cannot be drawn, is refused with a message.
+#include "controls/ControlOUINON.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/mot_de_passe.h"
+#include "engine/ControlBD.h"
+#include "platform/Couleurs.h"
+#include "recordform/ControlInfo.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Fiche : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ancien_chemin = G_frmMain().G_AppPath;
+        ancienne_bd = G_frmMain().ControlBD;
+        ancienne_appli = G_frmMain().G_Application;
+        G_frmMain().G_AppPath = appli.Programme();
+        G_frmMain().ControlBD = &bd;
+        auto a = std::make_shared<ClassApplication>();
+        a->DistanceVChamps = 100;
+        a->SteMonnaie = "€";
+        G_frmMain().G_Application = a;
+        table = std::make_shared<ClassTable>();
+        table->NomTable = "Fiche";
+        table->Modification = table->ModeEcriture = table->Modification_tmp = true;
+        table->CreerCleInterne();
+        G_frmMain().G_ListeTables.Add(table, "Fiche");
+        mot_de_passe::VideCache();
+    }
+    void TearDown() override {
+        G_frmMain().G_ListeTables.Remove("Fiche");
+        G_frmMain().G_AppPath = ancien_chemin;
+        G_frmMain().ControlBD = ancienne_bd;
+        G_frmMain().G_Application = ancienne_appli;
+        mot_de_passe::VideCache();
+    }
+    ClassAttribut& Champ(const QString& nom, const QString& type, short lg = 10) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Initialisation(nom, nom, type, lg, short(table->ListeAttribut.Count() + 1));
+        table->ListeAttribut.Add(a, nom);
+        return *a;
+    }
+    // Binds and builds the record; the record text after completion.
+    QString Construit(const QString& texte, bool verrou_avant = false) {
+        f.Initialisation(table, table, QString(), "Donnees");
+        f.PutVerrouille(verrou_avant);
+        QString t = texte;
+        QString cle = "0000007";
+        f.InitChamps(t, true, cle, 12000, 8000);
+        return t;
+    }
+    ClassAttribut& Attr(const QString& nom) { return *table->ListeAttribut.Item(nom); }
+
+    DossierTemporaire appli;
+    ControlBD bd;
+    std::shared_ptr<ClassTable> table;
+    ControlInfo f;
+    QString ancien_chemin;
+    ControlBD* ancienne_bd = nullptr;
+    std::shared_ptr<ClassApplication> ancienne_appli;
+};
+
+QColor Fond(const QWidget* w, QPalette::ColorRole role = QPalette::Window) { return w->palette().color(role); }
+
+} // namespace
+
+TEST_F(Fiche, EachKindGetsItsWidgetIndexAndTag) {
+    struct Cas {
+        const char* nom;
+        const char* type;
+        const char* genre;
+        int no;
+    };
+    const Cas cas[] = {
+        {"Nom", "CHAINE", "STANDARD", 1},     {"Notes", "TEXTE", "TEXTE", 0},
+        {"Civ", "DICO:M.;Mme", "DICO", 0},    {"Fonction", "AIDE:a;b", "AIDE", 1},
+        {"Actif", "OUINON:OUI;NON", "OUINON", 0}, {"Teinte", "COULEUR", "COULEUR", 0},
+        {"Prix", "NUMERIQUE", "STANDARD", 2}, {"Fils", "INFOS:Fiche", "INFOS", 0},
+        {"Date", "date", "STANDARD", 3},      {"Code", "CLE", "STANDARD", 4},
+        {"Lettre", "DOCUMENT", "DOC", 0},     {"Page", "HTML:VAL", "HTML", 0},
+        {"Graph", "DESC_GRAPHIQUE:x", "DESC_GRAPH", 0}, {"Photo", "PHOTO:", "PHOTO", 0},
+        {"Cache", "CHAINE", "NIL", 0},
+    };
+    for (const Cas& c : cas) Champ(c.nom, c.type);
+    Attr("Cache").GestionIHM = false;
+    Champ("Tel", "TEL");
+    Construit("0000007\tDupont\tl1;l2\tMme\ta\tOUI\t255\t12,5\tx|0000009\t01/02/2026\tK1\t0000010\tv\tGRAPHIQUE:;;:;;\t0000011\tc\t06");
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Attr(c.nom).TypeWidgetSaisie, c.genre) << c.nom;
+        EXPECT_EQ(Attr(c.nom).NoWidget, c.no) << c.nom;
+    }
+    const QString tag = QString::number(Attr("Civ").indice);
+    EXPECT_EQ(f.dico_attribut[0]->property("Tag").toString(), tag);
+    EXPECT_EQ(f.texte_attribut[0]->property("Tag").toString(), QString::number(Attr("Notes").indice));
+    EXPECT_EQ(f.OUINON_attribut[0]->property("Tag").toString(), QString::number(Attr("Actif").indice));
+    // The internal key takes the first label, hidden.
+    EXPECT_FALSE(f.attribut[0]->isVisibleTo(&f));
+    EXPECT_EQ(f.attribut[2]->text(), "12,5");
+    EXPECT_TRUE(f.attribut[2]->alignment() & Qt::AlignRight);
+    EXPECT_EQ(f.texte_attribut[0]->toPlainText(), "l1\nl2");
+    EXPECT_EQ(f.OUINON_attribut[0]->GetVal(), "OUI");
+    EXPECT_EQ(Fond(f.bout_couleur[0]), Couleurs::VersQColor(255));
+    EXPECT_EQ(f.dico_attribut[0]->currentText(), "Mme");
+    EXPECT_EQ(f.dico_attribut[0]->count(), 2);
+    // A field no branch shows keeps its value; an unmanaged one has no caption.
+    EXPECT_EQ(f.Valeur(Attr("Tel").indice), "06");
+    EXPECT_EQ(f.NoLibelle(Attr("Cache").indice), -1);
+    EXPECT_FALSE(f.G_DonneesModifies());
+    EXPECT_FALSE(f.EnConstruction());
+    EXPECT_GT(f.LargeurEnregistree(), 0);
+}
+
+TEST_F(Fiche, ColoursAndEditingFollowTheRights) {
+    ClassAttribut& vide = Champ("Vide", "TEXTE");
+    vide.Modifiable = false;
+    ClassAttribut& fige = Champ("Fige", "TEXTE");
+    fige.Modifiable = false;
+    ClassAttribut& oblig = Champ("Oblig", "DICO:a;b");
+    oblig.Obligatoire = true;
+    ClassAttribut& teinte = Champ("Couleur", "COULEUR");
+    teinte.Creable = false;
+    ClassAttribut& calcul = Champ("Calcul", "FORMULE");
+    ClassAttribut& impose = Champ("Impose", "FORMULE");
+    impose.CouleurImposee = true;
+    impose.Couleur = "&H00FF00";
+    Construit("0000007\t\tvaleur\ta\t\t1\t2");
+    EXPECT_TRUE(f.texte_attribut[0]->isEnabled());
+    EXPECT_FALSE(f.texte_attribut[1]->isEnabled());
+    EXPECT_EQ(Fond(f.dico_attribut[0], QPalette::Base), Couleurs::VersQColor(ControlInfo::CouleurObligatoire));
+    EXPECT_FALSE(f.bout_couleur[0]->isEnabled());
+    EXPECT_EQ(Fond(f.bout_couleur[0]), Couleurs::VersQColor(0));
+    EXPECT_EQ(Fond(f.attribut[calcul.NoWidget]), Couleurs::VersQColor(ControlInfo::CouleurFormule));
+    EXPECT_EQ(Fond(f.attribut[impose.NoWidget]), Couleurs::VersQColor(0x00FF00));
+}
+
+TEST_F(Fiche, ALockSetBeforeOrAfterTheBuildHolds) {
+    Champ("Notes", "TEXTE");
+    Champ("Civ", "DICO:a;b");
+    Champ("Fils", "INFOS:Fiche");
+    Construit("0000007\tx\ta\t|0000009", true);
+    EXPECT_TRUE(f.Verrouillee());
+    EXPECT_FALSE(f.texte_attribut[0]->isEnabled());
+    EXPECT_FALSE(f.dico_attribut[0]->isEnabled());
+    EXPECT_FALSE(f.infos_attribut[0]->isEnabled());
+    Construit("0000007\tx\ta\t|0000009", false);
+    EXPECT_TRUE(f.texte_attribut[0]->isEnabled());
+    f.PutVerrouille(true);
+    EXPECT_FALSE(f.texte_attribut[0]->isEnabled());
+    EXPECT_FALSE(f.dico_attribut[0]->isEnabled());
+}
+
+TEST_F(Fiche, ASeventhTextBoxRefusesTheForm) {
+    for (int i = 0; i < 7; ++i) Champ("T" + QString::number(i), "TEXTE");
+    Repondeur().Vide();
+    Construit("0000007\ta\tb\tc\td\te\tf\tg");
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte,
+              "Le nombre d'attribut TEXTE est limité à 6 (par table)\r\nLa fiche n'est pas affichée.");
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    EXPECT_TRUE(f.Refusee());
+    EXPECT_TRUE(f.Verrouillee());
+    EXPECT_FALSE(f.EnConstruction());
+    EXPECT_FALSE(f.G_DonneesModifies());
+    EXPECT_EQ(f.GetChamps(), "");
+    for (QTextEdit* t : f.texte_attribut) EXPECT_FALSE(t->isVisible());
+
+    // Six are built.
+    table->ListeAttribut.Remove("T6");
+    Repondeur().Vide();
+    Construit("0000007\ta\tb\tc\td\te\tf");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    EXPECT_FALSE(f.Refusee());
+}
+
+TEST_F(Fiche, UnreadableUsersOrCountersRefuseTheForm) {
+    Champ("Suivi", "USER_DICO");
+    Repondeur().Vide();
+    Construit("0000007\tALICE");
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte,
+              "Erreur lors de l'accés au fichier des utilisateurs !\r\nLa fiche n'est pas affichée.");
+    EXPECT_TRUE(f.Refusee());
+
+    // A new record whose number cannot be drawn: refused, and the build is over.
+    table->ListeAttribut.Remove("Suivi");
+    Champ("Fils", "INFOS:Fiche");
+    ASSERT_TRUE(QDir(appli.Local()).mkpath("nofileinstance"));
+    Repondeur().Vide();
+    Construit("");
+    ASSERT_FALSE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_TRUE(Repondeur().Dernier().demande.texte.endsWith("La fiche n'est pas affichée."));
+    EXPECT_TRUE(f.Refusee());
+    EXPECT_FALSE(f.EnConstruction());
+}
+
+TEST_F(Fiche, RecordTextUnitsAndReferences) {
+    Champ("Nom", "CHAINE");
+    ClassAttribut& prix = Champ("Prix", "NUMERIQUE");
+    prix.unite = "[€] HT";
+    ClassAttribut& ville = Champ("Ville", "CHAINE");
+    ville.unite = "ATTR:Nom";
+    Champ("Fils", "INFOS:Fiche");
+    Champ("Notes", "TEXT2");
+    const QString fils = Divers::PaireAvecPointilles("Martin|0000009");
+    Construit("0000007\tDupont\t3\tLyon\t" + fils + "\ta\\nb");
+    EXPECT_EQ(f.unite[0]->text(), "€ HT");
+    EXPECT_EQ(f.unite[1]->text(), "Dupont");
+    EXPECT_EQ(f.NoUnite(ville.indice), 1);
+    EXPECT_EQ(f.texte_attribut[0]->toPlainText(), "a\nb");
+    EXPECT_EQ(f.GetChamps(), "0000007\tDupont\t3\tLyon\tMartin|0000009\ta\\nb");
+    EXPECT_EQ(f.RemplaceAttrDansTexte("[Nom] à [Ville][] [x"), "Dupont à Lyon ");
+    // The display form differs from the stored one: the record counts as changed.
+    EXPECT_TRUE(f.G_DonneesModifies());
+    f.texte_attribut[0]->setPlainText("c\nd");
+    EXPECT_EQ(f.Valeur(6), "c\\nd");
+}
