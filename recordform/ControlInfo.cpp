@@ -308,8 +308,7 @@ void ControlInfo::Construit(QString& tab_valeurs, bool ReloadTabeaux, QString& c
         TitreQuillaroShape->raise();
         TitreQuillaro->show();
         TitreQuillaro->raise();
-        e.mise.Titre(HauteurTwips(TitreQuillaroShape) == 0 ? 120 : Twips::DePixels(TitreQuillaroShape->y()),
-                     HauteurTwips(TitreQuillaroShape));
+        e.mise.Titre(Twips::DePixels(TitreQuillaroShape->y()), HauteurTwips(TitreQuillaroShape));
     }
 
     for (int k = 0; k < valeurs.size(); ++k) {
@@ -732,7 +731,8 @@ void ControlInfo::InitZoneWeb(Etat& e, ClassAttribut& a, int k, const QString& v
     z->setProperty("Tag", QString::number(k + 1));
     Stocke(k, v);
     const QStringList parties = a.TypeAttr.split('|');
-    if (parties.size() >= 4 && c.NaviguerZoneWeb) c.NaviguerZoneWeb(*z, AdresseZoneWeb(parties[3]));
+    // Built again at each build; without an address it keeps the page it showed.
+    if (c.NaviguerZoneWeb) c.NaviguerZoneWeb(*z, parties.size() >= 4 ? AdresseZoneWeb(parties[3]) : QString());
     z->move(Twips::VersPixels(e.mise.GaucheValeur), Twips::VersPixels(e.debut.libelle.Top));
     MajWidthHeight_UneZoneWeb(e.webs, e.largeur_max, e.hauteur_max);
     z->setVisible(a.Visible);

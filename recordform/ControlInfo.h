@@ -80,7 +80,8 @@ struct CrochetsFiche {
                        ClassAttribut& attr, const QString& tab_valeurs)>
         InitZoneCarto;
     std::function<void(QWidget& zone, bool verrou)> VerrouZoneCarto;
-    // Web zone: made, then shown an address.
+    // Web zone: made, then set up again at each build and sent to the address when there
+    // is one ("" keeps its page).
     std::function<QWidget*(QWidget* parent)> CreeZoneWeb;
     std::function<void(QWidget& zone, const QString& adresse)> NaviguerZoneWeb;
 };
