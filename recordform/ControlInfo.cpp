@@ -689,81 +689,61 @@ void ControlInfo::InitInfos(Etat& e, ClassAttribut& a, int k, const QString& v) 
     ++e.infos;
 }
 
-void ControlInfo::InitZoneCarto(Etat& e, ClassAttribut& a, int k, const QString& v) {
-    CapacitesFiche::Verifie(e.cartos, CapacitesFiche::ZonesCarto, QStringLiteral("ZONE_CARTO"));
-    a.TypeWidgetSaisie = QStringLiteral("ZONE_CARTO");
-    a.NoWidget = short(e.cartos);
-    CrochetsFiche& c = Crochets();
-    QWidget* z = Element(ControlZoneCarto, e.cartos, [this, &c]() -> QWidget* {
-        if (c.CreeZoneCarto) return c.CreeZoneCarto(this);
+QWidget* ControlInfo::DebutExterne(Etat& e, ClassAttribut& a, int k, const QString& v, QList<QWidget*>& liste,
+                                   int compteur, int capacite, const QString& genre,
+                                   const std::function<QWidget*(QWidget*)>& cree, int largeur, int hauteur) {
+    CapacitesFiche::Verifie(compteur, capacite, genre);
+    a.TypeWidgetSaisie = genre;
+    a.NoWidget = short(compteur);
+    // Until the area that makes this control sets its factory, an empty frame of its size.
+    QWidget* w = Element(liste, compteur, [&]() -> QWidget* {
+        if (cree) return cree(this);
         auto* f = new QFrame(this);
         f->setFrameStyle(QFrame::Box | QFrame::Plain);
-        f->resize(Twips::TailleVersPixels(1815, 1695));
+        f->resize(Twips::TailleVersPixels(largeur, hauteur));
         return f;
     });
-    z->setProperty("Tag", QString::number(k + 1));
+    w->setProperty("Tag", QString::number(k + 1));
     Stocke(k, v);
+    w->move(Twips::VersPixels(e.mise.GaucheValeur), Twips::VersPixels(e.debut.libelle.Top));
+    return w;
+}
+
+void ControlInfo::FinExterne(Etat& e, ClassAttribut& a, QWidget* w, int& compteur) {
+    w->setVisible(a.Visible);
+    if (a.Visible) e.mise.Widget(LargeurTwips(w), HauteurTwips(w));
+    w->setToolTip(a.AideEnLigne);
+    ++compteur;
+}
+
+void ControlInfo::InitZoneCarto(Etat& e, ClassAttribut& a, int k, const QString& v) {
+    CrochetsFiche& c = Crochets();
+    QWidget* z = DebutExterne(e, a, k, v, ControlZoneCarto, e.cartos, CapacitesFiche::ZonesCarto,
+                              QStringLiteral("ZONE_CARTO"), c.CreeZoneCarto, 1815, 1695);
     if (c.InitZoneCarto) {
         const QString dossier = G_frmMain().G_AppPath + '\\' + (m_table_pere ? m_table_pere->dossier : QString()) +
                                 QStringLiteral("\\Photos");
         c.InitZoneCarto(*z, dossier, v, *m_table, a, e.tab_valeurs);
     }
-    z->move(Twips::VersPixels(e.mise.GaucheValeur), Twips::VersPixels(e.debut.libelle.Top));
     MajWidthHeight_UneZoneCarto(e.cartos, e.largeur_max, e.hauteur_max);
-    z->setVisible(a.Visible);
-    if (a.Visible) e.mise.Widget(LargeurTwips(z), HauteurTwips(z));
-    z->setToolTip(a.AideEnLigne);
-    ++e.cartos;
+    FinExterne(e, a, z, e.cartos);
 }
 
 void ControlInfo::InitZoneWeb(Etat& e, ClassAttribut& a, int k, const QString& v) {
-    CapacitesFiche::Verifie(e.webs, CapacitesFiche::ZonesWeb, QStringLiteral("ZONE_WEB"));
-    a.TypeWidgetSaisie = QStringLiteral("ZONE_WEB");
-    a.NoWidget = short(e.webs);
     CrochetsFiche& c = Crochets();
-    QWidget* z = Element(ControlZoneWeb, e.webs, [this, &c]() -> QWidget* {
-        if (c.CreeZoneWeb) return c.CreeZoneWeb(this);
-        auto* f = new QFrame(this);
-        f->setFrameStyle(QFrame::Box | QFrame::Plain);
-        f->resize(Twips::TailleVersPixels(2175, 1215));
-        return f;
-    });
-    z->setProperty("Tag", QString::number(k + 1));
-    Stocke(k, v);
+    QWidget* z = DebutExterne(e, a, k, v, ControlZoneWeb, e.webs, CapacitesFiche::ZonesWeb, QStringLiteral("ZONE_WEB"),
+                              c.CreeZoneWeb, 2175, 1215);
     const QStringList parties = a.TypeAttr.split('|');
     // Built again at each build; without an address it keeps the page it showed.
     if (c.NaviguerZoneWeb) c.NaviguerZoneWeb(*z, parties.size() >= 4 ? AdresseZoneWeb(parties[3]) : QString());
-    z->move(Twips::VersPixels(e.mise.GaucheValeur), Twips::VersPixels(e.debut.libelle.Top));
     MajWidthHeight_UneZoneWeb(e.webs, e.largeur_max, e.hauteur_max);
-    z->setVisible(a.Visible);
-    if (a.Visible) e.mise.Widget(LargeurTwips(z), HauteurTwips(z));
-    z->setToolTip(a.AideEnLigne);
-    ++e.webs;
+    FinExterne(e, a, z, e.webs);
 }
 
 QString ControlInfo::AdresseZoneWeb(const QString& modele) {
     // The record's values go into the query part encoded; the rest of the address is the
     // parameter file's own.
-    QString resultat;
-    const qsizetype debut_requete = modele.indexOf('?');
-    qsizetype i = 0;
-    while (i < modele.size()) {
-        const qsizetype ouvre = modele.indexOf('[', i);
-        if (ouvre < 0) {
-            resultat += modele.mid(i);
-            break;
-        }
-        resultat += modele.mid(i, ouvre - i);
-        const qsizetype ferme = modele.indexOf(']', ouvre + 1);
-        if (ferme < 0) break;
-        const QString ref = modele.mid(ouvre + 1, ferme - ouvre - 1);
-        if (!ref.isEmpty()) {
-            const QString valeur = GetValAttrGeneral(ref, QStringLiteral("STRING"), QString()).toString();
-            resultat += debut_requete >= 0 && ouvre > debut_requete ? QString::fromLatin1(QUrl::toPercentEncoding(valeur))
-                                                                   : valeur;
-        }
-        i = ferme + 1;
-    }
+    QString resultat = RemplaceCrochets(modele, true);
     Divers::ParametresLien p;
     if (const auto& appli = G_frmMain().G_Application) {
         p.AdresseSiteInternet = appli->AdresseSiteInternet;
@@ -803,55 +783,24 @@ void ControlInfo::InitBoutonIcone(Etat& e, ClassAttribut& a, int k, const QStrin
 }
 
 void ControlInfo::InitPhoto(Etat& e, ClassAttribut& a, int k, const QString& v) {
-    CapacitesFiche::Verifie(e.photos, CapacitesFiche::Photos, QStringLiteral("PHOTO"));
-    a.TypeWidgetSaisie = QStringLiteral("PHOTO");
-    a.NoWidget = short(e.photos);
-    CrochetsFiche& c = Crochets();
-    QWidget* p = Element(photo_attribut, e.photos, [this, &c]() -> QWidget* {
-        if (c.CreePhoto) return c.CreePhoto(this);
-        auto* f = new QFrame(this);
-        f->setFrameStyle(QFrame::Box | QFrame::Plain);
-        f->resize(Twips::TailleVersPixels(1095, 855));
-        return f;
-    });
-    p->setProperty("Tag", QString::number(k + 1));
-    Stocke(k, v);
+    QWidget* p = DebutExterne(e, a, k, v, photo_attribut, e.photos, CapacitesFiche::Photos, QStringLiteral("PHOTO"),
+                              Crochets().CreePhoto, 1095, 855);
     // The attachment's number is drawn at the first display; the loaded value stays empty.
     if (v.isEmpty()) m_valeurs[k] = G_frmMain().ControlBD->GetNomFichierInstance();
-    p->move(Twips::VersPixels(e.mise.GaucheValeur), Twips::VersPixels(e.debut.libelle.Top));
-    if (a.TypeAttr.size() > 5) {
+    if (a.TypeAttr.size() > 5)
         ControlBDFiche(*G_frmMain().ControlBD)
             .AffichePhoto(m_table->NomTable, a.TypeAttr.mid(6), m_valeurs[k], QString(), a.Modifiable, *p,
                           m_dossier_pere);
-    }
-    p->setVisible(a.Visible);
-    if (a.Visible) e.mise.Widget(LargeurTwips(p), HauteurTwips(p));
-    p->setToolTip(a.AideEnLigne);
-    ++e.photos;
+    FinExterne(e, a, p, e.photos);
 }
 
 void ControlInfo::InitCourbe(Etat& e, ClassAttribut& a, int k, const QString& v) {
-    CapacitesFiche::Verifie(e.courbes, CapacitesFiche::Courbes, QStringLiteral("COURBE"));
-    a.TypeWidgetSaisie = QStringLiteral("COURBE");
-    a.NoWidget = short(e.courbes);
-    CrochetsFiche& c = Crochets();
-    QWidget* p = Element(ControlCourbe, e.courbes, [this, &c]() -> QWidget* {
-        if (c.CreeCourbe) return c.CreeCourbe(this);
-        auto* f = new QFrame(this);
-        f->setFrameStyle(QFrame::Box | QFrame::Plain);
-        f->resize(Twips::TailleVersPixels(2055, 975));
-        return f;
-    });
-    p->setProperty("Tag", QString::number(k + 1));
-    Stocke(k, v);
-    p->move(Twips::VersPixels(e.mise.GaucheValeur), Twips::VersPixels(e.debut.libelle.Top));
+    QWidget* p = DebutExterne(e, a, k, v, ControlCourbe, e.courbes, CapacitesFiche::Courbes, QStringLiteral("COURBE"),
+                              Crochets().CreeCourbe, 2055, 975);
     if (a.TypeAttr.size() > 6)
         ControlBDFiche(*G_frmMain().ControlBD)
             .AfficheCourbe(*this, a.TypeAttr.mid(7), v, m_dossier_pere + QStringLiteral("\\Courbes"), *p);
-    p->setVisible(a.Visible);
-    if (a.Visible) e.mise.Widget(LargeurTwips(p), HauteurTwips(p));
-    p->setToolTip(a.AideEnLigne);
-    ++e.courbes;
+    FinExterne(e, a, p, e.courbes);
 }
 
 void ControlInfo::InitCheckList(Etat& e, ClassAttribut& a, int k, const QString& v) {
@@ -1123,8 +1072,11 @@ QVariant ControlInfo::GetValAttrGeneral(const QString& nom_attr_gene, const QStr
     return sortie(nom_attr_gene);
 }
 
-QString ControlInfo::RemplaceAttrDansTexte(const QString& texte) {
+QString ControlInfo::RemplaceAttrDansTexte(const QString& texte) { return RemplaceCrochets(texte, false); }
+
+QString ControlInfo::RemplaceCrochets(const QString& texte, bool encode_requete) {
     QString resultat;
+    const qsizetype debut_requete = texte.indexOf('?');
     qsizetype i = 0;
     while (i < texte.size()) {
         const qsizetype ouvre = texte.indexOf('[', i);
@@ -1136,7 +1088,11 @@ QString ControlInfo::RemplaceAttrDansTexte(const QString& texte) {
         const qsizetype ferme = texte.indexOf(']', ouvre + 1);
         if (ferme < 0) break;
         const QString ref = texte.mid(ouvre + 1, ferme - ouvre - 1);
-        if (!ref.isEmpty()) resultat += GetValAttrGeneral(ref, QStringLiteral("STRING"), QString()).toString();
+        if (!ref.isEmpty()) {
+            const QString valeur = GetValAttrGeneral(ref, QStringLiteral("STRING"), QString()).toString();
+            const bool encode = encode_requete && debut_requete >= 0 && ouvre > debut_requete;
+            resultat += encode ? QString::fromLatin1(QUrl::toPercentEncoding(valeur)) : valeur;
+        }
         i = ferme + 1;
     }
     return resultat;

@@ -204,6 +204,13 @@ private:
     void Stocke(int k, const QString& v);
     QString TexteDesValeurs() const;
     QString AdresseZoneWeb(const QString& modele);
+    // Each "[reference]" replaced by its value; in a web address's query part, encoded.
+    QString RemplaceCrochets(const QString& texte, bool encode_requete);
+    // An element of the arrays of other areas' controls, taken and placed; then shown.
+    QWidget* DebutExterne(Etat& e, ClassAttribut& a, int k, const QString& v, QList<QWidget*>& liste, int compteur,
+                          int capacite, const QString& genre, const std::function<QWidget*(QWidget*)>& cree,
+                          int largeur, int hauteur);
+    void FinExterne(Etat& e, ClassAttribut& a, QWidget* w, int& compteur);
     void MajWidthHeight_UneZoneCarto(int index, long largeur_max, long hauteur_max);
     void MajWidthHeight_UneZoneWeb(int index, long largeur_max, long hauteur_max);
     int NoAttributDe(QObject* w) const;

@@ -42,6 +42,8 @@ bool Ecrivable(const ClassTable& t) { return t.Modification && t.ModeEcriture &&
 frmEditInfosFils::frmEditInfosFils(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Infos Fils"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    // Whole pixels that hold at least the twips.
+    setMinimumSize((LargeurMin + Twips::ParPixel - 1) / Twips::ParPixel, (HauteurMin + Twips::ParPixel - 1) / Twips::ParPixel);
     resize(Twips::TailleVersPixels(7860, 6285));
     Fenetre = new QWidget(this);
     Fenetre->setGeometry(Twips::RectVersPixels(0, 0, 5655, 3735));

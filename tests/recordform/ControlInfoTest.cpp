@@ -1,15 +1,21 @@
 // The record form's build: each kind of field gets its widget, index, tag, colours and
 // editing state; a lock set before the build stays; a form past a capacity, or whose users
 // file cannot be read, or whose numbers cannot be drawn, is refused with a message.
+#include "controls/ControlBouton.h"
 #include "controls/ControlOUINON.h"
+#include "core/ClassUneAdresse.h"
+#include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
 #include "platform/Couleurs.h"
+#include "platform/Twips.h"
 #include "recordform/ControlInfo.h"
+#include "recordform/frmEditInfosFils.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -226,4 +232,72 @@ TEST_F(Fiche, RecordTextUnitsAndReferences) {
     EXPECT_TRUE(f.G_DonneesModifies());
     f.texte_attribut[0]->setPlainText("c\nd");
     EXPECT_EQ(f.Valeur(6), "c\\nd");
+}
+
+TEST_F(Fiche, AnEmbeddedListKeepsTheListedTablesOwnFilter) {
+    auto villes = std::make_shared<ClassTable>();
+    villes->NomTable = "Villes";
+    villes->NomFichier = "Donnees\\Villes.txt";
+    villes->dossier = "Donnees";
+    villes->BasenameFichier = "Villes.txt";
+    villes->CreerCleInterne();
+    villes->FiltreParDefaut = "Pays=FR";
+    auto nom = std::make_shared<ClassAttribut>();
+    nom->Initialisation("Nom", "Nom", "CHAINE", 10, 2);
+    villes->ListeAttribut.Add(nom, "Nom");
+    G_frmMain().G_ListeTables.Add(villes, "Villes");
+    appli.Ecrit("Donnees/Villes.txt", "EnTeTe:ClE_InTeRnE\tNom\r\n0000001\tLyon\r\n");
+    Champ("Ville", "CHAINE");
+    ClassAttribut& liste = Champ("Liste", "LISTE:Villes");
+    liste.TableIncustree = true;
+    liste.FiltreTableListe = "Nom=Ville";
+    liste.Longueur = 3;
+    Construit("0000007\tLyon\t");
+    G_frmMain().G_ListeTables.Remove("Villes");
+    EXPECT_EQ(liste.TypeWidgetSaisie, "LISTE");
+    EXPECT_EQ(liste.IndiceTableIncustree, 0);
+    EXPECT_EQ(villes->FiltreParDefaut, "Pays=FR");
+    ASSERT_EQ(f.ControlTableur.size(), 1);
+    EXPECT_EQ(f.ControlTableur[0]->property("Tag").toString(), QString::number(liste.indice));
+    EXPECT_EQ(f.ControlTableur[0]->height(), Twips::VersPixels(3 * 300 + 1000));
+}
+
+TEST_F(Fiche, TheChildRecordDialogSavesOrOpensReadOnly) {
+    table->identifiant = "Nom";
+    Champ("Nom", "CHAINE");
+    Champ("Notes", "TEXTE");
+    table->NomFichier = "Donnees\\Fiches";
+    table->dossier = "Donnees";
+    table->BasenameFichier = "Fiches";
+    appli.Ecrit("Donnees/Fiches", "EnTeTe:ClE_InTeRnE\tNom\tNotes\r\n0000005\tMartin\ta;b\r\n");
+    {
+        frmEditInfosFils d;
+        ClassUneAdresse sortie;
+        d.Initialisation("Fiche de test", "Fiche", "0000005", sortie, "Fiche", QString(), true, "Donnees");
+        EXPECT_EQ(d.windowTitle(), "Fiche de test");
+        EXPECT_EQ(d.ControlInfo->Valeur(2), "Martin");
+        EXPECT_TRUE(d.Valider->Enabled());
+        // Never narrower than 6000 nor lower than 5000.
+        d.resize(10, 10);
+        EXPECT_GE(Twips::DePixels(d.width()), 6000);
+        EXPECT_GE(Twips::DePixels(d.height()), 5000);
+        d.ControlInfo->texte_attribut[0]->setPlainText("c");
+        emit d.Valider->Click();
+        EXPECT_EQ(sortie.str_valeur, Divers::PaireAvecPointilles("Martin|0000005"));
+    }
+    EXPECT_TRUE(Disque::LitTexte(appli.Programme() + "\\Donnees\\Fiches").value_or("").contains("0000005\tMartin\tc\r\n"));
+
+    // A table without its full write state: read-only, and closing asks nothing.
+    table->Modification_tmp = false;
+    frmEditInfosFils d;
+    ClassUneAdresse sortie;
+    d.Initialisation("Fiche", "Fiche", "Martin|0000005", sortie, "Fiche", QString(), true, "Donnees");
+    EXPECT_FALSE(d.Valider->Enabled());
+    EXPECT_TRUE(d.ControlInfo->Verrouillee());
+    EXPECT_FALSE(d.ControlInfo->texte_attribut[0]->isEnabled());
+    Repondeur().Vide();
+    d.ControlInfo->texte_attribut[0]->setPlainText("d");
+    d.reject();
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    EXPECT_EQ(sortie.str_valeur, "Martin|0000005");
 }
