@@ -108,7 +108,7 @@ TEST_F(FicheDemo, AContactCellOpensItsRecordAndOkSavesIt) {
     EXPECT_TRUE(bouge);
     EXPECT_TRUE(ok_actif);
     EXPECT_TRUE(cellule.startsWith("Lemaire")) << cellule.toStdString();
-    EXPECT_TRUE(cellule.endsWith("|0000101")) << cellule.toStdString();
+    EXPECT_TRUE(cellule.endsWith("|0000030")) << cellule.toStdString();
     EXPECT_TRUE(Lit("Donnees\\Contacts").contains("\tRappeler en janvier\t")) << Lit("Donnees\\Contacts").toStdString();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
