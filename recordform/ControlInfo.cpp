@@ -83,6 +83,14 @@ bool Commence(const QString& texte, const char* debut) { return texte.startsWith
 // An empty value is a creation, a present one a modification.
 bool Editable(const ClassAttribut& a, const QString& v) { return (v.isEmpty() && a.Creable) || (!v.isEmpty() && a.Modifiable); }
 
+// A long text's stored lines: TEXT2 joins them with the two characters "\n", TEXTE with ";".
+QString SeparateurLignes(const QString& genre) {
+    return genre == QLatin1String("TEXT2") ? QStringLiteral("\\n") : QStringLiteral(";");
+}
+QString LignesAffichees(const QString& v, const QString& genre) {
+    return v.isEmpty() ? QString() : v.split(SeparateurLignes(genre)).join('\n');
+}
+
 } // namespace
 
 // What one build holds besides the layout: one counter per array.
@@ -398,7 +406,6 @@ void ControlInfo::ConstruitAttribut(Etat& e, int k, const QString& v) {
 
     const QString type = a.TypeAttr.toUpper();
     e.mise.Widget(0, 0);
-    bool pris = true;
     try {
         if (type == QLatin1String("TEXTE") || type == QLatin1String("TEXT2")) {
             InitTexte(e, a, k, v);
@@ -461,7 +468,6 @@ void ControlInfo::ConstruitAttribut(Etat& e, int k, const QString& v) {
             InitCouleur(e, a, k, v);
         } else if (type == QLatin1String("CADI")) {
             // Its value is not taken: the record gets it empty.
-            pris = false;
         } else {
             Stocke(k, v);
         }
@@ -472,7 +478,6 @@ void ControlInfo::ConstruitAttribut(Etat& e, int k, const QString& v) {
     } catch (const std::exception&) {
         // A widget that cannot be made is left out; the build goes on.
     }
-    Q_UNUSED(pris);
     FinAttribut(e, a, k);
 }
 
@@ -520,20 +525,17 @@ void ControlInfo::InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v) 
             if (m_construction) return;
             const int no = NoAttributDe(w);
             if (no < 1 || no > m_nb_attributs) return;
-            const QString sep = m_attributs[no - 1]->TypeWidgetSaisie == QLatin1String("TEXT2") ? QStringLiteral("\\n")
-                                                                                                  : QStringLiteral(";");
-            ChangeValeur(no, w->toPlainText().split('\n').join(sep));
+            ChangeValeur(no, w->toPlainText().split('\n').join(SeparateurLignes(m_attributs[no - 1]->TypeWidgetSaisie)));
         });
         return w;
     });
-    const QString sep = type == QLatin1String("TEXT2") ? QStringLiteral("\\n") : QStringLiteral(";");
     t->setProperty("Tag", QString::number(k + 1));
     Fond(t, m_looks[k].background);
     Stocke(k, v);
     const int hauteur = a.HauteurChamp >= 1 ? a.HauteurChamp : 975;
     Geometrie(t, e.mise.GaucheValeur, e.debut.libelle.Top, a.LargeurChamp, hauteur);
     t->setVisible(a.Visible);
-    t->setPlainText(v.isEmpty() ? QString() : v.split(sep).join('\n'));
+    t->setPlainText(LignesAffichees(v, type));
     if (a.Obligatoire) Fond(t, CouleurObligatoire);
     t->setEnabled(Editable(a, v));
     if (a.Visible) e.mise.Widget(a.LargeurChamp, hauteur);
@@ -1042,8 +1044,24 @@ void ControlInfo::RefreshChampsLocaux(bool) {
         const ClassAttribut& a = *m_attributs[j];
         const QString& v = m_valeurs[j];
         const int n = a.NoWidget;
-        if (a.TypeWidgetSaisie == QLatin1String("STANDARD") && n < attribut.size()) attribut[n]->setText(v);
-        else if (a.TypeWidgetSaisie == QLatin1String("OUINON") && n < OUINON_attribut.size()) OUINON_attribut[n]->PutVal(v);
+        const QString& genre = a.TypeWidgetSaisie;
+        if (genre == QLatin1String("STANDARD") && n < attribut.size()) {
+            attribut[n]->setText(v);
+        } else if (genre == QLatin1String("OUINON") && n < OUINON_attribut.size()) {
+            OUINON_attribut[n]->PutVal(v);
+        } else if ((genre == QLatin1String("TEXTE") || genre == QLatin1String("TEXT2")) && n < texte_attribut.size()) {
+            const QString texte = LignesAffichees(v, genre);
+            if (texte_attribut[n]->toPlainText() != texte) texte_attribut[n]->setPlainText(texte);
+        } else if ((genre == QLatin1String("DICO") || genre == QLatin1String("AIDE")) && n < dico_attribut.size()) {
+            dico_attribut[n]->setEditText(v);
+        } else if (genre == QLatin1String("CHECK_LIST") && n < ControlCheckList.size()) {
+            ControlCheckList[n]->InitValeurs(v);
+        } else if (genre == QLatin1String("COULEUR") && n < bout_couleur.size()) {
+            bool ok = false;
+            const double c = Nombres::Lit(v, &ok);
+            if (!ok) Fond(bout_couleur[n], 0);
+            else if (c >= -2147483648.0 && c <= 2147483647.0) Fond(bout_couleur[n], int(c));
+        }
     }
     m_construction = avant;
 }
