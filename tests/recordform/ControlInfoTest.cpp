@@ -301,3 +301,51 @@ TEST_F(Fiche, TheChildRecordDialogSavesOrOpensReadOnly) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     EXPECT_EQ(sortie.str_valeur, "Martin|0000005");
 }
+
+TEST_F(Fiche, OtherAreasControlsComeFromTheirFactoriesOrAreEmptyFrames) {
+    Champ("Photo", "PHOTO:300;200;80:OUI");
+    Champ("Courbe", "COURBE:20x10:1 2 0;3 4 0:Nom;Nom:255:10;20");
+    Champ("Plan", "ZONE_CARTO:6000:4000");
+    Champ("Mauvaise", "COURBE:20:x");
+    CrochetsFiche& c = ControlInfo::Crochets();
+    QList<PhotoFiche> photos;
+    QList<CourbeFiche> courbes;
+    c.CreePhoto = [](QWidget* parent) -> QWidget* { return new QLabel("photo", parent); };
+    c.AffichePhoto = [&](QWidget&, const PhotoFiche& p) { photos << p; };
+    c.AfficheCourbe = [&](QWidget&, const CourbeFiche& k) { courbes << k; };
+    Repondeur().Vide();
+    Construit("0000007\t\t0000012\t\t0000013");
+    c = CrochetsFiche();
+    EXPECT_TRUE(qobject_cast<QLabel*>(f.photo_attribut[0]));
+    ASSERT_EQ(photos.size(), 1);
+    // An empty picture value gets its number at once; the loaded value stays empty.
+    const QString numero = f.Valeur(Attr("Photo").indice);
+    EXPECT_TRUE(ControlBD::EstNoInstance(numero)) << numero.toStdString();
+    EXPECT_EQ(f.ValeurInitiale(Attr("Photo").indice), "");
+    EXPECT_EQ(photos[0].chemin, "Donnees\\Photos\\P" + numero);
+    EXPECT_EQ(photos[0].largeur_zone, 300);
+    EXPECT_EQ(photos[0].hauteur_zone, 200);
+    EXPECT_EQ(photos[0].largeur_vignette, 80);
+    EXPECT_EQ(photos[0].hauteur_vignette, 70);
+    EXPECT_TRUE(photos[0].texte_sur_photo);
+    // The curve without its control: an empty frame of the description's size.
+    ASSERT_GE(courbes.size(), 1);
+    EXPECT_EQ(courbes[0].largeur, 2000);
+    EXPECT_EQ(courbes[0].points.size(), 2);
+    EXPECT_EQ(courbes[0].points[1][1], 4);
+    EXPECT_EQ(courbes[0].couleur, 255);
+    EXPECT_EQ(courbes[0].max_y, 20);
+    EXPECT_EQ(courbes[0].nom_image, "0000012");
+    EXPECT_EQ(courbes[0].dossier_images, "Donnees\\Courbes");
+    EXPECT_EQ(f.ControlCourbe[0]->size(), Twips::TailleVersPixels(2000, 1000));
+    EXPECT_TRUE(qobject_cast<QFrame*>(f.ControlZoneCarto[0]));
+    EXPECT_EQ(f.ControlZoneCarto[0]->size(), Twips::TailleVersPixels(6000, 4000));
+    EXPECT_TRUE(Repondeur().Textes().contains("Erreur COURBE"));
+
+    // The map zone follows the area, never below the recorded size.
+    const int largeur = f.width();
+    f.MajWidthHeight_ZonesCartos(f.LargeurEnregistree() - 1000, f.HauteurEnregistree());
+    EXPECT_EQ(f.width(), largeur);
+    f.MajWidthHeight_ZonesCartos(f.LargeurEnregistree() + 1500, f.HauteurEnregistree());
+    EXPECT_EQ(f.width(), Twips::VersPixels(f.LargeurEnregistree() + 1500));
+}
