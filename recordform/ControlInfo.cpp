@@ -1017,9 +1017,25 @@ void ControlInfo::SetDonneesModifies(bool) {
 }
 
 void ControlInfo::CalculeFormules() {
-    if (!m_avec_formules || m_calcul_en_cours) return;
-    // The formulas of the record belong to its value side; the widgets show the values again.
+    if (!m_avec_formules || m_calcul_en_cours || !m_table || m_refusee) return;
     m_calcul_en_cours = true;
+    // The record's ordinary formulas through the formula language's row host, on a hidden
+    // grid of the table: names read the record's values, results go back into them.
+    try {
+        if (ControlBD* bd = G_frmMain().ControlBD) {
+            if (!m_calcul) {
+                m_calcul = new ::ControlTableur(this);
+                m_calcul->hide();
+            }
+            if (m_calcul->G_Table != m_table)
+                m_calcul->Initialisation(*bd, m_table, QString(), false, false, QStringLiteral("SELECT"), nullptr,
+                                         QString(), -1);
+            QStringList valeurs = m_valeurs;
+            m_calcul->CalculeFormulesObjet(*m_table, valeurs);
+            for (int j = 0; j < m_nb_attributs && j < valeurs.size(); ++j) m_valeurs[j] = valeurs[j];
+        }
+    } catch (const std::exception&) {
+    }
     RefreshChampsLocaux(false);
     m_calcul_en_cours = false;
 }

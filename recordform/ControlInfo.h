@@ -234,6 +234,8 @@ private:
     bool m_avec_courbes = false;
     bool m_refusee = false;
     bool m_calcul_en_cours = false;
+    // The hidden grid whose formula host computes the record.
+    ::ControlTableur* m_calcul = nullptr;
     int m_largeur = 0;
     int m_hauteur = 0;
 };

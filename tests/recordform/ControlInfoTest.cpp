@@ -7,6 +7,7 @@
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
+#include "core/modele/ClassFormule.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "core/services/mot_de_passe.h"
@@ -348,4 +349,21 @@ TEST_F(Fiche, OtherAreasControlsComeFromTheirFactoriesOrAreEmptyFrames) {
     EXPECT_EQ(f.width(), largeur);
     f.MajWidthHeight_ZonesCartos(f.LargeurEnregistree() + 1500, f.HauteurEnregistree());
     EXPECT_EQ(f.width(), Twips::VersPixels(f.LargeurEnregistree() + 1500));
+}
+
+TEST_F(Fiche, ComputedFieldsAreComputedAtTheBuild) {
+    Champ("Quantite", "NUMERIQUE");
+    Champ("Prix", "NUMERIQUE");
+    ClassAttribut& montant = Champ("Montant", "FORMULE");
+    auto formule = std::make_shared<ClassFormule>();
+    formule->TypeFormule = "FORMULE";
+    formule->Formule = "PRIX_DBL Quantite Prix *";
+    montant.ListeFormules.Add(formule);
+    Repondeur().Vide();
+    Construit("0000007\t3\t2,5\t");
+    EXPECT_TRUE(f.AvecFormules());
+    EXPECT_EQ(f.Valeur(montant.indice), "7,50") << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(f.attribut[montant.NoWidget]->text(), f.Valeur(montant.indice));
+    // A value that the computation changed leaves the record to be saved.
+    EXPECT_TRUE(f.G_DonneesModifies());
 }
