@@ -21,6 +21,10 @@
 #include "grid/HoteTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
+#include "controls/ControlCheckList.h"
+#include "controls/navigateur/ControlWebBrowser.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/frmEditInfosFils.h"
 #include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
@@ -30,16 +34,17 @@ namespace {
 
 using Service = HoteTableur::Service;
 
-// What a grid asks of the program: the child-table window and the immediate save of a
-// sub-table are here; the other windows come with their areas.
+// What a grid asks of the program: the child-table window, the child-record dialog and the
+// immediate save of a sub-table are here; the other windows come with their areas.
 class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
-               s == Service::Photo;
+               s == Service::Photo || s == Service::InfosFils;
     }
     void Photo(const ArgsPhoto& a) override { frmEditPhoto::Ouvre(a); }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
+    void InfosFils(const ArgsInfosFils& a, ClassUneAdresse& sortie) override { frmEditInfosFils::Ouvre(a, sortie); }
     void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
         frmDescGraphique::Ouvre(table, desc, sortie);
     }
@@ -167,6 +172,13 @@ QList<Branchement> Liste() {
     };
     for (const auto& [nom, fournisseur] : rappels) service(nom, fournisseur, fonctions.rappels.contains(nom));
 
+    // The record form's controls of other areas.
+    const CrochetsFiche& fiche = ControlInfo::Crochets();
+    liste.append({"CrochetsFiche", "Photo", "documents/ControlPhoto.h", bool(fiche.CreePhoto)});
+    liste.append({"CrochetsFiche", "Courbe", "charts/ControlCourbe.h", bool(fiche.CreeCourbe)});
+    liste.append({"CrochetsFiche", "ZoneCarto", "plans/ControlZoneCarto.h", bool(fiche.CreeZoneCarto)});
+    liste.append({"CrochetsFiche", "ZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.CreeZoneWeb)});
+
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
     liste.append({"MajMateriaux", "MajMateriauxWK", "exchange/MajMateriaux.h", bool(maj.MajMateriauxWK)});
@@ -189,8 +201,32 @@ void ParamInternet(ClassApplication& appli) {
     d.exec();
 }
 
+// A record form's web zone: a browser built again and sent to the address at each build.
+void BrancheZonesWeb() {
+    CrochetsFiche& c = ControlInfo::Crochets();
+    c.CreeZoneWeb = [](QWidget* parent) -> QWidget* { return new ControlWebBrowser(parent); };
+    c.NaviguerZoneWeb = [](QWidget& zone, const QString& adresse) {
+        auto* nav = qobject_cast<ControlWebBrowser*>(&zone);
+        if (!nav) return;
+        nav->Initialisation();
+        if (!adresse.isEmpty()) nav->Navigate2(adresse);
+    };
+}
+
+// A check list offers the values of another table's field, without repeats or blanks.
+QStringList ValeursCheckList(const QString& nom_table, const QString& nom_attr) {
+    QStringList valeurs;
+    ControlBD* bd = G_frmMain().ControlBD;
+    if (!bd) return valeurs;
+    const Collection<QString> liste = bd->GetListeValAttr(nom_table, nom_attr, false, false, QString(), nullptr);
+    for (qsizetype i = 0; i < liste.Count(); ++i) valeurs << liste.at(i);
+    return valeurs;
+}
+
 void Installe() {
     frmAccesReserve::Installe();
+    BrancheZonesWeb();
+    ControlCheckList::InstalleSource(ValeursCheckList);
     G_FenetresPrincipales().ParamInternet = &ParamInternet;
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
@@ -203,6 +239,9 @@ void Installe() {
 }
 
 void Retire() {
+    ControlCheckList::InstalleSource(nullptr);
+    ControlInfo::Crochets().CreeZoneWeb = nullptr;
+    ControlInfo::Crochets().NaviguerZoneWeb = nullptr;
     G_FenetresPrincipales().TransfertInternet = nullptr;
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;

@@ -143,6 +143,9 @@ public:
                                 bool creation_mysql);
     QString GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre, bool is_separateur,
                                bool is_ss_totaux, bool gene_attr_cle, const QString& id_pere_mysql);
+    // A plain field's default as a new row takes it: the current date, time or user for
+    // their keywords, a reference read from the control for "ATTR:", else the text itself.
+    QString DefautResolu(const ClassAttribut& attr, SourceValAttrGeneral* controle);
     // Creates the row's record in the table's MySQL copy (HoteBD); the new Id is left in
     // G_NewIdSql ("" after a failure, which is shown).
     void CreerInstanceDansTableMySql(ClassTable& la_table, const QString& id_pere);

@@ -79,17 +79,19 @@ QString ControlBD::GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* c
             ligne += QStringLiteral("GRAPHIQUE:;;:;;");
         } else if (attr.Nom == QLatin1String("Id") && table.TableDansBaseMySql) {
             ligne += G_NewIdSql;
-        } else if (defaut == QLatin1String("DATE_COURANTE")) {
-            ligne += Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        } else if (defaut == QLatin1String("HEURE_COURANTE")) {
-            ligne += QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-        } else if (defaut == QLatin1String("USER_COURANT")) {
-            ligne += MultiUser::G_Utilisateur;
-        } else if (defaut_attr) {
-            if (controle) ligne += ValeurDuControle(controle, defaut);
         } else {
-            ligne += defaut;
+            ligne += DefautResolu(attr, controle);
         }
     }
     return ligne;
+}
+
+QString ControlBD::DefautResolu(const ClassAttribut& attr, SourceValAttrGeneral* controle) {
+    const QString& defaut = attr.ValeurParDefaut;
+    if (defaut == QLatin1String("DATE_COURANTE"))
+        return Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (defaut == QLatin1String("HEURE_COURANTE")) return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    if (defaut == QLatin1String("USER_COURANT")) return MultiUser::G_Utilisateur;
+    if (defaut.left(5).toUpper() == QLatin1String("ATTR:")) return controle ? ValeurDuControle(controle, defaut) : QString();
+    return defaut;
 }

@@ -13,6 +13,8 @@ PAQUETS=(
   # The fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers of clang.
   clang-14 libclang-rt-14-dev
   xvfb xauth
+  # The web zones' test peer (python3 -m http.server).
+  python3
   cups-client xdg-utils sqlite3 poppler-utils
   # PDF attachments: the viewer of the picture field.
   qt6-pdf-dev

@@ -60,15 +60,19 @@ const QStringList* LigneDe(const QString& utilisateur) {
 // Runs a question; any failure shows the operation's message titled "ERREUR" and ends
 // the program.
 template <typename F>
-auto Protege(const QString& message, F&& question) -> decltype(question()) {
-    using Resultat = decltype(question());
-    std::optional<Resultat> resultat;
+auto Essaie(F&& question) -> std::optional<decltype(question())> {
     try {
-        resultat = question();
+        return question();
     } catch (const Plateforme::FinProgrammeDemandee&) {
         throw;
     } catch (const std::exception&) {
     }
+    return std::nullopt;
+}
+
+template <typename F>
+auto Protege(const QString& message, F&& question) -> decltype(question()) {
+    auto resultat = Essaie(std::forward<F>(question));
     if (!resultat) {
         Plateforme::MsgBox(message, Plateforme::Boutons::OK, QStringLiteral("ERREUR"));
         Plateforme::FinProgramme(0);
@@ -211,20 +215,27 @@ void InitDroitsTable(const QString& utilisateur, ClassTable& table) {
     table.ModeLecture = acces.lecture;
 }
 
-bool IsDroit(const QString& utilisateur, const QString& droit, const QString& mode) {
+// Throws when the users file cannot be read.
+static bool DroitDuFichier(const QString& utilisateur, const QString& droit, const QString& mode) {
     const bool negation = droit.startsWith('!');
     const QString nom_droit = negation ? droit.mid(1) : droit;
     const bool lecture_suffit = mode == QLatin1String("L");
-    return Protege(AucunUtilisateur, [&] {
-        ChargeFichierUtilisateurs();
-        const QStringList* champs = LigneDe(utilisateur);
-        if (!champs) return negation;
-        for (qsizetype i = 3; i < champs->size(); ++i) {
-            const Acces acces = AccesDuChamp(champs->at(i), nom_droit);
-            if (acces == Acces::Ecriture || (lecture_suffit && acces == Acces::Lecture)) return !negation;
-        }
-        return negation;
-    });
+    ChargeFichierUtilisateurs();
+    const QStringList* champs = LigneDe(utilisateur);
+    if (!champs) return negation;
+    for (qsizetype i = 3; i < champs->size(); ++i) {
+        const Acces acces = AccesDuChamp(champs->at(i), nom_droit);
+        if (acces == Acces::Ecriture || (lecture_suffit && acces == Acces::Lecture)) return !negation;
+    }
+    return negation;
+}
+
+std::optional<bool> EssaieIsDroit(const QString& utilisateur, const QString& droit, const QString& mode) {
+    return Essaie([&] { return DroitDuFichier(utilisateur, droit, mode); });
+}
+
+bool IsDroit(const QString& utilisateur, const QString& droit, const QString& mode) {
+    return Protege(AucunUtilisateur, [&] { return DroitDuFichier(utilisateur, droit, mode); });
 }
 
 bool IsSuperUtilisateur(const QString& utilisateur) {
@@ -238,15 +249,19 @@ bool IsSuperUtilisateur(const QString& utilisateur) {
     });
 }
 
-QString ListeUtilisateurs() {
-    return Protege(QStringLiteral("Erreur lors de l'accés au fichier des utilisateurs !"), [] {
-        ChargeFichierUtilisateurs();
-        QString liste;
-        for (const QStringList& champs : LeCache().champs)
-            if (EstLigneUtilisateur(champs)) liste += champs.at(1) + FinLigne;
-        return liste;
-    });
+static QString ListeNoms() {
+    ChargeFichierUtilisateurs();
+    QString liste;
+    for (const QStringList& champs : LeCache().champs)
+        if (EstLigneUtilisateur(champs)) liste += champs.at(1) + FinLigne;
+    return liste;
 }
+
+QString ListeUtilisateurs() {
+    return Protege(QStringLiteral("Erreur lors de l'accés au fichier des utilisateurs !"), ListeNoms);
+}
+
+std::optional<QString> EssaieListeUtilisateurs() { return Essaie(ListeNoms); }
 
 void MajListeProfilsOKparDefaut(const QString& liste_profils) {
     if (liste_profils.isEmpty()) return;

@@ -7,6 +7,7 @@
 // The password field holds a salted hash of the upper-cased password; a field without the
 // hash mark was written by an earlier installation and holds the password as typed.
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 class ClassTable;
@@ -63,6 +64,10 @@ bool IsDroit(const QString& utilisateur, const QString& droit, const QString& mo
 bool IsSuperUtilisateur(const QString& utilisateur);
 // The user names in file order, each followed by CR LF.
 QString ListeUtilisateurs();
+// The same two answers for a caller that goes on without them: std::nullopt, with no
+// message and the program running, when the users file cannot be read.
+std::optional<QString> EssaieListeUtilisateurs();
+std::optional<bool> EssaieIsDroit(const QString& utilisateur, const QString& droit, const QString& mode);
 // Adds the default profiles of the list (names separated by ";") not yet known to the
 // users file, granting each to every user; when something was added, rewrites the file,
 // says so, disconnects the user and ends the program.

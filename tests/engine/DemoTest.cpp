@@ -75,6 +75,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
     const Attendu attendus[] = {
         {"Clients", "Clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
         {"Produits", "Produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
+        {"Entreprise", "Entreprise", "Donnees\\Entreprise", "Entreprise", "FICHIERS", true},
         {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},
         {"LignesDevis", "Lignes de devis", "Donnees\\LignesDevis", "LignesDevis", "VENTES", false},
         {"OptionsLigne", "Options de ligne", "Donnees\\OptionsLigne", "OptionsLigne", "VENTES", false},
@@ -83,6 +84,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"ProjetsMetres", "Projets métrés", "Donnees\\ProjetsMetres.txt", "ProjetsMetres.txt", "METRES", true},
         {"UnArticleDevisMetre", "Articles métrés", "Donnees\\UnArticleDevisMetre", "UnArticleDevisMetre", "METRES", false},
         {"UnDessinPlan", "Dessins du projet", "Donnees\\UnDessinPlan", "UnDessinPlan", "METRES", false},
+        {"Contacts", "Contacts", "Donnees\\Contacts", "Contacts", "VENTES", false},
+        {"AppelsContact", "Appels", "Donnees\\AppelsContact", "AppelsContact", "VENTES", false},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {
@@ -119,8 +122,11 @@ TEST_F(Demo, DataFilesMatchTheTables) {
     };
 
     // A table file: the header of its table's fields, then rows of as many values, keyed.
-    std::function<void(const ClassTable&, const QString&)> verifie;
-    verifie = [&](const ClassTable& table, const QString& relatif) {
+    // The records of a child-record table are keyed by the numbers their parents' cells
+    // hold (cles_comptees); the one record of a one-record table by "0000001".
+    QStringList tables_infos;
+    std::function<void(const ClassTable&, const QString&, bool)> verifie;
+    verifie = [&](const ClassTable& table, const QString& relatif, bool cles_comptees) {
         const QByteArray octets = Octets(relatif);
         ASSERT_FALSE(octets.isEmpty()) << relatif.toStdString();
         EXPECT_FALSE(octets.endsWith("\r\n")) << relatif.toStdString();
@@ -136,22 +142,32 @@ TEST_F(Demo, DataFilesMatchTheTables) {
             // Title and sub-total rows carry their marker instead of a number.
             if (table.GestionTitres && valeurs.at(0) == "TiTrE:") continue;
             if (table.GestionSsTotaux && valeurs.at(0) == "SsToTaUx:") continue;
-            numero(valeurs.at(0), relatif);
+            if (table.IsUneSeuleInstance) EXPECT_EQ(valeurs.at(0), "0000001") << relatif.toStdString();
+            else if (cles_comptees) EXPECT_TRUE(instances.contains(valeurs.at(0))) << relatif.toStdString();
+            else numero(valeurs.at(0), relatif);
             for (const auto& a : table.ListeAttribut) {
+                if (a->TypeAttr.startsWith("INFOS:")) {
+                    // A child-record cell names its record by the number after its "|".
+                    const QString valeur = valeurs.at(a->indice - 1);
+                    ASSERT_TRUE(valeur.contains('|')) << valeur.toStdString();
+                    numero(valeur.section('|', -1), relatif);
+                    if (!tables_infos.contains(a->TypeAttr.mid(6))) tables_infos << a->TypeAttr.mid(6);
+                }
                 if (!a->TypeAttr.startsWith("TABLE:")) continue;
                 // A child-table cell names the file of its rows beside the parent's file.
                 const QString valeur = valeurs.at(a->indice - 1);
                 ASSERT_TRUE(valeur.startsWith('|')) << valeur.toStdString();
                 numero(valeur.mid(1), relatif);
                 const auto& fils = *tables.Item(a->TypeAttr.section(':', 1, 1));
-                verifie(fils, table.dossier + "\\" + fils.BasenameFichier + valeur.mid(1));
+                verifie(fils, table.dossier + "\\" + fils.BasenameFichier + valeur.mid(1), false);
             }
         }
     };
     for (const auto& table : tables) {
         ASSERT_GT(table->ListeAttribut.Count(), 1) << table->NomTable.toStdString();
-        if (table->IsPere) verifie(*table, table->NomFichier);
+        if (table->IsPere) verifie(*table, table->NomFichier, false);
     }
+    for (const QString& nom : tables_infos) verifie(*tables.Item(nom), tables.Item(nom)->NomFichier, true);
     EXPECT_EQ(instances.size(), dernier);
 }
 

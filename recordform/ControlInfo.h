@@ -1,0 +1,241 @@
+#pragma once
+// The record form: one record of one table shown as a form of widgets made from the
+// table's field descriptors, laid out line by line in twips (MiseEnPageFiche). Each kind
+// of widget has its array with a fixed capacity; a build takes the next free element of
+// the array that suits a field and makes it the first time it is needed. Every widget's
+// property "Tag" holds its field's number (from 1); the field's TypeWidgetSaisie and
+// NoWidget name its widget.
+// A form that cannot be built (an array ran out, a users file cannot be read, a number
+// cannot be drawn) says why and is refused: emptied, locked, and its host saves nothing
+// from it.
+#include "engine/ControlBD.h"
+#include "recordform/MiseEnPageFiche.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class ClassAttribut;
+class ClassTable;
+class ControlCheckList;
+class ControlOUINON;
+class ControlSousTitre;
+class ControlTableur;
+class ControlInfo;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+// The display colours of one field's widget.
+class ClassLookAttrInstance {
+public:
+    int background = 0;
+    int foreground = 0;
+};
+
+// A curve's description read from the record (ControlBD.AfficheCourbe): size in twips,
+// points x, y and amplitude, axis labels, colour, maxima, image name and folder.
+struct CourbeFiche {
+    int largeur = 0;
+    int hauteur = 0;
+    QList<std::array<double, 3>> points;
+    QString libelle_x;
+    QString libelle_y;
+    int couleur = 0;
+    double max_x = 0;
+    double max_y = 0;
+    QString nom_image;
+    QString dossier_images;
+};
+
+// A picture field's display (ControlBD.AffichePhoto): the path of its files without their
+// ending, the zone and thumbnail sizes in pixels, the overlay switch.
+struct PhotoFiche {
+    QString chemin;
+    QString rep_photo;
+    int largeur_zone = 0;
+    int hauteur_zone = 0;
+    int largeur_vignette = 100;
+    int hauteur_vignette = 70;
+    bool modifiable = false;
+    bool texte_sur_photo = false;
+};
+
+// The controls of the areas above the form: pictures, curves, map zones and web zones.
+// Until an area sets its entries, its fields get an empty frame of the designed size.
+struct CrochetsFiche {
+    std::function<QWidget*(QWidget* parent)> CreePhoto;
+    std::function<void(QWidget& controle, const PhotoFiche&)> AffichePhoto;
+    std::function<QWidget*(QWidget* parent)> CreeCourbe;
+    std::function<void(QWidget& controle, const CourbeFiche&)> AfficheCourbe;
+    // Map zone: made, then given the plan pictures folder, its value, the form's table and
+    // field, the record text; locked with the form.
+    std::function<QWidget*(QWidget* parent)> CreeZoneCarto;
+    std::function<void(QWidget& zone, const QString& dossier_photos, const QString& valeur, ClassTable& table,
+                       ClassAttribut& attr, const QString& tab_valeurs)>
+        InitZoneCarto;
+    std::function<void(QWidget& zone, bool verrou)> VerrouZoneCarto;
+    // Web zone: made, then set up again at each build and sent to the address when there
+    // is one ("" keeps its page).
+    std::function<QWidget*(QWidget* parent)> CreeZoneWeb;
+    std::function<void(QWidget& zone, const QString& adresse)> NaviguerZoneWeb;
+};
+
+class ControlInfo : public QWidget, public SourceValAttrGeneral {
+    Q_OBJECT
+public:
+    explicit ControlInfo(QWidget* parent = nullptr);
+    ~ControlInfo() override;
+
+    static CrochetsFiche& Crochets();
+
+    // Binds the form to a table and its parent record; called before every build.
+    void Initialisation(const std::shared_ptr<ClassTable>& la_table, const std::shared_ptr<ClassTable>& table_pere,
+                        const QString& tab_valeurs_pere, const QString& dossier_pere);
+    void ToutEffacer();
+    void PutVerrouille(bool etat_verrou);
+    // The build. A refused form shows why and is left empty and locked (Refusee()).
+    void InitChamps(QString& tab_valeurs, bool ReloadTabeaux, QString& cle_instance, long largeur_max,
+                    long hauteur_max);
+    void UserControl_Terminate();
+
+    // The record text: the values in schema order joined by TAB, embedded child grids
+    // written back first. "" for a refused form.
+    QString GetChamps();
+    bool G_DonneesModifies() const;
+    void SetDonneesModifies(bool Etat);
+    void CalculeFormules();
+    void MajChpsCourbes();
+    void RefreshChampsLocaux(bool refresh_photos);
+    QVariant GetValAttrGeneral(const QString& nom_attr_gene, const QString& TypeSortie,
+                               const QString& operateur) override;
+    QString RemplaceAttrDansTexte(const QString& texte);
+    void MajWidthHeight_ZonesCartos(long largeur_max, long hauteur_max);
+    void MajWidthHeight_ZonesWeb(long largeur_max, long hauteur_max);
+
+    // The state a build leaves, for the host and the value side.
+    bool Refusee() const { return m_refusee; }
+    bool Verrouillee() const { return m_verrouille; }
+    bool EnConstruction() const { return m_construction; }
+    int NbAttributs() const { return m_nb_attributs; }
+    QString Valeur(int no_attr) const;
+    QString ValeurInitiale(int no_attr) const;
+    const ClassLookAttrInstance& Look(int no_attr) const;
+    int NoLibelle(int no_attr) const;
+    int NoUnite(int no_attr) const;
+    bool AvecFormules() const { return m_avec_formules; }
+    bool AvecCourbes() const { return m_avec_courbes; }
+    // The size the last build gave the form (twips), 0 before.
+    int LargeurEnregistree() const { return m_largeur; }
+    int HauteurEnregistree() const { return m_hauteur; }
+    std::shared_ptr<ClassTable> TableFiche() const { return m_table; }
+    const QString& DossierPere() const { return m_dossier_pere; }
+    // Twips of the form.
+    int WidthTwips() const;
+    int HeightTwips() const;
+
+    // The widget arrays, in the order the build hands their elements out.
+    QList<QLabel*> lib_attribut;
+    QList<QLabel*> attribut;
+    QList<QTextEdit*> texte_attribut;
+    QList<QComboBox*> dico_attribut;
+    QList<::ControlTableur*> ControlTableur;
+    QList<QPushButton*> infos_attribut;
+    QList<QWidget*> ControlZoneCarto;
+    QList<QWidget*> ControlZoneWeb;
+    QList<QPushButton*> lettre_attribut;
+    QList<QPushButton*> html_attribut;
+    QList<QPushButton*> graph_attribut;
+    QList<QWidget*> photo_attribut;
+    QList<QWidget*> ControlCourbe;
+    QList<::ControlCheckList*> ControlCheckList;
+    QList<ControlOUINON*> OUINON_attribut;
+    QList<QPushButton*> bout_couleur;
+    QList<QLabel*> unite;
+    QList<QPushButton*> bouton;
+    QList<QLabel*> message;
+    QList<ControlSousTitre*> Etiquette;
+    QLineEdit* saisie_attribut;
+    QLabel* TitreQuillaro;
+    QFrame* TitreQuillaroShape;
+
+    static constexpr int CouleurObligatoire = 0xC0C0FF;
+    static constexpr int CouleurFormule = 0x80FFFF;
+
+signals:
+    void Refresh();
+    // Clicks the value side answers: a child-record button, a colour button, a field
+    // button (its Tag).
+    void InfosClic(int no_attr);
+    void CouleurClic(int no_attr);
+    void BoutonClic(const QString& tag);
+    // A field's value changed through its widget.
+    void Modification();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    struct Etat;
+    void Construit(QString& tab_valeurs, bool ReloadTabeaux, QString& cle_instance, long largeur_max,
+                   long hauteur_max);
+    void Refuse(const QString& message);
+    void ConstruitAttribut(Etat& e, int k, const QString& v);
+    void InitAttributStandard(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitDico(Etat& e, ClassAttribut& a, int k, const QString& v, const QString& type);
+    void InitTableur(Etat& e, ClassAttribut& a, int k, const QString& v, bool liste);
+    void InitInfos(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitZoneCarto(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitZoneWeb(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitBoutonIcone(Etat& e, ClassAttribut& a, int k, const QString& v, QList<QPushButton*>& liste, int capacite,
+                         const QString& mot, const QString& genre, int taille);
+    void InitPhoto(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitCourbe(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitCheckList(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitOuiNon(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void InitCouleur(Etat& e, ClassAttribut& a, int k, const QString& v);
+    void FinAttribut(Etat& e, ClassAttribut& a, int k);
+    void Stocke(int k, const QString& v);
+    QString TexteDesValeurs() const;
+    QString AdresseZoneWeb(const QString& modele);
+    // Each "[reference]" replaced by its value; in a web address's query part, encoded.
+    QString RemplaceCrochets(const QString& texte, bool encode_requete);
+    // An element of the arrays of other areas' controls, taken and placed; then shown.
+    QWidget* DebutExterne(Etat& e, ClassAttribut& a, int k, const QString& v, QList<QWidget*>& liste, int compteur,
+                          int capacite, const QString& genre, const std::function<QWidget*(QWidget*)>& cree,
+                          int largeur, int hauteur);
+    void FinExterne(Etat& e, ClassAttribut& a, QWidget* w, int& compteur);
+    void MajWidthHeight_UneZoneCarto(int index, long largeur_max, long hauteur_max);
+    void MajWidthHeight_UneZoneWeb(int index, long largeur_max, long hauteur_max);
+    int NoAttributDe(QObject* w) const;
+    void ChangeValeur(int no_attr, const QString& valeur);
+
+    std::shared_ptr<ClassTable> m_table;
+    std::shared_ptr<ClassTable> m_table_pere;
+    QList<ClassAttribut*> m_attributs;
+    int m_nb_attributs = 0;
+    QStringList m_valeurs;
+    QStringList m_valeurs_initiales;
+    QList<ClassLookAttrInstance> m_looks;
+    QList<int> m_no_libelle;
+    QList<int> m_no_unite;
+    QStringList m_valeurs_pere;
+    QString m_dossier_pere;
+    bool m_construction = false;
+    bool m_modifie = false;
+    bool m_verrouille = false;
+    bool m_avec_formules = false;
+    bool m_avec_courbes = false;
+    bool m_refusee = false;
+    bool m_calcul_en_cours = false;
+    // The hidden grid whose formula host computes the record.
+    ::ControlTableur* m_calcul = nullptr;
+    int m_largeur = 0;
+    int m_hauteur = 0;
+};

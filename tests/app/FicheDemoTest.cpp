@@ -1,0 +1,195 @@
+// The record form on the demo, through the running main window: a client's contact cell
+// opens "Infos Fils" on the laid-out record, which scrolls in its pane; OK saves and the
+// cell shows the record's identifying text; closing with changes asks first; the company
+// record opens from the side menu; a form past a capacity is refused while the grid keeps
+// its unsaved rows.
+#include "controls/ControlMenuXP.h"
+#include "controls/ControlSousTitre.h"
+#include "controls/PartieAffichage.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/frmEditInfosFils.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FicheDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        Repondeur().Vide();
+    }
+    // Clicks the main grid's cell of the field on row r (from 1).
+    static void Clique(frmMain& f, int r, const QString& champ) {
+        ControlTableur& t = *f.ControlTableur1;
+        GrilleFlex& g = *t.FlexGrid;
+        g.SetRow(r);
+        g.SetCol(t.G_Table->ListeAttribut.Item(champ)->indice);
+        t.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+    }
+    static QString Cellule(frmMain& f, int r, const QString& champ) {
+        ControlTableur& t = *f.ControlTableur1;
+        return t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(champ)->indice);
+    }
+    static bool CliqueMenu(frmMain& f, const QString& nom) {
+        for (int r = 0; r < ControlMenuXP::NbRangees; ++r) {
+            const PartieAffichage& p = f.MenuXP->LaTable(r);
+            if (!p.Visible || p.Tag != nom) continue;
+            QTest::mouseClick(f.MenuXP, Qt::LeftButton, {},
+                              p.Pixels(f.MenuXP->FrameListe().Left, f.MenuXP->FrameListe().Top).center());
+            return true;
+        }
+        return false;
+    }
+    // The value label of a field of the form.
+    static QString Texte(const ControlInfo& fiche, const QString& champ) {
+        const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item(champ);
+        return fiche.attribut[a.NoWidget]->text();
+    }
+};
+
+} // namespace
+
+TEST_F(FicheDemo, AContactCellOpensItsRecordAndOkSavesIt) {
+    QString titre, bandeau, nom, civilite, notes, unite_encours, unite_ville, sous_titre, cellule;
+    int lignes_appels = 0, separateurs = 0;
+    bool defile = false, bouge = false, ok_actif = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      ControlInfo& fiche = *d.ControlInfo;
+                      titre = d.windowTitle();
+                      bandeau = fiche.TitreQuillaro->isVisibleTo(&fiche) ? fiche.TitreQuillaro->text() : QString();
+                      nom = Texte(fiche, "Nom");
+                      civilite = fiche.dico_attribut[0]->currentText();
+                      notes = fiche.texte_attribut[0]->toPlainText();
+                      const auto& attrs = fiche.TableFiche()->ListeAttribut;
+                      unite_encours = fiche.unite[fiche.NoUnite(attrs.Item("Encours")->indice)]->text();
+                      unite_ville = fiche.unite[fiche.NoUnite(attrs.Item("VilleClient")->indice)]->text();
+                      sous_titre = fiche.Etiquette[0]->SousTitre->text();
+                      for (QLabel* m : fiche.message) separateurs += m->isVisibleTo(&fiche);
+                      lignes_appels = fiche.ControlTableur[0]->FlexGrid->Rows() - 1;
+                      // A pane lower than the form scrolls it.
+                      d.resize(400, 340);
+                      defile = d.VScroll->isVisible();
+                      d.VScroll->setValue(d.VScroll->maximum());
+                      bouge = fiche.y() < 0;
+                      ok_actif = d.Valider->Enabled();
+                      fiche.texte_attribut[0]->setPlainText("Rappeler en janvier");
+                      emit d.Valider->Click();
+                  });
+                  Clique(f, 1, "Contact");
+                  cellule = Cellule(f, 1, "Contact");
+                  f.ControlTableur1->G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_EQ(titre, "Contact");
+    EXPECT_EQ(bandeau, "FICHE CONTACT");
+    EXPECT_EQ(nom, "Lemaire");
+    EXPECT_EQ(civilite, "Mme");
+    EXPECT_EQ(notes, "Client depuis 2019\nPaie à 30 jours");
+    EXPECT_EQ(unite_encours, "€");
+    EXPECT_EQ(unite_ville, "Lyon");
+    EXPECT_EQ(sous_titre, "Suivi");
+    EXPECT_EQ(separateurs, 1);
+    EXPECT_EQ(lignes_appels, 2);
+    EXPECT_TRUE(defile);
+    EXPECT_TRUE(bouge);
+    EXPECT_TRUE(ok_actif);
+    EXPECT_TRUE(cellule.startsWith("Lemaire")) << cellule.toStdString();
+    EXPECT_TRUE(cellule.endsWith("|0000030")) << cellule.toStdString();
+    EXPECT_TRUE(Lit("Donnees\\Contacts").contains("\tRappeler en janvier\t")) << Lit("Donnees\\Contacts").toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+}
+
+TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {
+    int fermetures = 0;
+    bool encore_ouverte = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      d.ControlInfo->texte_attribut[0]->setPlainText("Modifié");
+                      Repondeur().Repondra(Plateforme::Reponse::Annuler);
+                      emit d.Quitter->Click();
+                      encore_ouverte = d.isVisible();
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      d.close();
+                      fermetures = d.isVisible() ? 0 : 1;
+                  });
+                  Clique(f, 1, "Contact");
+                  f.ControlTableur1->G_DonneesModifies = false;
+              }),
+              0);
+    ASSERT_EQ(Repondeur().appels.size(), 2);
+    EXPECT_EQ(Repondeur().appels[0].demande.texte, "Sauvegarder les modifications ?");
+    EXPECT_EQ(Repondeur().appels[0].demande.titre, "Confirmation");
+    EXPECT_TRUE(encore_ouverte);
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_FALSE(Lit("Donnees\\Contacts").contains("Modifié"));
+}
+
+TEST_F(FicheDemo, TheCompanyTableOpensItsOneRecord) {
+    QString titre, raison, capital, unite;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      titre = d.windowTitle();
+                      raison = Texte(*d.ControlInfo, "Raison");
+                      capital = Texte(*d.ControlInfo, "Capital");
+                      unite = d.ControlInfo->unite.isEmpty() ? QString() : d.ControlInfo->unite[0]->text();
+                      d.close();
+                  });
+                  ASSERT_TRUE(CliqueMenu(f, "Entreprise"));
+              }),
+              0);
+    EXPECT_EQ(titre, "Entreprise");
+    EXPECT_EQ(raison, "Menuiserie Exemple");
+    EXPECT_EQ(capital, "15000");
+    EXPECT_EQ(unite, "€");
+}
+
+TEST_F(FicheDemo, AFormPastACapacityIsRefusedAndTheGridKeepsItsRows) {
+    Utilisateurs("USER\tALICE\ta\t0\r\n");
+    QString tables = "TITRE_APPLI\tEssai\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+                     "TABLE\tClients\tDonnees\\Clients.txt\tClients\r\n"
+                     "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\nATTRIBUT\tFiche\tFiche\tINFOS:Notes\t10\r\n"
+                     "\r\nTABLE\tNotes\tDonnees\\Notes\tNotes\tFILS\r\n";
+    for (int i = 1; i <= 7; ++i) tables += QString("ATTRIBUT\tTexte %1\tT%1\tTEXTE\t20\r\n").arg(i);
+    Parametres(tables);
+    appli.Ecrit("Donnees/Clients.txt", "EnTeTe:ClE_InTeRnE\tNom\tFiche\r\n0000001\tDurand\t|0000050\r\n");
+    bool refusee = false, ok_actif = true, grille_modifiee = false;
+    QString nom;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  f.ControlTableur1->FlexGrid->SetTextMatrix(1, f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice, "Dupont");
+                  f.ControlTableur1->G_DonneesModifies = true;
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      refusee = d.ControlInfo->Refusee();
+                      ok_actif = d.Valider->Enabled();
+                      d.close();
+                  });
+                  Clique(f, 1, "Fiche");
+                  grille_modifiee = f.ControlTableur1->G_DonneesModifies;
+                  nom = Cellule(f, 1, "Nom");
+                  f.ControlTableur1->G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(refusee);
+    EXPECT_FALSE(ok_actif);
+    EXPECT_TRUE(grille_modifiee);
+    EXPECT_EQ(nom, "Dupont");
+    ASSERT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(Repondeur().appels[0].demande.texte,
+              "Le nombre d'attribut TEXTE est limité à 6 (par table)\r\nLa fiche n'est pas affichée.");
+    EXPECT_FALSE(Existe("Donnees\\Notes"));
+}
