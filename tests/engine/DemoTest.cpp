@@ -81,11 +81,11 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"OptionsLigne", "Options de ligne", "Donnees\\OptionsLigne", "OptionsLigne", "VENTES", false},
         {"Factures", "Factures", "Donnees\\Factures.txt", "Factures.txt", "VENTES", true},
         {"Reglements", "Règlements", "Donnees\\Reglements.txt", "Reglements.txt", "VENTES", true},
+        {"Contacts", "Contacts", "Donnees\\Contacts", "Contacts", "VENTES", false},
+        {"AppelsContact", "Appels", "Donnees\\AppelsContact", "AppelsContact", "VENTES", false},
         {"ProjetsMetres", "Projets métrés", "Donnees\\ProjetsMetres.txt", "ProjetsMetres.txt", "METRES", true},
         {"UnArticleDevisMetre", "Articles métrés", "Donnees\\UnArticleDevisMetre", "UnArticleDevisMetre", "METRES", false},
         {"UnDessinPlan", "Dessins du projet", "Donnees\\UnDessinPlan", "UnDessinPlan", "METRES", false},
-        {"Contacts", "Contacts", "Donnees\\Contacts", "Contacts", "VENTES", false},
-        {"AppelsContact", "Appels", "Donnees\\AppelsContact", "AppelsContact", "VENTES", false},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {

@@ -34,7 +34,7 @@ protected:
         projets = tables.Item("ProjetsMetres");
         for (const QString& l : bd.GetContenuUneBD(dossier.Programme() + "\\" + projets->NomFichier, *projets, true)
                                     .split("\r\n"))
-            if (l.startsWith("0000040\t")) valeurs = l;
+            if (l.startsWith("0000037\t")) valeurs = l;
         ASSERT_FALSE(valeurs.isEmpty());
     }
     // The export folder of a code, with the fixed settings.
