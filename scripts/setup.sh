@@ -14,6 +14,8 @@ PAQUETS=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   cups-client xdg-utils sqlite3 poppler-utils
+  # Reading letters back in the tests: LibreOffice headless and unrtf.
+  libreoffice-writer-nogui unrtf
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
 )
