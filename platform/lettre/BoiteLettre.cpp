@@ -3,6 +3,7 @@
 #include "platform/texteriche/AnalyseRtf.h"
 
 #include <QPagedPaintDevice>
+#include <QSignalBlocker>
 #include <QTextDocument>
 
 BoiteLettre::BoiteLettre(QWidget* parent) : QTextEdit(parent) {
@@ -15,14 +16,14 @@ RtfLettre::Lecture BoiteLettre::ChargeRtf(const QString& rtf) {
         setPlainText(rtf);
         return {};
     }
-    // Read into a document of its own, then shown at once: one change for the load.
-    auto* document = new QTextDocument(this);
-    document->setDefaultFont(this->document()->defaultFont());
-    const RtfLettre::Lecture l = RtfLettre::Lis(rtf, *document);
-    QTextDocument* ancien = this->document();
-    setDocument(document);
-    if (ancien && ancien->parent() == this) ancien->deleteLater();
-    emit textChanged();
+    // One change for the whole load, not one per run read.
+    RtfLettre::Lecture l;
+    {
+        const QSignalBlocker bloque(this);
+        l = RtfLettre::Lis(rtf, *document());
+        document()->clearUndoRedoStacks();
+    }
+    emit Change();
     return l;
 }
 

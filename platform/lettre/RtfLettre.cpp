@@ -238,6 +238,8 @@ private:
             if (par.prochaine_tab == QTextOption::DelimiterTab) t.delimiter = u',';
             par.tabulations.append(t);
             par.prochaine_tab = QTextOption::LeftTab;
+        } else if (const QChar v = TexteRiche::SymboleVisible(j); !v.isNull()) {
+            Caractere(v);
         } else {
             // Character formats: flushed before they change.
             Vide();
@@ -336,7 +338,15 @@ private:
     void EntreTableau() {
         if (m_e.destination != Destination::Texte) return;
         if (m_e.par.dans_tableau) {
-            if (m_tableau && !m_ligne_finie) return;
+            if (m_tableau && !m_ligne_finie) {
+                // More cells than the row defined.
+                if (m_colonne >= m_tableau->columns()) {
+                    Vide();
+                    m_tableau->appendColumns(m_colonne - m_tableau->columns() + 1);
+                    m_curseur = m_tableau->cellAt(m_ligne, m_colonne).firstCursorPosition();
+                }
+                return;
+            }
             Vide();
             const int colonnes = int(qMax<qsizetype>(1, m_cellx.size()));
             if (!m_tableau) {
@@ -351,6 +361,10 @@ private:
                     gauche = x;
                 }
                 f.setColumnWidthConstraints(largeurs);
+                // A table follows the paragraph before it: the empty one that its "\par"
+                // opened would stay between.
+                if (m_curseur.block().length() <= 1 && m_curseur.block().previous().isValid())
+                    m_curseur.deletePreviousChar();
                 m_tableau = m_curseur.insertTable(1, colonnes, f);
                 m_ligne = 0;
             } else {
@@ -380,8 +394,7 @@ private:
         Vide();
         m_curseur.setBlockFormat(FormatParagraphe());
         ++m_colonne;
-        if (m_colonne >= m_tableau->columns()) m_tableau->appendColumns(1);
-        m_curseur = m_tableau->cellAt(m_ligne, m_colonne).firstCursorPosition();
+        if (m_colonne < m_tableau->columns()) m_curseur = m_tableau->cellAt(m_ligne, m_colonne).firstCursorPosition();
     }
 
     void FinLigne() {
