@@ -11,6 +11,7 @@
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
+#include "documents/frmLettre.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
@@ -26,13 +27,15 @@ namespace {
 
 using Service = HoteTableur::Service;
 
-// What a grid asks of the program: the child-table window and the immediate save of a
-// sub-table are here; the other windows come with their areas.
+// What a grid asks of the program: the child-table window, the letter window and the
+// immediate save of a sub-table are here; the other windows come with their areas.
 class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
-        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique;
+        return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
+               s == Service::Lettre;
     }
+    void Lettre(const ArgsLettre& a) override { frmLettre::Ouvre(a); }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
     void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
         frmDescGraphique::Ouvre(table, desc, sortie);

@@ -4,7 +4,11 @@
 
 #include <QPagedPaintDevice>
 #include <QSignalBlocker>
+#include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <memory>
 
 BoiteLettre::BoiteLettre(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(true);
@@ -30,5 +34,17 @@ RtfLettre::Lecture BoiteLettre::ChargeRtf(const QString& rtf) {
 QString BoiteLettre::Rtf() const { return RtfLettre::Ecris(*document()); }
 
 void BoiteLettre::Imprime(QPagedPaintDevice* imprimante) const {
-    if (imprimante) print(imprimante);
+    if (!imprimante) return;
+    // Laid out on the printer's pages before printing: a document left without pages
+    // would be printed with page numbers under each page.
+    const std::unique_ptr<QTextDocument> copie(document()->clone());
+    const QTextCursor selection = textCursor();
+    if (selection.hasSelection()) {
+        copie->clear();
+        QTextCursor(copie.get()).insertFragment(selection.selection());
+    }
+    copie->documentLayout()->setPaintDevice(imprimante);
+    const int dpi = imprimante->logicalDpiY();
+    copie->setPageSize(imprimante->pageLayout().paintRectPixels(dpi).size());
+    copie->print(imprimante);
 }
