@@ -11,6 +11,7 @@
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
+#include "documents/frmHTML.h"
 #include "documents/frmLettre.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
@@ -27,15 +28,18 @@ namespace {
 
 using Service = HoteTableur::Service;
 
-// What a grid asks of the program: the child-table window, the letter window and the
-// immediate save of a sub-table are here; the other windows come with their areas.
+// What a grid asks of the program: the child-table window, the letter and page windows and
+// the immediate save of a sub-table are here; the other windows come with their areas.
 class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
-               s == Service::Lettre;
+               s == Service::Lettre || s == Service::PageHtml;
     }
     void Lettre(const ArgsLettre& a) override { frmLettre::Ouvre(a); }
+    void PageHtml(const QString& page, bool modifiable, const QString& type_attr, bool nue) override {
+        frmHTML::OuvrePage(page, modifiable, type_attr, nue);
+    }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
     void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
         frmDescGraphique::Ouvre(table, desc, sortie);
@@ -191,6 +195,8 @@ void Installe() {
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
+    G_FenetresPrincipales().PageHtml = frmHTML::OuvrePageAppli;
+    G_FonctionsTableur().OuvreUrl = frmHTML::OuvreUrl;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
@@ -201,6 +207,8 @@ void Retire() {
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;
     G_FenetresPrincipales().Statistiques = nullptr;
+    G_FenetresPrincipales().PageHtml = nullptr;
+    G_FonctionsTableur().OuvreUrl = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);

@@ -1,18 +1,18 @@
 #include "documents/ControlLettre.h"
 
+#include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/fenetres/DiversProgrammes.h"
-#include "core/fenetres/ImprimanteCourante.h"
 #include "core/services/DiversFichiers.h"
 #include "core/services/DiversParametres.h"
+#include "documents/Impression.h"
 #include "documents/LogiqueLettre.h"
 #include "engine/dialogues/ChoixBD.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/lettre/BoiteLettre.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -86,7 +86,10 @@ bool ControlLettre::SaveDocument() {
                            Plateforme::Boutons::OuiNon, Confirmation) != Plateforme::Reponse::Oui)
         return false;
     // EcritFichierTexte says "Erreur lors de l'écriture du fichier: " and the path itself.
-    if (!Divers::EcritFichierTexte(Lettre->Rtf(), LogiqueLettre::CheminDocument(m_path, m_suffixe))) return false;
+    const QString fichier = LogiqueLettre::CheminDocument(m_path, m_suffixe);
+    // A table's first document also makes its "Documents" folder.
+    Disque::CreeDossier(Divers::DossierDuFichier(fichier));
+    if (!Divers::EcritFichierTexte(Lettre->Rtf(), fichier)) return false;
     m_a_confirmer = false;
     G_DocumentModifie = false;
     return true;
@@ -100,20 +103,7 @@ void ControlLettre::Modifier_Click() {
 void ControlLettre::Imprime(QPrinter& imprimante) { Lettre->Imprime(&imprimante); }
 
 bool ControlLettre::Imprimer(bool ChoixImprimante) {
-    if (ChoixImprimante) {
-        if (ImprimanteCourante::Nom().isEmpty()) {
-            Plateforme::MsgBox(QStringLiteral("L'imprimante n'est pas disponible !!"), Plateforme::Boutons::OK, Attention);
-            return false;
-        }
-        QPrinter imprimante(QPrinter::HighResolution);
-        ImprimanteCourante::Applique(imprimante);
-        QPrintDialog dialogue(&imprimante, this);
-        dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        if (dialogue.exec() != QDialog::Accepted) return false;
-        Imprime(imprimante);
-        return true;
-    }
-    const std::unique_ptr<QPrinter> imprimante = LogiqueLettre::ImprimanteParDefaut();
+    const std::unique_ptr<QPrinter> imprimante = ImpressionDocument::Imprimante(ChoixImprimante, this);
     if (!imprimante) return false;
     Imprime(*imprimante);
     return true;

@@ -80,7 +80,7 @@ TEST_F(Branchements, ACellWhoseWindowIsNotBuiltChangesNothing) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Dossiers", false, false, false));
                   ControlTableur& grille = *f.ControlTableur1;
                   lignes_avant = grille.GetTabValeurs(false);
-                  for (const QString champ : {"Photo", "Fiche", "Page"}) {
+                  for (const QString champ : {"Photo", "Fiche"}) {
                       GrilleFlex& g = *grille.FlexGrid;
                       g.SetRow(1);
                       g.SetCol(grille.G_Table->ListeAttribut.Item(champ)->indice);

@@ -3,6 +3,7 @@
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "documents/ControlLettre.h"
+#include "documents/Impression.h"
 #include "documents/LogiqueLettre.h"
 #include "documents/frmLettre.h"
 #include "core/fenetres/ImprimanteCourante.h"
@@ -49,7 +50,7 @@ protected:
         QDir().mkpath(dossier.Local() + "/Documents");
     }
     void TearDown() override {
-        LogiqueLettre::InstalleFabrique(nullptr);
+        ImpressionDocument::InstalleFabrique(nullptr);
         QDir::setCurrent(ancien_courant);
         G_frmMain().G_AppPath = ancien_app;
     }
@@ -253,7 +254,7 @@ TEST_F(Lettres, AMailingAsksBeforeLeavingALetterAndPrintsItsLettersInOrder) {
 
     // Each letter goes to the default printer: here, one PDF file each.
     QStringList pdfs;
-    LogiqueLettre::InstalleFabrique([&] {
+    ImpressionDocument::InstalleFabrique([&] {
         auto p = std::make_unique<QPrinter>();
         p->setOutputFormat(QPrinter::PdfFormat);
         pdfs << dossier.Local() + QString("/impression%1.pdf").arg(pdfs.size() + 1);
