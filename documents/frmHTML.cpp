@@ -6,6 +6,7 @@
 #include "core/services/Look.h"
 #include "documents/ControlHTML.h"
 #include "documents/LogiqueHTML.h"
+#include "documents/BarreMailing.h"
 #include "platform/Couleurs.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 frmHTML::frmHTML(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
@@ -32,21 +34,10 @@ frmHTML::frmHTML(QWidget* parent)
     Apercu = bouton(1320, 975, QStringLiteral("Aperçu"), QString());
     MiseEnPage = bouton(2400, 1215, QStringLiteral("Mise en page"), QString());
     Quitter = bouton(5760, 1095, QStringLiteral("Annuler"), QStringLiteral("CANCEL"));
-    ScrollMailing = new QScrollBar(Qt::Horizontal, this);
-    ScrollMailing->setGeometry(Twips::RectVersPixels(5040, 5640, 2535, 135));
-    ScrollMailing->hide();
-    LabMailing = new QLabel(this);
-    LabMailing->setGeometry(Twips::RectVersPixels(5280, 5760, 2055, 255));
-    LabMailing->setAlignment(Qt::AlignCenter);
-    LabMailing->setAutoFillBackground(true);
-    QPalette p = LabMailing->palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(0x0080FFFF));
-    LabMailing->setPalette(p);
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPointSizeF(8.25);
-    police.setBold(true);
-    LabMailing->setFont(police);
-    LabMailing->hide();
+    BarreMailing barre(this, 5040, 5640);
+    ScrollMailing = barre.ScrollMailing;
+    LabMailing = barre.LabMailing;
+    m_barre = barre;
     resize(Twips::TailleVersPixels(11880, 8490));
     connect(Imprimer, &ControlBouton::Click, this, &frmHTML::Imprimer_Click);
     connect(Apercu, &ControlBouton::Click, Page, &ControlHTML::apercu);
@@ -93,14 +84,7 @@ void frmHTML::InitialisationURL(const QString& str_URL) {
 void frmHTML::InitListeMailing(const QStringList& liste_path_fichier) {
     m_mise_en_place = true;
     m_mailing = liste_path_fichier;
-    if (m_mailing.size() > 1) {
-        ScrollMailing->setMinimum(1);
-        ScrollMailing->setMaximum(int(qMin<qsizetype>(m_mailing.size(), 32767)));
-        ScrollMailing->setValue(1);
-        LabMailing->setText(QStringLiteral("MAILING: ") + QString::number(m_mailing.size()));
-        ScrollMailing->show();
-        LabMailing->show();
-    }
+    m_barre.Prepare(m_mailing);
     m_mise_en_place = false;
 }
 
@@ -121,8 +105,13 @@ void frmHTML::Imprimer_Click() {
     Page->Initialisation(m_mailing[0], m_modifiable, m_type, m_fiche);
 }
 
-// Once per page, after it has loaded: prints it, then loads the next one.
+// Once per page, after it has loaded: prints it, then loads the next one. A page printed
+// as soon as it has loaded may never finish printing: it is given a moment to be drawn.
 void frmHTML::PageAffichee() {
+    if (m_impression) QTimer::singleShot(100, this, &frmHTML::ImprimePageMailing);
+}
+
+void frmHTML::ImprimePageMailing() {
     if (!m_impression) return;
     const bool imprime = Page->Imprimer(false);
     ++m_indice;

@@ -2,6 +2,8 @@
 // The HTML window: one page, a mailing of pages or a web address in the HTML page field,
 // with "Imprimer", "Aperçu", "Mise en page" and "Annuler". A mailing prints all its pages
 // in one batch, each page once, as soon as it has loaded.
+#include "documents/BarreMailing.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -47,8 +49,10 @@ private:
     void Prepare();
     void ScrollMailing_Change(int valeur);
     void PageAffichee();
+    void ImprimePageMailing();
     void Taille(int largeur, int hauteur);
 
+    BarreMailing m_barre;
     QStringList m_mailing;
     bool m_modifiable = false;
     QString m_type;

@@ -7,6 +7,7 @@
 #include "core/services/Look.h"
 #include "documents/ControlLettre.h"
 #include "grid/FenetresTableur.h"
+#include "documents/BarreMailing.h"
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -27,21 +28,10 @@ frmLettre::frmLettre(QWidget* parent)
     Imprimer->setGeometry(Twips::RectVersPixels(1800, 5640, 1215, 350));
     Quitter = new QPushButton(QStringLiteral("Annuler"), this);
     Quitter->setGeometry(Twips::RectVersPixels(3360, 5640, 1215, 350));
-    ScrollMailing = new QScrollBar(Qt::Horizontal, this);
-    ScrollMailing->setGeometry(Twips::RectVersPixels(4920, 5640, 2535, 135));
-    ScrollMailing->hide();
-    LabMailing = new QLabel(this);
-    LabMailing->setGeometry(Twips::RectVersPixels(5160, 5760, 2055, 255));
-    LabMailing->setAlignment(Qt::AlignCenter);
-    LabMailing->setAutoFillBackground(true);
-    QPalette p = LabMailing->palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(0x0080FFFF));
-    LabMailing->setPalette(p);
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPointSizeF(8.25);
-    police.setBold(true);
-    LabMailing->setFont(police);
-    LabMailing->hide();
+    BarreMailing barre(this, 4920, 5640);
+    ScrollMailing = barre.ScrollMailing;
+    LabMailing = barre.LabMailing;
+    m_barre = barre;
     resize(Twips::TailleVersPixels(11355, 7035));
     connect(Enregistrer, &QPushButton::clicked, this, &frmLettre::Enregistrer_Click);
     connect(Imprimer, &QPushButton::clicked, this, &frmLettre::Imprimer_Click);
@@ -80,15 +70,8 @@ void frmLettre::Initialisation(ClassApplication& appli, const QString& path_fich
 void frmLettre::InitListeMailing(const QStringList& liste_path_fichier) {
     m_mise_en_place = true;
     m_mailing = liste_path_fichier;
-    if (m_mailing.size() > 1) {
-        ScrollMailing->setMinimum(1);
-        ScrollMailing->setMaximum(int(qMin<qsizetype>(m_mailing.size(), 32767)));
-        ScrollMailing->setValue(1);
-        m_position = 1;
-        LabMailing->setText(QStringLiteral("MAILING: ") + QString::number(m_mailing.size()));
-        ScrollMailing->show();
-        LabMailing->show();
-    }
+    m_barre.Prepare(m_mailing);
+    m_position = 1;
     m_mise_en_place = false;
 }
 

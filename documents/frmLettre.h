@@ -2,6 +2,8 @@
 // The letter window: one document in the letter field with "Enregistrer", "Imprimer" and
 // "Annuler", or, for a mailing, a scroll bar over its documents and a batch print. A
 // document that is not RTF shows only the field's own buttons.
+#include "documents/BarreMailing.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -49,6 +51,7 @@ private:
     QString m_suffixe;
     bool m_modifiable = false;
     bool m_lecture_seule = false;
+    BarreMailing m_barre;
     QStringList m_mailing;
     bool m_mise_en_place = false;
     int m_position = 1;

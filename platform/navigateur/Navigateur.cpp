@@ -9,6 +9,7 @@
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -206,14 +207,20 @@ QUrl Navigateur::AdresseFichier(const QString& chemin_local) const {
 
 bool Navigateur::Imprime(QPrinter& imprimante) {
     QEventLoop attente;
-    bool ok = false;
+    bool ok = false, fini = false;
     const auto fin = connect(m_vue, &QWebEngineView::printFinished, &attente, [&](bool succes) {
         ok = succes;
+        fini = true;
         attente.quit();
     });
     m_page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
     m_vue->print(&imprimante);
-    attente.exec();
+    // A print refused at once has already ended; one that never ends gives up rather than
+    // hang the program.
+    if (!fini) {
+        QTimer::singleShot(120000, &attente, &QEventLoop::quit);
+        attente.exec();
+    }
     disconnect(fin);
     return ok;
 }

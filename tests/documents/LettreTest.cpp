@@ -11,6 +11,7 @@
 #include "tests/support/LectureExterne.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
+#include "tests/documents/DossierDocuments.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,27 +40,14 @@ void Tape(QWidget* w, const QString& texte) {
 
 const char* const Lettre = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs24 Bonjour {\b Madame},\par Cordialement.\par})";
 
-// An application folder, current for the test, with its "Documents" folder.
-class Lettres : public ::testing::Test {
+// With its "Documents" folder.
+class Lettres : public DossierDocuments {
 protected:
     void SetUp() override {
-        ancien_courant = QDir::currentPath();
-        ancien_app = G_frmMain().G_AppPath;
-        QDir::setCurrent(dossier.Local());
-        G_frmMain().G_AppPath = dossier.Programme();
+        DossierDocuments::SetUp();
         QDir().mkpath(dossier.Local() + "/Documents");
     }
-    void TearDown() override {
-        ImpressionDocument::InstalleFabrique(nullptr);
-        QDir::setCurrent(ancien_courant);
-        G_frmMain().G_AppPath = ancien_app;
-    }
-    QString Ecrit(const QString& nom, const QString& texte) const { return dossier.Ecrit(nom, Codec::VersAnsi(texte)); }
-    QString Lit(const QString& nom) const { return Disque::LitTexte(dossier.Programme() + '\\' + nom).value_or("<absent>"); }
-
-    DossierTemporaire dossier;
     ClassApplication appli;
-    QString ancien_courant, ancien_app;
 };
 
 TEST_F(Lettres, ANewLetterIsTypedSavedAndReadBackByLibreOffice) {
@@ -254,13 +242,7 @@ TEST_F(Lettres, AMailingAsksBeforeLeavingALetterAndPrintsItsLettersInOrder) {
 
     // Each letter goes to the default printer: here, one PDF file each.
     QStringList pdfs;
-    ImpressionDocument::InstalleFabrique([&] {
-        auto p = std::make_unique<QPrinter>();
-        p->setOutputFormat(QPrinter::PdfFormat);
-        pdfs << dossier.Local() + QString("/impression%1.pdf").arg(pdfs.size() + 1);
-        p->setOutputFileName(pdfs.last());
-        return p;
-    });
+    ImprimeEnPdf(pdfs);
     f.Imprimer->click();
     ASSERT_EQ(pdfs.size(), 3);
     for (int i = 0; i < 3; ++i) {

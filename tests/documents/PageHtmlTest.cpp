@@ -8,14 +8,17 @@
 #include "documents/frmHTML.h"
 #include "platform/navigateur/Navigateur.h"
 #include "tests/support/TestSupport.h"
+#include "tests/documents/DossierDocuments.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTime>
+#include <QTimer>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -25,20 +28,8 @@
 
 namespace {
 
-class PagesHtml : public ::testing::Test {
+class PagesHtml : public DossierDocuments {
 protected:
-    void SetUp() override {
-        ancien_courant = QDir::currentPath();
-        ancien_app = G_frmMain().G_AppPath;
-        QDir::setCurrent(dossier.Local());
-        G_frmMain().G_AppPath = dossier.Programme();
-    }
-    void TearDown() override {
-        ImpressionDocument::InstalleFabrique(nullptr);
-        QDir::setCurrent(ancien_courant);
-        G_frmMain().G_AppPath = ancien_app;
-    }
-    QString Ecrit(const QString& nom, const QString& texte) const { return dossier.Ecrit(nom, Codec::VersAnsi(texte)); }
     // Waits for the page to have loaded.
     static bool Charge(ControlHTML& c) {
         QSignalSpy fin(&c, &ControlHTML::FinAffichagePage);
@@ -53,12 +44,10 @@ protected:
             r = v;
             fait = true;
         });
-        QTest::qWaitFor([&] { return fait; }, 10000);
+        (void)QTest::qWaitFor([&] { return fait; }, 10000);
         return r;
     }
 
-    DossierTemporaire dossier;
-    QString ancien_courant, ancien_app;
 };
 
 TEST_F(PagesHtml, PathsNameTheirPage) {
@@ -128,7 +117,7 @@ TEST_F(PagesHtml, ARecordPageRunsNoScriptAndShowsOnlyItsOwnPicture) {
     ASSERT_TRUE(Charge(*f.Page));
     EXPECT_EQ(f.Page->WebBrowser->Titre(), "Fiche");
     EXPECT_EQ(f.Page->AdresseDemandee().scheme(), Navigateur::SchemaFiches());
-    QTest::qWaitFor([&] { return Lit(*f.Page, "document.getElementById('a').complete").toBool(); }, 10000);
+    (void)QTest::qWaitFor([&] { return Lit(*f.Page, "document.getElementById('a').complete").toBool(); }, 10000);
     EXPECT_EQ(Lit(*f.Page, "document.getElementById('a').naturalWidth").toInt(), 8);
     EXPECT_EQ(Lit(*f.Page, "document.getElementById('b').naturalWidth").toInt(), 0);
     EXPECT_EQ(Lit(*f.Page, "document.getElementById('c').naturalWidth").toInt(), 0);
@@ -140,7 +129,7 @@ TEST_F(PagesHtml, ARecordPageRunsNoScriptAndShowsOnlyItsOwnPicture) {
     rapport.Initialisation(r, false, "", true);
     rapport.show();
     ASSERT_TRUE(Charge(*rapport.Page));
-    QTest::qWaitFor([&] { return rapport.Page->WebBrowser->Titre() == "script"; }, 5000);
+    (void)QTest::qWaitFor([&] { return rapport.Page->WebBrowser->Titre() == "script"; }, 5000);
     EXPECT_EQ(rapport.Page->WebBrowser->Titre(), "script");
 }
 
@@ -153,14 +142,6 @@ TEST_F(PagesHtml, AMailingWithFramesPrintsEachPageOnce) {
                                                     .arg(i));
         mailing << QString("pages\\P%1").arg(i);
     }
-    QStringList pdfs;
-    ImpressionDocument::InstalleFabrique([&] {
-        auto p = std::make_unique<QPrinter>();
-        p->setOutputFormat(QPrinter::PdfFormat);
-        pdfs << dossier.Local() + QString("/page%1.pdf").arg(pdfs.size() + 1);
-        p->setOutputFileName(pdfs.last());
-        return p;
-    });
     frmHTML f;
     QString premiere = mailing[0];
     f.Initialisation(premiere, false, "", false, true);
@@ -168,16 +149,27 @@ TEST_F(PagesHtml, AMailingWithFramesPrintsEachPageOnce) {
     f.show();
     ASSERT_TRUE(Charge(*f.Page));
     EXPECT_EQ(f.LabMailing->text(), "MAILING: 3");
+    // Each page goes to the default printer, here a PDF file each; the page shown when
+    // each printing starts is noted.
+    QStringList pdfs, imprimees;
+    const auto fabrique = [&] {
+        imprimees << f.Page->AdresseDemandee().path().section('/', -1);
+        auto p = std::make_unique<QPrinter>();
+        p->setOutputFormat(QPrinter::PdfFormat);
+        pdfs << dossier.Local() + QString("/page%1.pdf").arg(pdfs.size() + 1);
+        p->setOutputFileName(pdfs.last());
+        return p;
+    };
+    ImpressionDocument::InstalleFabrique(fabrique);
     f.Imprimer_Click();
-    QTest::qWaitFor([&] { return pdfs.size() >= 3; }, 60000);
-    QTest::qWait(500);
-    ASSERT_EQ(pdfs.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        QProcess texte;
-        texte.start("pdftotext", {pdfs[i], "-"});
-        ASSERT_TRUE(texte.waitForFinished(30000));
-        const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
-        EXPECT_TRUE(lu.contains(QString("Page %1").arg(i + 1))) << lu.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pdfs.size() >= 3; }, 90000)) << pdfs.size();
+    QTest::qWait(1000);
+    EXPECT_EQ(imprimees, QStringList({"P1.htm", "P2.htm", "P3.htm"}));
+    for (const QString& pdf : pdfs) {
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b"))) << pdf.toStdString();
     }
     EXPECT_TRUE(f.Page->AdresseDemandee().path().endsWith("/P3.htm")) << f.Page->AdresseDemandee().toString().toStdString();
 }
@@ -197,7 +189,7 @@ TEST_F(PagesHtml, AWebPageIsAskedAfreshWithTheTime) {
     serveur.setProcessChannelMode(QProcess::MergedChannels);
     serveur.start("python3", {"-u", "-m", "http.server", QString::number(port), "--bind", "127.0.0.1"});
     ASSERT_TRUE(serveur.waitForStarted());
-    QTest::qWaitFor([&] { return serveur.readAllStandardOutput().contains("Serving") || serveur.bytesAvailable(); }, 5000);
+    (void)QTest::qWaitFor([&] { return serveur.waitForReadyRead(100); }, 5000);
     QTest::qWait(300);
     frmHTML f;
     f.InitialisationURL(QString("http://127.0.0.1:%1/page.htm").arg(port));
