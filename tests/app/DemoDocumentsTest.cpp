@@ -82,8 +82,9 @@ TEST_F(DemoDocuments, ALetterIsTypedSavedAndReadBackByLibreOffice) {
     ASSERT_FALSE(cellule.isEmpty());
     const QStringList lettres = Fichiers("D" + cellule + ".rtf");
     ASSERT_EQ(lettres.size(), 1) << Fichiers(".rtf").join(" ").toStdString();
-    if (LectureExterne::Present("soffice"))
+    if (LectureExterne::Present("soffice")) {
         EXPECT_EQ(LectureExterne::ParLibreOffice(lettres[0]).trimmed(), QString::fromUtf8("Madame, votre commande est prête."));
+    }
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }
 
