@@ -1,5 +1,6 @@
 #include "core/ModuleMailInternet.h"
 
+#include "platform/Messages.h"
 #include "platform/Processus.h"
 
 namespace ModuleMailInternet {
@@ -31,7 +32,9 @@ void OuvreMail(const QString& destinataire, const QString& sujet, const QString&
 }
 
 bool OuvreLien(const QString& lien, const QString& sujet, const QString& corps, const QString& piece_jointe) {
-    Plateforme::Processus::OuvreDocument(Lien(lien, sujet, corps, piece_jointe).toString(QUrl::FullyEncoded));
+    if (!Plateforme::Processus::OuvreDocument(Lien(lien, sujet, corps, piece_jointe).toString(QUrl::FullyEncoded)))
+        Plateforme::MsgBox(QStringLiteral("Outils de messagerie non défini !!"), Plateforme::Boutons::OK,
+                           QStringLiteral("Attention"));
     return true;
 }
 

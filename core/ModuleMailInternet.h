@@ -12,8 +12,8 @@ namespace ModuleMailInternet {
 // "mailto:" link the address is encoded too; another link only gets its parts appended.
 QUrl Lien(const QString& lien, const QString& sujet, const QString& corps, const QString& piece_jointe);
 void OuvreMail(const QString& destinataire, const QString& sujet, const QString& corps, const QString& piece_jointe);
-// Hands the completed link to the system; true (whether the system could open it is not
-// known).
+// Hands the completed link to the system; true (whether the mail program opened it is not
+// known). No way to open it at all: "Outils de messagerie non défini !!".
 bool OuvreLien(const QString& lien, const QString& sujet, const QString& corps, const QString& piece_jointe);
 
 } // namespace ModuleMailInternet

@@ -1,4 +1,5 @@
 #include "core/ModuleMailInternet.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,4 +81,14 @@ TEST(ModuleMailInternet, XdgOpenHandsTheEncodedLinkToTheMailProgram) {
     QFile f(recu);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the mail program was not started";
     EXPECT_EQ(f.readAll(), "mailto:a%26b@exemple.fr?Subject=Devis%20%26%20facture%20%3Fcc%3Dx%40y.fr&body=Total%20%3A%205%20%E2%82%AC");
+}
+
+TEST(ModuleMailInternet, NoWayToOpenTheLinkIsSaid) {
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", "/nulle-part");
+    EXPECT_TRUE(ModuleMailInternet::OuvreLien("mailto:a@b.fr", "", "", ""));
+    qputenv("PATH", chemin);
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().Dernier().demande.texte, "Outils de messagerie non défini !!");
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
 }
