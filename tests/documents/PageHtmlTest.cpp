@@ -2,11 +2,13 @@
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
+#include "core/fenetres/ImprimanteCourante.h"
 #include "documents/ControlHTML.h"
 #include "documents/Impression.h"
 #include "documents/LogiqueHTML.h"
 #include "documents/frmHTML.h"
 #include "platform/navigateur/Navigateur.h"
+#include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 #include "tests/documents/DossierDocuments.h"
 
@@ -16,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -203,6 +206,32 @@ TEST_F(PagesHtml, AWebPageIsAskedAfreshWithTheTime) {
     EXPECT_FALSE(f.Page->Modifier->isVisible());
     serveur.kill();
     serveur.waitForFinished();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PagesHtml, PageSetUpAndPrintingWithoutAPrinter) {
+    Ecrit("rapport.htm", "<html><body>R</body></html>");
+    frmHTML f;
+    QString page = "rapport";
+    f.Initialisation(page, false, "", false);
+    f.show();
+    ASSERT_TRUE(Charge(*f.Page));
+    bool vue = false;
+    QuandModale<QPageSetupDialog>(&f, [&](QPageSetupDialog& d) {
+        vue = true;
+        d.reject();
+    });
+    emit f.MiseEnPage->Click();
+    EXPECT_TRUE(vue);
+    if (ImprimanteCourante::Nom().isEmpty()) {
+        f.Imprimer_Click();
+        ASSERT_EQ(Repondeur().appels.size(), 1);
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, "L'imprimante n'est pas disponible !!");
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    }
 }
 
 } // namespace
