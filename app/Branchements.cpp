@@ -13,6 +13,8 @@
 #include "core/services/DiversFichiers.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "documents/frmEditPhoto.h"
+#include "documents/frmHTML.h"
+#include "documents/frmLettre.h"
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ZoneLogo.h"
 #include "exchange/ExportMetre.h"
@@ -34,13 +36,18 @@ namespace {
 
 using Service = HoteTableur::Service;
 
-// What a grid asks of the program: the child-table window, the child-record dialog and the
-// immediate save of a sub-table are here; the other windows come with their areas.
+// What a grid asks of the program: the child-table window, the child-record dialog, the
+// picture, letter and page windows and the immediate save of a sub-table are here; the other
+// windows come with their areas.
 class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
-               s == Service::Photo || s == Service::InfosFils;
+               s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml;
+    }
+    void Lettre(const ArgsLettre& a) override { frmLettre::Ouvre(a); }
+    void PageHtml(const QString& page, bool modifiable, const QString& type_attr, bool nue) override {
+        frmHTML::OuvrePage(page, modifiable, type_attr, nue);
     }
     void Photo(const ArgsPhoto& a) override { frmEditPhoto::Ouvre(a); }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
@@ -231,6 +238,8 @@ void Installe() {
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
+    G_FenetresPrincipales().PageHtml = frmHTML::OuvrePageAppli;
+    G_FonctionsTableur().OuvreUrl = frmHTML::OuvreUrl;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     ZoneLogo::FabriqueCourante() = ZoneLogoPhoto::Cree;
     ExportMetre::Installe();
@@ -246,6 +255,8 @@ void Retire() {
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;
     G_FenetresPrincipales().Statistiques = nullptr;
+    G_FenetresPrincipales().PageHtml = nullptr;
+    G_FonctionsTableur().OuvreUrl = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     ZoneLogo::FabriqueCourante() = nullptr;
     ExportMetre::Retire();

@@ -1,7 +1,7 @@
 # The layers, lowest first: a folder includes and links only itself and the folders listed
 # before it. A file belongs to the longest folder of this list that holds it.
 set(QV_COUCHES
-    platform platform/fenetres platform/graphiques platform/grille platform/navigateur
+    platform platform/fenetres platform/graphiques platform/grille platform/navigateur platform/texteriche platform/lettre
     core core/modele core/services core/formules core/fenetres
     controls controls/navigateur
     engine engine/dialogues engine/filtres

@@ -356,7 +356,8 @@ void ControlTableur::BrancheDocument(ClassAttribut& attr) {
     ArgsLettre a;
     a.path_fichier = ClicTableur::CheminDocument(G_Table->dossier, g->Text());
     a.Suffixe = ClicTableur::SuffixeDocument(attr.TypeAttr);
-    a.Modifiable = attr.Modifiable;
+    // A cell the user may not change opens its document read-only.
+    a.Modifiable = attr.Modifiable && !tab_verrou_attr[size_t(g->Col())] && !G_Table->ModeVisualisation;
     const QPoint souris(Twips::DePixels(Divers::CurseurX()), Twips::DePixels(Divers::CurseurY()));
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize taille = ecran ? ecran->size() : QSize(1024, 768);

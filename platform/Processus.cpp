@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -94,9 +95,12 @@ QString TrouveProgramme(const QString& nom) {
 
 bool OuvreDocument(const QString& cheminOuAdresse) {
     if (g_lanceur && g_lanceur->ouvre) return g_lanceur->ouvre(cheminOuAdresse);
-    const QUrl url = cheminOuAdresse.contains("://") ? QUrl(cheminOuAdresse) : QUrl::fromLocalFile(cheminOuAdresse);
+    // An address has a scheme of two letters or more ("mailto:", "http://"); a link comes
+    // encoded and goes on encoded.
+    static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    const QUrl url = schema.match(cheminOuAdresse).hasMatch() ? QUrl(cheminOuAdresse) : QUrl::fromLocalFile(cheminOuAdresse);
     if (QDesktopServices::openUrl(url)) return true;
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
 } // namespace Plateforme::Processus

@@ -18,6 +18,8 @@ PAQUETS=(
   cups-client xdg-utils sqlite3 poppler-utils
   # PDF attachments: the viewer of the picture field.
   qt6-pdf-dev
+  # Reading letters back in the tests: LibreOffice headless and unrtf.
+  libreoffice-writer-nogui unrtf
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
   # The take-off XML export read back by a strict XML reader.

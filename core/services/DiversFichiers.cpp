@@ -1,5 +1,7 @@
 #include "core/services/DiversFichiers.h"
 
+#include "platform/texteriche/TamponTexte.h"
+
 #include "platform/Hotes.h"
 
 #include "core/modele/ClassTable.h"
@@ -173,21 +175,11 @@ void RemplaceChampsPanier(QString& texte_riche) {
 }
 
 bool RemplaceDansRichText(QString& texte_riche, const QString& cherche, const QString& remplace) {
-    if (cherche.isEmpty()) return false;
-    qsizetype p = texte_riche.indexOf(cherche, 0, Qt::CaseInsensitive);
-    if (p < 0) return false;
-    // Built anew rather than replaced in place: a text holding the word many times would
-    // otherwise be moved once per occurrence.
-    QString resultat;
-    qsizetype debut = 0;
-    while (p >= 0) {
-        resultat += QStringView(texte_riche).mid(debut, p - debut);
-        resultat += remplace;
-        debut = p + cherche.size();
-        p = texte_riche.indexOf(cherche, debut, Qt::CaseInsensitive);
-    }
-    resultat += QStringView(texte_riche).mid(debut);
-    texte_riche = std::move(resultat);
+    // RTF is searched in its visible text and changed in its source; plain text as it is.
+    TamponTexte tampon;
+    tampon.Charge(texte_riche);
+    if (!tampon.RemplaceTout(cherche, remplace)) return false;
+    texte_riche = tampon.Source();
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
     // "Enregistrer", "SAVE_AS" "Enregistrer sous"); the filter is liste_suff ("*.a;*.b")
     // when given, else "*." + suff. The full program path chosen, "" when cancelled; after
     // a choice the application folder is the current folder again.
-    QString ChoisirUnFichier(const QString& mode, const QString& suff, const QString& liste_suff,
-                             const QString& nom_fichier_par_defaut);
+    static QString ChoisirUnFichier(const QString& mode, const QString& suff, const QString& liste_suff,
+                                    const QString& nom_fichier_par_defaut);
     // The colour dialog "Choisir une couleur" on couleur_defaut (0x00BBGGRR); the colour
     // chosen, or -1 when the user cancels.
     int ChoisirUneCouleur(int couleur_defaut);

@@ -1,6 +1,19 @@
 #include "platform/navigateur/Navigateur.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -13,6 +26,8 @@
 namespace {
 
 const QString Prefixe = QStringLiteral("QV-STATUT:");
+const QByteArray Schema = "qv-fiche";
+const QString Hote = QStringLiteral("appli");
 
 // Turns writes to window.status and window.defaultStatus into console messages.
 QString ScriptStatut() {
@@ -33,9 +48,48 @@ QString ScriptStatut() {
 
 } // namespace
 
+// Serves the files under one folder, and refuses every other address.
+class PagesFiches : public QWebEngineUrlSchemeHandler {
+public:
+    PagesFiches(const QString& racine, QObject* parent) : QWebEngineUrlSchemeHandler(parent), m_racine(racine) {}
+
+    // The file an address names, when it lies under the folder; "" otherwise.
+    QString Fichier(const QUrl& url) const {
+        if (url.host() != Hote) return QString();
+        const QString racine = QFileInfo(m_racine).canonicalFilePath();
+        if (racine.isEmpty()) return QString();
+        const QString demande = QDir::cleanPath(racine + u'/' + url.path(QUrl::FullyDecoded));
+        const QString reel = QFileInfo(demande).canonicalFilePath();
+        if (reel.isEmpty() || !reel.startsWith(racine + u'/') || !QFileInfo(reel).isFile()) return QString();
+        return reel;
+    }
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const QString fichier = Fichier(job->requestUrl());
+        if (fichier.isEmpty()) {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
+        auto* f = new QFile(fichier);
+        if (!f->open(QIODevice::ReadOnly)) {
+            delete f;
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
+        connect(job, &QObject::destroyed, f, &QObject::deleteLater);
+        QByteArray type = QMimeDatabase().mimeTypeForFile(fichier, QMimeDatabase::MatchExtension).name().toLatin1();
+        // Pages on disk are Windows-1252 unless they say otherwise.
+        if (type == "text/html") type += ";charset=windows-1252";
+        job->reply(type, f);
+    }
+
+    QString m_racine;
+};
+
 class PageNavigateur : public QWebEnginePage {
 public:
-    PageNavigateur(Navigateur* navigateur) : QWebEnginePage(navigateur), m_navigateur(navigateur) {
+    PageNavigateur(Navigateur* navigateur, QWebEngineProfile* profil = nullptr)
+        : QWebEnginePage(profil ? profil : QWebEngineProfile::defaultProfile(), navigateur), m_navigateur(navigateur) {
         QWebEngineScript script;
         script.setName(QStringLiteral("statut"));
         script.setSourceCode(ScriptStatut());
@@ -68,7 +122,13 @@ void Navigateur::PrepareMoteur() {
     if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QWebEngineUrlScheme schema(Schema);
+    schema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    schema.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(schema);
 }
+
+QString Navigateur::SchemaFiches() { return QString::fromLatin1(Schema); }
 
 Navigateur::Navigateur(QWidget* parent) : QWidget(parent) {
     PrepareMoteur();
@@ -80,6 +140,12 @@ Navigateur::Navigateur(QWidget* parent) : QWidget(parent) {
     disposition->addWidget(m_vue);
     connect(m_page, &QWebEnginePage::titleChanged, this, &Navigateur::TitleChange);
     connect(m_page, &QWebEnginePage::loadFinished, this, &Navigateur::NavigationTerminee);
+}
+
+// A page goes before its profile, the view before its page.
+Navigateur::~Navigateur() {
+    delete m_vue;
+    delete m_page;
 }
 
 void Navigateur::Navigue(const QUrl& adresse) { m_page->load(adresse); }
@@ -98,3 +164,76 @@ void Navigateur::Actualise() { m_page->triggerAction(QWebEnginePage::Reload); }
 QUrl Navigateur::Adresse() const { return m_page->requestedUrl().isEmpty() ? m_page->url() : m_page->requestedUrl(); }
 
 QString Navigateur::Titre() const { return m_page->title(); }
+
+void Navigateur::ModeFiche(const QString& racine) {
+    if (racine.isEmpty() || (m_fiches && m_fiches->m_racine == racine)) return;
+    if (m_fiches) {
+        m_fiches->m_racine = racine;
+        return;
+    }
+    // A profile of its own, kept off the disk: its pages share nothing with the others.
+    auto* profil = new QWebEngineProfile(this);
+    m_fiches = new PagesFiches(racine, profil);
+    profil->installUrlSchemeHandler(Schema, m_fiches);
+    auto* page = new PageNavigateur(this, profil);
+    QWebEngineSettings* r = page->settings();
+    r->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    r->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    r->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    r->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    r->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    QWebEnginePage* ancienne = m_page;
+    m_page = page;
+    m_vue->setPage(m_page);
+    connect(m_page, &QWebEnginePage::titleChanged, this, &Navigateur::TitleChange);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &Navigateur::NavigationTerminee);
+    ancienne->deleteLater();
+}
+
+bool Navigateur::EstModeFiche() const { return m_fiches != nullptr; }
+
+QUrl Navigateur::AdresseFichier(const QString& chemin_local) const {
+    if (!m_fiches) return QUrl::fromLocalFile(chemin_local);
+    const QString racine = QFileInfo(m_fiches->m_racine).canonicalFilePath();
+    const QString fichier = QFileInfo(chemin_local).absoluteFilePath();
+    const QString dossier = QFileInfo(QFileInfo(fichier).absolutePath()).canonicalFilePath();
+    if (racine.isEmpty() || dossier.isEmpty() || !(dossier + u'/').startsWith(racine + u'/')) return QUrl();
+    QUrl url;
+    url.setScheme(QString::fromLatin1(Schema));
+    url.setHost(Hote);
+    url.setPath(dossier.mid(racine.size()) + u'/' + QFileInfo(fichier).fileName());
+    return url;
+}
+
+bool Navigateur::Imprime(QPrinter& imprimante) {
+    QEventLoop attente;
+    bool ok = false, fini = false;
+    const auto fin = connect(m_vue, &QWebEngineView::printFinished, &attente, [&](bool succes) {
+        ok = succes;
+        fini = true;
+        attente.quit();
+    });
+    m_page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    m_vue->print(&imprimante);
+    // A print refused at once has already ended; one that never ends gives up rather than
+    // hang the program.
+    if (!fini) {
+        QTimer::singleShot(120000, &attente, &QEventLoop::quit);
+        attente.exec();
+    }
+    disconnect(fin);
+    return ok;
+}
+
+void Navigateur::Apercu(QPrinter& imprimante) {
+    QPrintPreviewDialog apercu(&imprimante, this);
+    apercu.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+    connect(&apercu, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Imprime(*p); });
+    apercu.exec();
+}
+
+void Navigateur::MiseEnPage(QPrinter& imprimante) {
+    QPageSetupDialog dialogue(&imprimante, this);
+    dialogue.setWindowTitle(QStringLiteral("Mise en page"));
+    dialogue.exec();
+}

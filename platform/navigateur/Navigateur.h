@@ -7,13 +7,16 @@
 #include <QUrl>
 #include <QWidget>
 
+class QPrinter;
 class QWebEngineView;
 class PageNavigateur;
+class PagesFiches;
 
 class Navigateur : public QWidget {
     Q_OBJECT
 public:
     explicit Navigateur(QWidget* parent = nullptr);
+    ~Navigateur() override;
 
     void Navigue(const QUrl& adresse);
     void Precedente();
@@ -23,11 +26,31 @@ public:
     QString Titre() const;
     QWebEngineView* Vue() const { return m_vue; }
 
+    // Record pages (a record's HTML field, a page written from data, a merged document) may
+    // come from anyone: shown with JavaScript and local file access off, through a scheme
+    // whose handler serves only files under the racine folder (a local path), so that a
+    // page shows its own pictures and nothing else of the disk. Reports, the parameter
+    // file's pages and web addresses keep the defaults (racine empty).
+    void ModeFiche(const QString& racine);
+    bool EstModeFiche() const;
+    // The address a local file is shown at: its "qv-fiche:" address in record mode (an
+    // empty address for a file outside the folder), its "file:" address otherwise.
+    QUrl AdresseFichier(const QString& chemin_local) const;
+    static QString SchemaFiches();
+
+    // Prints the page shown and waits for the end of the print, letting events run;
+    // true when it printed. Without header or footer, backgrounds included.
+    bool Imprime(QPrinter& imprimante);
+    // The preview of the page on that printer, and its page set-up dialog.
+    void Apercu(QPrinter& imprimante);
+    void MiseEnPage(QPrinter& imprimante);
+
     // What the script writes before the status text in its console messages.
     static QString PrefixeStatut();
     // Done once before the first browser object (the program entry may call it before it
     // creates the application, which lets the engine share the OpenGL contexts): Chromium
     // refuses to run its sandbox as root, so it is switched off for the root user only.
+    // The record pages' scheme is registered here, before any page exists.
     static void PrepareMoteur();
 
 signals:
@@ -38,4 +61,5 @@ signals:
 private:
     QWebEngineView* m_vue;
     PageNavigateur* m_page;
+    PagesFiches* m_fiches = nullptr;
 };

@@ -125,9 +125,17 @@ TEST_F(ChargeAppliSchema, DemoEditionHead) {
     EXPECT_EQ(appli.Titre, "Devis et factures - Démonstration");
     EXPECT_EQ(appli.NomProduit, "Sorvadelline");
     EXPECT_EQ(appli.Founisseur.Adresse2, "Bâtiment B");
-    // Every click zone and menu entry names a table of the edition.
-    ASSERT_EQ(appli.ListeZonesClics.Count(), 4);
-    for (const auto& zone : appli.ListeZonesClics) EXPECT_TRUE(tables.Contains(zone->table_clic)) << zone->table_clic.toStdString();
+    // Every click zone names a table of the edition or one of its pages, and every menu
+    // entry a table.
+    ASSERT_EQ(appli.ListeZonesClics.Count(), 5);
+    for (const auto& zone : appli.ListeZonesClics) {
+        if (zone->path_video_clic.isEmpty())
+            EXPECT_TRUE(tables.Contains(zone->table_clic)) << zone->table_clic.toStdString();
+        else
+            EXPECT_TRUE(QFile::exists(QStringLiteral(QV_SOURCE_DIR "/demo/") +
+                                      QString(zone->path_video_clic).replace('\\', '/') + ".htm"))
+                << zone->path_video_clic.toStdString();
+    }
     EXPECT_EQ(appli.ListMenus.Count(), 2);
     EXPECT_EQ(appli.ListTablesMotsCles.Count(), 2);
     for (const ListePartagee<std::shared_ptr<ClassMenu>>* l : {&appli.ListMenus, &appli.ListTablesMotsCles})

@@ -1,0 +1,51 @@
+#pragma once
+// The HTML page field: one page of a record, a local page or a web address in the
+// browser, with "Modifier avec Word" (edit it in the outside tool) and "Actualiser"
+// (reload). Record pages are shown in the browser's record mode: no script, no file
+// outside the application folder.
+#include <QString>
+#include <QWidget>
+
+class ControlBouton;
+class Navigateur;
+class TamponTexte;
+
+class ControlHTML : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControlHTML(QWidget* parent = nullptr);
+    ~ControlHTML() override;
+
+    // Shows path_fichier + ".htm" (created from "vide.htm" when missing). PageDeFiche: the
+    // page comes from data and is shown in record mode.
+    void Initialisation(const QString& path_fichier, bool Modifiable, const QString& TypeAttr, bool PageDeFiche);
+    void InitialisationURL(const QString& str_URL);
+    // True when it printed; with ChoixImprimante the print dialog first.
+    bool Imprimer(bool ChoixImprimante);
+    void apercu();
+    void MiseEnPage();
+    QString ChoisirUnFichier();
+    void CopiePageChoisie(const QString& choisi);
+
+    // The address the browser was last sent to.
+    QUrl AdresseDemandee() const;
+
+    ControlBouton* Modifier;
+    ControlBouton* Actualiser;
+    Navigateur* WebBrowser;
+
+signals:
+    // Once per page, when it has finished loading.
+    void FinAffichagePage();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Affiche();
+    void Modifier_Click();
+    void Dispose();
+
+    QString m_base, m_dossier, m_nom, m_fichier, m_type;
+    TamponTexte* fichier_tmp;
+};

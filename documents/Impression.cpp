@@ -1,0 +1,40 @@
+#include "documents/Impression.h"
+
+#include "core/fenetres/ImprimanteCourante.h"
+#include "platform/Messages.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ImpressionDocument {
+
+namespace {
+
+FabriqueImprimante& Fabrique() {
+    static FabriqueImprimante f;
+    return f;
+}
+
+} // namespace
+
+std::unique_ptr<QPrinter> Imprimante(bool ChoixImprimante, QWidget* parent) {
+    if (!ChoixImprimante && Fabrique()) return Fabrique()();
+    if (ImprimanteCourante::Nom().isEmpty()) {
+        Plateforme::MsgBox(QStringLiteral("L'imprimante n'est pas disponible !!"), Plateforme::Boutons::OK,
+                           QStringLiteral("Attention"));
+        return nullptr;
+    }
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ImprimanteCourante::Applique(*p);
+    if (ChoixImprimante) {
+        QPrintDialog dialogue(p.get(), parent);
+        dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // A cancelled dialog prints nothing.
+        if (dialogue.exec() != QDialog::Accepted) return nullptr;
+    }
+    return p;
+}
+
+void InstalleFabrique(FabriqueImprimante fabrique) { Fabrique() = std::move(fabrique); }
+
+} // namespace ImpressionDocument

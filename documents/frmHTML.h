@@ -1,0 +1,64 @@
+#pragma once
+// The HTML window: one page, a mailing of pages or a web address in the HTML page field,
+// with "Imprimer", "Aperçu", "Mise en page" and "Annuler". A mailing prints all its pages
+// in one batch, each page once, as soon as it has loaded.
+#include "documents/BarreMailing.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class ControlBouton;
+class ControlHTML;
+class ControlTableur;
+class QLabel;
+class QScrollBar;
+
+class frmHTML : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmHTML(QWidget* parent = nullptr);
+
+    // PageDeFiche: a page that comes from data (a record's field, merged documents): shown
+    // without scripts and with no file outside the application folder. By default a field
+    // type ("HTML...") makes a record page.
+    void Initialisation(QString& path_fichier, bool Modifiable, const QString& type_attr, bool nue);
+    void Initialisation(QString& path_fichier, bool Modifiable, const QString& type_attr, bool nue, bool PageDeFiche);
+    void InitialisationURL(const QString& str_URL);
+    void InitListeMailing(const QStringList& liste_path_fichier);
+
+    void Imprimer_Click();
+
+    // The entries of the program: the grid's HTML cell, a page of the application folder
+    // (home-page zones, documentation), and the grid's web-address function.
+    static void OuvrePage(const QString& page, bool Modifiable, const QString& type_attr, bool nue);
+    static void OuvrePageAppli(const QString& chemin, int largeur, int hauteur);
+    static void OuvreUrl(ControlTableur&, const QString& adresse, int largeur, int hauteur);
+
+    ControlHTML* Page;
+    ControlBouton* Imprimer;
+    ControlBouton* Apercu;
+    ControlBouton* MiseEnPage;
+    ControlBouton* Quitter;
+    QScrollBar* ScrollMailing;
+    QLabel* LabMailing;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Prepare();
+    void ScrollMailing_Change(int valeur);
+    void PageAffichee();
+    void ImprimePageMailing();
+    void Taille(int largeur, int hauteur);
+
+    BarreMailing m_barre;
+    QStringList m_mailing;
+    bool m_modifiable = false;
+    QString m_type;
+    bool m_nue = false;
+    bool m_fiche = false;
+    int m_indice = 0;
+    bool m_impression = false;
+    bool m_mise_en_place = false;
+};
