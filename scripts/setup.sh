@@ -12,6 +12,8 @@ PAQUETS=(
   libcurl4-openssl-dev python3-pyftpdlib python3-openssl
   # The fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers of clang.
   clang-14 libclang-rt-14-dev
+  # Cabinet archives: the library, and the tests' readers and writers of cabinets.
+  libgcab-dev gcab cabextract
   xvfb xauth
   cups-client xdg-utils sqlite3 poppler-utils
   # Free faces with the metrics of the Windows ones the windows are designed with.
