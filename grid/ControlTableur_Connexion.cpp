@@ -15,7 +15,7 @@ QString ControlTableur::ChoisirUnFichier(const QString& mode, const QString& suf
     const QString filtre = QStringLiteral("Fichiers ") + suffixe_f + QStringLiteral(" (*.") + suffixe_f +
                            QStringLiteral(")|*.") + suffixe_f;
     const QString choisi = DialogueFichier::Choisit(G_frmMain().Fenetre ? G_frmMain().Fenetre : this, titre,
-                                                    mode == QLatin1String("OUVRIR"), filtre, QString());
+                                                    mode == QLatin1String("OUVRIR"), filtre, QString(), true);
     return choisi.isEmpty() ? QString() : Disque::Programme(choisi);
 }
 

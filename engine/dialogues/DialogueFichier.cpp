@@ -8,7 +8,9 @@
 
 namespace DialogueFichier {
 
-QString Choisit(QWidget* parent, const QString& titre, bool ouvrir, const QString& filtre, const QString& propose) {
+QString Choisit(QWidget* parent, const QString& titre, bool ouvrir, const QString& filtre, const QString& propose,
+                bool remet_toujours) {
+    const QString avant = QDir::currentPath();
     // Qt reads the patterns of a filter between its parentheses, blank-separated.
     const QString description = filtre.section('|', 0, 0);
     const QString motifs = filtre.section('|', 1).split(';', Qt::SkipEmptyParts).join(' ');
@@ -30,7 +32,9 @@ QString Choisit(QWidget* parent, const QString& titre, bool ouvrir, const QStrin
     }
     const bool choisi = dialogue.exec() == QDialog::Accepted;
     const QString app = G_frmMain().G_AppPath;
-    if (!app.isEmpty() && Disque::DossierCourant() != app) QDir::setCurrent(Disque::Local(app));
+    if (!app.isEmpty() && (choisi || remet_toujours || QDir::currentPath() != avant) &&
+        Disque::DossierCourant() != app)
+        QDir::setCurrent(Disque::Local(app));
     if (!choisi) return QString();
     const QStringList choisis = dialogue.selectedFiles();
     return choisis.isEmpty() ? QString() : choisis.first();

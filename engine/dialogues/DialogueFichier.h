@@ -9,8 +9,9 @@ namespace DialogueFichier {
 
 // Shows the open dialog (ouvrir) or the save dialog with a title (blank when empty), a
 // filter "description|*.a;*.b" and a proposed name or folder (program form, may be empty).
-// The local path chosen, "" when cancelled; the current folder is then the application
-// folder again, whatever the dialog did.
-QString Choisit(QWidget* parent, const QString& titre, bool ouvrir, const QString& filtre, const QString& propose);
+// The local path chosen, "" when cancelled. After a choice, or when the dialog moved it, or
+// always with remet_toujours, the application folder is the current folder again.
+QString Choisit(QWidget* parent, const QString& titre, bool ouvrir, const QString& filtre, const QString& propose,
+                bool remet_toujours = false);
 
 } // namespace DialogueFichier

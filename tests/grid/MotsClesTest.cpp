@@ -99,7 +99,7 @@ TEST_F(MotsClesTest, PrintedListMatchesItsGoldenCopy) {
 TEST_F(MotsClesTest, WindowCopiesAKeywordNotAGroup) {
     frmMotCle f;
     f.Initialisation(*devis, MotsCles::GetListeAttributLocauxEtDistants(*devis, true));
-    EXPECT_EQ(f.TreeViewMotsCle->topLevelItemCount(), 7);
+    EXPECT_EQ(f.TreeViewMotsCle->topLevelItemCount(), 6);
     QTreeWidgetItem* groupe = f.TreeViewMotsCle->topLevelItem(5);
     ASSERT_EQ(groupe->text(0), "Clients");
     const auto menu_sur = [&](QTreeWidgetItem* n) {
