@@ -29,6 +29,7 @@ public:
     void PrintMotsCle_Click();
     // "COPIER": the selected keyword's tag to the clipboard.
     void ClicSurPopup(const QString& code);
+    const ClassTable* TablePere() const { return table_pere; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

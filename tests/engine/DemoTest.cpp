@@ -135,6 +135,14 @@ TEST_F(Demo, DataFilesMatchTheTables) {
             if (table.GestionSsTotaux && valeurs.at(0) == "SsToTaUx:") continue;
             numero(valeurs.at(0), relatif);
             for (const auto& a : table.ListeAttribut) {
+                if (a->TypeAttr.startsWith("PHOTO")) {
+                    // A picture cell names its picture and thumbnail in the folder's Photos.
+                    const QString valeur = valeurs.at(a->indice - 1);
+                    numero(valeur, relatif);
+                    for (const char* fin : {".jpg", "T.jpg"})
+                        EXPECT_FALSE(Octets(table.dossier + "\\Photos\\P" + valeur + fin).isEmpty()) << valeur.toStdString();
+                    continue;
+                }
                 if (!a->TypeAttr.startsWith("TABLE:")) continue;
                 // A child-table cell names the file of its rows beside the parent's file.
                 const QString valeur = valeurs.at(a->indice - 1);
