@@ -176,6 +176,41 @@ TEST_F(EchangeDemo, AnArchiveThatIsNoCabinetImportsNothing) {
     EXPECT_EQ(rangees.size(), 6);
 }
 
+TEST_F(EchangeDemo, AnIdentifyingFieldTheTableLacksImportsNothing) {
+    QFile bd2(appli.Local() + "/BD2.bd2");
+    ASSERT_TRUE(bd2.open(QIODevice::ReadOnly));
+    QByteArray texte = bd2.readAll();
+    bd2.close();
+    texte.replace("IMPORT_EXPORT\tOUI\tReference", "IMPORT_EXPORT\tOUI\tReference;Couleur");
+    appli.Ecrit("BD2.bd2", texte);
+    QList<Rangee> rangees;
+    ASSERT_EQ(Demo(appli, [&](ControlTableur& t) {
+                  Bouton(t, "IntegreZip");
+                  rangees = Rangees(t);
+              }),
+              0);
+    EXPECT_EQ(Repondeur().Textes(), QStringList({"Le champ Couleur n'existe pas dans la table Produits !!"}));
+    EXPECT_EQ(rangees.size(), 6);
+    EXPECT_FALSE(QFileInfo::exists(appli.Local() + "/DEFAUT/EXPORT"));
+}
+
+TEST_F(EchangeDemo, AStampThatCannotBeWrittenIsToldAndTheTableReloads) {
+    // A folder where the stamp should go.
+    QDir().mkpath(appli.Local() + "/actualise_Donnees_Clients.txt.dat");
+    int lignes = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ControlTableur& t = *f.ControlTableur1;
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  Bouton(t, "Actualiser");
+                  lignes = t.FlexGrid->Rows();
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    ASSERT_EQ(Repondeur().Textes().size(), 1);
+    EXPECT_TRUE(Repondeur().Textes()[0].startsWith("Impossible d'enregistrer la date d'actualisation dans le fichier "));
+    EXPECT_GT(lignes, 1);
+}
+
 TEST_F(EchangeDemo, TheRefreshStampShowsInTheFooter) {
     QStringList pieds;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
