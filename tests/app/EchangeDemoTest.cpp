@@ -6,10 +6,14 @@
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "grid/frmConfirmImport.h"
+#include "grid/frmMotCle.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -209,6 +213,35 @@ TEST_F(EchangeDemo, AStampThatCannotBeWrittenIsToldAndTheTableReloads) {
     ASSERT_EQ(Repondeur().Textes().size(), 1);
     EXPECT_TRUE(Repondeur().Textes()[0].startsWith("Impossible d'enregistrer la date d'actualisation dans le fichier "));
     EXPECT_GT(lignes, 1);
+}
+
+TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
+    QStringList noeuds;
+    QString copie;
+    QuandModale<frmMotCle>(nullptr, [&](frmMotCle& f) {
+        QTreeWidget* arbre = f.TreeViewMotsCle;
+        for (int i = 0; i < arbre->topLevelItemCount(); ++i) noeuds << arbre->topLevelItem(i)->text(0);
+        arbre->setCurrentItem(arbre->topLevelItem(0));
+        emit arbre->customContextMenuRequested(arbre->visualItemRect(arbre->topLevelItem(0)).center());
+        if (!f.popup->actions().isEmpty()) f.popup->actions().first()->trigger();
+        f.popup->hide();
+        copie = QApplication::clipboard()->text();
+        f.PrintMotsCle->click();
+        f.reject();
+    });
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { f.Action("TABLE_MOTS_CLE1")->trigger(); }), 0);
+    // Every field is a keyword unless told otherwise; the demo names its client's.
+    EXPECT_EQ(noeuds, QStringList({"_Nom.................: Nom du client", "_Adresse.............: Adresse - Adresse - ",
+                                   "_CodePostal..........: Code postal - CodePostal - ",
+                                   "_Ville...............: Ville - Ville - ",
+                                   "_Telephone...........: Téléphone - Telephone - ",
+                                   "_Email...............: E-mail - Email - "}));
+    EXPECT_EQ(copie, "_Nom");
+    const QString page = Lit("DEFAUT\\mots_cle.htm");
+    EXPECT_TRUE(page.startsWith("<p align='center'><font face='Verdana' size='3'><b>Les mots clés: Clients</b><br>\r\n"));
+    EXPECT_TRUE(page.contains("<td align='center'><font face='Verdana' size='2'>_Ville</font></td>"));
+    // The page window comes with its area.
+    EXPECT_EQ(Repondeur().Textes(), QStringList({"Cette fonction n'est pas disponible dans cette version du programme."}));
 }
 
 TEST_F(EchangeDemo, TheRefreshStampShowsInTheFooter) {
