@@ -84,6 +84,21 @@ protected:
         }
         return l;
     }
+    // The archive imported into a copy by its "Importer" button, every match answered with
+    // that button of the confirmation; the rows afterwards.
+    QList<Rangee> Importe(const DossierTemporaire& dossier, const QString& reponse) {
+        Repondeur().Vide();
+        elements.clear();
+        QList<Rangee> rangees;
+        EXPECT_EQ(Demo(dossier, [&](ControlTableur& t) {
+                      Choisit(archive);
+                      Confirme(reponse);
+                      Bouton(t, "IntegreZip");
+                      rangees = Rangees(t);
+                  }),
+                  0);
+        return rangees;
+    }
     static QByteArray Octets(const QString& chemin) {
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
@@ -116,15 +131,7 @@ TEST_F(EchangeDemo, TwoProductsTravelWithTheirPicturesAndComeBackInPlace) {
     EXPECT_FALSE(contenu.contains("P0000032"));
 
     // In the second copy they come as new yellow rows, their pictures under new numbers.
-    Repondeur().Vide();
-    QList<Rangee> arrivees;
-    ASSERT_EQ(Demo(seconde, [&](ControlTableur& t) {
-                  Choisit(archive);
-                  Confirme("CreerTout");
-                  Bouton(t, "IntegreZip");
-                  arrivees = Rangees(t);
-              }),
-              0);
+    const QList<Rangee> arrivees = Importe(seconde, "CreerTout");
     EXPECT_EQ(elements, QStringList({"P001 "}));
     EXPECT_EQ(Repondeur().Textes(),
               QStringList({"Import TERMINEE:\r\nNombre de créations: 2, Nombre de remplacements: 0"}));
@@ -143,16 +150,7 @@ TEST_F(EchangeDemo, TwoProductsTravelWithTheirPicturesAndComeBackInPlace) {
     }
 
     // Back into the first copy: every match replaced in place, without more questions.
-    Repondeur().Vide();
-    elements.clear();
-    QList<Rangee> apres;
-    ASSERT_EQ(Demo(appli, [&](ControlTableur& t) {
-                  Choisit(archive);
-                  Confirme("RemplacerTout");
-                  Bouton(t, "IntegreZip");
-                  apres = Rangees(t);
-              }),
-              0);
+    const QList<Rangee> apres = Importe(appli, "RemplacerTout");
     EXPECT_EQ(elements, QStringList({"P001 "}));
     EXPECT_EQ(Repondeur().Textes(),
               QStringList({"Import TERMINEE:\r\nNombre de créations: 0, Nombre de remplacements: 2"}));
