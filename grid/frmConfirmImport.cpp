@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,6 +41,8 @@ frmConfirmImport::frmConfirmImport(QWidget* parent) : QDialog(parent) {
     CreerTout = bouton("CreerTout", QStringLiteral("Toujours créer"), "CREER_TOUT");
     Annuler = bouton("Annuler", QStringLiteral("Annuler"), "ANNULER");
     Remplacer->setDefault(true);
+    // Room for the two slanted lines.
+    colonne->addSpacing(28);
     colonne->addLayout(boutons);
 }
 
@@ -50,6 +53,7 @@ void frmConfirmImport::Initialisation(const QString& elt_trouve, ClassUneAdresse
     setAutoFillBackground(true);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    m_encre = noir ? Qt::black : Qt::white;
     for (QLabel* l : {LabElt, LabRemplacer}) {
         QPalette pl = l->palette();
         pl.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
@@ -63,4 +67,17 @@ void frmConfirmImport::Initialisation(const QString& elt_trouve, ClassUneAdresse
 void frmConfirmImport::Repond(const QString& code) {
     if (m_res) m_res->Selection = code;
     accept();
+}
+
+void frmConfirmImport::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(m_encre, 1));
+    const QRect q = LabRemplacer->geometry();
+    const QPoint depart(q.center().x(), q.bottom());
+    const auto milieu = [](QWidget* a, QWidget* b) {
+        return QPoint((a->geometry().center().x() + b->geometry().center().x()) / 2, a->geometry().top() - 1);
+    };
+    p.drawLine(depart, milieu(Remplacer, RemplacerTout));
+    p.drawLine(depart, milieu(Creer, CreerTout));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Remplacer l'élément existant ?": for one imported row that matches a row of the grid,
 // replace it, create a new element, the same for every later match, or stop.
+#include <QColor>
 #include <QDialog>
 
 class ClassUneAdresse;
@@ -24,7 +25,12 @@ public:
     QPushButton* CreerTout = nullptr;
     QPushButton* Annuler = nullptr;
 
+protected:
+    // LineG and LineD: from the question down towards the two pairs of buttons.
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void Repond(const QString& code);
+    QColor m_encre = Qt::white;
     ClassUneAdresse* m_res = nullptr;
 };
