@@ -18,7 +18,11 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ZoneLogo.h"
 #include "exchange/ExportMetre.h"
+#include "grid/Actualisation.h"
 #include "grid/ControlTableur.h"
+#include "grid/EchangeCab.h"
+#include "grid/FenetresTableur.h"
+#include "grid/frmMotCle.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
@@ -52,6 +56,9 @@ public:
     void Photo(const ArgsPhoto& a) override { frmEditPhoto::Ouvre(a); }
     void TableFils(const ArgsTableFils& a, ClassUneAdresse& sortie) override { frmEditTableFils::Ouvre(a, sortie); }
     void InfosFils(const ArgsInfosFils& a, ClassUneAdresse& sortie) override { frmEditInfosFils::Ouvre(a, sortie); }
+    QString AfficheActualisation(ControlTableur&, const ClassTable& table) override {
+        return Actualisation::AfficheActualisation(table);
+    }
     void DescGraphique(const QString& table, const QString& desc, ClassUneAdresse& sortie) override {
         frmDescGraphique::Ouvre(table, desc, sortie);
     }
@@ -131,11 +138,12 @@ QList<Branchement> Liste() {
     fenetre("GenerationInternet", "web/frmGenerationInternet.h", bool(f.GenerationInternet));
     fenetre("TransfertInternet", "web/transfert/frmTransfertInternet.h", bool(f.TransfertInternet));
     fenetre("VoirInternet", "web/frmVoirInternet.h", bool(f.VoirInternet));
-    fenetre("MotsCles", "grid/frmMotsCles.h", bool(f.MotsCles));
+    fenetre("MotsCles", "grid/frmMotCle.h", bool(f.MotsCles));
     fenetre("Export", "grid/frmExport.h", bool(f.Export));
     fenetre("ImportInternet", "web/frmImportInternet.h", bool(f.ImportInternet));
     fenetre("ProchaineCle", "engine/dialogues/frmProchaineCle.h", bool(f.ProchaineCle));
     fenetre("PageHtml", "documents/frmHTML.h", bool(f.PageHtml));
+    liste.append({"FenetresTableur", "PageHtml", "documents/frmHTML.h", bool(G_FenetresTableur().PageHtml)});
     // The table functions: the grid runs its own; the other areas' handlers are set here.
     const FonctionsTableur& fonctions = G_FonctionsTableur();
     const auto service = [&](const char* nom, const char* fournisseur, bool branche) {
@@ -144,10 +152,11 @@ QList<Branchement> Liste() {
     service("SyntheseTablo", "grid/RappelsTableur.h", bool(fonctions.SyntheseTablo));
     service("RemplaceAttrEntreCrochets", "grid/RappelsTableur.h", bool(fonctions.RemplaceAttrEntreCrochets));
     service("CopieDossierApresCreation", "grid/RappelsTableur.h", bool(fonctions.CopieDossierApresCreation));
-    service("ImporteCab", "grid/EchangeTableur.h", bool(fonctions.ImporteCab));
-    service("ExporteLigne", "grid/EchangeTableur.h", bool(fonctions.ExporteLigne));
+    service("ImporteCab", "grid/EchangeCab.h", bool(fonctions.ImporteCab));
+    service("ExporteLigne", "grid/EchangeCab.h", bool(fonctions.ExporteLigne));
+    service("ExportMetre", "exchange/frmExportMetre.h", bool(fonctions.ExportMetre));
     service("ImprimeListe", "grid/EchangeTableur.h", bool(fonctions.ImprimeListe));
-    service("put_texte_actualise", "grid/EchangeTableur.h", bool(fonctions.put_texte_actualise));
+    service("put_texte_actualise", "grid/Actualisation.h", bool(fonctions.put_texte_actualise));
     service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
     const std::pair<const char*, const char*> rappels[] = {
@@ -173,7 +182,7 @@ QList<Branchement> Liste() {
         {"CallbackPUBLI_INTERNET", "web/PublicationInternet.h"},
         {"CallbackEXPORT_INTERNET", "web/PublicationInternet.h"},
         {"CallbackPANIER_PEYROLADE", "web/PublicationInternet.h"},
-        {"ExporteMetreGene", "exchange/ExportMetre.h"},
+        {"ExporteMetreGene", "grid/EchangeCab.h"},
         {"ImportProDevis", "exchange/ImportDevis.h"},
         {"CallbackIMPORT_MB", "exchange/ImportDevis.h"},
     };
@@ -237,6 +246,11 @@ void Installe() {
     G_FenetresPrincipales().ParamInternet = &ParamInternet;
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
+    EchangeCab::Installe();
+    G_FenetresPrincipales().MotsCles = frmMotCle::Ouvre;
+    G_FonctionsTableur().put_texte_actualise = [](ControlTableur&, ClassTable& table) {
+        Actualisation::put_texte_actualise(table);
+    };
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
     G_FenetresPrincipales().PageHtml = frmHTML::OuvrePageAppli;
     G_FonctionsTableur().OuvreUrl = frmHTML::OuvreUrl;
@@ -254,9 +268,14 @@ void Retire() {
     G_FenetresPrincipales().TransfertInternet = nullptr;
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;
+    G_FonctionsTableur().ExporteLigne = nullptr;
+    G_FonctionsTableur().ImporteCab = nullptr;
+    G_FonctionsTableur().put_texte_actualise = nullptr;
+    G_FonctionsTableur().rappels.remove(QStringLiteral("ExporteMetreGene"));
     G_FenetresPrincipales().Statistiques = nullptr;
     G_FenetresPrincipales().PageHtml = nullptr;
     G_FonctionsTableur().OuvreUrl = nullptr;
+    G_FenetresPrincipales().MotsCles = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     ZoneLogo::FabriqueCourante() = nullptr;
     ExportMetre::Retire();

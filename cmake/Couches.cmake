@@ -2,7 +2,7 @@
 # before it. A file belongs to the longest folder of this list that holds it.
 set(QV_COUCHES
     platform platform/fenetres platform/graphiques platform/grille platform/navigateur platform/texteriche platform/lettre
-    core core/modele core/services core/formules core/fenetres
+    core core/modele core/services core/formules core/fenetres core/cabinet
     controls controls/navigateur
     engine engine/dialogues engine/filtres
     grid grid/liaison

@@ -138,6 +138,17 @@ public:
     void DelLigne(bool avec_confirmation, bool pour_couper);
     void DelLignesSelect(bool avec_confirmation, bool pour_couper);
 
+    // ---- File dialog and connection frame ----
+    // The open ("OUVRIR") or save dialog on files of one extension; the full path chosen,
+    // "" when cancelled; the application folder is current again afterwards.
+    QString ChoisirUnFichier(const QString& mode, const QString& suffixe_f);
+    // The frame "Connexion base MySQL" over the grid: three step texts placed, a step set to
+    // "EnCours", "OK" or "KO" (the frame then shows), the frame hidden.
+    void Connecting_Init(const QString& mess0, const QString& mess1, const QString& mess2);
+    void Connecting_mess(short no_mess, const QString& EnCours_ou_OK_KO);
+    void Connecting_fin();
+    QFrame* FrameConnecting() const;
+
     // ---- Chooser mode ----
     QString GetTabCadi();
     void PutDejaChoisi(const QString& str_attr_cle, const Collection<std::shared_ptr<ClassUneAdresse>>& les_vals_cle);
@@ -278,6 +289,7 @@ private:
     bool ligne_ajoutee = false;
     bool ajustement_en_cours = false;
     bool import_cab_en_cours = false;
+    class CadreConnexion* m_cadre_connexion = nullptr;
     // The sort state and the header sort.
     TrieurTableur m_tri;
 

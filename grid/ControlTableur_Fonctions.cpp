@@ -92,7 +92,7 @@ void ControlTableur::CallbackEXPORT_CAB(const QList<long>& liste_no_ligne, const
     SetRedraw(true);
     if (!G_Table || G_Table->ModeVisualisation) return;
     if (const auto& f = G_FonctionsTableur().ExporteLigne)
-        f(*this, liste_no_ligne, attr_nom_export);
+        f(*this, &liste_no_ligne, attr_nom_export, false, true, true, true);
     else
         MessageIndisponible();
 }

@@ -50,8 +50,14 @@ struct FonctionsTableur {
     std::function<QString(ControlTableur&, const QString&)> RemplaceAttrEntreCrochets;
     // An exchange archive chosen by the user merged into the grid (";"-joined identifying names).
     std::function<void(ControlTableur&, const QString& attributs)> ImporteCab;
-    // The given rows and their documents into an exchange archive.
-    std::function<void(ControlTableur&, const QList<long>& lignes, const QString& attr_nom_export)> ExporteLigne;
+    // Rows into an exchange archive: the given rows (none: the current one), or every row;
+    // with their documents; into a file the user chooses or the default archive; asking
+    // first and reporting at the end with_msgbox.
+    std::function<void(ControlTableur&, const QList<long>* liste_no_ligne, const QString& attr_nom_export,
+                       bool exporter_tout, bool avec_documents, bool choix_fichier, bool with_msgbox)>
+        ExporteLigne;
+    // frmExportMetre.Initialisation (table, row text, export code), then shown modal.
+    std::function<void(ClassTable&, const QString& valeur_instance, const QString& type_export)> ExportMetre;
     // The list printed as an HTML page.
     std::function<void(ControlTableur&)> ImprimeListe;
     // The table's refresh stamp file.

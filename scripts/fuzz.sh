@@ -12,7 +12,7 @@ SECONDES=${1:-60}
 RACINE=$PWD
 ARBRE=${QV_FUZZ_ARBRE:-$RACINE/build-fuzz}
 TACHES=${QV_FUZZ_TACHES:-$(nproc)}
-CIBLES=(chargement fichier_table formules metre nombres_dates utilisateurs_filtres texte_riche)
+CIBLES=(cabinet chargement fichier_table formules metre nombres_dates utilisateurs_filtres texte_riche)
 
 scripts/setup.sh
 lanceur=()

@@ -12,6 +12,8 @@ PAQUETS=(
   libcurl4-openssl-dev python3-pyftpdlib python3-openssl
   # The fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers of clang.
   clang-14 libclang-rt-14-dev
+  # Cabinet archives: the library, and the tests' readers and writers of cabinets.
+  libgcab-dev gcab cabextract
   xvfb xauth
   # The web zones' test peer (python3 -m http.server).
   python3

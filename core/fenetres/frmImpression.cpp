@@ -6,59 +6,74 @@
 #include "platform/fenetres/Fond.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 frmImpression::frmImpression(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Impression"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
+    G_frmMain().G_OK_tmp = false;
 
-    auto* titre = new QLabel(QStringLiteral("Imprimante"), this);
-    Imprimante = new QListWidget(this);
-    Imprimante->setObjectName(QStringLiteral("Imprimante"));
-    Imprimante->setSelectionMode(QAbstractItemView::SingleSelection);
-    titre->setBuddy(Imprimante);
+    LabImp = new QLabel(QStringLiteral("Imprimante"), this);
+    LabImp->setObjectName(QStringLiteral("LabImp"));
+    Imprimantes = new QComboBox(this);
+    Imprimantes->setObjectName(QStringLiteral("Imprimantes"));
+    Imprimantes->setEditable(false);
+    LabImp->setBuddy(Imprimantes);
 
-    auto* cadre = new QGroupBox(this);
-    Portrait = new QRadioButton(QStringLiteral("Portrait"), cadre);
-    Paysage = new QRadioButton(QStringLiteral("Paysage"), cadre);
+    OptionPortrait = new QRadioButton(QStringLiteral("Portrait"), this);
+    OptionPortrait->setObjectName(QStringLiteral("OptionPortrait"));
+    OptionPaysage = new QRadioButton(QStringLiteral("Paysage"), this);
+    OptionPaysage->setObjectName(QStringLiteral("OptionPaysage"));
     auto* groupe = new QButtonGroup(this);
-    groupe->addButton(Portrait);
-    groupe->addButton(Paysage);
-    auto* options = new QHBoxLayout(cadre);
-    options->addWidget(Portrait);
-    options->addWidget(Paysage);
+    groupe->addButton(OptionPortrait);
+    groupe->addButton(OptionPaysage);
+    // The later themes write on the window colour in black, the others in white.
+    const QString look = Look::LookEnCours();
+    const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
+    for (QWidget* w : std::initializer_list<QWidget*>{LabImp, OptionPortrait, OptionPaysage}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, fond);
+        p.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    auto* options = new QHBoxLayout;
+    options->addWidget(OptionPortrait);
+    options->addWidget(OptionPaysage);
 
-    Imprimer = new QPushButton(QStringLiteral("Imprimer"), this);
+    Valider = new QPushButton(QStringLiteral("Imprimer"), this);
+    Valider->setObjectName(QStringLiteral("Valider"));
     Annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    Imprimer->setDefault(true);
+    Annuler->setObjectName(QStringLiteral("Annuler"));
+    Valider->setDefault(true);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    boutons->addWidget(Imprimer);
+    boutons->addWidget(Valider);
     boutons->addWidget(Annuler);
 
     auto* mise = new QVBoxLayout(this);
-    mise->addWidget(titre);
-    mise->addWidget(Imprimante);
-    mise->addWidget(cadre);
+    mise->addWidget(LabImp);
+    mise->addWidget(Imprimantes);
+    mise->addLayout(options);
     mise->addLayout(boutons);
-    resize(360, 280);
+    setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
 
-    connect(Imprimante, &QListWidget::currentRowChanged, this, [this] { ImprimanteChoisie(); });
-    connect(Portrait, &QRadioButton::toggled, this, [this](bool coche) {
+    connect(Imprimantes, &QComboBox::currentIndexChanged, this, [this] { ImprimanteChoisie(); });
+    connect(OptionPortrait, &QRadioButton::toggled, this, [this](bool coche) {
         if (coche) OrientationChoisie();
     });
-    connect(Paysage, &QRadioButton::toggled, this, [this](bool coche) {
+    connect(OptionPaysage, &QRadioButton::toggled, this, [this](bool coche) {
         if (coche) OrientationChoisie();
     });
-    connect(Imprimer, &QPushButton::clicked, this, [this] {
+    connect(Valider, &QPushButton::clicked, this, [this] {
         G_frmMain().G_OK_tmp = true;
         accept();
     });
@@ -69,10 +84,9 @@ frmImpression::frmImpression(QWidget* parent) : QDialog(parent) {
 
 void frmImpression::RemplitListe(const QStringList& imprimantes) {
     m_majEnCours = true;
-    Imprimante->clear();
-    Imprimante->addItems(imprimantes);
-    const int courante = imprimantes.indexOf(ImprimanteCourante::Nom());
-    if (courante >= 0) Imprimante->setCurrentRow(courante);
+    Imprimantes->clear();
+    Imprimantes->addItems(imprimantes);
+    Imprimantes->setCurrentIndex(imprimantes.indexOf(ImprimanteCourante::Nom()));
     m_majEnCours = false;
     AfficheOrientation();
 }
@@ -80,20 +94,19 @@ void frmImpression::RemplitListe(const QStringList& imprimantes) {
 void frmImpression::AfficheOrientation() {
     m_majEnCours = true;
     const bool paysage = ImprimanteCourante::Orientation() == QPageLayout::Landscape;
-    Paysage->setChecked(paysage);
-    Portrait->setChecked(!paysage);
+    OptionPaysage->setChecked(paysage);
+    OptionPortrait->setChecked(!paysage);
     m_majEnCours = false;
 }
 
 void frmImpression::ImprimanteChoisie() {
     if (m_majEnCours) return;
-    const QListWidgetItem* choix = Imprimante->currentItem();
-    if (!choix) return;
-    ImprimanteCourante::Choisit(choix->text());
+    if (Imprimantes->currentIndex() < 0) return;
+    ImprimanteCourante::Choisit(Imprimantes->currentText());
     AfficheOrientation();
 }
 
 void frmImpression::OrientationChoisie() {
     if (m_majEnCours) return;
-    ImprimanteCourante::FixeOrientation(Paysage->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    ImprimanteCourante::FixeOrientation(OptionPaysage->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The program's print dialog: the printer and its orientation, before anything is
-// printed. Documents printed through the word processor or the spreadsheet use it; the
-// grid's print features will use it too. "Imprimer" sets G_frmMain().G_OK_tmp; the
-// caller clears it before showing the dialog.
+// "Impression": the printer and its orientation, before anything is printed. It acts on the
+// program's current printer at once; "Imprimer" sets G_frmMain().G_OK_tmp, which the dialog
+// clears when it opens.
 #include <QDialog>
 #include <QStringList>
 
-class QListWidget;
+class QComboBox;
+class QLabel;
 class QRadioButton;
 class QPushButton;
 
@@ -19,10 +19,11 @@ public:
     // construction).
     void RemplitListe(const QStringList& imprimantes);
 
-    QListWidget* Imprimante = nullptr;
-    QRadioButton* Portrait = nullptr;
-    QRadioButton* Paysage = nullptr;
-    QPushButton* Imprimer = nullptr;
+    QLabel* LabImp = nullptr;
+    QComboBox* Imprimantes = nullptr;
+    QRadioButton* OptionPortrait = nullptr;
+    QRadioButton* OptionPaysage = nullptr;
+    QPushButton* Valider = nullptr;
     QPushButton* Annuler = nullptr;
 
 private:

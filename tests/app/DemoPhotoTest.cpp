@@ -86,7 +86,7 @@ TEST_F(DemoPhoto, AProductsPhotoCellOpensTheWindowAndStoresAReducedPicture) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
                   ControlTableur& t = *f.ControlTableur1;
-                  const int ligne = Ligne(t, "Photo", "0000501");
+                  const int ligne = Ligne(t, "Photo", "0000039");
                   ASSERT_GT(ligne, 0);
                   DansFenetre(f, t, ligne, [&](frmEditPhoto& w) {
                       titre = w.windowTitle();
@@ -106,10 +106,10 @@ TEST_F(DemoPhoto, AProductsPhotoCellOpensTheWindowAndStoresAReducedPicture) {
               0);
     EXPECT_EQ(titre, "PDF ou photo");
     // 400 x 300 does not fit the zone less the band: shown reduced.
-    EXPECT_EQ(libelle_avant, "P0000501 400x300");
-    EXPECT_EQ(libelle_apres, "P0000501 250x300");
-    EXPECT_EQ(Taille("Donnees/Photos/P0000501.jpg"), QSize(250, 300));
-    EXPECT_EQ(Taille("Donnees/Photos/P0000501T.jpg"), QSize(58, 70));
+    EXPECT_EQ(libelle_avant, "P0000039 400x300");
+    EXPECT_EQ(libelle_apres, "P0000039 250x300");
+    EXPECT_EQ(Taille("Donnees/Photos/P0000039.jpg"), QSize(250, 300));
+    EXPECT_EQ(Taille("Donnees/Photos/P0000039T.jpg"), QSize(58, 70));
     // Shown reduced to 230 x 276 under a 24-pixel band: the window follows the field,
     // 300 twips wider and 700 higher.
     EXPECT_EQ(champ, QSize(230, 300));
@@ -125,7 +125,7 @@ TEST_F(DemoPhoto, OnlyAnInstanceNumberNamesAPicture) {
     ASSERT_TRUE(produits.open(QIODevice::ReadOnly));
     QByteArray texte = produits.readAll();
     produits.close();
-    texte.replace("\t0000501\t", "\tvue\t");
+    texte.replace("\t0000039\t", "\tvue\t");
     appli.Ecrit("Donnees/Produits.txt", texte);
     Image("Donnees/Photos/Pvue.jpg", 40, 30);
     Image("Donnees/Photos/PvueT.jpg", 40, 30);
@@ -161,7 +161,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
                   ControlTableur& t = *f.ControlTableur1;
-                  const int ligne = Ligne(t, "Photo", "0000503");
+                  const int ligne = Ligne(t, "Photo", "0000041");
                   ASSERT_GT(ligne, 0);
                   DansFenetre(f, t, ligne, [&](frmEditPhoto& w) {
                       ControlPhoto& p = *w.Photo;
@@ -171,8 +171,8 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
                       collee.fill(Qt::yellow);
                       QApplication::clipboard()->setImage(collee);
                       p.ClicSurPopup(2, "COLLER_PP");
-                      jpg_apres_collage = QFile::exists(Local("Donnees/Photos/P0000503.jpg"));
-                      pdf_apres_collage = QFile::exists(Local("Donnees/Photos/P0000503.pdf"));
+                      jpg_apres_collage = QFile::exists(Local("Donnees/Photos/P0000041.jpg"));
+                      pdf_apres_collage = QFile::exists(Local("Donnees/Photos/P0000041.pdf"));
                       QApplication::clipboard()->clear();
                       p.ClicSurPopup(1, "COPIER");
                       copiee = QApplication::clipboard()->image().size();
@@ -187,7 +187,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
     EXPECT_TRUE(jpg_apres_collage);
     EXPECT_FALSE(pdf_apres_collage);
     EXPECT_EQ(copiee, QSize(400, 300));
-    EXPECT_TRUE(QDir(Local("Donnees/Photos")).entryList({"P0000503*"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(Local("Donnees/Photos")).entryList({"P0000041*"}, QDir::Files).isEmpty());
 }
 
 TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
@@ -241,12 +241,12 @@ TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
 }
 
 TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
-    const QImage avant(Local("Donnees/Photos/P0000502.jpg"));
+    const QImage avant(Local("Donnees/Photos/P0000040.jpg"));
     bool offert = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
                   ControlTableur& t = *f.ControlTableur1;
-                  DansFenetre(f, t, Ligne(t, "Photo", "0000502"), [&](frmEditPhoto& w) {
+                  DansFenetre(f, t, Ligne(t, "Photo", "0000040"), [&](frmEditPhoto& w) {
                       offert = !w.Photo->PutCopyright->isHidden();
                       QuandModale<frmIncrustCopyright>(nullptr, [](frmIncrustCopyright& d) {
                           d.LeCopyright->setText(QString::fromUtf8("© Démo"));
@@ -260,7 +260,7 @@ TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
               }),
               0);
     EXPECT_TRUE(offert);
-    const QImage apres(Local("Donnees/Photos/P0000502.jpg"));
+    const QImage apres(Local("Donnees/Photos/P0000040.jpg"));
     ASSERT_EQ(apres.size(), avant.size());
     const auto changes = [&](QRect zone) {
         int n = 0;

@@ -20,6 +20,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "platform/Processus.h"
 #include "platform/Reglages.h"
+#include "grid/frmMotCle.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QImage>
@@ -325,7 +326,8 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
     };
     QStringList sans, avec, appels;
     ASSERT_EQ(Lance([&](frmMain& f) { sans = Visibles(f); }), 0);
-    EXPECT_EQ(sans, QStringList({"Enregistrer"}));
+    // The keyword browser is the program's own: its entry shows from the start.
+    EXPECT_EQ(sans, QStringList({"MENU_AIDE2", "mnuOutils", "Enregistrer"}));
 
     auto& fen = G_FenetresPrincipales();
     fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };
@@ -350,7 +352,8 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
               }),
               0);
     fen = FenetresPrincipales();
-    EXPECT_EQ(avec, QStringList({"mnuParamMetre", "mnuArchiver", "MENU_AIDE1", "mnuOutils", "Enregistrer", "Tresorerie"}));
+    EXPECT_EQ(avec, QStringList({"mnuParamMetre", "mnuArchiver", "MENU_AIDE1", "MENU_AIDE2", "mnuOutils", "Enregistrer",
+                                 "Tresorerie"}));
     EXPECT_EQ(appels, QStringList({"metre Devis et factures", "export Produits", "tresorerie ", "tresorerie Banque",
                                    "archiver aucune"}));
 }
@@ -499,7 +502,11 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
                                              "UN_MENU_MOTS_CLE\tMots clés produits\tMOTS_CLES\tProduits\r\n");
     Parametres(entete);
     QStringList mots;
-    G_FenetresPrincipales().MotsCles = [&mots](const QString& t) { mots << t; };
+    // The program's keyword browser opens on the entry's table.
+    QuandModale<frmMotCle>(nullptr, [&mots](frmMotCle& f) {
+        if (f.TablePere()) mots << f.TablePere()->NomTable;
+        f.reject();
+    });
     bool pendant = false, autre = true, coche = false, ouverte = false, fait = false;
     frmMain* fenetre = nullptr;
     // The grid asks its host for its own grid while the table is being bound: the main

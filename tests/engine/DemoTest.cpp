@@ -153,6 +153,22 @@ TEST_F(Demo, DataFilesMatchTheTables) {
                     numero(valeur.section('|', -1), relatif);
                     if (!tables_infos.contains(a->TypeAttr.mid(6))) tables_infos << a->TypeAttr.mid(6);
                 }
+                if (a->TypeAttr.startsWith("COURBE")) {
+                    // A curve cell names the picture its record's curve is drawn into.
+                    if (!valeurs.at(a->indice - 1).isEmpty()) numero(valeurs.at(a->indice - 1), relatif);
+                    continue;
+                }
+                if (a->TypeAttr.startsWith("PHOTO")) {
+                    // A picture cell names its attachment (a picture or a PDF) and its thumbnail
+                    // in the folder's Photos.
+                    const QString valeur = valeurs.at(a->indice - 1);
+                    if (valeur.isEmpty()) continue;
+                    numero(valeur, relatif);
+                    const QString base = table.dossier + "\\Photos\\P" + valeur;
+                    EXPECT_FALSE(Octets(base + ".jpg").isEmpty() && Octets(base + ".pdf").isEmpty()) << valeur.toStdString();
+                    EXPECT_FALSE(Octets(base + "T.jpg").isEmpty()) << valeur.toStdString();
+                    continue;
+                }
                 if (!a->TypeAttr.startsWith("TABLE:")) continue;
                 // A child-table cell names the file of its rows beside the parent's file.
                 const QString valeur = valeurs.at(a->indice - 1);

@@ -326,7 +326,8 @@ TEST_F(BarreGrille, FunctionButtonsKeepTheSelectionTheyNeed) {
     Enregistre("CallbackCADI");
     Enregistre("CallbackIMP_CODE_BARRE");
     QList<long> exportees;
-    G_FonctionsTableur().ExporteLigne = [&](ControlTableur&, const QList<long>& l, const QString&) { exportees = l; };
+    G_FonctionsTableur().ExporteLigne = [&](ControlTableur&, const QList<long>* l, const QString&, bool, bool, bool,
+                                            bool) { exportees = *l; };
 
     Selectionne(2);
     grille.MenuXP_BoutonClick("Bouton0", "EXPORT_CAB:Nom");
@@ -490,8 +491,9 @@ TEST_F(BarreGrille, CutCopyAndPasteRows) {
     // Export of the selected row goes to the exchange-archive export.
     QList<long> exportees;
     QString nom_export;
-    G_FonctionsTableur().ExporteLigne = [&](ControlTableur&, const QList<long>& l, const QString& n) {
-        exportees = l;
+    G_FonctionsTableur().ExporteLigne = [&](ControlTableur&, const QList<long>* l, const QString& n, bool, bool,
+                                            bool, bool) {
+        exportees = *l;
         nom_export = n;
     };
     table->AttrIdentNomExport = "Nom";

@@ -341,7 +341,7 @@ protected:
     // Answers the print dialog when it shows.
     void RepondDialogue(bool imprimer) {
         QuandModale<frmImpression>(nullptr, [imprimer](frmImpression& d) {
-            (imprimer ? d.Imprimer : d.Annuler)->click();
+            (imprimer ? d.Valider : d.Annuler)->click();
         });
     }
 

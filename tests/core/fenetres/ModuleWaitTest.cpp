@@ -10,6 +10,7 @@
 #include "platform/Processus.h"
 #include "tests/support/TestSupport.h"
 
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -254,24 +255,24 @@ TEST_F(frmImpressionTest, ChoosingAPrinterAndItsOrientation) {
     frmImpression d;
     EXPECT_EQ(d.windowTitle(), "Impression");
     d.RemplitListe({"Accueil", "Compta", "Atelier"});
-    EXPECT_EQ(d.Imprimante->currentRow(), 1);
-    EXPECT_TRUE(d.Portrait->isChecked());
+    EXPECT_EQ(d.Imprimantes->currentIndex(), 1);
+    EXPECT_TRUE(d.OptionPortrait->isChecked());
 
-    d.Paysage->click();
+    d.OptionPaysage->click();
     EXPECT_EQ(ImprimanteCourante::Orientation(), QPageLayout::Landscape);
-    d.Imprimante->setCurrentRow(2);
+    d.Imprimantes->setCurrentIndex(2);
     EXPECT_EQ(ImprimanteCourante::Nom(), "Atelier");
-    EXPECT_TRUE(d.Portrait->isChecked());
+    EXPECT_TRUE(d.OptionPortrait->isChecked());
     // Each printer keeps the orientation set for it.
-    d.Imprimante->setCurrentRow(1);
-    EXPECT_TRUE(d.Paysage->isChecked());
-    d.Portrait->click();
+    d.Imprimantes->setCurrentIndex(1);
+    EXPECT_TRUE(d.OptionPaysage->isChecked());
+    d.OptionPortrait->click();
     EXPECT_EQ(ImprimanteCourante::Orientation(), QPageLayout::Portrait);
 
     // The current printer no longer installed: nothing is selected, nothing changes.
     ImprimanteCourante::Choisit("Ancienne");
     d.RemplitListe({"Accueil"});
-    EXPECT_EQ(d.Imprimante->currentRow(), -1);
+    EXPECT_EQ(d.Imprimantes->currentIndex(), -1);
     EXPECT_EQ(ImprimanteCourante::Nom(), "Ancienne");
 }
 
@@ -280,11 +281,36 @@ TEST_F(frmImpressionTest, ButtonsSetTheConfirmation) {
     for (const auto& [imprimer, ok] : cas) {
         G_frmMain().G_OK_tmp = false;
         frmImpression d;
-        QTimer::singleShot(0, &d, [&d, imprimer = imprimer] { (imprimer ? d.Imprimer : d.Annuler)->click(); });
+        QTimer::singleShot(0, &d, [&d, imprimer = imprimer] { (imprimer ? d.Valider : d.Annuler)->click(); });
         const int resultat = d.exec();
         EXPECT_EQ(G_frmMain().G_OK_tmp, ok);
         EXPECT_EQ(resultat, ok ? QDialog::Accepted : QDialog::Rejected);
     }
+}
+
+TEST_F(frmImpressionTest, OpeningClearsTheAnswerAndFollowsTheCurrentPrinter) {
+    ImprimanteCourante::Choisit("Atelier");
+    ImprimanteCourante::FixeOrientation(QPageLayout::Landscape);
+    G_frmMain().G_OK_tmp = true;
+    frmImpression d;
+    EXPECT_FALSE(G_frmMain().G_OK_tmp);
+    d.RemplitListe({"Accueil", "Atelier"});
+    EXPECT_EQ(d.Imprimantes->currentText(), "Atelier");
+    EXPECT_TRUE(d.OptionPaysage->isChecked());
+    EXPECT_FALSE(d.Imprimantes->isEditable());
+    EXPECT_EQ(d.Valider->text(), "Imprimer");
+    EXPECT_TRUE(d.Valider->isDefault());
+    // Another printer chosen, then cancelled: it stays the current printer.
+    d.Imprimantes->setCurrentIndex(0);
+    d.Annuler->click();
+    EXPECT_EQ(ImprimanteCourante::Nom(), "Accueil");
+    EXPECT_FALSE(G_frmMain().G_OK_tmp);
+    // No printer at all: "Imprimer" still answers yes.
+    frmImpression vide;
+    vide.RemplitListe({});
+    EXPECT_EQ(vide.Imprimantes->count(), 0);
+    vide.Valider->click();
+    EXPECT_TRUE(G_frmMain().G_OK_tmp);
 }
 
 TEST_F(frmImpressionTest, OurOwnOutputTakesTheCurrentOrientation) {

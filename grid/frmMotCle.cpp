@@ -1,0 +1,156 @@
+#include "grid/frmMotCle.h"
+
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/Look.h"
+#include "core/services/MultiUser.h"
+#include "grid/FenetresTableur.h"
+#include "grid/FonctionsTableur.h"
+#include "platform/Couleurs.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+frmMotCle::frmMotCle(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Mots clés"));
+    auto* rangee = new QHBoxLayout(this);
+    auto* gauche = new QVBoxLayout;
+    TreeViewMotsCle = new QTreeWidget(this);
+    TreeViewMotsCle->setObjectName(QStringLiteral("TreeViewMotsCle"));
+    TreeViewMotsCle->setHeaderHidden(true);
+    TreeViewMotsCle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeViewMotsCle->setContextMenuPolicy(Qt::CustomContextMenu);
+    QFont fixe(QStringLiteral("Courier New"));
+    fixe.setStyleHint(QFont::Monospace);
+    TreeViewMotsCle->setFont(fixe);
+    gauche->addWidget(TreeViewMotsCle);
+    PrintMotsCle = new QPushButton(QStringLiteral("Imprimer"), this);
+    PrintMotsCle->setObjectName(QStringLiteral("PrintMotsCle"));
+    gauche->addWidget(PrintMotsCle, 0, Qt::AlignLeft);
+    rangee->addLayout(gauche, 1);
+
+    auto* droite = new QVBoxLayout;
+    FramePreferences = new QGroupBox(QStringLiteral("Mots clés: préférences"), this);
+    FramePreferences->setObjectName(QStringLiteral("FramePreferences"));
+    auto* prefs = new QVBoxLayout(FramePreferences);
+    auto* liste = new QLabel(QStringLiteral("_SteNom\n_SteAdresse\n_SteCP\n_SteVille\n_SteTel\n_SteFax\n_SteEmail\n"
+                                            "_SteActivite\n_SteMention\n_StePiedLigne1\n_StePiedLigne2\n"
+                                            "_SteLogo1, _SteLogo2, ... 5"),
+                             FramePreferences);
+    liste->setAutoFillBackground(true);
+    liste->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    prefs->addWidget(liste);
+    droite->addWidget(FramePreferences);
+    ZoneAide = new QGroupBox(QStringLiteral("Date et formats"), this);
+    ZoneAide->setObjectName(QStringLiteral("ZoneAide"));
+    auto* aide = new QVBoxLayout(ZoneAide);
+    for (const QString& t : {QStringLiteral("_DATE_COURANTE et _Date_C correspondent à la date courante."),
+                             QStringLiteral("(*)  Pour les dates, utiliser %L pour le format 27 mai 2002, et %M pour "
+                                            "le format 05/02"),
+                             QStringLiteral("(**)  Pour les prix en Francs, utiliser %F.")}) {
+        auto* l = new QLabel(t, ZoneAide);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("background: white; color: black;"));
+        aide->addWidget(l);
+    }
+    droite->addWidget(ZoneAide);
+    droite->addStretch();
+    rangee->addLayout(droite);
+
+    popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("popup"));
+    connect(PrintMotsCle, &QPushButton::clicked, this, &frmMotCle::PrintMotsCle_Click);
+    connect(TreeViewMotsCle, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        popup->clear();
+        if (QTreeWidgetItem* n = TreeViewMotsCle->itemAt(p)) TreeViewMotsCle->setCurrentItem(n);
+        const QTreeWidgetItem* n = TreeViewMotsCle->currentItem();
+        if (!n || !n->data(0, Qt::UserRole).toString().startsWith('_')) return;
+        popup->addAction(QStringLiteral("Copier"), this, [this] { ClicSurPopup(QStringLiteral("COPIER")); });
+        popup->popup(TreeViewMotsCle->viewport()->mapToGlobal(p));
+    });
+    resize(Twips::VersPixels(9000), Twips::VersPixels(6000));
+}
+
+void frmMotCle::Initialisation(ClassTable& table, const QList<std::shared_ptr<ClassAttribut>>& liste_attr) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    setPalette(p);
+    setAutoFillBackground(true);
+    const QString look = Look::LookEnCours();
+    const bool noir = look == QLatin1String("2012") || look == QLatin1String("2013") || look == QLatin1String("2014") ||
+                      look == QLatin1String("2016");
+    for (QGroupBox* f : {FramePreferences, ZoneAide}) {
+        QPalette pf = f->palette();
+        pf.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
+        f->setPalette(pf);
+    }
+    table_pere = &table;
+    TreeViewMotsCle->clear();
+    m_arbre = MotsCles::Remplit(table, liste_attr);
+    QList<QTreeWidgetItem*> items;
+    for (const MotsCles::Noeud& n : m_arbre.noeuds) {
+        auto* item = n.parent >= 0 ? new QTreeWidgetItem(items[n.parent]) : new QTreeWidgetItem(TreeViewMotsCle);
+        item->setText(0, n.texte);
+        item->setData(0, Qt::UserRole, n.tag);
+        items << item;
+    }
+    TreeViewMotsCle->expandAll();
+    const auto& appli = G_frmMain().G_Application;
+    FramePreferences->setVisible(appli && appli->Preferences);
+}
+
+void frmMotCle::PrintMotsCle_Click() {
+    if (!table_pere) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString base = G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur + QStringLiteral("\\mots_cle");
+    const QString chemin = base + QStringLiteral(".htm");
+    if (Disque::EstFichier(chemin)) Disque::Supprime(chemin);
+    const QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const bool ecrit = Disque::EcritTexte(chemin, MotsCles::PageHtml(*table_pere, m_arbre, date));
+    QApplication::restoreOverrideCursor();
+    if (!ecrit)
+        return void(Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier ") + chemin,
+                                       Plateforme::Boutons::OK, QStringLiteral("Attention")));
+    if (const auto& page = G_FenetresTableur().PageHtml) page(base, false, QString(), false);
+    else MessageIndisponible();
+}
+
+void frmMotCle::ClicSurPopup(const QString& code) {
+    const QTreeWidgetItem* n = TreeViewMotsCle->currentItem();
+    if (code != QLatin1String("COPIER") || !n) return;
+    const QString tag = n->data(0, Qt::UserRole).toString();
+    if (!tag.startsWith('_')) return;
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(tag);
+}
+
+void frmMotCle::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (isMinimized()) return;
+    const int minimum = Twips::VersPixels(5000);
+    if (width() < minimum) resize(minimum, height());
+    else if (height() < minimum) resize(width(), minimum);
+}
+
+void frmMotCle::Ouvre(const QString& nom_table) {
+    auto* t = G_frmMain().G_ListeTables.Find(nom_table);
+    if (!t || !*t) return;
+    frmMotCle f(G_frmMain().Fenetre);
+    f.Initialisation(**t, MotsCles::GetListeAttributLocauxEtDistants(**t, true));
+    f.exec();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Trees of files for the cabinet tests, read back whole, and the outside tools that read
+// our cabinets or write theirs.
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace cabinet_test {
+
+// Every file (relative path -> bytes) and every folder ("path/") under a local folder.
+inline QMap<QString, QByteArray> Arbre(const QString& racine) {
+    QMap<QString, QByteArray> arbre;
+    const std::function<void(const QString&)> lit = [&](const QString& rel) {
+        QDir d(rel.isEmpty() ? racine : racine + '/' + rel);
+        for (const QFileInfo& f : d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
+            const QString r = rel.isEmpty() ? f.fileName() : rel + '/' + f.fileName();
+            if (f.isDir() && !f.isSymLink()) {
+                arbre.insert(r + '/', {});
+                lit(r);
+            } else {
+                QFile fichier(f.absoluteFilePath());
+                arbre.insert(r, fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("?lien"));
+            }
+        }
+    };
+    lit(QString());
+    return arbre;
+}
+
+inline void Pose(const QString& racine, const QMap<QString, QByteArray>& fichiers) {
+    for (auto it = fichiers.begin(); it != fichiers.end(); ++it) {
+        const QString chemin = racine + '/' + it.key();
+        if (it.key().endsWith('/')) {
+            QDir().mkpath(chemin);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(chemin).path());
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << chemin.toStdString();
+        f.write(it.value());
+    }
+}
+
+// An outside tool the tests need: scripts/setup.sh installs it, and its absence fails.
+inline QString Outil(const char* nom) {
+    const QString chemin = QStandardPaths::findExecutable(QString::fromLatin1(nom));
+    EXPECT_FALSE(chemin.isEmpty()) << nom << " est absent : lancez scripts/setup.sh";
+    return chemin;
+}
+
+struct Sortie {
+    int code = -1;
+    QString texte;
+};
+inline Sortie Lance(const QString& programme, const QStringList& args, const QString& dossier = QString()) {
+    QProcess p;
+    if (!dossier.isEmpty()) p.setWorkingDirectory(dossier);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programme, args);
+    if (!p.waitForFinished(120000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+} // namespace cabinet_test
