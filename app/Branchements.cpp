@@ -143,7 +143,6 @@ QList<Branchement> Liste() {
     fenetre("ImportInternet", "web/frmImportInternet.h", bool(f.ImportInternet));
     fenetre("ProchaineCle", "engine/dialogues/frmProchaineCle.h", bool(f.ProchaineCle));
     fenetre("PageHtml", "documents/frmHTML.h", bool(f.PageHtml));
-    liste.append({"FenetresTableur", "PageHtml", "documents/frmHTML.h", bool(G_FenetresTableur().PageHtml)});
     // The table functions: the grid runs its own; the other areas' handlers are set here.
     const FonctionsTableur& fonctions = G_FonctionsTableur();
     const auto service = [&](const char* nom, const char* fournisseur, bool branche) {
@@ -154,7 +153,6 @@ QList<Branchement> Liste() {
     service("CopieDossierApresCreation", "grid/RappelsTableur.h", bool(fonctions.CopieDossierApresCreation));
     service("ImporteCab", "grid/EchangeCab.h", bool(fonctions.ImporteCab));
     service("ExporteLigne", "grid/EchangeCab.h", bool(fonctions.ExporteLigne));
-    service("ExportMetre", "exchange/frmExportMetre.h", bool(fonctions.ExportMetre));
     service("ImprimeListe", "grid/EchangeTableur.h", bool(fonctions.ImprimeListe));
     service("put_texte_actualise", "grid/Actualisation.h", bool(fonctions.put_texte_actualise));
     service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));

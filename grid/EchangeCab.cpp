@@ -361,20 +361,10 @@ void ImporteCab(ControlTableur& t, const QString& attr_ident_import) {
             QStringLiteral("IMPORT TERMINE"));
 }
 
-void ExporteMetreGene(ControlTableur& t, const QString& type_export, const QList<long>& liste_no_ligne) {
-    if (liste_no_ligne.size() != 1 || !t.G_Table) return;
-    const auto& dialogue = G_FonctionsTableur().ExportMetre;
-    if (!dialogue) return MessageIndisponible();
-    dialogue(*t.G_Table, t.GetLigneCourante(true), type_export);
-}
-
 void Installe() {
     auto& f = G_FonctionsTableur();
     f.ExporteLigne = ExporteLigne;
     f.ImporteCab = ImporteCab;
-    f.rappels[QStringLiteral("ExporteMetreGene")] = [](ControlTableur& t, const ArgsRappel& a) {
-        ExporteMetreGene(t, a.desc, a.selection);
-    };
 }
 
 } // namespace EchangeCab

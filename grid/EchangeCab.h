@@ -20,8 +20,6 @@ void ImporteCab(ControlTableur& t, const QString& attr_ident_import);
 // indice_remplacer (above 0), keeping its child records when garder_enfants.
 void add_ligne_importation(ControlTableur& t, const QString& instance_nouvelle, long indice_remplacer,
                            bool garder_enfants = false);
-// The take-off export dialog on the one selected row.
-void ExporteMetreGene(ControlTableur& t, const QString& type_export, const QList<long>& liste_no_ligne);
 
 // The record that replaces ancienne: the values the archive does not bring (links that came
 // empty, attachments that did not travel) are taken from the old row. garder_enfants tells
@@ -29,7 +27,7 @@ void ExporteMetreGene(ControlTableur& t, const QString& type_export, const QList
 QString GardeCeQueLArchiveNApportePas(const ClassTable& table, const QString& ancienne, const QString& nouvelle,
                                       bool& garder_enfants);
 
-// Sets the grid's entries (ExporteLigne, ImporteCab, "ExporteMetreGene").
+// Sets the grid's entries (ExporteLigne, ImporteCab).
 void Installe();
 
 } // namespace EchangeCab

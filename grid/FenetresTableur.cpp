@@ -7,8 +7,3 @@ HoteTableur& HoteTableur::Courant() { return Plateforme::Installation<HoteTableu
 
 void HoteTableur::Installe(HoteTableur* hote) { Plateforme::Installation<HoteTableur>::Installe(hote); }
 
-FenetresTableur& G_FenetresTableur() {
-    static FenetresTableur fenetres;
-    Plateforme::EnregistreRemise([] { G_FenetresTableur() = FenetresTableur(); });
-    return fenetres;
-}

@@ -89,11 +89,3 @@ signals:
     void AttrSuivant();
 };
 
-
-// The windows of other areas that the grid's document utilities open; the program's wiring
-// sets them once their areas are built.
-struct FenetresTableur {
-    // frmHTML on a page: path without ".htm", Modifiable, type_attr, bare window; modal.
-    std::function<void(const QString& path_fichier, bool Modifiable, const QString& type_attr, bool nue)> PageHtml;
-};
-FenetresTableur& G_FenetresTableur();

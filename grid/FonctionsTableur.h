@@ -56,8 +56,6 @@ struct FonctionsTableur {
     std::function<void(ControlTableur&, const QList<long>* liste_no_ligne, const QString& attr_nom_export,
                        bool exporter_tout, bool avec_documents, bool choix_fichier, bool with_msgbox)>
         ExporteLigne;
-    // frmExportMetre.Initialisation (table, row text, export code), then shown modal.
-    std::function<void(ClassTable&, const QString& valeur_instance, const QString& type_export)> ExportMetre;
     // The list printed as an HTML page.
     std::function<void(ControlTableur&)> ImprimeListe;
     // The table's refresh stamp file.

@@ -8,6 +8,7 @@
 #include "core/services/MultiUser.h"
 #include "grid/FenetresTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "grid/HoteTableur.h"
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -126,8 +127,10 @@ void frmMotCle::PrintMotsCle_Click() {
     if (!ecrit)
         return void(Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier ") + chemin,
                                        Plateforme::Boutons::OK, QStringLiteral("Attention")));
-    if (const auto& page = G_FenetresTableur().PageHtml) page(base, false, QString(), false);
-    else MessageIndisponible();
+    if (HoteTableur::Courant().Disponible(HoteTableur::Service::PageHtml))
+        HoteTableur::Courant().PageHtml(base, false, QString(), false);
+    else
+        MessageIndisponible();
 }
 
 void frmMotCle::ClicSurPopup(const QString& code) {

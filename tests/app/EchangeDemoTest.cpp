@@ -4,6 +4,7 @@
 #include "controls/ControlPiedTableur.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "documents/frmHTML.h"
 #include "grid/ControlTableur.h"
 #include "grid/frmConfirmImport.h"
 #include "grid/frmMotCle.h"
@@ -216,6 +217,7 @@ TEST_F(EchangeDemo, AStampThatCannotBeWrittenIsToldAndTheTableReloads) {
 TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
     QStringList noeuds;
     QString copie;
+    bool imprimee = false;
     QuandModale<frmMotCle>(nullptr, [&](frmMotCle& f) {
         QTreeWidget* arbre = f.TreeViewMotsCle;
         for (int i = 0; i < arbre->topLevelItemCount(); ++i) noeuds << arbre->topLevelItem(i)->text(0);
@@ -224,22 +226,30 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
         if (!f.popup->actions().isEmpty()) f.popup->actions().first()->trigger();
         f.popup->hide();
         copie = QApplication::clipboard()->text();
+        QuandModale<frmHTML>(nullptr, [&](frmHTML& h) {
+            imprimee = h.isVisible();
+            h.reject();
+        });
         f.PrintMotsCle->click();
         f.reject();
     });
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { f.Action("TABLE_MOTS_CLE1")->trigger(); }), 0);
-    // Every field is a keyword unless told otherwise; the demo names its client's.
+    // Every field is a keyword unless told otherwise; the demo names its client's; a record
+    // field is its table's group.
     EXPECT_EQ(noeuds, QStringList({"_Nom.................: Nom du client", "_Adresse.............: Adresse - Adresse - ",
                                    "_CodePostal..........: Code postal - CodePostal - ",
                                    "_Ville...............: Ville - Ville - ",
                                    "_Telephone...........: Téléphone - Telephone - ",
-                                   "_Email...............: E-mail - Email - "}));
+                                   "_Email...............: E-mail - Email - ", "Contacts",
+                                   "_Courrier............: Courrier - Courrier - ",
+                                   "_PageWeb.............: Fiche web - PageWeb - "}));
     EXPECT_EQ(copie, "_Nom");
     const QString page = Lit("DEFAUT\\mots_cle.htm");
     EXPECT_TRUE(page.startsWith("<p align='center'><font face='Verdana' size='3'><b>Les mots clés: Clients</b><br>\r\n"));
     EXPECT_TRUE(page.contains("<td align='center'><font face='Verdana' size='2'>_Ville</font></td>"));
-    // The page window comes with its area.
-    EXPECT_EQ(Repondeur().Textes(), QStringList({"Cette fonction n'est pas disponible dans cette version du programme."}));
+    // The list is shown in the page window.
+    EXPECT_TRUE(imprimee);
+    EXPECT_TRUE(Repondeur().Textes().isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }
 
 TEST_F(EchangeDemo, TheRefreshStampShowsInTheFooter) {
