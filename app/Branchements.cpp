@@ -4,6 +4,7 @@
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
 #include "charts/ChoixGraphique.h"
+#include "charts/ControlCourbe.h"
 #include "charts/frmDescGraphique.h"
 #include "charts/frmGraphique.h"
 #include "charts/frmStatistiques.h"
@@ -11,6 +12,7 @@
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
+#include "documents/ControlPhoto.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "documents/frmEditPhoto.h"
 #include "documents/frmHTML.h"
@@ -227,6 +229,32 @@ void BrancheZonesWeb() {
     };
 }
 
+// A record form's pictures and curves: the controls of their areas, shown from what the form
+// read of the field's description and the record.
+void BrancheControlesFiche() {
+    CrochetsFiche& c = ControlInfo::Crochets();
+    c.CreePhoto = [](QWidget* parent) -> QWidget* { return new ControlPhoto(parent, 1095, 855); };
+    c.AffichePhoto = [](QWidget& controle, const PhotoFiche& p) {
+        if (auto* photo = qobject_cast<ControlPhoto*>(&controle))
+            photo->Initialisation(p.chemin, p.rep_photo, p.largeur_zone, p.hauteur_zone, p.largeur_vignette,
+                                  p.hauteur_vignette, p.modifiable, p.texte_sur_photo);
+    };
+    c.CreeCourbe = [](QWidget* parent) -> QWidget* { return new ControlCourbe(parent, 2055, 975); };
+    // A drawing past the limits throws: the form says "Erreur COURBE".
+    c.AfficheCourbe = [](QWidget& controle, const CourbeFiche& k) {
+        auto* courbe = qobject_cast<ControlCourbe*>(&controle);
+        if (!courbe) return;
+        courbe->Clear();
+        courbe->Initialisation(k.libelle_x, k.libelle_y, k.largeur, k.hauteur, k.couleur, k.max_x, k.max_y,
+                               k.nom_image, k.dossier_images);
+        for (const auto& [x, y, amplitude] : k.points) courbe->AddNouvelleValeur(x, y, amplitude);
+        courbe->Refresh();
+    };
+    c.EnregistreCourbe = [](QWidget& controle) {
+        if (auto* courbe = qobject_cast<ControlCourbe*>(&controle)) courbe->GeneImageCourbe();
+    };
+}
+
 // A check list offers the values of another table's field, without repeats or blanks.
 QStringList ValeursCheckList(const QString& nom_table, const QString& nom_attr) {
     QStringList valeurs;
@@ -240,6 +268,7 @@ QStringList ValeursCheckList(const QString& nom_table, const QString& nom_attr) 
 void Installe() {
     frmAccesReserve::Installe();
     BrancheZonesWeb();
+    BrancheControlesFiche();
     ControlCheckList::InstalleSource(ValeursCheckList);
     G_FenetresPrincipales().ParamInternet = &ParamInternet;
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
@@ -261,8 +290,14 @@ void Installe() {
 
 void Retire() {
     ControlCheckList::InstalleSource(nullptr);
-    ControlInfo::Crochets().CreeZoneWeb = nullptr;
-    ControlInfo::Crochets().NaviguerZoneWeb = nullptr;
+    CrochetsFiche& fiche = ControlInfo::Crochets();
+    fiche.CreePhoto = nullptr;
+    fiche.AffichePhoto = nullptr;
+    fiche.CreeCourbe = nullptr;
+    fiche.AfficheCourbe = nullptr;
+    fiche.EnregistreCourbe = nullptr;
+    fiche.CreeZoneWeb = nullptr;
+    fiche.NaviguerZoneWeb = nullptr;
     G_FenetresPrincipales().TransfertInternet = nullptr;
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;

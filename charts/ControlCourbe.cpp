@@ -34,6 +34,10 @@ ControlCourbe::ControlCourbe(QWidget* parent, int largeur, int hauteur) : QWidge
 
 void ControlCourbe::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    AjusteImage();
+}
+
+void ControlCourbe::AjusteImage() {
     PictureCourbe->resize(size());
     if (m_zone.image.size() != size()) {
         m_zone.image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -57,6 +61,9 @@ void ControlCourbe::Initialisation(const QString& lib_axe_x, const QString& lib_
     m_no_instances = no_instances;
     m_rep_courbe = rep_courbe;
     resize(Twips::TailleVersPixels(largeur, hauteur));
+    // A hidden widget gets its resize event only when shown, which would blank a curve
+    // drawn before.
+    AjusteImage();
 }
 
 void ControlCourbe::AddNouvelleValeur(double X, double Y, double Amplitude) { m_points.push_back({X, Y, Amplitude}); }

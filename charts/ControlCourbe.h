@@ -47,6 +47,8 @@ private:
     void DessineBarres(const std::vector<CalculCourbe::Palier>& paliers);
     void EcritValeur(long long p, double total);
     void Montre();
+    // The picture and its label at the widget's size; a new size starts a blank picture.
+    void AjusteImage();
 
     std::vector<ClassValeurCourbe> m_points;
     QString m_lib_axe_x, m_lib_axe_y;

@@ -80,6 +80,8 @@ void ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no
     QString valeur = controle.GetChamps();
     m_bd.SaveUneInstanceDansBD(CheminInfos(dossier_pere, table->BasenameFichier, no_instances), valeur, *table,
                                no_instances);
+    if (const auto& courbe = ControlInfo::Crochets().EnregistreCourbe)
+        for (QWidget* w : controle.CourbesAffichees()) courbe(*w);
     // Kept in the table's shared file: written now, so that OK never leaves it in memory only.
     if (m_bd.IsUneTablePrechargee(*table)) m_bd.EnregistrerUneTablePrechargee(*table);
     if (!table->identifiant.isEmpty()) texte_identifiant = m_bd.GetTexteIdent_ou_Cle(nom_table, valeur, true);

@@ -19,7 +19,8 @@ public:
                       const QString& nom_table_pere, const QString& tab_val_pere, const QString& dossier_pere,
                       long largeur_max, long hauteur_max);
     // Saves the form's record under the key; texte_identifiant gets its identifying text
-    // (its identifier fields, else its key). Nothing is saved from a refused form.
+    // (its identifier fields, else its key); the curves shown then write their pictures.
+    // Nothing is saved from a refused form.
     void EnregistreInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
                          QString& texte_identifiant, const QString& table_pere, const QString& dossier_pere);
     void AffichePhoto(const QString& nom_table, const QString& desc, const QString& no_instances,

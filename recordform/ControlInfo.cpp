@@ -1040,6 +1040,16 @@ void ControlInfo::CalculeFormules() {
     m_calcul_en_cours = false;
 }
 
+QList<QWidget*> ControlInfo::CourbesAffichees() const {
+    QList<QWidget*> courbes;
+    for (int j = 0; j < m_nb_attributs; ++j) {
+        const ClassAttribut& a = *m_attributs[j];
+        if (a.TypeWidgetSaisie == QLatin1String("COURBE") && a.NoWidget >= 0 && a.NoWidget < ControlCourbe.size())
+            courbes << ControlCourbe[a.NoWidget];
+    }
+    return courbes;
+}
+
 void ControlInfo::MajChpsCourbes() {
     if (!m_avec_courbes) return;
     for (int j = 0; j < m_nb_attributs; ++j) {

@@ -73,6 +73,8 @@ struct CrochetsFiche {
     std::function<void(QWidget& controle, const PhotoFiche&)> AffichePhoto;
     std::function<QWidget*(QWidget* parent)> CreeCourbe;
     std::function<void(QWidget& controle, const CourbeFiche&)> AfficheCourbe;
+    // After the record's save: each curve shown writes its picture for merged documents.
+    std::function<void(QWidget& controle)> EnregistreCourbe;
     // Map zone: made, then given the plan pictures folder, its value, the form's table and
     // field, the record text; locked with the form.
     std::function<QWidget*(QWidget* parent)> CreeZoneCarto;
@@ -107,6 +109,8 @@ public:
     // The record text: the values in schema order joined by TAB, embedded child grids
     // written back first. "" for a refused form.
     QString GetChamps();
+    // The curve controls of the fields this build shows.
+    QList<QWidget*> CourbesAffichees() const;
     bool G_DonneesModifies() const;
     void SetDonneesModifies(bool Etat);
     void CalculeFormules();

@@ -2,12 +2,15 @@
 // opens "Infos Fils" on the laid-out record, which scrolls in its pane; OK saves and the
 // cell shows the record's identifying text; closing with changes asks first; the company
 // record opens from the side menu; a form past a capacity is refused while the grid keeps
-// its unsaved rows.
+// its unsaved rows; the contact's picture and curve fields show their areas' controls.
+#include "charts/ControlCourbe.h"
 #include "controls/ControlMenuXP.h"
 #include "controls/ControlSousTitre.h"
 #include "controls/PartieAffichage.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "documents/ControlPhoto.h"
+#include "documents/ZonePhoto.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
@@ -110,6 +113,48 @@ TEST_F(FicheDemo, AContactCellOpensItsRecordAndOkSavesIt) {
     EXPECT_TRUE(cellule.startsWith("Lemaire")) << cellule.toStdString();
     EXPECT_TRUE(cellule.endsWith("|0000030")) << cellule.toStdString();
     EXPECT_TRUE(Lit("Donnees\\Contacts").contains("\tRappeler en janvier\t")) << Lit("Donnees\\Contacts").toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+}
+
+TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
+    QString base;
+    QSize picture;
+    std::vector<ClassValeurCourbe> points;
+    int bleus = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      ControlInfo& fiche = *d.ControlInfo;
+                      const auto& attrs = fiche.TableFiche()->ListeAttribut;
+                      auto* photo =
+                          qobject_cast<ControlPhoto*>(fiche.photo_attribut.value(attrs.Item("Photo")->NoWidget));
+                      auto* courbe =
+                          qobject_cast<ControlCourbe*>(fiche.ControlCourbe.value(attrs.Item("Courbe")->NoWidget));
+                      if (photo) {
+                          base = photo->Base();
+                          picture = photo->PicturePhoto->Image().size();
+                      }
+                      if (courbe) {
+                          points = courbe->Points();
+                          // The bars' colour, &HFF0000 being blue.
+                          const QImage& image = courbe->Image();
+                          for (int y = 0; y < image.height(); ++y)
+                              for (int x = 0; x < image.width(); ++x) bleus += image.pixel(x, y) == qRgb(0, 0, 255);
+                      }
+                      emit d.Valider->Click();
+                  });
+                  Clique(f, 1, "Contact");
+                  f.ControlTableur1->G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(base.endsWith("P0000504")) << base.toStdString();
+    EXPECT_FALSE(picture.isEmpty());
+    // Points "1 Remise 6;7 Encours 6" on the record's 5 and 2500.
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].Y, 5);
+    EXPECT_EQ(points[1].Y, 2500);
+    EXPECT_GT(bleus, 0);
+    EXPECT_TRUE(Existe("Donnees\\Courbes\\I0000515.jpg"));
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
 
