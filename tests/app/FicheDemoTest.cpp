@@ -147,14 +147,14 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
                   f.ControlTableur1->G_DonneesModifies = false;
               }),
               0);
-    EXPECT_TRUE(base.endsWith("P0000504")) << base.toStdString();
+    EXPECT_TRUE(base.endsWith("P0000051")) << base.toStdString();
     EXPECT_FALSE(picture.isEmpty());
     // Points "1 Remise 6;7 Encours 6" on the record's 5 and 2500.
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].Y, 5);
     EXPECT_EQ(points[1].Y, 2500);
     EXPECT_GT(bleus, 0);
-    EXPECT_TRUE(Existe("Donnees\\Courbes\\I0000515.jpg"));
+    EXPECT_TRUE(Existe("Donnees\\Courbes\\I0000052.jpg"));
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
 
