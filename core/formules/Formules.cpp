@@ -108,7 +108,7 @@ const QString Vide;
 // An operator's result is kept as its text in the general form, 15 significant digits.
 double Garde(double v) {
     if (!std::isfinite(v)) throw ErreurFormule("dépassement de capacité");
-    return QString::number(v, 'g', 15).toDouble();
+    return Nombres::GardeQuinzeChiffres(v);
 }
 
 TextePrepare::Image ImageDe(const QString& mot) {
@@ -156,6 +156,8 @@ TextePrepare PrepareTexte(const QString& source, const QString& nom_attr, const 
         const qsizetype p = t.cle == MotCle::ULeft ? 5 : 4;
         if (p < mot0.size() && mot0.at(p) >= '0' && mot0.at(p) <= '9') t.chiffre = mot0.at(p).unicode() - '0';
     }
+    // The words of DIFF_DATE as its reader cuts them, once.
+    if (t.cle == MotCle::DiffDate && t.mots.size() >= 4) t.parties = t.mots.mid(1, 3).join('|').split('|');
     if (t.cle != MotCle::Aucun) return t;
 
     t.image = ImageDe(mot0);
@@ -257,6 +259,8 @@ QString Arithmetique(const TextePrepare& t, ContexteFormule& ctx) {
     return Nombres::Format(v, QStringLiteral("0.00"));
 }
 
+QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx);
+
 // The value of a prepared text; nothing when the keyword leaves the cell as it is or is not
 // computed while loading (saute).
 std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, bool saute,
@@ -356,7 +360,7 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         arguments.replace(' ', '|');
         return CalculDate(arguments, ctx);
     }
-    case MotCle::DiffDate: Exige(t, 4); return CalculDiffDate(m.mid(1, 3).join('|'), ctx);
+    case MotCle::DiffDate: Exige(t, 4); return CalculDiffDateParties(t.parties, ctx);
     case MotCle::LastDayMois: Exige(t, 3); return LastDayMois(m.mid(1, 2).join('|'), ctx);
     case MotCle::Bckc: {
         if (!ctx.ACellule()) return std::nullopt;
@@ -398,14 +402,41 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
 }
 
 QString Desechappe(QString v) {
+    // Every escape word starts so: most values hold none.
+    if (!v.contains(QLatin1String("Un"))) return v;
     v.replace(QStringLiteral("UnPoInT"), QStringLiteral("."), Qt::CaseSensitive);
     v.replace(QStringLiteral("Un2PoInT"), QStringLiteral(":"), Qt::CaseSensitive);
     v.replace(QStringLiteral("UnEsPaCe"), QStringLiteral(" "), Qt::CaseSensitive);
     return v;
 }
 
+// Digits only, one to four of them: a part both date readers take as written.
+bool PartieSimple(QStringView p, int& n) {
+    if (p.isEmpty() || p.size() > 4) return false;
+    n = 0;
+    for (const QChar c : p) {
+        if (c.unicode() < '0' || c.unicode() > '9') return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
 // A D/M/Y text as a date; nothing for any other text.
 std::optional<QDate> DateDe(const QString& texte) {
+    // "DD/MM/YY" and the like, digits only: read here, as the general path below reads it.
+    if (const qsizetype a = texte.indexOf(u'/'); a > 0) {
+        const qsizetype b = texte.indexOf(u'/', a + 1);
+        const QStringView v(texte);
+        int j = 0, m = 0, an = 0;
+        if (b > a && PartieSimple(v.mid(0, a), j) && PartieSimple(v.mid(a + 1, b - a - 1), m) &&
+            PartieSimple(v.mid(b + 1), an)) {
+            if (v.size() - b - 1 <= 2) an += an < 30 ? 2000 : 1900;
+            else if (an < 100) return std::nullopt;
+            const QDate d(an, m, j);
+            if (!d.isValid()) return std::nullopt;
+            return d;
+        }
+    }
     if (!Dates::EstTexteJMA(texte)) return std::nullopt;
     try {
         return Dates::DateDepuisTexte(texte);
@@ -568,8 +599,9 @@ static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx) {
     return TexteDate(d.addDays(k));
 }
 
-static QString CalculDiffDateBrut(const QString& texte, ContexteFormule& ctx) {
-    const QStringList p = texte.split('|');
+namespace {
+
+QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx) {
     if (p.size() < 3) throw ErreurFormule("DIFF_DATE incomplet");
     const auto d1 = DateDe(ctx.Texte(p.at(0)));
     const auto d2 = DateDe(ctx.Texte(p.at(1)));
@@ -605,6 +637,12 @@ static QString CalculDiffDateBrut(const QString& texte, ContexteFormule& ctx) {
         throw ErreurFormule(("unité inconnue: " + u).toStdString());
     }
     return QString::number(n);
+}
+
+} // namespace
+
+static QString CalculDiffDateBrut(const QString& texte, ContexteFormule& ctx) {
+    return CalculDiffDateParties(texte.split('|'), ctx);
 }
 
 static QString LastDayMoisBrut(const QString& texte, ContexteFormule& ctx) {

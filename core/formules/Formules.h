@@ -145,6 +145,8 @@ struct TextePrepare {
     int chiffre = -1;
     std::vector<Terme> termes;
     Image image = Image::Dbl2;
+    // DIFF_DATE: its operands and unit, cut as its reader cuts them.
+    QStringList parties;
 };
 
 struct Condition {
