@@ -1,5 +1,7 @@
 #include "platform/grille/ModeleGrille.h"
 
+#include <QStringList>
+
 #include "platform/Couleurs.h"
 
 #include <algorithm>
@@ -252,7 +254,7 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
         debut = tab + 1;
     }
     for (; k < m_cols; ++k) d[k] = quint32(texte.size());
-    texte.squeeze();
+    // The room reserved is the row's, tabs included: a few characters at most go unused.
 }
 
 namespace {
@@ -282,6 +284,21 @@ int ModeleGrille::InsereTexte(const QString& texte, int position, int colonne) {
         RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
         nouvelles.push_back(cas);
     });
+    InsereCases(position, nouvelles);
+    return int(nouvelles.size());
+}
+
+int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne) {
+    if (lignes.empty()) return 0;
+    if (position < 0 || position > Lignes()) position = Lignes();
+    colonne = std::max(0, colonne);
+    std::vector<quint32> nouvelles;
+    nouvelles.reserve(lignes.size());
+    for (const QStringView ligne : lignes) {
+        const quint32 cas = NouvelleCase();
+        RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
+        nouvelles.push_back(cas);
+    }
     InsereCases(position, nouvelles);
     return int(nouvelles.size());
 }
@@ -338,6 +355,30 @@ void ModeleGrille::SetTexte(int r, int c, QStringView texte) {
     if (!Valide(r, c)) return;
     SetCellule(Case(r), c, texte);
     CelluleModifiee(r, c);
+}
+
+void ModeleGrille::SetTextesLigne(int r, int colonne, const QStringList& textes) {
+    if (!Valide(r, colonne) || textes.isEmpty()) return;
+    const quint32 cas = Case(r);
+    quint32* d = Debuts(cas);
+    QString& ancien = m_stock[cas].texte;
+    const int derniere = std::min(m_cols - 1, colonne + int(textes.size()) - 1);
+    const quint32 debut_bloc = d[colonne];
+    const quint32 fin_bloc = derniere + 1 < m_cols ? d[derniere + 1] : quint32(ancien.size());
+    qsizetype taille = ancien.size() - qsizetype(fin_bloc - debut_bloc);
+    for (int k = colonne; k <= derniere; ++k) taille += textes.at(k - colonne).size();
+    QString texte;
+    texte.reserve(taille);
+    texte.append(QStringView(ancien).left(debut_bloc));
+    for (int k = colonne; k <= derniere; ++k) {
+        d[k] = quint32(texte.size());
+        texte.append(textes.at(k - colonne));
+    }
+    const qint64 ecart = qint64(texte.size()) - qint64(fin_bloc);
+    texte.append(QStringView(ancien).mid(fin_bloc));
+    for (int k = derniere + 1; k < m_cols; ++k) d[k] = quint32(qint64(d[k]) + ecart);
+    ancien = std::move(texte);
+    for (int k = colonne; k <= derniere; ++k) CelluleModifiee(r, k);
 }
 
 void ModeleGrille::CelluleModifiee(int r, int c) {
