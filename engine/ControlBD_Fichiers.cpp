@@ -243,8 +243,16 @@ QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& cont
 }
 
 bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& texte) {
-    bool ansi = false;
-    const QByteArray octets = Codec::VersAnsi(texte, &ansi);
+    return EcritFichierTableVerifie(chemin, QString(), texte);
+}
+
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte) {
+    // One byte a character: the two parts encode apart.
+    bool ansi_entete = false, ansi_texte = false;
+    QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
+    if (!entete.isEmpty()) octets.prepend(Codec::VersAnsi(entete, &ansi_entete));
+    else ansi_entete = true;
+    const bool ansi = ansi_entete && ansi_texte;
     const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
                                '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
     // A read of this file after the write must see the new content.
@@ -253,7 +261,8 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& t
     for (;;) {
         QString cause;
         if (!ansi) {
-            cause = QStringLiteral("caractère impossible à enregistrer: ") + Codec::PremierCaractereNonAnsi(texte);
+            cause = QStringLiteral("caractère impossible à enregistrer: ") +
+                    Codec::PremierCaractereNonAnsi(ansi_entete ? texte : entete);
         } else {
             errno = 0;
             if (!Disque::EcritOctets(temporaire, octets)) {
@@ -296,5 +305,5 @@ bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path
                            Plateforme::Boutons::OK);
         return false;
     }
-    return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne + les_valeurs);
+    return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne, les_valeurs);
 }
