@@ -34,9 +34,22 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
     // Rows that need nothing but their texts wait here (indices into lignes) and go into the
     // grid in one call, with what AddLigne and the loop do for each row done after.
     bool en_bloc = ChargementEnBloc(a_la_fin, avec_filtre);
-    // A row pass may change what the next rows need (a field's type): with formulas the
-    // rows go one at a time, each after the pass of the one before.
-    const bool une_a_une = formules_presentes;
+    // A row pass reads and changes its own row only, but ATTR_TYPE changes a field's type,
+    // which the rendering of the next rows reads: then the rows go one at a time, each after
+    // the pass of the one before.
+    const bool une_a_une = formules_presentes && G_Table && [&] {
+        const auto type_change = [](const auto& formules) {
+            for (const auto& f : formules)
+                if (f && (f->Formule.contains(QLatin1String("ATTR_TYPE")) ||
+                          f->FormuleFaux.contains(QLatin1String("ATTR_TYPE"))))
+                    return true;
+            return false;
+        };
+        for (const auto& attr : G_Table->ListeAttribut)
+            if (type_change(*attr->ListeFormules)) return true;
+        return type_change(*G_Table->ListeFormules) || type_change(*G_Table->ListeFormulesFirst) ||
+               type_change(*G_Table->ListeFormulesLast) || type_change(*G_Table->ListeFormulesBckc);
+    }();
     std::vector<qsizetype> bloc;
     const auto verse_bloc = [&] {
         if (bloc.empty()) return;

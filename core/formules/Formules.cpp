@@ -194,6 +194,7 @@ void Exige(const TextePrepare& t, qsizetype nb_mots) {
 }
 
 QString JointStr(const QStringList& valeurs) {
+    if (valeurs.size() == 1) return valeurs.at(0);
     QString r;
     for (const QString& v : valeurs) {
         if (!r.isEmpty()) r += ' ';

@@ -241,7 +241,9 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
     quint32* d = Debuts(cas);
     QString& texte = m_stock[cas].texte;
     texte.clear();
-    texte.reserve(ligne.size());
+    // The tabs' room and a little more: cells written later (formula results, often empty
+    // in the stored rows) mostly fit without moving the row.
+    texte.reserve(ligne.size() + 16);
     std::fill_n(d, std::min(colonne, m_cols), 0u);
     int k = colonne;
     qsizetype debut = 0;
@@ -254,7 +256,6 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
         debut = tab + 1;
     }
     for (; k < m_cols; ++k) d[k] = quint32(texte.size());
-    // The room reserved is the row's, tabs included: a few characters at most go unused.
 }
 
 namespace {
