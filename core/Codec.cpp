@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace Codec {
 
 QString DepuisAnsi(const QByteArray& octets) {
@@ -98,14 +100,31 @@ QByteArray Encode(const QString& texte, bool* ok) {
     const char16_t* src = reinterpret_cast<const char16_t*>(texte.constData());
     char* dst = out.data();
     const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = src[i];
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            dst[i] = char(c);
-        } else if (const char b = OctetWindows(c)) {
-            dst[i] = b;
-        } else {
-            return VersAnsiGeneral(texte, ok);
+    constexpr qsizetype Bloc = 32;
+    for (qsizetype i = 0; i < n;) {
+        // A block of Latin-1 characters outside 0x80-0x9F is copied as it is.
+        if (i + Bloc <= n) {
+            unsigned autre = 0;
+            for (qsizetype j = 0; j < Bloc; ++j) {
+                const unsigned c = src[i + j];
+                autre |= unsigned(c > 0xFF) | unsigned(c - 0x80u < 0x20u);
+            }
+            if (!autre) {
+                for (qsizetype j = 0; j < Bloc; ++j) dst[i + j] = char(src[i + j]);
+                i += Bloc;
+                continue;
+            }
+        }
+        const qsizetype fin = std::min(n, i + Bloc);
+        for (; i < fin; ++i) {
+            const char16_t c = src[i];
+            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+                dst[i] = char(c);
+            } else if (const char b = OctetWindows(c)) {
+                dst[i] = b;
+            } else {
+                return VersAnsiGeneral(texte, ok);
+            }
         }
     }
     if (ok) *ok = true;

@@ -249,9 +249,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& t
 bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte) {
     // One byte a character: the two parts encode apart.
     bool ansi_entete = false, ansi_texte = false;
-    QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
-    if (!entete.isEmpty()) octets.prepend(Codec::VersAnsi(entete, &ansi_entete));
-    else ansi_entete = true;
+    const QByteArray octets_entete = Codec::VersAnsi(entete, &ansi_entete);
+    const QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
+    const qint64 taille_attendue = octets_entete.size() + octets.size();
     const bool ansi = ansi_entete && ansi_texte;
     const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
                                '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
@@ -265,13 +265,13 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
                     Codec::PremierCaractereNonAnsi(ansi_entete ? texte : entete);
         } else {
             errno = 0;
-            if (!Disque::EcritOctets(temporaire, octets)) {
+            if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
                 cause = CauseErreur(errno);
             } else if (!Disque::EstFichier(temporaire)) {
                 cause = QStringLiteral("fichier absent après écriture");
-            } else if (const qint64 taille = Disque::Taille(temporaire); taille != octets.size()) {
+            } else if (const qint64 taille = Disque::Taille(temporaire); taille != taille_attendue) {
                 cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(taille) +
-                        QStringLiteral(" à la place de ") + QString::number(octets.size());
+                        QStringLiteral(" à la place de ") + QString::number(taille_attendue);
             } else {
                 // The old file is replaced only by a complete, verified one.
                 errno = 0;
@@ -279,9 +279,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
                     cause = CauseErreur(errno);
                 } else if (!Disque::EstFichier(chemin)) {
                     cause = QStringLiteral("fichier absent après écriture");
-                } else if (const qint64 finale = Disque::Taille(chemin); finale != octets.size()) {
+                } else if (const qint64 finale = Disque::Taille(chemin); finale != taille_attendue) {
                     cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(finale) +
-                            QStringLiteral(" à la place de ") + QString::number(octets.size());
+                            QStringLiteral(" à la place de ") + QString::number(taille_attendue);
                 }
             }
             if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);

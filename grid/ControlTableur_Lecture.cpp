@@ -35,9 +35,13 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     const int ligne = MSFlexGrid1->Row();
     const int colonne = MSFlexGrid1->Col();
     QString texte;
+    qsizetype taille_cachees = 0;
+    if (!seulement_donnees_filtrees)
+        for (const QString& cachee : lignes_cachees) taille_cachees += 2 + cachee.size();
     if (CellulesCommeStockees()) {
-        // Every cell holds its stored value: the rows are read back in one pass.
-        texte = MSFlexGrid1->TexteLignes(1, MSFlexGrid1->Rows() - 1, 1);
+        // Every cell holds its stored value: the rows are read back in one pass, into the
+        // text that the held-back rows then follow.
+        MSFlexGrid1->AjouteTexteLignes(texte, 1, MSFlexGrid1->Rows() - 1, 1, taille_cachees);
     } else {
         QStringList lignes;
         lignes.reserve(MSFlexGrid1->Rows());
@@ -47,9 +51,7 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     MSFlexGrid1->SetRow(ligne);
     MSFlexGrid1->SetCol(colonne);
     if (!seulement_donnees_filtrees && !lignes_cachees.isEmpty()) {
-        qsizetype taille = texte.size();
-        for (const QString& cachee : lignes_cachees) taille += 2 + cachee.size();
-        texte.reserve(taille);
+        texte.reserve(texte.size() + taille_cachees);
         for (const QString& cachee : lignes_cachees) {
             texte += QLatin1String("\r\n");
             texte += cachee;
@@ -79,8 +81,10 @@ bool ControlTableur::CellulesCommeStockees() const {
             return false;
     }
     // Special rows get their markers back.
-    for (int r = 1; r < MSFlexGrid1->Rows(); ++r)
-        if (!RenduTableur::PrefixeMarque(MSFlexGrid1->VueTextMatrix(r, 0).toString()).isEmpty()) return false;
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        const QStringView mot = MSFlexGrid1->VueTextMatrix(r, 0);
+        if (!mot.isEmpty() && !RenduTableur::PrefixeMarque(mot.toString()).isEmpty()) return false;
+    }
     return true;
 }
 

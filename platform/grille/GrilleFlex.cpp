@@ -380,6 +380,10 @@ QString GrilleFlex::TexteLignes(int premiere, int derniere, int colonne) const {
     return m_modele->TexteZone(premiere, derniere, colonne, Cols() - 1, u"\r\n");
 }
 
+void GrilleFlex::AjouteTexteLignes(QString& texte, int premiere, int derniere, int colonne, qsizetype en_plus) const {
+    m_modele->AjouteTexteZone(texte, premiere, derniere, colonne, Cols() - 1, u"\r\n", en_plus);
+}
+
 // ---- Style of the current cell ------------------------------------------------------------
 
 quint32 GrilleFlex::CellBackColor() const {

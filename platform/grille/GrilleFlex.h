@@ -94,6 +94,9 @@ public:
     // The same with the rows given one by one (line breaks stay in the cells).
     int AjouteLignes(const std::vector<QStringView>& lignes, int position = -1, int colonne = 0);
     QString TexteLignes(int premiere, int derniere, int colonne = 0) const;
+    // The same appended to texte (after CR LF when texte is not empty), with room for
+    // en_plus more characters.
+    void AjouteTexteLignes(QString& texte, int premiere, int derniere, int colonne, qsizetype en_plus) const;
 
     // Style of the current cell. A cell without a style of its own reads 0 for its colours,
     // the grid's font for its font, 9 (general: follows the column) for its alignment.

@@ -393,24 +393,47 @@ void ModeleGrille::CelluleModifiee(int r, int c) {
 }
 
 QString ModeleGrille::TexteZone(int premiere, int derniere, int colonne, int derniere_colonne, QStringView fin) const {
+    QString resultat;
+    AjouteTexteZone(resultat, premiere, derniere, colonne, derniere_colonne, fin, 0);
+    return resultat;
+}
+
+void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere, int colonne, int derniere_colonne,
+                                   QStringView fin, qsizetype en_plus) const {
     premiere = std::max(0, premiere);
     derniere = std::min(derniere, Lignes() - 1);
     colonne = std::max(0, colonne);
     derniere_colonne = std::min(derniere_colonne, m_cols - 1);
-    QString resultat;
-    if (premiere > derniere) return resultat;
+    const qsizetype debut = resultat.size();
+    // The exact size first: then every character is written once, in place.
     qsizetype taille = 0;
-    for (int r = premiere; r <= derniere; ++r) taille += m_stock[Case(r)].texte.size() + m_cols + fin.size();
-    resultat.reserve(taille);
+    const qsizetype tabs = derniere_colonne >= colonne ? derniere_colonne - colonne : 0;
     for (int r = premiere; r <= derniere; ++r) {
-        if (r > premiere) resultat.append(fin);
+        if (r > premiere || debut > 0) taille += fin.size();
+        if (colonne > derniere_colonne) continue;
+        const quint32 cas = Case(r);
+        const quint32* d = Debuts(cas);
+        const qsizetype fin_cellules =
+            derniere_colonne + 1 < m_cols ? qsizetype(d[derniere_colonne + 1]) : m_stock[cas].texte.size();
+        taille += fin_cellules - qsizetype(d[colonne]) + tabs;
+    }
+    if (taille + en_plus > 0) resultat.reserve(debut + taille + en_plus);
+    if (premiere > derniere) return;
+    resultat.resize(debut + taille);
+    QChar* p = resultat.data() + debut;
+    for (int r = premiere; r <= derniere; ++r) {
+        if (r > premiere || debut > 0) {
+            std::copy(fin.begin(), fin.end(), p);
+            p += fin.size();
+        }
         const quint32 cas = Case(r);
         for (int c = colonne; c <= derniere_colonne; ++c) {
-            if (c > colonne) resultat.append(u'\t');
-            resultat.append(Cellule(cas, c));
+            if (c > colonne) *p++ = u'\t';
+            const QStringView v = Cellule(cas, c);
+            std::copy(v.begin(), v.end(), p);
+            p += v.size();
         }
     }
-    return resultat;
 }
 
 void ModeleGrille::RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte) {

@@ -103,6 +103,10 @@ public:
     void SetTextesLigne(int r, int colonne, const QStringList& textes);
     // Rows premiere..derniere, cells from `colonne` on, TAB between cells, `fin` between rows.
     QString TexteZone(int premiere, int derniere, int colonne, int derniere_colonne, QStringView fin) const;
+    // The same appended to resultat (after `fin` when resultat is not empty), with room
+    // for en_plus more characters.
+    void AjouteTexteZone(QString& resultat, int premiere, int derniere, int colonne, int derniere_colonne,
+                         QStringView fin, qsizetype en_plus) const;
     // Fills the block from (r, c) with the rows of a text; cells outside the block, and
     // beyond the grid, are left alone.
     void RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte);
