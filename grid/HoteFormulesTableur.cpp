@@ -103,32 +103,6 @@ struct PrepareesParColonne::Entree {
     std::optional<Inertie> inertie;
 };
 
-namespace {
-
-using Formules::MotCle;
-
-// The keywords whose text gives nothing while loading, before reading anything.
-bool RienAuChargement(const Formules::TextePrepare& t) {
-    if (t.vide) return true;
-    switch (t.cle) {
-    case MotCle::Aucun:
-    case MotCle::Str:
-    case MotCle::StrCat:
-    case MotCle::Left:
-    case MotCle::ULeft:
-    case MotCle::Eval:
-    case MotCle::UCase:
-    case MotCle::LCase:
-    case MotCle::DicoIntervalleTable:
-    case MotCle::DicoTable:
-    case MotCle::DicoListeVals:
-    case MotCle::SyntheseTablo:
-    case MotCle::EurosLettres: return true;
-    default: return false;
-    }
-}
-
-} // namespace
 
 const PrepareesParColonne::Inertie& PrepareesParColonne::InertieAuChargement(const std::shared_ptr<ClassTable>& table,
                                                                              const ClassFormule& formule,
@@ -148,13 +122,13 @@ const PrepareesParColonne::Inertie& PrepareesParColonne::InertieAuChargement(con
     using T = Formules::FormulePreparee::Type;
     if (p.type == T::Formule) {
         const Formules::TextePrepare& t = p.vrai;
-        if (RienAuChargement(t)) {
+        if (Formules::RienAuChargement(t)) {
             r.inerte = true;
-        } else if (t.cle == MotCle::DiffDate && t.mots.size() >= 4 && t.parties.size() >= 3) {
+        } else if (t.cle == Formules::MotCle::DiffDate && t.mots.size() >= 4 && t.parties.size() >= 3) {
             static const QStringList unites = {"age", "d", "y", "w", "ww", "m", "q", "yyyy", "h", "n", "s"};
             r.inerte = unites.contains(t.parties.at(2)) && sur(t.parties.at(0), false) && sur(t.parties.at(1), false);
         }
-    } else if (p.type == T::If && RienAuChargement(p.vrai) && RienAuChargement(p.faux)) {
+    } else if (p.type == T::If && Formules::RienAuChargement(p.vrai) && Formules::RienAuChargement(p.faux)) {
         static const QStringList operateurs = {"=", "<", "<=", ">", ">=", "<>", "IN"};
         r.inerte = true;
         for (const Formules::Condition& c : p.conditions)

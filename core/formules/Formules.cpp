@@ -266,10 +266,10 @@ QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx);
 // computed while loading (saute).
 std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, bool saute,
                                    const JeuMotsCles& jeu) {
+    if (saute && RienAuChargement(t)) return std::nullopt;
     const QStringList& m = t.mots;
     switch (t.cle) {
     case MotCle::DicoIntervalleTable: {
-        if (saute) return std::nullopt;
         if (m.size() != 5) return QStringLiteral("0");
         double n = 0;
         if (jeu.intervalle_sur_attribut) {
@@ -282,13 +282,11 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         return Nombres::Format(ctx.ValeurIntervalle(n, m.at(2), m.at(3), m.at(4)), jeu.image_intervalle);
     }
     case MotCle::DicoTable: {
-        if (saute) return std::nullopt;
         if (m.size() < 5) return QString();
         const QString instance = m.size() > 5 ? Divers::LibelleDePaire(ctx.Texte(m.at(5))) : QString();
         return ctx.ValeurDico(ctx.Texte(m.at(1)), m.at(2), instance, m.at(3), m.at(4));
     }
     case MotCle::DicoListeVals: {
-        if (saute) return std::nullopt;
         if (m.size() < 4) return QString();
         const QString cle = ctx.ValeurAttribut(m.at(1));
         const QStringList cles = ctx.ValeurAttribut(m.at(2)).split(';');
@@ -319,7 +317,6 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     case MotCle::Eval:
     case MotCle::UCase:
     case MotCle::LCase: {
-        if (saute) return std::nullopt;
         if ((t.cle == MotCle::Left || t.cle == MotCle::ULeft) && t.chiffre < 0) Manque(t);
         const QStringList valeurs = ValeursMots(t, ctx);
         if (t.cle == MotCle::StrCat) return valeurs.join(QString());
@@ -348,7 +345,6 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     }
     case MotCle::NombreFils: Exige(t, 2); return FormeGenerale(ctx.Nombre(m.at(1), m.at(0)));
     case MotCle::SyntheseTablo: {
-        if (saute) return std::nullopt;
         Exige(t, 7);
         const QString s = ctx.Texte(m.at(1), QStringLiteral("SYNTHESE_TABLO"));
         return ctx.SyntheseTablo(s, m.mid(1, 6));
@@ -390,7 +386,6 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         ctx.MetVisible(m.at(1) == QLatin1String("OUI"));
         return std::nullopt;
     case MotCle::EurosLettres: {
-        if (saute) return std::nullopt;
         Exige(t, 2);
         const QString v = ctx.Texte(m.at(1));
         if (!Nombres::EstNumerique(v)) return QString();
@@ -398,7 +393,6 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     }
     case MotCle::Aucun: break;
     }
-    if (saute) return std::nullopt;
     return Arithmetique(t, ctx);
 }
 
@@ -474,6 +468,26 @@ auto Protege(F&& etape) -> decltype(etape()) {
 }
 
 } // namespace
+
+bool RienAuChargement(const TextePrepare& t) {
+    if (t.vide) return true;
+    switch (t.cle) {
+    case MotCle::Aucun:
+    case MotCle::Str:
+    case MotCle::StrCat:
+    case MotCle::Left:
+    case MotCle::ULeft:
+    case MotCle::Eval:
+    case MotCle::UCase:
+    case MotCle::LCase:
+    case MotCle::DicoIntervalleTable:
+    case MotCle::DicoTable:
+    case MotCle::DicoListeVals:
+    case MotCle::SyntheseTablo:
+    case MotCle::EurosLettres: return true;
+    default: return false;
+    }
+}
 
 // ---- Preparation ----
 

@@ -187,6 +187,10 @@ struct Resultat {
     QString valeur;
 };
 
+// True when the text gives nothing while rows load (the formula not run always) before
+// reading anything: an empty text, or a keyword that only gives a value.
+bool RienAuChargement(const TextePrepare& t);
+
 // The IF conditions hold (all are evaluated, none skipped); true without condition.
 bool ConditionsVraies(const FormulePreparee& f, ContexteFormule& ctx);
 
