@@ -8,6 +8,8 @@
 #include "platform/Messages.h"
 
 #include <QDate>
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <optional>
 
@@ -470,23 +472,13 @@ auto Protege(F&& etape) -> decltype(etape()) {
 } // namespace
 
 bool RienAuChargement(const TextePrepare& t) {
-    if (t.vide) return true;
-    switch (t.cle) {
-    case MotCle::Aucun:
-    case MotCle::Str:
-    case MotCle::StrCat:
-    case MotCle::Left:
-    case MotCle::ULeft:
-    case MotCle::Eval:
-    case MotCle::UCase:
-    case MotCle::LCase:
-    case MotCle::DicoIntervalleTable:
-    case MotCle::DicoTable:
-    case MotCle::DicoListeVals:
-    case MotCle::SyntheseTablo:
-    case MotCle::EurosLettres: return true;
-    default: return false;
-    }
+    // The keywords that only give a value, and the postfix arithmetic.
+    using M = MotCle;
+    static constexpr M valeurs_seules[] = {M::Aucun,     M::Str,       M::StrCat,    M::Left,
+                                           M::ULeft,     M::Eval,      M::UCase,     M::LCase,
+                                           M::DicoIntervalleTable, M::DicoTable, M::DicoListeVals,
+                                           M::SyntheseTablo, M::EurosLettres};
+    return t.vide || std::find(std::begin(valeurs_seules), std::end(valeurs_seules), t.cle) != std::end(valeurs_seules);
 }
 
 // ---- Preparation ----
