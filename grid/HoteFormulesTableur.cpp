@@ -145,15 +145,24 @@ void PrepareesParColonne::PourTable(const std::shared_ptr<ClassTable>& table) {
     m_table = table;
     m_entrees.clear();
     m_colonnes.clear();
+    m_memo.fill(Memo());
 }
 
 int PrepareesParColonne::ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom) {
     PourTable(table);
-    if (const auto it = m_colonnes.constFind(nom); it != m_colonnes.constEnd()) return *it;
+    // Characters the text owns (not raw data) and that the memo shares: unchanged since.
+    const bool partageable = nom.data_ptr().isMutable();
+    Memo& memo = m_memo[(quintptr(nom.constData()) >> 4) % m_memo.size()];
+    if (partageable && memo.nom.constData() == nom.constData() && memo.nom.size() == nom.size()) return memo.colonne;
     int c = -1;
-    if (table)
-        if (const auto* a = table->ListeAttribut.Find(nom)) c = (*a)->indice;
-    m_colonnes.insert(nom, c);
+    if (const auto it = m_colonnes.constFind(nom); it != m_colonnes.constEnd()) {
+        c = *it;
+    } else {
+        if (table)
+            if (const auto* a = table->ListeAttribut.Find(nom)) c = (*a)->indice;
+        m_colonnes.insert(nom, c);
+    }
+    if (partageable) memo = Memo{nom, c};
     return c;
 }
 

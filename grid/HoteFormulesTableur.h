@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -63,6 +64,13 @@ private:
     std::shared_ptr<ClassTable> m_table;
     QHash<QPair<const ClassFormule*, int>, std::shared_ptr<Entree>> m_entrees;
     QHash<QString, int> m_colonnes;
+    // The last names looked up, by the address of their characters: a prepared formula reads
+    // the same words on every row. Each holds its name, so that the address stays its own.
+    struct Memo {
+        QString nom;
+        int colonne = -1;
+    };
+    std::array<Memo, 64> m_memo;
 };
 
 class HoteFormulesTableur {
