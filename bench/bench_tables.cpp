@@ -101,11 +101,17 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%-50s %8.1f Mo\n", "mémoire maximale (ru_maxrss)", usage.ru_maxrss / 1024.0);
-    std::printf("lecture / plancher: %.2f (médianes %.2f)\n", lecture.min / brut.min, lecture.mediane / brut.mediane);
+    const auto ratios = [&] {
+        std::printf("\nlecture / plancher: %.2f (médianes %.2f)\n", lecture.min / brut.min,
+                    lecture.mediane / brut.mediane);
+        std::printf("enregistrement / plancher: %.2f (médianes %.2f)\n", sauvegarde.min / brut.min,
+                    sauvegarde.mediane / brut.mediane);
+    };
 
     const QString sqlite = Plateforme::Processus::TrouveProgramme(QStringLiteral("sqlite3"));
     if (sqlite.isEmpty()) {
         std::printf("sqlite3 absent: pas de référence extérieure\n");
+        ratios();
         return 0;
     }
     int essai = 0;
@@ -131,6 +137,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Affiche("import sqlite3 (.mode tabs)", reference);
+    ratios();
     std::printf("lecture / import sqlite3: %.2f\n", lecture.mediane / reference.mediane);
     return 0;
 }

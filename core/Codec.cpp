@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace Codec {
 
 QString DepuisAnsi(const QByteArray& octets) {
@@ -10,12 +12,126 @@ QString DepuisAnsi(const QByteArray& octets) {
     return d.decode(octets);
 }
 
-QByteArray VersAnsi(const QString& texte, bool* ok) {
+namespace {
+
+// The byte of a character that Windows-1252 holds outside Latin-1's range; 0 for any other.
+char OctetWindows(char16_t c) {
+    switch (c) {
+    case 0x20AC: return char(0x80);
+    case 0x201A: return char(0x82);
+    case 0x0192: return char(0x83);
+    case 0x201E: return char(0x84);
+    case 0x2026: return char(0x85);
+    case 0x2020: return char(0x86);
+    case 0x2021: return char(0x87);
+    case 0x02C6: return char(0x88);
+    case 0x2030: return char(0x89);
+    case 0x0160: return char(0x8A);
+    case 0x2039: return char(0x8B);
+    case 0x0152: return char(0x8C);
+    case 0x017D: return char(0x8E);
+    case 0x2018: return char(0x91);
+    case 0x2019: return char(0x92);
+    case 0x201C: return char(0x93);
+    case 0x201D: return char(0x94);
+    case 0x2022: return char(0x95);
+    case 0x2013: return char(0x96);
+    case 0x2014: return char(0x97);
+    case 0x02DC: return char(0x98);
+    case 0x2122: return char(0x99);
+    case 0x0161: return char(0x9A);
+    case 0x203A: return char(0x9B);
+    case 0x0153: return char(0x9C);
+    case 0x017E: return char(0x9E);
+    case 0x0178: return char(0x9F);
+    default: return 0;
+    }
+}
+
+QByteArray VersAnsiGeneral(const QString& texte, bool* ok) {
     QStringEncoder e("windows-1252");
     QByteArray out = e.encode(texte);
     if (ok) *ok = !e.hasError();
     return out;
 }
+
+// The last large text encoded, with its bytes: a table read back is written to the user's
+// copy, then the same text to the table file. Held once: the second use takes it.
+struct DernierEncodage {
+    QString texte;
+    QByteArray octets;
+    bool ok = false;
+};
+DernierEncodage& Dernier() {
+    static DernierEncodage d;
+    return d;
+}
+constexpr qsizetype TailleMemorisee = qsizetype(1) << 20;
+
+QByteArray Encode(const QString& texte, bool* ok);
+
+} // namespace
+
+QByteArray VersAnsi(const QString& texte, bool* ok) {
+    if (texte.size() < TailleMemorisee) return Encode(texte, ok);
+    DernierEncodage& d = Dernier();
+    // The same shared text (one that owns its characters): unchanged since, as it is shared.
+    if (texte.data_ptr().isMutable() && texte.constData() == d.texte.constData() && texte.size() == d.texte.size()) {
+        if (ok) *ok = d.ok;
+        QByteArray octets = std::move(d.octets);
+        d = DernierEncodage();
+        return octets;
+    }
+    d = DernierEncodage();
+    QByteArray octets = Encode(texte, &d.ok);
+    if (ok) *ok = d.ok;
+    if (texte.data_ptr().isMutable()) {
+        d.texte = texte;
+        d.octets = octets;
+    }
+    return octets;
+}
+
+namespace {
+
+QByteArray Encode(const QString& texte, bool* ok) {
+    // Byte for byte where the character has its own byte; the converter decides the rest.
+    QByteArray out(texte.size(), Qt::Uninitialized);
+    const char16_t* src = reinterpret_cast<const char16_t*>(texte.constData());
+    char* dst = out.data();
+    const qsizetype n = texte.size();
+    constexpr qsizetype Bloc = 32;
+    for (qsizetype i = 0; i < n;) {
+        // A block of Latin-1 characters outside 0x80-0x9F is copied as it is.
+        if (i + Bloc <= n) {
+            unsigned autre = 0;
+            for (qsizetype j = 0; j < Bloc; ++j) {
+                const unsigned c = src[i + j];
+                autre |= unsigned(c > 0xFF) | unsigned(c - 0x80u < 0x20u);
+            }
+            if (!autre) {
+                for (qsizetype j = 0; j < Bloc; ++j) dst[i + j] = char(src[i + j]);
+                i += Bloc;
+                continue;
+            }
+        }
+        const qsizetype fin = std::min(n, i + Bloc);
+        for (; i < fin; ++i) {
+            const char16_t c = src[i];
+            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+                dst[i] = char(c);
+            } else if (const char b = OctetWindows(c)) {
+                dst[i] = b;
+            } else {
+                return VersAnsiGeneral(texte, ok);
+            }
+        }
+    }
+    if (ok) *ok = true;
+    return out;
+}
+
+} // namespace
 
 bool EstAnsi(const QString& texte) { return PremierCaractereNonAnsi(texte).isNull(); }
 

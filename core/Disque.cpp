@@ -197,6 +197,13 @@ bool EcritOctets(const QString& chemin, const QByteArray& octets) {
     return RemplaceAtomique(Local(chemin), [&](int fd) { return EcritTout(fd, octets.constData(), octets.size()); });
 }
 
+bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArray& suite) {
+    if (chemin.isEmpty()) return false;
+    return RemplaceAtomique(Local(chemin), [&](int fd) {
+        return EcritTout(fd, debut.constData(), debut.size()) && EcritTout(fd, suite.constData(), suite.size());
+    });
+}
+
 bool AjouteOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
     QFile f(Local(chemin));

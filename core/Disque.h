@@ -32,6 +32,8 @@ std::optional<QByteArray> LitOctets(const QString& chemin);
 // A write killed before its rename leaves its temporary file; the next write into that
 // folder removes those of processes that no longer run on this computer.
 bool EcritOctets(const QString& chemin, const QByteArray& octets);
+// The same for the bytes debut then suite, without joining them first.
+bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArray& suite);
 // The same sweep of a folder and the folders under it (three levels), for a program
 // starting on its application folder.
 void SupprimeTemporairesAbandonnes(const QString& dossier);

@@ -1,7 +1,9 @@
 #include "core/Nombres.h"
 
 #include <QStringList>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace Nombres {
 
@@ -195,7 +197,233 @@ QString FormeCourte(double v) {
     return s;
 }
 
+
+// ---- Fast paths: the same grammar and the same results, without building texts ----
+
+bool EstBlancBord(QChar c) { return c.isSpace() || EstBlancGroupe(c); }
+
+// Powers of ten that a double holds exactly.
+constexpr double Puissances10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The reader's grammar over a view; the cleaned text ("-123.45e6") goes into propre. False
+// for a text that is no number.
+bool Nettoie(QStringView t, char* propre, qsizetype capacite, qsizetype& longueur, bool& trop_long) {
+    longueur = 0;
+    trop_long = false;
+    const auto ajoute = [&](char c) {
+        if (longueur < capacite) propre[longueur] = c;
+        else trop_long = true;
+        ++longueur;
+    };
+    qsizetype i = 0;
+    if (t[0] == u'+' || t[0] == u'-') {
+        ajoute(char(t[0].unicode()));
+        ++i;
+    }
+    bool chiffres = false, point = false, exposant = false;
+    const qsizetype n = t.size();
+    for (; i < n; ++i) {
+        const QChar c = t[i];
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            ajoute(char(c.unicode()));
+            chiffres = true;
+        } else if (EstBlancGroupe(c) && chiffres && !point && !exposant) {
+            if (i + 1 >= n || !t[i + 1].isDigit()) return false;
+        } else if ((c == u',' || c == u'.') && !point && !exposant) {
+            ajoute('.');
+            point = true;
+        } else if ((c == u'e' || c == u'E') && chiffres && !exposant) {
+            ajoute('e');
+            exposant = true;
+            if (i + 1 < n && (t[i + 1] == u'+' || t[i + 1] == u'-')) ajoute(char(t[++i].unicode()));
+            if (i + 1 >= n) return false;
+        } else {
+            return false;
+        }
+    }
+    return chiffres;
+}
+
+// A cleaned text without exponent, of at most 15 significant digits and 22 decimals: the
+// quotient of two exact doubles, rounded once, is the correctly rounded value.
+bool ValeurExacte(const char* p, qsizetype n, double& v) {
+    bool negatif = false;
+    qsizetype i = 0;
+    if (i < n && (p[i] == '+' || p[i] == '-')) negatif = p[i++] == '-';
+    quint64 m = 0;
+    int significatifs = 0, decimales = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        if (m != 0 || c != '0') ++significatifs;
+        if (significatifs > 15) return false;
+        m = m * 10 + quint64(c - '0');
+        if (point) ++decimales;
+    }
+    if (decimales > 22) return false;
+    v = double(m) / Puissances10[decimales];
+    if (negatif) v = -v;
+    return true;
+}
+
+// The 15 significant digits of v > 0 (finite) rounded half away from zero, as the text of
+// QString::number(v, 'e', 14) gives them, and the position of the point (value =
+// 0.d1d2... * 10^point). False when the exact value may lie on a half, where only the
+// general path decides.
+bool Chiffres15(double v, char (&c)[16], int& point) {
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 16);
+    if (r.ec != std::errc()) return false;
+    // d.dddddddddddddddde±xx: 17 digits
+    char d[17];
+    d[0] = buf[0];
+    std::memcpy(d + 1, buf + 2, 16);
+    if (buf[18] != 'e') return false;
+    int exp = 0;
+    std::from_chars(buf + (buf[19] == '+' ? 20 : 19), r.ptr, exp);
+    if (d[15] == '5' && d[16] == '0') return false;
+    bool retenue = d[15] >= '5';
+    for (int i = 14; i >= 0 && retenue; --i) {
+        if (d[i] == '9') {
+            d[i] = '0';
+        } else {
+            ++d[i];
+            retenue = false;
+        }
+    }
+    if (retenue) {
+        // 9.99...9 became 10.0...0
+        std::memmove(d + 1, d, 14);
+        d[0] = '1';
+        ++exp;
+    }
+    std::memcpy(c, d, 15);
+    c[15] = 0;
+    point = exp + 1;
+    return true;
+}
+
+// Pictures "0", "00", "0.00", "#,##0.00" and the like: grouped or not, a number of required
+// integer and decimal digits, nothing else.
+struct ImageSimple {
+    bool groupe = false;
+    int min_entier = 0;
+    int decimales = 0;
+};
+
+bool LitImageSimple(const QString& image, ImageSimple& s) {
+    QStringView v(image);
+    if (v.startsWith(u"#,##")) {
+        s.groupe = true;
+        v = v.mid(4);
+    }
+    qsizetype i = 0;
+    while (i < v.size() && v[i] == u'0') ++i;
+    s.min_entier = int(i);
+    if (s.min_entier == 0 || s.min_entier > 9) return false;
+    if (i == v.size()) return true;
+    if (v[i] != u'.') return false;
+    const qsizetype debut = ++i;
+    while (i < v.size() && v[i] == u'0') ++i;
+    s.decimales = int(i - debut);
+    return i == v.size() && s.decimales > 0 && s.decimales <= 9;
+}
+
+// Forme for a simple picture; false when only the general path decides.
+bool FormeSimple(double v, const ImageSimple& s, QString& sortie) {
+    char chiffres[16] = {};
+    int point = 0;
+    const double a = std::fabs(v);
+    const bool zero = a == 0 || !std::isfinite(a);
+    if (!zero && !Chiffres15(a, chiffres, point)) return false;
+    int nc = 0;
+    if (!zero) {
+        nc = 15;
+        while (nc > 0 && chiffres[nc - 1] == '0') --nc;
+    }
+    const int n = s.decimales;
+    // Arrondit on the digit text.
+    char c[48];
+    int taille = 0;
+    char entier[32];
+    int ne = 0;
+    char fraction[16];
+    const int garde = point + n;
+    if (garde < 0 || nc == 0) {
+        entier[ne++] = '0';
+        std::memset(fraction, '0', size_t(n));
+    } else {
+        if (garde > 40) return false;
+        bool retenue = false;
+        taille = std::min(nc, garde);
+        std::memcpy(c, chiffres, size_t(taille));
+        if (nc > garde) retenue = chiffres[garde] >= '5';
+        while (taille < garde) c[taille++] = '0';
+        int p = point;
+        if (retenue) {
+            int i = taille - 1;
+            for (; i >= 0; --i) {
+                if (c[i] == '9') {
+                    c[i] = '0';
+                } else {
+                    ++c[i];
+                    break;
+                }
+            }
+            if (i < 0) {
+                std::memmove(c + 1, c, size_t(taille));
+                c[0] = '1';
+                ++taille;
+                ++p;
+            }
+        }
+        int nf = 0;
+        if (p <= 0) {
+            entier[ne++] = '0';
+            for (int k = 0; k < -p && nf < n; ++k) fraction[nf++] = '0';
+            for (int k = 0; k < taille && nf < n; ++k) fraction[nf++] = c[k];
+        } else {
+            for (int k = 0; k < p && k < taille; ++k) entier[ne++] = c[k];
+            for (int k = p; k < taille && nf < n; ++k) fraction[nf++] = c[k];
+        }
+        while (nf < n) fraction[nf++] = '0';
+        int z = 0;
+        while (ne - z > 1 && entier[z] == '0') ++z;
+        if (z) {
+            std::memmove(entier, entier + z, size_t(ne - z));
+            ne -= z;
+        }
+        if (ne == 0) entier[ne++] = '0';
+    }
+    // Required integer digits (the picture starts with a "0", so "0" stays).
+    char16_t out[64];
+    int no = 0;
+    bool nul = true;
+    for (int k = 0; k < ne; ++k) nul = nul && entier[k] == '0';
+    for (int k = 0; k < n; ++k) nul = nul && fraction[k] == '0';
+    if (v < 0 && !nul) out[no++] = u'-';
+    const int total = std::max(ne, s.min_entier);
+    for (int k = 0; k < total; ++k) {
+        if (s.groupe && k > 0 && (total - k) % 3 == 0) out[no++] = EspaceInsecable.unicode();
+        out[no++] = char16_t(k < total - ne ? '0' : entier[k - (total - ne)]);
+    }
+    if (n > 0) {
+        out[no++] = u',';
+        for (int k = 0; k < n; ++k) out[no++] = char16_t(fraction[k]);
+    }
+    sortie = QString(reinterpret_cast<const QChar*>(out), no);
+    return true;
+}
+
 } // namespace
+
+namespace General {
 
 double Lit(const QString& texte, bool* ok) {
     if (ok) *ok = false;
@@ -238,6 +466,30 @@ double Lit(const QString& texte, bool* ok) {
     if (ok) *ok = true;
     return v;
 }
+
+} // namespace General
+
+double Lit(QStringView texte, bool* ok) {
+    if (ok) *ok = false;
+    qsizetype debut = 0, fin = texte.size();
+    while (debut < fin && EstBlancBord(texte[debut])) ++debut;
+    while (fin > debut && EstBlancBord(texte[fin - 1])) --fin;
+    if (debut == fin) return 0;
+    char propre[64];
+    qsizetype n = 0;
+    bool trop_long = false;
+    if (!Nettoie(texte.mid(debut, fin - debut), propre, sizeof propre, n, trop_long)) return 0;
+    double v = 0;
+    if (trop_long || !ValeurExacte(propre, n, v)) {
+        bool conv = false;
+        v = trop_long ? General::Lit(texte.toString(), &conv) : QString::fromLatin1(propre, n).toDouble(&conv);
+        if (!conv || !std::isfinite(v)) return 0;
+    }
+    if (ok) *ok = true;
+    return v;
+}
+
+double Lit(const QString& texte, bool* ok) { return Lit(QStringView(texte), ok); }
 
 bool EstNumerique(const QString& texte) {
     bool ok = false;
@@ -283,6 +535,8 @@ double Val(const QString& texte) {
     return ok && std::isfinite(v) ? v : 0;
 }
 
+namespace General {
+
 QString Format(double valeur, const QString& image) {
     QString img = image;
     if (img.isEmpty() || img.compare("General Number", Qt::CaseInsensitive) == 0) return FormeCourte(valeur);
@@ -293,6 +547,49 @@ QString Format(double valeur, const QString& image) {
     if (sections.size() >= 3 && valeur == 0) return Forme(0, sections[2], false);
     if (valeur < 0 && sections.size() >= 2 && !sections[1].isEmpty()) return Forme(valeur, sections[1], false);
     return Forme(valeur, sections[0], true);
+}
+
+} // namespace General
+
+QString Format(double valeur, const QString& image) {
+    ImageSimple s;
+    QString sortie;
+    if (LitImageSimple(image, s) && FormeSimple(valeur, s, sortie)) return sortie;
+    return General::Format(valeur, image);
+}
+
+double GardeQuinzeChiffres(double v) {
+    if (!std::isfinite(v) || v == 0) return QString::number(v, 'g', 15).toDouble();
+    // Its shortest text of at most 15 digits: the 15-digit text reads back as v itself.
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    if (r.ec == std::errc()) {
+        int significatifs = 0;
+        bool debut = false;
+        for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) {
+            if (*p < '0' || *p > '9') continue;
+            if (*p != '0') debut = true;
+            if (debut) ++significatifs;
+        }
+        // trailing zeros of an integer text count: harmless, the test only grows stricter
+        if (significatifs <= 15) return v;
+    }
+    char c[16];
+    int point = 0;
+    if (Chiffres15(std::fabs(v), c, point)) {
+        quint64 m = 0;
+        for (int k = 0; k < 15; ++k) m = m * 10 + quint64(c[k] - '0');
+        const int e = point - 15;  // value = m * 10^e
+        if (e >= 0 && e <= 22) {
+            const double d = double(m) * Puissances10[e];
+            // m * 10^e exact when below 2^53
+            if (d < 9007199254740992.0) return v < 0 ? -d : d;
+        } else if (e < 0 && e >= -22) {
+            const double d = double(m) / Puissances10[-e];
+            return v < 0 ? -d : d;
+        }
+    }
+    return QString::number(v, 'g', 15).toDouble();
 }
 
 double Arrondi(double valeur, int decimales) {

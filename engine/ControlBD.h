@@ -181,6 +181,8 @@ private:
     // The whole-file writer of table files: temporary file, verification, rename, retry
     // question; true when the file now holds the text.
     bool EcritFichierTableVerifie(const QString& chemin, const QString& texte);
+    // The same for the text entete + texte, without joining them first.
+    bool EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte);
     // Takes the counter's lock file, waiting and asking as needed; throws ErreurCompteur.
     void VerrouilleCompteur(const QString& chemin_compteur);
     void DeverrouilleCompteur(const QString& chemin_compteur);

@@ -243,8 +243,16 @@ QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& cont
 }
 
 bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& texte) {
-    bool ansi = false;
-    const QByteArray octets = Codec::VersAnsi(texte, &ansi);
+    return EcritFichierTableVerifie(chemin, QString(), texte);
+}
+
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte) {
+    // One byte a character: the two parts encode apart.
+    bool ansi_entete = false, ansi_texte = false;
+    const QByteArray octets_entete = Codec::VersAnsi(entete, &ansi_entete);
+    const QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
+    const qint64 taille_attendue = octets_entete.size() + octets.size();
+    const bool ansi = ansi_entete && ansi_texte;
     const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
                                '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
     // A read of this file after the write must see the new content.
@@ -253,16 +261,17 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& t
     for (;;) {
         QString cause;
         if (!ansi) {
-            cause = QStringLiteral("caractère impossible à enregistrer: ") + Codec::PremierCaractereNonAnsi(texte);
+            cause = QStringLiteral("caractère impossible à enregistrer: ") +
+                    Codec::PremierCaractereNonAnsi(ansi_entete ? texte : entete);
         } else {
             errno = 0;
-            if (!Disque::EcritOctets(temporaire, octets)) {
+            if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
                 cause = CauseErreur(errno);
             } else if (!Disque::EstFichier(temporaire)) {
                 cause = QStringLiteral("fichier absent après écriture");
-            } else if (const qint64 taille = Disque::Taille(temporaire); taille != octets.size()) {
+            } else if (const qint64 taille = Disque::Taille(temporaire); taille != taille_attendue) {
                 cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(taille) +
-                        QStringLiteral(" à la place de ") + QString::number(octets.size());
+                        QStringLiteral(" à la place de ") + QString::number(taille_attendue);
             } else {
                 // The old file is replaced only by a complete, verified one.
                 errno = 0;
@@ -270,9 +279,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& t
                     cause = CauseErreur(errno);
                 } else if (!Disque::EstFichier(chemin)) {
                     cause = QStringLiteral("fichier absent après écriture");
-                } else if (const qint64 finale = Disque::Taille(chemin); finale != octets.size()) {
+                } else if (const qint64 finale = Disque::Taille(chemin); finale != taille_attendue) {
                     cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(finale) +
-                            QStringLiteral(" à la place de ") + QString::number(octets.size());
+                            QStringLiteral(" à la place de ") + QString::number(taille_attendue);
                 }
             }
             if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
@@ -296,5 +305,5 @@ bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path
                            Plateforme::Boutons::OK);
         return false;
     }
-    return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne + les_valeurs);
+    return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne, les_valeurs);
 }

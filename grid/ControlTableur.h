@@ -124,6 +124,8 @@ public:
 
     // ---- Reading rows back ----
     QString GetTabValeurs(bool seulement_donnees_filtrees);
+    // No style tags, no special row and only columns whose cells hold their stored value.
+    bool CellulesCommeStockees() const;
     QString GetValUneCellule(long ind_ligne, long ind_colonne);
     QString GetLigneNo(long no_ligne, bool ControlerClickSurLigne);
     QString GetLigneCourante(bool ControlerClickSurLigne);
@@ -252,6 +254,10 @@ private:
     void RetireLigneCourante(bool remettre_pret);
     void CocheCadi(long ligne, bool coche);
     bool EstTableStock() const;
+    // Rows of this table that AddLignes may pour into the grid without rendering them: their
+    // rendering changes nothing.
+    bool ChargementEnBloc(bool a_la_fin, bool avec_filtre) const;
+    bool LigneEnBloc(QStringView ligne) const;
 
     // The database control given at Initialisation; throws before any binding.
     ControlBD& BD() const;

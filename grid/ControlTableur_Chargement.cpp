@@ -11,9 +11,12 @@
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
+#include <algorithm>
+#include <vector>
+
 long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait,
                                bool a_la_fin, bool avec_filtre) {
-    const QStringList lignes = tab_lignes_valeurs.split(QStringLiteral("\r\n"));
+    const QList<QStringView> lignes = QStringView(tab_lignes_valeurs).split(u"\r\n");
     SetRedraw(false);
     bool attente = false;
     if (lignes.size() - 1 > 100 && avec_wait)
@@ -21,20 +24,89 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
     long nb = 0;
     // Each row pass asks for the sub-totals; they are computed once, after the last row.
     LotSsTotaux ss_totaux(*this);
+    // The row pass AddLignes runs after each added row.
+    const auto passe_ligne = [&] {
+        if (G_Table && G_Table->DesactiverFormulesChargement)
+            CalculeFormulesBckc();
+        else
+            CalculeFormulesLigne(!maj_all_formules);
+    };
+    // Rows that need nothing but their texts wait here (indices into lignes) and go into the
+    // grid in one call, with what AddLigne and the loop do for each row done after.
+    bool en_bloc = ChargementEnBloc(a_la_fin, avec_filtre);
+    // A row pass reads and changes its own row only, but ATTR_TYPE changes a field's type,
+    // which the rendering of the next rows reads: then the rows go one at a time, each after
+    // the pass of the one before.
+    const bool une_a_une = formules_presentes && G_Table && [&] {
+        const auto type_change = [](const auto& formules) {
+            for (const auto& f : formules)
+                if (f && (f->Formule.contains(QLatin1String("ATTR_TYPE")) ||
+                          f->FormuleFaux.contains(QLatin1String("ATTR_TYPE"))))
+                    return true;
+            return false;
+        };
+        for (const auto& attr : G_Table->ListeAttribut)
+            if (type_change(*attr->ListeFormules)) return true;
+        return type_change(*G_Table->ListeFormules) || type_change(*G_Table->ListeFormulesFirst) ||
+               type_change(*G_Table->ListeFormulesLast) || type_change(*G_Table->ListeFormulesBckc);
+    }();
+    std::vector<qsizetype> bloc;
+    const auto verse_bloc = [&] {
+        if (bloc.empty()) return;
+        const qsizetype colonnes = MSFlexGrid1->Cols();
+        const qsizetype premiere = MSFlexGrid1->Rows();
+        // AddLigne adds a row while the grid holds no more cells than the limit.
+        qsizetype place = colonnes > 0 ? LignesTableur::CapaciteCellules() / colonnes - premiere + 1 : 0;
+        place = std::clamp<qsizetype>(place, 0, qsizetype(bloc.size()));
+        if (place > 0) {
+            std::vector<QStringView> vues;
+            vues.reserve(size_t(place));
+            for (qsizetype k = 0; k < place; ++k) vues.push_back(lignes.at(bloc[size_t(k)]));
+            OublieTri();
+            ligne_ajoutee = true;
+            MSFlexGrid1->AjouteLignes(vues, int(premiere), 1);
+            nb_lignes = MSFlexGrid1->Rows() - 1;
+        }
+        for (qsizetype k = 0; k < qsizetype(bloc.size()); ++k) {
+            const qsizetype i = bloc[size_t(k)];
+            if (k < place) {
+                const long position = long(premiere + k);
+                m_selection.InsereLigne(position);
+                MSFlexGrid1->SetRow(int(position));
+                // AfficheCellule leaves the cursor on the last cell it wrote.
+                const int valeurs = int(lignes.at(i).count(u'\t')) + 1;
+                MSFlexGrid1->SetCol(std::min({valeurs, MSFlexGrid1->Cols() - 1, nb_attr}));
+                if (k == place - 1) AjusteHauteurLigne(false, MSFlexGrid1->Col());
+                ++nb;
+                passe_ligne();
+            } else {
+                lignes_cachees.append(lignes.at(i).toString());
+            }
+            if (avec_wait) ModuleWait::MajProgressionAttente(int(i + 1));
+        }
+        bloc.clear();
+    };
     for (qsizetype i = 0; i < lignes.size(); ++i) {
-        QString ligne = lignes.at(i);
+        if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i))) {
+            bloc.push_back(i);
+            if (une_a_une) {
+                verse_bloc();
+                en_bloc = ChargementEnBloc(a_la_fin, avec_filtre);
+            }
+            continue;
+        }
+        verse_bloc();
+        QString ligne = lignes.at(i).toString();
         ligne.remove(QChar('\r'));
         ligne.remove(QChar('\n'));
         long position = (a_la_fin || MSFlexGrid1->Row() <= 0) ? MSFlexGrid1->Rows() : MSFlexGrid1->Row() + 1;
         if (AddLigne(ligne, position, true, avec_filtre)) {
             ++nb;
-            if (G_Table && G_Table->DesactiverFormulesChargement)
-                CalculeFormulesBckc();
-            else
-                CalculeFormulesLigne(!maj_all_formules);
+            passe_ligne();
         }
         if (avec_wait) ModuleWait::MajProgressionAttente(int(i + 1));
     }
+    verse_bloc();
     // Stored sub-totals are put right even when no row pass ran (a table without formulas).
     if (ss_totaux_presents) CalculeSsTotaux();
     ss_totaux.Termine();
@@ -55,6 +127,31 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
         Plateforme::MsgBox(LignesTableur::MessageCapacite(MSFlexGrid1->Cols()), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));
     return nb;
+}
+
+bool ControlTableur::ChargementEnBloc(bool a_la_fin, bool avec_filtre) const {
+    if (!a_la_fin || !tableur_pret || !G_Table) return false;
+    const ClassTable& t = *G_Table;
+    if (t.CellulesAvecStyle || t.TurboAfficheTable || !t.NomAttrSommaireTiTrE.isEmpty()) return false;
+    if (G_TextePresent || G_PhotoPresente || G_ModeFonctionnement == QLatin1String("CADI")) return false;
+    if (avec_filtre && !t.ListeDesFiltres->isEmpty()) return false;
+    if (G_frmMain().G_Application && G_frmMain().G_Application->GestionStock &&
+        G_ModeFonctionnement != QLatin1String("ARCHIVE") && EstTableStock())
+        return false;
+    const ContexteRendu ctx = ContexteDeRendu();
+    for (int c = 1; c <= nb_attr; ++c)
+        if (!tab_attr[size_t(c)] || !RenduTableur::RenduTexteTelQuel(ctx, *tab_attr[size_t(c)])) return false;
+    return true;
+}
+
+bool ControlTableur::LigneEnBloc(QStringView ligne) const {
+    if (ligne.isEmpty() || ligne.contains(u'\r') || ligne.contains(u'\n')) return false;
+    const ClassTable& t = *G_Table;
+    if (t.GestionTitres && ligne.contains(QLatin1String("TiTrE:"))) return false;
+    if (t.GestionSeparateurs && ligne.contains(QLatin1String("SePaRaTeUr:"))) return false;
+    if (t.GestionSsTotaux && ligne.contains(QLatin1String("SsToTaUx:"))) return false;
+    // The older sub-table form, rewritten by the rendering, holds a "ó".
+    return !ligne.contains(QChar(0x00F3)) || !ligne.contains(RenduTableur::FormeAncienneTablo());
 }
 
 bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool init_en_cours, bool avec_filtre) {
@@ -128,8 +225,12 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
     nb_lignes = MSFlexGrid1->Rows() - 1;
     MSFlexGrid1->SetRow(int(position_ligne));
 
-    const int couleur_titres = BalisesStyle::CouleurDeTexte(G_Table->CouleurTitresIHM);
-    const int couleur_ss_totaux = BalisesStyle::CouleurDeTexte(G_Table->CouleurSsTotauxIHM);
+    // Read only for special rows.
+    int couleur_titres = 0, couleur_ss_totaux = 0;
+    if (marques.titre || marques.separateur || marques.ss_total) {
+        couleur_titres = BalisesStyle::CouleurDeTexte(G_Table->CouleurTitresIHM);
+        couleur_ss_totaux = BalisesStyle::CouleurDeTexte(G_Table->CouleurSsTotauxIHM);
+    }
     if (marques.titre || marques.separateur || marques.ss_total) {
         for (int c = 0; c <= nb_attr; ++c) {
             MSFlexGrid1->SetCol(c);

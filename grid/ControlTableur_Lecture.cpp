@@ -34,14 +34,29 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     SetRedraw(false);
     const int ligne = MSFlexGrid1->Row();
     const int colonne = MSFlexGrid1->Col();
-    QStringList lignes;
-    lignes.reserve(MSFlexGrid1->Rows());
-    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) lignes.append(GetLigneStockee(r));
+    QString texte;
+    qsizetype taille_cachees = 0;
+    if (!seulement_donnees_filtrees)
+        for (const QString& cachee : lignes_cachees) taille_cachees += 2 + cachee.size();
+    if (CellulesCommeStockees()) {
+        // Every cell holds its stored value: the rows are read back in one pass, into the
+        // text that the held-back rows then follow.
+        MSFlexGrid1->AjouteTexteLignes(texte, 1, MSFlexGrid1->Rows() - 1, 1, taille_cachees);
+    } else {
+        QStringList lignes;
+        lignes.reserve(MSFlexGrid1->Rows());
+        for (int r = 1; r < MSFlexGrid1->Rows(); ++r) lignes.append(GetLigneStockee(r));
+        texte = lignes.join(QStringLiteral("\r\n"));
+    }
     MSFlexGrid1->SetRow(ligne);
     MSFlexGrid1->SetCol(colonne);
-    QString texte = lignes.join(QStringLiteral("\r\n"));
-    if (!seulement_donnees_filtrees)
-        for (const QString& cachee : lignes_cachees) texte += "\r\n" + cachee;
+    if (!seulement_donnees_filtrees && !lignes_cachees.isEmpty()) {
+        texte.reserve(texte.size() + taille_cachees);
+        for (const QString& cachee : lignes_cachees) {
+            texte += QLatin1String("\r\n");
+            texte += cachee;
+        }
+    }
 
     // The user's copy of the last text read back. The result is the text itself: a copy
     // that cannot be written or read back never turns into an empty table.
@@ -51,6 +66,26 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     Disque::EcritTexte(chemin, texte);
     SetRedraw(true);
     return texte;
+}
+
+bool ControlTableur::CellulesCommeStockees() const {
+    if (!G_Table || G_Table->CellulesAvecStyle || MSFlexGrid1->Cols() < 2) return false;
+    const bool turbo = G_Table->TurboAfficheTable;
+    for (int c = 1; c < MSFlexGrid1->Cols(); ++c) {
+        const ClassAttribut* attr = Attribut(c);
+        if (!attr) continue;
+        // The types whose stored value differs from the cell's text (RenduTableur::ValeurStockee).
+        const QString t = attr->TypeAttr.toUpper();
+        if (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2") || t.startsWith(QLatin1String("INFOS")) ||
+            t.startsWith(QLatin1String("TABLE")) || (!turbo && t.startsWith(QLatin1String("LISTE"))))
+            return false;
+    }
+    // Special rows get their markers back.
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        const QStringView mot = MSFlexGrid1->VueTextMatrix(r, 0);
+        if (!mot.isEmpty() && !RenduTableur::PrefixeMarque(mot.toString()).isEmpty()) return false;
+    }
+    return true;
 }
 
 QString ControlTableur::GetLigneNo(long no_ligne, bool ControlerClickSurLigne) {

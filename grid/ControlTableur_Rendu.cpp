@@ -8,6 +8,8 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <vector>
 
 ContexteRendu ControlTableur::ContexteDeRendu() const {
     ContexteRendu ctx;
@@ -56,11 +58,30 @@ void ControlTableur::AfficheCellule(const QString& tab_valeurs, bool is_titre, b
     }
     const ContexteRendu ctx = ContexteDeRendu();
     const QStringList valeurs = tab_valeurs.split('\t');
-    for (int k = 1; k <= valeurs.size() && k < MSFlexGrid1->Cols() && k <= nb_attr; ++k) {
-        MSFlexGrid1->SetCol(k);
-        const QString& v = valeurs.at(k - 1);
-        AppliqueRendu(RenduTableur::Rend(ctx, *tab_attr[size_t(k)], v));
-        if (k == indice_sommaire) Sommaire->addItem(GetTexteSansStyle(v));
+    const int n = std::min({int(valeurs.size()), MSFlexGrid1->Cols() - 1, nb_attr});
+    if (n < 1) return;
+    std::vector<RenduCellule> rendus;
+    rendus.reserve(size_t(n));
+    bool textes_seuls = true;
+    for (int k = 1; k <= n; ++k) {
+        rendus.push_back(RenduTableur::Rend(ctx, *tab_attr[size_t(k)], valeurs.at(k - 1)));
+        const RenduCellule& r = rendus.back();
+        textes_seuls = textes_seuls && r.styles.Aucun() && !r.fond && !r.encre && !r.image;
+    }
+    if (textes_seuls) {
+        // Nothing but texts: the row is written in one pass.
+        QStringList textes;
+        textes.reserve(n);
+        for (RenduCellule& r : rendus) textes.append(std::move(r.texte));
+        MSFlexGrid1->SetTextesLigne(MSFlexGrid1->Row(), 1, textes);
+        MSFlexGrid1->SetCol(n);
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (!textes_seuls) {
+            MSFlexGrid1->SetCol(k);
+            AppliqueRendu(rendus[size_t(k - 1)]);
+        }
+        if (k == indice_sommaire) Sommaire->addItem(GetTexteSansStyle(valeurs.at(k - 1)));
     }
 }
 

@@ -100,22 +100,69 @@ struct PrepareesParColonne::Entree {
     ClassFormule copie;
     ClassAttribut* attr = nullptr;
     std::unique_ptr<Formules::FormulePreparee> preparee;
+    std::optional<Inertie> inertie;
 };
+
+
+const PrepareesParColonne::Inertie& PrepareesParColonne::InertieAuChargement(const std::shared_ptr<ClassTable>& table,
+                                                                             const ClassFormule& formule,
+                                                                             int no_colonne, ClassAttribut& attr) {
+    const Formules::FormulePreparee& p = Preparee(table, formule, no_colonne, attr);
+    auto& entree = m_entrees[qMakePair(&formule, no_colonne)];
+    if (entree->inertie) return *entree->inertie;
+    Inertie r;
+    // A word read without a failing look-up: a field, or a word standing for itself.
+    const auto sur = [&](const QString& mot, bool valeur_comparee) {
+        if (const int c = ColonneDuNom(table, mot); c >= 0) {
+            if (valeur_comparee) r.colonnes.push_back(c);
+            return true;
+        }
+        return !mot.contains('.') && !mot.startsWith('_') && !(valeur_comparee && mot.contains('/'));
+    };
+    using T = Formules::FormulePreparee::Type;
+    if (p.type == T::Formule) {
+        const Formules::TextePrepare& t = p.vrai;
+        if (Formules::RienAuChargement(t)) {
+            r.inerte = true;
+        } else if (t.cle == Formules::MotCle::DiffDate && t.mots.size() >= 4 && t.parties.size() >= 3) {
+            static const QStringList unites = {"age", "d", "y", "w", "ww", "m", "q", "yyyy", "h", "n", "s"};
+            r.inerte = unites.contains(t.parties.at(2)) && sur(t.parties.at(0), false) && sur(t.parties.at(1), false);
+        }
+    } else if (p.type == T::If && Formules::RienAuChargement(p.vrai) && Formules::RienAuChargement(p.faux)) {
+        static const QStringList operateurs = {"=", "<", "<=", ">", ">=", "<>", "IN"};
+        r.inerte = true;
+        for (const Formules::Condition& c : p.conditions)
+            r.inerte = r.inerte && !c.incomplete && operateurs.contains(c.operateur) && sur(c.gauche, true) &&
+                       sur(c.droite, true);
+    }
+    if (!r.inerte) r.colonnes.clear();
+    entree->inertie = std::move(r);
+    return *entree->inertie;
+}
 
 void PrepareesParColonne::PourTable(const std::shared_ptr<ClassTable>& table) {
     if (m_table == table) return;
     m_table = table;
     m_entrees.clear();
     m_colonnes.clear();
+    m_memo.fill(Memo());
 }
 
 int PrepareesParColonne::ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom) {
     PourTable(table);
-    if (const auto it = m_colonnes.constFind(nom); it != m_colonnes.constEnd()) return *it;
+    // Characters the text owns (not raw data) and that the memo shares: unchanged since.
+    const bool partageable = nom.data_ptr().isMutable();
+    Memo& memo = m_memo[(quintptr(nom.constData()) >> 4) % m_memo.size()];
+    if (partageable && memo.nom.constData() == nom.constData() && memo.nom.size() == nom.size()) return memo.colonne;
     int c = -1;
-    if (table)
-        if (const auto* a = table->ListeAttribut.Find(nom)) c = (*a)->indice;
-    m_colonnes.insert(nom, c);
+    if (const auto it = m_colonnes.constFind(nom); it != m_colonnes.constEnd()) {
+        c = *it;
+    } else {
+        if (table)
+            if (const auto* a = table->ListeAttribut.Find(nom)) c = (*a)->indice;
+        m_colonnes.insert(nom, c);
+    }
+    if (partageable) memo = Memo{nom, c};
     return c;
 }
 
@@ -235,6 +282,16 @@ const Formules::FormulePreparee& HoteFormulesTableur::Preparee(const ClassFormul
     return m_preparees.Preparee(m_grille.G_Table, formule, no_colonne, *m_grille.tab_attr[size_t(no_colonne)]);
 }
 
+bool HoteFormulesTableur::Inerte(const ClassFormule& formule, int no_colonne) {
+    ControlTableur& t = m_grille;
+    const auto& i = m_preparees.InertieAuChargement(t.G_Table, formule, no_colonne, *t.tab_attr[size_t(no_colonne)]);
+    if (!i.inerte) return false;
+    const int ligne = t.MSFlexGrid1->Row();
+    for (const int c : i.colonnes)
+        if (c >= 1 && c <= t.nb_attr && t.MSFlexGrid1->VueTextMatrix(ligne, c).contains(u'/')) return false;
+    return true;
+}
+
 bool HoteFormulesTableur::SansPasse() const {
     const ControlTableur& t = m_grille;
     return t.G_ModeFonctionnement == QLatin1String("MULTI_BASE") || !t.formules_presentes || !t.G_Table ||
@@ -251,7 +308,7 @@ void HoteFormulesTableur::CalculeFormulesLigne(bool en_chargement) {
         bool& drapeau;
         ~Fin() { drapeau = false; }
     } fin{m_passe_ligne};
-    if (t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), 0) != MarqueSsTotaux) {
+    if (t.MSFlexGrid1->VueTextMatrix(t.MSFlexGrid1->Row(), 0) != MarqueSsTotaux) {
         for (int c = 1; c <= t.nb_attr; ++c) t.tab_verrou_attr[size_t(c)] = false;
         const auto passe = [&](const auto& formules, const auto& colonnes) {
             for (qsizetype i = 0; i < formules.Count() && i < colonnes.Count(); ++i) {
@@ -289,11 +346,12 @@ void HoteFormulesTableur::CalculeUneFormule(const ClassFormule& formule, int no_
     try {
         if (no_colonne < 1 || no_colonne > t.nb_attr) throw Formules::ErreurFormule("colonne hors de la grille");
         const Formules::FormulePreparee& p = Preparee(formule, no_colonne);
+        if (en_chargement && !formule.ExecuterToujours && Inerte(formule, no_colonne)) return;
         ContexteLigne ctx(*this, no_colonne);
         const Formules::Resultat r = Formules::Evalue(p, ctx, en_chargement);
         if (!r.valeur_presente || (en_chargement && !formule.ExecuterToujours)) return;
         const int ligne = t.MSFlexGrid1->Row();
-        if (t.MSFlexGrid1->TextMatrix(ligne, no_colonne) == r.valeur) return;
+        if (t.MSFlexGrid1->VueTextMatrix(ligne, no_colonne) == r.valeur) return;
         t.MSFlexGrid1->SetTextMatrix(ligne, no_colonne, r.valeur);
 
         using T = Formules::FormulePreparee::Type;
@@ -401,6 +459,17 @@ void HoteFormulesTableur::CalculeUneFormuleObjet(ClassTable& table, const ClassF
 }
 
 // ---- Names of the current row ----
+
+bool HoteFormulesTableur::NombreDeColonne(const QString& nom, double& n) {
+    ControlTableur& t = m_grille;
+    const int c = m_preparees.ColonneDuNom(t.G_Table, nom);
+    if (c < 0) return false;
+    const int ligne = t.MSFlexGrid1->Row();
+    bool ok = false;
+    n = ligne >= 1 && c >= 1 && c <= t.nb_attr ? Nombres::Lit(t.MSFlexGrid1->VueTextMatrix(ligne, c), &ok) : 0;
+    if (!ok) n = 0;
+    return true;
+}
 
 QString HoteFormulesTableur::TexteGeneral(const QString& nom, const QString& TypeSortie, const QString& operateur) {
     ControlTableur& t = m_grille;

@@ -8,7 +8,10 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/formules/Formules.h"
 
@@ -45,12 +48,29 @@ public:
     // The column of a field of the table named so (any letter case), -1 for a name that is none.
     int ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom);
 
+    // Whether the formula's run while loading (its value is not kept then) can change
+    // nothing, no message included: true, with the columns whose values must hold no "/"
+    // (a date compares as a day number, which may fail); false when it must run.
+    struct Inertie {
+        bool inerte = false;
+        std::vector<int> colonnes;
+    };
+    const Inertie& InertieAuChargement(const std::shared_ptr<ClassTable>& table, const ClassFormule& formule,
+                                       int no_colonne, ClassAttribut& attr);
+
 private:
     struct Entree;
     void PourTable(const std::shared_ptr<ClassTable>& table);
     std::shared_ptr<ClassTable> m_table;
     QHash<QPair<const ClassFormule*, int>, std::shared_ptr<Entree>> m_entrees;
     QHash<QString, int> m_colonnes;
+    // The last names looked up, by the address of their characters: a prepared formula reads
+    // the same words on every row. Each holds its name, so that the address stays its own.
+    struct Memo {
+        QString nom;
+        int colonne = -1;
+    };
+    std::array<Memo, 64> m_memo;
 };
 
 class HoteFormulesTableur {
@@ -72,6 +92,9 @@ public:
 
     // A name's value on the current row as text; child sums come as number text.
     QString TexteGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString& operateur);
+    // A field of the table: its number on the current row read in place (0 for a text that
+    // is none), true; any other name: false.
+    bool NombreDeColonne(const QString& nom, double& n);
     // The child-table file of a field's value as sub-table text.
     QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
     QString CalculDate(const QString& texte);
@@ -87,6 +110,8 @@ private:
     class ContexteLigne;
     class ContexteObjet;
     const Formules::FormulePreparee& Preparee(const ClassFormule& formule, int no_colonne);
+    // The formula's run while loading changes nothing on the current row: it is left out.
+    bool Inerte(const ClassFormule& formule, int no_colonne);
     // No formulas run in this mode, on this table or with no current row.
     bool SansPasse() const;
 

@@ -67,7 +67,7 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QSt
     } else if (t.startsWith(QLatin1String("TABLO"))) {
         r.texte = v;
         // The older sub-table form: "¦" between rows and "ó" between values.
-        if (v.left(19) == QStringLiteral("EnTeTe:ClE_InTeRnE\u00F3")) {
+        if (v.left(19) == FormeAncienneTablo()) {
             r.texte.replace(QChar(0x00A6), QChar('|'));
             r.texte.replace(QChar(0x00F3), QChar(0x00A4));
         }
@@ -116,6 +116,24 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QSt
         r.texte = AppliqueBalises(ctx, v, r.styles);
     }
     return r;
+}
+
+const QString& FormeAncienneTablo() {
+    static const QString debut = QStringLiteral("EnTeTe:ClE_InTeRnE\u00F3");
+    return debut;
+}
+
+bool RenduTexteTelQuel(const ContexteRendu& ctx, const ClassAttribut& attr) {
+    // The branches of Rend, in its order.
+    const QString& t = attr.TypeAttr;
+    if (ctx.avec_style) return false;
+    if (t == QLatin1String("CHAINE") || t == QLatin1String("NUMERIQUE")) return true;
+    if (t.startsWith(QLatin1String("INFOS")) || t.startsWith(QLatin1String("TABLE")) || t == QLatin1String("COULEUR"))
+        return false;
+    if (t.startsWith(QLatin1String("TABLO"))) return true;
+    for (const char* debut : {"CLICK_ATTR", "LISTE", "PHOTO", "DOCUMENT", "HTML", "DESC_GRAPHIQUE"})
+        if (t.startsWith(QLatin1String(debut))) return false;
+    return t != QLatin1String("CADI") && t != QLatin1String("TEXTE") && t != QLatin1String("TEXT2");
 }
 
 QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& s,

@@ -61,6 +61,11 @@ namespace RenduTableur {
 
 // The rendering of the stored value v in a column of field attr.
 RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& v);
+// True when Rend gives every value as its own text and nothing else (a sub-table value
+// in the older form excepted, see FormeAncienneTablo).
+bool RenduTexteTelQuel(const ContexteRendu& ctx, const ClassAttribut& attr);
+// The start of a sub-table value in the older form, which Rend rewrites.
+const QString& FormeAncienneTablo();
 
 // The thumbnail of a picture field's instance: folder + "\Photos\P" + instance + "T.jpg";
 // a field naming its own pictures folder uses that one; "" for a value that is not a 7-digit

@@ -2,8 +2,9 @@
 // formula columns: a product, an IF with a condition and a date difference. In one run it
 // times the load without formulas, the load with them (the load computes what runs at load
 // and writes nothing), every row's formulas evaluated once after the load (the pass an edit
-// runs), and the load of a table whose formulas run always (written at load). Prints each
-// total and the time per row; checks a few computed cells.
+// runs), the same three computations written as plain C++ on the split texts (the floor),
+// and the load of a table whose formulas run always (written at load). Prints each total
+// and the time per row, checks a few computed cells, and ends on the ratios.
 // Runs offscreen unless a platform is given.
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,102 @@ double Charge(ControlTableur& grille, const std::shared_ptr<ClassTable>& table, 
     return Ms(t);
 }
 
+// ---- The floor: the same three computations written as plain C++ on the split texts ----
+
+// An amount "12\u00A0345,67" (or "3", "0,5"): digits, grouping blanks, one comma.
+double Montant(QStringView s) {
+    double entier = 0, fraction = 0, echelle = 1;
+    bool virgule = false, negatif = false;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= '0' && u <= '9') {
+            if (virgule) {
+                echelle *= 10;
+                fraction = fraction * 10 + (u - '0');
+            } else {
+                entier = entier * 10 + (u - '0');
+            }
+        } else if (u == ',' || u == '.') {
+            virgule = true;
+        } else if (u == '-') {
+            negatif = true;
+        }
+    }
+    const double v = entier + fraction / echelle;
+    return negatif ? -v : v;
+}
+
+// Days since 1 March 0000 of a civil date.
+long Jours(int a, int m, int j) {
+    a -= m <= 2;
+    const long ere = (a >= 0 ? a : a - 399) / 400;
+    const long an = a - ere * 400;
+    const long jour_an = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + j - 1;
+    return ere * 146097 + an * 365 + an / 4 - an / 100 + jour_an;
+}
+
+// "DD/MM/YY", years 00-29 after 2000.
+long JoursDate(QStringView s) {
+    const auto n = [&](int i) { return (s[i].unicode() - '0') * 10 + (s[i + 1].unicode() - '0'); };
+    const int an = n(6);
+    return Jours(an < 30 ? 2000 + an : 1900 + an, n(3), n(0));
+}
+
+// "#,##0.00": halves away from zero, thousands grouped by U+00A0, decimal comma.
+QString FormatMontant(double v) {
+    const bool negatif = v < 0;
+    const long long centimes = std::llround(std::fabs(v) * 100);
+    char16_t tampon[40];
+    int i = 40;
+    long long e = centimes / 100;
+    const int c = int(centimes % 100);
+    tampon[--i] = char16_t('0' + c % 10);
+    tampon[--i] = char16_t('0' + c / 10);
+    tampon[--i] = u',';
+    int chiffres = 0;
+    do {
+        if (chiffres && chiffres % 3 == 0) tampon[--i] = 0x00A0;
+        tampon[--i] = char16_t('0' + e % 10);
+        e /= 10;
+        ++chiffres;
+    } while (e);
+    if (negatif && centimes) tampon[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(tampon + i), 40 - i);
+}
+
+// The rows split into their fields, as the grid holds them (field k in column k + 1).
+std::vector<std::vector<QStringView>> Decoupe(const QString& lignes) {
+    std::vector<std::vector<QStringView>> r;
+    for (const QStringView l : QStringView(lignes).split(u"\r\n")) {
+        std::vector<QStringView> champs;
+        for (const QStringView c : l.split(u'\t')) champs.push_back(c);
+        r.push_back(std::move(champs));
+    }
+    return r;
+}
+
+// The floor's run over every row; returns the time, leaves the results for a check.
+double Plancher(const std::vector<std::vector<QStringView>>& lignes, const ClassTable& table,
+                std::vector<QString>& resultats) {
+    const auto col = [&](const char* nom) {
+        return size_t(table.ListeAttribut.Item(QString::fromLatin1(nom))->indice - 1);
+    };
+    const size_t montant = col("MontantHT"), quantite = col("Quantite"), statut = col("Statut"),
+                 ttc = col("MontantTTC"), creation = col("DateCreation"), facture = col("DateFacture");
+    const QString regle = QString::fromUtf8("réglé"), solde = QString::fromUtf8("soldé"),
+                  relancer = QString::fromUtf8("à relancer");
+    resultats.assign(lignes.size() * 3, QString());
+    QElapsedTimer t;
+    t.start();
+    for (size_t r = 0; r < lignes.size(); ++r) {
+        const auto& l = lignes[r];
+        resultats[3 * r] = FormatMontant(Montant(l[montant]) * Montant(l[quantite]));
+        resultats[3 * r + 1] = l[statut] == regle && Montant(l[ttc]) > 0 ? solde : relancer;
+        resultats[3 * r + 2] = QString::number(JoursDate(l[facture]) - JoursDate(l[creation]));
+    }
+    return Ms(t);
+}
+
 bool Verifie(ControlTableur& grille, const ClassTable& table, const char* quoi) {
     GrilleFlex& g = *grille.FlexGrid;
     const auto col = [&](const char* nom) { return int(table.ListeAttribut.Item(QString::fromLatin1(nom))->indice); };
@@ -140,16 +238,18 @@ int main(int argc, char** argv) {
                 NbLignes);
     bool ok = true;
     long nb = 0;
+    double sans_formules = 0, avec_formules = 0, formules = 0, plancher = 0;
+    long nb_formules = 0;
     {
         ControlTableur grille;
-        const double ms = Charge(grille, Table(false, false), lignes, nb);
-        Ligne("chargement sans formules", ms, nb);
+        sans_formules = Charge(grille, Table(false, false), lignes, nb);
+        Ligne("chargement sans formules", sans_formules, nb);
     }
     {
         ControlTableur grille;
         auto table = Table(true, false);
-        const double ms = Charge(grille, table, lignes, nb);
-        Ligne("chargement avec les 3 formules (rien d'écrit)", ms, nb);
+        avec_formules = Charge(grille, table, lignes, nb);
+        Ligne("chargement avec les 3 formules (rien d'écrit)", avec_formules, nb);
         GrilleFlex& g = *grille.FlexGrid;
         QElapsedTimer t;
         t.start();
@@ -157,8 +257,27 @@ int main(int argc, char** argv) {
             g.SetRow(r);
             grille.CalculeFormulesLigne(false);
         }
-        Ligne("formules de toutes les lignes, une fois", Ms(t), g.Rows() - 1);
+        formules = Ms(t);
+        nb_formules = g.Rows() - 1;
+        Ligne("formules de toutes les lignes, une fois", formules, nb_formules);
         ok = Verifie(grille, *table, "après le calcul") && ok;
+
+        // The floor, in the same run: the same results from the split texts.
+        const auto decoupees = Decoupe(lignes);
+        std::vector<QString> resultats;
+        plancher = Plancher(decoupees, *table, resultats);
+        Ligne("plancher: les 3 calculs en C++ sur les textes découpés", plancher, long(decoupees.size()));
+        for (int r : {1, g.Rows() / 2, g.Rows() - 1}) {
+            const size_t i = size_t(r - 1);
+            for (int k = 0; k < 3; ++k) {
+                const char* const noms[] = {"Produit", "Relance", "Delai"};
+                if (resultats[3 * i + size_t(k)] !=
+                    g.TextMatrix(r, table->ListeAttribut.Item(QString::fromLatin1(noms[k]))->indice)) {
+                    std::printf("  ERREUR (plancher), ligne %d, %s\n", r, noms[k]);
+                    ok = false;
+                }
+            }
+        }
         t.restart();
         for (int r = 1; r < g.Rows(); ++r) {
             g.SetRow(r);
@@ -175,5 +294,12 @@ int main(int argc, char** argv) {
     }
     if (messages.nb) std::printf("  %d messages\n", messages.nb);
     LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
+
+    std::printf("\nformules, une fois: %.2f µs/ligne, plancher C++ %.2f µs/ligne, formules / plancher: %.2f\n",
+                nb_formules > 0 ? formules * 1000.0 / double(nb_formules) : 0.0,
+                nb_formules > 0 ? plancher * 1000.0 / double(nb_formules) : 0.0,
+                plancher > 0 ? formules / plancher : 0.0);
+    std::printf("chargement avec formules / sans formules: %.2f\n",
+                sans_formules > 0 ? avec_formules / sans_formules : 0.0);
     return ok && messages.nb == 0 ? 0 : 1;
 }

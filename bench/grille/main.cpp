@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
     g.SetRedraw(false);
     const int chargees = g.AjouteLignes(texte, -1, 1);
     g.SetRedraw(true);
+    const double en_un_appel = double(t.nsecsElapsed()) / 1e6;
     Affiche("fill from text (one call)", t);
     std::printf("%-46s %9d\n", "  rows loaded", chargees);
     std::printf("%-46s %9.1f MB\n", "  memory taken by the cells", double(MemoireCouranteKo() - avant) / 1024);
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     parLigne.SetRedraw(false);
     for (const QString& ligne : lignes) parLigne.AddItem(u'\t' + ligne);
     parLigne.SetRedraw(true);
+    const double ligne_par_ligne = double(t.nsecsElapsed()) / 1e6;
     Affiche("load row by row with AddItem", t);
     t.restart();
     parLigne.SetRedraw(false);
@@ -205,5 +207,7 @@ int main(int argc, char** argv) {
     parLigne.SetRows(1);
 
     std::printf("%-46s %9.1f MB\n", "peak memory (whole run)", double(MemoireMaxKo()) / 1024);
+    std::printf("\nrow by row with AddItem / fill from text in one call: %.2f\n",
+                en_un_appel > 0 ? ligne_par_ligne / en_un_appel : 0.0);
     return relu.size() > 0 ? 0 : 1;
 }

@@ -158,9 +158,17 @@ QStringList LignesTriees(const QString& texte) {
     return l;
 }
 
-// One pass: load, show, scroll, sort, read back. False when a result is wrong.
+// What a pass measured, for the ratios printed last.
+struct Figures {
+    double chargement = 0;
+    double relecture = 0;
+    double enregistrement = 0;
+};
+
+// One pass: load, show, scroll, sort, read back, then one cell edited and the table saved
+// (read back and written, as the grid saves it). False when a result is wrong.
 bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTable>& table, const QString& lu,
-           double plancher, double lecture) {
+           double plancher, double lecture, const QString& chemin, Figures& figures) {
     std::printf("\n%s (limite %lld cellules)\n", titre, static_cast<long long>(capacite));
     LignesTableur::FixeCapaciteCellules(capacite);
     const bool pic_propre = RemetPicMemoire();
@@ -176,6 +184,7 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
     t.start();
     const long ajoutees = tableur->AddLignes(lu, false, false, true, true);
     const double chargement = Ms(t);
+    figures.chargement = chargement;
     AfficheMs("chargement par AddLignes", chargement);
     AfficheNb("  lignes dans la grille", ajoutees);
     AfficheNb("  lignes retenues (lignes_cachees)", tableur->LignesCachees().size());
@@ -249,9 +258,31 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
 
     t.restart();
     const QString relu = tableur->GetTabValeurs(false);
-    AfficheMs("relecture par GetTabValeurs(false)", Ms(t));
+    figures.relecture = Ms(t);
+    AfficheMs("relecture par GetTabValeurs(false)", figures.relecture);
     if (LignesTriees(relu) != LignesTriees(lu)) {
         std::printf("  ERREUR: les lignes relues diffèrent des lignes chargées\n");
+        ok = false;
+    }
+
+    // One edit, then the save: the rows read back and the file written.
+    const QString avant = tableur->GetLigneStockee(1);
+    g.SetTextMatrix(1, c_nom, QString::fromUtf8("Édité"));
+    const QString apres = tableur->GetLigneStockee(1);
+    t.restart();
+    const QString a_ecrire = tableur->GetTabValeurs(false);
+    const double relecture_edit = Ms(t);
+    const bool ecrit = bd.SaveContenuUneBD(a_ecrire, chemin, *table);
+    figures.enregistrement = Ms(t);
+    std::printf("%-50s %8.1f ms (relecture %.1f + écriture %.1f)\n", "enregistrement après une modification",
+                figures.enregistrement, relecture_edit, figures.enregistrement - relecture_edit);
+    std::printf("%-50s %8.2f\n", "  enregistrement / plancher", figures.enregistrement / plancher);
+    QStringList attendues = lu.split(QStringLiteral("\r\n"));
+    attendues.removeOne(avant);
+    attendues.append(apres);
+    attendues.sort();
+    if (!ecrit || LignesTriees(bd.GetContenuUneBD(chemin, *table, true)) != attendues) {
+        std::printf("  ERREUR: le fichier enregistré ne tient pas les lignes attendues\n");
         ok = false;
     }
 
@@ -282,10 +313,20 @@ int main(int argc, char** argv) {
     const QString& lu = banc.lu;
 
     const qsizetype colonnes = qsizetype(table->ListeAttribut.Count()) + 1;
-    bool ok = Passe("Grille, limite telle quelle", LignesTableur::NbMaxCellules, table, lu, brut.min, lecture.min);
+    Figures limite, toutes;
+    bool ok = Passe("Grille, limite telle quelle", LignesTableur::NbMaxCellules, table, lu, brut.min, lecture.min,
+                    chemin, limite);
     ok = Passe("Grille, limite relevée pour toutes les lignes", (NbLignes + 1) * colonnes, table, lu, brut.min,
-               lecture.min) &&
+               lecture.min, chemin, toutes) &&
          ok;
     LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
+
+    // How far each path is from the floor (the raw read and split of the file).
+    std::printf("\nplancher (lecture et découpage bruts): %.1f ms\n", brut.min);
+    std::printf("lecture par GetContenuUneBD / plancher: %.2f\n", lecture.min / brut.min);
+    std::printf("enregistrement après une modification, à la limite (GetTabValeurs + SaveContenuUneBD) / plancher: "
+                "%.2f\n",
+                limite.enregistrement / brut.min);
+    std::printf("chargement de toutes les lignes par AddLignes / plancher: %.2f\n", toutes.chargement / brut.min);
     return ok ? 0 : 1;
 }

@@ -8,6 +8,8 @@
 #include "platform/Messages.h"
 
 #include <QDate>
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <optional>
 
@@ -108,7 +110,7 @@ const QString Vide;
 // An operator's result is kept as its text in the general form, 15 significant digits.
 double Garde(double v) {
     if (!std::isfinite(v)) throw ErreurFormule("dépassement de capacité");
-    return QString::number(v, 'g', 15).toDouble();
+    return Nombres::GardeQuinzeChiffres(v);
 }
 
 TextePrepare::Image ImageDe(const QString& mot) {
@@ -156,6 +158,8 @@ TextePrepare PrepareTexte(const QString& source, const QString& nom_attr, const 
         const qsizetype p = t.cle == MotCle::ULeft ? 5 : 4;
         if (p < mot0.size() && mot0.at(p) >= '0' && mot0.at(p) <= '9') t.chiffre = mot0.at(p).unicode() - '0';
     }
+    // The words of DIFF_DATE as its reader cuts them, once.
+    if (t.cle == MotCle::DiffDate && t.mots.size() >= 4) t.parties = t.mots.mid(1, 3).join('|').split('|');
     if (t.cle != MotCle::Aucun) return t;
 
     t.image = ImageDe(mot0);
@@ -192,6 +196,7 @@ void Exige(const TextePrepare& t, qsizetype nb_mots) {
 }
 
 QString JointStr(const QStringList& valeurs) {
+    if (valeurs.size() == 1) return valeurs.at(0);
     QString r;
     for (const QString& v : valeurs) {
         if (!r.isEmpty()) r += ' ';
@@ -257,14 +262,16 @@ QString Arithmetique(const TextePrepare& t, ContexteFormule& ctx) {
     return Nombres::Format(v, QStringLiteral("0.00"));
 }
 
+QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx);
+
 // The value of a prepared text; nothing when the keyword leaves the cell as it is or is not
 // computed while loading (saute).
 std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, bool saute,
                                    const JeuMotsCles& jeu) {
+    if (saute && RienAuChargement(t)) return std::nullopt;
     const QStringList& m = t.mots;
     switch (t.cle) {
     case MotCle::DicoIntervalleTable: {
-        if (saute) return std::nullopt;
         if (m.size() != 5) return QStringLiteral("0");
         double n = 0;
         if (jeu.intervalle_sur_attribut) {
@@ -277,13 +284,11 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         return Nombres::Format(ctx.ValeurIntervalle(n, m.at(2), m.at(3), m.at(4)), jeu.image_intervalle);
     }
     case MotCle::DicoTable: {
-        if (saute) return std::nullopt;
         if (m.size() < 5) return QString();
         const QString instance = m.size() > 5 ? Divers::LibelleDePaire(ctx.Texte(m.at(5))) : QString();
         return ctx.ValeurDico(ctx.Texte(m.at(1)), m.at(2), instance, m.at(3), m.at(4));
     }
     case MotCle::DicoListeVals: {
-        if (saute) return std::nullopt;
         if (m.size() < 4) return QString();
         const QString cle = ctx.ValeurAttribut(m.at(1));
         const QStringList cles = ctx.ValeurAttribut(m.at(2)).split(';');
@@ -314,7 +319,6 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     case MotCle::Eval:
     case MotCle::UCase:
     case MotCle::LCase: {
-        if (saute) return std::nullopt;
         if ((t.cle == MotCle::Left || t.cle == MotCle::ULeft) && t.chiffre < 0) Manque(t);
         const QStringList valeurs = ValeursMots(t, ctx);
         if (t.cle == MotCle::StrCat) return valeurs.join(QString());
@@ -343,7 +347,6 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     }
     case MotCle::NombreFils: Exige(t, 2); return FormeGenerale(ctx.Nombre(m.at(1), m.at(0)));
     case MotCle::SyntheseTablo: {
-        if (saute) return std::nullopt;
         Exige(t, 7);
         const QString s = ctx.Texte(m.at(1), QStringLiteral("SYNTHESE_TABLO"));
         return ctx.SyntheseTablo(s, m.mid(1, 6));
@@ -356,7 +359,7 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         arguments.replace(' ', '|');
         return CalculDate(arguments, ctx);
     }
-    case MotCle::DiffDate: Exige(t, 4); return CalculDiffDate(m.mid(1, 3).join('|'), ctx);
+    case MotCle::DiffDate: Exige(t, 4); return CalculDiffDateParties(t.parties, ctx);
     case MotCle::LastDayMois: Exige(t, 3); return LastDayMois(m.mid(1, 2).join('|'), ctx);
     case MotCle::Bckc: {
         if (!ctx.ACellule()) return std::nullopt;
@@ -385,7 +388,6 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         ctx.MetVisible(m.at(1) == QLatin1String("OUI"));
         return std::nullopt;
     case MotCle::EurosLettres: {
-        if (saute) return std::nullopt;
         Exige(t, 2);
         const QString v = ctx.Texte(m.at(1));
         if (!Nombres::EstNumerique(v)) return QString();
@@ -393,19 +395,45 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     }
     case MotCle::Aucun: break;
     }
-    if (saute) return std::nullopt;
     return Arithmetique(t, ctx);
 }
 
 QString Desechappe(QString v) {
+    // Every escape word starts so: most values hold none.
+    if (!v.contains(QLatin1String("Un"))) return v;
     v.replace(QStringLiteral("UnPoInT"), QStringLiteral("."), Qt::CaseSensitive);
     v.replace(QStringLiteral("Un2PoInT"), QStringLiteral(":"), Qt::CaseSensitive);
     v.replace(QStringLiteral("UnEsPaCe"), QStringLiteral(" "), Qt::CaseSensitive);
     return v;
 }
 
+// Digits only, one to four of them: a part both date readers take as written.
+bool PartieSimple(QStringView p, int& n) {
+    if (p.isEmpty() || p.size() > 4) return false;
+    n = 0;
+    for (const QChar c : p) {
+        if (c.unicode() < '0' || c.unicode() > '9') return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
 // A D/M/Y text as a date; nothing for any other text.
 std::optional<QDate> DateDe(const QString& texte) {
+    // "DD/MM/YY" and the like, digits only: read here, as the general path below reads it.
+    if (const qsizetype a = texte.indexOf(u'/'); a > 0) {
+        const qsizetype b = texte.indexOf(u'/', a + 1);
+        const QStringView v(texte);
+        int j = 0, m = 0, an = 0;
+        if (b > a && PartieSimple(v.mid(0, a), j) && PartieSimple(v.mid(a + 1, b - a - 1), m) &&
+            PartieSimple(v.mid(b + 1), an)) {
+            if (v.size() - b - 1 <= 2) an += an < 30 ? 2000 : 1900;
+            else if (an < 100) return std::nullopt;
+            const QDate d(an, m, j);
+            if (!d.isValid()) return std::nullopt;
+            return d;
+        }
+    }
     if (!Dates::EstTexteJMA(texte)) return std::nullopt;
     try {
         return Dates::DateDepuisTexte(texte);
@@ -442,6 +470,16 @@ auto Protege(F&& etape) -> decltype(etape()) {
 }
 
 } // namespace
+
+bool RienAuChargement(const TextePrepare& t) {
+    // The keywords that only give a value, and the postfix arithmetic.
+    using M = MotCle;
+    static constexpr M valeurs_seules[] = {M::Aucun,     M::Str,       M::StrCat,    M::Left,
+                                           M::ULeft,     M::Eval,      M::UCase,     M::LCase,
+                                           M::DicoIntervalleTable, M::DicoTable, M::DicoListeVals,
+                                           M::SyntheseTablo, M::EurosLettres};
+    return t.vide || std::find(std::begin(valeurs_seules), std::end(valeurs_seules), t.cle) != std::end(valeurs_seules);
+}
 
 // ---- Preparation ----
 
@@ -568,8 +606,9 @@ static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx) {
     return TexteDate(d.addDays(k));
 }
 
-static QString CalculDiffDateBrut(const QString& texte, ContexteFormule& ctx) {
-    const QStringList p = texte.split('|');
+namespace {
+
+QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx) {
     if (p.size() < 3) throw ErreurFormule("DIFF_DATE incomplet");
     const auto d1 = DateDe(ctx.Texte(p.at(0)));
     const auto d2 = DateDe(ctx.Texte(p.at(1)));
@@ -605,6 +644,12 @@ static QString CalculDiffDateBrut(const QString& texte, ContexteFormule& ctx) {
         throw ErreurFormule(("unité inconnue: " + u).toStdString());
     }
     return QString::number(n);
+}
+
+} // namespace
+
+static QString CalculDiffDateBrut(const QString& texte, ContexteFormule& ctx) {
+    return CalculDiffDateParties(texte.split('|'), ctx);
 }
 
 static QString LastDayMoisBrut(const QString& texte, ContexteFormule& ctx) {

@@ -145,6 +145,8 @@ struct TextePrepare {
     int chiffre = -1;
     std::vector<Terme> termes;
     Image image = Image::Dbl2;
+    // DIFF_DATE: its operands and unit, cut as its reader cuts them.
+    QStringList parties;
 };
 
 struct Condition {
@@ -184,6 +186,10 @@ struct Resultat {
     bool valeur_presente = false;
     QString valeur;
 };
+
+// True when the text gives nothing while rows load (the formula not run always) before
+// reading anything: an empty text, or a keyword that only gives a value.
+bool RienAuChargement(const TextePrepare& t);
 
 // The IF conditions hold (all are evaluated, none skipped); true without condition.
 bool ConditionsVraies(const FormulePreparee& f, ContexteFormule& ctx);

@@ -71,6 +71,7 @@ bool CopieContenu(const QString& source, const QString& cible, const QString& ra
 
 // A day number for a date text "D/M/Y", so that dates compare as numbers.
 std::optional<qint64> NumeroJour(const QString& valeur) {
+    if (!valeur.contains(u'/')) return std::nullopt;
     const QStringList parties = valeur.split('/');
     if (parties.size() != 3) return std::nullopt;
     qint64 n[3];

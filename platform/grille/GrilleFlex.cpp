@@ -326,6 +326,8 @@ QString GrilleFlex::TextMatrix(int r, int c) const { return m_modele->Texte(r, c
 QStringView GrilleFlex::VueTextMatrix(int r, int c) const { return m_modele->Texte(r, c); }
 void GrilleFlex::SetTextMatrix(int r, int c, const QString& texte) { m_modele->SetTexte(r, c, texte); }
 
+void GrilleFlex::SetTextesLigne(int r, int c, const QStringList& textes) { m_modele->SetTextesLigne(r, c, textes); }
+
 QString GrilleFlex::Clip() const {
     return m_modele->TexteZone(std::min(m_row, m_rowsel), std::max(m_row, m_rowsel), std::min(m_col, m_colsel),
                                std::max(m_col, m_colsel), u"\r");
@@ -357,14 +359,29 @@ void GrilleFlex::Clear() { m_modele->Vide(); }
 int GrilleFlex::AjouteLignes(const QString& texte, int position, int colonne) {
     const int avant = Rows();
     const int n = m_modele->InsereTexte(texte, position, colonne);
+    ApresAjout(avant, position);
+    return n;
+}
+
+int GrilleFlex::AjouteLignes(const std::vector<QStringView>& lignes, int position, int colonne) {
+    const int avant = Rows();
+    const int n = m_modele->InsereLignes(lignes, position, colonne);
+    ApresAjout(avant, position);
+    return n;
+}
+
+void GrilleFlex::ApresAjout(int avant, int position) {
     if (avant <= FixedRows() && m_row < FixedRows() && Rows() > FixedRows()) m_row = m_rowsel = FixedRows();
     NormaliseCurseur();
     if (position >= 0 && position < FixedRows()) MajFixes();
-    return n;
 }
 
 QString GrilleFlex::TexteLignes(int premiere, int derniere, int colonne) const {
     return m_modele->TexteZone(premiere, derniere, colonne, Cols() - 1, u"\r\n");
+}
+
+void GrilleFlex::AjouteTexteLignes(QString& texte, int premiere, int derniere, int colonne, qsizetype en_plus) const {
+    m_modele->AjouteTexteZone(texte, premiere, derniere, colonne, Cols() - 1, u"\r\n", en_plus);
 }
 
 // ---- Style of the current cell ------------------------------------------------------------

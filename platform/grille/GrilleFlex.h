@@ -65,6 +65,9 @@ public:
     // Texts. Reading out of the grid gives "", writing there does nothing.
     QString TextMatrix(int r, int c) const;
     void SetTextMatrix(int r, int c, const QString& texte);
+    // Cells c, c + 1... of row r from the texts, in one pass (texts beyond the last column
+    // are ignored): as many SetTextMatrix calls.
+    void SetTextesLigne(int r, int c, const QStringList& textes);
     // The same text without a copy, valid until the grid next changes.
     QStringView VueTextMatrix(int r, int c) const;
     QString Text() const { return TextMatrix(m_row, m_col); }
@@ -88,7 +91,12 @@ public:
     // and returns how many; an empty text adds nothing. TexteLignes gives rows premiere to
     // derniere, cells from `colonne` to the last, TAB between cells and CR LF between rows.
     int AjouteLignes(const QString& texte, int position = -1, int colonne = 0);
+    // The same with the rows given one by one (line breaks stay in the cells).
+    int AjouteLignes(const std::vector<QStringView>& lignes, int position = -1, int colonne = 0);
     QString TexteLignes(int premiere, int derniere, int colonne = 0) const;
+    // The same appended to texte (after CR LF when texte is not empty), with room for
+    // en_plus more characters.
+    void AjouteTexteLignes(QString& texte, int premiere, int derniere, int colonne, qsizetype en_plus) const;
 
     // Style of the current cell. A cell without a style of its own reads 0 for its colours,
     // the grid's font for its font, 9 (general: follows the column) for its alignment.
@@ -224,6 +232,8 @@ private:
     friend class Grille::CoinGrille;
     friend class Grille::DelegueGrille;
 
+    // The cursor and fixed cells after rows were added at position.
+    void ApresAjout(int avant, int position);
     std::pair<int, int> PlageDeTri() const;
     void AppliqueOrdre(int premiere, const std::vector<int>& ordre);
 

@@ -1,5 +1,7 @@
 #include "platform/grille/ModeleGrille.h"
 
+#include <QStringList>
+
 #include "platform/Couleurs.h"
 
 #include <algorithm>
@@ -239,7 +241,9 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
     quint32* d = Debuts(cas);
     QString& texte = m_stock[cas].texte;
     texte.clear();
-    texte.reserve(ligne.size());
+    // The tabs' room and a little more: cells written later (formula results, often empty
+    // in the stored rows) mostly fit without moving the row.
+    texte.reserve(ligne.size() + 16);
     std::fill_n(d, std::min(colonne, m_cols), 0u);
     int k = colonne;
     qsizetype debut = 0;
@@ -252,7 +256,6 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
         debut = tab + 1;
     }
     for (; k < m_cols; ++k) d[k] = quint32(texte.size());
-    texte.squeeze();
 }
 
 namespace {
@@ -282,6 +285,21 @@ int ModeleGrille::InsereTexte(const QString& texte, int position, int colonne) {
         RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
         nouvelles.push_back(cas);
     });
+    InsereCases(position, nouvelles);
+    return int(nouvelles.size());
+}
+
+int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne) {
+    if (lignes.empty()) return 0;
+    if (position < 0 || position > Lignes()) position = Lignes();
+    colonne = std::max(0, colonne);
+    std::vector<quint32> nouvelles;
+    nouvelles.reserve(lignes.size());
+    for (const QStringView ligne : lignes) {
+        const quint32 cas = NouvelleCase();
+        RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
+        nouvelles.push_back(cas);
+    }
     InsereCases(position, nouvelles);
     return int(nouvelles.size());
 }
@@ -340,6 +358,30 @@ void ModeleGrille::SetTexte(int r, int c, QStringView texte) {
     CelluleModifiee(r, c);
 }
 
+void ModeleGrille::SetTextesLigne(int r, int colonne, const QStringList& textes) {
+    if (!Valide(r, colonne) || textes.isEmpty()) return;
+    const quint32 cas = Case(r);
+    quint32* d = Debuts(cas);
+    QString& ancien = m_stock[cas].texte;
+    const int derniere = std::min(m_cols - 1, colonne + int(textes.size()) - 1);
+    const quint32 debut_bloc = d[colonne];
+    const quint32 fin_bloc = derniere + 1 < m_cols ? d[derniere + 1] : quint32(ancien.size());
+    qsizetype taille = ancien.size() - qsizetype(fin_bloc - debut_bloc);
+    for (int k = colonne; k <= derniere; ++k) taille += textes.at(k - colonne).size();
+    QString texte;
+    texte.reserve(taille);
+    texte.append(QStringView(ancien).left(debut_bloc));
+    for (int k = colonne; k <= derniere; ++k) {
+        d[k] = quint32(texte.size());
+        texte.append(textes.at(k - colonne));
+    }
+    const qint64 ecart = qint64(texte.size()) - qint64(fin_bloc);
+    texte.append(QStringView(ancien).mid(fin_bloc));
+    for (int k = derniere + 1; k < m_cols; ++k) d[k] = quint32(qint64(d[k]) + ecart);
+    ancien = std::move(texte);
+    for (int k = colonne; k <= derniere; ++k) CelluleModifiee(r, k);
+}
+
 void ModeleGrille::CelluleModifiee(int r, int c) {
     if (m_silence) return;
     if (Corps(r, c)) {
@@ -351,24 +393,47 @@ void ModeleGrille::CelluleModifiee(int r, int c) {
 }
 
 QString ModeleGrille::TexteZone(int premiere, int derniere, int colonne, int derniere_colonne, QStringView fin) const {
+    QString resultat;
+    AjouteTexteZone(resultat, premiere, derniere, colonne, derniere_colonne, fin, 0);
+    return resultat;
+}
+
+void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere, int colonne, int derniere_colonne,
+                                   QStringView fin, qsizetype en_plus) const {
     premiere = std::max(0, premiere);
     derniere = std::min(derniere, Lignes() - 1);
     colonne = std::max(0, colonne);
     derniere_colonne = std::min(derniere_colonne, m_cols - 1);
-    QString resultat;
-    if (premiere > derniere) return resultat;
+    const qsizetype debut = resultat.size();
+    // The exact size first: then every character is written once, in place.
     qsizetype taille = 0;
-    for (int r = premiere; r <= derniere; ++r) taille += m_stock[Case(r)].texte.size() + m_cols + fin.size();
-    resultat.reserve(taille);
+    const qsizetype tabs = derniere_colonne >= colonne ? derniere_colonne - colonne : 0;
     for (int r = premiere; r <= derniere; ++r) {
-        if (r > premiere) resultat.append(fin);
+        if (r > premiere || debut > 0) taille += fin.size();
+        if (colonne > derniere_colonne) continue;
+        const quint32 cas = Case(r);
+        const quint32* d = Debuts(cas);
+        const qsizetype fin_cellules =
+            derniere_colonne + 1 < m_cols ? qsizetype(d[derniere_colonne + 1]) : m_stock[cas].texte.size();
+        taille += fin_cellules - qsizetype(d[colonne]) + tabs;
+    }
+    if (taille + en_plus > 0) resultat.reserve(debut + taille + en_plus);
+    if (premiere > derniere) return;
+    resultat.resize(debut + taille);
+    QChar* p = resultat.data() + debut;
+    for (int r = premiere; r <= derniere; ++r) {
+        if (r > premiere || debut > 0) {
+            std::copy(fin.begin(), fin.end(), p);
+            p += fin.size();
+        }
         const quint32 cas = Case(r);
         for (int c = colonne; c <= derniere_colonne; ++c) {
-            if (c > colonne) resultat.append(u'\t');
-            resultat.append(Cellule(cas, c));
+            if (c > colonne) *p++ = u'\t';
+            const QStringView v = Cellule(cas, c);
+            std::copy(v.begin(), v.end(), p);
+            p += v.size();
         }
     }
-    return resultat;
 }
 
 void ModeleGrille::RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte) {

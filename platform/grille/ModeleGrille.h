@@ -88,6 +88,8 @@ public:
     // position (at the end when out of range), the cells from column `colonne` on; returns
     // the number of rows inserted. An empty text inserts nothing.
     int InsereTexte(const QString& texte, int position, int colonne);
+    // The same for rows given one by one (line breaks stay in the cells).
+    int InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne);
     // Inserts one row (TAB between cells; line breaks stay in the cells).
     void InsereLigne(int position, QStringView ligne, int colonne);
     bool SupprimeLigne(int r);
@@ -96,8 +98,15 @@ public:
 
     QStringView Texte(int r, int c) const;
     void SetTexte(int r, int c, QStringView texte);
+    // The cells colonne, colonne + 1... of row r from textes, in one pass over the row;
+    // texts beyond the last column are ignored.
+    void SetTextesLigne(int r, int colonne, const QStringList& textes);
     // Rows premiere..derniere, cells from `colonne` on, TAB between cells, `fin` between rows.
     QString TexteZone(int premiere, int derniere, int colonne, int derniere_colonne, QStringView fin) const;
+    // The same appended to resultat (after `fin` when resultat is not empty), with room
+    // for en_plus more characters.
+    void AjouteTexteZone(QString& resultat, int premiere, int derniere, int colonne, int derniere_colonne,
+                         QStringView fin, qsizetype en_plus) const;
     // Fills the block from (r, c) with the rows of a text; cells outside the block, and
     // beyond the grid, are left alone.
     void RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte);
