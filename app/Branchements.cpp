@@ -7,14 +7,19 @@
 #include "charts/frmDescGraphique.h"
 #include "charts/frmGraphique.h"
 #include "charts/frmStatistiques.h"
+#include "controls/navigateur/frmWeb.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
+#include "platform/Twips.h"
 #include "engine/ControlBD.h"
+#include "engine/dialogues/frmProchaineCle.h"
+#include "grid/ChoixCadi.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
+#include "grid/RappelsTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "web/frmParamInternet.h"
@@ -54,6 +59,14 @@ public:
         return tableur ? tableur->GetTabValeurs(seulement_donnees) : QString();
     }
 };
+
+// An address in the browser window, until the HTML window of the documents area takes it.
+void OuvreUrlNavigateur(ControlTableur& tableur, const QString& adresse, int largeur, int hauteur) {
+    frmWeb f(&tableur);
+    f.Initialisation(QString(), adresse);
+    if (largeur > 0 && hauteur > 0) f.resize(Twips::TailleVersPixels(largeur, hauteur));
+    f.exec();
+}
 
 TableurProgramme g_tableur;
 GabaritsProgramme g_gabarits;
@@ -132,7 +145,7 @@ QList<Branchement> Liste() {
     service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
     const std::pair<const char*, const char*> rappels[] = {
-        {"CallbackCADI", "grid/RappelsTableur.h"},
+        {"CallbackCADI", "grid/ChoixCadi.h"},
         {"CallbackTVA", "grid/RappelsTableur.h"},
         {"CallbackReinitCol", "grid/RappelsTableur.h"},
         {"CallbackReinitStock", "grid/RappelsTableur.h"},
@@ -141,8 +154,8 @@ QList<Branchement> Liste() {
         {"CallbackPROG_EXTERNE", "grid/RappelsTableur.h"},
         {"CallbackURL", "grid/RappelsTableur.h"},
         {"CallbackDOCUMENTATION", "grid/RappelsTableur.h"},
-        {"CallbackCHOIX_FICHIER", "grid/RappelsTableur.h"},
-        {"CallbackLISTE_ATTR_CADI", "grid/RappelsTableur.h"},
+        {"CallbackCHOIX_FICHIER", "grid/ChoixFichier.h"},
+        {"CallbackLISTE_ATTR_CADI", "grid/ChoixCadi.h"},
         {"CallbackCDROM", "grid/EchangeTableur.h"},
         {"CallbackIMPORT", "grid/EchangeTableur.h"},
         {"CallbackIMPORT_GENE", "grid/EchangeTableur.h"},
@@ -188,7 +201,11 @@ void Installe() {
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
+    G_FenetresPrincipales().ProchaineCle = frmProchaineCle::Ouvre;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
+    RappelsTableur::Installe();
+    ChoixCadi::Installe();
+    if (!G_FonctionsTableur().OuvreUrl) G_FonctionsTableur().OuvreUrl = OuvreUrlNavigateur;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
@@ -198,7 +215,11 @@ void Retire() {
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;
     G_FenetresPrincipales().Statistiques = nullptr;
+    G_FenetresPrincipales().ProchaineCle = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
+    RappelsTableur::Retire();
+    ChoixCadi::Retire();
+    G_FonctionsTableur().OuvreUrl = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

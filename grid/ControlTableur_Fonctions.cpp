@@ -58,8 +58,16 @@ void ControlTableur::Callback(const QString& desc_callback) {
     a.desc = r.argument;
     a.avec_creation = r.avec_creation;
     if (r.selection != BarreTableur::Rappel::Selection::Aucune) a.selection = m_selection.Liste();
-    if (r.remplace_crochets && fonctions.RemplaceAttrEntreCrochets)
-        a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
+    if (r.remplace_crochets && fonctions.RemplaceAttrEntreCrochets) {
+        // A value that cannot be read starts nothing.
+        try {
+            a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
+        } catch (const std::exception&) {
+            Plateforme::MsgBox(QStringLiteral("Erreur: valeur illisible dans ") + desc_callback, Plateforme::Boutons::OK,
+                               QStringLiteral("Attention"));
+            return;
+        }
+    }
     // A copy: the handler may open windows that change the registry.
     const RappelTableur rappel = fonctions.rappels.value(r.nom);
     if (!rappel) return MessageIndisponible();

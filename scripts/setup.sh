@@ -12,7 +12,7 @@ PAQUETS=(
   libcurl4-openssl-dev python3-pyftpdlib python3-openssl
   # The fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers of clang.
   clang-14 libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth xclip python3
   cups-client xdg-utils sqlite3 poppler-utils
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
