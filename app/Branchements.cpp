@@ -146,11 +146,11 @@ QList<Branchement> Liste() {
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
     const std::pair<const char*, const char*> rappels[] = {
         {"CallbackCADI", "grid/ChoixCadi.h"},
-        {"CallbackTVA", "grid/RappelsTableur.h"},
-        {"CallbackReinitCol", "grid/RappelsTableur.h"},
-        {"CallbackReinitStock", "grid/RappelsTableur.h"},
-        {"CallbackAugmentation", "grid/RappelsTableur.h"},
-        {"CallbackInitialisation", "grid/RappelsTableur.h"},
+        {"CallbackTVA", "grid/ControlTableur.h"},
+        {"CallbackReinitCol", "grid/ControlTableur.h"},
+        {"CallbackReinitStock", "grid/ControlTableur.h"},
+        {"CallbackAugmentation", "grid/ControlTableur.h"},
+        {"CallbackInitialisation", "grid/ControlTableur.h"},
         {"CallbackPROG_EXTERNE", "grid/RappelsTableur.h"},
         {"CallbackURL", "grid/RappelsTableur.h"},
         {"CallbackDOCUMENTATION", "grid/RappelsTableur.h"},

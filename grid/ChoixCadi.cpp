@@ -65,17 +65,23 @@ bool EstLien(const ClassAttribut& a) {
     return t == QLatin1String("TABLE") || t == QLatin1String("INFOS");
 }
 
+// A picked line's cells, the title marks the chooser puts before them taken off; titre
+// tells whether the line is a title row of a source that manages titles.
+QStringList Cellules(const ClassTable& source, const QString& ligne, bool& titre) {
+    QStringList cellules = ligne.split(QLatin1Char('\t'));
+    titre = source.GestionTitres && !cellules.isEmpty() && cellules.first().startsWith(MarqueTitre);
+    for (QString& c : cellules)
+        if (c.startsWith(MarqueTitre)) c.remove(0, MarqueTitre.size());
+    return cellules;
+}
+
 // The new row for one picked line: a new record's values (its defaults resolved, keys and
 // numbers drawn), the mapped values over them; linked child records are duplicated so that
 // the new row shares no file with the source row.
 QString LigneNeuve(ControlTableur& t, ClassTable& source, const QString& ligne, const QList<Paire>& paires) {
     ClassTable& cible = *t.G_Table;
-    QStringList cellules = ligne.split(QLatin1Char('\t'));
     bool titre = false;
-    if (!cellules.isEmpty() && cellules.first().startsWith(MarqueTitre)) {
-        titre = true;
-        cellules.first().remove(0, MarqueTitre.size());
-    }
+    QStringList cellules = Cellules(source, ligne, titre);
     const qsizetype nb_source = source.ListeAttribut.Count();
     while (cellules.size() > nb_source) cellules.removeLast();
     const QString app = G_frmMain().G_AppPath;
@@ -205,9 +211,8 @@ void CallbackCADI(ControlTableur& t, const QString& DescCallback, const QString&
             if (ligne.isEmpty()) continue;
             if (check) {
                 // Every grid row of that identity comes back, once.
-                QStringList cellules = ligne.split(QLatin1Char('\t'));
-                if (!cellules.isEmpty() && cellules.first().startsWith(MarqueTitre))
-                    cellules.first().remove(0, MarqueTitre.size());
+                bool titre = false;
+                const QStringList cellules = Cellules(*source, ligne, titre);
                 QStringList v;
                 for (const Paire& p : paires) v << cellules.value(p.source->indice - 1);
                 const auto it = presentes.find(v.join(QLatin1Char('\t')));

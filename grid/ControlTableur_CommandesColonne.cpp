@@ -68,6 +68,8 @@ void ControlTableur::EcritColonne(int colonne, const std::function<std::optional
         G_DonneesModifies = true;
         CalculeFormulesLigne(false);
     }
+    // Also for a table without formulas; within the batch it is done once, here.
+    CalculeSsTotaux();
     ss_totaux.Termine();
     G_DonneesModifies = true;
 }
@@ -156,6 +158,7 @@ void ControlTableur::CallbackReinitStock(const QString&) {
             G_DonneesModifies = true;
             CalculeFormulesLigne(false);
         }
+        CalculeSsTotaux();
         ss_totaux.Termine();
     } catch (const std::exception&) {
         return Erreur(QStringLiteral("Erreur CallbackReinitStock"));

@@ -30,6 +30,14 @@ QHash<QString, RappelTableur> FonctionsTableur::RappelsDeLaGrille() {
     return {
         {QStringLiteral("CallbackCHERCHER"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackCHERCHER(a.desc); }},
         {QStringLiteral("CallbackCLE"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackCLE(a.desc); }},
+        {QStringLiteral("CallbackTVA"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackTVA(a.desc); }},
+        {QStringLiteral("CallbackReinitCol"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackReinitCol(a.desc); }},
+        {QStringLiteral("CallbackReinitStock"),
+         [](ControlTableur& t, const ArgsRappel& a) { t.CallbackReinitStock(a.desc); }},
+        {QStringLiteral("CallbackAugmentation"),
+         [](ControlTableur& t, const ArgsRappel& a) { t.CallbackAugmentation(a.desc); }},
+        {QStringLiteral("CallbackInitialisation"),
+         [](ControlTableur& t, const ArgsRappel& a) { t.CallbackInitialisation(a.desc); }},
         // A chart descriptor of its own runs nothing; charts open from their own buttons.
         {QStringLiteral("CallbackGRAPHIQUE"), [](ControlTableur&, const ArgsRappel&) {}},
     };

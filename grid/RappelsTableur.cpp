@@ -30,9 +30,6 @@ struct Sablier {
 // A name's value; a name that cannot be read stops the function that needs it.
 QString Valeur(ControlTableur& tableur, const QString& nom) { return tableur.GetValAttrGeneral(nom); }
 
-const char* const Commandes[] = {"CallbackTVA", "CallbackReinitCol", "CallbackReinitStock", "CallbackAugmentation",
-                                 "CallbackInitialisation"};
-
 } // namespace
 
 QString RemplaceAttrEntreCrochets(ControlTableur& tableur, const QString& texte) {
@@ -153,14 +150,6 @@ void Installe() {
     f.rappels[QStringLiteral("CallbackDOCUMENTATION")] = [](ControlTableur&, const ArgsRappel& a) {
         CallbackDOCUMENTATION(a.desc);
     };
-    using Methode = void (ControlTableur::*)(const QString&);
-    const Methode methodes[] = {&ControlTableur::CallbackTVA, &ControlTableur::CallbackReinitCol,
-                                &ControlTableur::CallbackReinitStock, &ControlTableur::CallbackAugmentation,
-                                &ControlTableur::CallbackInitialisation};
-    for (size_t i = 0; i < std::size(methodes); ++i) {
-        const Methode m = methodes[i];
-        f.rappels[QString::fromLatin1(Commandes[i])] = [m](ControlTableur& t, const ArgsRappel& a) { (t.*m)(a.desc); };
-    }
 }
 
 void Retire() {
@@ -170,7 +159,6 @@ void Retire() {
     f.SyntheseTablo = nullptr;
     for (const char* nom : {"CallbackPROG_EXTERNE", "CallbackURL", "CallbackDOCUMENTATION"})
         f.rappels.remove(QString::fromLatin1(nom));
-    for (const char* nom : Commandes) f.rappels.remove(QString::fromLatin1(nom));
 }
 
 } // namespace RappelsTableur

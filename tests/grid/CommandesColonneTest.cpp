@@ -95,10 +95,10 @@ TEST_F(CommandesColonne, PriceRiseOverTheListOrTheSelection) {
     } cas[] = {
         // 12,50 + 10 % = 13,75; a word is left as it is; the sub-total follows once.
         {"AUGMENTATION:Prix", "10", false, {"", "13,75", "7,70", "sur devis", "21,45"}},
-        {"AUGMENTATION:Prix:INT", "5", false, {"", "13", "7", "sur devis", "20"}},
-        {"AUGMENTATION:Prix", "0", false, {"", "12,50", "7,00", "sur devis", "19,5"}},
-        {"AUGMENTATION:Prix:int", "-100", false, {"", "0,00", "0,00", "sur devis", "0"}},
-        {"AUGMENTATION:Prix", "10", true, {"", "12,50", "7,70", "sur devis", "20,2"}},
+        {"AUGMENTATION:Prix:INT", "5", false, {"", "13", "7", "sur devis", "20,00"}},
+        {"AUGMENTATION:Prix", "0", false, {"", "12,50", "7,00", "sur devis", "19,50"}},
+        {"AUGMENTATION:Prix:int", "-100", false, {"", "0,00", "0,00", "sur devis", "0,00"}},
+        {"AUGMENTATION:Prix", "10", true, {"", "12,50", "7,70", "sur devis", "20,20"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.desc) + " " + c.pourcentage);
@@ -117,11 +117,10 @@ TEST_F(CommandesColonne, PriceRiseOverTheListOrTheSelection) {
         grille.Callback(c.desc);
         QStringList prix = Colonne("Prix");
         prix[4] = prix[4].remove(QChar(0x00A0));
-        EXPECT_EQ(prix, c.prix);
+        EXPECT_EQ(prix.join('|').toStdString(), c.prix.join('|').toStdString());
         EXPECT_TRUE(grille.G_DonneesModifies);
         EXPECT_EQ(grille.ListeSelection().size(), c.selection ? 1 : 0);
     }
-    // Two whole numbers of the example: 7 raised by 5 % in whole numbers stays 7.
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
@@ -189,7 +188,7 @@ TEST_F(CommandesColonne, ALockedOrReadOnlyGridRefusesEveryCommand) {
         table->Modification_tmp = verrou;
         for (const char* desc : {"TVA:TVA", "REINIT_COL:Lib", "REINIT_STOCK", "AUGMENTATION:Prix", "INITIALISATION:Prix"})
             grille.Callback(desc);
-        EXPECT_EQ(Colonne("Prix"), (QStringList{"", "12,50", "7", "sur devis", "19,5"}));
+        EXPECT_EQ(Colonne("Prix").join('|').toStdString(), "|12,50|7|sur devis|19,50");
         EXPECT_FALSE(grille.G_DonneesModifies);
     }
     table->Modification_tmp = true;

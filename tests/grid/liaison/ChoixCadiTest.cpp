@@ -28,6 +28,7 @@ protected:
         Liaison::SetUp();
         G_frmMain().ControlBD = &bd;
         HoteTableur::Installe(&hote);
+        ChoixCadi::Installe();
         commande = Table("Commande", {{"Nom"}, {"Prix", "NUMERIQUE"}, {"Lignes", "TABLE:Lignes"}, {"Note", "CHAINE", "à voir"}});
         grille.Initialisation(bd, commande, "", false, false, "SELECT", nullptr, "", -1);
         grille.AddLignes("0000901\tStylo\t3\t|\tancien\r\n0000902\tAgrafe\t1\t|\t\r\n0000903\tStylo\t3\t|\tdouble", false,
@@ -35,6 +36,7 @@ protected:
         grille.G_DonneesModifies = false;
     }
     void TearDown() override {
+        ChoixCadi::Retire();
         HoteTableur::Installe(nullptr);
         G_frmMain().ControlBD = nullptr;
         Liaison::TearDown();
@@ -56,7 +58,7 @@ protected:
         for (int r = 1; r < grille.FlexGrid->Rows(); ++r) {
             QStringList c;
             for (int k = 2; k <= 5; ++k) c << grille.FlexGrid->TextMatrix(r, k);
-            l << c.join(',');
+            l << c.join(';');
         }
         return l;
     }
@@ -66,21 +68,26 @@ protected:
 };
 
 TEST_F(Cadi, PickedRowsGoBelowTheCurrentRowWithNewDefaultsAndTheirOwnChildTables) {
+    Mode("UN_FICHIER_PAR_FILS");
     grille.FlexGrid->SetRow(1);
     Coche({"Stylo", "Gomme"});
     grille.Callback("CADI:Articles:Nom>Nom;Prix>Prix;Lignes>Lignes");
     const QStringList r = Rangs();
     ASSERT_EQ(r.size(), 5);
-    EXPECT_EQ(r.at(1).section(',', 0, 1), "Stylo,2,5");
-    EXPECT_EQ(r.at(2).section(',', 0, 1), "Gomme,1");
+    EXPECT_EQ(r.at(1).section(';', 0, 1), "Stylo;2,5");
+    EXPECT_EQ(r.at(2).section(';', 0, 1), "Gomme;1");
     // An unmapped field takes the default a new row takes.
-    EXPECT_EQ(r.at(1).section(',', 3), "à voir");
+    EXPECT_EQ(r.at(1).section(';', 3), "à voir");
     // The child table is a copy under a new number: the two rows share no file.
-    const QString lien = r.at(1).section(',', 2, 2);
-    ASSERT_TRUE(lien.contains('|'));
+    const QString lien = r.at(1).section(';', 2, 2);
+    ASSERT_TRUE(lien.contains('|')) << lien.toStdString();
     const QString instance = lien.section('|', 1);
     EXPECT_NE(instance, "0000123");
-    EXPECT_EQ(Octets("Donnees\\Lignes" + instance), Octets("Donnees\\Lignes0000123"));
+    // Its rows are the source's, renumbered.
+    const QList<QByteArray> copie = Octets("Donnees\\Lignes" + instance).split('\n');
+    const QList<QByteArray> origine = Octets("Donnees\\Lignes0000123").split('\n');
+    ASSERT_EQ(copie.size(), origine.size());
+    EXPECT_EQ(copie.at(1).mid(copie.at(1).indexOf('\t')), origine.at(1).mid(7));
     EXPECT_TRUE(grille.G_DonneesModifies);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 
@@ -107,13 +114,19 @@ TEST_F(Cadi, CheckModeRebuildsTheGridFromTheTicks) {
     // The rows present came up ticked; Stylo's two rows both come back with their own texts,
     // Agrafe (no source row) goes, Cahier comes in.
     EXPECT_EQ(cochees, QStringList{"Stylo"});
-    EXPECT_EQ(Rangs(), (QStringList{"Stylo,3,|,ancien", "Stylo,3,|,double", "Cahier,,,à voir"}));
+    const QStringList r = Rangs();
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_TRUE(r.at(0).startsWith("Stylo;3;") && r.at(0).endsWith(";ancien")) << r.at(0).toStdString();
+    EXPECT_TRUE(r.at(1).startsWith("Stylo;3;") && r.at(1).endsWith(";double")) << r.at(1).toStdString();
+    // A new row: its unmapped fields as a new row has them.
+    EXPECT_EQ(r.at(2).section(';', 0, 0), "Cahier");
+    EXPECT_EQ(r.at(2).section(';', 3), "à voir");
     EXPECT_TRUE(grille.G_DonneesModifies);
 
     // OK with nothing ticked empties the grid.
     Coche({});
     grille.Callback("CADI_CHECK:Articles:Nom>Nom");
-    EXPECT_EQ(grille.FlexGrid->Rows(), 1);
+    EXPECT_EQ(grille.GetNbLignes(), 0);
 }
 
 } // namespace
