@@ -161,4 +161,33 @@ TEST_F(DemoFonctions, NewClientGetsItsFolder) {
     EXPECT_TRUE(QFile::exists(appli.Local() + "/Dossiers/Client_" + cle + "/lisez-moi.txt")) << cle.toStdString();
 }
 
+TEST_F(DemoFonctions, SuppliesOfAQuoteSummedUp) {
+    const QChar cell(0x00A4), ligne(0x00A6), sous(0x00F3);
+    const QString kit = "EnTeTe:ClE_InTeRnE" + QString(sous) + "Article" + sous + "Quantite" + ligne + "1" + sous + "Vis" +
+                        sous + "4" + ligne + "2" + sous + "Cheville" + sous + "4";
+    const QString fournitures = "EnTeTe:ClE_InTeRnE" + QString(cell) + "Article" + cell + "Composition" + cell + "Lieu" +
+                                cell + "Quantite|0000001" + cell + "Vis" + cell + cell + "Cuisine" + cell + "10|0000002" +
+                                cell + "Kit" + cell + kit + cell + "Salon" + cell + "2";
+    QStringList lignes = Lit("Donnees\\Devis.txt").split("\r\n");
+    lignes[0] += "\tFournitures\tSyntheseFournitures";
+    lignes[1] += "\t" + fournitures + "\t";
+    appli.Ecrit("Donnees/Devis.txt", Codec::VersAnsi(lignes.join("\r\n")));
+    QString synthese;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  synthese = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("SyntheseFournitures")->indice);
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    const QStringList rangs = synthese.split('|');
+    ASSERT_EQ(rangs.size(), 3) << synthese.toStdString();
+    EXPECT_TRUE(rangs.at(0).endsWith(QString(cell) + "Details"));
+    // The screws of the kit (2 x 4) are added to the others; the plugs come from the kit alone.
+    EXPECT_TRUE(rangs.at(1).startsWith(QString(cell) + "Vis" + cell + cell + "Cuisine" + cell + "18" + cell))
+        << rangs.at(1).toStdString();
+    EXPECT_TRUE(rangs.at(2).startsWith(QString(cell) + "Cheville" + cell + cell + cell + "8" + cell))
+        << rangs.at(2).toStdString();
+}
+
 } // namespace
