@@ -143,7 +143,7 @@ QList<Branchement> Liste() {
     service("ImprimeListe", "grid/EchangeTableur.h", bool(fonctions.ImprimeListe));
     service("put_texte_actualise", "grid/EchangeTableur.h", bool(fonctions.put_texte_actualise));
     service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
-    service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
+    service("OuvreUrl", "controls/navigateur/frmWeb.h", bool(fonctions.OuvreUrl));
     const std::pair<const char*, const char*> rappels[] = {
         {"CallbackCADI", "grid/ChoixCadi.h"},
         {"CallbackTVA", "grid/ControlTableur.h"},

@@ -121,7 +121,7 @@ TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
-                  QuandFenetre("Lignes de devis", [&](frmEditTableFils& lignes) {
+                  QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
                       QuandFenetre("Produits", [](frmEditTableFils& produits) {
                           GrilleFlex& g = *produits.Tableur->FlexGrid;
                           g.SetTextMatrix(1, produits.Tableur->ColCadi(), "1");
@@ -154,10 +154,11 @@ TEST_F(DemoFonctions, NewClientGetsItsFolder) {
                   const int lignes = t.FlexGrid->Rows();
                   emit t.MenuXP->BoutonClick("NewArticle", "");
                   ASSERT_EQ(t.FlexGrid->Rows(), lignes + 1);
-                  cle = t.FlexGrid->TextMatrix(t.FlexGrid->Row(), 1);
+                  // A new client is numbered at once; its folder is named after the number.
+                  cle = t.FlexGrid->TextMatrix(t.FlexGrid->Row(), t.G_Table->ListeAttribut.Item("Code")->indice);
               }),
               0);
-    ASSERT_FALSE(cle.isEmpty());
+    EXPECT_EQ(cle, "0000005");
     EXPECT_TRUE(QFile::exists(appli.Local() + "/Dossiers/Client_" + cle + "/lisez-moi.txt")) << cle.toStdString();
 }
 

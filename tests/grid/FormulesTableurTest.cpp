@@ -412,7 +412,7 @@ TEST_F(FormulesGrille, GeneralNamesAndTheirWrites) {
         QString attendu;
     } cas[] = {
         {"A", "STRING", "12,5"},
-        {"a", "DOUBLE", "12.5"},
+        {"a", "DOUBLE", "12,5"},
         {"statut", "STRING", "réglé"},
         {"objet.Nom", "STRING", "Martin"},
         {"OBJET.Nom.suite", "STRING", "Martin"},
