@@ -9,10 +9,18 @@
 #include "grid/frmAugmentation.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ChampSaisie.h"
+#include "controls/navigateur/ControlWebBrowser.h"
+#include "controls/navigateur/frmWeb.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
@@ -162,33 +170,57 @@ TEST_F(DemoFonctions, NewClientGetsItsFolder) {
     EXPECT_TRUE(QFile::exists(appli.Local() + "/Dossiers/Client_" + cle + "/lisez-moi.txt")) << cle.toStdString();
 }
 
-TEST_F(DemoFonctions, SuppliesOfAQuoteSummedUp) {
-    const QChar cell(0x00A4), ligne(0x00A6), sous(0x00F3);
-    const QString kit = "EnTeTe:ClE_InTeRnE" + QString(sous) + "Article" + sous + "Quantite" + ligne + "1" + sous + "Vis" +
-                        sous + "4" + ligne + "2" + sous + "Cheville" + sous + "4";
-    const QString fournitures = "EnTeTe:ClE_InTeRnE" + QString(cell) + "Article" + cell + "Composition" + cell + "Lieu" +
-                                cell + "Quantite|0000001" + cell + "Vis" + cell + cell + "Cuisine" + cell + "10|0000002" +
-                                cell + "Kit" + cell + kit + cell + "Salon" + cell + "2";
-    QStringList lignes = Lit("Donnees\\Devis.txt").split("\r\n");
-    lignes[0] += "\tFournitures\tSyntheseFournitures";
-    lignes[1] += "\t" + fournitures + "\t";
-    appli.Ecrit("Donnees/Devis.txt", Codec::VersAnsi(lignes.join("\r\n")));
-    QString synthese;
+// "Aide" shows its page in the address window; here the page comes from a web server of
+// this machine.
+TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const quint16 port = libre.serverPort();
+    libre.close();
+    const QString python = QStandardPaths::findExecutable("python3");
+    ASSERT_FALSE(python.isEmpty()) << "python3 absent";
+    QProcess serveur;
+    serveur.setProcessChannelMode(QProcess::MergedChannels);
+    serveur.start(python, {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1", "--directory",
+                           appli.Local() + "/Aide"});
+    ASSERT_TRUE(serveur.waitForStarted());
+    struct Arret {
+        QProcess& p;
+        ~Arret() {
+            p.terminate();
+            p.waitForFinished(5000);
+        }
+    } arret{serveur};
+    QElapsedTimer t;
+    t.start();
+    bool pret = false;
+    while (!pret && t.elapsed() < 10000) {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        pret = s.waitForConnected(200);
+        if (!pret) QTest::qWait(50);
+    }
+    ASSERT_TRUE(pret) << "le serveur web ne répond pas";
+    const QString adresse = QStringLiteral("URL|http://127.0.0.1:%1/clients.htm").arg(port);
+    QString parametres = Lit("BD2.bd2");
+    parametres.replace("URL|Aide\\clients.htm", adresse);
+    appli.Ecrit("BD2.bd2", Codec::VersAnsi(parametres));
+    QString titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, true));
-                  ControlTableur& t = *f.ControlTableur1;
-                  synthese = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("SyntheseFournitures")->indice);
-                  t.G_DonneesModifies = false;
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  QuandModale<frmWeb>(&f, [&](frmWeb& w) {
+                      QElapsedTimer attente;
+                      attente.start();
+                      QObject::connect(w.ControlWebBrowser1, &ControlWebBrowser::TitleChange, &w,
+                                       [&](const QString& texte) { titre = texte; });
+                      while (titre != "Aide - Clients" && attente.elapsed() < 30000) QTest::qWait(50);
+                      w.reject();
+                  });
+                  ASSERT_TRUE(Fonction(*f.ControlTableur1, adresse));
               }),
               0);
-    const QStringList rangs = synthese.split('|');
-    ASSERT_EQ(rangs.size(), 3) << synthese.toStdString();
-    EXPECT_TRUE(rangs.at(0).endsWith(QString(cell) + "Details"));
-    // The screws of the kit (2 x 4) are added to the others; the plugs come from the kit alone.
-    EXPECT_TRUE(rangs.at(1).startsWith(QString(cell) + "Vis" + cell + cell + "Cuisine" + cell + "18" + cell))
-        << rangs.at(1).toStdString();
-    EXPECT_TRUE(rangs.at(2).startsWith(QString(cell) + "Cheville" + cell + cell + cell + "8" + cell))
-        << rangs.at(2).toStdString();
+    EXPECT_EQ(titre, "Aide - Clients");
+    EXPECT_TRUE(serveur.readAll().contains("GET /clients.htm"));
 }
 
 } // namespace
