@@ -112,15 +112,7 @@ TEST_F(DemoFonctions, NextInvoiceNumberFromTheToolsMenu) {
     EXPECT_EQ(relu, QString::fromUtf8("42 Année+Numéro"));
 }
 
-// Runs action on the child-table window of that caption once it is the modal one.
-void QuandFenetre(const QString& titre, std::function<void(frmEditTableFils&)> action, int essais = 500) {
-    QTimer::singleShot(10, [titre, action, essais] {
-        auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
-        if (f && f->windowTitle() == titre) return action(*f);
-        if (essais > 0) return QuandFenetre(titre, action, essais - 1);
-        ADD_FAILURE() << "la fenêtre " << titre.toStdString() << " n'est pas affichée";
-    });
-}
+using EssaiAppli::QuandFenetre;
 
 TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
     QString cellule, pendant;

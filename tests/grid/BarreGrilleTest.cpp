@@ -291,7 +291,7 @@ TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
     grille.Callback("export_metre_gene");
     grille.Callback("INCONNU");  // no keyword: nothing, no message
     EXPECT_TRUE(Repondeur().appels.isEmpty());
-    grille.Callback("TVA:x");  // no handler in this program: the user is told
+    grille.Callback("IMPORT_MB:x");  // no handler in this program: the user is told
     EXPECT_EQ(Repondeur().Textes(), QStringList{Indisponible});
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     Repondeur().Vide();

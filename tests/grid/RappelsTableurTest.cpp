@@ -19,22 +19,6 @@
 
 namespace {
 
-// Puts an environment variable back as it was.
-struct Variable {
-    Variable(const char* nom_, const QByteArray& valeur)
-        : nom(nom_), ancienne(qgetenv(nom_)), existait(qEnvironmentVariableIsSet(nom_)) {
-        qputenv(nom, valeur);
-    }
-    ~Variable() {
-        if (existait)
-            qputenv(nom, ancienne);
-        else
-            qunsetenv(nom);
-    }
-    const char* nom;
-    QByteArray ancienne;
-    bool existait;
-};
 
 class Rappels : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 
 #include <QList>
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
@@ -54,6 +55,25 @@ public:
 RepondeurScripte& Repondeur();
 
 // A temporary folder as a program path ("\" between parts) and as a local one.
+// Sets an environment variable for its lifetime, then puts it back as it was.
+struct Variable {
+    Variable(const char* nom_, const QByteArray& valeur)
+        : nom(nom_), ancienne(qgetenv(nom_)), existait(qEnvironmentVariableIsSet(nom_)) {
+        qputenv(nom, valeur);
+    }
+    ~Variable() {
+        if (existait)
+            qputenv(nom, ancienne);
+        else
+            qunsetenv(nom);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    const char* nom;
+    QByteArray ancienne;
+    bool existait;
+};
+
 class DossierTemporaire {
 public:
     DossierTemporaire();

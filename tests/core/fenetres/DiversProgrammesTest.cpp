@@ -40,22 +40,6 @@ QByteArray AvantDossiersSysteme(const QString& dossier) {
     return QFile::encodeName(dossier) + ':' + systeme;
 }
 
-// Puts an environment variable back as it was.
-struct Variable {
-    Variable(const char* nom_, const QByteArray& valeur) : nom(nom_), ancienne(qgetenv(nom_)), existait(qEnvironmentVariableIsSet(nom_)) {
-        qputenv(nom, valeur);
-    }
-    ~Variable() {
-        if (existait)
-            qputenv(nom, ancienne);
-        else
-            qunsetenv(nom);
-    }
-    const char* nom;
-    QByteArray ancienne;
-    bool existait;
-};
-
 void EcritExecutable(const QString& chemin, const QByteArray& contenu) {
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
