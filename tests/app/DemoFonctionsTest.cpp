@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -213,6 +214,36 @@ TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
               0);
     EXPECT_EQ(titre, "Aide - Clients");
     EXPECT_TRUE(serveur.readAll().contains("GET /clients.htm"));
+}
+
+// "Guide" opens the guide with the program the desktop associates with its type: here a
+// program of the test, named by a private desktop configuration, that records its argument.
+TEST_F(DemoFonctions, GuideOpensWithTheDesktopsProgram) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-mime").isEmpty()) << "xdg-mime absent";
+    const QString enreg = appli.Ecrit("outils/enreg.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && "
+                                                        "mv \"$0.tmp\" \"$0.args\"\n");
+    QFile::setPermissions(enreg, QFile::permissions(enreg) | QFileDevice::ExeOwner);
+    appli.Ecrit("xdg/config/mimeapps.list", "[Default Applications]\ntext/plain=enreg.desktop\n");
+    appli.Ecrit("xdg/donnees/applications/enreg.desktop",
+                "[Desktop Entry]\nType=Application\nName=Enreg\nExec=" + QFile::encodeName(enreg) + " %f\n");
+    QDir().mkpath(appli.Local() + "/xdg/vide");
+    Variable config("XDG_CONFIG_HOME", QFile::encodeName(appli.Local() + "/xdg/config"));
+    Variable configs("XDG_CONFIG_DIRS", QFile::encodeName(appli.Local() + "/xdg/vide"));
+    Variable donnees("XDG_DATA_HOME", QFile::encodeName(appli.Local() + "/xdg/donnees"));
+    Variable dossiers("XDG_DATA_DIRS", QFile::encodeName(appli.Local() + "/xdg/vide") + ":/usr/share");
+    QByteArray recu;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(Fonction(*f.ControlTableur1, "DOCUMENTATION:Aide\\guide.txt"));
+                  QFile args(enreg + ".args");
+                  QElapsedTimer t;
+                  t.start();
+                  while (!args.exists() && t.elapsed() < 5000) QTest::qWait(20);
+                  if (args.open(QIODevice::ReadOnly)) recu = args.readAll();
+              }),
+              0);
+    EXPECT_EQ(recu, "Aide/guide.txt\n");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('/').toStdString();
 }
 
 } // namespace
