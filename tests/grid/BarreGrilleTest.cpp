@@ -313,6 +313,29 @@ TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
     EXPECT_TRUE(grille.G_DonneesModifies);
 }
 
+// A paste into a table kept in MySQL asks its host to save at once; the grid then holds
+// nothing unsaved. Copying the same rows twice pastes two sets.
+TEST_F(BarreGrille, PasteIntoAMySqlTableSavesAtOnce) {
+    table->CopierColler = true;
+    Lie();
+    Remplit(2);
+    int sauvegardes = 0;
+    QObject::connect(&grille, &ControlTableur::Sauvegarder, [&] { ++sauvegardes; });
+    grille.popup_ClicSurPopup(0, "COPIER:1;2");
+    table->TableDansBaseMySql = true;
+    grille.G_DonneesModifies = true;
+    grille.FlexGrid->SetRow(2);
+    grille.popup_ClicSurPopup(0, "COLLER:");
+    EXPECT_EQ(grille.GetNbLignes(), 4);
+    EXPECT_EQ(sauvegardes, 1);
+    EXPECT_FALSE(grille.G_DonneesModifies);
+    table->TableDansBaseMySql = false;
+    grille.popup_ClicSurPopup(0, "COLLER:");
+    EXPECT_EQ(grille.GetNbLignes(), 6);
+    EXPECT_EQ(sauvegardes, 1);
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
 // The functions that act on the selected rows get them from the bar: before, the bar
 // cleared the selection first and they could only refuse.
 TEST_F(BarreGrille, FunctionButtonsKeepTheSelectionTheyNeed) {
