@@ -19,14 +19,17 @@
 #include "documents/frmLettre.h"
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ZoneLogo.h"
+#include "engine/dialogues/frmProchaineCle.h"
 #include "exchange/ExportMetre.h"
 #include "grid/Actualisation.h"
+#include "grid/ChoixCadi.h"
 #include "grid/ControlTableur.h"
 #include "grid/EchangeCab.h"
 #include "grid/FenetresTableur.h"
 #include "grid/frmMotCle.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
+#include "grid/RappelsTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ControlCheckList.h"
@@ -82,6 +85,7 @@ public:
     }
 };
 
+// An address in the browser window, until the HTML window of the documents area takes it.
 TableurProgramme g_tableur;
 GabaritsProgramme g_gabarits;
 
@@ -160,17 +164,17 @@ QList<Branchement> Liste() {
     service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
     const std::pair<const char*, const char*> rappels[] = {
-        {"CallbackCADI", "grid/RappelsTableur.h"},
-        {"CallbackTVA", "grid/RappelsTableur.h"},
-        {"CallbackReinitCol", "grid/RappelsTableur.h"},
-        {"CallbackReinitStock", "grid/RappelsTableur.h"},
-        {"CallbackAugmentation", "grid/RappelsTableur.h"},
-        {"CallbackInitialisation", "grid/RappelsTableur.h"},
+        {"CallbackCADI", "grid/ChoixCadi.h"},
+        {"CallbackTVA", "grid/ControlTableur.h"},
+        {"CallbackReinitCol", "grid/ControlTableur.h"},
+        {"CallbackReinitStock", "grid/ControlTableur.h"},
+        {"CallbackAugmentation", "grid/ControlTableur.h"},
+        {"CallbackInitialisation", "grid/ControlTableur.h"},
         {"CallbackPROG_EXTERNE", "grid/RappelsTableur.h"},
         {"CallbackURL", "grid/RappelsTableur.h"},
         {"CallbackDOCUMENTATION", "grid/RappelsTableur.h"},
-        {"CallbackCHOIX_FICHIER", "grid/RappelsTableur.h"},
-        {"CallbackLISTE_ATTR_CADI", "grid/RappelsTableur.h"},
+        {"CallbackCHOIX_FICHIER", "grid/ChoixFichier.h"},
+        {"CallbackLISTE_ATTR_CADI", "grid/ChoixCadi.h"},
         {"CallbackCDROM", "grid/EchangeTableur.h"},
         {"CallbackIMPORT", "grid/EchangeTableur.h"},
         {"CallbackIMPORT_GENE", "grid/EchangeTableur.h"},
@@ -284,6 +288,9 @@ void Installe() {
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     ZoneLogo::FabriqueCourante() = ZoneLogoPhoto::Cree;
     ExportMetre::Installe();
+    G_FenetresPrincipales().ProchaineCle = frmProchaineCle::Ouvre;
+    RappelsTableur::Installe();
+    ChoixCadi::Installe();
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
 }
@@ -304,7 +311,6 @@ void Retire() {
     G_FonctionsTableur().ExporteLigne = nullptr;
     G_FonctionsTableur().ImporteCab = nullptr;
     G_FonctionsTableur().put_texte_actualise = nullptr;
-    G_FonctionsTableur().rappels.remove(QStringLiteral("ExporteMetreGene"));
     G_FenetresPrincipales().Statistiques = nullptr;
     G_FenetresPrincipales().PageHtml = nullptr;
     G_FonctionsTableur().OuvreUrl = nullptr;
@@ -312,6 +318,9 @@ void Retire() {
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     ZoneLogo::FabriqueCourante() = nullptr;
     ExportMetre::Retire();
+    G_FenetresPrincipales().ProchaineCle = nullptr;
+    RappelsTableur::Retire();
+    ChoixCadi::Retire();
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

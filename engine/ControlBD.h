@@ -136,6 +136,11 @@ public:
     QString GetCLE(const QString& nom_table, const QString& type_attr);
     long ReadCLE_NoCle(const QString& nom_table, const QString& nom_attribut, QString& str_TypeNum);
     void WriteCLE_NoCle(const QString& nom_table, const QString& nom_attribut, long no_cle, const QString& type_num);
+    // WriteCLE_NoCle only while the counter still holds attendu, checked under its lock;
+    // false, with the number it holds now in actuel, when a draw moved it meanwhile. A
+    // counter that records no year yet records the current year and month.
+    bool WriteCLE_NoCleSiInchange(const QString& nom_table, const QString& nom_attribut, long attendu, long no_cle,
+                                  const QString& type_num, long& actuel);
 
     // The record text of a new row (controle may be null). Counter failures reach the caller.
     QString GetNouvelleInstance(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre, bool is_separateur,

@@ -270,3 +270,17 @@ void ControlBD::WriteCLE_NoCle(const QString& nom_table, const QString& nom_attr
     const LectureCompteur lu = LitCompteur(chemin);
     EcritCompteur(chemin, LignesCompteurCle(no_cle, lu.annee.value_or(0), lu.mois.value_or(0), type_num));
 }
+
+bool ControlBD::WriteCLE_NoCleSiInchange(const QString& nom_table, const QString& nom_attribut, long attendu,
+                                         long no_cle, const QString& type_num, long& actuel) {
+    const QString chemin = CheminCompteurCle(NomCompteurChamp(nom_table, nom_attribut));
+    VerrouilleCompteur(chemin);
+    VerrouTenu tenu([&] { DeverrouilleCompteur(chemin); });
+    const LectureCompteur lu = LitCompteur(chemin);
+    actuel = lu.no_cle.value_or(0);
+    if (actuel != attendu) return false;
+    const QString aujourdhui = Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EcritCompteur(chemin, LignesCompteurCle(no_cle, lu.annee.value_or(aujourdhui.mid(6, 2).toLong()),
+                                            lu.mois.value_or(aujourdhui.mid(3, 2).toLong()), type_num));
+    return true;
+}

@@ -40,6 +40,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ClassAttribut;
 class ClassFonction;
@@ -186,6 +187,7 @@ public:
     int IndDateOpen() const { return ind_date_open; }
     const QStringList& LignesCachees() const { return lignes_cachees; }
     const QString& ValeurPere(int i) const { return liste_val_pere.at(size_t(i)); }
+    const std::shared_ptr<ClassTable>& TablePere() const { return table_pere; }
     int CouleurSelection() const { return m_couleur_selection; }
     int CouleurFondDonnees() const { return m_couleur_fond; }
     // The picture of a key of the picture lists (2: "CADI", "CADI_S"; 3: "main", "lettre"...).
@@ -546,6 +548,14 @@ public:
     QString GetValAttrGeneral(const QString& nom_attr_gene, const QString& TypeSortie = QStringLiteral("STRING"),
                               const QString& operateur = QString());
     double GetNombreAttrGeneral(const QString& nom_attr_gene, const QString& operateur = QString());
+    // Writes a value under a general name: a field of the current row (a TABLO value's row and
+    // cell separators turned into "|" and "¤" when given), "OBJET." and a field of the parent
+    // row (the grid's copy only), or a TABLE or INFOS link field, "." and a column of the
+    // linked record (created under a new instance when the cell links none). Nothing is
+    // rendered or recomputed. Throws for "OBJET." without a parent and for a dotted name
+    // whose first part is no field.
+    void PutValAttrGeneral(const QString& nom_attr_gene, const QString& new_val, const QString& sep_ligne_tablo,
+                           const QString& sep_chp_tablo);
     // The date operations, their operands read on the current row (arguments joined by "|").
     QString CalculDate(const QString& texte);
     QString CalculDiffDate(const QString& texte);
@@ -613,6 +623,28 @@ private:
     bool m_bouton_en_cours = false;
     bool m_ss_bouton_en_cours = false;
 
+    // ==== Column commands ====
+    // Bodies: ControlTableur_CommandesColonne.cpp; their dialogs frmTVA, frmReinitCol,
+    // frmReinitInvStock, frmAugmentation and frmInitColonne. Each needs an unlocked grid in
+    // the full write state; the sub-totals are recomputed once, after the last row.
+public:
+    // "TVA:" + column: the rate chosen, into every row.
+    void CallbackTVA(const QString& DescCallback);
+    // "REINIT_COL:" + column: the text typed (possibly empty), into every row.
+    void CallbackReinitCol(const QString& DescCallback);
+    // "REINIT_STOCK": the stock's inventory date and quantity columns.
+    void CallbackReinitStock(const QString& DescCallback);
+    // "AUGMENTATION:" + column [":INT"]: numeric cells raised by a percentage.
+    void CallbackAugmentation(const QString& DescCallback);
+    // "INITIALISATION:" + column: one number, sub-total rows left alone.
+    void CallbackInitialisation(const QString& DescCallback);
+
+private:
+    bool CommandeColonnePermise() const;
+    // Writes into `colonne` of each data row the text valeur gives (none: the row is left),
+    // each written row's formulas run; the modified flag goes up with the first cell.
+    void EcritColonne(int colonne, const std::function<std::optional<QString>(int ligne)>& valeur);
+
     // ==== Context menu, search and shown columns ====
     // Bodies: ControlTableur_Colonnes.cpp (shown columns and widths, the column chooser),
     // ControlTableur_Recherche.cpp (find next, find dialog, summary list and search box,
@@ -660,6 +692,8 @@ private:
     bool CoupePermise() const;
     bool CollePermis() const;
     void CopieLignes(const QList<long>& lignes);
+    // A row for other programs: the cells of the columns wider than 100 twips, no style tags.
+    QString LigneTexteBrut(long no_ligne) const;
     void CommandeColler();
     // The column chooser, shown modal over the grid.
     void AfficheChoixColonnes();

@@ -30,6 +30,14 @@ QHash<QString, RappelTableur> FonctionsTableur::RappelsDeLaGrille() {
     return {
         {QStringLiteral("CallbackCHERCHER"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackCHERCHER(a.desc); }},
         {QStringLiteral("CallbackCLE"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackCLE(a.desc); }},
+        {QStringLiteral("CallbackTVA"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackTVA(a.desc); }},
+        {QStringLiteral("CallbackReinitCol"), [](ControlTableur& t, const ArgsRappel& a) { t.CallbackReinitCol(a.desc); }},
+        {QStringLiteral("CallbackReinitStock"),
+         [](ControlTableur& t, const ArgsRappel& a) { t.CallbackReinitStock(a.desc); }},
+        {QStringLiteral("CallbackAugmentation"),
+         [](ControlTableur& t, const ArgsRappel& a) { t.CallbackAugmentation(a.desc); }},
+        {QStringLiteral("CallbackInitialisation"),
+         [](ControlTableur& t, const ArgsRappel& a) { t.CallbackInitialisation(a.desc); }},
         // A chart descriptor of its own runs nothing; charts open from their own buttons.
         {QStringLiteral("CallbackGRAPHIQUE"), [](ControlTableur&, const ArgsRappel&) {}},
     };
@@ -58,8 +66,16 @@ void ControlTableur::Callback(const QString& desc_callback) {
     a.desc = r.argument;
     a.avec_creation = r.avec_creation;
     if (r.selection != BarreTableur::Rappel::Selection::Aucune) a.selection = m_selection.Liste();
-    if (r.remplace_crochets && fonctions.RemplaceAttrEntreCrochets)
-        a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
+    if (r.remplace_crochets && fonctions.RemplaceAttrEntreCrochets) {
+        // A value that cannot be read starts nothing.
+        try {
+            a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
+        } catch (const std::exception&) {
+            Plateforme::MsgBox(QStringLiteral("Erreur: valeur illisible dans ") + desc_callback, Plateforme::Boutons::OK,
+                               QStringLiteral("Attention"));
+            return;
+        }
+    }
     // A copy: the handler may open windows that change the registry.
     const RappelTableur rappel = fonctions.rappels.value(r.nom);
     if (!rappel) return MessageIndisponible();

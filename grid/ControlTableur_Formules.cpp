@@ -18,6 +18,8 @@
 #include "grid/FenetresTableur.h"
 #include "grid/HoteFormulesTableur.h"
 
+#include <stdexcept>
+
 HoteFormulesTableur& ControlTableur::HoteFormules() { return *m_hote_formules; }
 
 const HoteFormulesTableur& ControlTableur::HoteFormules() const { return *m_hote_formules; }
@@ -64,6 +66,45 @@ double ControlTableur::GetNombreAttrGeneral(const QString& nom, const QString& o
     bool ok = false;
     const double n = Nombres::Lit(HoteFormules().TexteGeneral(nom, QStringLiteral("DOUBLE"), operateur), &ok);
     return ok ? n : 0;
+}
+
+void ControlTableur::PutValAttrGeneral(const QString& nom, const QString& new_val, const QString& sep_ligne_tablo,
+                                       const QString& sep_chp_tablo) {
+    GrilleFlex* g = MSFlexGrid1;
+    const int ligne = g->Row();
+    if (!G_Table) return;
+    const qsizetype point = nom.indexOf('.');
+    if (point < 0) {
+        for (const auto& a : G_Table->ListeAttribut) {
+            if (a->Nom != nom) continue;
+            QString v = new_val;
+            if (a->TypeAttr.startsWith(QLatin1String("TABLO"))) {
+                if (!sep_ligne_tablo.isEmpty()) v.replace(sep_ligne_tablo, QStringLiteral("|"));
+                if (!sep_chp_tablo.isEmpty()) v.replace(sep_chp_tablo, QString(QChar(0x00A4)));
+            }
+            if (ligne >= 1 && a->indice >= 1 && a->indice < g->Cols()) g->SetTextMatrix(ligne, a->indice, v);
+            return;
+        }
+        return;
+    }
+    const QString gauche = nom.left(point);
+    const QString droite = nom.section('.', 1, 1);
+    if (gauche.compare(QLatin1String("OBJET"), Qt::CaseInsensitive) == 0) {
+        if (!table_pere) throw std::runtime_error("pas de table mère");
+        const int i = table_pere->ListeAttribut.Item(droite)->indice;
+        if (i >= 0 && i < int(liste_val_pere.size())) liste_val_pere[size_t(i)] = new_val;
+        return;
+    }
+    const ClassAttribut& attr = *G_Table->ListeAttribut.Item(gauche);
+    const QStringList type = attr.TypeAttr.split(':');
+    if (type.size() < 2 || (type.at(0) != QLatin1String("TABLE") && type.at(0) != QLatin1String("INFOS"))) return;
+    if (ligne < 1 || attr.indice < 1 || attr.indice >= g->Cols()) return;
+    QString cellule = g->TextMatrix(ligne, attr.indice);
+    if (!cellule.contains('|')) cellule = QStringLiteral("|") + BD().GetNomFichierInstance();
+    const QString instance = cellule.section('|', 1, 1);
+    QString ident;
+    BD().PutValAttributDistantINFOS(type.at(1), droite, instance, new_val, ident);
+    g->SetTextMatrix(ligne, attr.indice, Divers::PaireAvecPointilles(ident + '|' + instance));
 }
 
 // ---- The resolver other parts of the grid read references through ----

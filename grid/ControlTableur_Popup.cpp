@@ -3,11 +3,15 @@
 // grid's lock and the table's write state themselves, whatever the menu offered.
 #include "grid/ControlTableur.h"
 
+#include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/EtatApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/MenuContexteTableur.h"
 #include "platform/grille/GrilleFlex.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 
@@ -45,10 +49,33 @@ void ControlTableur::CopieLignes(const QList<long>& lignes) {
     const int ligne = MSFlexGrid1->Row();
     const int colonne = MSFlexGrid1->Col();
     QStringList texte{G_Table->NomTable};
-    for (long r : lignes) texte << GetLigneStockee(r);
+    QStringList brut;
+    for (long r : lignes) {
+        texte << GetLigneStockee(r);
+        brut << LigneTexteBrut(r);
+    }
     MSFlexGrid1->SetRow(ligne);
     MSFlexGrid1->SetCol(colonne);
     G_frmMain().G_presse_papier = texte.join(QStringLiteral("\r\n"));
+    // Other programs get the visible columns as plain text, without no-break spaces.
+    if (QClipboard* presse_papier = QGuiApplication::clipboard()) {
+        presse_papier->clear();
+        presse_papier->setText(brut.join(QStringLiteral("\r\n")).remove(QChar(0x00A0)));
+    }
+}
+
+QString ControlTableur::LigneTexteBrut(long no_ligne) const {
+    QString texte;
+    for (int n = 1; n <= nb_attr && n < MSFlexGrid1->Cols(); ++n) {
+        // Hidden and narrow columns, the internal key's among them, stay out.
+        if (MSFlexGrid1->ColWidth(n) <= 100) continue;
+        const ClassAttribut* attr = Attribut(n);
+        const QString type = attr ? attr->TypeAttr : QString();
+        texte += RemplaceRetoursLigne(MSFlexGrid1->TextMatrix(int(no_ligne), n), type == QLatin1String("TEXTE"),
+                                      type == QLatin1String("TEXT2"));
+        if (n < nb_attr) texte += QLatin1Char('\t');
+    }
+    return texte;
 }
 
 void ControlTableur::popup_ClicSurPopup(short, const QString& MotCle) {
@@ -79,17 +106,31 @@ void ControlTableur::popup_ClicSurPopup(short, const QString& MotCle) {
 
 void ControlTableur::CommandeColler() {
     const QString& presse_papier = G_frmMain().G_presse_papier;
-    if (!CollePermis() || !presse_papier.startsWith(G_Table->NomTable)) return;
-    const QStringList lignes = BD().DupliqueLignesPressePapier(*G_Table, presse_papier);
-    if (lignes.isEmpty()) return;
+    if (!CollePermis()) return;
+    if (presse_papier.section(QStringLiteral("\r\n"), 0, 0) != G_Table->NomTable) return;
+    const QStringList source = presse_papier.split(QStringLiteral("\r\n"));
+    const bool mysql = G_Table->TableDansBaseMySql;
     SetRedraw(false);
-    for (QString ligne : lignes) {
+    for (qsizetype i = 1; i < source.size(); ++i) {
+        // One row at a time, so that each new MySQL record's Id reaches its own row.
+        const QStringList une = BD().DupliqueLignesPressePapier(*G_Table, G_Table->NomTable + QStringLiteral("\r\n") +
+                                                                               source.at(i));
+        if (une.isEmpty()) continue;
+        QString ligne = une.first();
         long position = MSFlexGrid1->Row() + 1;
-        if (AddLigne(ligne, position, false, true)) AddIdLigneCouranteMaj();
+        if (!AddLigne(ligne, position, false, true)) continue;
+        if (mysql) PutIdLigneCourante(BD().G_NewIdSql);
+        AddIdLigneCouranteMaj();
     }
-    G_DonneesModifies = true;
     emit ResultFormuleChange();
     CalculeSsTotaux();
     MajBoutonSupprimer();
     SetRedraw(true);
+    // A table kept in MySQL is saved at once; the grid then holds nothing unsaved.
+    if (mysql) {
+        emit Sauvegarder();
+        G_DonneesModifies = false;
+    } else {
+        G_DonneesModifies = true;
+    }
 }

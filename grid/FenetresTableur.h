@@ -29,6 +29,10 @@ struct ArgsTableFils {
     QString valeur_recherche;
     QString dossier_pere;
     bool consultation_seule = false;
+    // Run on the window's grid once its rows are shown (the pick's present rows and ticks).
+    std::function<void(ControlTableur&)> prepare_grille;
+    // Receives whether the user confirmed with "OK".
+    bool* valide = nullptr;
 };
 
 // frmEditInfosFils.Initialisation, then shown modal.

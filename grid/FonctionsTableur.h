@@ -1,11 +1,11 @@
 #pragma once
 // The handlers of the table functions that other areas provide (imports, exports and
-// documents, charts, take-off exports, price updates, choosers, bulk column commands...),
-// and the few services the tool-bar commands need from them. ControlTableur::Callback
-// hands a descriptor to the entry of its handler's name (BarreTableur::RappelDe); an area
-// fills its entries when it is built. The grid's own handlers (find, unlock by a right,
-// the chart descriptor that does nothing) are there from the start; a command whose
-// handler or service is still missing tells the user so (MessageIndisponible).
+// documents, charts, take-off exports, price updates, choosers...), and the few services
+// the tool-bar commands need from them. ControlTableur::Callback hands a descriptor to the
+// entry of its handler's name (BarreTableur::RappelDe); an area fills its entries when it is
+// built. The grid's own handlers (find, unlock by a right, the chart descriptor that does
+// nothing, the bulk column commands) are there from the start; a command whose handler or
+// service is still missing tells the user so (MessageIndisponible).
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -67,7 +67,8 @@ struct FonctionsTableur {
     // The HTML window, bare and read-only, on a page or address; a size of 0 keeps its own.
     std::function<void(ControlTableur&, const QString& adresse, int largeur, int hauteur)> OuvreUrl;
 
-    // "CallbackCHERCHER", "CallbackCLE" and "CallbackGRAPHIQUE", run by the grid itself.
+    // "CallbackCHERCHER", "CallbackCLE", "CallbackGRAPHIQUE" and the bulk column commands,
+    // run by the grid itself.
     static QHash<QString, RappelTableur> RappelsDeLaGrille();
 };
 

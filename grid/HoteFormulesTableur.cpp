@@ -11,6 +11,7 @@
 #include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "core/OutilsHTML.h"
 #include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ClicTableur.h"
@@ -479,8 +480,9 @@ QString HoteFormulesTableur::TexteGeneral(const QString& nom, const QString& Typ
         return ligne >= 1 && c >= 1 && c <= t.nb_attr ? t.MSFlexGrid1->TextMatrix(ligne, c) : QString();
     const qsizetype point = nom.indexOf('.');
     if (point >= 0 && !Nombres::EstNumerique(QString(nom).remove('.'))) {
+        // Only the first two parts count.
         const QString gauche = nom.left(point);
-        const QString droite = nom.mid(point + 1);
+        const QString droite = nom.section('.', 1, 1);
         if (gauche.compare(QLatin1String("OBJET"), Qt::CaseInsensitive) == 0) {
             if (!t.table_pere) return QString();
             const int i = t.table_pere->ListeAttribut.Item(droite)->indice;
@@ -500,7 +502,10 @@ QString HoteFormulesTableur::TexteGeneral(const QString& nom, const QString& Typ
         const QVariant v = t.BD().GetValAttributDistant(t.G_Table.get(), gauche, type.at(0), type.at(1), droite,
                                                       Divers::LibelleDePaire(cellule), cellule, TypeSortie, dossier,
                                                       SeparateurFils(operateur));
-        return nombre ? Formules::FormeGenerale(v.toDouble()) : v.toString();
+        if (nombre) return Formules::FormeGenerale(v.toDouble());
+        if (operateur == QLatin1String("LISTE_HTML_PHOTOS"))
+            return OutilsHTML::BalisePhotoHtml(v.toString(), dossier + QStringLiteral("\\Photos"));
+        return v.toString();
     }
     if (const auto reserve = NomReserve(nom)) return *reserve;
     return nom;

@@ -14,7 +14,7 @@ PAQUETS=(
   clang-14 libclang-rt-14-dev
   # Cabinet archives: the library, and the tests' readers and writers of cabinets.
   libgcab-dev gcab cabextract
-  xvfb xauth
+  xvfb xauth xclip
   # The web zones' test peer (python3 -m http.server).
   python3
   cups-client xdg-utils sqlite3 poppler-utils

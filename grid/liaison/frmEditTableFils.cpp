@@ -56,7 +56,9 @@ void frmEditTableFils::Ouvre(const ArgsTableFils& a, ClassUneAdresse& sortie) {
     fenetre.Initialisation(a.mode_fonctionnement, a.lib_table, a.nom_table, a.identifiant, sortie, a.nom_table_pere,
                            a.attr_pere, a.tab_val_pere, a.ModeEcriture, a.valeur_recherche, a.dossier_pere,
                            a.consultation_seule);
+    if (a.prepare_grille) a.prepare_grille(*fenetre.Tableur);
     fenetre.exec();
+    if (a.valide) *a.valide = fenetre.G_Valider;
 }
 
 frmEditTableFils::frmEditTableFils(QWidget* parent) : QDialog(parent) {

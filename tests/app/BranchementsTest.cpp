@@ -73,15 +73,7 @@ const QString SchemaSousTable = QString::fromUtf8(
     "TABLE\tOptions\tDonnees\\Options\tOptions\tFILS\r\n"
     "ATTRIBUT\tLibellé\tLibelle\tCHAINE\t20\r\n");
 
-// Runs action on the child-table window of that table once it is the modal one.
-void QuandFenetre(const QString& titre, std::function<void(frmEditTableFils&)> action, int essais = 500) {
-    QTimer::singleShot(10, [titre, action, essais] {
-        auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
-        if (f && f->windowTitle() == titre) return action(*f);
-        if (essais > 0) return QuandFenetre(titre, action, essais - 1);
-        ADD_FAILURE() << "la fenêtre " << titre.toStdString() << " n'est pas affichée";
-    });
-}
+using EssaiAppli::QuandFenetre;
 
 void ClicCellule(ControlTableur& grille, int ligne, const QString& champ) {
     GrilleFlex& g = *grille.FlexGrid;

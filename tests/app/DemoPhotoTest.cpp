@@ -29,7 +29,6 @@
 
 namespace {
 
-using Variable = VariableEnvironnement;
 
 class DemoPhoto : public EssaiAppli::DossierAppli {
 protected:

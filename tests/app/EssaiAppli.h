@@ -14,6 +14,7 @@
 #include "core/services/MultiUser.h"
 #include "core/chryptage.h"
 #include "core/services/mot_de_passe.h"
+#include "grid/liaison/frmEditTableFils.h"
 #include "platform/Reglages.h"
 #include "tests/support/TestSupport.h"
 
@@ -155,6 +156,16 @@ inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote, const QStri
     PiloteConnexion connexion(
         [utilisateur, mot_de_passe](frmLogin& login) { Saisit(login, utilisateur, mot_de_passe); });
     return LanceSansConnexion(pilote);
+}
+
+// Runs action on the child-table window of that caption once it is the modal one.
+inline void QuandFenetre(const QString& titre, std::function<void(frmEditTableFils&)> action, int essais = 500) {
+    QTimer::singleShot(10, [titre, action, essais] {
+        auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
+        if (f && f->windowTitle() == titre) return action(*f);
+        if (essais > 0) return QuandFenetre(titre, action, essais - 1);
+        ADD_FAILURE() << "la fenêtre " << titre.toStdString() << " n'est pas affichée";
+    });
 }
 
 } // namespace EssaiAppli

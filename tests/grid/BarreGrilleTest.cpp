@@ -291,7 +291,7 @@ TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
     grille.Callback("export_metre_gene");
     grille.Callback("INCONNU");  // no keyword: nothing, no message
     EXPECT_TRUE(Repondeur().appels.isEmpty());
-    grille.Callback("TVA:x");  // no handler in this program: the user is told
+    grille.Callback("IMPORT_MB:x");  // no handler in this program: the user is told
     EXPECT_EQ(Repondeur().Textes(), QStringList{Indisponible});
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     Repondeur().Vide();
@@ -310,6 +310,29 @@ TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
     grille.G_DonneesModifies = false;
     grille.Callback("CALCUL_FORMULES");
     EXPECT_EQ(grille.HoteFormules().PassesLigne() - avant, 3);
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
+// A paste into a table kept in MySQL asks its host to save at once; the grid then holds
+// nothing unsaved. Copying the same rows twice pastes two sets.
+TEST_F(BarreGrille, PasteIntoAMySqlTableSavesAtOnce) {
+    table->CopierColler = true;
+    Lie();
+    Remplit(2);
+    int sauvegardes = 0;
+    QObject::connect(&grille, &ControlTableur::Sauvegarder, [&] { ++sauvegardes; });
+    grille.popup_ClicSurPopup(0, "COPIER:1;2");
+    table->TableDansBaseMySql = true;
+    grille.G_DonneesModifies = true;
+    grille.FlexGrid->SetRow(2);
+    grille.popup_ClicSurPopup(0, "COLLER:");
+    EXPECT_EQ(grille.GetNbLignes(), 4);
+    EXPECT_EQ(sauvegardes, 1);
+    EXPECT_FALSE(grille.G_DonneesModifies);
+    table->TableDansBaseMySql = false;
+    grille.popup_ClicSurPopup(0, "COLLER:");
+    EXPECT_EQ(grille.GetNbLignes(), 6);
+    EXPECT_EQ(sauvegardes, 1);
     EXPECT_TRUE(grille.G_DonneesModifies);
 }
 

@@ -22,6 +22,7 @@
 #include <QFontMetrics>
 #include <QTimer>
 #include <QTreeWidget>
+#include "core/modele/ClassUnFiltre.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +183,59 @@ TEST_F(Colonnes, SavedFilterCarriesShownColumns) {
     // What a saved filter reads back once the grid shows them.
     Lie(table);
     EXPECT_TRUE(grille.GetColonnesAfficheesEnCours().contains("Nom:800|Prix:500"));
+}
+
+// Saved filter definitions applied to the table's filters: the shapes each kind accepts, what
+// makes the result true, values appended, and the column entry.
+TEST_F(Colonnes, PredefinedFilterEntries) {
+    struct Cas {
+        const char* definition;
+        bool resultat;
+        bool colonnes;
+        const char* etat;  // date filter, numeric filter, values of the "Nom" filter
+    } cas[] = {
+        {"FILTRE_DATE:Ref:3;25;2", true, false, "3/25/2|-|"},
+        {"FILTRE_DATE:Ref:3;25", true, false, "-|-|"},
+        {"FILTRE_DATE:Ref:3;25;2;1", true, false, "-|-|"},
+        {"FILTRE_NUMERIQUE:Prix:1,5;20", true, false, "-|1.5/20|"},
+        {"FILTRE_NUMERIQUE:Prix:1", true, false, "-|-|"},
+        {"FILTRE_NUMERIQUE:Prix:1;2;3", true, false, "-|-|"},
+        {"FILTRE_VALS:Nom:a;b\tFILTRE_VALS:Nom:a;b", true, false, "-|-|a,b,a,b"},
+        {"FILTRE_VALS:Nom:", true, false, "-|-|"},
+        {"FILTRE_AUTRE:Nom:x", true, false, "-|-|"},
+        {"FILTRE_VALS:Cache:x", false, false, "-|-|"},
+        {"FILTRE_VALS:Nom", false, false, "-|-|"},
+        {"filtre_vals:Nom:x", false, false, "-|-|"},
+        {"COLONNES_AFFICHEES:Nom:700", false, true, "-|-|"},
+        {"COLONNES_AFFICHEES:", false, true, "-|-|"},
+        {"\t\t", false, false, "-|-|"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.definition);
+        table = TableColonnes({{"Ref"}, {"Nom"}, {"Prix"}, {"Cache", "", 10, false}});
+        for (const char* nom : {"Ref", "Prix", "Nom", "Nom"}) {
+            auto f = std::make_shared<ClassUnFiltre>();
+            f->NomAttribut = nom;
+            table->ListeDesFiltres.Add(f);
+        }
+        // Two filters on "Nom": the last one takes the entries.
+        Lie(table);
+        bool colonnes = false;
+        EXPECT_EQ(grille.AppliqueFiltrePredefini(c.definition, colonnes), c.resultat);
+        EXPECT_EQ(colonnes, c.colonnes);
+        const ClassUnFiltre& date = *table->ListeDesFiltres.at(0);
+        const ClassUnFiltre& num = *table->ListeDesFiltres.at(1);
+        QStringList vals;
+        for (qsizetype i = 0; i < table->ListeDesFiltres.at(3)->ListeValeurs.Count(); ++i)
+            vals << table->ListeDesFiltres.at(3)->ListeValeurs.at(i);
+        EXPECT_TRUE(table->ListeDesFiltres.at(2)->ListeValeurs.Count() == 0);
+        const QString etat =
+            (date.FiltrerLaDate ? QString("%1/%2/%3").arg(date.MoisDeb).arg(date.AnneeDeb).arg(date.Amplitude) : "-") +
+            "|" + (num.FiltrerNumerique ? QString("%1/%2").arg(num.ValMin).arg(num.ValMax) : "-") + "|" + vals.join(',');
+        EXPECT_EQ(etat.toStdString(), c.etat);
+    }
+    // An empty column list changes no width.
+    EXPECT_EQ(Largeur(*table, "Nom"), 1000);
 }
 
 // ---- The chooser ----

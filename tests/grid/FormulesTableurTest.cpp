@@ -15,6 +15,7 @@
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
@@ -391,6 +392,93 @@ TEST_F(FormulesGrille, AChildGridReadsItsParentRow) {
     G().SetRow(1);
     grille.CalculeFormulesLigne(false);
     EXPECT_EQ(Cellule("Res"), "Martin Martin");
+}
+
+// Names read on the current row: fields, the parent row, the date words and literals.
+TEST_F(FormulesGrille, GeneralNamesAndTheirWrites) {
+    auto pere = std::make_shared<ClassTable>();
+    pere->NomTable = "Devis";
+    pere->CreerCleInterne();
+    AjouteChamp(*pere, "Nom");
+    AjouteColonne(*table, "_AN_COURANT", "CHAINE", 1000);
+    AjouteColonne(*table, "Sous", "TABLO:Lignes", 1000);
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", pere, "0000009\tMartin", -1);
+    grille.AddLignes(Ligne("12,5", "2", "réglé") + "\tcaché\t", false, false, true, true);
+    G().SetRow(1);
+    const QDate d = QDate::currentDate();
+    struct Cas {
+        const char* nom;
+        const char* sortie;
+        QString attendu;
+    } cas[] = {
+        {"A", "STRING", "12,5"},
+        {"a", "DOUBLE", "12,5"},
+        {"statut", "STRING", "réglé"},
+        {"objet.Nom", "STRING", "Martin"},
+        {"OBJET.Nom.suite", "STRING", "Martin"},
+        {"12.5", "STRING", "12.5"},
+        {"1.000.000", "STRING", "1.000.000"},
+        {"_DATE_COURANTE", "STRING", d.toString("dd/MM/yy")},
+        {"_DATE_COURANTE", "DOUBLE", "0"},
+        {"_ANNEE_COURANTE", "STRING", QString::number(d.year())},
+        {"_ANNEE_COURANTE", "DOUBLE", QString::number(d.year())},
+        {"_MOIS_COURANT", "STRING", d.toString("MM")},
+        {"_mois_courant", "STRING", "_mois_courant"},
+        // A field named like a date word hides it.
+        {"_AN_COURANT", "STRING", "caché"},
+        {"mot", "STRING", "mot"},
+        {"", "STRING", ""},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(grille.GetValAttrGeneral(c.nom, c.sortie), c.attendu) << c.nom << " " << c.sortie;
+
+    grille.PutValAttrGeneral("Statut", "payé", "", "");
+    grille.PutValAttrGeneral("Inconnu", "x", "", "");
+    grille.PutValAttrGeneral("Sous", "EnTeTe:a\tb\r\n1\t2", "\r\n", "\t");
+    grille.PutValAttrGeneral("OBJET.Nom", "Durand", "", "");
+    EXPECT_EQ(Cellule("Statut"), "payé");
+    EXPECT_EQ(Cellule("Sous"), QString("EnTeTe:a") + QChar(0x00A4) + "b|1" + QChar(0x00A4) + "2");
+    EXPECT_EQ(grille.GetValAttrGeneral("OBJET.Nom"), "Durand");
+    EXPECT_THROW(grille.PutValAttrGeneral("Absent.Col", "x", "", ""), std::exception);
+    ControlTableur seule;
+    seule.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
+    seule.AddLignes(Ligne("1", "2", ""), false, false, true, true);
+    seule.FlexGrid->SetRow(1);
+    EXPECT_EQ(seule.GetValAttrGeneral("OBJET.Nom"), "");
+    EXPECT_THROW(seule.PutValAttrGeneral("OBJET.Nom", "x", "", ""), std::exception);
+}
+
+// The date functions read their names on the grid's current row.
+TEST_F(FormulesGrille, DateFunctionsOnTheCurrentRow) {
+    Charge(Ligne("1", "-10", ""));
+    struct Cas {
+        char fonction;
+        const char* arguments;
+        const char* attendu;
+    } cas[] = {
+        {'C', "+|31/01/24|1|m", "29/02/24"},
+        {'C', "+|29/02/24|1|y", "28/02/25"},
+        {'C', "+|D1|3", "04/01/24"},
+        {'C', "+|D1|3|M", "04/01/24"},
+        {'C', "+|D1|Res", "01/01/24"},
+        {'C', "-|D1|B", "11/01/24"},
+        {'C', "+||2", ""},
+        {'D', "29/02/00|28/02/01|age", "0"},
+        {'D', "15/06/75|15/06/25|age", "50"},
+        {'D', "01/03/24|01/02/24|d", "-29"},
+        {'D', "01/03/24|01/02/24|y", "-29"},
+        {'D', "D1|D2|d", "10"},
+        {'D', "|D2|d", ""},
+        {'L', "15/01/24|2", "29/02/24"},
+        {'L', "15/01/24|1", "31/01/24"},
+        {'L', "15/01/24|0", "31/12/23"},
+        {'L', "15/01/24|Statut", ""},
+    };
+    for (const Cas& c : cas) {
+        const QString r = c.fonction == 'C'   ? grille.CalculDate(c.arguments)
+                          : c.fonction == 'D' ? grille.CalculDiffDate(c.arguments)
+                                              : grille.LastDayMois(c.arguments);
+        EXPECT_EQ(r, c.attendu) << c.fonction << " " << c.arguments;
+    }
 }
 
 // A sub-table line held as values: Qte, Prix, Montant, Total, Jours.

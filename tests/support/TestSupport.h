@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
@@ -73,6 +74,8 @@ private:
     QByteArray m_ancienne;
     bool m_existait;
 };
+
+using Variable = VariableEnvironnement;
 
 // A temporary folder as a program path ("\" between parts) and as a local one.
 class DossierTemporaire {

@@ -40,7 +40,6 @@ QByteArray AvantDossiersSysteme(const QString& dossier) {
     return QFile::encodeName(dossier) + ':' + systeme;
 }
 
-using Variable = VariableEnvironnement;
 
 void EcritExecutable(const QString& chemin, const QByteArray& contenu) {
     QFile f(chemin);

@@ -1,0 +1,249 @@
+// The demo's table functions run in the main window: a price rise on the products, the
+// next invoice number from the tools menu, a help page, the guide and the folder of a new
+// client; each change is still there once the program saved and ran again.
+#include "controls/ControlMenuBar.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "engine/dialogues/frmProchaineCle.h"
+#include "grid/ControlTableur.h"
+#include "grid/frmAugmentation.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "controls/ChampSaisie.h"
+#include "controls/navigateur/ControlWebBrowser.h"
+#include "controls/navigateur/frmWeb.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QApplication>
+#include <QTimer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoFonctions : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    // Clicks the grid's tool-bar button of that descriptor.
+    static bool Fonction(ControlTableur& t, const QString& desc) {
+        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+            const UnBouton b = t.MenuXP->Bouton(i);
+            if (b.tag_bouton != desc) continue;
+            emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
+            return true;
+        }
+        return false;
+    }
+    static QStringList Colonne(ControlTableur& t, const QString& champ) {
+        const int c = t.G_Table->ListeAttribut.Item(champ)->indice;
+        QStringList l;
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r) l << t.FlexGrid->TextMatrix(r, c);
+        return l;
+    }
+};
+
+TEST_F(DemoFonctions, PriceRiseShowsAndSurvivesTheSave) {
+    QStringList avant, apres, relu;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  avant = Colonne(t, "PrixHT");
+                  QuandModale<frmAugmentation>(&t, [](frmAugmentation& d) {
+                      d.Augmentation->setText("10");
+                      d.Valider_Click();
+                  });
+                  ASSERT_TRUE(Fonction(t, "AUGMENTATION:PrixHT"));
+                  apres = Colonne(t, "PrixHT");
+                  EXPECT_TRUE(t.G_DonneesModifies);
+              }),
+              0);
+    ASSERT_FALSE(avant.isEmpty());
+    EXPECT_EQ(avant.first(), "749,00");
+    EXPECT_EQ(apres.first(), "823,90");
+    NouveauProgramme();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  relu = Colonne(*f.ControlTableur1, "PrixHT");
+              }),
+              0);
+    EXPECT_EQ(relu, apres);
+}
+
+TEST_F(DemoFonctions, NextInvoiceNumberFromTheToolsMenu) {
+    QString montre, relu;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QAction* entree = f.findChild<QAction*>("TABLE_PROCHAIN_NO1");
+                  ASSERT_NE(entree, nullptr);
+                  EXPECT_TRUE(entree->isVisible());
+                  EXPECT_EQ(entree->text(), "Factures");
+                  QuandModale<frmProchaineCle>(&f, [&](frmProchaineCle& d) {
+                      montre = d.NoProchaineCle->text();
+                      d.NoProchaineCle->setText("42");
+                      d.TypeNumerotation->setCurrentIndex(1);
+                      d.Valider_Click();
+                  });
+                  entree->trigger();
+              }),
+              0);
+    EXPECT_EQ(montre, "1");
+    EXPECT_EQ(Lit("nofilecle_Factures").section("\r\n", 0, 0), "NO_CLE\t41");
+    NouveauProgramme();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmProchaineCle>(&f, [&](frmProchaineCle& d) {
+                      relu = d.NoProchaineCle->text() + " " + d.TypeNumerotation->currentText();
+                      d.Annuler->click();
+                  });
+                  f.findChild<QAction*>("TABLE_PROCHAIN_NO1")->trigger();
+              }),
+              0);
+    EXPECT_EQ(relu, QString::fromUtf8("42 Année+Numéro"));
+}
+
+using EssaiAppli::QuandFenetre;
+
+TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
+    QString cellule, pendant;
+    QStringList references;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
+                  QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
+                      QuandFenetre("Produits", [](frmEditTableFils& produits) {
+                          GrilleFlex& g = *produits.Tableur->FlexGrid;
+                          g.SetTextMatrix(1, produits.Tableur->ColCadi(), "1");
+                          g.SetTextMatrix(2, produits.Tableur->ColCadi(), "1");
+                          produits.Valider_Click();
+                      });
+                      ASSERT_TRUE(Fonction(*lignes.Tableur, "CADI:Produits:Reference>Reference;Designation>Designation;"
+                                                            "PrixHT>PrixUnitaire;TauxTVA>TauxTVA"));
+                      references = Colonne(*lignes.Tableur, "Reference");
+                      lignes.Valider_Click();
+                  });
+                  devis.FlexGrid->SetRow(1);
+                  devis.FlexGrid->SetCol(devis.G_Table->ListeAttribut.Item("Lignes")->indice);
+                  devis.FlexGrid_MouseUp(1, 0, 0, devis.FlexGrid->RowHeight(0) + 10);
+                  pendant = Lit("Donnees\\LignesDevis" + cellule.section('|', -1));
+              }),
+              0);
+    EXPECT_TRUE(references.contains("P001")) << references.join(',').toStdString();
+    EXPECT_TRUE(references.contains("P002"));
+    // The picked lines are in the quote's lines file, their amounts computed.
+    EXPECT_TRUE(pendant.contains(QString::fromUtf8("\tP001\tOrdinateur portable 15 pouces\t")))
+        << pendant.toStdString();
+}
+
+TEST_F(DemoFonctions, NewClientGetsItsFolder) {
+    QString cle;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int lignes = t.FlexGrid->Rows();
+                  emit t.MenuXP->BoutonClick("NewArticle", "");
+                  ASSERT_EQ(t.FlexGrid->Rows(), lignes + 1);
+                  // A new client is numbered at once; its folder is named after the number.
+                  cle = t.FlexGrid->TextMatrix(t.FlexGrid->Row(), t.G_Table->ListeAttribut.Item("Code")->indice);
+              }),
+              0);
+    EXPECT_EQ(cle, "0000005");
+    EXPECT_TRUE(QFile::exists(appli.Local() + "/Dossiers/Client_" + cle + "/lisez-moi.txt")) << cle.toStdString();
+}
+
+// "Aide" shows its page in the address window; here the page comes from a web server of
+// this machine.
+TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const quint16 port = libre.serverPort();
+    libre.close();
+    const QString python = QStandardPaths::findExecutable("python3");
+    ASSERT_FALSE(python.isEmpty()) << "python3 absent";
+    QProcess serveur;
+    serveur.setProcessChannelMode(QProcess::MergedChannels);
+    serveur.start(python, {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1", "--directory",
+                           appli.Local() + "/Aide"});
+    ASSERT_TRUE(serveur.waitForStarted());
+    struct Arret {
+        QProcess& p;
+        ~Arret() {
+            p.terminate();
+            p.waitForFinished(5000);
+        }
+    } arret{serveur};
+    QElapsedTimer t;
+    t.start();
+    bool pret = false;
+    while (!pret && t.elapsed() < 10000) {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        pret = s.waitForConnected(200);
+        if (!pret) QTest::qWait(50);
+    }
+    ASSERT_TRUE(pret) << "le serveur web ne répond pas";
+    const QString adresse = QStringLiteral("URL|http://127.0.0.1:%1/clients.htm").arg(port);
+    QString parametres = Lit("BD2.bd2");
+    parametres.replace("URL|Aide\\clients.htm", adresse);
+    appli.Ecrit("BD2.bd2", Codec::VersAnsi(parametres));
+    QString titre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  QuandModale<frmWeb>(&f, [&](frmWeb& w) {
+                      QElapsedTimer attente;
+                      attente.start();
+                      QObject::connect(w.ControlWebBrowser1, &ControlWebBrowser::TitleChange, &w,
+                                       [&](const QString& texte) { titre = texte; });
+                      while (titre != "Aide - Clients" && attente.elapsed() < 30000) QTest::qWait(50);
+                      w.reject();
+                  });
+                  ASSERT_TRUE(Fonction(*f.ControlTableur1, adresse));
+              }),
+              0);
+    EXPECT_EQ(titre, "Aide - Clients");
+    EXPECT_TRUE(serveur.readAll().contains("GET /clients.htm"));
+}
+
+// "Guide" opens the guide with the program the desktop associates with its type: here a
+// program of the test, named by a private desktop configuration, that records its argument.
+TEST_F(DemoFonctions, GuideOpensWithTheDesktopsProgram) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-mime").isEmpty()) << "xdg-mime absent";
+    const QString enreg = appli.Ecrit("outils/enreg.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && "
+                                                        "mv \"$0.tmp\" \"$0.args\"\n");
+    QFile::setPermissions(enreg, QFile::permissions(enreg) | QFileDevice::ExeOwner);
+    appli.Ecrit("xdg/config/mimeapps.list", "[Default Applications]\ntext/plain=enreg.desktop\n");
+    appli.Ecrit("xdg/donnees/applications/enreg.desktop",
+                "[Desktop Entry]\nType=Application\nName=Enreg\nExec=" + QFile::encodeName(enreg) + " %f\n");
+    QDir().mkpath(appli.Local() + "/xdg/vide");
+    Variable config("XDG_CONFIG_HOME", QFile::encodeName(appli.Local() + "/xdg/config"));
+    Variable configs("XDG_CONFIG_DIRS", QFile::encodeName(appli.Local() + "/xdg/vide"));
+    Variable donnees("XDG_DATA_HOME", QFile::encodeName(appli.Local() + "/xdg/donnees"));
+    Variable dossiers("XDG_DATA_DIRS", QFile::encodeName(appli.Local() + "/xdg/vide") + ":/usr/share");
+    QByteArray recu;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(Fonction(*f.ControlTableur1, "DOCUMENTATION:Aide\\guide.txt"));
+                  QFile args(enreg + ".args");
+                  QElapsedTimer t;
+                  t.start();
+                  while (!args.exists() && t.elapsed() < 5000) QTest::qWait(20);
+                  if (args.open(QIODevice::ReadOnly)) recu = args.readAll();
+              }),
+              0);
+    EXPECT_EQ(recu, "Aide/guide.txt\n");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('/').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// Copied rows on the system clipboard: the visible columns' plain text, without no-break
+// spaces, in the order the rows were chosen; read back in this program, and under Xvfb by
+// another program (xclip).
+#include "core/EtatApplication.h"
+#include "core/services/MultiUser.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/grid/TablesEssai.h"
+#include "tests/support/TestSupport.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NBSP(QChar(0x00A0));
+
+// Copies rows 2 and 1 of a small table; returns what the grid clipboard holds.
+QString CopieDeuxLignes(ControlTableur& grille, DossierTemporaire& dossier) {
+    G_frmMain().G_AppPath = dossier.Programme();
+    MultiUser::G_Utilisateur = "DEFAUT";
+    auto t = TableAvecCle("Clients");
+    t->CopierColler = t->Modification = t->Modification_tmp = t->ModeEcriture = true;
+    AjouteColonne(*t, "Nom", "CHAINE", 900);
+    AjouteColonne(*t, "Cache", "CHAINE", 0, false);
+    AjouteColonne(*t, "Prix", "NUMERIQUE", 900);
+    AjouteColonne(*t, "Etroit", "CHAINE", 100);
+    grille.Initialisation(BdEssai(), t, "", false, false, "SELECT", nullptr, "", -1);
+    grille.AddLignes("0000001\tDupont\tsecret\t1" + NBSP + "234,50\tx\r\n0000002\tMartin\t\t7,00\ty", false, false,
+                     true, true);
+    grille.popup_ClicSurPopup(0, "COPIER:2;1");
+    return G_frmMain().G_presse_papier;
+}
+
+const QString TexteAttendu = "Martin\t7,00\t\r\nDupont\t1234,50\t";
+
+TEST(PressePapier, VisibleColumnsAsPlainTextBesideTheGridClipboard) {
+    DossierTemporaire dossier;
+    ControlTableur grille;
+    const QString interne = CopieDeuxLignes(grille, dossier);
+    // The grid clipboard keeps every column and the no-break space.
+    EXPECT_EQ(interne, "Clients\r\n0000002\tMartin\t\t7,00\ty\r\n0000001\tDupont\tsecret\t1" + NBSP + "234,50\tx");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), TexteAttendu);
+}
+
+// Run again under Xvfb, where the clipboard is the X server's and another program reads it.
+TEST(PressePapier, AnotherProgramReadsItUnderXvfb) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        DossierTemporaire dossier;
+        ControlTableur grille;
+        CopieDeuxLignes(grille, dossier);
+        // xclip asks this program for the selection: events must run while it reads.
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+        ASSERT_TRUE(xclip.waitForStarted());
+        QElapsedTimer t;
+        t.start();
+        while (xclip.state() != QProcess::NotRunning && t.elapsed() < 10000) QTest::qWait(20);
+        EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), TexteAttendu);
+        return;
+    }
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xclip = QStandardPaths::findExecutable("xclip");
+    ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb absent";
+    ASSERT_FALSE(xclip.isEmpty()) << "xclip absent";
+    QProcess serveur;
+    serveur.start(xvfb, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(serveur.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    QByteArray ecran;
+    while (!ecran.contains('\n') && t.elapsed() < 10000) {
+        serveur.waitForReadyRead(100);
+        ecran += serveur.readAllStandardOutput();
+    }
+    ASSERT_TRUE(ecran.contains('\n')) << "Xvfb n'a pas donné d'écran";
+    QProcess essai;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", ":" + QString::fromLatin1(ecran.trimmed()));
+    essai.setProcessEnvironment(env);
+    essai.setProcessChannelMode(QProcess::MergedChannels);
+    essai.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=PressePapier.AnotherProgramReadsItUnderXvfb"});
+    ASSERT_TRUE(essai.waitForFinished(60000));
+    const QString sortie = QString::fromLocal8Bit(essai.readAll());
+    EXPECT_EQ(essai.exitCode(), 0) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
+    serveur.terminate();
+    serveur.waitForFinished(5000);
+}
+
+} // namespace
