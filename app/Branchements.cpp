@@ -3,6 +3,7 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "business/frmTresorerie.h"
 #include "charts/ChoixGraphique.h"
 #include "charts/frmDescGraphique.h"
 #include "charts/frmGraphique.h"
@@ -188,6 +189,7 @@ void Installe() {
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;
     G_FonctionsTableur().Graphiques = frmGraphique::Ouvre;
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
+    G_FenetresPrincipales().Tresorerie = frmTresorerie::Ouvre;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
@@ -198,6 +200,7 @@ void Retire() {
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;
     G_FenetresPrincipales().Statistiques = nullptr;
+    G_FenetresPrincipales().Tresorerie = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);

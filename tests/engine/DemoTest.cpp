@@ -80,6 +80,10 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"OptionsLigne", "Options de ligne", "Donnees\\OptionsLigne", "OptionsLigne", "VENTES", false},
         {"Factures", "Factures", "Donnees\\Factures.txt", "Factures.txt", "VENTES", true},
         {"Reglements", "Règlements", "Donnees\\Reglements.txt", "Reglements.txt", "VENTES", true},
+        {"Depenses", "Dépenses", "Donnees\\Depenses.txt", "Depenses.txt", "TRESO", true},
+        {"RemisesBanque", "Remises en banque", "Donnees\\RemisesBanque.txt", "RemisesBanque.txt", "TRESO", true},
+        {"SoldesBanque", "Soldes banque", "Donnees\\SoldesBanque.txt", "SoldesBanque.txt", "TRESO", true},
+        {"JournalCaisse", "Journal de caisse", "TRESORERIE:CAISSE", "TRESORERIE:CAISSE", "TRESO", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {
@@ -147,7 +151,8 @@ TEST_F(Demo, DataFilesMatchTheTables) {
     };
     for (const auto& table : tables) {
         ASSERT_GT(table->ListeAttribut.Count(), 1) << table->NomTable.toStdString();
-        if (table->IsPere) verifie(*table, table->NomFichier);
+        // A treasury entry opens the treasury window on a tab: it has no file.
+        if (table->IsPere && !table->NomFichier.startsWith("TRESORERIE:")) verifie(*table, table->NomFichier);
     }
     EXPECT_EQ(instances.size(), dernier);
 }
