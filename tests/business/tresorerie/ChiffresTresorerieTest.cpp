@@ -137,7 +137,9 @@ TEST(ChiffresTresorerie, PaymentListEntries) {
         EXPECT_EQ(l.p.RapprDates[0], c.rappr_date) << c.texte;
         EXPECT_EQ(l.p.Espece[0], c.espece) << c.texte;
         EXPECT_EQ(l.p.EspDates.size(), c.espece ? 1 : 0) << c.texte;
-        if (c.espece) EXPECT_EQ(l.p.EspLibelles[0], "Facture 12");
+        if (c.espece) {
+            EXPECT_EQ(l.p.EspLibelles[0], "Facture 12");
+        }
     }
 }
 

@@ -40,12 +40,13 @@ TEST(JournalCaisse, MovementsAndTheirRunningBalance) {
     c.ListeDepotDates = {"10/03/08", "11/03/08", "12/03/08"};
     c.ListeDepotMontants = {"50", "-50", "x"};
     c.PaieRecettes.AjouteReglements("01/02/08:100:ESPECE", "Client A", "", {});
-    c.PaieDepenses.AjouteReglements("15/03/2008:abc:ESPECE", "Achat", "", {});
-    c.PaieDepenses.EspDates << "15/03" << "20/04/08";
-    c.PaieDepenses.EspMontants << "5" << "1000";
-    c.PaieDepenses.EspLibelles << "Sans date" << "Apres";
+    // An entry whose amount is no number is dropped when the list is read.
+    c.PaieDepenses.AjouteReglements("15/03/08:abc:ESPECE", "Perdu", "", {});
+    c.PaieDepenses.EspDates << "15/03/2008" << "15/03" << "20/04/08";
+    c.PaieDepenses.EspMontants << "abc" << "5" << "1000";
+    c.PaieDepenses.EspLibelles << "Achat" << "Sans date" << "Apres";
     const QString mouvements = LignesTresorerie::MouvementsCaisse(c);
-    EXPECT_EQ(mouvements, "10/03/08\t50,000\tDEPOT\t\t\r\n"
+    EXPECT_EQ(mouvements.toStdString(), "10/03/08\t50,000\tDEPOT\t\t\r\n"
                           "11/03/08\t50,000\tRETRAIT\t\t\r\n"
                           "12/03/08\t0,00\tDEPOT\t\t\r\n"
                           "01/02/08\t100,000\tRECETTE\tClient A\t\r\n"
