@@ -95,6 +95,9 @@ TEST_F(LegendesDemo, GridHeadersAndSideMenuShowTheirCaptionsWhole) {
                           coupes << "menu:" + p.Caption;
                   }
                   for (const QString& table : tables) {
+                      // A treasury entry opens the treasury window, not a grid.
+                      const auto* t = G_frmMain().G_ListeTables.Find(table);
+                      if (t && (*t)->NomFichier.startsWith("TRESORERIE:")) continue;
                       if (!G_frmMain().AfficheTable(table, false, false, false)) continue;
                       GrilleFlex& g = *f.ControlTableur1->FlexGrid;
                       for (int c = g.FixedCols(); c < g.Cols(); ++c) {

@@ -20,7 +20,7 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     bool ouverte = false;
     int lignes = 0;
     QStringList etiquettes, onglets;
-    QString alerte, periode_programme, recettes;
+    QString alerte, periode_programme, recettes, onglet_caisse;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
                       ouverte = true;
@@ -39,6 +39,12 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
                       t.reject();
                   });
                   f.BoutonClick("Tresorerie", "");
+                  // The table entry "TRESORERIE:CAISSE" opens it on the cash journal.
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      onglet_caisse = t.Onglets->GetCleOngletEnCours();
+                      t.reject();
+                  });
+                  G_frmMain().AfficheTable("JournalCaisse", false, false, true);
                   const EtatApplication& e = G_frmMain();
                   periode_programme = QString("%1/%2/%3").arg(e.G_MoisDebCourant).arg(e.G_AnneeDebCourante).arg(
                       e.G_AmplitudeCourante);
@@ -52,6 +58,7 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     EXPECT_EQ(recettes, "4\u00a0646,40");
     // The period chosen in the treasury is the program's.
     EXPECT_EQ(periode_programme, "1/25/3");
+    EXPECT_EQ(onglet_caisse, "Caisse");
 }
 
 } // namespace

@@ -92,7 +92,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         EXPECT_EQ(t.NomTable, a.nom);
         EXPECT_EQ(t.Libelle, a.libelle) << a.nom;
         EXPECT_EQ(t.NomFichier, a.fichier) << a.nom;
-        EXPECT_EQ(t.dossier, "Donnees") << a.nom;
+        // A treasury entry names a tab of the treasury window, not a file.
+        EXPECT_EQ(t.dossier, t.NomFichier.startsWith("TRESORERIE:") ? "" : "Donnees") << a.nom;
         EXPECT_EQ(t.BasenameFichier, a.base) << a.nom;
         EXPECT_EQ(t.categorie, a.categorie) << a.nom;
         EXPECT_EQ(t.TypeIHMcategorie, "ARBRE") << a.nom;
