@@ -31,6 +31,7 @@ bool Entier(const QString& texte, int& valeur) {
 
 // A "|" or "¤" inside a cell would shift the cells of the sub-table.
 QString Cellule(const QString& texte) {
+    if (!texte.contains('|') && !texte.contains(Sep)) return texte;
     QString t = texte;
     t.replace('|', ' ');
     t.replace(Sep, ' ');
@@ -45,12 +46,33 @@ double MontantOuZero(const QString& texte) {
 
 } // namespace
 
+// "DD/MM/YY" and its like, digits only: read without the general number reader.
+static bool JmaSimple(const QString& date, int& jour, int& mois, int& annee) {
+    int v[3] = {0, 0, 0}, k = 0, chiffres = 0;
+    for (const QChar c : date) {
+        if (c == '/') {
+            if (!chiffres || ++k > 2) return false;
+            chiffres = 0;
+        } else if (c >= '0' && c <= '9' && chiffres < 4) {
+            v[k] = v[k] * 10 + (c.unicode() - '0');
+            ++chiffres;
+        } else {
+            return false;
+        }
+    }
+    if (k != 2 || !chiffres) return false;
+    jour = v[0], mois = v[1], annee = v[2];
+    return true;
+}
+
 PlaceDate PlaceDansPeriode(const QString& date, const PeriodeTresorerie& periode) {
     PlaceDate p;
-    const QStringList parts = date.split('/');
     int jour = 0, mois = 0, annee = 0;
-    if (parts.size() != 3 || !Entier(parts[0], jour) || !Entier(parts[1], mois) || !Entier(parts[2], annee))
-        return p;
+    if (!JmaSimple(date, jour, mois, annee)) {
+        const QStringList parts = date.split('/');
+        if (parts.size() != 3 || !Entier(parts[0], jour) || !Entier(parts[1], mois) || !Entier(parts[2], annee))
+            return p;
+    }
     const int m = (Annee4(annee) - Annee4(periode.annee)) * 12 + mois - periode.mois;
     // The day is checked against the month the index designates.
     int mois_reel = periode.mois + m, annee_reelle = Annee4(periode.annee);
@@ -209,13 +231,14 @@ void ChiffresTresorerie::Reinitialise(const PeriodeTresorerie& p, int decimales)
 
 void ChiffresTresorerie::VentileMontant(const QString& sens, const QString& nature, const QString& date,
                                         const QString& piece, const QString& libelle, double montant) {
-    if (nature != "F" && nature != "P" && nature != "R") return;
+    const char16_t n = nature.size() == 1 ? nature.at(0).unicode() : u'\0';
+    if (n != u'F' && n != u'P' && n != u'R') return;
     const bool recette = sens == QLatin1String("RECETTE");
     const PlaceDate place = PlaceDansPeriode(date, periode);
     if (place.genre == PlaceDate::Avant) {
-        double& avant = nature == "F" ? (recette ? AvantRecFact : AvantDepFact)
-                        : nature == "P" ? (recette ? AvantRecPaye : AvantDepPaye)
-                                        : (recette ? AvantRecRappr : AvantDepRappr);
+        double& avant = n == u'F' ? (recette ? AvantRecFact : AvantDepFact)
+                        : n == u'P' ? (recette ? AvantRecPaye : AvantDepPaye)
+                                    : (recette ? AvantRecRappr : AvantDepRappr);
         avant += montant;
         return;
     }
@@ -223,11 +246,11 @@ void ChiffresTresorerie::VentileMontant(const QString& sens, const QString& natu
     const int s = place.jour + 31 * place.mois;
     const double signe = recette ? 1 : -1;
     QVector<QString>* details = nullptr;
-    if (nature == "F") {
+    if (n == u'F') {
         JourFact[s] += signe * montant;
         (recette ? MoisRecFact : MoisDepFact)[place.mois] += montant;
         details = &DetailFact;
-    } else if (nature == "P") {
+    } else if (n == u'P') {
         JourPaye[s] += signe * montant;
         (recette ? MoisRecPaye : MoisDepPaye)[place.mois] += montant;
         details = &DetailPaye;
@@ -238,14 +261,16 @@ void ChiffresTresorerie::VentileMontant(const QString& sens, const QString& natu
     // A negative reconciliation stands as its opposite in the other cell.
     bool cellule_recette = recette;
     double affiche = montant;
-    if (nature == "R" && montant < 0) {
+    if (n == u'R' && montant < 0) {
         cellule_recette = !recette;
         affiche = -montant;
     }
     const QString valeur = Nombres::Format(affiche, FormatMontant(nb_dec));
-    QString ligne = "|" + Cellule(date) + Sep + Cellule(piece) + Sep + Cellule(libelle) + Sep;
-    ligne += cellule_recette ? Sep + valeur : valeur + Sep;
-    (*details)[place.mois] += ligne;
+    QString& texte = (*details)[place.mois];
+    texte.append('|').append(Cellule(date)).append(Sep).append(Cellule(piece)).append(Sep).append(Cellule(libelle));
+    texte.append(Sep);
+    if (cellule_recette) texte.append(Sep).append(valeur);
+    else texte.append(valeur).append(Sep);
 }
 
 void ChiffresTresorerie::VentilePaiements(const PaiementsTresorerie& p, const QString& sens, QString& texte,
