@@ -325,7 +325,8 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
     };
     QStringList sans, avec, appels;
     ASSERT_EQ(Lance([&](frmMain& f) { sans = Visibles(f); }), 0);
-    EXPECT_EQ(sans, QStringList({"Enregistrer"}));
+    // The treasury is built: the program connects it itself.
+    EXPECT_EQ(sans, QStringList({"Enregistrer", "Tresorerie"}));
 
     auto& fen = G_FenetresPrincipales();
     fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };
@@ -334,9 +335,10 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                       (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
     };
     fen.Export = [&] { appels << "export " + G_frmMain().G_TableCourante->NomTable; };
-    fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
     NouveauProgramme();
     ASSERT_EQ(Lance([&](frmMain& f) {
+                  // The program connects the treasury at start-up: the test takes its place.
+                  fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
                   avec = Visibles(f);
                   f.Action("mnuParamMetre")->trigger();
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));

@@ -16,6 +16,7 @@
 #include "platform/Twips.h"
 #include "platform/graphiques/GrapheQt.h"
 #include "platform/navigateur/Navigateur.h"
+#include "tests/support/DemoChargee.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
@@ -33,30 +34,19 @@
 
 namespace {
 
-class FenetreTresorerie : public ::testing::Test {
+class FenetreTresorerie : public DemoChargee {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
-        e.G_AppPath = dossier.Programme();
-        MultiUser::G_Utilisateur = "DEFAUT";
-        QDir(dossier.Local()).mkpath("DEFAUT");
-        mot_de_passe::VideCache();
-        bd.ChargeSchemaBD(*appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
-        for (const auto& t : tables) e.G_ListeTables.Add(t, t->NomTable);
+        DemoChargee::SetUp();
         e.G_Application = appli;
         e.ControlBD = &bd;
         Periode(1, 25, 3);
     }
     void TearDown() override {
-        e.G_ListeTables.Clear();
-        e.G_MoisDebCourant = mois;
-        e.G_AnneeDebCourante = annee;
-        e.G_AmplitudeCourante = amplitude;
-        e.G_Application = appli_avant;
-        e.ControlBD = nullptr;
-        e.G_AppPath = chemin_avant;
-        MultiUser::G_Utilisateur = utilisateur;
-        mot_de_passe::VideCache();
+        for (const QString& nom : {TablesTresorerie::Caisse, TablesTresorerie::ReleveMens, TablesTresorerie::EcritureReleve,
+                                   TablesTresorerie::BalEnc, TablesTresorerie::EcritureNonRappr})
+            e.G_ListeTables.Remove(nom);
+        DemoChargee::TearDown();
     }
     void Periode(short m, short a, short l) {
         e.G_MoisDebCourant = m;
@@ -77,16 +67,7 @@ protected:
         return c;
     }
 
-    EtatApplication& e = G_frmMain();
-    const QString chemin_avant = e.G_AppPath;
-    const QString utilisateur = MultiUser::G_Utilisateur;
-    const std::shared_ptr<ClassApplication> appli_avant = e.G_Application;
-    const short mois = e.G_MoisDebCourant, annee = e.G_AnneeDebCourante, amplitude = e.G_AmplitudeCourante;
-    DossierTemporaire dossier;
-    std::shared_ptr<ClassApplication> appli = std::make_shared<ClassApplication>();
-    Collection<std::shared_ptr<ClassTable>> tables;
     DescsTresorerie vide;
-    ControlBD bd;
 };
 
 TEST_F(FenetreTresorerie, TheFirstQuarterOfTheDemo) {

@@ -10,6 +10,7 @@
 #include "core/services/MultiUser.h"
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
+#include "tests/support/DemoChargee.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -52,29 +53,12 @@ TEST(PagesTresorerie, AFileThatCannotBeWrittenIsNamed) {
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
 }
 
-// The demo edition loaded as the run's tables.
-class DemoTresorerie : public ::testing::Test {
+class DemoTresorerie : public DemoChargee {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dossier.CopieDossier(QV_SOURCE_DIR "/demo"));
-        e.G_AppPath = dossier.Programme();
-        mot_de_passe::VideCache();
-        bd.ChargeSchemaBD(*appli, tables, "BD2.bd2", bd.ChargeIntroBD2());
-    }
-    void TearDown() override {
-        e.G_AppPath = chemin_avant;
-        mot_de_passe::VideCache();
-    }
     void Charge() {
         c.ChargeTablesTresorerie(bd, tables, appli->DescTresRecette, appli->DescTresDepense, appli->DescDepots,
                                  appli->DescReleveBanque, [&](ClassTable& t) { rafraichies << t.NomTable; });
     }
-    EtatApplication& e = G_frmMain();
-    const QString chemin_avant = e.G_AppPath;
-    DossierTemporaire dossier;
-    std::shared_ptr<ClassApplication> appli = std::make_shared<ClassApplication>();
-    Collection<std::shared_ptr<ClassTable>> tables;
-    ControlBD bd;
     ChiffresTresorerie c;
     QStringList rafraichies;
 };
