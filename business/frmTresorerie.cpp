@@ -27,6 +27,7 @@
 #include "platform/navigateur/Navigateur.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -536,8 +537,13 @@ void frmTresorerie::Form_Resize() {
         return;
     }
     FrameValeur->setGeometry(Twips::RectVersPixels(120, 30, w - 300, 420));
-    OptionGraphique->setGeometry(Twips::RectVersPixels(4440, 840, 1000, 240));
-    OptionTableau->setGeometry(Twips::RectVersPixels(5520, 840, 1000, 240));
+    // The captions take the width they need; the second button moves on when the first is wider.
+    const QRect graphique = Twips::RectVersPixels(4440, 840, 1000, 240);
+    OptionGraphique->setGeometry(graphique.x(), graphique.y(), std::max(graphique.width(), OptionGraphique->sizeHint().width()),
+                                 graphique.height());
+    const int x_tableau = std::max(Twips::VersPixels(5520), OptionGraphique->geometry().right() + Twips::VersPixels(100));
+    OptionTableau->setGeometry(x_tableau, graphique.y(), std::max(graphique.width(), OptionTableau->sizeHint().width()),
+                               graphique.height());
     const int largeur = w - 550;
     for (QFrame* f : {LegendesCourbes, LegendesBalance, LegendesEncaissements, LegendesRappr}) f->hide();
     QFrame* legende = nullptr;
