@@ -37,6 +37,8 @@ namespace {
 class FenetreTresorerie : public DemoChargee {
 protected:
     void SetUp() override {
+        // A program run earlier in this process may leave its quit request behind.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         DemoChargee::SetUp();
         e.G_Application = appli;
         e.ControlBD = &bd;
