@@ -3,6 +3,7 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "business/frmTresorerie.h"
 #include "charts/ChoixGraphique.h"
 #include "charts/ControlCourbe.h"
 #include "charts/frmDescGraphique.h"
@@ -285,6 +286,7 @@ void Installe() {
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
     G_FenetresPrincipales().PageHtml = frmHTML::OuvrePageAppli;
     G_FonctionsTableur().OuvreUrl = frmHTML::OuvreUrl;
+    G_FenetresPrincipales().Tresorerie = frmTresorerie::Ouvre;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     ZoneLogo::FabriqueCourante() = ZoneLogoPhoto::Cree;
     ExportMetre::Installe();
@@ -315,6 +317,7 @@ void Retire() {
     G_FenetresPrincipales().PageHtml = nullptr;
     G_FonctionsTableur().OuvreUrl = nullptr;
     G_FenetresPrincipales().MotsCles = nullptr;
+    G_FenetresPrincipales().Tresorerie = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     ZoneLogo::FabriqueCourante() = nullptr;
     ExportMetre::Retire();

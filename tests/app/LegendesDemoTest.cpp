@@ -95,8 +95,10 @@ TEST_F(LegendesDemo, GridHeadersAndSideMenuShowTheirCaptionsWhole) {
                           coupes << "menu:" + p.Caption;
                   }
                   for (const QString& table : tables) {
-                      // A table of one record opens its record, not a grid.
-                      if (G_frmMain().G_ListeTables.Item(table)->IsUneSeuleInstance) continue;
+                      // A table of one record opens its record, and a treasury entry the
+                      // treasury window: neither is a grid.
+                      const auto* t = G_frmMain().G_ListeTables.Find(table);
+                      if (t && ((*t)->IsUneSeuleInstance || (*t)->NomFichier.startsWith("TRESORERIE:"))) continue;
                       if (!G_frmMain().AfficheTable(table, false, false, false)) continue;
                       GrilleFlex& g = *f.ControlTableur1->FlexGrid;
                       for (int c = g.FixedCols(); c < g.Cols(); ++c) {

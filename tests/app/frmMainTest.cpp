@@ -326,8 +326,9 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
     };
     QStringList sans, avec, appels;
     ASSERT_EQ(Lance([&](frmMain& f) { sans = Visibles(f); }), 0);
-    // The keyword browser is the program's own: its entry shows from the start.
-    EXPECT_EQ(sans, QStringList({"MENU_AIDE2", "mnuOutils", "Enregistrer"}));
+    // The keyword browser and the treasury are the program's own: their entries show from the
+    // start.
+    EXPECT_EQ(sans, QStringList({"MENU_AIDE2", "mnuOutils", "Enregistrer", "Tresorerie"}));
 
     auto& fen = G_FenetresPrincipales();
     fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };
@@ -336,9 +337,10 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                       (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
     };
     fen.Export = [&] { appels << "export " + G_frmMain().G_TableCourante->NomTable; };
-    fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
     NouveauProgramme();
     ASSERT_EQ(Lance([&](frmMain& f) {
+                  // The program connects the treasury at start-up: the test takes its place.
+                  fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
                   avec = Visibles(f);
                   f.Action("mnuParamMetre")->trigger();
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));

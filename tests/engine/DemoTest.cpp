@@ -86,6 +86,10 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"ProjetsMetres", "Projets métrés", "Donnees\\ProjetsMetres.txt", "ProjetsMetres.txt", "METRES", true},
         {"UnArticleDevisMetre", "Articles métrés", "Donnees\\UnArticleDevisMetre", "UnArticleDevisMetre", "METRES", false},
         {"UnDessinPlan", "Dessins du projet", "Donnees\\UnDessinPlan", "UnDessinPlan", "METRES", false},
+        {"Depenses", "Dépenses", "Donnees\\Depenses.txt", "Depenses.txt", "TRESO", true},
+        {"RemisesBanque", "Remises en banque", "Donnees\\RemisesBanque.txt", "RemisesBanque.txt", "TRESO", true},
+        {"SoldesBanque", "Soldes banque", "Donnees\\SoldesBanque.txt", "SoldesBanque.txt", "TRESO", true},
+        {"JournalCaisse", "Journal de caisse", "TRESORERIE:CAISSE", "TRESORERIE:CAISSE", "TRESO", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {
@@ -94,7 +98,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         EXPECT_EQ(t.NomTable, a.nom);
         EXPECT_EQ(t.Libelle, a.libelle) << a.nom;
         EXPECT_EQ(t.NomFichier, a.fichier) << a.nom;
-        EXPECT_EQ(t.dossier, "Donnees") << a.nom;
+        // A treasury entry names a tab of the treasury window, not a file.
+        EXPECT_EQ(t.dossier, t.NomFichier.startsWith("TRESORERIE:") ? "" : "Donnees") << a.nom;
         EXPECT_EQ(t.BasenameFichier, a.base) << a.nom;
         EXPECT_EQ(t.categorie, a.categorie) << a.nom;
         EXPECT_EQ(t.TypeIHMcategorie, "ARBRE") << a.nom;
@@ -181,7 +186,8 @@ TEST_F(Demo, DataFilesMatchTheTables) {
     };
     for (const auto& table : tables) {
         ASSERT_GT(table->ListeAttribut.Count(), 1) << table->NomTable.toStdString();
-        if (table->IsPere) verifie(*table, table->NomFichier, false);
+        // A treasury entry opens the treasury window on a tab: it has no file.
+        if (table->IsPere && !table->NomFichier.startsWith("TRESORERIE:")) verifie(*table, table->NomFichier, false);
     }
     for (const QString& nom : tables_infos) verifie(*tables.Item(nom), tables.Item(nom)->NomFichier, true);
     EXPECT_EQ(instances.size(), dernier);

@@ -1,0 +1,64 @@
+// The treasury as a new user of the demo reaches it: the tool bar of the running main
+// window, then "Choisir" January 2025 over three months.
+#include "app/frmMain.h"
+#include "business/frmTresorerie.h"
+#include "controls/ControlOnglet.h"
+#include "controls/ControlPeriode.h"
+#include "controls/frmChoixPeriode.h"
+#include "platform/graphiques/GrapheQt.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TresorerieDemo : public EssaiAppli::DossierAppli {};
+
+TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    bool ouverte = false;
+    int lignes = 0;
+    QStringList etiquettes, onglets;
+    QString alerte, periode_programme, recettes, onglet_caisse;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      ouverte = true;
+                      QuandModale<frmChoixPeriode>(&t, [](frmChoixPeriode& d) {
+                          d.m_ControlPeriode->G_MoisCourant = 1;
+                          d.m_ControlPeriode->G_AnneeCourante = 25;
+                          d.m_ControlPeriode->G_AmplitudeCourante = 3;
+                          d.Valide();
+                      });
+                      t.ChoixPeriode->click();
+                      lignes = t.Courbe->NbLignes();
+                      for (int r : {0, 31, 62}) etiquettes << t.Courbe->EtiquetteLigne(r);
+                      for (int i = 1; i <= t.Onglets->GetNbOnglets(); ++i) onglets << t.Onglets->GetCLE(i);
+                      alerte = t.LabAlerte->text();
+                      recettes = t.LabRecettesTTC->text();
+                      t.reject();
+                  });
+                  f.BoutonClick("Tresorerie", "");
+                  // The table entry "TRESORERIE:CAISSE" opens it on the cash journal.
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      onglet_caisse = t.Onglets->GetCleOngletEnCours();
+                      t.reject();
+                  });
+                  G_frmMain().AfficheTable("JournalCaisse", false, false, true);
+                  const EtatApplication& e = G_frmMain();
+                  periode_programme = QString("%1/%2/%3").arg(e.G_MoisDebCourant).arg(e.G_AnneeDebCourante).arg(
+                      e.G_AmplitudeCourante);
+              }),
+              0);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(lignes, 93);
+    EXPECT_EQ(etiquettes, (QStringList{"Jan25", QString::fromUtf8("Fév25"), "Mar25"}));
+    EXPECT_EQ(onglets, (QStringList{"Courbes", "Balance", "Encaissements", "Caisse", "Banque"}));
+    EXPECT_EQ(alerte, "OK");
+    EXPECT_EQ(recettes, "4\u00a0646,40");
+    // The period chosen in the treasury is the program's.
+    EXPECT_EQ(periode_programme, "1/25/3");
+    EXPECT_EQ(onglet_caisse, "Caisse");
+}
+
+} // namespace
