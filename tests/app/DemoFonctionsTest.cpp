@@ -4,13 +4,14 @@
 #include "controls/ControlMenuBar.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "documents/ControlHTML.h"
+#include "documents/frmHTML.h"
+#include "platform/navigateur/Navigateur.h"
 #include "engine/dialogues/frmProchaineCle.h"
 #include "grid/ControlTableur.h"
 #include "grid/frmAugmentation.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ChampSaisie.h"
-#include "controls/navigateur/ControlWebBrowser.h"
-#include "controls/navigateur/frmWeb.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
@@ -201,12 +202,9 @@ TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
     QString titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  QuandModale<frmWeb>(&f, [&](frmWeb& w) {
-                      QElapsedTimer attente;
-                      attente.start();
-                      QObject::connect(w.ControlWebBrowser1, &ControlWebBrowser::TitleChange, &w,
-                                       [&](const QString& texte) { titre = texte; });
-                      while (titre != "Aide - Clients" && attente.elapsed() < 30000) QTest::qWait(50);
+                  QuandModale<frmHTML>(&f, [&](frmHTML& w) {
+                      (void)QTest::qWaitFor([&] { return w.Page->WebBrowser->Titre() == "Aide - Clients"; }, 30000);
+                      titre = w.Page->WebBrowser->Titre();
                       w.reject();
                   });
                   ASSERT_TRUE(Fonction(*f.ControlTableur1, adresse));

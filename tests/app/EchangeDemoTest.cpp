@@ -242,7 +242,9 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
                                    "_Telephone...........: Téléphone - Telephone - ",
                                    "_Email...............: E-mail - Email - ", "Contacts",
                                    "_Courrier............: Courrier - Courrier - ",
-                                   "_PageWeb.............: Fiche web - PageWeb - "}));
+                                   "_PageWeb.............: Fiche web - PageWeb - ",
+                                   "_Code................: N° client - Code - "}))
+        << noeuds.join("|").toStdString();
     EXPECT_EQ(copie, "_Nom");
     const QString page = Lit("DEFAUT\\mots_cle.htm");
     EXPECT_TRUE(page.startsWith("<p align='center'><font face='Verdana' size='3'><b>Les mots clés: Clients</b><br>\r\n"));
