@@ -359,7 +359,8 @@ bool FormeSimple(double v, const ImageSimple& s, QString& sortie) {
         entier[ne++] = '0';
         std::memset(fraction, '0', size_t(n));
     } else {
-        if (garde > 40) return false;
+        // The integer part is written into entier: longer ones take the general path.
+        if (garde > 40 || point > 30) return false;
         bool retenue = false;
         taille = std::min(nc, garde);
         std::memcpy(c, chiffres, size_t(taille));

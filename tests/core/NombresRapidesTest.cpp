@@ -59,6 +59,7 @@ TEST(NombresRapides, FormatsAsTheGeneralFormatter) {
                               1e15,    1e16,      1e19,     1e20,      1e21,    -1e22,     1e-5,   1e-10,
                               1234.5,  -1234.56,  1e300,    5e-324,    0.1 + 0.2, 1000000000000005.0,
                               1234567890123.125, 123456789012345.5, 0.045, 0.0045, 4.35,  -4.35,
+                              1e30,    9.5e30,    1e31,     -1e32,     1e35,    -9.99e38,  1e40,
                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                               std::nan("")};
     for (const char* image : images)
