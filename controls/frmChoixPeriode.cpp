@@ -83,10 +83,11 @@ frmChoixPeriode::frmChoixPeriode(QWidget* parent) : QDialog(parent) {
     connect(SaveParDefaut, &ControlBouton::Click, this, &frmChoixPeriode::EnregistreParDefaut);
     connect(Valider, &ControlBouton::Click, this, &frmChoixPeriode::Valide);
     connect(Annuler, &ControlBouton::Click, this, &QDialog::reject);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) { FocusChange(nouveau); });
+    m_focus = connect(qApp, &QApplication::focusChanged, this,
+                      [this](QWidget*, QWidget* nouveau) { FocusChange(nouveau); });
 }
 
-frmChoixPeriode::~frmChoixPeriode() = default;
+frmChoixPeriode::~frmChoixPeriode() { disconnect(m_focus); }
 
 void frmChoixPeriode::Initialisation(bool Mode_MOIS_Seul) {
     InitEnCours = true;

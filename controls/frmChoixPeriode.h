@@ -38,6 +38,9 @@ public:
     void Valide();
 
 private:
+    // The application's focus signal, cut first when the window goes: its widgets losing the
+    // focus as they are deleted must not reach this half-destroyed window.
+    QMetaObject::Connection m_focus;
     void FocusChange(QWidget* nouveau);
 
     bool InitEnCours = false;
