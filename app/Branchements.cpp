@@ -299,14 +299,7 @@ void Installe() {
 
 void Retire() {
     ControlCheckList::InstalleSource(nullptr);
-    CrochetsFiche& fiche = ControlInfo::Crochets();
-    fiche.CreePhoto = nullptr;
-    fiche.AffichePhoto = nullptr;
-    fiche.CreeCourbe = nullptr;
-    fiche.AfficheCourbe = nullptr;
-    fiche.EnregistreCourbe = nullptr;
-    fiche.CreeZoneWeb = nullptr;
-    fiche.NaviguerZoneWeb = nullptr;
+    ControlInfo::Crochets() = CrochetsFiche();
     G_FenetresPrincipales().TransfertInternet = nullptr;
     G_FenetresPrincipales().ParamInternet = nullptr;
     G_FonctionsTableur().Graphiques = nullptr;
