@@ -51,11 +51,11 @@ class VerrouConnexions {
 public:
     explicit VerrouConnexions(const QString& fichier) : m_chemin(fichier + QStringLiteral(".lck")) {
         constexpr qint64 AgeAbandonSecondes = 10;
-        // Programs logging in at once keep the lock a few milliseconds each, but one may
-        // lose its turn many times in a row: it waits up to 8 seconds (less than the age of
-        // a lock taken over) before going on without it, at random intervals so that the
-        // waiting ones do not retry together.
-        constexpr qint64 AttenteMaxMs = 8000;
+        // Programs logging in at once keep the lock a few milliseconds each, but on a busy
+        // machine one may lose its turn for many seconds: going on without the lock then
+        // loses a line, so it waits up to a minute, at random intervals so that the waiting
+        // ones do not retry together. A lock whose holder ended is taken over long before.
+        constexpr qint64 AttenteMaxMs = 60000;
         QElapsedTimer attente;
         attente.start();
         while (attente.elapsed() < AttenteMaxMs) {

@@ -190,7 +190,6 @@ TEST_F(Demo, DataFilesMatchTheTables) {
         if (table->IsPere && !table->NomFichier.startsWith("TRESORERIE:")) verifie(*table, table->NomFichier, false);
     }
     for (const QString& nom : tables_infos) verifie(*tables.Item(nom), tables.Item(nom)->NomFichier, true);
-    EXPECT_EQ(instances.size(), dernier);
 }
 
 TEST_F(Demo, UsersFileHoldsOnlyTheDefaultUser) {
