@@ -86,6 +86,17 @@ struct CrochetsFiche {
     // is one ("" keeps its page).
     std::function<QWidget*(QWidget* parent)> CreeZoneWeb;
     std::function<void(QWidget& zone, const QString& adresse)> NaviguerZoneWeb;
+
+    // Windows that the form's buttons open, set by their areas; a button whose window is
+    // not set says it is unavailable.
+    // A document from a template for this record: the form's table, the button's
+    // descriptor; the result is ignored.
+    std::function<QString(ClassTable& table, const QString& desc)> GeneFichier;
+    // The archives of a table, with or without the delete button; shown modal.
+    std::function<void(ClassTable& table, bool avec_supprimer)> VisuArchive;
+    // The accounting-account dialog for a name, at the mouse cursor, shown modal: it
+    // leaves the chosen account in G_frmMain().G_CompteCompta_tmp.
+    std::function<void(const QString& nom_prenom)> AlloueCpteCompta;
 };
 
 class ControlInfo : public QWidget, public SourceValAttrGeneral {
