@@ -1,7 +1,5 @@
 #include "core/services/MultiUser.h"
 
-#include <QElapsedTimer>
-
 #include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
@@ -13,9 +11,9 @@
 #include "platform/Systeme.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <cstdlib>
 #include <optional>
 
 namespace MultiUser {
@@ -44,30 +42,26 @@ bool CreeVerrou(const QString& chemin) {
 }
 
 // Two programs may rewrite the connections file at the same moment: each holds a lock file
-// beside it while it reads and rewrites, so that neither loses the other's line. A lock
-// left by a program that ended in between is taken over once it is a few seconds old; a
-// folder where the lock cannot be made at all is used without it.
+// beside it while it reads and rewrites, so that neither loses the other's line. Programs
+// keep it a few milliseconds each, but on a busy machine one may lose its turn for seconds:
+// it waits, at random intervals so that the waiting ones do not retry together, as long as
+// the lock is younger than a program may hold it. An older one (or one dated ahead, from a
+// machine whose clock is ahead) was left by a program that ended in between: it is taken
+// over. Going on without the lock would lose lines. A folder where the lock cannot be made
+// at all is used without it.
 class VerrouConnexions {
 public:
     explicit VerrouConnexions(const QString& fichier) : m_chemin(fichier + QStringLiteral(".lck")) {
         constexpr qint64 AgeAbandonSecondes = 10;
-        // Programs logging in at once keep the lock a few milliseconds each, but on a busy
-        // machine one may lose its turn for many seconds: going on without the lock then
-        // loses a line, so it waits up to a minute, at random intervals so that the waiting
-        // ones do not retry together. A lock whose holder ended is taken over long before.
-        constexpr qint64 AttenteMaxMs = 60000;
-        QElapsedTimer attente;
-        attente.start();
-        while (attente.elapsed() < AttenteMaxMs) {
+        for (;;) {
             bool existait = false;
             if (Disque::CreeExclusif(m_chemin, Codec::VersAnsi(G_Utilisateur + FinLigne), &existait)) {
                 m_tenu = true;
                 return;
             }
-            // Held by another program: wait; refused by the folder itself: go on without it.
             if (!existait) return;
             const QDateTime date = Disque::DateModification(m_chemin);
-            if (date.isValid() && date.secsTo(QDateTime::currentDateTime()) > AgeAbandonSecondes) {
+            if (date.isValid() && std::abs(date.secsTo(QDateTime::currentDateTime())) > AgeAbandonSecondes) {
                 Disque::Supprime(m_chemin);
                 continue;
             }

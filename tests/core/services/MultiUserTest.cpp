@@ -157,12 +157,18 @@ TEST_F(Connexions, StaleSerialisingLockIsTakenOver) {
     EXPECT_FALSE(Existe("appli.cnx.lck"));
 }
 
-TEST_F(Connexions, BusySerialisingLockDelaysButNeverBlocks) {
-    appli.Ecrit("appli.cnx.lck", "ZOE\r\n");
+TEST_F(Connexions, LiveSerialisingLockIsWaitedForUntilItIsStale) {
+    // Held for 8 s already: younger than a holder may keep it, so the login waits for it
+    // (it would lose a line going on without it), then takes it over once it is too old.
+    const QString verrou = appli.Ecrit("appli.cnx.lck", "ZOE\r\n");
+    QFile f(verrou);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-8), QFileDevice::FileModificationTime));
+    f.close();
+    appli.Ecrit("appli.cnx", "USER\tZOE\r\n");
     EXPECT_TRUE(Connecte("bob"));
-    EXPECT_EQ(Lit("appli.cnx"), "USER\tBOB\r\n");
-    // Someone else's lock stays.
-    EXPECT_EQ(Lit("appli.cnx.lck"), "ZOE\r\n");
+    EXPECT_EQ(Lit("appli.cnx"), "USER\tZOE\r\nUSER\tBOB\r\n");
+    EXPECT_FALSE(Existe("appli.cnx.lck"));
 }
 
 TEST_F(Connexions, TableLockBetweenTwoUsers) {
