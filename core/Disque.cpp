@@ -241,6 +241,16 @@ bool EcritTexte(const QString& chemin, const QString& texte) {
     return ok && EcritOctets(chemin, octets);
 }
 
+bool EcritBrouillon(const QString& chemin, const QString& texte) {
+    bool ok = false;
+    const QByteArray octets = Codec::VersAnsi(texte, &ok);
+    if (!ok || chemin.isEmpty()) return false;
+    const int fd = ::open(QFile::encodeName(Local(chemin)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool ecrit = EcritTout(fd, octets.constData(), octets.size());
+    return ::close(fd) == 0 && ecrit;
+}
+
 bool AjouteTexte(const QString& chemin, const QString& texte) {
     bool ok = false;
     const QByteArray octets = Codec::VersAnsi(texte, &ok);

@@ -47,6 +47,9 @@ bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existai
 std::optional<QString> LitTexte(const QString& chemin);
 bool EcritTexte(const QString& chemin, const QString& texte);
 bool AjouteTexte(const QString& chemin, const QString& texte);
+// A scratch copy that nothing reads back while the program runs: written in place, not
+// flushed to the disk, so a large one costs no more than its bytes.
+bool EcritBrouillon(const QString& chemin, const QString& texte);
 
 bool Supprime(const QString& chemin);
 bool Renomme(const QString& ancien, const QString& nouveau);

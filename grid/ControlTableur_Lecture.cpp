@@ -63,7 +63,7 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     const QString chemin =
         G_frmMain().G_AppPath + "\\" + MultiUser::G_Utilisateur + "\\fich_tmp_table_courante";
     if (Disque::EstFichier(chemin)) Disque::Supprime(chemin);
-    Disque::EcritTexte(chemin, texte);
+    Disque::EcritBrouillon(chemin, texte);
     SetRedraw(true);
     return texte;
 }
