@@ -63,7 +63,8 @@ void ControlInfo::RefreshChampsLocaux(bool refresh_photos) {
         const int n = a.NoWidget;
         const QString& genre = a.TypeWidgetSaisie;
         const bool obligatoire = a.Obligatoire || m_obligatoire.value(j);
-        const bool editable = EditableMaintenant(a, no);
+        // A form locked whole stays locked: a refresh unlocks nothing.
+        const bool editable = !m_verrouille && EditableMaintenant(a, no);
         const bool verrou = m_verrou.value(j);
         const int fond = m_looks[j].background;
         // Each step on its own: one that fails leaves the others to run.

@@ -349,6 +349,18 @@ TEST_F(Valeurs, FormulasActOnTheForm) {
     EXPECT_TRUE(Label("Cache")->isVisibleTo(&f));
 }
 
+TEST_F(Valeurs, AFormLockedWholeStaysLockedThroughItsFormulas) {
+    ClassAttribut& libre = Champ("Libre", "DICO:a;b");
+    Formule(libre, "VERROU NON");
+    f.Initialisation(table, pere, QString(), "Donnees");
+    f.PutVerrouille(true);
+    QString texte = "0000007\ta";
+    QString cle = "0000007";
+    f.InitChamps(texte, true, cle, 12000, 8000);
+    f.CalculeFormules();
+    EXPECT_FALSE(Liste("Libre")->isEnabled());
+}
+
 TEST_F(Valeurs, AFileFormulaWritesTheValuesWhole) {
     Champ("Nom", "CHAINE");
     Champ("Prix", "CHAINE");

@@ -2,32 +2,16 @@
 // two columns differ only where the hosts' languages do.
 #include "core/formules/Formules.h"
 #include "core/modele/ClassFormule.h"
+#include "tests/core/formules/HoteValeurs.h"
 #include "tests/support/TestSupport.h"
 
-#include <QHash>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace Formules;
 
-class Hote : public ContexteFormule {
-public:
-    QHash<QString, QString> valeurs;
-    QStringList operateurs;
-
-    QString Texte(const QString& mot, const QString& operateur) override {
-        if (!operateur.isEmpty()) operateurs << operateur;
-        return valeurs.value(mot, mot);
-    }
-    QString ValeurAttribut(const QString& nom) override {
-        if (!valeurs.contains(nom)) throw ErreurFormule("champ absent");
-        return valeurs.value(nom);
-    }
-    double ValeurIntervalle(double v, const QString& table, const QString&, const QString&) override {
-        return table == "Tranches" ? v * 1.5 : -1;
-    }
-};
+using Hote = HoteValeurs;
 
 struct Cas {
     const char* type;
