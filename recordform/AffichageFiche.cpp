@@ -65,7 +65,7 @@ void ControlInfo::RefreshChampsLocaux(bool refresh_photos) {
         const bool obligatoire = a.Obligatoire || m_obligatoire.value(j);
         // A form locked whole stays locked: a refresh unlocks nothing.
         const bool editable = !m_verrouille && EditableMaintenant(a, no);
-        const bool verrou = m_verrou.value(j);
+        const bool verrou = m_tab_verrou.value(j);
         const int fond = m_looks[j].background;
         // Each step on its own: one that fails leaves the others to run.
         try {
@@ -158,37 +158,39 @@ void ControlInfo::MajChpsCourbes() {
     }
 }
 
+bool ControlInfo::VerrouAttribut(int no_attr) const { return m_tab_verrou.value(no_attr - 1, false); }
+
 void ControlInfo::GeneImageCourbe() {
-    if (!Crochets().EnregistreCourbe) return;
-    for (QWidget* c : ControlCourbe)
-        if (c->isVisible()) Crochets().EnregistreCourbe(*c);
+    if (const auto& courbe = Crochets().EnregistreCourbe)
+        for (QWidget* w : CourbesAffichees()) courbe(*w);
 }
 
 void ControlInfo::PutVisibleAttribut(int no_attr, bool visible) {
     if (no_attr < 1 || no_attr > m_nb_attributs) return;
     const ClassAttribut& a = *m_attributs[no_attr - 1];
-    const int lib = m_no_libelle.value(no_attr - 1, -1);
-    if (!a.GestionIHM || lib < 0) return;
-    if (lib < lib_attribut.size()) lib_attribut[lib]->setVisible(visible);
-    const int u = m_no_unite.value(no_attr - 1, -1);
+    const int libelle = m_no_libelle[no_attr - 1];
+    if (!a.GestionIHM || libelle < 0) return;
+    if (libelle < lib_attribut.size()) lib_attribut[libelle]->setVisible(visible);
+    const int u = m_no_unite[no_attr - 1];
     if (u >= 0 && u < unite.size()) unite[u]->setVisible(visible);
     const int n = a.NoWidget;
     const QString& g = a.TypeWidgetSaisie;
-    QWidget* w = nullptr;
-    if (g == QLatin1String("STANDARD")) w = attribut.value(n);
-    else if (g == QLatin1String("TEXTE") || g == QLatin1String("TEXT2")) w = texte_attribut.value(n);
-    else if (g == QLatin1String("DICO") || g == QLatin1String("AIDE")) w = dico_attribut.value(n);
-    else if (g == QLatin1String("TABLE")) w = ControlTableur.value(n);
-    else if (g == QLatin1String("INFOS")) w = infos_attribut.value(n);
-    else if (g == QLatin1String("DOCUMENT")) w = lettre_attribut.value(n);
-    else if (g == QLatin1String("HTML")) w = html_attribut.value(n);
-    else if (g == QLatin1String("DESC_GRAPHIQUE")) w = graph_attribut.value(n);
-    else if (g == QLatin1String("PHOTO")) w = photo_attribut.value(n);
-    else if (g == QLatin1String("COURBE")) w = ControlCourbe.value(n);
-    else if (g == QLatin1String("CHECK_LIST")) w = ControlCheckList.value(n);
-    else if (g == QLatin1String("OUINON")) w = OUINON_attribut.value(n);
-    else if (g == QLatin1String("COULEUR")) w = bout_couleur.value(n);
-    if (w) w->setVisible(visible);
+    const auto montre = [n, visible](const auto& liste) {
+        if (n >= 0 && n < liste.size()) liste[n]->setVisible(visible);
+    };
+    if (g == QLatin1String("STANDARD")) montre(attribut);
+    else if (g == QLatin1String("DICO") || g == QLatin1String("AIDE")) montre(dico_attribut);
+    else if (g == QLatin1String("TEXTE") || g == QLatin1String("TEXT2")) montre(texte_attribut);
+    else if (g == QLatin1String("INFOS")) montre(infos_attribut);
+    else if (g == QLatin1String("TABLE")) montre(ControlTableur);
+    else if (g == QLatin1String("DOC")) montre(lettre_attribut);
+    else if (g == QLatin1String("HTML")) montre(html_attribut);
+    else if (g == QLatin1String("DESC_GRAPH")) montre(graph_attribut);
+    else if (g == QLatin1String("PHOTO")) montre(photo_attribut);
+    else if (g == QLatin1String("COURBE")) montre(ControlCourbe);
+    else if (g == QLatin1String("CHECK_LIST")) montre(ControlCheckList);
+    else if (g == QLatin1String("OUINON")) montre(OUINON_attribut);
+    else if (g == QLatin1String("COULEUR")) montre(bout_couleur);
 }
 
 void ControlInfo::paintEvent(QPaintEvent* e) {

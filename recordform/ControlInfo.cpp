@@ -149,7 +149,7 @@ void ControlInfo::Initialisation(const std::shared_ptr<ClassTable>& la_table,
     m_looks = QList<ClassLookAttrInstance>(m_nb_attributs);
     m_no_libelle = QList<int>(m_nb_attributs, -1);
     m_no_unite = QList<int>(m_nb_attributs, -1);
-    m_verrou = QList<bool>(m_nb_attributs, false);
+    m_tab_verrou = QList<bool>(m_nb_attributs, false);
     m_obligatoire = QList<bool>(m_nb_attributs, false);
     m_francs.clear();
     for (int k = 0; k < m_nb_attributs; ++k) {

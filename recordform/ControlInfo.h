@@ -199,10 +199,11 @@ public:
     void ChangeValeurAttribut(int no_attr, const QString& valeur) { ChangeValeur(no_attr, valeur); }
     // Shows or hides a field's caption, unit and widget.
     void PutVisibleAttribut(int no_attr, bool visible);
-    // After a save: the picture of each curve shown.
+    // Each curve shown writes its picture for merged documents.
     void GeneImageCourbe();
-    // Set by the formulas: the field locked, or made mandatory.
-    bool Verrou(int no_attr) const { return m_verrou.value(no_attr - 1); }
+    // The lock a formula set on a field (VERROU).
+    bool VerrouAttribut(int no_attr) const;
+    // The field made mandatory by a formula (OBLIGATOIRE).
     bool ObligatoireParFormule(int no_attr) const { return m_obligatoire.value(no_attr - 1); }
     // The franc figure drawn right of a value label, by field: its place (twips) and text.
     struct FigureFranc {
@@ -280,7 +281,7 @@ private:
     bool m_refusee = false;
     bool m_calcul_en_cours = false;
     // ---- The record's values ----
-    QList<bool> m_verrou;
+    QList<bool> m_tab_verrou;
     QList<bool> m_obligatoire;
     QHash<int, FigureFranc> m_francs;
     // The current right of a field: creation while its loaded value is empty.

@@ -92,7 +92,7 @@ void ControlInfo::CalculeUneFormule(const ClassFormule& formule, int indice) {
     ClassAttribut& a = *m_attributs[indice - 1];
     ContexteFiche ctx(*this, *G_frmMain().ControlBD, indice);
     ctx.fond = &m_looks[indice - 1].background;
-    ctx.verrou = &m_verrou[indice - 1];
+    ctx.verrou = &m_tab_verrou[indice - 1];
     ctx.obligatoire = &m_obligatoire[indice - 1];
     QString texte_message;
     try {

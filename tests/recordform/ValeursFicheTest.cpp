@@ -330,7 +330,7 @@ TEST_F(Valeurs, FormulasActOnTheForm) {
     ClassAttribut& liste = Champ("Liste", "DICO:a;b");
     Formule(liste, "ATTR_TYPE DICO%A;B;C");
     Construit("0000007\ta\tv\tt\tbloque\tc\tB");
-    EXPECT_TRUE(f.Verrou(No("Fige")));
+    EXPECT_TRUE(f.VerrouAttribut(No("Fige")));
     EXPECT_FALSE(Liste("Fige")->isEnabled());
     EXPECT_FALSE(Label("Cache")->isVisibleTo(&f));
     EXPECT_EQ(f.Look(No("Teinte")).background, 255);
@@ -344,7 +344,7 @@ TEST_F(Valeurs, FormulasActOnTheForm) {
 
     f.ChangeValeurAttribut(No("Mode"), "libre");
     f.CalculeFormules();
-    EXPECT_FALSE(f.Verrou(No("Fige")));
+    EXPECT_FALSE(f.VerrouAttribut(No("Fige")));
     EXPECT_TRUE(Liste("Fige")->isEnabled());
     EXPECT_TRUE(Label("Cache")->isVisibleTo(&f));
 }
