@@ -22,9 +22,11 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
+#include "recordform/AffichageFiche.h"
 #include "recordform/CompletionFiche.h"
 #include "recordform/ControlBDFiche.h"
 #include "recordform/ImagesFiche.h"
+#include "recordform/TexteFiche.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -56,17 +58,6 @@ void Geometrie(QWidget* w, int left, int top, int width, int height) {
 int LargeurTwips(const QWidget* w) { return Twips::DePixels(w->width()); }
 int HauteurTwips(const QWidget* w) { return Twips::DePixels(w->height()); }
 
-// The background a text box or a list shows (its Base), and the strip behind a label.
-void Fond(QWidget* w, int bgr) {
-    const QColor c = Couleurs::VersQColor(bgr);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 // The next element of an array, made the first time.
 template <typename T, typename F>
 T* Element(QList<T*>& liste, int index, F cree) {
@@ -83,15 +74,11 @@ bool Commence(const QString& texte, const char* debut) { return texte.startsWith
 // An empty value is a creation, a present one a modification.
 bool Editable(const ClassAttribut& a, const QString& v) { return (v.isEmpty() && a.Creable) || (!v.isEmpty() && a.Modifiable); }
 
-// A long text's stored lines: TEXT2 joins them with the two characters "\n", TEXTE with ";".
-QString SeparateurLignes(const QString& genre) {
-    return genre == QLatin1String("TEXT2") ? QStringLiteral("\\n") : QStringLiteral(";");
-}
-QString LignesAffichees(const QString& v, const QString& genre) {
-    return v.isEmpty() ? QString() : v.split(SeparateurLignes(genre)).join('\n');
-}
-
 } // namespace
+
+using AffichageFiche::Fond;
+using TexteFiche::LignesAffichees;
+using TexteFiche::SeparateurLignes;
 
 // What one build holds besides the layout: one counter per array.
 struct ControlInfo::Etat {
@@ -162,6 +149,9 @@ void ControlInfo::Initialisation(const std::shared_ptr<ClassTable>& la_table,
     m_looks = QList<ClassLookAttrInstance>(m_nb_attributs);
     m_no_libelle = QList<int>(m_nb_attributs, -1);
     m_no_unite = QList<int>(m_nb_attributs, -1);
+    m_tab_verrou = QList<bool>(m_nb_attributs, false);
+    m_obligatoire = QList<bool>(m_nb_attributs, false);
+    m_francs.clear();
     for (int k = 0; k < m_nb_attributs; ++k) {
         const ClassAttribut& a = *m_attributs[k];
         m_looks[k].background = LitCouleur(a.Couleur, 0xFFFFFF);
@@ -226,11 +216,6 @@ void ControlInfo::PutVerrouille(bool etat_verrou) {
 
 void ControlInfo::UserControl_Terminate() {
     for (auto* t : ControlTableur) t->UserControl_Terminate();
-}
-
-void ControlInfo::paintEvent(QPaintEvent* e) {
-    for (auto* t : ControlTableur) t->UserControl_Resize();
-    QWidget::paintEvent(e);
 }
 
 void ControlInfo::Stocke(int k, const QString& v) {
@@ -962,20 +947,9 @@ void ControlInfo::ChangeValeur(int no_attr, const QString& valeur) {
 }
 
 QString ControlInfo::TexteDesValeurs() const {
-    QStringList sortie;
-    for (int j = 0; j < m_nb_attributs; ++j) {
-        QString v = m_valeurs[j];
-        const QString type = m_attributs[j]->TypeAttr.toUpper();
-        if ((Commence(type, "TABLE") || Commence(type, "INFOS")) && v.contains('|')) {
-            QString code, libelle;
-            Divers::SeparePaireAvecPointilles(v, code, libelle);
-            // A value without the dots keeps its text.
-            if (!v.contains(QStringLiteral(" ......"))) code = Divers::CodeDePaire(v);
-            v = Divers::FaitPaire(code, libelle);
-        }
-        sortie.append(v);
-    }
-    return sortie.join('\t');
+    QStringList types;
+    for (int j = 0; j < m_nb_attributs; ++j) types << m_attributs[j]->TypeAttr;
+    return TexteFiche::Ecrit(types, m_valeurs.mid(0, m_nb_attributs));
 }
 
 QString ControlInfo::GetChamps() {
@@ -1016,30 +990,6 @@ void ControlInfo::SetDonneesModifies(bool) {
     for (auto* t : ControlTableur) t->G_DonneesModifies = false;
 }
 
-void ControlInfo::CalculeFormules() {
-    if (!m_avec_formules || m_calcul_en_cours || !m_table || m_refusee) return;
-    m_calcul_en_cours = true;
-    // The record's ordinary formulas through the formula language's row host, on a hidden
-    // grid of the table: names read the record's values, results go back into them.
-    try {
-        if (ControlBD* bd = G_frmMain().ControlBD) {
-            if (!m_calcul) {
-                m_calcul = new ::ControlTableur(this);
-                m_calcul->hide();
-            }
-            if (m_calcul->G_Table != m_table)
-                m_calcul->Initialisation(*bd, m_table, QString(), false, false, QStringLiteral("SELECT"), nullptr,
-                                         QString(), -1);
-            QStringList valeurs = m_valeurs;
-            m_calcul->CalculeFormulesObjet(*m_table, valeurs);
-            for (int j = 0; j < m_nb_attributs && j < valeurs.size(); ++j) m_valeurs[j] = valeurs[j];
-        }
-    } catch (const std::exception&) {
-    }
-    RefreshChampsLocaux(false);
-    m_calcul_en_cours = false;
-}
-
 QList<QWidget*> ControlInfo::CourbesAffichees() const {
     QList<QWidget*> courbes;
     for (int j = 0; j < m_nb_attributs; ++j) {
@@ -1048,98 +998,6 @@ QList<QWidget*> ControlInfo::CourbesAffichees() const {
             courbes << ControlCourbe[a.NoWidget];
     }
     return courbes;
-}
-
-void ControlInfo::MajChpsCourbes() {
-    if (!m_avec_courbes) return;
-    for (int j = 0; j < m_nb_attributs; ++j) {
-        const ClassAttribut& a = *m_attributs[j];
-        if (a.TypeWidgetSaisie != QLatin1String("COURBE") || a.NoWidget >= ControlCourbe.size() || a.TypeAttr.size() <= 6)
-            continue;
-        if (G_frmMain().ControlBD)
-            ControlBDFiche(*G_frmMain().ControlBD)
-                .AfficheCourbe(*this, a.TypeAttr.mid(7), m_valeurs[j], m_dossier_pere + QStringLiteral("\\Courbes"),
-                               *ControlCourbe[a.NoWidget]);
-    }
-}
-
-void ControlInfo::RefreshChampsLocaux(bool) {
-    const bool avant = m_construction;
-    m_construction = true;
-    for (int j = 0; j < m_nb_attributs; ++j) {
-        const ClassAttribut& a = *m_attributs[j];
-        const QString& v = m_valeurs[j];
-        const int n = a.NoWidget;
-        const QString& genre = a.TypeWidgetSaisie;
-        if (genre == QLatin1String("STANDARD") && n < attribut.size()) {
-            attribut[n]->setText(v);
-        } else if (genre == QLatin1String("OUINON") && n < OUINON_attribut.size()) {
-            OUINON_attribut[n]->PutVal(v);
-        } else if ((genre == QLatin1String("TEXTE") || genre == QLatin1String("TEXT2")) && n < texte_attribut.size()) {
-            const QString texte = LignesAffichees(v, genre);
-            if (texte_attribut[n]->toPlainText() != texte) texte_attribut[n]->setPlainText(texte);
-        } else if ((genre == QLatin1String("DICO") || genre == QLatin1String("AIDE")) && n < dico_attribut.size()) {
-            dico_attribut[n]->setEditText(v);
-        } else if (genre == QLatin1String("CHECK_LIST") && n < ControlCheckList.size()) {
-            ControlCheckList[n]->InitValeurs(v);
-        } else if (genre == QLatin1String("COULEUR") && n < bout_couleur.size()) {
-            bool ok = false;
-            const double c = Nombres::Lit(v, &ok);
-            if (!ok) Fond(bout_couleur[n], 0);
-            else if (c >= -2147483648.0 && c <= 2147483647.0) Fond(bout_couleur[n], int(c));
-        }
-    }
-    m_construction = avant;
-}
-
-QVariant ControlInfo::GetValAttrGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString&) {
-    const auto sortie = [&TypeSortie](const QString& v) -> QVariant {
-        if (TypeSortie == QLatin1String("DOUBLE")) return Nombres::Lit(v);
-        return v;
-    };
-    const QString nom = nom_attr_gene.trimmed();
-    if (nom.startsWith(QLatin1String("OBJET."), Qt::CaseInsensitive)) {
-        const QString champ = nom.mid(6);
-        if (m_table_pere)
-            for (qsizetype i = 0; i < m_table_pere->ListeAttribut.Count(); ++i)
-                if (m_table_pere->ListeAttribut.at(i)->Nom.compare(champ, Qt::CaseInsensitive) == 0)
-                    return sortie(m_valeurs_pere.value(i));
-        return sortie(QString());
-    }
-    for (int j = 0; j < m_nb_attributs; ++j)
-        if (m_attributs[j]->Nom.compare(nom, Qt::CaseInsensitive) == 0) return sortie(m_valeurs[j]);
-    const QDate d = QDate::currentDate();
-    if (nom == QLatin1String("_DATE_COURANTE")) return sortie(d.toString(QStringLiteral("dd/MM/yyyy")));
-    if (nom == QLatin1String("_ANNEE_COURANTE") || nom == QLatin1String("_AN_COURANT"))
-        return sortie(QString::number(d.year()));
-    if (nom == QLatin1String("_MOIS_COURANT")) return sortie(QString::number(d.month()));
-    return sortie(nom_attr_gene);
-}
-
-QString ControlInfo::RemplaceAttrDansTexte(const QString& texte) { return RemplaceCrochets(texte, false); }
-
-QString ControlInfo::RemplaceCrochets(const QString& texte, bool encode_requete) {
-    QString resultat;
-    const qsizetype debut_requete = texte.indexOf('?');
-    qsizetype i = 0;
-    while (i < texte.size()) {
-        const qsizetype ouvre = texte.indexOf('[', i);
-        if (ouvre < 0) {
-            resultat += texte.mid(i);
-            break;
-        }
-        resultat += texte.mid(i, ouvre - i);
-        const qsizetype ferme = texte.indexOf(']', ouvre + 1);
-        if (ferme < 0) break;
-        const QString ref = texte.mid(ouvre + 1, ferme - ouvre - 1);
-        if (!ref.isEmpty()) {
-            const QString valeur = GetValAttrGeneral(ref, QStringLiteral("STRING"), QString()).toString();
-            const bool encode = encode_requete && debut_requete >= 0 && ouvre > debut_requete;
-            resultat += encode ? QString::fromLatin1(QUrl::toPercentEncoding(valeur)) : valeur;
-        }
-        i = ferme + 1;
-    }
-    return resultat;
 }
 
 void ControlInfo::MajWidthHeight_UneZoneCarto(int index, long largeur_max, long hauteur_max) {

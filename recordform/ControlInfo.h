@@ -11,6 +11,7 @@
 #include "engine/ControlBD.h"
 #include "recordform/MiseEnPageFiche.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <memory>
 
 class ClassAttribut;
+class ClassFormule;
 class ClassTable;
 class ControlCheckList;
 class ControlOUINON;
@@ -182,6 +184,35 @@ public:
     static constexpr int CouleurObligatoire = 0xC0C0FF;
     static constexpr int CouleurFormule = 0x80FFFF;
 
+    // ---- The record's values: mandatory fields, formulas, display ----
+    // The empty mandatory fields shown, one "* " caption a line; "" when none.
+    QString GetChampsObligatoiresVides() const;
+    // One formula into the field at position indice (from 1); a failure is shown and absorbed.
+    void CalculeUneFormule(const ClassFormule& formule, int indice);
+    // The date operations of the formulas, their parts joined by "|".
+    QString CalculDate(const QString& texte);
+    QString CalculDiffDate(const QString& texte);
+    QString LastDayMois(const QString& texte);
+    // The referenced values into a small file of the user's folder; throws when it cannot.
+    void GeneFichierValeurs(const QString& nom_fichier, const QString& liste_attr);
+    // A value set by an editor or a button: stored, the form marked modified.
+    void ChangeValeurAttribut(int no_attr, const QString& valeur) { ChangeValeur(no_attr, valeur); }
+    // Shows or hides a field's caption, unit and widget.
+    void PutVisibleAttribut(int no_attr, bool visible);
+    // Each curve shown writes its picture for merged documents.
+    void GeneImageCourbe();
+    // The lock a formula set on a field (VERROU).
+    bool VerrouAttribut(int no_attr) const;
+    // The field made mandatory by a formula (OBLIGATOIRE).
+    bool ObligatoireParFormule(int no_attr) const { return m_obligatoire.value(no_attr - 1); }
+    // The franc figure drawn right of a value label, by field: its place (twips) and text.
+    struct FigureFranc {
+        int x = 0;
+        int y = 0;
+        QString texte;
+    };
+    const QHash<int, FigureFranc>& FiguresFranc() const { return m_francs; }
+
 signals:
     void Refresh();
     // Clicks the value side answers: a child-record button, a colour button, a field
@@ -249,8 +280,12 @@ private:
     bool m_avec_courbes = false;
     bool m_refusee = false;
     bool m_calcul_en_cours = false;
-    // The hidden grid whose formula host computes the record.
-    ::ControlTableur* m_calcul = nullptr;
+    // ---- The record's values ----
+    QList<bool> m_tab_verrou;
+    QList<bool> m_obligatoire;
+    QHash<int, FigureFranc> m_francs;
+    // The current right of a field: creation while its loaded value is empty.
+    bool EditableMaintenant(const ClassAttribut& a, int no_attr) const;
     int m_largeur = 0;
     int m_hauteur = 0;
 };

@@ -80,6 +80,22 @@ const JeuMotsCles& JeuMotsCles::Grille() {
     return jeu;
 }
 
+const JeuMotsCles& JeuMotsCles::Fiche() {
+    static const JeuMotsCles jeu = [] {
+        JeuMotsCles j = Grille();
+        for (const char* mot : {"EVAL", "CAT_TABLO_FILS", "SYNTHESE_TABLO", "GENE_TABLO", "CLICK_ATTR"})
+            j.mots.remove(QString::fromLatin1(mot));
+        for (const char* mot : {"SOMME_FILS", "MIN_FILS", "MAX_FILS"})
+            j.mots.insert(QString::fromLatin1(mot), MotCle::NombreFils);
+        j.prefixe_dico_liste_vals = false;
+        j.intervalle_sur_attribut = false;
+        j.image_intervalle = QStringLiteral("0");
+        j.date_illisible_vide = true;
+        return j;
+    }();
+    return jeu;
+}
+
 // ---- Numbers ----
 
 QString FormeGenerale(double valeur) { return Nombres::Format(valeur); }
@@ -357,7 +373,7 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         Exige(t, 4);
         QString arguments = t.texte.mid(12);
         arguments.replace(' ', '|');
-        return CalculDate(arguments, ctx);
+        return CalculDate(arguments, ctx, jeu);
     }
     case MotCle::DiffDate: Exige(t, 4); return CalculDiffDateParties(t.parties, ctx);
     case MotCle::LastDayMois: Exige(t, 3); return LastDayMois(m.mid(1, 2).join('|'), ctx);
@@ -538,22 +554,27 @@ static bool ConditionsVraiesBrut(const FormulePreparee& f, ContexteFormule& ctx)
     return vraies;
 }
 
+static Resultat EvalueChoisiBrut(const FormulePreparee& f, bool vraies, ContexteFormule& ctx, bool saute,
+                                 const JeuMotsCles& jeu) {
+    Resultat r;
+    const TextePrepare& t = vraies ? f.vrai : f.faux;
+    if (t.vide) return r;
+    if (auto v = EvalueTexte(t, ctx, saute, jeu)) {
+        r.valeur_presente = true;
+        r.valeur = Desechappe(*v);
+    }
+    return r;
+}
+
 static Resultat EvalueBrut(const FormulePreparee& f, ContexteFormule& ctx, bool en_chargement) {
     const bool saute = en_chargement && !f.toujours;
     const JeuMotsCles& jeu = f.jeu ? *f.jeu : JeuMotsCles::Grille();
     Resultat r;
     switch (f.type) {
     case FormulePreparee::Type::Formule:
-    case FormulePreparee::Type::If: {
-        const TextePrepare& t =
-            f.type == FormulePreparee::Type::Formule || ConditionsVraies(f, ctx) ? f.vrai : f.faux;
-        if (t.vide) return r;
-        if (auto v = EvalueTexte(t, ctx, saute, jeu)) {
-            r.valeur_presente = true;
-            r.valeur = Desechappe(*v);
-        }
-        return r;
-    }
+    case FormulePreparee::Type::If:
+        return EvalueChoisiBrut(f, f.type == FormulePreparee::Type::Formule || ConditionsVraies(f, ctx), ctx, saute,
+                                jeu);
     case FormulePreparee::Type::Heritage: {
         if (saute) return r;
         QStringList valeurs;
@@ -562,7 +583,7 @@ static Resultat EvalueBrut(const FormulePreparee& f, ContexteFormule& ctx, bool 
         r.valeur = JointStr(valeurs);
         return r;
     }
-    case FormulePreparee::Type::CalculDate: r.valeur = CalculDate(f.formule, ctx); break;
+    case FormulePreparee::Type::CalculDate: r.valeur = CalculDate(f.formule, ctx, jeu); break;
     case FormulePreparee::Type::DiffDate: r.valeur = CalculDiffDate(f.formule, ctx); break;
     case FormulePreparee::Type::LastDayMois: r.valeur = LastDayMois(f.formule, ctx); break;
     case FormulePreparee::Type::Autre: return r;
@@ -588,7 +609,7 @@ static void EvalueCouleurBrut(const FormulePreparee& f, ContexteFormule& ctx) {
 
 // ---- Dates ----
 
-static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx) {
+static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx, const JeuMotsCles& jeu) {
     const QStringList p = texte.split('|');
     if (p.size() < 3) throw ErreurFormule("CALCUL_DATE incomplet");
     const QString date = ctx.Texte(p.at(1));
@@ -597,6 +618,7 @@ static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx) {
     if (!ok) n = Nombres::Lit(ctx.Texte(p.at(2)), &ok);
     if (!ok) n = 0;
     if (date.isEmpty() || date == QLatin1String("//")) return QString();
+    if (jeu.date_illisible_vide && !Dates::EstTexteJMA(date)) return QString();
     const QDate d = Dates::DateDepuisTexte(date);
     int k = Entier(n);
     if (p.at(0) == QLatin1String("-")) k = -k;
@@ -673,12 +695,19 @@ Resultat Evalue(const FormulePreparee& f, ContexteFormule& ctx, bool en_chargeme
     return Protege([&] { return EvalueBrut(f, ctx, en_chargement); });
 }
 
+Resultat EvalueTexteChoisi(const FormulePreparee& f, bool conditions_vraies, ContexteFormule& ctx,
+                           bool en_chargement) {
+    const JeuMotsCles& jeu = f.jeu ? *f.jeu : JeuMotsCles::Grille();
+    return Protege(
+        [&] { return EvalueChoisiBrut(f, conditions_vraies, ctx, en_chargement && !f.toujours, jeu); });
+}
+
 void EvalueCouleur(const FormulePreparee& f, ContexteFormule& ctx) {
     Protege([&] { EvalueCouleurBrut(f, ctx); });
 }
 
-QString CalculDate(const QString& texte, ContexteFormule& ctx) {
-    return Protege([&] { return CalculDateBrut(texte, ctx); });
+QString CalculDate(const QString& texte, ContexteFormule& ctx, const JeuMotsCles& jeu) {
+    return Protege([&] { return CalculDateBrut(texte, ctx, jeu); });
 }
 
 QString CalculDiffDate(const QString& texte, ContexteFormule& ctx) {

@@ -74,9 +74,15 @@ struct JeuMotsCles {
     // and the picture of its result.
     bool intervalle_sur_attribut = true;
     QString image_intervalle = QStringLiteral("0.00");
+    // CALCUL_DATE on a date that is no three numbers between "/": "" instead of a failure.
+    bool date_illisible_vide = false;
 
     // The grid's set.
     static const JeuMotsCles& Grille();
+    // The record form's set: the child aggregates are keywords, the grid's table keywords
+    // (EVAL, DICO_LISTE_VALS, the TABLO ones, CLICK_ATTR) are plain words, lookups by
+    // interval take the operand's number and give a whole number.
+    static const JeuMotsCles& Fiche();
 };
 
 // What an evaluation asks of its host.
@@ -198,12 +204,17 @@ bool ConditionsVraies(const FormulePreparee& f, ContexteFormule& ctx);
 // only give a value are not computed unless the formula runs always.
 Resultat Evalue(const FormulePreparee& f, ContexteFormule& ctx, bool en_chargement);
 
+// A FORMULE or IF formula whose conditions were already evaluated: the text they chose.
+// Hosts that report a failure in the conditions apart from one in the text use it.
+Resultat EvalueTexteChoisi(const FormulePreparee& f, bool conditions_vraies, ContexteFormule& ctx,
+                           bool en_chargement);
+
 // The colour evaluator: conditions, then "BCKC" and "IMAGE" alone, on the texts as written.
 void EvalueCouleur(const FormulePreparee& f, ContexteFormule& ctx);
 
 // The date operations, their operands resolved through the context.
 // signe|date|nombre|unite: the date moved; "" when the date value is empty or "//".
-QString CalculDate(const QString& texte, ContexteFormule& ctx);
+QString CalculDate(const QString& texte, ContexteFormule& ctx, const JeuMotsCles& jeu = JeuMotsCles::Grille());
 // date1|date2|unite: date2 minus date1 in the unit; "" when either is no date.
 QString CalculDiffDate(const QString& texte, ContexteFormule& ctx);
 // date|nombre: the last day of the month nombre - 1 months after the date.

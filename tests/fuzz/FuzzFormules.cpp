@@ -1,7 +1,7 @@
 // The formula language: type, formula, condition, false branch and the row's values
 // (TAB between them), cut at "\n---\n". Prepared and evaluated by the core on a host that
-// reads the row (only the core's own exception may come out), then by the grid on a line
-// held as values (which shows its message).
+// reads the row, with each host's keywords (only the core's own exception may come out),
+// then by the grid on a line held as values (which shows its message).
 #include "core/EtatApplication.h"
 #include "core/formules/Formules.h"
 #include "core/modele/ClassAttribut.h"
@@ -47,11 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
 
     Ligne ligne;
     for (int i = 0; i < Champs.size(); ++i) ligne.valeurs.insert(Champs[i], valeurs[i]);
-    try {
-        const Formules::FormulePreparee p(*f, "Res", "defaut");
-        Formules::Evalue(p, ligne, false);
-        Formules::EvalueCouleur(p, ligne);
-    } catch (const Formules::ErreurFormule&) {
+    for (const Formules::JeuMotsCles* jeu : {&Formules::JeuMotsCles::Grille(), &Formules::JeuMotsCles::Fiche()}) {
+        try {
+            const Formules::FormulePreparee p(*f, "Res", "defaut", *jeu);
+            Formules::Evalue(p, ligne, false);
+            Formules::EvalueCouleur(p, ligne);
+        } catch (const Formules::ErreurFormule&) {
+        }
     }
 
     auto table = std::make_shared<ClassTable>();

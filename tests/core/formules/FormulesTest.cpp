@@ -2,6 +2,7 @@
 // arithmetic, formats, conditions, escapes, dates, loading and the colour evaluator.
 #include "core/formules/Formules.h"
 #include "core/modele/ClassFormule.h"
+#include "tests/core/formules/HoteValeurs.h"
 #include "tests/support/TestSupport.h"
 
 #include <QHash>
@@ -15,9 +16,8 @@ namespace {
 using namespace Formules;
 
 // Names of the row and what the keywords did.
-class Hote : public ContexteFormule {
+class Hote : public HoteValeurs {
 public:
-    QHash<QString, QString> valeurs;
     int nb_dec = 2;
     std::optional<int> couleur;
     std::optional<bool> verrou;
@@ -25,25 +25,13 @@ public:
     std::optional<QString> image;
     std::optional<QString> type;
     std::optional<QString> click;
-    QStringList operateurs;
 
-    QString Texte(const QString& mot, const QString& operateur) override {
-        if (!operateur.isEmpty()) operateurs << operateur;
-        return valeurs.value(mot, mot);
-    }
-    QString ValeurAttribut(const QString& nom) override {
-        if (!valeurs.contains(nom)) throw ErreurFormule("champ absent");
-        return valeurs.value(nom);
-    }
     void MetCouleurFond(int c) override { couleur = c; }
     void MetVerrou(bool v) override { verrou = v; }
     void MetVisible(bool v) override { visible = v; }
     void MetImage(const QString& f) override { image = f; }
     void MetTypeAttr(const QString& t) override { type = t; }
     void MetClickAttr(const QString& a) override { click = a; }
-    double ValeurIntervalle(double v, const QString& table, const QString&, const QString&) override {
-        return table == "Tranches" ? v * 1.5 : -1;
-    }
     QString ValeurDico(const QString& v, const QString& table, const QString& instance, const QString&,
                        const QString&) override {
         return table + ":" + v + ":" + instance;

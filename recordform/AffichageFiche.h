@@ -1,0 +1,17 @@
+#pragma once
+// How the record form shows its values: the plain parts of the display.
+#include <QString>
+
+class QWidget;
+
+namespace AffichageFiche {
+
+// Francs per euro.
+constexpr double TauxFranc = 6.55957;
+// The franc figure of an amount: rounded to whole francs (halves to even), thousands
+// grouped, " F" after it; "" for a value that is no number.
+QString TexteFranc(const QString& valeur);
+// The background of a widget (a BGR colour number).
+void Fond(QWidget* w, int bgr);
+
+} // namespace AffichageFiche
