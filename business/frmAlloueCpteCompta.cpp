@@ -15,12 +15,26 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+
+// The caret goes after the last character with nothing selected, however the box gets the focus.
+class ZoneCompte : public QLineEdit {
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        deselect();
+        end(false);
+    }
+};
+
+} // namespace
+
 frmAlloueCpteCompta::frmAlloueCpteCompta(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       LabMess1(new QLabel(QString::fromUtf8("Allocation d'un numéro de compte comptable:"))),
       LabMess2(new QLabel(QStringLiteral("401 ou 411"))),
       LabPlus(new QLabel(QStringLiteral("+"))),
-      NoCompte(new QLineEdit),
+      NoCompte(new ZoneCompte),
       Valider(new QPushButton(QStringLiteral("Valider"))) {
     setWindowTitle(QStringLiteral("Compte comptable"));
     resize(Twips::VersPixels(3810), Twips::VersPixels(1365));
@@ -52,8 +66,6 @@ void frmAlloueCpteCompta::Initialisation(const QString& val_NomPrenom) {
 void frmAlloueCpteCompta::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     NoCompte->setFocus();
-    NoCompte->deselect();
-    NoCompte->setCursorPosition(int(NoCompte->text().size()));
 }
 
 bool frmAlloueCpteCompta::eventFilter(QObject* o, QEvent* e) {

@@ -282,50 +282,41 @@ static bool Ecrase(const QString& titre) {
 }
 
 void frmCompta::ExportEcritures_Click() {
-    const QString refus = Refus(true, true);
-    if (!refus.isEmpty()) {
-        Plateforme::MsgBox(refus);
-        return;
-    }
-    const QString choisi = ChoisitFichier("ecritures.txt");
-    if (choisi.isEmpty()) return;
     const bool un_par_journal = Export1FichierParJournal->isChecked();
-    const QString base = ExportCompta::CheminBase(choisi, un_par_journal);
-    const QString teste = un_par_journal ? ExportCompta::CheminsJournaux(base).at(0) : base;
-    // The old file is replaced only by a complete new one.
-    if (Divers::FichierExiste(teste) && !Ecrase(QStringLiteral("Attention"))) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    export_.r = Reglages();
-    export_.DossierAppli = G_frmMain().G_AppPath;
-    Montre(export_.ExporteEcritures(tables_, base));
+    Lance(true, true, "ecritures.txt", QStringLiteral("Attention"),
+          [un_par_journal](const QString& choisi) {
+              const QString base = ExportCompta::CheminBase(choisi, un_par_journal);
+              return std::pair{base, un_par_journal ? ExportCompta::CheminsJournaux(base).at(0) : base};
+          },
+          [this](const QString& base) { return export_.ExporteEcritures(tables_, base); });
 }
 
 void frmCompta::ExportTiers_Click() {
-    const QString refus = Refus(true, !OptionTousLesTiers->isChecked());
-    if (!refus.isEmpty()) {
-        Plateforme::MsgBox(refus);
-        return;
-    }
-    const QString chemin = ChoisitFichier("tiers.txt");
-    if (chemin.isEmpty()) return;
-    if (Divers::FichierExiste(chemin) && !Ecrase(QStringLiteral("Confirmation"))) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    export_.r = Reglages();
-    export_.DossierAppli = G_frmMain().G_AppPath;
-    Montre(export_.ExporteTiers(tables_, chemin));
+    Lance(true, !OptionTousLesTiers->isChecked(), "tiers.txt", QStringLiteral("Confirmation"), {},
+          [this](const QString& chemin) { return export_.ExporteTiers(tables_, chemin); });
 }
 
 void frmCompta::ExportCptesGene_Click() {
-    const QString refus = Refus(false, !OptionTousLesGene->isChecked());
+    Lance(false, !OptionTousLesGene->isChecked(), "cptes_gene.txt", QStringLiteral("Confirmation"), {},
+          [this](const QString& chemin) { return export_.ExporteCptesGene(tables_, chemin); });
+}
+
+void frmCompta::Lance(bool longueur_ebp, bool periode, const QString& propose, const QString& titre_ecrase,
+                      const std::function<std::pair<QString, QString>(const QString&)>& chemins,
+                      const std::function<IssueCompta(const QString&)>& exporte) {
+    const QString refus = Refus(longueur_ebp, periode);
     if (!refus.isEmpty()) {
         Plateforme::MsgBox(refus);
         return;
     }
-    const QString chemin = ChoisitFichier("cptes_gene.txt");
-    if (chemin.isEmpty()) return;
-    if (Divers::FichierExiste(chemin) && !Ecrase(QStringLiteral("Confirmation"))) return;
+    const QString choisi = ChoisitFichier(propose);
+    if (choisi.isEmpty()) return;
+    // The file written and the one whose presence asks the question.
+    const auto [chemin, teste] = chemins ? chemins(choisi) : std::pair{choisi, choisi};
+    // The old file is replaced only by a complete new one.
+    if (Divers::FichierExiste(teste) && !Ecrase(titre_ecrase)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     export_.r = Reglages();
     export_.DossierAppli = G_frmMain().G_AppPath;
-    Montre(export_.ExporteCptesGene(tables_, chemin));
+    Montre(exporte(chemin));
 }

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 class ControlDate;
 class QCheckBox;
@@ -57,6 +59,10 @@ private:
     // The file chosen (with ".txt"), "" when cancelled.
     QString ChoisitFichier(const QString& propose) const;
     void Montre(const IssueCompta& issue);
+    // One export: the refusals, the file dialog, the overwrite question, then the run.
+    void Lance(bool longueur_ebp, bool periode, const QString& propose, const QString& titre_ecrase,
+               const std::function<std::pair<QString, QString>(const QString&)>& chemins,
+               const std::function<IssueCompta(const QString&)>& exporte);
 
     QString titre_;
     TablesCompta tables_;

@@ -693,16 +693,22 @@ void ExportCompta::CopieDescription(const QString& nom, const QString& chemin, c
     if (Divers::FichierExiste(source)) Divers::CopieFichier(source, chemin.left(chemin.size() - 4) + extension);
 }
 
-IssueCompta ExportCompta::ExporteEcritures(const TablesCompta& t, const QString& chemin) {
+bool ExportCompta::Debut(bool tiers) {
     Erreurs.clear();
-    ListeTiers.clear();
-    index_compta_.clear();
-    comptes_exportes_.clear();
-    const QString longueurs = VerifieLongueurs();
-    if (!longueurs.isEmpty()) {
-        Erreurs << longueurs;
-        return Refus();
+    if (tiers) {
+        ListeTiers.clear();
+        index_compta_.clear();
+        comptes_exportes_.clear();
+    } else {
+        ListeComptesGene.clear();
     }
+    const QString longueurs = VerifieLongueurs();
+    if (!longueurs.isEmpty()) Erreurs << longueurs;
+    return longueurs.isEmpty();
+}
+
+IssueCompta ExportCompta::ExporteEcritures(const TablesCompta& t, const QString& chemin) {
+    if (!Debut(true)) return Refus();
     for (const QString& n : t.clts) ChargeUneTableClients(n, true);
     for (const QString& n : t.fourns) ChargeUneTableFournisseurs(n, "TIERS", true);
     ListeEcritures.clear();
@@ -736,15 +742,7 @@ IssueCompta ExportCompta::ExporteEcritures(const TablesCompta& t, const QString&
 }
 
 IssueCompta ExportCompta::ExporteTiers(const TablesCompta& t, const QString& chemin) {
-    Erreurs.clear();
-    ListeTiers.clear();
-    index_compta_.clear();
-    comptes_exportes_.clear();
-    const QString longueurs = VerifieLongueurs();
-    if (!longueurs.isEmpty()) {
-        Erreurs << longueurs;
-        return Refus();
-    }
+    if (!Debut(true)) return Refus();
     for (const QString& n : t.clts) ChargeUneTableClients(n, false);
     for (const QString& n : t.fourns) ChargeUneTableFournisseurs(n, "TIERS", false);
     if (!Erreurs.isEmpty()) return Refus();
@@ -761,13 +759,7 @@ IssueCompta ExportCompta::ExporteTiers(const TablesCompta& t, const QString& che
 }
 
 IssueCompta ExportCompta::ExporteCptesGene(const TablesCompta& t, const QString& chemin) {
-    Erreurs.clear();
-    ListeComptesGene.clear();
-    const QString longueurs = VerifieLongueurs();
-    if (!longueurs.isEmpty()) {
-        Erreurs << longueurs;
-        return Refus();
-    }
+    if (!Debut(false)) return Refus();
     for (const QString& n : t.fourns) ChargeUneTableFournisseurs(n, "GENE", false);
     for (const QString& n : t.imput) ChargeUneTableImputations(n);
     if (!Erreurs.isEmpty()) return Refus();

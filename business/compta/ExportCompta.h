@@ -141,6 +141,8 @@ private:
     QString Montant2(double v) const;
     bool EcritFichiers(const QList<std::pair<QString, QString>>& fichiers, IssueCompta& issue) const;
     IssueCompta Refus() const;
+    // A run's new lists (the tiers ones, or the general accounts); false after a length refusal.
+    bool Debut(bool tiers);
     void CopieDescription(const QString& nom, const QString& chemin, const QString& extension) const;
 
     QHash<QString, QString> index_compta_;  // NoCompte -> NoCompteCompta of the first record

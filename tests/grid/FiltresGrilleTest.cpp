@@ -321,12 +321,13 @@ TEST_F(FiltresDemo, FilterMenuListsAllOffPredefinedAndSavedFilters) {
 
 TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
     Fichier("Donnees/Factures.txt",
-            "EnTeTe:ClE_InTeRnE\tNoDocument\tDate\tNomPrenom\tDevis\tTotalHT\tTotalTTC\tPayee\tListePaiements\r\n"
-            "0000024\tF25-001\t15/01/25\tA\tD1\t1148,00\t1377,60\tOUI\t\r\n"
-            "0000025\tF25-002\t05/02/25\tB\tD2\t2724,00\t3268,80\tNON\t\r\n"
-            "0000026\tF25-003\t20/02/25\tC\tD3\t500,00\t600,00\tNON\t\r\n"
-            "0000027\tF25-004\t10/03/25\tD\tD4\t1500,00\t1800,00\tNON\t\r\n"
-            "0000028\tF25-005\t28/01/25\tE\tD5\t1200,00\t1440,00\tNON\t\r\n");
+            "EnTeTe:ClE_InTeRnE\tNoDocument\tDate\tNomPrenom\tDevis\tTotalHT\tTotalTTC\tPayee\tListePaiements"
+            "\tNoClient\tRemise\tTVA196\tTVA20\tTVA55\tEcheance\tArticles\r\n"
+            "0000024\tF25-001\t15/01/25\tA\tD1\t1148,00\t1377,60\tOUI\t\t\t\t\t\t\t\t\r\n"
+            "0000025\tF25-002\t05/02/25\tB\tD2\t2724,00\t3268,80\tNON\t\t\t\t\t\t\t\t\r\n"
+            "0000026\tF25-003\t20/02/25\tC\tD3\t500,00\t600,00\tNON\t\t\t\t\t\t\t\t\r\n"
+            "0000027\tF25-004\t10/03/25\tD\tD4\t1500,00\t1800,00\tNON\t\t\t\t\t\t\t\t\r\n"
+            "0000028\tF25-005\t28/01/25\tE\tD5\t1200,00\t1440,00\tNON\t\t\t\t\t\t\t\t\r\n");
     ASSERT_EQ(Affiche("Factures"), 5);
     // Each window the dialog opens is answered once it shows.
     QuandModale<frmFiltre>(&grille, [&](frmFiltre& fenetre) {

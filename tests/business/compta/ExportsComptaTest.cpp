@@ -202,3 +202,15 @@ TEST_F(ExportsCompta, AFieldHoldingATabOrALineEndIsWrittenAsABlank) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportsCompta, AFileThatCannotBeWrittenIsNamedInTheMessage) {
+    const QString chemin = Chemin("absent\\gene.txt");
+    const IssueCompta issue = e.ExporteCptesGene(tables, chemin);
+    EXPECT_FALSE(issue.ecrit);
+    EXPECT_EQ(issue.message, QString::fromUtf8("Impossible d'écrire le fichier ") + chemin + " !");
+    EXPECT_TRUE(issue.fichiers.isEmpty());
+}
+
+} // namespace
