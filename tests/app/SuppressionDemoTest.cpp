@@ -29,7 +29,7 @@ TEST_F(SuppressionDemo, DeletedQuoteTakesItsLinesFileWithIt) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, true));
                   ControlTableur& t = *f.ControlTableur1;
-                  const int numero = t.G_Table->ListeAttribut.Item("NoDocument")->indice;
+                  const int numero = t.G_Table->ListeAttribut.Item("Numero")->indice;
                   ASSERT_EQ(t.FlexGrid->TextMatrix(1, numero), "D25-001");
                   t.FlexGrid->SetRow(1);
                   t.SelectLigneClick("CLICK");
