@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 namespace {
@@ -91,5 +92,21 @@ int main(int argc, char** argv) {
     std::printf("entries export (%lld lines written)          %9.1f ms   peak %7.1f MiB\n",
                 (long long)e.ListeEcritures.size(), export_ms, Pic());
     if (!issue.ecrit) std::printf("%s\n", qPrintable(issue.message));
+    // Where the time goes: the same steps one by one.
+    ExportCompta p;
+    p.FichierTable = e.FichierTable;
+    p.r = e.r;
+    const auto etape = [&](const char* quoi, const std::function<void()>& f) {
+        t.restart();
+        f();
+        std::printf("  %-40s %9.1f ms\n", quoi, double(t.nsecsElapsed()) / 1e6);
+    };
+    etape("clients", [&] { p.ChargeUneTableClients("Clients", true); });
+    etape("invoices (sales and bank lines)", [&] { p.ChargeUneTableFactures("Factures"); });
+    etape("expenses (purchase and bank lines)", [&] { p.ChargeUneTableDepenses("Depenses"); });
+    etape("balance check", [&] { p.VerifieEquilibre("*"); });
+    QString texte;
+    etape("file text", [&] { texte = p.TexteEcritures("*"); });
+    etape("write", [&] { Disque::EcritTexte(dossier + "\\ecritures2.txt", texte); });
     return issue.ecrit ? 0 : 1;
 }
