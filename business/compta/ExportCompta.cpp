@@ -94,13 +94,18 @@ QString ExportCompta::CompteClient(const QString& code) const {
     return "411" + code;
 }
 
-QString ExportCompta::CompteComptaClient(const QString& compte, const QString& alloue) const {
-    const int l = Longueur(r.params.LgCptesTiers);
+// An allocated account is cut at its end; a derived one keeps its prefix and its last characters.
+static QString CompteCompta(const QString& prefixe, const QString& court, const QString& compte, const QString& alloue,
+                            int l) {
     if (!alloue.isEmpty()) {
-        const QString c = "411" + alloue;
+        const QString c = prefixe + alloue;
         return c.size() > l ? c.left(l) : c;
     }
-    return compte.size() > l ? "411" + compte.right(l - 3) : compte;
+    return compte.size() > l ? court + compte.right(l - court.size()) : compte;
+}
+
+QString ExportCompta::CompteComptaClient(const QString& compte, const QString& alloue) const {
+    return CompteCompta("411", "411", compte, alloue, Longueur(r.params.LgCptesTiers));
 }
 
 QString ExportCompta::CompteFournisseur(const QString& code) const {
@@ -111,12 +116,7 @@ QString ExportCompta::CompteFournisseur(const QString& code) const {
 }
 
 QString ExportCompta::CompteComptaFournisseur(const QString& compte, const QString& alloue) const {
-    const int l = Longueur(r.params.LgCptesTiers);
-    if (!alloue.isEmpty()) {
-        const QString c = "401" + alloue;
-        return c.size() > l ? c.left(l) : c;
-    }
-    return compte.size() > l ? "401F" + compte.right(l - 4) : compte;
+    return CompteCompta("401", "401F", compte, alloue, Longueur(r.params.LgCptesTiers));
 }
 
 QString ExportCompta::GetNoCompteCompta(const QString& compte) const { return index_compta_.value(compte, compte); }

@@ -75,7 +75,8 @@ TEST_F(FenetreCompta, ShowsTheSettingsAndHidesTheOperationsWithoutTheirTables) {
     g.ExportTiers->click();
     EXPECT_EQ(Repondeur().Textes(), QStringList(2, QString::fromUtf8("La longueur MAX des comptes tiers est limitée à 10 pour EBP !!")));
     g.LgCptesTiers->setText("10");
-    g.DateFinPeriode->InitDate("01/01/00");
+    g.DateDebPeriode->InitDate("01/02/08");
+    g.DateFinPeriode->InitDate("31/01/08");
     Repondeur().Vide();
     g.ExportEcritures->click();
     EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8("La période à exporter est vide ou inversée !")});
