@@ -3,6 +3,8 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "business/frmAlloueCpteCompta.h"
+#include "business/frmCompta.h"
 #include "business/frmTresorerie.h"
 #include "charts/ChoixGraphique.h"
 #include "charts/ControlCourbe.h"
@@ -199,6 +201,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "Courbe", "charts/ControlCourbe.h", bool(fiche.CreeCourbe)});
     liste.append({"CrochetsFiche", "ZoneCarto", "plans/ControlZoneCarto.h", bool(fiche.CreeZoneCarto)});
     liste.append({"CrochetsFiche", "ZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.CreeZoneWeb)});
+    liste.append({"CrochetsFiche", "AlloueCpteCompta", "business/frmAlloueCpteCompta.h", bool(fiche.AlloueCpteCompta)});
 
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
@@ -287,6 +290,8 @@ void Installe() {
     G_FenetresPrincipales().PageHtml = frmHTML::OuvrePageAppli;
     G_FonctionsTableur().OuvreUrl = frmHTML::OuvreUrl;
     G_FenetresPrincipales().Tresorerie = frmTresorerie::Ouvre;
+    G_FenetresPrincipales().Compta = frmCompta::Ouvre;
+    ControlInfo::Crochets().AlloueCpteCompta = frmAlloueCpteCompta::Ouvre;
     G_FonctionsTableur().rappels[QStringLiteral("CallbackCHOIX_GRAPHIQUE")] = ChoixGraphique::CallbackCHOIX_GRAPHIQUE;
     ZoneLogo::FabriqueCourante() = ZoneLogoPhoto::Cree;
     ExportMetre::Installe();
@@ -311,6 +316,7 @@ void Retire() {
     G_FonctionsTableur().OuvreUrl = nullptr;
     G_FenetresPrincipales().MotsCles = nullptr;
     G_FenetresPrincipales().Tresorerie = nullptr;
+    G_FenetresPrincipales().Compta = nullptr;
     G_FonctionsTableur().rappels.remove(QStringLiteral("CallbackCHOIX_GRAPHIQUE"));
     ZoneLogo::FabriqueCourante() = nullptr;
     ExportMetre::Retire();

@@ -89,10 +89,15 @@ PlaceDate PlaceDansPeriode(const QString& date, const PeriodeTresorerie& periode
 QString FormatMontant(int nb_dec) { return nb_dec == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00"); }
 QString FormatSolde(int nb_dec) { return nb_dec == 3 ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00"); }
 
+QList<QStringList> EntreesReglements(const QString& reglements) {
+    QList<QStringList> entrees;
+    for (const QString& entree : reglements.split(';')) entrees << entree.split(':');
+    return entrees;
+}
+
 void PaiementsTresorerie::AjouteReglements(const QString& reglements, const QString& libelle, const QString& piece,
                                            const std::function<void(const QString&)>& ancien_format) {
-    for (const QString& entree : reglements.split(';')) {
-        const QStringList f = entree.split(':');
+    for (const QStringList& f : EntreesReglements(reglements)) {
         if (f.size() < 3) continue;
         if (!Nombres::EstNumerique(f[1])) continue;
         const QString& mode = f[2];

@@ -39,6 +39,10 @@ PlaceDate PlaceDansPeriode(const QString& date, const PeriodeTresorerie& periode
 QString FormatMontant(int nb_dec);
 QString FormatSolde(int nb_dec);
 
+// The entries of a payment list ("date:amount:mode:reconciled:complement" joined by ";"),
+// each split into its fields; an entry's index is its place in the list.
+QList<QStringList> EntreesReglements(const QString& reglements);
+
 // One side's rows: date, label, amount and document number, row by row.
 struct ColonnesTresorerie {
     QStringList Dates, Libelles, Montants, Pieces;

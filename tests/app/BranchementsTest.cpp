@@ -3,6 +3,8 @@
 // changes nothing.
 #include "app/Branchements.h"
 #include "app/frmMain.h"
+#include "business/frmAlloueCpteCompta.h"
+#include "recordform/ControlInfo.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
@@ -13,6 +15,9 @@
 #include "tests/app/EssaiAppli.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -141,3 +146,33 @@ TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
     ASSERT_EQ(cellule.section('|', -1), "0000014");
     EXPECT_TRUE(pendant.section("\r\n", 1, 1).contains("Pose comprise")) << pendant.toStdString();
 }
+
+namespace {
+
+// The record form's account button reaches the accounting area's dialog through its entry.
+TEST_F(Branchements, TheRecordFormsAccountEntryOpensTheAllocationDialog) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString titre, propose, tape, rendu;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  ASSERT_TRUE(ControlInfo::Crochets().AlloueCpteCompta);
+                  G_frmMain().G_CompteCompta_tmp.clear();
+                  QuandModale<frmAlloueCpteCompta>(nullptr, [&](frmAlloueCpteCompta& d) {
+                      titre = d.windowTitle();
+                      propose = d.NoCompte->text();
+                      QTest::keyClicks(d.NoCompte, "x- 1");
+                      QTest::keyClick(d.NoCompte, Qt::Key_Backspace);
+                      tape = d.NoCompte->text();
+                      d.NoCompte->insert("-z");  // pasted: cleaned by "Valider"
+                      d.Valider->click();
+                  });
+                  ControlInfo::Crochets().AlloueCpteCompta(QString::fromUtf8("Bois du Jura"));
+                  rendu = G_frmMain().G_CompteCompta_tmp;
+              }),
+              0);
+    EXPECT_EQ(titre, "Compte comptable");
+    EXPECT_EQ(propose, "BOISD");
+    EXPECT_EQ(tape, "BOISDX1");
+    EXPECT_EQ(rendu, "BOISDX1");
+}
+
+} // namespace

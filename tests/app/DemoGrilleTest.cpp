@@ -121,11 +121,11 @@ TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {
                       if (t.MenuXP->Bouton(i).Cle == "Filtrer")
                           for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons) menu << s.Libelle;
                   Filtre(t, "FILTRE_1");
-                  non_payees = Colonne(t, "Numero");
+                  non_payees = Colonne(t, "NoDocument");
                   Filtre(t, "FILTRE_USER_2");
-                  payees = Colonne(t, "Numero");
+                  payees = Colonne(t, "NoDocument");
                   Filtre(t, "FILTRE_0");
-                  toutes = Colonne(t, "Numero");
+                  toutes = Colonne(t, "NoDocument");
               }),
               0);
     EXPECT_EQ(menu, (QStringList{QString::fromUtf8("Désactiver tous les filtres"), "-",

@@ -76,7 +76,7 @@ TEST_F(DemoGraphiques, TheInvoicesChartAndTheRowsBehindAPoint) {
     {
         frmGraphique f;
         QString sommaire;
-        f.Initialisation("Factures", {ChoixGraphique::GraphiqueDeDescription("GRAPHIQUE:DateFacture;TotalHT;Client:;;", "CA")},
+        f.Initialisation("Factures", {ChoixGraphique::GraphiqueDeDescription("GRAPHIQUE:Date;TotalHT;NomPrenom:;;", "CA")},
                          sommaire, true, lignes);
         total = f.Graphique->Total->text();
         point = f.Graphique->Calcul().LignesDuPoint(0, 1, lignes.split("\r\n"));

@@ -90,6 +90,10 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"RemisesBanque", "Remises en banque", "Donnees\\RemisesBanque.txt", "RemisesBanque.txt", "TRESO", true},
         {"SoldesBanque", "Soldes banque", "Donnees\\SoldesBanque.txt", "SoldesBanque.txt", "TRESO", true},
         {"JournalCaisse", "Journal de caisse", "TRESORERIE:CAISSE", "TRESORERIE:CAISSE", "TRESO", true},
+        {"LignesArticles", "Lignes d'articles", "Donnees\\LignesArticles", "LignesArticles", "COMPTA", false},
+        {"Fournisseurs", "Fournisseurs", "Donnees\\Fournisseurs.txt", "Fournisseurs.txt", "COMPTA", true},
+        {"Imputations", "Imputations", "Donnees\\Imputations.txt", "Imputations.txt", "COMPTA", true},
+        {"OpComptables", "Opérations comptables", "Donnees\\OpComptables.txt", "OpComptables.txt", "COMPTA", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {

@@ -168,7 +168,7 @@ TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
     EXPECT_TRUE(f.FiltreDejaInitialise);
     ASSERT_EQ(f.ListeDesFiltres.Count(), 3);
     const auto& periode = f.ListeDesFiltres.at(0);
-    EXPECT_EQ(periode->NomAttribut, "DateFacture");
+    EXPECT_EQ(periode->NomAttribut, "Date");
     EXPECT_TRUE(periode->IsFiltreDate);
     const auto& payee = f.ListeDesFiltres.at(1);
     EXPECT_EQ(payee->ListeChoix.Count(), 2);
@@ -207,7 +207,7 @@ TEST_F(FiltresDemo, QuickFilterHidesRowsThatTheSaveStillWrites) {
     // A saved filter: all off, its definition, a period of one month.
     grille.DesactiveFiltres();
     bool colonnes = true;
-    EXPECT_TRUE(grille.AppliqueFiltrePredefini("FILTRE_DATE:DateFacture:1;25;1\t", colonnes));
+    EXPECT_TRUE(grille.AppliqueFiltrePredefini("FILTRE_DATE:Date:1;25;1\t", colonnes));
     EXPECT_FALSE(colonnes);
     grille.FiltreRapide("Payee=OUI;NON");
     EXPECT_EQ(grille.GetNbLignes(), 2);
@@ -215,7 +215,7 @@ TEST_F(FiltresDemo, QuickFilterHidesRowsThatTheSaveStillWrites) {
 
 TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
     Affiche("Factures");
-    ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "FILTRE_DATE:DateFacture:2;25;1\t"));
+    ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "FILTRE_DATE:Date:2;25;1\t"));
     // Another user keeps his own.
     ASSERT_TRUE(Divers::EcritParametre("filtre_AUTRE_Factures", "FILTRE_VALS:Payee:OUI\t"));
     Demarre();
@@ -227,13 +227,13 @@ TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
     EXPECT_FALSE(grille.G_InitColonnesDansFiltreDefaut);
 
     // A default holding only columns sets them, and the table's default filter applies too.
-    ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "\tCOLONNES_AFFICHEES:Numero:1200|Client:0"));
+    ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "\tCOLONNES_AFFICHEES:NoDocument:1200|NomPrenom:0"));
     Demarre();
     Table("Factures").FiltreParDefaut = "Payee=OUI";
     Table("Factures").FiltreInitial = "Payee=NON";
     EXPECT_EQ(Affiche("Factures"), 2);
-    EXPECT_EQ(Table("Factures").ListeAttribut.Item("Numero")->LargeurColonne, 1200);
-    EXPECT_EQ(Table("Factures").ListeAttribut.Item("Client")->LargeurColonne, 0);
+    EXPECT_EQ(Table("Factures").ListeAttribut.Item("NoDocument")->LargeurColonne, 1200);
+    EXPECT_EQ(Table("Factures").ListeAttribut.Item("NomPrenom")->LargeurColonne, 0);
     EXPECT_TRUE(grille.G_InitColonnesDansFiltreDefaut);
     QStringList valeurs;
     for (const QString& v : *Table("Factures").ListeDesFiltres.at(1)->ListeValeurs) valeurs << v;
@@ -299,14 +299,14 @@ TEST_F(FiltresDemo, FilterMenuListsAllOffPredefinedAndSavedFilters) {
                                        "FILTRE_1|Payee=NON|Factures non payées"}));
 
     Fichier("FiltresUser/Factures_public.dat",
-            "Janvier{Numero:1500|Client:900}\tFILTRE_DATE:DateFacture:1;25;1\t\r\nsans tabulation\r\n");
+            "Janvier{NoDocument:1500|NomPrenom:900}\tFILTRE_DATE:Date:1;25;1\t\r\nsans tabulation\r\n");
     Fichier("FiltresUser/Factures_DEFAUT.dat", "Mes payées\tFILTRE_VALS:Payee:OUI\t\r\nTout\t\r\n");
     Fichier("FiltresUser/Factures_AUTRE.dat", "Pas à moi\t\r\n");
     grille.InitFiltresPredefinis();
     EXPECT_EQ(SousMenu(),
               QStringList({"FILTRE_0||Désactiver tous les filtres", "SEP_0||-", "FILTRE_1|Payee=NON|Factures non payées",
                            "SEP_1||-",
-                           "FILTRE_USER_2|FILTRE_DATE:DateFacture:1;25;1\t\tCOLONNES_AFFICHEES:Numero:1500|Client:900|Janvier",
+                           "FILTRE_USER_2|FILTRE_DATE:Date:1;25;1\t\tCOLONNES_AFFICHEES:NoDocument:1500|NomPrenom:900|Janvier",
                            "SEP_2||-", "FILTRE_USER_3|FILTRE_VALS:Payee:OUI\t|Mes payées", "FILTRE_USER_4||Tout"}));
 
     // Neither the all-off entry nor predefined filters: no separators, numbers from 0.
@@ -321,12 +321,13 @@ TEST_F(FiltresDemo, FilterMenuListsAllOffPredefinedAndSavedFilters) {
 
 TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
     Fichier("Donnees/Factures.txt",
-            "EnTeTe:ClE_InTeRnE\tNumero\tDateFacture\tClient\tDevis\tTotalHT\tTotalTTC\tPayee\tListePaiements\r\n"
-            "0000024\tF25-001\t15/01/25\tA\tD1\t1148,00\t1377,60\tOUI\t\r\n"
-            "0000025\tF25-002\t05/02/25\tB\tD2\t2724,00\t3268,80\tNON\t\r\n"
-            "0000026\tF25-003\t20/02/25\tC\tD3\t500,00\t600,00\tNON\t\r\n"
-            "0000027\tF25-004\t10/03/25\tD\tD4\t1500,00\t1800,00\tNON\t\r\n"
-            "0000028\tF25-005\t28/01/25\tE\tD5\t1200,00\t1440,00\tNON\t\r\n");
+            "EnTeTe:ClE_InTeRnE\tNoDocument\tDate\tNomPrenom\tDevis\tTotalHT\tTotalTTC\tPayee\tListePaiements"
+            "\tNoClient\tRemise\tTVA196\tTVA20\tTVA55\tEcheance\tArticles\r\n"
+            "0000024\tF25-001\t15/01/25\tA\tD1\t1148,00\t1377,60\tOUI\t\t\t\t\t\t\t\t\r\n"
+            "0000025\tF25-002\t05/02/25\tB\tD2\t2724,00\t3268,80\tNON\t\t\t\t\t\t\t\t\r\n"
+            "0000026\tF25-003\t20/02/25\tC\tD3\t500,00\t600,00\tNON\t\t\t\t\t\t\t\t\r\n"
+            "0000027\tF25-004\t10/03/25\tD\tD4\t1500,00\t1800,00\tNON\t\t\t\t\t\t\t\t\r\n"
+            "0000028\tF25-005\t28/01/25\tE\tD5\t1200,00\t1440,00\tNON\t\t\t\t\t\t\t\t\r\n");
     ASSERT_EQ(Affiche("Factures"), 5);
     // Each window the dialog opens is answered once it shows.
     QuandModale<frmFiltre>(&grille, [&](frmFiltre& fenetre) {
@@ -350,7 +351,7 @@ TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
         d->Valider->Click();
     });
     grille.AfficheFiltre();
-    const QString definition = "FILTRE_DATE:DateFacture:1;25;2\tFILTRE_VALS:Payee:NON\tFILTRE_NUMERIQUE:TotalHT:1000;3000\t";
+    const QString definition = "FILTRE_DATE:Date:1;25;2\tFILTRE_VALS:Payee:NON\tFILTRE_NUMERIQUE:TotalHT:1000;3000\t";
     EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-005"}));
     EXPECT_EQ(Divers::LitParametre("filtre_DEFAUT_Factures"), definition);
     QFile prive(dossier.Local() + "/FiltresUser/Factures_DEFAUT.dat");
