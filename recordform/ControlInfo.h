@@ -179,6 +179,31 @@ public:
     QLabel* TitreQuillaro;
     QFrame* TitreQuillaroShape;
 
+    // --- Field editing: click, rights, prerequisites, editors and their events ---
+    // True while a drawing is being entered in a map zone: the record window's closing
+    // commands refuse then.
+    bool G_SaisieDessinEnCours = false;
+    // The rights check of a field (1 to NbAttributs) for a new value now: reserved access
+    // and prerequisites of its creation or modification.
+    bool IsSaisieAutorisee(int no_attr);
+    // Click on the value label attribut(index): the checks, then the in-place editor.
+    void attribut_Click(int index);
+    // The next editable field after no_attr (advanced in place), wrapping; one pass at most.
+    void PasseAuChampSuivant(int& no_attr);
+    void DonneFocusAttribut(int no_attr);
+    void PutVisibleAttribut(int no_attr, bool visible);
+    // The lock of one field (VERROU): its label opens no editor, its check list, yes/no
+    // switch, list and colour button take no change.
+    void PutVerrouAttribut(int no_attr, bool verrou);
+    bool VerrouAttribut(int no_attr) const;
+    // The empty mandatory fields, "* caption" joined by CR LF; "" when none.
+    QString GetChampsObligatoiresVides() const;
+    // Each curve shown writes its picture for merged documents.
+    void GeneImageCourbe();
+    // The in-place editor's red: its text is no number.
+    static constexpr int CouleurErreurSaisie = 0x0000FF;
+    // --- end of field editing ---
+
     static constexpr int CouleurObligatoire = 0xC0C0FF;
     static constexpr int CouleurFormule = 0x80FFFF;
 
@@ -230,6 +255,18 @@ private:
     void MajWidthHeight_UneZoneWeb(int index, long largeur_max, long hauteur_max);
     int NoAttributDe(QObject* w) const;
     void ChangeValeur(int no_attr, const QString& valeur);
+    // --- Field editing ---
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void InitSaisie();
+    int AttributSaisie() const;
+    void saisie_attribut_Change();
+    void dico_Change(QComboBox* w, const QString& texte);
+    void dico_Click(QComboBox* w);
+    void bout_couleur_Click(int no_attr);
+    void FormulesEtCourbes();
+    QList<bool> m_tab_verrou;
+    bool m_saisie_rouge = false;
+    // --- end of field editing ---
 
     std::shared_ptr<ClassTable> m_table;
     std::shared_ptr<ClassTable> m_table_pere;

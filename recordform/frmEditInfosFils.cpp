@@ -157,8 +157,10 @@ void frmEditInfosFils::Valider_Click() {
     if (table && Ecrivable(*table) && !ControlInfo->Refusee() && m_sortie) {
         if (ControlBD* bd = G_frmMain().ControlBD) {
             QString texte;
-            ControlBDFiche(*bd).EnregistreInfos(m_nom_table, m_cle, *ControlInfo, texte, m_nom_table_pere,
-                                               m_dossier_pere);
+            // A record that could not be written keeps the dialog open with its edits.
+            if (!ControlBDFiche(*bd).EnregistreInfos(m_nom_table, m_cle, *ControlInfo, texte, m_nom_table_pere,
+                                                     m_dossier_pere))
+                return;
             m_sortie->str_valeur = Divers::PaireAvecPointilles(texte + '|' + m_cle);
         }
     }

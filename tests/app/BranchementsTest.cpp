@@ -23,11 +23,13 @@ class Branchements : public EssaiAppli::DossierAppli {};
 TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QList<::Branchements::Branchement> liste;
-    bool fils = false;
+    bool fils = false, onglets_et_messages = false;
     QString lignes, par_gabarits;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   liste = ::Branchements::Liste();
                   fils = HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils);
+                  onglets_et_messages = HoteTableur::Courant().Disponible(HoteTableur::Service::Onglets) &&
+                                        HoteTableur::Courant().Disponible(HoteTableur::Service::NouveauMessage);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   lignes = f.ControlTableur1->GetTabValeurs(false);
                   par_gabarits = Divers::HoteGabarits::Courant().GetTabValeurs(f.ControlTableur1, false);
@@ -35,6 +37,7 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
               0);
     // The program's own hosts are the ones the grids and the template filling reach.
     EXPECT_TRUE(fils);
+    EXPECT_TRUE(onglets_et_messages);
     EXPECT_FALSE(lignes.isEmpty());
     EXPECT_EQ(par_gabarits, lignes);
     ASSERT_FALSE(liste.isEmpty());
