@@ -9,6 +9,8 @@
 #include "grid/ControlTableur.h"
 #include "grid/HoteTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
+#include "controls/ControlOnglet.h"
+#include "recordform/frmEditOnglets.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
@@ -125,19 +127,22 @@ TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
-                  QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
+                  // A quote's lines are its record window's second tab.
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
+                      QTest::mouseClick(fenetre.Onglets, Qt::LeftButton, {},
+                                        fenetre.Onglets->lblTitre(2).Pixels().center());
                       QuandFenetre("Options", [](frmEditTableFils& options) {
                           options.Tableur->AddLignes(QString::fromUtf8("\tPose comprise\t120"), false, false, true,
                                                      false);
                           options.Tableur->G_DonneesModifies = true;
                           options.Valider_Click();
                       });
-                      ClicCellule(*lignes.Tableur, 1, "Options");
+                      ClicCellule(*fenetre.ControlTableur, 1, "Options");
                       pendant = Lit("Donnees\\LignesDevis" + cellule.section('|', -1));
                       Repondeur().Repondra(Plateforme::Reponse::Non);
-                      lignes.Quitter_Click();
+                      fenetre.Quitter_Click();
                   });
-                  ClicCellule(devis, 1, "Lignes");
+                  EssaiAppli::DoubleClicLigne(devis, 1);
               }),
               0);
     // The cell shows its child rows' file number after its filler.

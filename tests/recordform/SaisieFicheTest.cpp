@@ -21,7 +21,7 @@ protected:
     QLabel* Etiquette(const QString& nom) { return f.attribut.at(Attr(nom).NoWidget); }
     // The field whose label the in-place box covers.
     QString SousLaSaisie() {
-        if (!f.saisie_attribut->isVisible()) return QString();
+        if (f.saisie_attribut->isHidden()) return QString();
         const int k = f.saisie_attribut->property("Tag").toInt();
         const int no = f.attribut.at(k)->property("Tag").toInt();
         return table->ListeAttribut.at(no - 1)->Nom;
@@ -50,7 +50,7 @@ TEST_F(Saisie, AnEmptyValueFollowsCreationAndAFilledOneModification) {
     Construit("0000007\t\t\tx\ty");
     for (const Cas& c : cas) EXPECT_EQ(f.IsSaisieAutorisee(Attr(c.nom).indice), c.permis) << c.nom;
     Clique("VideFige");
-    EXPECT_FALSE(f.saisie_attribut->isVisible());
+    EXPECT_TRUE(f.saisie_attribut->isHidden());
     Clique("PleinModifiable");
     EXPECT_EQ(SousLaSaisie(), "PleinModifiable");
     EXPECT_TRUE(Repondeur().appels.isEmpty());
@@ -125,7 +125,7 @@ TEST_F(Saisie, EnterStopsAfterOnePassWhenNothingIsEditable) {
     Construit("0000007\ta\tb");
     int no = Attr("A").indice;
     f.PasseAuChampSuivant(no);
-    EXPECT_FALSE(f.saisie_attribut->isVisible());
+    EXPECT_TRUE(f.saisie_attribut->isHidden());
 }
 
 TEST_F(Saisie, ALockedFieldLocksItsCheckListAndSwitchAndOpensNoBox) {
@@ -134,12 +134,12 @@ TEST_F(Saisie, ALockedFieldLocksItsCheckListAndSwitchAndOpensNoBox) {
     Construit("0000007\tx\tOUI");
     for (const char* nom : {"Nom", "Actif"}) f.PutVerrouAttribut(Attr(nom).indice, true);
     Clique("Nom");
-    EXPECT_FALSE(f.saisie_attribut->isVisible());
+    EXPECT_TRUE(f.saisie_attribut->isHidden());
     for (QRadioButton* o : f.OUINON_attribut.at(0)->Options)
-        if (o) EXPECT_FALSE(o->isEnabled());
+        EXPECT_TRUE(!o || !o->isEnabled());
     f.PutVerrouAttribut(Attr("Actif").indice, false);
     for (QRadioButton* o : f.OUINON_attribut.at(0)->Options)
-        if (o) EXPECT_TRUE(o->isEnabled());
+        EXPECT_TRUE(!o || o->isEnabled());
 }
 
 TEST_F(Saisie, AChosenColourIsStoredAndMarksTheRecordChanged) {
