@@ -23,6 +23,22 @@ void NonTrouvee(const char* operation, const QString& nom) {
                        Plateforme::Boutons::OK, QStringLiteral("Attention"));
 }
 
+// A record's table and its parent's, both in the list; both null after the message.
+std::pair<std::shared_ptr<ClassTable>, std::shared_ptr<ClassTable>> TableEtPere(const char* operation, const QString& nom,
+                                                                              const QString& nom_pere) {
+    auto table = Table(nom);
+    auto pere = Table(nom_pere);
+    if (table && pere) return {table, pere};
+    NonTrouvee(operation, !table ? nom : nom_pere);
+    return {nullptr, nullptr};
+}
+
+// The form is written only when its table and its parent may both be.
+bool Ecriture(const ClassTable& table, const ClassTable& pere) {
+    return table.ModeEcriture && table.Modification && table.Modification_tmp && pere.Modification &&
+           pere.Modification_tmp;
+}
+
 // "WxH" in hundreds of twips.
 bool Taille(const QString& texte, int& largeur, int& hauteur) {
     const QStringList p = texte.split('x');
@@ -42,12 +58,8 @@ QString ControlBDFiche::CheminInfos(const QString& dossier_pere, const QString& 
 void ControlBDFiche::AfficheInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
                                   const QString& nom_table_pere, const QString& tab_val_pere,
                                   const QString& dossier_pere, long largeur_max, long hauteur_max) {
-    const auto table = Table(nom_table);
-    const auto pere = Table(nom_table_pere);
-    if (!table || !pere) {
-        NonTrouvee("AfficheInfos", !table ? nom_table : nom_table_pere);
-        return;
-    }
+    const auto [table, pere] = TableEtPere("AfficheInfos", nom_table, nom_table_pere);
+    if (!table) return;
     QString cle = table->TableDansBaseMySql ? QString() : no_instances;
     QString texte;
     try {
@@ -56,9 +68,7 @@ void ControlBDFiche::AfficheInfos(const QString& nom_table, const QString& no_in
     }
     try {
         controle.Initialisation(table, pere, tab_val_pere, dossier_pere);
-        const bool ecriture = table->ModeEcriture && table->Modification && table->Modification_tmp &&
-                              pere->Modification && pere->Modification_tmp;
-        controle.PutVerrouille(!ecriture);
+        controle.PutVerrouille(!Ecriture(*table, *pere));
         controle.InitChamps(texte, true, cle, largeur_max, hauteur_max);
     } catch (const Plateforme::FinProgrammeDemandee&) {
         throw;
@@ -69,18 +79,12 @@ void ControlBDFiche::AfficheInfos(const QString& nom_table, const QString& no_in
 void ControlBDFiche::AfficheOnglet(const QString& nom_table, QString& no_instances, ControlInfo& controle,
                                    const QString& nom_table_pere, const QString& tab_val_pere,
                                    const QString& dossier_pere, long largeur_max, long hauteur_max) {
-    const auto table = Table(nom_table);
-    const auto pere = Table(nom_table_pere);
-    if (!table || !pere) {
-        NonTrouvee("AfficheOnglet", !table ? nom_table : nom_table_pere);
-        return;
-    }
+    const auto [table, pere] = TableEtPere("AfficheOnglet", nom_table, nom_table_pere);
+    if (!table) return;
     if (table->TableDansBaseMySql) no_instances.clear();
     try {
         controle.Initialisation(table, pere, tab_val_pere, dossier_pere);
-        const bool ecriture = table->ModeEcriture && table->Modification && table->Modification_tmp &&
-                              pere->Modification && pere->Modification_tmp;
-        controle.PutVerrouille(!ecriture);
+        controle.PutVerrouille(!Ecriture(*table, *pere));
         QString texte = tab_val_pere;
         controle.InitChamps(texte, true, no_instances, largeur_max, hauteur_max);
     } catch (const Plateforme::FinProgrammeDemandee&) {

@@ -264,6 +264,8 @@ private:
     void dico_Click(QComboBox* w);
     void bout_couleur_Click(int no_attr);
     void FormulesEtCourbes();
+    // The widget a field's value shows in; nullptr for a field without one.
+    QWidget* WidgetAttribut(int no_attr) const;
     QList<bool> m_tab_verrou;
     bool m_saisie_rouge = false;
     // --- end of field editing ---

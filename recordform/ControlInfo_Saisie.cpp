@@ -245,27 +245,38 @@ void ControlInfo::PasseAuChampSuivant(int& no_attr) {
     }
 }
 
-void ControlInfo::DonneFocusAttribut(int no_attr) {
-    if (no_attr < 1 || no_attr > m_nb_attributs) return;
+QWidget* ControlInfo::WidgetAttribut(int no_attr) const {
+    if (no_attr < 1 || no_attr > m_nb_attributs) return nullptr;
     const ClassAttribut& a = *m_attributs[no_attr - 1];
     const int n = a.NoWidget;
     const QString& g = a.TypeWidgetSaisie;
-    const auto focus = [n](const auto& liste) {
-        if (n >= 0 && n < liste.size() && liste[n]->isVisible() && liste[n]->isEnabled()) liste[n]->setFocus();
-    };
-    if (g == QLatin1String("STANDARD")) attribut_Click(n);
-    else if (g == QLatin1String("DICO") || g == QLatin1String("AIDE")) focus(dico_attribut);
-    else if (g == QLatin1String("TEXTE") || g == QLatin1String("TEXT2")) focus(texte_attribut);
-    else if (g == QLatin1String("INFOS")) focus(infos_attribut);
-    else if (g == QLatin1String("TABLE")) focus(ControlTableur);
-    else if (g == QLatin1String("DOC")) focus(lettre_attribut);
-    else if (g == QLatin1String("HTML")) focus(html_attribut);
-    else if (g == QLatin1String("DESC_GRAPH")) focus(graph_attribut);
-    else if (g == QLatin1String("PHOTO")) focus(photo_attribut);
-    else if (g == QLatin1String("COURBE")) focus(ControlCourbe);
-    else if (g == QLatin1String("CHECK_LIST")) focus(ControlCheckList);
-    else if (g == QLatin1String("OUINON")) focus(OUINON_attribut);
-    else if (g == QLatin1String("COULEUR")) focus(bout_couleur);
+    const auto element = [n](const auto& liste) -> QWidget* { return n >= 0 && n < liste.size() ? liste[n] : nullptr; };
+    if (g == QLatin1String("STANDARD")) return element(attribut);
+    if (g == QLatin1String("DICO") || g == QLatin1String("AIDE")) return element(dico_attribut);
+    if (g == QLatin1String("TEXTE") || g == QLatin1String("TEXT2")) return element(texte_attribut);
+    if (g == QLatin1String("INFOS")) return element(infos_attribut);
+    if (g == QLatin1String("TABLE")) return element(ControlTableur);
+    if (g == QLatin1String("DOC")) return element(lettre_attribut);
+    if (g == QLatin1String("HTML")) return element(html_attribut);
+    if (g == QLatin1String("DESC_GRAPH")) return element(graph_attribut);
+    if (g == QLatin1String("PHOTO")) return element(photo_attribut);
+    if (g == QLatin1String("COURBE")) return element(ControlCourbe);
+    if (g == QLatin1String("CHECK_LIST")) return element(ControlCheckList);
+    if (g == QLatin1String("OUINON")) return element(OUINON_attribut);
+    if (g == QLatin1String("COULEUR")) return element(bout_couleur);
+    return nullptr;
+}
+
+void ControlInfo::DonneFocusAttribut(int no_attr) {
+    if (no_attr < 1 || no_attr > m_nb_attributs) return;
+    const ClassAttribut& a = *m_attributs[no_attr - 1];
+    if (a.TypeWidgetSaisie == QLatin1String("STANDARD")) {
+        attribut_Click(a.NoWidget);
+        return;
+    }
+    // A widget hidden or disabled keeps the focus where it is.
+    QWidget* w = WidgetAttribut(no_attr);
+    if (w && w->isVisible() && w->isEnabled()) w->setFocus();
 }
 
 void ControlInfo::PutVisibleAttribut(int no_attr, bool visible) {
@@ -276,24 +287,7 @@ void ControlInfo::PutVisibleAttribut(int no_attr, bool visible) {
     if (libelle < lib_attribut.size()) lib_attribut[libelle]->setVisible(visible);
     const int u = m_no_unite[no_attr - 1];
     if (u >= 0 && u < unite.size()) unite[u]->setVisible(visible);
-    const int n = a.NoWidget;
-    const QString& g = a.TypeWidgetSaisie;
-    const auto montre = [n, visible](const auto& liste) {
-        if (n >= 0 && n < liste.size()) liste[n]->setVisible(visible);
-    };
-    if (g == QLatin1String("STANDARD")) montre(attribut);
-    else if (g == QLatin1String("DICO") || g == QLatin1String("AIDE")) montre(dico_attribut);
-    else if (g == QLatin1String("TEXTE") || g == QLatin1String("TEXT2")) montre(texte_attribut);
-    else if (g == QLatin1String("INFOS")) montre(infos_attribut);
-    else if (g == QLatin1String("TABLE")) montre(ControlTableur);
-    else if (g == QLatin1String("DOC")) montre(lettre_attribut);
-    else if (g == QLatin1String("HTML")) montre(html_attribut);
-    else if (g == QLatin1String("DESC_GRAPH")) montre(graph_attribut);
-    else if (g == QLatin1String("PHOTO")) montre(photo_attribut);
-    else if (g == QLatin1String("COURBE")) montre(ControlCourbe);
-    else if (g == QLatin1String("CHECK_LIST")) montre(ControlCheckList);
-    else if (g == QLatin1String("OUINON")) montre(OUINON_attribut);
-    else if (g == QLatin1String("COULEUR")) montre(bout_couleur);
+    if (QWidget* w = WidgetAttribut(no_attr)) w->setVisible(visible);
 }
 
 bool ControlInfo::eventFilter(QObject* o, QEvent* e) {

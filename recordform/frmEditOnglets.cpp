@@ -588,7 +588,7 @@ bool frmEditOnglets::PeutFermer() {
 void frmEditOnglets::Quitter_Click() {
     if (m_quitter_en_cours) return;
     Occupe occupe(m_quitter_en_cours);
-    if (m_onglet_modifiable && DessinEnCours()) {
+    if (DessinEnCours()) {
         Quitter->SetMousePointer(0);
         return;
     }
