@@ -255,6 +255,36 @@ TEST_F(OngletsDemo, ADrawingBeingEnteredHoldsValiderAndAnnuler) {
     EXPECT_EQ(messages, QStringList({garde, garde}));
 }
 
+TEST_F(OngletsDemo, TheDeliveryTabSavesItsRecordAndTheRowShowsIt) {
+    QString cle, cellule, fichier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      CliqueOnglet(w, 3);
+                      cle = w.NomTableOnglet();
+                      ControlInfo& fiche = *w.ControlInfo;
+                      QComboBox* c =
+                          fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item("Transporteur")->NoWidget);
+                      const int i = c->findText("Transporteur");
+                      ASSERT_GE(i, 0);
+                      c->setCurrentIndex(i);
+                      emit c->activated(i);
+                      w.Valider_Click();
+                  });
+                  DoubleClic(devis, 1);
+                  cellule = Cellule(devis, 1, "Livraison");
+                  fichier = Lit("Donnees\\LivraisonsDevis");
+              }),
+              0);
+    EXPECT_EQ(cle, "LivraisonDevis");
+    // The cell shows the delivery's identifying text before its number.
+    EXPECT_TRUE(cellule.startsWith("Transporteur")) << cellule.toStdString();
+    EXPECT_TRUE(cellule.endsWith("0000150")) << cellule.toStdString();
+    EXPECT_TRUE(fichier.contains("0000150\t12 rue des Lilas;69003 Lyon\t10/01/25\tTransporteur")) << fichier.toStdString();
+}
+
 // The processes of this user whose command line starts with the program.
 QList<qint64> Processus(const QString& programme) {
     QList<qint64> pids;
