@@ -96,13 +96,7 @@ frmEditOnglets::frmEditOnglets(QWidget* parent) : QDialog(parent) {
     Quitter->setGeometry(Twips::RectVersPixels(6415, 7500, 1215, 375));
     Enregistrer = new QPushButton(QStringLiteral("Enregistrer"), this);
     Enregistrer->setGeometry(Twips::RectVersPixels(3345, 7500, 1455, 375));
-    HardCopy = new QLabel(this);
-    HardCopy->setGeometry(Twips::RectVersPixels(120, 7500, 360, 360));
-    HardCopy->setCursor(Qt::PointingHandCursor);
-    HardCopy->setPixmap(ImagesFiche::Image(QStringLiteral("copie")));
-    HardCopy->setToolTip(QStringLiteral("Copier cette fenêtre dans le presse-papier de Windows (pour \"coller\" dans un "
-                                        "autre logiciel)"));
-    HardCopy->installEventFilter(this);
+    HardCopy = ImagesFiche::CopieFenetre(this, this, 120, 7500, 360, 360);
     Monnexa = new QPushButton(QString::fromUtf8("€"), this);
     Monnexa->setGeometry(Twips::RectVersPixels(600, 7500, 255, 255));
     Monnexa->setToolTip(QStringLiteral("Lancer le convertisseur Euro"));
