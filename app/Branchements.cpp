@@ -16,6 +16,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "documents/ControlPhoto.h"
+#include "documents/Messagerie.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "documents/frmEditPhoto.h"
 #include "documents/frmHTML.h"
@@ -39,6 +40,7 @@
 #include "controls/navigateur/ControlWebBrowser.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
+#include "recordform/frmEditOnglets.h"
 #include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
@@ -55,8 +57,11 @@ class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
-               s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml;
+               s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml ||
+               s == Service::Onglets || s == Service::NouveauMessage;
     }
+    bool Onglets(const ArgsOnglets& a) override { return frmEditOnglets::Ouvre(a); }
+    void NouveauMessage(const QString& destinataire) override { Messagerie::New_message(destinataire); }
     void Lettre(const ArgsLettre& a) override { frmLettre::Ouvre(a); }
     void PageHtml(const QString& page, bool modifiable, const QString& type_attr, bool nue) override {
         frmHTML::OuvrePage(page, modifiable, type_attr, nue);

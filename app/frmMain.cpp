@@ -1069,16 +1069,10 @@ void frmMain::Documentation(const QString& path_doc) {
 
 void frmMain::LanceCalculette(const QString& nom) {
     auto& etat = G_frmMain();
-    const QString programme = Disque::Local(etat.G_AppPath) + '/' + nom.toLower();
     QStringList arguments;
     if (nom == QLatin1String("Tarivo"))
         arguments << LogiquePrincipale::ArgumentTarivo(etat.G_AppPath, *etat.G_Application, etat.G_ListeTables);
-    if (!Disque::EstFichier(Disque::Programme(programme))) {
-        Plateforme::MsgBox(QStringLiteral("Erreur: Outils inexistant: ") + programme, Plateforme::Boutons::OK,
-                           QStringLiteral("Attention"));
-        return;
-    }
-    Plateforme::Processus::Lance(programme, arguments, Disque::Local(etat.G_AppPath));
+    Divers::LanceCalculette(nom, arguments);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

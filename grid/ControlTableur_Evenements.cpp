@@ -229,7 +229,8 @@ void ControlTableur::FlexGrid_DblClick() {
         a.table_pere = &table;
         a.nom_table_info = onglet;
         a.tab_val_pere = GetLigneCourante(false);
-        a.control_tableur = G_MonIdControle;
+        // The row is written back into this grid, whichever host it serves.
+        a.control_tableur = G_MonIdControle ? G_MonIdControle : this;
         a.no_ligne_tableur = ligne;
         a.forcer_lecture_seule = R;
         modifiee = hote.Onglets(a);

@@ -109,8 +109,10 @@ void ControlInfo::RefreshChampsLocaux(bool refresh_photos) {
                 if (ok) Fond(bout_couleur[n], c);
             } else if (genre == QLatin1String("CHECK_LIST") && n < ControlCheckList.size()) {
                 ControlCheckList[n]->InitValeurs(v);
+                if (editable) PutVerrouAttribut(no, verrou);
             } else if (genre == QLatin1String("OUINON") && n < OUINON_attribut.size()) {
                 OUINON_attribut[n]->PutVal(v);
+                if (editable) PutVerrouAttribut(no, verrou);
                 OUINON_attribut[n]->PutBackColor(Look::CouleurFondPanneau());
                 if (obligatoire) OUINON_attribut[n]->PutBackColor(CouleurObligatoire);
             } else if (genre == QLatin1String("PHOTO") && n < photo_attribut.size()) {
@@ -158,40 +160,6 @@ void ControlInfo::MajChpsCourbes() {
     }
 }
 
-bool ControlInfo::VerrouAttribut(int no_attr) const { return m_tab_verrou.value(no_attr - 1, false); }
-
-void ControlInfo::GeneImageCourbe() {
-    if (const auto& courbe = Crochets().EnregistreCourbe)
-        for (QWidget* w : CourbesAffichees()) courbe(*w);
-}
-
-void ControlInfo::PutVisibleAttribut(int no_attr, bool visible) {
-    if (no_attr < 1 || no_attr > m_nb_attributs) return;
-    const ClassAttribut& a = *m_attributs[no_attr - 1];
-    const int libelle = m_no_libelle[no_attr - 1];
-    if (!a.GestionIHM || libelle < 0) return;
-    if (libelle < lib_attribut.size()) lib_attribut[libelle]->setVisible(visible);
-    const int u = m_no_unite[no_attr - 1];
-    if (u >= 0 && u < unite.size()) unite[u]->setVisible(visible);
-    const int n = a.NoWidget;
-    const QString& g = a.TypeWidgetSaisie;
-    const auto montre = [n, visible](const auto& liste) {
-        if (n >= 0 && n < liste.size()) liste[n]->setVisible(visible);
-    };
-    if (g == QLatin1String("STANDARD")) montre(attribut);
-    else if (g == QLatin1String("DICO") || g == QLatin1String("AIDE")) montre(dico_attribut);
-    else if (g == QLatin1String("TEXTE") || g == QLatin1String("TEXT2")) montre(texte_attribut);
-    else if (g == QLatin1String("INFOS")) montre(infos_attribut);
-    else if (g == QLatin1String("TABLE")) montre(ControlTableur);
-    else if (g == QLatin1String("DOC")) montre(lettre_attribut);
-    else if (g == QLatin1String("HTML")) montre(html_attribut);
-    else if (g == QLatin1String("DESC_GRAPH")) montre(graph_attribut);
-    else if (g == QLatin1String("PHOTO")) montre(photo_attribut);
-    else if (g == QLatin1String("COURBE")) montre(ControlCourbe);
-    else if (g == QLatin1String("CHECK_LIST")) montre(ControlCheckList);
-    else if (g == QLatin1String("OUINON")) montre(OUINON_attribut);
-    else if (g == QLatin1String("COULEUR")) montre(bout_couleur);
-}
 
 void ControlInfo::paintEvent(QPaintEvent* e) {
     for (auto* t : ControlTableur) t->UserControl_Resize();

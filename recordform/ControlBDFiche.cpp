@@ -23,6 +23,22 @@ void NonTrouvee(const char* operation, const QString& nom) {
                        Plateforme::Boutons::OK, QStringLiteral("Attention"));
 }
 
+// A record's table and its parent's, both in the list; both null after the message.
+std::pair<std::shared_ptr<ClassTable>, std::shared_ptr<ClassTable>> TableEtPere(const char* operation, const QString& nom,
+                                                                              const QString& nom_pere) {
+    auto table = Table(nom);
+    auto pere = Table(nom_pere);
+    if (table && pere) return {table, pere};
+    NonTrouvee(operation, !table ? nom : nom_pere);
+    return {nullptr, nullptr};
+}
+
+// The form is written only when its table and its parent may both be.
+bool Ecriture(const ClassTable& table, const ClassTable& pere) {
+    return table.ModeEcriture && table.Modification && table.Modification_tmp && pere.Modification &&
+           pere.Modification_tmp;
+}
+
 // "WxH" in hundreds of twips.
 bool Taille(const QString& texte, int& largeur, int& hauteur) {
     const QStringList p = texte.split('x');
@@ -42,12 +58,8 @@ QString ControlBDFiche::CheminInfos(const QString& dossier_pere, const QString& 
 void ControlBDFiche::AfficheInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
                                   const QString& nom_table_pere, const QString& tab_val_pere,
                                   const QString& dossier_pere, long largeur_max, long hauteur_max) {
-    const auto table = Table(nom_table);
-    const auto pere = Table(nom_table_pere);
-    if (!table || !pere) {
-        NonTrouvee("AfficheInfos", !table ? nom_table : nom_table_pere);
-        return;
-    }
+    const auto [table, pere] = TableEtPere("AfficheInfos", nom_table, nom_table_pere);
+    if (!table) return;
     QString cle = table->TableDansBaseMySql ? QString() : no_instances;
     QString texte;
     try {
@@ -56,9 +68,7 @@ void ControlBDFiche::AfficheInfos(const QString& nom_table, const QString& no_in
     }
     try {
         controle.Initialisation(table, pere, tab_val_pere, dossier_pere);
-        const bool ecriture = table->ModeEcriture && table->Modification && table->Modification_tmp &&
-                              pere->Modification && pere->Modification_tmp;
-        controle.PutVerrouille(!ecriture);
+        controle.PutVerrouille(!Ecriture(*table, *pere));
         controle.InitChamps(texte, true, cle, largeur_max, hauteur_max);
     } catch (const Plateforme::FinProgrammeDemandee&) {
         throw;
@@ -66,7 +76,25 @@ void ControlBDFiche::AfficheInfos(const QString& nom_table, const QString& no_in
     }
 }
 
-void ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
+void ControlBDFiche::AfficheOnglet(const QString& nom_table, QString& no_instances, ControlInfo& controle,
+                                   const QString& nom_table_pere, const QString& tab_val_pere,
+                                   const QString& dossier_pere, long largeur_max, long hauteur_max) {
+    const auto [table, pere] = TableEtPere("AfficheOnglet", nom_table, nom_table_pere);
+    if (!table) return;
+    if (table->TableDansBaseMySql) no_instances.clear();
+    try {
+        controle.Initialisation(table, pere, tab_val_pere, dossier_pere);
+        controle.PutVerrouille(!Ecriture(*table, *pere));
+        QString texte = tab_val_pere;
+        controle.InitChamps(texte, true, no_instances, largeur_max, hauteur_max);
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        throw;
+    } catch (const std::exception&) {
+        NonTrouvee("AfficheOnglet", nom_table);
+    }
+}
+
+bool ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
                                      QString& texte_identifiant, const QString& table_pere,
                                      const QString& dossier_pere) {
     Q_UNUSED(table_pere);
@@ -74,20 +102,26 @@ void ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no
     const auto table = Table(nom_table);
     if (!table) {
         NonTrouvee("EnregistreInfos", nom_table);
-        return;
+        return false;
     }
-    if (controle.Refusee()) return;
+    if (controle.Refusee()) return true;
     QString valeur = controle.GetChamps();
     m_bd.SaveUneInstanceDansBD(CheminInfos(dossier_pere, table->BasenameFichier, no_instances), valeur, *table,
                                no_instances);
-    if (const auto& courbe = ControlInfo::Crochets().EnregistreCourbe)
-        for (QWidget* w : controle.CourbesAffichees()) courbe(*w);
+    controle.GeneImageCourbe();
     // Kept in the table's shared file: written now, so that OK never leaves it in memory only.
-    if (m_bd.IsUneTablePrechargee(*table)) m_bd.EnregistrerUneTablePrechargee(*table);
+    // A write that failed keeps the form's changes pending for another try.
+    if (m_bd.IsUneTablePrechargee(*table) && !m_bd.EnregistrerUneTablePrechargee(*table)) {
+        Plateforme::MsgBox(QStringLiteral("La fiche n'a pas pu être enregistrée dans la table ") + nom_table +
+                               QStringLiteral(" : les modifications restent à enregistrer."),
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return false;
+    }
     if (!table->identifiant.isEmpty()) texte_identifiant = m_bd.GetTexteIdent_ou_Cle(nom_table, valeur, true);
     else if (!table->Cle.isEmpty()) texte_identifiant = m_bd.GetTexteIdent_ou_Cle(nom_table, valeur, false);
     if (texte_identifiant.isEmpty()) texte_identifiant = no_instances;
     controle.SetDonneesModifies(false);
+    return true;
 }
 
 void ControlBDFiche::AffichePhoto(const QString& nom_table, const QString& desc, const QString& no_instances,

@@ -18,10 +18,16 @@ public:
     void AfficheInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
                       const QString& nom_table_pere, const QString& tab_val_pere, const QString& dossier_pere,
                       long largeur_max, long hauteur_max);
+    // Binds the form to the table and builds it from a record the caller holds (a tab of the
+    // record window). no_instances is cleared for a table kept in MySQL.
+    void AfficheOnglet(const QString& nom_table, QString& no_instances, ControlInfo& controle,
+                       const QString& nom_table_pere, const QString& tab_val_pere, const QString& dossier_pere,
+                       long largeur_max, long hauteur_max);
     // Saves the form's record under the key; texte_identifiant gets its identifying text
     // (its identifier fields, else its key); the curves shown then write their pictures.
-    // Nothing is saved from a refused form.
-    void EnregistreInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
+    // Nothing is saved from a refused form. False when the record could not be written
+    // (the writer said why): the form keeps its changes.
+    bool EnregistreInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
                          QString& texte_identifiant, const QString& table_pere, const QString& dossier_pere);
     void AffichePhoto(const QString& nom_table, const QString& desc, const QString& no_instances,
                       const QString& rep_photo, bool modifiable, QWidget& controle, const QString& dossier_pere);

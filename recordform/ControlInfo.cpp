@@ -113,6 +113,7 @@ ControlInfo::ControlInfo(QWidget* parent) : QWidget(parent) {
     f.setPointSize(12);
     TitreQuillaro->setFont(f);
     TitreQuillaro->hide();
+    InitSaisie();
 }
 
 ControlInfo::~ControlInfo() = default;
@@ -473,6 +474,8 @@ void ControlInfo::InitAttributStandard(Etat& e, ClassAttribut& a, int k, const Q
     QLabel* l = Element(attribut, e.standard, [this] {
         auto* w = new QLabel(this);
         w->setCursor(Qt::IBeamCursor);
+        // Its click opens the in-place editor.
+        w->installEventFilter(this);
         return w;
     });
     l->setProperty("Tag", QString::number(k + 1));
@@ -539,18 +542,9 @@ void ControlInfo::InitDico(Etat& e, ClassAttribut& a, int k, const QString& v, c
         auto* w = new QComboBox(this);
         w->setEditable(true);
         w->setInsertPolicy(QComboBox::NoInsert);
-        connect(w, &QComboBox::currentTextChanged, this, [this, w](const QString& texte) {
-            if (m_construction) return;
-            const int no = NoAttributDe(w);
-            if (no < 1 || no > m_nb_attributs) return;
-            // A dictionary takes only its entries: what is typed goes back to the value.
-            if (m_attributs[no - 1]->TypeWidgetSaisie == QLatin1String("DICO") && w->findText(texte) < 0) {
-                const QSignalBlocker bloque(w);
-                w->setEditText(Valeur(no));
-                return;
-            }
-            ChangeValeur(no, texte);
-        });
+        connect(w, &QComboBox::currentTextChanged, this, [this, w](const QString& texte) { dico_Change(w, texte); });
+        connect(w, &QComboBox::activated, this, [this, w] { dico_Click(w); });
+        w->installEventFilter(this);
         return w;
     });
     c->setProperty("Tag", QString::number(k + 1));

@@ -181,6 +181,29 @@ public:
     QLabel* TitreQuillaro;
     QFrame* TitreQuillaroShape;
 
+    // --- Field editing: click, rights, prerequisites, editors and their events ---
+    // True while a drawing is being entered in a map zone: the record window's closing
+    // commands refuse then.
+    bool G_SaisieDessinEnCours = false;
+    // The rights check of a field (1 to NbAttributs) for a new value now: reserved access
+    // and prerequisites of its creation or modification.
+    bool IsSaisieAutorisee(int no_attr);
+    // Click on the value label attribut(index): the checks, then the in-place editor.
+    void attribut_Click(int index);
+    // The next editable field after no_attr (advanced in place), wrapping; one pass at most.
+    void PasseAuChampSuivant(int& no_attr);
+    void DonneFocusAttribut(int no_attr);
+    void PutVisibleAttribut(int no_attr, bool visible);
+    // The lock of one field (VERROU): its label opens no editor, its check list, yes/no
+    // switch, list and colour button take no change.
+    void PutVerrouAttribut(int no_attr, bool verrou);
+    bool VerrouAttribut(int no_attr) const;
+    // Each curve shown writes its picture for merged documents.
+    void GeneImageCourbe();
+    // The in-place editor's red: its text is no number.
+    static constexpr int CouleurErreurSaisie = 0x0000FF;
+    // --- end of field editing ---
+
     static constexpr int CouleurObligatoire = 0xC0C0FF;
     static constexpr int CouleurFormule = 0x80FFFF;
 
@@ -197,12 +220,6 @@ public:
     void GeneFichierValeurs(const QString& nom_fichier, const QString& liste_attr);
     // A value set by an editor or a button: stored, the form marked modified.
     void ChangeValeurAttribut(int no_attr, const QString& valeur) { ChangeValeur(no_attr, valeur); }
-    // Shows or hides a field's caption, unit and widget.
-    void PutVisibleAttribut(int no_attr, bool visible);
-    // Each curve shown writes its picture for merged documents.
-    void GeneImageCourbe();
-    // The lock a formula set on a field (VERROU).
-    bool VerrouAttribut(int no_attr) const;
     // The field made mandatory by a formula (OBLIGATOIRE).
     bool ObligatoireParFormule(int no_attr) const { return m_obligatoire.value(no_attr - 1); }
     // The franc figure drawn right of a value label, by field: its place (twips) and text.
@@ -261,6 +278,20 @@ private:
     void MajWidthHeight_UneZoneWeb(int index, long largeur_max, long hauteur_max);
     int NoAttributDe(QObject* w) const;
     void ChangeValeur(int no_attr, const QString& valeur);
+    // --- Field editing ---
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void InitSaisie();
+    int AttributSaisie() const;
+    void saisie_attribut_Change();
+    void dico_Change(QComboBox* w, const QString& texte);
+    void dico_Click(QComboBox* w);
+    void bout_couleur_Click(int no_attr);
+    void FormulesEtCourbes();
+    // The widget a field's value shows in; nullptr for a field without one.
+    QWidget* WidgetAttribut(int no_attr) const;
+    QList<bool> m_tab_verrou;
+    bool m_saisie_rouge = false;
+    // --- end of field editing ---
 
     std::shared_ptr<ClassTable> m_table;
     std::shared_ptr<ClassTable> m_table_pere;
@@ -281,7 +312,6 @@ private:
     bool m_refusee = false;
     bool m_calcul_en_cours = false;
     // ---- The record's values ----
-    QList<bool> m_tab_verrou;
     QList<bool> m_obligatoire;
     QHash<int, FigureFranc> m_francs;
     // The current right of a field: creation while its loaded value is empty.

@@ -1,8 +1,10 @@
 #include "recordform/ImagesFiche.h"
 
 #include "core/Disque.h"
+#include "platform/Twips.h"
 
 #include <QHash>
+#include <QLabel>
 #include <QPainter>
 
 namespace ImagesFiche {
@@ -64,6 +66,17 @@ QPixmap Fichier(const QString& chemin) {
     QPixmap p;
     if (const auto octets = Disque::LitOctets(chemin)) p.loadFromData(*octets);
     return p;
+}
+
+QLabel* CopieFenetre(QWidget* parent, QObject* filtre, int left, int top, int width, int height) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(Twips::RectVersPixels(left, top, width, height));
+    l->setCursor(Qt::PointingHandCursor);
+    l->setPixmap(Image(QStringLiteral("copie")));
+    l->setToolTip(QStringLiteral("Copier cette fenêtre dans le presse-papier de Windows (pour \"coller\" dans un "
+                                 "autre logiciel)"));
+    l->installEventFilter(filtre);
+    return l;
 }
 
 } // namespace ImagesFiche

@@ -57,13 +57,7 @@ frmEditInfosFils::frmEditInfosFils(QWidget* parent) : QDialog(parent) {
     Valider->setGeometry(Twips::RectVersPixels(480, 5640, 1335, 375));
     Quitter = new ControlBouton(this);
     Quitter->setGeometry(Twips::RectVersPixels(2880, 5640, 1335, 375));
-    HardCopy = new QLabel(this);
-    HardCopy->setGeometry(Twips::RectVersPixels(2160, 5520, 360, 375));
-    HardCopy->setCursor(Qt::PointingHandCursor);
-    HardCopy->setPixmap(ImagesFiche::Image(QStringLiteral("copie")));
-    HardCopy->setToolTip(QStringLiteral("Copier cette fenêtre dans le presse-papier de Windows (pour \"coller\" dans un "
-                                        "autre logiciel)"));
-    HardCopy->installEventFilter(this);
+    HardCopy = ImagesFiche::CopieFenetre(this, this, 2160, 5520, 360, 375);
     connect(Valider, &ControlBouton::Click, this, &frmEditInfosFils::Valider_Click);
     connect(Quitter, &ControlBouton::Click, this, &frmEditInfosFils::close);
 }
@@ -157,8 +151,10 @@ void frmEditInfosFils::Valider_Click() {
     if (table && Ecrivable(*table) && !ControlInfo->Refusee() && m_sortie) {
         if (ControlBD* bd = G_frmMain().ControlBD) {
             QString texte;
-            ControlBDFiche(*bd).EnregistreInfos(m_nom_table, m_cle, *ControlInfo, texte, m_nom_table_pere,
-                                               m_dossier_pere);
+            // A record that could not be written keeps the dialog open with its edits.
+            if (!ControlBDFiche(*bd).EnregistreInfos(m_nom_table, m_cle, *ControlInfo, texte, m_nom_table_pere,
+                                                     m_dossier_pere))
+                return;
             m_sortie->str_valeur = Divers::PaireAvecPointilles(texte + '|' + m_cle);
         }
     }

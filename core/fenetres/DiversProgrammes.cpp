@@ -264,6 +264,16 @@ void LanceOutil(const QString& programme, const QString& argument, bool sans_gui
     LanceOutilDans(programme, argument, sans_guillemets, attendre, QString());
 }
 
+void LanceCalculette(const QString& nom, const QStringList& arguments) {
+    const QString dossier = Disque::Local(G_frmMain().G_AppPath);
+    const QString programme = dossier + '/' + nom.toLower();
+    if (!Disque::EstFichier(Disque::Programme(programme))) {
+        Plateforme::MsgBox(QStringLiteral("Erreur: Outils inexistant: ") + programme, Plateforme::Boutons::OK, Attention);
+        return;
+    }
+    Plateforme::Processus::Lance(programme, arguments, dossier);
+}
+
 void ImprimeViaBureautique(const QString& logiciel, const QString& fichier, bool apercu) {
     if (!apercu) {
         G_frmMain().G_OK_tmp = false;

@@ -48,6 +48,11 @@ void OuvreDocument(const QString& chemin_sans_extension, const QString& extensio
 // With sans_guillemets the tool is never waited for and attendre is handed back false.
 void LanceOutil(const QString& programme, const QString& argument, bool sans_guillemets, bool& attendre);
 
+// Starts one of the small calculators built beside the program ("Monnexa", "Pretoval",
+// "Tarivo": the executable of that name in lower case, in the application folder), without
+// waiting, in that folder. A missing one: "Erreur: Outils inexistant: " and its path.
+void LanceCalculette(const QString& nom, const QStringList& arguments = {});
+
 // Prints a document through the word processor (logiciel "WORD") or the spreadsheet
 // (anything else) on the printer chosen in the print dialog, or shows how it prints
 // (apercu) without the dialog.

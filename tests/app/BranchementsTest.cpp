@@ -11,6 +11,8 @@
 #include "grid/ControlTableur.h"
 #include "grid/HoteTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
+#include "controls/ControlOnglet.h"
+#include "recordform/frmEditOnglets.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
@@ -28,11 +30,13 @@ class Branchements : public EssaiAppli::DossierAppli {};
 TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QList<::Branchements::Branchement> liste;
-    bool fils = false;
+    bool fils = false, onglets_et_messages = false;
     QString lignes, par_gabarits;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   liste = ::Branchements::Liste();
                   fils = HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils);
+                  onglets_et_messages = HoteTableur::Courant().Disponible(HoteTableur::Service::Onglets) &&
+                                        HoteTableur::Courant().Disponible(HoteTableur::Service::NouveauMessage);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   lignes = f.ControlTableur1->GetTabValeurs(false);
                   par_gabarits = Divers::HoteGabarits::Courant().GetTabValeurs(f.ControlTableur1, false);
@@ -40,6 +44,7 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
               0);
     // The program's own hosts are the ones the grids and the template filling reach.
     EXPECT_TRUE(fils);
+    EXPECT_TRUE(onglets_et_messages);
     EXPECT_FALSE(lignes.isEmpty());
     EXPECT_EQ(par_gabarits, lignes);
     ASSERT_FALSE(liste.isEmpty());
@@ -127,19 +132,22 @@ TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
-                  QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
+                  // A quote's lines are its record window's second tab.
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
+                      QTest::mouseClick(fenetre.Onglets, Qt::LeftButton, {},
+                                        fenetre.Onglets->lblTitre(2).Pixels().center());
                       QuandFenetre("Options", [](frmEditTableFils& options) {
                           options.Tableur->AddLignes(QString::fromUtf8("\tPose comprise\t120"), false, false, true,
                                                      false);
                           options.Tableur->G_DonneesModifies = true;
                           options.Valider_Click();
                       });
-                      ClicCellule(*lignes.Tableur, 1, "Options");
+                      ClicCellule(*fenetre.ControlTableur, 1, "Options");
                       pendant = Lit("Donnees\\LignesDevis" + cellule.section('|', -1));
                       Repondeur().Repondra(Plateforme::Reponse::Non);
-                      lignes.Quitter_Click();
+                      fenetre.Quitter_Click();
                   });
-                  ClicCellule(devis, 1, "Lignes");
+                  EssaiAppli::DoubleClicLigne(devis, 1);
               }),
               0);
     // The cell shows its child rows' file number after its filler.

@@ -13,6 +13,8 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ChampSaisie.h"
 #include "platform/grille/GrilleFlex.h"
+#include "controls/ControlOnglet.h"
+#include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QAction>
@@ -123,21 +125,23 @@ TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
-                  QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
+                  // A quote's lines are its record window's second tab.
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
+                      QTest::mouseClick(fenetre.Onglets, Qt::LeftButton, {},
+                                        fenetre.Onglets->lblTitre(2).Pixels().center());
+                      ControlTableur& lignes = *fenetre.ControlTableur;
                       QuandFenetre("Produits", [](frmEditTableFils& produits) {
                           GrilleFlex& g = *produits.Tableur->FlexGrid;
                           g.SetTextMatrix(1, produits.Tableur->ColCadi(), "1");
                           g.SetTextMatrix(2, produits.Tableur->ColCadi(), "1");
                           produits.Valider_Click();
                       });
-                      ASSERT_TRUE(Fonction(*lignes.Tableur, "CADI:Produits:Reference>Reference;Designation>Designation;"
-                                                            "PrixHT>PrixUnitaire;TauxTVA>TauxTVA"));
-                      references = Colonne(*lignes.Tableur, "Reference");
-                      lignes.Valider_Click();
+                      ASSERT_TRUE(Fonction(lignes, "CADI:Produits:Reference>Reference;Designation>Designation;"
+                                                   "PrixHT>PrixUnitaire;TauxTVA>TauxTVA"));
+                      references = Colonne(lignes, "Reference");
+                      fenetre.Valider_Click();
                   });
-                  devis.FlexGrid->SetRow(1);
-                  devis.FlexGrid->SetCol(devis.G_Table->ListeAttribut.Item("Lignes")->indice);
-                  devis.FlexGrid_MouseUp(1, 0, 0, devis.FlexGrid->RowHeight(0) + 10);
+                  EssaiAppli::DoubleClicLigne(devis, 1);
                   pendant = Lit("Donnees\\LignesDevis" + cellule.section('|', -1));
               }),
               0);

@@ -14,8 +14,11 @@
 #include "core/services/MultiUser.h"
 #include "core/chryptage.h"
 #include "core/services/mot_de_passe.h"
+#include "grid/ControlTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
+#include "platform/grille/GrilleFlex.h"
 #include "platform/Reglages.h"
+#include "recordform/frmEditOnglets.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -166,6 +169,27 @@ inline void QuandFenetre(const QString& titre, std::function<void(frmEditTableFi
         if (essais > 0) return QuandFenetre(titre, action, essais - 1);
         ADD_FAILURE() << "la fenêtre " << titre.toStdString() << " n'est pas affichée";
     });
+}
+
+// Runs action on the record window once it shows modal; a window that never shows fails,
+// and one a failed check left open is closed.
+inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, int essais = 500) {
+    QTimer::singleShot(10, [action, essais] {
+        if (auto* f = qobject_cast<frmEditOnglets*>(QApplication::activeModalWidget())) {
+            action(*f);
+            if (f->isVisible()) f->done(QDialog::Rejected);
+            return;
+        }
+        if (essais > 0) return QuandOnglets(action, essais - 1);
+        ADD_FAILURE() << "la fenêtre Propriétés n'est pas affichée";
+    });
+}
+
+// Double-clicks row r of a grid whose rows open the record window.
+inline void DoubleClicLigne(ControlTableur& grille, int r) {
+    grille.FlexGrid->SetRow(r);
+    grille.FlexGrid->SetCol(1);
+    grille.FlexGrid_DblClick();
 }
 
 } // namespace EssaiAppli

@@ -7,6 +7,8 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "controls/ControlOnglet.h"
+#include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <functional>
@@ -37,7 +39,7 @@ TEST_F(DemoFormules, ComputedColumnsFillAtLoadAndFollowEdits) {
     const QString devis = Lit("Donnees\\Devis.txt");
     QStringList lignes = devis.split("\r\n");
     QStringList premiere = lignes.at(1).split('\t');
-    ASSERT_EQ(premiere.size(), 10);
+    ASSERT_EQ(premiere.size(), 12);
     for (int i = 6; i < 10; ++i) premiere[i].clear();
     lignes[1] = premiere.join('\t');
     appli.Ecrit("Donnees/Devis.txt", Codec::VersAnsi(lignes.join("\r\n")));
@@ -53,14 +55,19 @@ TEST_F(DemoFormules, ComputedColumnsFillAtLoadAndFollowEdits) {
             au_chargement = Cellules(grille, 1, totaux);
             // The child-table window of the first quotation's lines: the last line's quantity
             // typed again, then OK.
-            QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& fenetre) {
-                ControlTableur& fils = *fenetre.Tableur;
+            // The lines are the quotation's record window's second tab.
+            EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
+                QTest::mouseClick(fenetre.Onglets, Qt::LeftButton, {},
+                                  fenetre.Onglets->lblTitre(2).Pixels().center());
+                // Leaving the record tab may ask to save it: not a formula's message.
+                Repondeur().Vide();
+                ControlTableur& fils = *fenetre.ControlTableur;
                 Clic(fils, 3, "Quantite");
                 fils.ZoneNumerique->setText("3");
                 ligne_editee = Cellules(fils, 3, {"Quantite", "MontantHT", "MontantTVA"});
                 fenetre.Valider_Click();
             });
-            Clic(grille, 1, "Lignes");
+            EssaiAppli::DoubleClicLigne(grille, 1);
             apres_edition = Cellules(grille, 1, totaux);
             // An invoice's amount typed in its cell: the amount with tax follows.
             EXPECT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));

@@ -1,4 +1,5 @@
 #include "core/ModuleMailInternet.h"
+#include "tests/support/MessagerieEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -34,53 +35,15 @@ TEST(ModuleMailInternet, EachPartIsEncodedAlone) {
 // The system's xdg-open, in private XDG folders whose mail program records the link it is
 // given.
 TEST(ModuleMailInternet, XdgOpenHandsTheEncodedLinkToTheMailProgram) {
-    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) {
+    if (!MessagerieEssai::XdgOpenPresent()) {
         if (qEnvironmentVariable("CI") == "true") FAIL() << "xdg-open is missing (scripts/setup.sh installs xdg-utils)";
         GTEST_SKIP() << "xdg-open is missing";
     }
-    QTemporaryDir d;
-    const QString recu = d.path() + "/recu.txt";
-    QDir().mkpath(d.path() + "/data/applications");
-    QDir().mkpath(d.path() + "/config");
-    const auto ecrit = [](const QString& chemin, const QByteArray& texte) {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texte);
-    };
-    ecrit(d.path() + "/messagerie.sh", "#!/bin/sh\nprintf '%s' \"$1\" > '" + recu.toUtf8() + ".tmp' && mv '" +
-                                          recu.toUtf8() + ".tmp' '" + recu.toUtf8() + "'\n");
-    QFile::setPermissions(d.path() + "/messagerie.sh", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ecrit(d.path() + "/data/applications/messagerie-essai.desktop",
-          "[Desktop Entry]\nType=Application\nName=Messagerie\nExec=" + d.path().toUtf8() +
-              "/messagerie.sh %u\nMimeType=x-scheme-handler/mailto;\n");
-    ecrit(d.path() + "/config/mimeapps.list", "[Default Applications]\nx-scheme-handler/mailto=messagerie-essai.desktop\n");
-
-    const QList<QByteArray> noms = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS",
-                                    "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "DISPLAY", "BROWSER"};
-    QList<std::optional<QByteArray>> avant;
-    for (const QByteArray& n : noms)
-        avant.append(qEnvironmentVariableIsSet(n) ? std::optional<QByteArray>(qgetenv(n)) : std::nullopt);
-    qputenv("XDG_DATA_HOME", (d.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (d.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_DIRS", (d.path() + "/data").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", (d.path() + "/config").toUtf8());
-    qunsetenv("XDG_CURRENT_DESKTOP");
-    qunsetenv("DESKTOP_SESSION");
-    qunsetenv("BROWSER");
-    // xdg-open asks the desktop's handlers only when a display is named.
-    qputenv("DISPLAY", ":99");
-
+    MessagerieEssai messagerie;
     EXPECT_TRUE(ModuleMailInternet::OuvreLien("mailto:a&b@exemple.fr", "Devis & facture ?cc=x@y.fr", "Total : 5 €", ""));
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(recu) && t.elapsed() < 20000) QThread::msleep(50);
-    for (int i = 0; i < noms.size(); ++i) {
-        if (avant[i]) qputenv(noms[i], *avant[i]);
-        else qunsetenv(noms[i]);
-    }
-    QFile f(recu);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the mail program was not started";
-    EXPECT_EQ(f.readAll(), "mailto:a%26b@exemple.fr?Subject=Devis%20%26%20facture%20%3Fcc%3Dx%40y.fr&body=Total%20%3A%205%20%E2%82%AC");
+    const auto recu = messagerie.Recu();
+    ASSERT_TRUE(recu) << "the mail program was not started";
+    EXPECT_EQ(*recu, "mailto:a%26b@exemple.fr?Subject=Devis%20%26%20facture%20%3Fcc%3Dx%40y.fr&body=Total%20%3A%205%20%E2%82%AC");
 }
 
 TEST(ModuleMailInternet, NoWayToOpenTheLinkIsSaid) {

@@ -79,6 +79,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},
         {"LignesDevis", "Lignes de devis", "Donnees\\LignesDevis", "LignesDevis", "VENTES", false},
         {"OptionsLigne", "Options de ligne", "Donnees\\OptionsLigne", "OptionsLigne", "VENTES", false},
+        {"FicheDevis", "Fiche devis", "Donnees\\FicheDevis", "FicheDevis", "VENTES", false},
+        {"LivraisonDevis", "Livraison", "Donnees\\LivraisonsDevis", "LivraisonsDevis", "VENTES", false},
         {"Factures", "Factures", "Donnees\\Factures.txt", "Factures.txt", "VENTES", true},
         {"Reglements", "Règlements", "Donnees\\Reglements.txt", "Reglements.txt", "VENTES", true},
         {"Contacts", "Contacts", "Donnees\\Contacts", "Contacts", "VENTES", false},

@@ -83,7 +83,8 @@ TEST_F(GrilleDemo, CaptionsWidthsAndTypes) {
     ASSERT_EQ(g.Cols(), devis->ListeAttribut.Count() + 1);
     EXPECT_EQ(g.FixedRows(), 1);
     EXPECT_EQ(g.FixedCols(), 0);
-    EXPECT_EQ(g.ColWidth(0), 200);
+    // Quotes are edited in their record window: no column of row marks.
+    EXPECT_EQ(g.ColWidth(0), 0);
     for (int i = 1; i < g.Cols(); ++i) {
         const ClassAttribut& a = *devis->ListeAttribut.at(i - 1);
         EXPECT_EQ(g.TextMatrix(0, i), a.Libelle);

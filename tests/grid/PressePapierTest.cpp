@@ -7,6 +7,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Xvfb.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -65,35 +66,11 @@ TEST(PressePapier, AnotherProgramReadsItUnderXvfb) {
         EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), TexteAttendu);
         return;
     }
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    const QString xclip = QStandardPaths::findExecutable("xclip");
-    ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb absent";
-    ASSERT_FALSE(xclip.isEmpty()) << "xclip absent";
-    QProcess serveur;
-    serveur.start(xvfb, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(serveur.waitForStarted());
-    QElapsedTimer t;
-    t.start();
-    QByteArray ecran;
-    while (!ecran.contains('\n') && t.elapsed() < 10000) {
-        serveur.waitForReadyRead(100);
-        ecran += serveur.readAllStandardOutput();
-    }
-    ASSERT_TRUE(ecran.contains('\n')) << "Xvfb n'a pas donné d'écran";
-    QProcess essai;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", ":" + QString::fromLatin1(ecran.trimmed()));
-    essai.setProcessEnvironment(env);
-    essai.setProcessChannelMode(QProcess::MergedChannels);
-    essai.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=PressePapier.AnotherProgramReadsItUnderXvfb"});
-    ASSERT_TRUE(essai.waitForFinished(60000));
-    const QString sortie = QString::fromLocal8Bit(essai.readAll());
-    EXPECT_EQ(essai.exitCode(), 0) << sortie.toStdString();
-    EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
-    serveur.terminate();
-    serveur.waitForFinished(5000);
+    ASSERT_FALSE(QStandardPaths::findExecutable("xclip").isEmpty()) << "xclip absent";
+    const RelanceXvfb r = RelanceSousXvfb("PressePapier.AnotherProgramReadsItUnderXvfb");
+    ASSERT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
+    EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
+    EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
 }
 
 } // namespace

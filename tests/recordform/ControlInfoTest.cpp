@@ -17,6 +17,7 @@
 #include "platform/Twips.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
+#include "tests/recordform/FicheEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -27,58 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Fiche : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ancien_chemin = G_frmMain().G_AppPath;
-        ancienne_bd = G_frmMain().ControlBD;
-        ancienne_appli = G_frmMain().G_Application;
-        G_frmMain().G_AppPath = appli.Programme();
-        G_frmMain().ControlBD = &bd;
-        auto a = std::make_shared<ClassApplication>();
-        a->DistanceVChamps = 100;
-        a->SteMonnaie = "€";
-        G_frmMain().G_Application = a;
-        table = std::make_shared<ClassTable>();
-        table->NomTable = "Fiche";
-        table->Modification = table->ModeEcriture = table->Modification_tmp = true;
-        table->CreerCleInterne();
-        G_frmMain().G_ListeTables.Add(table, "Fiche");
-        mot_de_passe::VideCache();
-    }
-    void TearDown() override {
-        G_frmMain().G_ListeTables.Remove("Fiche");
-        G_frmMain().G_AppPath = ancien_chemin;
-        G_frmMain().ControlBD = ancienne_bd;
-        G_frmMain().G_Application = ancienne_appli;
-        mot_de_passe::VideCache();
-    }
-    ClassAttribut& Champ(const QString& nom, const QString& type, short lg = 10) {
-        auto a = std::make_shared<ClassAttribut>();
-        a->Initialisation(nom, nom, type, lg, short(table->ListeAttribut.Count() + 1));
-        table->ListeAttribut.Add(a, nom);
-        return *a;
-    }
-    // Binds and builds the record; the record text after completion.
-    QString Construit(const QString& texte, bool verrou_avant = false) {
-        f.Initialisation(table, table, QString(), "Donnees");
-        f.PutVerrouille(verrou_avant);
-        QString t = texte;
-        QString cle = "0000007";
-        f.InitChamps(t, true, cle, 12000, 8000);
-        return t;
-    }
-    ClassAttribut& Attr(const QString& nom) { return *table->ListeAttribut.Item(nom); }
-
-    DossierTemporaire appli;
-    ControlBD bd;
-    std::shared_ptr<ClassTable> table;
-    ControlInfo f;
-    QString ancien_chemin;
-    ControlBD* ancienne_bd = nullptr;
-    std::shared_ptr<ClassApplication> ancienne_appli;
-};
 
 QColor Fond(const QWidget* w, QPalette::ColorRole role = QPalette::Window) { return w->palette().color(role); }
 

@@ -1,0 +1,421 @@
+// The record window on the demo, through the running main window: a double-click on a quote
+// opens "Propriétés" on its record, its lines and its delivery; a typed value goes to the
+// next field with Enter, "Valider" writes the row back and the grid stamps it; a missing
+// client holds the tab and the window; the title-bar close asks first; the "€" and "$"
+// buttons start the built calculators; the grid's e-mail button opens the mail program.
+#include "controls/ControlBouton.h"
+#include "controls/ControlOnglet.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/frmEditOnglets.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/MessagerieEssai.h"
+#include "tests/support/Xvfb.h"
+
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+using EssaiAppli::QuandOnglets;
+
+class OngletsDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        Repondeur().Vide();
+    }
+    static int Col(ControlTableur& t, const QString& champ) { return t.G_Table->ListeAttribut.Item(champ)->indice; }
+    static QString Cellule(ControlTableur& t, int r, const QString& champ) {
+        return t.FlexGrid->TextMatrix(r, Col(t, champ));
+    }
+    static void DoubleClic(ControlTableur& t, int r) {
+        t.FlexGrid->SetRow(r);
+        t.FlexGrid->SetCol(Col(t, "Numero"));
+        t.FlexGrid_DblClick();
+    }
+    static int NoAttr(const ControlInfo& fiche, const QString& champ) {
+        return fiche.TableFiche()->ListeAttribut.Item(champ)->indice;
+    }
+    static QLabel* Etiquette(const ControlInfo& fiche, const QString& champ) {
+        return fiche.attribut.at(fiche.TableFiche()->ListeAttribut.Item(champ)->NoWidget);
+    }
+    // Clicks a value, types over it and presses Enter, as the user does.
+    static void Tape(ControlInfo& fiche, const QString& champ, const QString& texte) {
+        QTest::mouseClick(Etiquette(fiche, champ), Qt::LeftButton);
+        ASSERT_TRUE(fiche.saisie_attribut->isVisible()) << champ.toStdString();
+        fiche.saisie_attribut->selectAll();
+        QTest::keyClicks(fiche.saisie_attribut, texte);
+    }
+    static void CliqueOnglet(frmEditOnglets& w, int i) {
+        QTest::mouseClick(w.Onglets, Qt::LeftButton, {}, w.Onglets->lblTitre(i).Pixels().center());
+    }
+};
+
+TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) {
+    QStringList cles, champ_suivant;
+    QString objet_fiche, titre;
+    bool modifiee_avant = false;
+    QString objet, stamp, fichier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      titre = w.windowTitle();
+                      for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i) cles << w.Onglets->GetCLE(i);
+                      ASSERT_TRUE(w.OngletFiche());
+                      ControlInfo& fiche = *w.ControlInfo;
+                      Tape(fiche, "Objet", QString::fromUtf8("Vitrine vitree"));
+                      objet_fiche = fiche.Valeur(NoAttr(fiche, "Objet"));
+                      modifiee_avant = fiche.G_DonneesModifies();
+                      QTest::keyClick(fiche.saisie_attribut, Qt::Key_Return);
+                      // Enter passes the hidden, computed and locked fields by and wraps to the number.
+                      const int k = fiche.saisie_attribut->property("Tag").toInt();
+                      champ_suivant << fiche.attribut.at(k)->property("Tag").toString()
+                                    << QString::number(NoAttr(fiche, "Numero"));
+                      w.Valider_Click();
+                  });
+                  DoubleClic(devis, 1);
+                  objet = Cellule(devis, 1, "Objet");
+                  stamp = Cellule(devis, 1, "ModifieLe");
+                  f.mnuFileSave_Click();
+                  fichier = Lit("Donnees\\Devis.txt");
+              }),
+              0);
+    EXPECT_EQ(titre, QString::fromUtf8("Propriétés"));
+    // The record tab first, then the field tabs in field order.
+    EXPECT_EQ(cles, QStringList({"FicheDevis", "LignesDevis", "LivraisonDevis"}));
+    EXPECT_EQ(objet_fiche, QString::fromUtf8("Vitrine vitree"));
+    EXPECT_TRUE(modifiee_avant);
+    ASSERT_EQ(champ_suivant.size(), 2);
+    EXPECT_EQ(champ_suivant[0], champ_suivant[1]);
+    EXPECT_EQ(objet, QString::fromUtf8("Vitrine vitree"));
+    EXPECT_EQ(stamp, QDate::currentDate().toString("dd/MM/yy"));
+    EXPECT_TRUE(fichier.contains(QString::fromUtf8("\tVitrine vitree\t"))) << fichier.toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
+}
+
+TEST_F(OngletsDemo, ANumberFieldRefusesLettersAndKeepsItsValue) {
+    QString avant, apres;
+    bool rouge = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      // A number field the user may type in: the quote number's stand-in.
+                      ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("TotalHT");
+                      a.Modifiable = true;
+                      avant = fiche.Valeur(a.indice);
+                      Tape(fiche, "TotalHT", "");
+                      // Pasted at once.
+                      fiche.saisie_attribut->setText("12a");
+                      rouge = fiche.saisie_attribut->palette().color(QPalette::Base) == QColor(255, 0, 0);
+                      apres = fiche.Valeur(a.indice);
+                      a.Modifiable = false;
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      w.Quitter_Click();
+                  });
+                  DoubleClic(*f.ControlTableur1, 1);
+              }),
+              0);
+    EXPECT_TRUE(rouge);
+    EXPECT_FALSE(avant.isEmpty());
+    EXPECT_EQ(apres, avant);
+}
+
+TEST_F(OngletsDemo, AMissingClientHoldsTheTabAndTheWindow) {
+    QString cle_apres_clic, texte;
+    bool ouverte_apres_valider = false, ouverte_apres_oui = false;
+    QStringList questions;
+    QString client;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  devis.FlexGrid->SetTextMatrix(2, Col(devis, "Client"), QString());
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      CliqueOnglet(w, 2);
+                      cle_apres_clic = w.Onglets->GetCleOngletEnCours() + "/" + w.NomTableOnglet();
+                      texte = Repondeur().appels.isEmpty() ? QString() : Repondeur().Dernier().demande.texte;
+                      Tape(*w.ControlInfo, "Objet", "Autre objet");
+                      w.Valider_Click();
+                      ouverte_apres_valider = w.isVisible();
+                      // Closing with "Yes" validates; the missing client keeps the window and its edits.
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      w.close();
+                      ouverte_apres_oui = w.isVisible();
+                      questions = Repondeur().Textes();
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      w.close();
+                  });
+                  DoubleClic(devis, 2);
+                  client = Cellule(devis, 2, "Objet");
+              }),
+              0);
+    EXPECT_EQ(cle_apres_clic, "FicheDevis/FicheDevis");
+    EXPECT_EQ(texte, "Champs obligatoires non saisis:\r\n* Client");
+    EXPECT_TRUE(ouverte_apres_valider);
+    EXPECT_TRUE(ouverte_apres_oui);
+    EXPECT_TRUE(questions.contains("Sauvegarder les modifications ?")) << questions.join('\n').toStdString();
+    EXPECT_EQ(client, "Renouvellement des postes");
+}
+
+TEST_F(OngletsDemo, ClosingByTheTitleBarWithChangesAsksAndCancelKeepsTheWindow) {
+    bool ouverte_apres_annuler = true, fermee_apres_non = false;
+    QString question, titre, objet;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      Tape(*w.ControlInfo, "Objet", "Sans suite");
+                      Repondeur().Repondra(Plateforme::Reponse::Annuler);
+                      w.close();
+                      ouverte_apres_annuler = w.isVisible();
+                      if (!Repondeur().appels.isEmpty()) {
+                          question = Repondeur().Dernier().demande.texte;
+                          titre = Repondeur().Dernier().demande.titre;
+                      }
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      w.close();
+                      fermee_apres_non = !w.isVisible();
+                  });
+                  DoubleClic(*f.ControlTableur1, 1);
+                  objet = Cellule(*f.ControlTableur1, 1, "Objet");
+              }),
+              0);
+    EXPECT_TRUE(ouverte_apres_annuler);
+    EXPECT_EQ(question, "Sauvegarder les modifications ?");
+    EXPECT_EQ(titre, "Confirmation");
+    EXPECT_TRUE(fermee_apres_non);
+    EXPECT_EQ(objet, QString::fromUtf8("Équipement du magasin"));
+}
+
+TEST_F(OngletsDemo, ALineChangedInItsTabGivesTheRowNewTotals) {
+    QString total_ht, total_ttc, lignes;
+    QString question;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      CliqueOnglet(w, 2);
+                      ASSERT_TRUE(w.OngletTableur());
+                      ControlTableur& grille = *w.ControlTableur;
+                      grille.FlexGrid->SetRow(1);
+                      // Two laptops instead of one: 749 more before tax.
+                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
+                      grille.CalculeFormulesLigne(false);
+                      grille.G_DonneesModifies = true;
+                      Repondeur().Vide();
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      CliqueOnglet(w, 1);
+                      question = Repondeur().Textes().join('\n');
+                      w.Valider_Click();
+                  });
+                  DoubleClic(devis, 1);
+                  total_ht = Cellule(devis, 1, "TotalHT");
+                  total_ttc = Cellule(devis, 1, "TotalTTC");
+                  lignes = Lit("Donnees\\LignesDevis0000014");
+              }),
+              0);
+    EXPECT_EQ(question, "Sauvegarder les modifications ?");
+    EXPECT_EQ(total_ht, QString::fromUtf8("1\u00a0897,00"));
+    EXPECT_EQ(total_ttc, QString::fromUtf8("2\u00a0276,40"));
+    EXPECT_TRUE(lignes.contains("\t2\t749,00\t1\u00a0498,00") || lignes.contains("\t2\t749,00\t1498,00"))
+        << lignes.toStdString();
+}
+
+TEST_F(OngletsDemo, ADrawingBeingEnteredHoldsValiderAndAnnuler) {
+    bool ouverte = false;
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      w.ControlInfo->G_SaisieDessinEnCours = true;
+                      w.Valider_Click();
+                      w.Quitter_Click();
+                      ouverte = w.isVisible();
+                      messages = Repondeur().Textes();
+                      w.ControlInfo->G_SaisieDessinEnCours = false;
+                      w.Quitter_Click();
+                  });
+                  DoubleClic(*f.ControlTableur1, 1);
+              }),
+              0);
+    EXPECT_TRUE(ouverte);
+    const QString garde = "Veuillez d'abord terminer la saisie du dessin en cours: bouton droit de la souris";
+    EXPECT_EQ(messages, QStringList({garde, garde}));
+}
+
+TEST_F(OngletsDemo, TheDeliveryTabSavesItsRecordAndTheRowShowsIt) {
+    QString cle, cellule, fichier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      CliqueOnglet(w, 3);
+                      cle = w.NomTableOnglet();
+                      ControlInfo& fiche = *w.ControlInfo;
+                      QComboBox* c =
+                          fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item("Transporteur")->NoWidget);
+                      const int i = c->findText("Transporteur");
+                      ASSERT_GE(i, 0);
+                      c->setCurrentIndex(i);
+                      emit c->activated(i);
+                      w.Valider_Click();
+                  });
+                  DoubleClic(devis, 1);
+                  cellule = Cellule(devis, 1, "Livraison");
+                  fichier = Lit("Donnees\\LivraisonsDevis");
+              }),
+              0);
+    EXPECT_EQ(cle, "LivraisonDevis");
+    // The cell shows the delivery's identifying text before its number.
+    EXPECT_TRUE(cellule.startsWith("Transporteur")) << cellule.toStdString();
+    EXPECT_TRUE(cellule.endsWith("0000150")) << cellule.toStdString();
+    EXPECT_TRUE(fichier.contains("0000150\t12 rue des Lilas;69003 Lyon\t10/01/25\tTransporteur")) << fichier.toStdString();
+}
+
+// The processes of this user whose command line starts with the program.
+QList<qint64> Processus(const QString& programme) {
+    QList<qint64> pids;
+    QDirIterator it("/proc");
+    while (it.hasNext()) {
+        const QString d = it.next();
+        bool ok = false;
+        const qint64 pid = QFileInfo(d).fileName().toLongLong(&ok);
+        if (!ok) continue;
+        QFile f(d + "/cmdline");
+        if (f.open(QIODevice::ReadOnly) && f.readAll().startsWith(programme.toLocal8Bit() + '\0')) pids << pid;
+    }
+    return pids;
+}
+
+TEST_F(OngletsDemo, TheEuroAndLoanButtonsStartTheBuiltCalculators) {
+    for (const char* nom : {"monnexa", "pretoval"})
+        ASSERT_TRUE(QFile::link(QStringLiteral(QV_BIN_DIR "/") + nom, appli.Local() + '/' + nom)) << nom;
+    bool visibles = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      visibles = w.Monnexa->isVisible() && w.Pretoval->isVisible();
+                      w.Monnexa->click();
+                      w.Pretoval->click();
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      w.Quitter_Click();
+                  });
+                  DoubleClic(*f.ControlTableur1, 1);
+              }),
+              0);
+    EXPECT_TRUE(visibles);
+    for (const char* nom : {"monnexa", "pretoval"}) {
+        QList<qint64> pids;
+        for (int i = 0; i < 100 && pids.isEmpty(); ++i) {
+            pids = Processus(appli.Local() + '/' + nom);
+            if (pids.isEmpty()) QTest::qWait(50);
+        }
+        EXPECT_FALSE(pids.isEmpty()) << nom << " was not started";
+        for (qint64 pid : pids) ::kill(pid_t(pid), SIGTERM);
+    }
+    for (const QString& t : Repondeur().Textes()) EXPECT_FALSE(t.startsWith("Erreur")) << t.toStdString();
+}
+
+TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
+    if (!MessagerieEssai::XdgOpenPresent()) {
+        if (qEnvironmentVariable("CI") == "true") FAIL() << "xdg-open is missing (scripts/setup.sh installs xdg-utils)";
+        GTEST_SKIP() << "xdg-open is missing";
+    }
+    MessagerieEssai messagerie;
+    bool bouton = false;
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& clients = *f.ControlTableur1;
+                  GrilleFlex& g = *clients.FlexGrid;
+                  const auto clic = [&](int r) {
+                      g.SetRow(r);
+                      g.SetCol(Col(clients, "Email"));
+                      clients.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+                  };
+                  // An address that tries to add a body of its own.
+                  g.SetTextMatrix(2, Col(clients, "Email"), "a&b@x.fr?cc=c%40d.fr&body=x");
+                  g.SetTextMatrix(3, Col(clients, "Email"), "sans-arobase");
+                  clic(3);
+                  clients.bout_email->click();
+                  clic(2);
+                  bouton = clients.bout_email->isVisible();
+                  clients.bout_email->click();
+                  messages = Repondeur().Textes();
+              }),
+              0);
+    EXPECT_TRUE(bouton);
+    EXPECT_EQ(messages, QStringList({"Adresse Email invalide !!"}));
+    const auto recu = messagerie.Recu();
+    ASSERT_TRUE(recu) << "the mail program was not started";
+    EXPECT_EQ(*recu, "mailto:a%26b@x.fr%3Fcc%3Dc%2540d.fr%26body%3Dx?Subject=Sujet%20du%20message");
+}
+
+// On a real X screen: a quote's client and one of its lines changed, "Valider", and the
+// grid shows the new totals, which are in the file once the table is left. The pictures
+// of the window and of the grid are left in the temporary folder.
+TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() && qEnvironmentVariable("CI") != "true")
+            GTEST_SKIP() << "Xvfb absent";
+        const RelanceXvfb r = RelanceSousXvfb("OngletsDemo.UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals",
+                                              "1280x1024x24");
+        ASSERT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
+        EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
+        EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
+        return;
+    }
+    QString client, total_ht, fichier;
+    bool image_fenetre = false, image_grille = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      QComboBox* c = fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item("Client")->NoWidget);
+                      const int i = c->findText("Garage Moreau");
+                      ASSERT_GE(i, 0);
+                      c->setCurrentIndex(i);
+                      emit c->activated(i);
+                      CliqueOnglet(w, 2);
+                      ControlTableur& grille = *w.ControlTableur;
+                      grille.FlexGrid->SetRow(1);
+                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
+                      grille.CalculeFormulesLigne(false);
+                      grille.G_DonneesModifies = true;
+                      CliqueOnglet(w, 1);
+                      QTest::qWait(100);
+                      image_fenetre = w.grab().save(QDir::tempPath() + "/onglets-devis-fenetre.png");
+                      w.Valider_Click();
+                  });
+                  DoubleClic(devis, 1);
+                  client = Cellule(devis, 1, "Client");
+                  total_ht = Cellule(devis, 1, "TotalHT");
+                  QTest::qWait(100);
+                  image_grille = f.grab().save(QDir::tempPath() + "/onglets-devis-grille.png");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  fichier = Lit("Donnees\\Devis.txt");
+              }),
+              0);
+    EXPECT_EQ(client, "Garage Moreau");
+    EXPECT_EQ(total_ht, QString::fromUtf8("1\u00a0897,00"));
+    EXPECT_TRUE(fichier.contains(QString::fromUtf8("\tGarage Moreau\t"))) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains(QString::fromUtf8("1\u00a0897,00"))) << fichier.toStdString();
+    EXPECT_TRUE(image_fenetre);
+    EXPECT_TRUE(image_grille);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// Runs this test program again on a private Xvfb screen, filtered to one test, for what
+// only a real X server shows (the clipboard of other programs, real window pictures).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+struct RelanceXvfb {
+    // Empty when the run happened; else why it could not.
+    QString erreur;
+    int code = -1;
+    QString sortie;
+};
+
+inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_taille = QStringLiteral("800x600x24")) {
+    RelanceXvfb r;
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        r.erreur = QStringLiteral("Xvfb absent");
+        return r;
+    }
+    QProcess serveur;
+    serveur.start(xvfb, {"-displayfd", "1", "-screen", "0", ecran_taille, "-nolisten", "tcp"});
+    if (!serveur.waitForStarted()) {
+        r.erreur = QStringLiteral("Xvfb ne démarre pas");
+        return r;
+    }
+    QElapsedTimer t;
+    t.start();
+    QByteArray ecran;
+    while (!ecran.contains('\n') && t.elapsed() < 10000) {
+        serveur.waitForReadyRead(100);
+        ecran += serveur.readAllStandardOutput();
+    }
+    if (!ecran.contains('\n')) {
+        r.erreur = QStringLiteral("Xvfb n'a pas donné d'écran");
+    } else {
+        QProcess essai;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", ":" + QString::fromLatin1(ecran.trimmed()));
+        essai.setProcessEnvironment(env);
+        essai.setProcessChannelMode(QProcess::MergedChannels);
+        essai.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filtre});
+        if (!essai.waitForFinished(120000)) r.erreur = QStringLiteral("le test sous Xvfb ne finit pas");
+        r.code = essai.exitCode();
+        r.sortie = QString::fromLocal8Bit(essai.readAll());
+    }
+    serveur.terminate();
+    serveur.waitForFinished(5000);
+    return r;
+}
