@@ -546,7 +546,9 @@ void ControlZoneCarto::Refresh_Ecran(bool init_menu) {
     RafraichissementEnCours = true;
     if (init_menu) InitMenuImage();
     Surface.Dimensionne(Ecran->width(), Ecran->height());
+    // A repaint takes the marks away: no rubber band is left to remove.
     Surface.Marques.clear();
+    ModuleDessin::TraceLigneElastique(nullptr, nullptr, 0, 0, true);
     const double W = double(Plan::Proche(LargeurEcran()));
     const double H = double(Plan::Proche(DescEcran.Hauteur_PixelCarte * W / DescEcran.Largeur_PixelCarte));
     {
@@ -789,7 +791,10 @@ QPoint ControlZoneCarto::PixelDe(double x, double y) const {
 
 void ControlZoneCarto::AjoutePoint(double x, double y) {
     ModuleDessin::MarquePoint(Surface, x, y);
-    G_ListePoints_tmp.append(std::make_shared<ClassPointCarte>(PointSous(x, y)));
+    auto point = std::make_shared<ClassPointCarte>(PointSous(x, y));
+    point->X_ecran_pixels = x;
+    point->Y_ecran_pixels = y;
+    G_ListePoints_tmp.append(point);
     Ecran->update();
 }
 

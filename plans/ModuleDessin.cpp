@@ -328,7 +328,8 @@ void TraceLigneElastique(SurfacePlan* surface, const ClassPointCarte* ancre, dou
     if (reprendre) g_fin_elastique = aucune;
     if (!surface || !ancre) return;
     const QPointF a(ancre->X_ecran_pixels, ancre->Y_ecran_pixels);
-    if (g_fin_elastique != aucune && !ancre->EstSeparateur()) surface->Bascule(QLineF(a, g_fin_elastique));
+    // Removing only: a line taken away by a repaint is not drawn back.
+    if (g_fin_elastique != aucune && !ancre->EstSeparateur()) surface->Retire(QLineF(a, g_fin_elastique));
     if (!ancre->EstSeparateur() && !(x == -1 && y == -1)) surface->Bascule(QLineF(a, QPointF(x, y)));
     g_fin_elastique = QPointF(x, y);
 }

@@ -22,6 +22,8 @@ void SurfacePlan::Bascule(const QLineF& trait) {
     Marques.append(trait);
 }
 
+void SurfacePlan::Retire(const QLineF& trait) { Marques.removeOne(trait); }
+
 void SurfacePlan::PeintMarques(QPainter& p) const {
     p.save();
     p.setPen(QPen(QColor(0xFF, 0x66, 0x00), 2));

@@ -22,6 +22,8 @@ public:
     void Efface();
     // Adds the stroke, or removes it when it is already there.
     void Bascule(const QLineF& trait);
+    // Removes the stroke when it is there.
+    void Retire(const QLineF& trait);
     // The picture with the marks over it.
     QImage Vue() const;
     void PeintMarques(class QPainter& p) const;
