@@ -411,7 +411,12 @@ void ControlZoneCarto::ChoisitPlan(bool plan_vide) {
         if (Carte.BaseName_Image.isEmpty()) {
             ControlBD* bd = G_frmMain().ControlBD;
             if (!bd) return;
-            Carte.BaseName_Image = bd->GetNomFichierInstance();
+            // Without a number for the picture the plan stays as it was.
+            try {
+                Carte.BaseName_Image = bd->GetNomFichierInstance();
+            } catch (const std::exception&) {
+                return;
+            }
         }
         Carte.Suffixe_Image = Divers::Extension(source);
         Divers::CopieFichier(source, CheminPlan());
@@ -646,57 +651,30 @@ void ControlZoneCarto::ChoixZoom_Click() {
     CentreVue(cx, cy);
 }
 
-void ControlZoneCarto::Nord_Click() {
-    DescEcran.Top_PixelCarte = Plan::Proche(DescEcran.Top_PixelCarte -
-                                            HauteurEcran() * DescEcran.Largeur_PixelCarte / LargeurEcran() / 5);
+// Upwards the step comes from the surface's proportions, downwards from the stored height.
+void ControlZoneCarto::PasVertical(bool nord) {
+    long& top = DescEcran.Top_PixelCarte;
+    top = nord ? Plan::Proche(top - HauteurEcran() * DescEcran.Largeur_PixelCarte / LargeurEcran() / 5)
+               : Plan::Proche(DescEcran.Hauteur_PixelCarte / 5.0 + top);
     BorneTop();
-    Refresh_Ecran(false);
 }
 
-void ControlZoneCarto::Sud_Click() {
-    DescEcran.Top_PixelCarte = Plan::Proche(DescEcran.Hauteur_PixelCarte / 5.0 + DescEcran.Top_PixelCarte);
-    BorneTop();
-    Refresh_Ecran(false);
-}
-
-void ControlZoneCarto::Ouest_Click() {
-    DescEcran.Left_PixelCarte = Plan::Proche(DescEcran.Left_PixelCarte - DescEcran.Largeur_PixelCarte / 5.0);
+void ControlZoneCarto::PasHorizontal(bool ouest) {
+    long& left = DescEcran.Left_PixelCarte;
+    left = ouest ? Plan::Proche(left - DescEcran.Largeur_PixelCarte / 5.0)
+                 : Plan::Proche(DescEcran.Largeur_PixelCarte / 5.0 + left);
     BorneLeft();
-    Refresh_Ecran(false);
 }
 
-void ControlZoneCarto::Est_Click() {
-    DescEcran.Left_PixelCarte = Plan::Proche(DescEcran.Largeur_PixelCarte / 5.0 + DescEcran.Left_PixelCarte);
-    BorneLeft();
-    Refresh_Ecran(false);
-}
-
+void ControlZoneCarto::Nord_Click() { PasVertical(true); Refresh_Ecran(false); }
+void ControlZoneCarto::Sud_Click() { PasVertical(false); Refresh_Ecran(false); }
+void ControlZoneCarto::Ouest_Click() { PasHorizontal(true); Refresh_Ecran(false); }
+void ControlZoneCarto::Est_Click() { PasHorizontal(false); Refresh_Ecran(false); }
 // A diagonal moves vertically first, then repaints once.
-void ControlZoneCarto::NordOuest_Click() {
-    DescEcran.Top_PixelCarte = Plan::Proche(DescEcran.Top_PixelCarte -
-                                            HauteurEcran() * DescEcran.Largeur_PixelCarte / LargeurEcran() / 5);
-    BorneTop();
-    Ouest_Click();
-}
-
-void ControlZoneCarto::NordEst_Click() {
-    DescEcran.Top_PixelCarte = Plan::Proche(DescEcran.Top_PixelCarte -
-                                            HauteurEcran() * DescEcran.Largeur_PixelCarte / LargeurEcran() / 5);
-    BorneTop();
-    Est_Click();
-}
-
-void ControlZoneCarto::SudOuest_Click() {
-    DescEcran.Top_PixelCarte = Plan::Proche(DescEcran.Hauteur_PixelCarte / 5.0 + DescEcran.Top_PixelCarte);
-    BorneTop();
-    Ouest_Click();
-}
-
-void ControlZoneCarto::SudEst_Click() {
-    DescEcran.Top_PixelCarte = Plan::Proche(DescEcran.Hauteur_PixelCarte / 5.0 + DescEcran.Top_PixelCarte);
-    BorneTop();
-    Est_Click();
-}
+void ControlZoneCarto::NordOuest_Click() { PasVertical(true); Ouest_Click(); }
+void ControlZoneCarto::NordEst_Click() { PasVertical(true); Est_Click(); }
+void ControlZoneCarto::SudOuest_Click() { PasVertical(false); Ouest_Click(); }
+void ControlZoneCarto::SudEst_Click() { PasVertical(false); Est_Click(); }
 
 void ControlZoneCarto::resizeEvent(QResizeEvent*) { Disposition(); }
 
@@ -1020,22 +998,16 @@ ListePointsCarte ControlZoneCarto::CopieListePoints(const ListePointsCarte& list
 
 // The scale frame.
 
-void ControlZoneCarto::InitPoint1Echelle_Click() {
-    if (!Divers::FichierExiste(CheminPlan()) || Carte.BaseName_Image.isEmpty()) {
-        Plateforme::MsgBox(QStringLiteral("Vous devez préalablement choisir un plan"));
-        return;
-    }
-    FrameInitPlan->hide();
-    ChangeMode(QStringLiteral("P1"));
-}
+void ControlZoneCarto::InitPoint1Echelle_Click() { DemandePointEchelle(QStringLiteral("P1")); }
+void ControlZoneCarto::InitPoint2Echelle_Click() { DemandePointEchelle(QStringLiteral("P2")); }
 
-void ControlZoneCarto::InitPoint2Echelle_Click() {
-    if (!Divers::FichierExiste(CheminPlan()) || Carte.BaseName_Image.isEmpty()) {
+void ControlZoneCarto::DemandePointEchelle(const QString& mode) {
+    if (Carte.BaseName_Image.isEmpty() || !Divers::FichierExiste(CheminPlan())) {
         Plateforme::MsgBox(QStringLiteral("Vous devez préalablement choisir un plan"));
         return;
     }
     FrameInitPlan->hide();
-    ChangeMode(QStringLiteral("P2"));
+    ChangeMode(mode);
 }
 
 void ControlZoneCarto::SauvegarderEchelle_Click() {

@@ -194,6 +194,9 @@ private:
     void AfficheMesureSurface(const ListePointsCarte& liste_points);
     void MajMarquesInitPlan();
     void InitPointEchelle(int k, double x, double y);
+    void DemandePointEchelle(const QString& mode);
+    void PasVertical(bool nord);
+    void PasHorizontal(bool ouest);
     void AjoutePoint(double x, double y);
     void MenuDessins(double x, double y);
     QPoint PixelDe(double x, double y) const;

@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QImageWriter>
 #include <QLabel>
@@ -89,8 +90,12 @@ bool frmChargePlanPDF::Initialisation(const QString& path_pdf, ClassUneAdresse& 
     for (const QString& nom : Disque::Liste(m_dossier, NomBasePDF + "-*.jpg"))
         if (page.match(nom).hasMatch()) Disque::Supprime(m_dossier + '\\' + nom);
     const QString erreur = "Erreur: Impossible de lire le fichier PDF (" + path_pdf + ")";
-    if (Divers::FichierExiste(copie)) Disque::Supprime(copie);
-    if (!Divers::CopieFichier(path_pdf, copie)) return false;
+    // A PDF chosen in the user's folder is its own copy: deleting the copy would lose it.
+    const bool meme = QFileInfo(Disque::Local(path_pdf)).canonicalFilePath() == QFileInfo(Disque::Local(copie)).canonicalFilePath();
+    if (!meme) {
+        if (Divers::FichierExiste(copie)) Disque::Supprime(copie);
+        if (!Divers::CopieFichier(path_pdf, copie)) return false;
+    }
     QPdfDocument pdf;
     if (pdf.load(Disque::Local(copie)) != QPdfDocument::Error::None || pdf.pageCount() <= 0) {
         Plateforme::MsgBox(erreur);

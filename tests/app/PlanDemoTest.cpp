@@ -8,6 +8,7 @@
 #include "recordform/ControlInfo.h"
 #include "tests/app/EssaiAppli.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>

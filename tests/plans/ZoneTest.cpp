@@ -369,6 +369,16 @@ TEST_F(PlanPDF, EachPageBecomesAPicture) {
         f.Valider_Click();
         EXPECT_EQ(retour.str_valeur, dossier.Programme() + "\\DEFAUT\\" + base + "-1.jpg");
     }
+    // A PDF chosen in the user's folder is kept.
+    {
+        const QString propre = dossier.Local() + "/DEFAUT/propre.pdf";
+        QFile::copy(Pdf("propre.pdf", 1), propre);
+        ClassUneAdresse retour;
+        frmChargePlanPDF f;
+        EXPECT_TRUE(f.Initialisation(Programme(propre), retour));
+        EXPECT_TRUE(QFile::exists(propre));
+        EXPECT_EQ(f.NbPages(), 1);
+    }
     dossier.Ecrit("choix/abime.pdf", "%PDF-1.4 rien");
     ClassUneAdresse retour;
     frmChargePlanPDF f;
