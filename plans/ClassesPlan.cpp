@@ -1,5 +1,7 @@
 #include "plans/ClassesPlan.h"
 
+#include <QImageReader>
+
 void ClassPointCarte::Pixels_to_Metres(const ClassCarte& la_carte) {
     if (la_carte.LargeurPixels <= 0 || la_carte.HauteurPixels <= 0) return;
     if (EstIndefini()) return;
@@ -21,4 +23,12 @@ QSize TaillePlan(const QImage& image) {
         return int(Plan::Proche(pixels * 1440.0 / dpi));
     };
     return QSize(unites(image.width(), image.dotsPerMeterX()), unites(image.height(), image.dotsPerMeterY()));
+}
+
+QImage ChargeImagePlan(const QString& chemin_local) {
+    const int limite = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(2048);
+    QImage image = QImageReader(chemin_local).read();
+    QImageReader::setAllocationLimit(limite);
+    return image;
 }

@@ -113,3 +113,6 @@ public:
 
 // A picture's size in plan units: its density when it has one, 96 dpi otherwise.
 QSize TaillePlan(const QImage& image);
+// A plan picture from a local path; a null picture when it does not load. Scanned plans pass
+// Qt's usual limit on the size of a picture read.
+QImage ChargeImagePlan(const QString& chemin_local);

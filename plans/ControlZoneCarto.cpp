@@ -336,7 +336,7 @@ bool ControlZoneCarto::Initialisation(const QString& dossier_photos, const QStri
         Plateforme::MsgBox("Erreur: Fichier absent (" + chemin + ")");
         return true;
     }
-    QImage image(Disque::Local(chemin));
+    const QImage image = ChargeImagePlan(Disque::Local(chemin));
     if (image.isNull()) {
         MajMarquesInitPlan();
         MontreCadre(FrameInitPlan);
@@ -565,9 +565,15 @@ void ControlZoneCarto::Refresh_Ecran(bool init_menu) {
         p.drawImage(QRectF(0, 0, W / TPP, H / TPP), Carte.Image, source);
     }
     SupprimeRegions();
-    for (qsizetype i = 0; i < G_DL.Count(); ++i) {
-        const ClassUnDessin& d = *G_DL.at(i);
-        if (AfficheTousTypes || TypesAffiches.Contains(d.TypeDessin)) AfficheUnDessin(d);
+    {
+        // One painter for all the drawings of the repaint.
+        QPainter peintre(&Surface.Image);
+        Surface.Peintre = &peintre;
+        for (qsizetype i = 0; i < G_DL.Count(); ++i) {
+            const ClassUnDessin& d = *G_DL.at(i);
+            if (AfficheTousTypes || TypesAffiches.Contains(d.TypeDessin)) AfficheUnDessin(d);
+        }
+        Surface.Peintre = nullptr;
     }
     if (Carte.LargeurPixels > 0)
         ModuleDessin::TraceEchelle(Surface, DescEcran.Largeur_PixelCarte * Carte.LargeurMetres / Carte.LargeurPixels,

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
+#include <optional>
 
 namespace ModuleDessin {
 
@@ -17,6 +18,27 @@ int Arr(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The rubber band's last end, shared by every plan zone; the separator pair when none.
 QPointF g_fin_elastique(0, 0);
+
+// The repaint's painter when one runs, else one of its own on the picture.
+class PeintreSurface {
+public:
+    explicit PeintreSurface(SurfacePlan& s) {
+        if (s.Peintre) m_p = s.Peintre;
+        else m_p = &m_propre.emplace(&s.Image);
+    }
+    QPainter* operator->() { return m_p; }
+
+private:
+    std::optional<QPainter> m_propre;
+    QPainter* m_p;
+};
+
+// Fills a polygon of whole pixels, the fast way a painter has for it.
+void Remplit(PeintreSurface& p, const QList<QPoint>& sommets, const QBrush& brosse) {
+    p->setPen(Qt::NoPen);
+    p->setBrush(brosse);
+    p->drawPolygon(QPolygon(sommets), Qt::WindingFill);
+}
 
 QPen Crayon(long couleur, int largeur) {
     QPen pen(Couleurs::VersQColor(int(couleur)));
@@ -237,7 +259,7 @@ void TracePoints(SurfacePlan& s, const ClassCarte& carte, const ClassEcran& ecra
     long r = DemiTaille(s, carte, ecran, dessin);
     if (5 * s.tx > r) r = Plan::Proche(5 * s.tx);
     if (HorsSurface(s, dessin.ListePoints, r)) return;
-    QPainter p(&s.Image);
+    PeintreSurface p(s);
     const QBrush brosse = BrosseRemplissage(type);
     const bool contour = type.StyleContour != QLatin1String("Transparent");
     for (const PointPlan& pt : dessin.ListePoints) {
@@ -254,13 +276,14 @@ void TracePoints(SurfacePlan& s, const ClassCarte& carte, const ClassEcran& ecra
                 sommets = {QPoint(X - rx, Y - ry), QPoint(X - rx, Y + ry), QPoint(X + rx, Y + ry), QPoint(X + rx, Y - ry)};
             region = Chemin(sommets);
         }
-        p.fillPath(region, brosse);
+        if (sommets.isEmpty()) p->fillPath(region, brosse);
+        else Remplit(p, sommets, brosse);
         regions.append({region, dessin.Id, region.boundingRect()});
         if (!contour) continue;
-        p.setPen(Crayon(type.CoulContour, 1));
-        p.setBrush(Qt::NoBrush);
-        if (sommets.isEmpty()) p.drawEllipse(QPointF(pt->X_ecran_pixels / s.tx, pt->Y_ecran_pixels / s.ty), r / s.tx, r / s.ty);
-        else p.drawPolygon(QPolygon(sommets));
+        p->setPen(Crayon(type.CoulContour, 1));
+        p->setBrush(Qt::NoBrush);
+        if (sommets.isEmpty()) p->drawEllipse(QPointF(pt->X_ecran_pixels / s.tx, pt->Y_ecran_pixels / s.ty), r / s.tx, r / s.ty);
+        else p->drawPolygon(QPolygon(sommets));
     }
 }
 
@@ -269,7 +292,7 @@ void TraceLignes(SurfacePlan& s, const ClassCarte& carte, const ClassEcran& ecra
     long r = DemiTaille(s, carte, ecran, dessin);
     if (s.tx > r) r = Plan::Proche(s.tx);
     if (HorsSurface(s, dessin.ListePoints, r)) return;
-    QPainter p(&s.Image);
+    PeintreSurface p(s);
     const QBrush brosse = BrosseRemplissage(type);
     const QPen crayon = Crayon(type.CoulContour, 1);
     const bool contour = type.StyleContour != QLatin1String("Transparent");
@@ -280,13 +303,13 @@ void TraceLignes(SurfacePlan& s, const ClassCarte& carte, const ClassEcran& ecra
         if (n <= 1 || n >= 500) continue;
         const QList<QPoint> bande = ContourBande(piece, r, s.tx, s.ty);
         const QPainterPath region = Chemin(bande);
-        p.fillPath(region, brosse);
+        Remplit(p, bande, brosse);
         regions.append({region, dessin.Id, region.boundingRect()});
-        p.setPen(crayon);
-        p.setBrush(Qt::NoBrush);
-        if (contour) p.drawPolygon(QPolygon(bande));
+        p->setPen(crayon);
+        p->setBrush(Qt::NoBrush);
+        if (contour) p->drawPolygon(QPolygon(bande));
         for (qsizetype i = 1; i < n; ++i)
-            p.drawLine(QLineF(piece[i - 1]->X_ecran_pixels / s.tx, piece[i - 1]->Y_ecran_pixels / s.ty,
+            p->drawLine(QLineF(piece[i - 1]->X_ecran_pixels / s.tx, piece[i - 1]->Y_ecran_pixels / s.ty,
                               piece[i]->X_ecran_pixels / s.tx, piece[i]->Y_ecran_pixels / s.ty));
     }
 }
@@ -295,7 +318,7 @@ void TraceSurfaces(SurfacePlan& s, const ClassCarte&, const ClassEcran&, const C
                    const ClassTypeDessin& type, QList<ClassRegionEcran>& regions) {
     const int largeur = Arr(dessin.EpaisseurDessin);
     if (HorsSurface(s, dessin.ListePoints, largeur * s.tx)) return;
-    QPainter p(&s.Image);
+    PeintreSurface p(s);
     const QBrush brosse = BrosseRemplissage(type);
     const bool contour = type.StyleContour != QLatin1String("Transparent") && largeur >= 1;
     const int n_pieces = CompteSousListes(dessin.ListePoints);
@@ -308,12 +331,12 @@ void TraceSurfaces(SurfacePlan& s, const ClassCarte&, const ClassEcran&, const C
         QList<QPoint> sommets;
         for (const PointPlan& pt : piece) sommets.append(EnPixels(*pt, s.tx, s.ty));
         const QPainterPath region = Chemin(sommets);
-        p.fillPath(region, brosse);
+        Remplit(p, sommets, brosse);
         regions.append({region, dessin.Id, region.boundingRect()});
         if (!contour) continue;
-        p.setPen(Crayon(type.CoulContour, largeur));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(QPolygon(sommets));
+        p->setPen(Crayon(type.CoulContour, largeur));
+        p->setBrush(Qt::NoBrush);
+        p->drawPolygon(QPolygon(sommets));
     }
 }
 

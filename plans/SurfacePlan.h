@@ -15,6 +15,8 @@ public:
     QFont Police;
     // Strokes over the picture, twips.
     QList<QLineF> Marques;
+    // While a whole repaint runs, the one painter every drawing paints with.
+    class QPainter* Peintre = nullptr;
 
     void Dimensionne(int largeur_pixels, int hauteur_pixels);
     double Width() const { return Image.width() * tx; }

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
+#include "plans/ClassesPlan.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -135,7 +136,7 @@ void frmChargePlanPDF::showEvent(QShowEvent* e) {
 
 void frmChargePlanPDF::Charge_apercu_une_page(const QString& chemin) {
     if (!Divers::FichierExiste(chemin)) return;
-    const QImage image(Disque::Local(chemin));
+    const QImage image = ChargeImagePlan(Disque::Local(chemin));
     if (image.isNull() || image.width() == 0) {
         Plateforme::MsgBox(QStringLiteral("ERREUR Charge_apercu_une_page: erreur n°481 - Image incorrecte"),
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));

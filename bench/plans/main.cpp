@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
 
     // The same shapes in a graphics view, its scene in picture pixels.
     QGraphicsScene scene;
-    scene.addPixmap(QPixmap::fromImage(QImage(local + "/Photos/PL0000001.jpg")));
+    scene.addPixmap(QPixmap::fromImage(ChargeImagePlan(local + "/Photos/PL0000001.jpg")));
     for (const Forme& f : formes) {
         QPolygonF poly;
         for (const QPointF& p : f.points) poly << p / 15.0;

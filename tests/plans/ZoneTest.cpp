@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,7 +111,11 @@ TEST_F(Zone, PlanValuesOfOneToNineFields) {
     ASSERT_TRUE(Charge("0001234:jpg"));
     EXPECT_EQ(z.Carte_().LargeurPixels, 12000);
     EXPECT_EQ(z.Carte_().HauteurPixels, 9000);
+    // A scan larger than what Qt reads by default still loads.
+    const int limite = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
     ASSERT_TRUE(Charge("0001235:png"));
+    QImageReader::setAllocationLimit(limite);
     EXPECT_EQ(z.Carte_().LargeurPixels, 15000);
     // A damaged value, a missing file, a name leading out of the folder.
     EXPECT_FALSE(Charge("0001234:jpg:douze"));
