@@ -74,6 +74,8 @@ void ChargeDL_ZoneCarto(ControlZoneCarto& zone, const ClassAttribut& attr_zone, 
                         const double lu = Nombres::Lit(t, &ok);
                         if (ok) v = lu;
                     };
+                    // The blank row a sub-table keeps under its header names no drawing.
+                    if (cellule("IdDessin").isEmpty()) continue;
                     auto d = std::make_shared<ClassUnDessin>();
                     d->Id = cellule("IdDessin");
                     d->Libelle = cellule("Libelle");

@@ -31,6 +31,8 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
     QString zoom, survol, statut, longueur;
     long left_zoome = -1, left_apres_pan = -1;
     bool regles = false;
+    long top_touche = 0, deplace = 0;
+    QString zoom_choisi;
     ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
@@ -77,6 +79,17 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
                   left_zoome = zone->DescEcran_().Left_PixelCarte;
                   zone->Est_Click();
                   left_apres_pan = zone->DescEcran_().Left_PixelCarte;
+                  // Keys, the zoom list and a drag move the window the same way.
+                  zone->Ecran_KeyPress('2');
+                  top_touche = zone->DescEcran_().Top_PixelCarte;
+                  zone->ChoixZoom->setEditText("100");
+                  zone->ChoixZoom_Click();
+                  zoom_choisi = zone->ChoixZoom->currentText();
+                  const long left_avant = zone->DescEcran_().Left_PixelCarte;
+                  zone->Ecran_MouseDown(1, 0, 3000, 1500);
+                  zone->Ecran_MouseMove(1, 0, 1500, 1500);
+                  zone->Ecran_MouseUp(1, 0, 1500, 1500);
+                  deplace = zone->DescEcran_().Left_PixelCarte - left_avant;
                   // A new distance between the same two points: the record takes the scale.
                   zone->DistanceInitPlan->setText("32");
                   zone->SauvegarderEchelle_Click();
@@ -99,6 +112,10 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
     EXPECT_EQ(statut, "Carrelage salle de bains: 36,00 m2");
     EXPECT_EQ(longueur, "16,00 m");
     EXPECT_GT(left_apres_pan, left_zoome);
+    EXPECT_GT(top_touche, 0);
+    EXPECT_EQ(zoom_choisi, "100");
+    // At 100 %, 1500 twips are 1500 plan units.
+    EXPECT_EQ(deplace, 1500);
     EXPECT_EQ(valeur_echelle, "0000250:jpg:48:32:3000:10500:15000:10500:32");
     EXPECT_TRUE(valeur_vide.startsWith("0000250:gif:48:32:")) << valeur_vide.toStdString();
     // Changing the plan of a project with drawings asks first.

@@ -3,6 +3,7 @@
 #include "plans/ClassesPlan.h"
 #include "plans/DessinsZoneCarto.h"
 #include "plans/ModuleDessin.h"
+#include "plans/ControlZoneCarto.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -143,6 +144,17 @@ TEST(Bande, OffsetsAndMitres) {
     ListePointsCarte longue;
     for (int i = 0; i < 300; ++i) longue.append(e(i * 150.0, (i % 2) * 150.0));
     EXPECT_EQ(ModuleDessin::ContourBande(longue, 150).size(), 600);
+}
+
+TEST(Pieces, ACopyOfThePointsSharesNothing) {
+    const ListePointsCarte source = {Metres(1, 2), Sep()};
+    ListePointsCarte copie = ControlZoneCarto::CopieListePoints(source);
+    ASSERT_EQ(copie.size(), 2);
+    EXPECT_EQ(copie[0]->Y_ecran_pixels, 2);
+    EXPECT_TRUE(copie[1]->EstSeparateur());
+    copie[0]->X_carte_pixels = 99;
+    EXPECT_EQ(source[0]->X_carte_pixels, 1);
+    EXPECT_TRUE(ControlZoneCarto::CopieListePoints({}).isEmpty());
 }
 
 TEST(TextePoints, WholePlanUnitsJoinedBySemicolons) {
