@@ -41,6 +41,9 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
 #include "recordform/frmEditOnglets.h"
+#include "plans/ClassCartographie.h"
+#include "plans/ControlZoneCarto.h"
+#include "plans/DessinsZoneCarto.h"
 #include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
@@ -268,6 +271,32 @@ void BrancheControlesFiche() {
     };
 }
 
+// A record form's plan field: the zone set up from the field's value with the drawing types
+// read again and the record's drawings loaded; a new plan or scale goes back to the field.
+void BrancheZonesCarto() {
+    CrochetsFiche& c = ControlInfo::Crochets();
+    c.CreeZoneCarto = [](QWidget* parent) -> QWidget* {
+        auto* zone = new ControlZoneCarto(parent);
+        if (auto* fiche = qobject_cast<ControlInfo*>(parent)) {
+            auto stocke = [fiche, zone] { fiche->ValeurZoneCartoChangee(*zone, zone->GetValAttr()); };
+            QObject::connect(zone, &ControlZoneCarto::ChangePlan, fiche, stocke);
+            QObject::connect(zone, &ControlZoneCarto::ChangeEchelle, fiche, stocke);
+        }
+        return zone;
+    };
+    c.InitZoneCarto = [](QWidget& controle, const QString& dossier, const QString& valeur, ClassTable& table,
+                         ClassAttribut& attr, const QString& tab_valeurs) {
+        auto* zone = qobject_cast<ControlZoneCarto*>(&controle);
+        if (!zone) return;
+        G_Cartographie().Initialisation();
+        zone->Initialisation(dossier, valeur, &table, &attr, tab_valeurs, true);
+        DessinsZoneCarto::ChargeDL_ZoneCarto(*zone, attr, table, tab_valeurs);
+    };
+    c.VerrouZoneCarto = [](QWidget& controle, bool verrou) {
+        if (auto* zone = qobject_cast<ControlZoneCarto*>(&controle)) zone->PutVerrouille(verrou);
+    };
+}
+
 // A check list offers the values of another table's field, without repeats or blanks.
 QStringList ValeursCheckList(const QString& nom_table, const QString& nom_attr) {
     QStringList valeurs;
@@ -282,6 +311,7 @@ void Installe() {
     frmAccesReserve::Installe();
     BrancheZonesWeb();
     BrancheControlesFiche();
+    BrancheZonesCarto();
     ControlCheckList::InstalleSource(ValeursCheckList);
     G_FenetresPrincipales().ParamInternet = &ParamInternet;
     G_FenetresPrincipales().TransfertInternet = &TransfertInternet;

@@ -933,6 +933,13 @@ int ControlInfo::NoAttributDe(QObject* w) const {
     return ok ? no : -1;
 }
 
+void ControlInfo::ValeurZoneCartoChangee(QWidget& zone, const QString& valeur) {
+    if (m_construction) return;
+    ChangeValeur(NoAttributDe(&zone), valeur);
+    CalculeFormules();
+    MajChpsCourbes();
+}
+
 void ControlInfo::ChangeValeur(int no_attr, const QString& valeur) {
     if (no_attr < 1 || no_attr > m_nb_attributs || m_refusee) return;
     m_valeurs[no_attr - 1] = valeur;

@@ -133,6 +133,9 @@ public:
                                const QString& operateur) override;
     QString RemplaceAttrDansTexte(const QString& texte);
     void MajWidthHeight_ZonesCartos(long largeur_max, long hauteur_max);
+    // A map zone's new plan or scale: its field takes the zone's value, unless the form is
+    // being built; formulas and curves follow.
+    void ValeurZoneCartoChangee(QWidget& zone, const QString& valeur);
     void MajWidthHeight_ZonesWeb(long largeur_max, long hauteur_max);
 
     // The state a build leaves, for the host and the value side.

@@ -88,6 +88,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"ProjetsMetres", "Projets métrés", "Donnees\\ProjetsMetres.txt", "ProjetsMetres.txt", "METRES", true},
         {"UnArticleDevisMetre", "Articles métrés", "Donnees\\UnArticleDevisMetre", "UnArticleDevisMetre", "METRES", false},
         {"UnDessinPlan", "Dessins du projet", "Donnees\\UnDessinPlan", "UnDessinPlan", "METRES", false},
+        {"TypesDessins", "Types de dessins", "Donnees\\TypesDessins", "TypesDessins", "METRES", true},
+        {"TypesDessinsMEP", "Types de dessins MEP", "Donnees\\TypesDessinsMEP", "TypesDessinsMEP", "METRES", true},
         {"Depenses", "Dépenses", "Donnees\\Depenses.txt", "Depenses.txt", "TRESO", true},
         {"RemisesBanque", "Remises en banque", "Donnees\\RemisesBanque.txt", "RemisesBanque.txt", "TRESO", true},
         {"SoldesBanque", "Soldes banque", "Donnees\\SoldesBanque.txt", "SoldesBanque.txt", "TRESO", true},
@@ -178,6 +180,14 @@ TEST_F(Demo, DataFilesMatchTheTables) {
                     const QString base = table.dossier + "\\Photos\\P" + valeur;
                     EXPECT_FALSE(Octets(base + ".jpg").isEmpty() && Octets(base + ".pdf").isEmpty()) << valeur.toStdString();
                     EXPECT_FALSE(Octets(base + "T.jpg").isEmpty()) << valeur.toStdString();
+                    continue;
+                }
+                if (a->TypeAttr.startsWith("ZONE_CARTO")) {
+                    // A plan cell names its plan picture, "PL" and its number, in the folder's Photos.
+                    const QStringList plan = valeurs.at(a->indice - 1).split(':');
+                    if (plan.size() < 2 || plan.at(0).isEmpty()) continue;
+                    numero(plan.at(0), relatif);
+                    EXPECT_FALSE(Octets(table.dossier + "\\Photos\\PL" + plan.at(0) + '.' + plan.at(1)).isEmpty());
                     continue;
                 }
                 if (!a->TypeAttr.startsWith("TABLE:")) continue;

@@ -1,0 +1,415 @@
+// The plan zone on its own: plan values, display, pan and zoom, measures, the scale, the
+// lock, the drawings menu and PDF plans.
+#include "controls/ControlMenuBar.h"
+#include "controls/VQ_popup.h"
+#include "core/Codec.h"
+#include "core/EtatApplication.h"
+#include "core/services/MultiUser.h"
+#include "plans/ControlZoneCarto.h"
+#include "plans/frmChargePlanPDF.h"
+#include "core/ClassUneAdresse.h"
+#include "tests/support/Modales.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Zone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Repondeur().Vide();
+        e.G_AppPath = dossier.Programme();
+        MultiUser::G_Utilisateur = "DEFAUT";
+        Image("Donnees/Photos/PL0001234.jpg", 800, 600, 96);
+        Image("Donnees/Photos/PL0001235.png", 1500, 1000, 144);
+        Image("Icones/PlanVide.gif.png", 600, 400, 96);
+        QDir().rename(dossier.Local() + "/Icones/PlanVide.gif.png", dossier.Local() + "/Icones/PlanVide.gif");
+        photos = dossier.Programme() + "\\Donnees\\Photos";
+        // A display surface of 6000 x 3420 twips.
+        z.resize(400, 301);
+        z.show();
+    }
+    void TearDown() override {
+        e.G_AppPath = chemin;
+        MultiUser::G_Utilisateur = utilisateur;
+        for (const QString& n : ajoutes) G_Cartographie().TypesDessins.Remove(n);
+    }
+    void Image(const QString& relatif, int l, int h, int dpi) {
+        QImage i(l, h, QImage::Format_RGB32);
+        i.fill(Qt::lightGray);
+        i.setDotsPerMeterX(qRound(dpi / 0.0254));
+        i.setDotsPerMeterY(qRound(dpi / 0.0254));
+        QDir().mkpath(QFileInfo(dossier.Local() + '/' + relatif).path());
+        ASSERT_TRUE(i.save(dossier.Local() + '/' + relatif));
+    }
+    bool Charge(const QString& valeur) { return z.Initialisation(photos, valeur, nullptr, nullptr, QString(), true); }
+    void Clic(short bouton, double x, double y) {
+        z.Ecran_MouseDown(bouton, 0, x, y);
+        z.Ecran_MouseUp(bouton, 0, x, y);
+    }
+    TypeDessin Type(const QString& nom, const QString& mode) {
+        auto t = std::make_shared<ClassTypeDessin>();
+        t->Nom = nom;
+        t->ModeSaisie = mode;
+        t->ModeRempl = "Plein";
+        t->unite = "m2";
+        G_Cartographie().TypesDessins.Add(t, nom);
+        ajoutes << nom;
+        return t;
+    }
+    EtatApplication& e = G_frmMain();
+    const QString chemin = e.G_AppPath;
+    const QString utilisateur = MultiUser::G_Utilisateur;
+    QStringList ajoutes;
+    DossierTemporaire dossier;
+    QString photos;
+    ControlZoneCarto z;
+};
+
+TEST_F(Zone, PlanValuesOfOneToNineFields) {
+    struct Cas {
+        QString valeur;
+        bool plan;
+        QString statut;
+        QString rendue;
+    };
+    const QString choisir = "Veuillez choisir le plan à afficher !!";
+    const QString echelle = "Veuillez définir l'échelle du plan !!";
+    const QList<Cas> cas = {
+        {"", false, choisir, "::0:0:0:0:0:0:0"},
+        {":jpg:0:0:0:0:0:0:0", false, choisir, ":jpg:0:0:0:0:0:0:0"},
+        {"0001234:jpg", true, echelle, "0001234:jpg:0:0:0:0:0:0:0"},
+        {"0001234:jpg:12,5:8,75:3", true, "", "0001234:jpg:12,5:8,75:0:0:0:0:0"},
+        {"0001234:jpg:12,5:8,75:1500:1200:9000:1200:5", true, "", "0001234:jpg:12,5:8,75:1500:1200:9000:1200:5"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_TRUE(Charge(c.valeur)) << c.valeur.toStdString();
+        EXPECT_EQ(!z.Carte_().Image.isNull(), c.plan) << c.valeur.toStdString();
+        EXPECT_EQ(z.LabMessOp->isVisibleTo(&z) ? z.LabMessOp->text() : QString(), c.statut) << c.valeur.toStdString();
+        EXPECT_EQ(z.GetValAttr(), c.rendue);
+        EXPECT_EQ(z.FrameInitPlan->isVisibleTo(&z), z.Carte_().LargeurMetres == 0) << c.valeur.toStdString();
+        EXPECT_EQ(z.MenuImage->isVisibleTo(&z), c.plan);
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // Plan units follow the picture's density.
+    ASSERT_TRUE(Charge("0001234:jpg"));
+    EXPECT_EQ(z.Carte_().LargeurPixels, 12000);
+    EXPECT_EQ(z.Carte_().HauteurPixels, 9000);
+    // A scan larger than what Qt reads by default still loads.
+    const int limite = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    ASSERT_TRUE(Charge("0001235:png"));
+    QImageReader::setAllocationLimit(limite);
+    EXPECT_EQ(z.Carte_().LargeurPixels, 15000);
+    // A damaged value, a missing file, a name leading out of the folder.
+    EXPECT_FALSE(Charge("0001234:jpg:douze"));
+    EXPECT_TRUE(z.Carte_().Image.isNull());
+    for (const QString& v : {QString("0009999:jpg"), QString("..\\..\\secret:jpg"), QString("0001234:/jpg")}) {
+        Repondeur().Vide();
+        Charge(v);
+        const QStringList champs = v.split(':');
+        EXPECT_EQ(Repondeur().Textes(),
+                  QStringList("Erreur: Fichier absent (" + photos + "\\PL" + champs[0] + '.' + champs[1] + ")"));
+        EXPECT_TRUE(z.Carte_().Image.isNull());
+    }
+}
+
+TEST_F(Zone, ZoomAndPansStayInsideThePlan) {
+    ASSERT_TRUE(Charge("0001234:jpg"));
+    ASSERT_EQ(z.LargeurEcran(), 6000);
+    const ClassEcran& v = z.DescEcran_();
+    EXPECT_EQ(v.Largeur_PixelCarte, 12000);
+    EXPECT_EQ(v.Hauteur_PixelCarte, 6840);
+    EXPECT_EQ(z.ChoixZoom->currentText(), "50");
+    struct Permis {
+        long largeur;
+        bool permis;
+    };
+    for (const Permis& p : {Permis{300, false}, Permis{301, true}, Permis{50, false}})
+        EXPECT_EQ(z.EstZoomPermis(p.largeur), p.permis) << p.largeur;
+    z.Nord_Click();
+    EXPECT_EQ(v.Top_PixelCarte, 0);
+    z.Est_Click();
+    EXPECT_EQ(v.Left_PixelCarte, 0);
+    z.Sud_Click();
+    EXPECT_EQ(v.Top_PixelCarte, 1368);
+    z.Sud_Click();
+    EXPECT_EQ(v.Top_PixelCarte, 2160);
+    z.AgranditVue();
+    EXPECT_EQ(v.Largeur_PixelCarte, 8000);
+    EXPECT_EQ(v.Left_PixelCarte, 2000);
+    for (int i = 0; i < 3; ++i) z.Est_Click();
+    EXPECT_EQ(v.Left_PixelCarte, 4000);
+    z.Ecran_KeyPress('4');
+    EXPECT_EQ(v.Left_PixelCarte, 2400);
+    z.ChoixZoom->setEditText("25");
+    z.ChoixZoom_Click();
+    EXPECT_EQ(v.Largeur_PixelCarte, 12000);
+    EXPECT_EQ(z.ChoixZoom->currentText(), "50");
+    z.ChoixZoom->setEditText("abc");
+    z.ChoixZoom_Click();
+    EXPECT_EQ(v.Largeur_PixelCarte, 12000);
+    // Dragging: the plan follows the mouse.
+    z.AgranditVue();
+    const long left = v.Left_PixelCarte;
+    z.Ecran_MouseDown(1, 0, 3000, 1500);
+    z.Ecran_MouseMove(1, 0, 2000, 1500);
+    z.Ecran_MouseUp(1, 0, 2000, 1500);
+    EXPECT_EQ(v.Left_PixelCarte, left + 1333);
+}
+
+TEST_F(Zone, LengthAndSurfaceMeasures) {
+    // 1 m is 1000 plan units, 500 display twips at full view.
+    ASSERT_TRUE(Charge("0001234:jpg:12:9"));
+    z.MenuImage_BoutonClick("MesureLigne", "MesureLigne");
+    EXPECT_EQ(z.Mode(), "ML");
+    Clic(1, 0, 0);
+    z.Ecran_MouseMove(0, 0, 1500, 0);
+    EXPECT_EQ(z.LabSuiviCoord->text(), "X = 3,00; Y = 0,00 ... 3,00 m");
+    Clic(1, 1500, 0);
+    z.Ecran_KeyPress('+');
+    EXPECT_EQ(z.Mode(), "ML");
+    z.Ecran_KeyPress('-');
+    Clic(1, 1500, 2000);
+    Clic(2, 1500, 2000);
+    EXPECT_EQ(z.Mode(), "");
+    EXPECT_EQ(z.LabLongueurMesure->text(), "7,00 m");
+    ASSERT_EQ(z.ListLongueurMesure->count(), 2);
+    EXPECT_EQ(z.ListLongueurMesure->item(0)->text(), "3,00");
+    EXPECT_EQ(z.ListLongueurMesure->item(1)->text(), "4,00");
+    EXPECT_TRUE(z.FrameLongueurMesure->isVisibleTo(&z));
+
+    z.MenuImage_BoutonClick("MesureSurface", "MesureSurface");
+    EXPECT_TRUE(z.Surface.Marques.isEmpty());
+    for (const QPointF& p : {QPointF(0, 0), QPointF(5000, 0), QPointF(5000, 2500), QPointF(0, 2500)}) Clic(1, p.x(), p.y());
+    Clic(2, 100, 100);
+    EXPECT_EQ(z.LabSurfaceMesure->text(), "50,00 m²");
+    EXPECT_TRUE(z.Surface.Marques.contains(QLineF(0, 0, 0, 2500)));
+    z.DebuteMesureSurface();
+    Clic(1, 0, 0);
+    Clic(1, 5000, 0);
+    Clic(2, 0, 0);
+    EXPECT_EQ(z.LabSurfaceMesure->text(), "0,00 m²");
+    EXPECT_EQ(z.Surface.Marques.size(), 4);
+    // The tool bar's zoom ends a measure; a right click without points keeps it.
+    z.DebuteMesureLongueur();
+    Clic(2, 0, 0);
+    EXPECT_EQ(z.Mode(), "ML");
+    z.MenuImage_BoutonClick("ZoomPlus", "ZoomPlus");
+    EXPECT_EQ(z.Mode(), "");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(Zone, TwoPointsAndADistanceGiveTheScale) {
+    ASSERT_TRUE(Charge("0001235:png"));
+    QSignalSpy echelle(&z, &ControlZoneCarto::ChangeEchelle);
+    z.InitPoint1Echelle_Click();
+    EXPECT_EQ(z.Mode(), "P1");
+    EXPECT_FALSE(z.FrameInitPlan->isVisibleTo(&z));
+    Clic(1, 400, 400);
+    EXPECT_EQ(z.Point1().X_carte_pixels, 1000);
+    EXPECT_EQ(z.Point1().Y_carte_pixels, 1000);
+    EXPECT_FALSE(z.Lab_2Points->isVisibleTo(&z));
+    z.InitPoint2Echelle_Click();
+    Clic(1, 1600, 2000);
+    EXPECT_TRUE(z.Lab_2Points->isVisibleTo(&z));
+    EXPECT_TRUE(z.FrameInitPlan->isVisibleTo(&z));
+    struct Cas {
+        QString distance;
+        QString message;
+    };
+    for (const Cas& c : {Cas{"0", "Distance invalide !!"}, Cas{"-2", "Distance invalide !!"}, Cas{"cinq", "Distance invalide !!"}}) {
+        Repondeur().Vide();
+        z.DistanceInitPlan->setText(c.distance);
+        z.SauvegarderEchelle_Click();
+        EXPECT_EQ(Repondeur().Textes(), QStringList(c.message));
+        EXPECT_EQ(z.Carte_().LargeurMetres, 0);
+    }
+    z.DistanceInitPlan->clear();
+    QTest::keyClicks(z.DistanceInitPlan, "2.5");
+    EXPECT_EQ(z.DistanceInitPlan->text(), "2,5");
+    z.DistanceInitPlan->setText("5");
+    z.SauvegarderEchelle_Click();
+    EXPECT_EQ(echelle.count(), 1);
+    EXPECT_EQ(z.GetValAttr(), "0001235:png:15:10:1000:1000:4000:5000:5");
+    // The same point twice gives no scale.
+    ASSERT_TRUE(Charge("0001235:png:15:10:1000:1000:1000:1000:5"));
+    Repondeur().Vide();
+    z.SauvegarderEchelle_Click();
+    EXPECT_EQ(Repondeur().Textes(), QStringList("Veuillez choisir 2 points différents !!"));
+    EXPECT_EQ(z.Carte_().LargeurMetres, 15);
+    EXPECT_EQ(echelle.count(), 1);
+}
+
+TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
+    Type("Dalle", "Surfaces");
+    ASSERT_TRUE(Charge("0001234:jpg:12:9:1000:1000:4000:1000:3"));
+    QSignalSpy plan(&z, &ControlZoneCarto::ChangePlan);
+    z.PutVerrouille(true);
+    z.ChoisirPlanVide_Click();
+    z.DistanceInitPlan->setText("6");
+    z.SauvegarderEchelle_Click();
+    z.MenuImage_SsBoutonClick("TypesDessins_1", "1", "TypesDessins");
+    EXPECT_EQ(z.Mode(), "");
+    EXPECT_EQ(z.Carte_().LargeurMetres, 12);
+    EXPECT_EQ(plan.count(), 0);
+    z.DebuteMesureLongueur();
+    EXPECT_EQ(z.Mode(), "ML");
+    z.AgranditVue();
+    EXPECT_EQ(z.DescEcran_().Largeur_PixelCarte, 8000);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // Unlocked, the empty plan becomes the plan under the same name, with the scale kept.
+    z.PutVerrouille(false);
+    z.ChoisirPlanVide_Click();
+    EXPECT_EQ(plan.count(), 1);
+    EXPECT_TRUE(z.GetValAttr().startsWith("0001234:gif:12:9:"));
+    EXPECT_EQ(z.Carte_().LargeurPixels, 9000);
+    EXPECT_TRUE(QFile::exists(dossier.Local() + "/Donnees/Photos/PL0001234.gif"));
+    z.MenuImage_SsBoutonClick("TypesDessins_" + QString::number(G_Cartographie().TypesDessins.IndexOf("Dalle") + 1),
+                              "", "TypesDessins");
+    EXPECT_EQ(z.Mode(), "OG");
+}
+
+TEST_F(Zone, OverlappingDrawingsShareTheMenu) {
+    Type("Dalle", "Surfaces");
+    ASSERT_TRUE(Charge("0001234:jpg:12:9"));
+    auto dessin = [&](const QString& id, double x0) {
+        auto d = std::make_shared<ClassUnDessin>();
+        d->Id = id;
+        d->Libelle = "Dalle " + id;
+        d->TypeDessin = "Dalle";
+        d->MesureDessin = 12;
+        for (const QPointF& p : {QPointF(x0, 0), QPointF(x0 + 3000, 0), QPointF(x0 + 3000, 3000), QPointF(x0, 3000)}) {
+            auto pt = std::make_shared<ClassPointCarte>();
+            pt->X_carte_pixels = p.x();
+            pt->Y_carte_pixels = p.y();
+            d->ListePoints.append(pt);
+        }
+        z.G_DL.Add(d, id);
+    };
+    dessin("A", 0);
+    dessin("B", 2000);
+    z.Refresh_Ecran(true);
+    EXPECT_EQ(z.G_ListeRegions.size(), 2);
+    // Over both: the first found names itself.
+    z.Ecran_MouseMove(0, 0, 1200, 600);
+    EXPECT_EQ(z.IdSurvole(), "A");
+    EXPECT_EQ(z.LabMessOp->text(), "Dalle A: 12,00 m2");
+    bool montre = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activePopupWidget()) {
+            montre = true;
+            m->close();
+        }
+    });
+    Clic(2, 1200, 600);
+    EXPECT_TRUE(montre);
+    QStringList cles;
+    for (const ClassuNcHOIX& c : z.VQ_popup1->Items()) cles << c.MotCle;
+    EXPECT_EQ(cles, QStringList({"DESSIN:A", "NOUVEAU:A", "SUPPR:A", "SEP2", "DESSIN:B", "NOUVEAU:B", "SUPPR:B"}));
+    EXPECT_EQ(z.VQ_popup1->Items().at(1).Libelle, "Nouveau à partir de: Dalle A");
+    // A drawing of a type the catalogue lacks shows nothing, and says nothing after set-up.
+    z.G_DL.at(1)->TypeDessin = "Inconnu";
+    z.Refresh_Ecran(false);
+    EXPECT_EQ(z.G_ListeRegions.size(), 1);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+class PlanPDF : public Zone {
+protected:
+    QString Pdf(const QString& nom, int pages) {
+        const QString local = dossier.Local() + "/choix/" + nom;
+        QDir().mkpath(dossier.Local() + "/choix");
+        QPdfWriter pdf(local);
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSize(360, 216), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF());
+        QPainter p(&pdf);
+        for (int i = 0; i < pages; ++i) {
+            if (i) pdf.newPage();
+            p.fillRect(QRect(10, 10, 100, 50), Qt::black);
+        }
+        return local;
+    }
+    static QString Programme(const QString& local) { return QString(local).replace('/', '\\'); }
+};
+
+TEST_F(PlanPDF, EachPageBecomesAPicture) {
+    for (const QString& nom : {QString("plan rdc.pdf"), QString("plan.rdc.pdf")}) {
+        const QString base = nom.chopped(4);
+        const QString vieille = dossier.Local() + "/DEFAUT/" + base + "-5.jpg";
+        QDir().mkpath(dossier.Local() + "/DEFAUT");
+        QFile(vieille).open(QIODevice::WriteOnly);
+        ClassUneAdresse retour;
+        frmChargePlanPDF f;
+        ASSERT_TRUE(f.Initialisation(Programme(Pdf(nom, 2)), retour)) << nom.toStdString();
+        EXPECT_EQ(f.NbPages(), 2);
+        EXPECT_FALSE(QFile::exists(vieille));
+        const QImage page(dossier.Local() + "/DEFAUT/" + base + "-1.jpg");
+        EXPECT_EQ(page.size(), QSize(1000, 600));
+        EXPECT_EQ(page.dotsPerMeterX(), 7874);
+        EXPECT_EQ(page.pixel(500, 300), qRgb(255, 255, 255));
+        EXPECT_LT(qGray(page.pixel(100, 100)), 40);
+        f.PagePrec_Click();
+        EXPECT_EQ(f.LabNoPage->text(), "0");
+        f.PageSuiv_Click();
+        f.PageSuiv_Click();
+        EXPECT_EQ(f.LabNoPage->text(), "1");
+        f.Valider_Click();
+        EXPECT_EQ(retour.str_valeur, dossier.Programme() + "\\DEFAUT\\" + base + "-1.jpg");
+    }
+    // A PDF chosen in the user's folder is kept.
+    {
+        const QString propre = dossier.Local() + "/DEFAUT/propre.pdf";
+        QFile::copy(Pdf("propre.pdf", 1), propre);
+        ClassUneAdresse retour;
+        frmChargePlanPDF f;
+        EXPECT_TRUE(f.Initialisation(Programme(propre), retour));
+        EXPECT_TRUE(QFile::exists(propre));
+        EXPECT_EQ(f.NbPages(), 1);
+    }
+    dossier.Ecrit("choix/abime.pdf", "%PDF-1.4 rien");
+    ClassUneAdresse retour;
+    frmChargePlanPDF f;
+    const QString abime = dossier.Programme() + "\\choix\\abime.pdf";
+    EXPECT_FALSE(f.Initialisation(abime, retour));
+    EXPECT_EQ(Repondeur().Textes(), QStringList("Erreur: Impossible de lire le fichier PDF (" + abime + ")"));
+}
+
+TEST_F(PlanPDF, APageChosenBecomesThePlan) {
+    const QString pdf = Pdf("etage.pdf", 2);
+    ASSERT_TRUE(Charge("0001234:jpg:12:9"));
+    QSignalSpy plan(&z, &ControlZoneCarto::ChangePlan);
+    QuandModale<QFileDialog>(&z, [pdf](QFileDialog& d) {
+        d.selectFile(pdf);
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    QuandModale<frmChargePlanPDF>(&z, [](frmChargePlanPDF& f) {
+        f.PageSuiv_Click();
+        f.Valider_Click();
+    });
+    z.ChoisirFichierPlan_Click();
+    EXPECT_EQ(plan.count(), 1);
+    EXPECT_TRUE(z.GetValAttr().startsWith("0001234:jpg:12:9:"));
+    // 1000 pixels at 200 dpi.
+    EXPECT_EQ(z.Carte_().LargeurPixels, 7200);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+} // namespace
