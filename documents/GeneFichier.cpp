@@ -65,14 +65,13 @@ std::optional<Descripteur> LitDescripteur(const QString& desc) {
 
 QString Fusionne(QString texte, const Descripteur& d, const std::function<QString(const QString&)>& valeur,
                  const QString& date) {
-    const bool rtf = d.extension.toUpper() == QLatin1String(".RTF");
     const bool page = EstPage(d.extension);
-    // A value is text in the document: it never becomes RTF commands or page markup.
+    // A value is text in the document: it never becomes page markup, and the RTF buffer
+    // writes it escaped.
     for (const auto& [reference, marqueur] : d.paires) {
         if (marqueur.isEmpty()) continue;
         QString v = valeur(reference);
-        if (rtf) v = TexteRiche::Echappe(v);
-        else if (page) v = EchappeHtml(v);
+        if (page) v = EchappeHtml(v);
         Divers::RemplaceDansRichText(texte, marqueur, v);
     }
     Divers::RemplaceDansRichText(texte, QStringLiteral("*DATE*"), date);

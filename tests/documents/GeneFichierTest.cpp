@@ -6,6 +6,8 @@
 #include "core/modele/ClassTable.h"
 #include "documents/GeneFichier.h"
 #include "engine/ControlBD.h"
+#include "tests/support/DemoChargee.h"
+#include "tests/support/LectureExterne.h"
 #include "tests/support/TableEssai.h"
 #include "tests/support/TestSupport.h"
 
@@ -50,7 +52,6 @@ TEST(GeneFichier, MarkersAreReplacedAndValuesStayText) {
         const char* attendu;
     } cas[] = {
         {".htm", "<p>%nom% et %NOM%, *DATE*[V]</p>", "<p>&lt;b&gt;Dupr&#233;&lt;/b&gt; {x} et &lt;b&gt;Dupr&#233;&lt;/b&gt; {x}, 01/02/26</p>"},
-        {".RTF", "{\\rtf1 %NOM%\\par}", "{\\rtf1 <b>Dupr\\u233\\'e9</b> \\{x\\}\\par}"},
         {".txt", "%NOM%", "<b>Dupré</b> {x}"},
     };
     for (const Cas& c : cas) {
@@ -58,6 +59,11 @@ TEST(GeneFichier, MarkersAreReplacedAndValuesStayText) {
         EXPECT_EQ(GeneFichier::Fusionne(QString::fromUtf8(c.modele), d, valeur, "01/02/26"), QString::fromUtf8(c.attendu))
             << c.extension;
     }
+    Descripteur rtf{"M", "Doc", ".RTF", {{"Nom", "%nom%"}}, "C"};
+    const QString lettre = GeneFichier::Fusionne("{\\rtf1\\ansi %NOM%\\par *DATE*}", rtf, valeur, "01/02/26");
+    EXPECT_TRUE(lettre.contains("\\{x\\}")) << lettre.toStdString();
+    EXPECT_TRUE(lettre.contains("01/02/26"));
+    EXPECT_FALSE(lettre.contains("%NOM%"));
 }
 
 class GeneFichierRun : public ::testing::Test {
@@ -120,6 +126,38 @@ TEST_F(GeneFichierRun, FailuresSayErreurCallbackGeneFichier) {
         EXPECT_TRUE(affiche.isEmpty());
     }
     EXPECT_FALSE(Disque::Existe(dossier.Programme() + "\\Sortie.rtf"));
+}
+
+class GeneFichierDemo : public DemoChargee {};
+
+// The demo's template table: its quote page and its letter, merged for one quote.
+TEST_F(GeneFichierDemo, TheDemoTemplatesMergeARecord) {
+    Valeurs source;
+    source.v = {{"Numero", "D25-001"}, {"Client", "<script>x</script>"}, {"Objet", "Four"}, {"TotalHT", "1 148,00"}};
+    QString page;
+    const auto lance = [&](const QString& desc, const QString& numero) {
+        GeneFichier::Execute(desc, source, [&](ClassTable&) { return "1\tx\t" + numero; },
+                             [&](const Descripteur&, const QString& chemin) { page = chemin; });
+    };
+    lance("GENE_FICHIER:Modeles;Document;.htm:Numero>%NUMERO%;Client>%CLIENT%;Objet>%OBJET%;TotalHT>%TOTAL%:"
+          "Donnees\\Devis_imprime",
+          "0000352");
+    ASSERT_EQ(page, e.G_AppPath + "\\Donnees\\Devis_imprime.htm");
+    const QString html = *Disque::LitTexte(page);
+    EXPECT_TRUE(html.contains("<h2>Devis D25-001</h2>"));
+    EXPECT_TRUE(html.contains("Client : &lt;script&gt;x&lt;/script&gt;"));
+    EXPECT_FALSE(html.contains("*DATE*"));
+    lance("GENE_FICHIER:Modeles;Document;.rtf:Client>%CLIENT%:DEFAUT\\Lettre", "0000351");
+    ASSERT_EQ(page, e.G_AppPath + "\\DEFAUT\\Lettre.rtf");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    if (LectureExterne::Present("unrtf")) {
+        EXPECT_TRUE(LectureExterne::ParUnrtf(Disque::Local(page)).contains("<script>x</script>"));
+    }
+    if (LectureExterne::Present("soffice")) {
+        const QString texte = LectureExterne::ParLibreOffice(Disque::Local(page));
+        EXPECT_TRUE(texte.contains("<script>x</script>")) << texte.toStdString();
+        EXPECT_TRUE(texte.contains("Nous vous remercions"));
+    }
 }
 
 } // namespace

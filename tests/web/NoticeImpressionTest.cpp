@@ -108,7 +108,7 @@ protected:
         t = TableEssai("Factures", {"Client", "Total"});
         t->Libelle = "Les factures";
         for (const auto& a : t->ListeAttribut) {
-            a->LargeurColonne = a->Nom == NomCleInterne ? 0 : 1000;
+            a->LargeurColonne = a->Nom == ClassTable::NomCleInterne ? 0 : 1000;
             a->Visible = true;
             a->Longueur = 10;
         }
@@ -136,7 +136,7 @@ TEST_F(PageImpression, HeadingFiltersAndRows) {
     date->Amplitude = 6;
     auto valeurs = std::make_shared<ClassUnFiltre>();
     valeurs->TitreFiltre = "Client";
-    valeurs->ListeValeurs.Add("<b>Dupont</b>");
+    valeurs->ListeValeurs.Add("<i x>Dupont");
     auto inactif = std::make_shared<ClassUnFiltre>();
     inactif->IsFiltreNumerique = true;
     t->ListeDesFiltres.Add(date);
@@ -153,7 +153,7 @@ TEST_F(PageImpression, HeadingFiltersAndRows) {
         "<i><u>Titre:</u></i><b> Relance &lt;1&gt;</b></font></td>\r\n</tr>\r\n</table>\r\n"
         "<table border='0' width='100%'>\r\n<tr>\r\n<td width='80%'><font face='Arial' size='2'>\r\n"
         "<i><u>Filtre(s) appliqué(s):</u></i> <br><font color='#0000FF'>Période<font color='#000000'>: à partir du "
-        "01/03/09 sur 6 mois<br><font color='#0000FF'>Client<font color='#000000'>= &lt;b&gt;Dupont&lt;/b&gt;\r\n"
+        "01/03/09 sur 6 mois<br><font color='#0000FF'>Client<font color='#000000'>= &lt;i x&gt;Dupont\r\n"
         "</font></td>\r\n");
     EXPECT_TRUE(page.startsWith(attendu_tete)) << page.toStdString();
     EXPECT_TRUE(page.contains("<i>Date:</i> " + QDate::currentDate().toString("dd/MM/yy") + "</font></td>"));

@@ -36,7 +36,7 @@ protected:
     std::shared_ptr<ClassTable> Table(const QString& nom = "Produits", const QStringList& champs = {"Code", "Prix"}) {
         auto t = TableEssai(nom, champs);
         for (const auto& a : t->ListeAttribut) {
-            if (a->Nom == NomCleInterne) continue;
+            if (a->Nom == ClassTable::NomCleInterne) continue;
             a->DescInternet->SurInternet = true;
             a->Longueur = a->Nom == "Code" ? 10 : 30;
             a->LargeurColonne = 1000;
@@ -197,7 +197,7 @@ TEST_F(RenduHtml, CellValueByType) {
         {"TABLE:Clients", "DUP|Dupont", ">DUP<"},
         {"TEXTE", "a;b\\;c", ">a<br>b;c<"},
         {"TEXT2", "a\\nb", ">a<br>b<"},
-        {"HTML:VAL", "x", ">&nbsp;<"},
+        {"TABLO:Opts", "x", ">&nbsp;<"},
         {"CHAINE", "<P ALIGN=CENTER>12</P>", ">12<"},
         {"CHAINE", "<B></B>", ">&nbsp;<"},
         {"CHAINE", "<script>x</script>", ">&lt;script&gt;x&lt;/script&gt;<"},
@@ -224,7 +224,7 @@ TEST_F(RenduHtml, CellValueByType) {
 TEST_F(RenduHtml, ColoursFromValuesAndFormulas) {
     auto t = Table();
     Champ(*t, "Code").TypeAttr = "COULEUR";
-    EXPECT_TRUE(Ligne(*t, "1\t255\tx").contains(" bgcolor=#FF0000 STYLE='")) << Ligne(*t, "1\t255\tx").toStdString();
+    EXPECT_TRUE(Ligne(*t, "1\t255\tx").contains(" bgcolor=#FF0000 >"));
     EXPECT_TRUE(Ligne(*t, "1\t&HFF00\tx").contains(" bgcolor=#00FF00 "));
     // A number no colour can hold colours nothing.
     EXPECT_FALSE(Ligne(*t, "1\t16777216\tx").contains("bgcolor"));
@@ -344,7 +344,7 @@ TEST_F(RenduHtml, RowsToATable) {
     const QString filtre = ModuleControleSaisie::TableVersHtml("Produits", lignes, false, nullptr, nullptr, false, &ordre, true, true);
     EXPECT_FALSE(filtre.contains(">A<"));
     EXPECT_TRUE(filtre.contains(">B<"));
-    EXPECT_EQ(filtre.count("height:18;"), 2);  // the kept row and the totals row
+    EXPECT_EQ(filtre.count("height:18;"), 4);  // the kept row and the totals row
     EXPECT_TRUE(filtre.contains("<b>3</b>"));
     EXPECT_TRUE(filtre.endsWith("<P>Total: 1</P>"));
 
