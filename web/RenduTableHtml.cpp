@@ -78,6 +78,18 @@ const ClassAttribut* ChampNomme(const ClassTable& t, const QString& nom) {
     return nullptr;
 }
 
+// Bold then italic inside the font tags; the closers come out in reverse order.
+void Accentue(QString& ouvre, QString& ferme, bool gras, bool italique) {
+    if (gras) {
+        ouvre += "<b>";
+        ferme.prepend("</b>");
+    }
+    if (italique) {
+        ouvre += "<i>";
+        ferme.prepend("</i>");
+    }
+}
+
 QString Echappe(const QString& v, bool mode_script) { return mode_script ? v : EchappeValeur(v); }
 
 // Pieces split at separateur, each escaped, joined by "<br>".
@@ -150,14 +162,7 @@ QString EnteteTableauHtml(const ClassTable& t, long longueur_totale, bool mode_i
         }
         QString ouvre = "<font" + texte + " size=" + t.TabInternetTailleTitre + " face=" + t.TabInternetPoliceTitre + ">";
         QString ferme = QStringLiteral("</font>");
-        if (t.TabInternetGrasTitre) {
-            ouvre += "<b>";
-            ferme.prepend("</b>");
-        }
-        if (t.TabInternetItaliqueTitre) {
-            ouvre += "<i>";
-            ferme.prepend("</i>");
-        }
+        Accentue(ouvre, ferme, t.TabInternetGrasTitre, t.TabInternetItaliqueTitre);
         QString largeur;
         if (const auto p = Pourcentage(a->Longueur, longueur_totale))
             largeur = "width='" + QString::number(*p == 0 ? 1 : *p) + "%' ";
@@ -226,6 +231,14 @@ QString EchappeValeur(const QString& valeur) {
         QStringLiteral("^(?:<B>|<I>|<U>|<FONT SIZE=[23]>|<P ALIGN=(?:LEFT|CENTER|RIGHT)>|"
                        "<SPAN STYLE='COLOR:#[0-9A-F]{6}'>)*$"),
         QRegularExpression::CaseInsensitiveOption);
+    // Most values hold nothing to escape: they are written as they are.
+    bool rien = true;
+    for (const QChar c : valeur)
+        if (c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'') {
+            rien = false;
+            break;
+        }
+    if (rien) return valeur;
     const auto echappe = [](const QString& t) { return t.toHtmlEscaped().replace('\'', QLatin1String("&#39;")); };
     QString debut, fin;
     const QString coeur = Divers::SepareBalisesStyle(valeur, &debut, &fin);
@@ -396,14 +409,7 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
                 }
                 ouvre = "<font color=" + d.Couleur + " size=" + d.Taille + " face='" + d.Police + "'>";
                 ferme = QStringLiteral("</font>");
-                if (d.Gras) {
-                    ouvre += "<b>";
-                    ferme.prepend("</b>");
-                }
-                if (d.Italique) {
-                    ouvre += "<i>";
-                    ferme.prepend("</i>");
-                }
+                Accentue(ouvre, ferme, d.Gras, d.Italique);
             }
 
             QString lien_ouvre, lien_ferme;
@@ -444,12 +450,15 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
 
             QString montre = v;
             if (Divers::RetireBalisesStyle(v).isEmpty() && lien_ouvre.isEmpty()) montre = QStringLiteral("&nbsp;");
-            for (const char* sens : {"RIGHT", "CENTER", "LEFT"}) {
-                const QString balise = QStringLiteral("<P ALIGN=") + sens + ">";
-                if (!montre.contains(balise)) continue;
-                montre.remove(balise);
-                montre.remove(QStringLiteral("</P>"));
-                alignement = QString::fromLatin1(sens);
+            if (montre.contains(QLatin1String("<P ALIGN="))) {
+                static const QString sens[] = {QStringLiteral("RIGHT"), QStringLiteral("CENTER"), QStringLiteral("LEFT")};
+                for (const QString& un : sens) {
+                    const QString balise = "<P ALIGN=" + un + ">";
+                    if (!montre.contains(balise)) continue;
+                    montre.remove(balise);
+                    montre.remove(QStringLiteral("</P>"));
+                    alignement = un;
+                }
             }
             QString largeur;
             if (!notice)

@@ -19,8 +19,6 @@
 
 namespace {
 
-void Affiche(const char* quoi, const Mesure& m) { std::printf("%-48s min %9.1f ms   médiane %9.1f ms\n", quoi, m.min, m.mediane); }
-
 QString Plancher(const QString& lignes) {
     QString html = QStringLiteral("<table>\r\n");
     for (const QString& ligne : lignes.split(QStringLiteral("\r\n"))) {

@@ -24,19 +24,23 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QList<::Branchements::Branchement> liste;
     bool fils = false;
-    QString lignes, par_gabarits;
+    QString lignes, par_gabarits, html;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   liste = ::Branchements::Liste();
                   fils = HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   lignes = f.ControlTableur1->GetTabValeurs(false);
                   par_gabarits = Divers::HoteGabarits::Courant().GetTabValeurs(f.ControlTableur1, false);
+                  Collection<QString> vignettes;
+                  html = Divers::HoteGabarits::Courant().TableVersHtml("Clients", lignes, 0, vignettes, nullptr);
               }),
               0);
     // The program's own hosts are the ones the grids and the template filling reach.
     EXPECT_TRUE(fils);
     EXPECT_FALSE(lignes.isEmpty());
     EXPECT_EQ(par_gabarits, lignes);
+    // The templates' table rendering is the web area's.
+    EXPECT_TRUE(html.contains("<table ") && html.endsWith("</table>\r\n")) << html.toStdString();
     ASSERT_FALSE(liste.isEmpty());
     QStringList en_attente;
     for (const auto& b : liste) {

@@ -47,7 +47,7 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
                   ClassTable& t = **G_frmMain().G_ListeTables.Find("Factures");
                   for (const auto& filtre : t.ListeDesFiltres)
                       if (filtre->TitreFiltre == QString::fromUtf8("Payée")) filtre->ListeValeurs.Add("OUI");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", true, false, true));
                   utilisateur = MultiUser::G_Utilisateur;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montree = h.Imprimer->isVisible();
@@ -56,7 +56,7 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
                   f.ControlTableur1->MenuXP_BoutonClick("Imprimer", "");
               }),
               0);
-    EXPECT_TRUE(montree);
+    EXPECT_TRUE(montree) << Repondeur().Textes().join(" | ").toStdString();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
     const QString chemin = utilisateur + "\\Impression.htm";
     ASSERT_TRUE(Existe(chemin));
