@@ -73,9 +73,10 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
     const QString texte = TexteImprime(appli.Local() + '/' + utilisateur + "/Impression.htm");
     EXPECT_TRUE(texte.contains("Table: Factures")) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Payée= OUI"))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains("F25-001"));
+    EXPECT_TRUE(texte.contains("Boulangerie") && texte.contains("Lemaire")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("1158,00"));
     EXPECT_TRUE(texte.contains("<script>x</script>"));
-    EXPECT_FALSE(texte.contains("F25-002"));
+    EXPECT_FALSE(texte.contains("Garage"));
 }
 
 } // namespace
