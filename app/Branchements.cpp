@@ -17,6 +17,7 @@
 #include "core/services/DiversFichiers.h"
 #include "documents/ControlPhoto.h"
 #include "documents/Messagerie.h"
+#include "documents/GeneFichier.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "documents/frmEditPhoto.h"
 #include "documents/frmHTML.h"
@@ -44,6 +45,8 @@
 #include "plans/ClassCartographie.h"
 #include "plans/ControlZoneCarto.h"
 #include "plans/DessinsZoneCarto.h"
+#include "web/GenerationHtml.h"
+#include "web/RenduTableHtml.h"
 #include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
@@ -94,6 +97,20 @@ public:
     QString GetTabValeurs(ControlTableur* tableur, bool seulement_donnees) override {
         return tableur ? tableur->GetTabValeurs(seulement_donnees) : QString();
     }
+    QString TableVersHtml(const QString& nom_table, const QString& lignes, short mode, Collection<QString>& vignettes,
+                          ClassUneGeneInternet* generation) override {
+        return ModuleControleSaisie::TableVersHtml(nom_table, lignes, mode != 0, &vignettes, nullptr, false, generation,
+                                                   false, false);
+    }
+    QString FiltreLignesNotice(const QString& nom_table, const QString& lignes, const QString& partie,
+                               const QString& modele, const QString& caract, const QString& prix,
+                               const QString& qte) override {
+        return ModuleControleSaisie::FiltreLignesNotice(nom_table, lignes, partie, modele, caract, prix, qte);
+    }
+    QString GetLignesNT_supl(const QString& nom_table, const QString& nom_supl, const QString& tablo,
+                             bool compris) override {
+        return OutilsHTML::GetLignesNT_supl(nom_table, nom_supl, tablo, compris);
+    }
 };
 
 // An address in the browser window, until the HTML window of the documents area takes it.
@@ -134,7 +151,9 @@ QList<Branchement> Liste() {
     liste.append({"HoteBD", "CreationMySql", "web/ControlBD_MySql.h", false});
     liste.append({"HoteGabarits", "GetTabValeurs", "grid/ControlTableur.h", true});
     liste.append({"ZoneLogo", "Fabrique", "documents/ZoneLogoPhoto.h", bool(ZoneLogo::FabriqueCourante())});
-    liste.append({"HoteGabarits", "TableVersHtml", "web/GenerationHtml.h", false});
+    liste.append({"HoteGabarits", "TableVersHtml", "web/GenerationHtml.h", true});
+    liste.append({"HoteGabarits", "FiltreLignesNotice", "web/GenerationHtml.h", true});
+    liste.append({"HoteGabarits", "GetLignesNT_supl", "web/RenduTableHtml.h", true});
     liste.append({"HoteGabarits", "ScriptPanier", "web/GenerationPanier.h", false});
     liste.append({"HoteGabarits", "ScriptMontantFranc", "web/GenerationPanier.h", false});
 
@@ -170,7 +189,7 @@ QList<Branchement> Liste() {
     service("CopieDossierApresCreation", "grid/RappelsTableur.h", bool(fonctions.CopieDossierApresCreation));
     service("ImporteCab", "grid/EchangeCab.h", bool(fonctions.ImporteCab));
     service("ExporteLigne", "grid/EchangeCab.h", bool(fonctions.ExporteLigne));
-    service("ImprimeListe", "grid/EchangeTableur.h", bool(fonctions.ImprimeListe));
+    service("ImprimeListe", "web/GenerationHtml.h", bool(fonctions.ImprimeListe));
     service("put_texte_actualise", "grid/Actualisation.h", bool(fonctions.put_texte_actualise));
     service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
@@ -210,6 +229,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "ZoneCarto", "plans/ControlZoneCarto.h", bool(fiche.CreeZoneCarto)});
     liste.append({"CrochetsFiche", "ZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.CreeZoneWeb)});
     liste.append({"CrochetsFiche", "AlloueCpteCompta", "business/frmAlloueCpteCompta.h", bool(fiche.AlloueCpteCompta)});
+    liste.append({"CrochetsFiche", "GeneFichier", "documents/GeneFichier.h", bool(fiche.GeneFichier)});
 
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
@@ -250,6 +270,7 @@ void BrancheZonesWeb() {
 void BrancheControlesFiche() {
     CrochetsFiche& c = ControlInfo::Crochets();
     c.CreePhoto = [](QWidget* parent) -> QWidget* { return new ControlPhoto(parent, 1095, 855); };
+    c.GeneFichier = GeneFichier::GeneFichierFiche;
     c.AffichePhoto = [](QWidget& controle, const PhotoFiche& p) {
         if (auto* photo = qobject_cast<ControlPhoto*>(&controle))
             photo->Initialisation(p.chemin, p.rep_photo, p.largeur_zone, p.hauteur_zone, p.largeur_vignette,
@@ -335,6 +356,7 @@ void Installe() {
     ChoixCadi::Installe();
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
+    G_FonctionsTableur().ImprimeListe = ModuleControleSaisie::ImprimeListe;
 }
 
 void Retire() {
@@ -358,6 +380,7 @@ void Retire() {
     G_FenetresPrincipales().ProchaineCle = nullptr;
     RappelsTableur::Retire();
     ChoixCadi::Retire();
+    G_FonctionsTableur().ImprimeListe = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
 }

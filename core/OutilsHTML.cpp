@@ -21,4 +21,15 @@ QString BalisePhotoHtml(const QString& liste, const QString& dossier) {
     return html;
 }
 
+QString NettoieSaisie(const QString& texte, bool tab_seulement) {
+    QString r = texte;
+    r.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (tab_seulement) return r;
+    r.replace(QChar(0x00A4), QLatin1Char('o'));
+    r.replace(QChar(0x00F3), QLatin1Char('o'));
+    r.replace(QLatin1Char('|'), QLatin1Char('/'));
+    r.replace(QChar(0x00A6), QLatin1Char('/'));
+    return r;
+}
+
 } // namespace OutilsHTML

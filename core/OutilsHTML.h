@@ -9,4 +9,8 @@ namespace OutilsHTML {
 // none exists.
 QString BalisePhotoHtml(const QString& liste, const QString& dossier);
 
+// A typed text that can split neither a record (TAB) nor a sub-table ("|", "¤" and their
+// escapes "¦", "ó"); tab_seulement replaces only the TAB. Same length as the input.
+QString NettoieSaisie(const QString& texte, bool tab_seulement);
+
 } // namespace OutilsHTML

@@ -422,9 +422,6 @@ public:
     void SaisieCelluleSuivante(int& colonne);
     // Writes one value into the column of a field on every row, formulas run row by row.
     void PutValColonne(const QString& nom_attr, const QString& val_attr);
-    // A text for a column published on the site: TAB to space, the sub-table marks to "o",
-    // the bars to "/".
-    static QString NettoieSaisie(const QString& texte);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

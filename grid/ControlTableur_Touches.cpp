@@ -12,6 +12,7 @@
 #include "core/Nombres.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "core/OutilsHTML.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QComboBox>
@@ -20,16 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-
-QString ControlTableur::NettoieSaisie(const QString& texte) {
-    QString r = texte;
-    r.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    r.replace(QChar(0x00A4), QLatin1Char('o'));
-    r.replace(QChar(0x00F3), QLatin1Char('o'));
-    r.replace(QLatin1Char('|'), QLatin1Char('/'));
-    r.replace(QChar(0x00A6), QLatin1Char('/'));
-    return r;
-}
 
 void ControlTableur::BrancheTouchesEditeurs() {
     for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
@@ -78,7 +69,7 @@ QString ControlTableur::NettoieTexteEditeur(QWidget* zone, const QString& texte)
     const ClassAttribut* attr = Attribut(int(m_editeurs.colonne));
     if (!attr || !m_editeurs.en_cours || m_editeurs.remplissage) return texte;
     QString propre = texte;
-    if (attr->DescInternet->SurInternet) propre = NettoieSaisie(propre);
+    if (attr->DescInternet->SurInternet) propre = OutilsHTML::NettoieSaisie(propre, false);
     if (zone == ZoneChaine)
         for (const QChar c : attr->CarInterdits) propre.remove(c, Qt::CaseSensitive);
     if (propre == texte) return texte;

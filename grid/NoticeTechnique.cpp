@@ -7,9 +7,9 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 
-namespace {
+namespace NoticeTechnique {
 
-Collection<QString> Valeurs(const QString& liste) {
+Collection<QString> ValeursParCaracteristique(const QString& liste) {
     Collection<QString> valeurs;
     for (const QString& item : liste.split(';')) {
         const QStringList parties = item.split(QChar(0x00A6));
@@ -19,9 +19,29 @@ Collection<QString> Valeurs(const QString& liste) {
     return valeurs;
 }
 
-} // namespace
-
-namespace NoticeTechnique {
+bool LigneRetenue(const QString& modeles, const QString& existe, const QString& efface, const QString& le_modele,
+                  const QStringList& choisies, const Collection<QString>& prix, const Collection<QString>& quantites,
+                  const QString*& le_prix, const QString*& la_qte) {
+    const QString sep = QStringLiteral(";");
+    bool cachee = false;
+    le_prix = nullptr;
+    la_qte = nullptr;
+    if (!modeles.isEmpty()) cachee = !Divers::IsDansListe(modeles, le_modele, sep);
+    if (!existe.isEmpty()) {
+        cachee = true;
+        for (const QString& c : choisies) {
+            if (!Divers::IsDansListe(existe, c, sep)) continue;
+            cachee = false;
+            if (const QString* p = prix.Find(c)) le_prix = p;
+            if (const QString* q = quantites.Find(c)) la_qte = q;
+        }
+    }
+    if (!efface.isEmpty()) {
+        for (const QString& c : choisies)
+            if (Divers::IsDansListe(efface, c, sep)) cachee = true;
+    }
+    return !cachee;
+}
 
 void AffichageNT(ControlTableur& tableur, const QString& le_modele, const QString& les_caracteristiques,
                  const QString& les_prix_caracteristiques, const QString& les_qte_caracteristiques) {
@@ -35,33 +55,15 @@ void AffichageNT(ControlTableur& tableur, const QString& le_modele, const QStrin
         if (!a || !*a || (*a)->indice < 1 || (*a)->indice >= g->Cols()) return;
         col[i] = (*a)->indice;
     }
-    const Collection<QString> prix = Valeurs(les_prix_caracteristiques);
-    const Collection<QString> quantites = Valeurs(les_qte_caracteristiques);
+    const Collection<QString> prix = ValeursParCaracteristique(les_prix_caracteristiques);
+    const Collection<QString> quantites = ValeursParCaracteristique(les_qte_caracteristiques);
     const QStringList choisies = les_caracteristiques.split(';');
-    const QString sep = QStringLiteral(";");
 
     for (int r = 1; r < g->Rows(); ++r) {
-        const QString modeles = g->TextMatrix(r, col[0]);
-        const QString existe = g->TextMatrix(r, col[1]);
-        const QString efface = g->TextMatrix(r, col[2]);
-        bool cachee = false;
         const QString* le_prix = nullptr;
         const QString* la_qte = nullptr;
-        if (!modeles.isEmpty()) cachee = !Divers::IsDansListe(modeles, le_modele, sep);
-        if (!existe.isEmpty()) {
-            cachee = true;
-            for (const QString& c : choisies) {
-                if (!Divers::IsDansListe(existe, c, sep)) continue;
-                cachee = false;
-                if (const QString* p = prix.Find(c)) le_prix = p;
-                if (const QString* q = quantites.Find(c)) la_qte = q;
-            }
-        }
-        if (!efface.isEmpty()) {
-            for (const QString& c : choisies)
-                if (Divers::IsDansListe(efface, c, sep)) cachee = true;
-        }
-        if (cachee) {
+        if (!LigneRetenue(g->TextMatrix(r, col[0]), g->TextMatrix(r, col[1]), g->TextMatrix(r, col[2]), le_modele,
+                          choisies, prix, quantites, le_prix, la_qte)) {
             g->SetRowHeight(r, 0);
             continue;
         }

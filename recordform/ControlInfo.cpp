@@ -1,4 +1,6 @@
 #include "recordform/ControlInfo.h"
+#include "core/OutilsHTML.h"
+#include "core/modele/ClassDescAttrInternet.h"
 
 #include "controls/ControlCheckList.h"
 #include "controls/ControlOUINON.h"
@@ -34,6 +36,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
 #include <algorithm>
@@ -513,6 +517,20 @@ void ControlInfo::InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v) 
             if (m_construction) return;
             const int no = NoAttributDe(w);
             if (no < 1 || no > m_nb_attributs) return;
+            // A field shown on the web site keeps no record or sub-table separator; the
+            // cursor stays where it was (the cleaned text is as long).
+            if (m_attributs[no - 1]->DescInternet->SurInternet) {
+                const QString texte = w->toPlainText();
+                const QString propre = OutilsHTML::NettoieSaisie(texte, false);
+                if (propre != texte) {
+                    const int position = w->textCursor().position();
+                    const QSignalBlocker bloque(w);
+                    w->setPlainText(propre);
+                    QTextCursor curseur = w->textCursor();
+                    curseur.setPosition(qMin(position, int(propre.size())));
+                    w->setTextCursor(curseur);
+                }
+            }
             ChangeValeur(no, w->toPlainText().split('\n').join(SeparateurLignes(m_attributs[no - 1]->TypeWidgetSaisie)));
         });
         return w;

@@ -5,6 +5,7 @@
 #include "controls/ControlOUINON.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "core/OutilsHTML.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassDescAttrInternet.h"
 #include "core/modele/ClassTable.h"
@@ -143,7 +144,7 @@ void ControlInfo::saisie_attribut_Change() {
     if (i < 1 || i > m_nb_attributs) return;
     const ClassAttribut& a = *m_attributs[i - 1];
     QString texte = saisie_attribut->text();
-    if (a.DescInternet->SurInternet) texte = ::ControlTableur::NettoieSaisie(texte);
+    if (a.DescInternet->SurInternet) texte = OutilsHTML::NettoieSaisie(texte, false);
     for (const QChar c : a.CarInterdits) texte.remove(c);
     RemetTexte(saisie_attribut, texte);
     if (a.TypeAttr.toUpper() == QLatin1String("NUMERIQUE")) {
@@ -176,7 +177,7 @@ void ControlInfo::dico_Change(QComboBox* w, const QString& texte) {
         return;
     }
     QString propre = texte;
-    if (a.DescInternet->SurInternet) propre = ::ControlTableur::NettoieSaisie(propre);
+    if (a.DescInternet->SurInternet) propre = OutilsHTML::NettoieSaisie(propre, false);
     if (propre != texte) {
         m_construction = true;
         w->setEditText(propre);

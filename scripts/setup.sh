@@ -22,6 +22,8 @@ PAQUETS=(
   qt6-pdf-dev
   # Reading letters back in the tests: LibreOffice headless and unrtf.
   libreoffice-writer-nogui unrtf
+  # Printing generated pages to PDF in the tests.
+  chromium-headless-shell
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
   # The take-off XML export read back by a strict XML reader.

@@ -21,10 +21,19 @@ public:
     // The grid's rows (cells joined by TAB, rows by CR LF); held-back rows appended
     // unless seulement_donnees.
     virtual QString GetTabValeurs(ControlTableur*, bool) { return QString(); }
-    // The rows of a table rendered as HTML; adds the thumbnails shown to liste_vignettes.
+    // The rows of a table rendered as HTML (links when mode is not 0; only the rows meeting
+    // the order's conditions); adds the thumbnails shown to liste_vignettes.
     virtual QString TableVersHtml(const QString&, const QString&, short, Collection<QString>&, ClassUneGeneInternet*) {
         return QString();
     }
+    // The lines of a technical notice that apply to a record: table, rows, part ("NT" or
+    // "OPT"), model, characteristics, their prices and their quantities.
+    virtual QString FiltreLignesNotice(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                       const QString&, const QString&) {
+        return QString();
+    }
+    // The notice lines of a record's extras: notice table, extras table, sub-table, included.
+    virtual QString GetLignesNT_supl(const QString&, const QString&, const QString&, bool) { return QString(); }
     // The basket's script; avec_suppression gives each line a delete link.
     virtual QString ScriptPanier(bool) { return QString(); }
     virtual QString ScriptMontantFranc() { return QString(); }

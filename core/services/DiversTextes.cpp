@@ -70,7 +70,9 @@ QString FichierLocal(const QString& fichier) {
 
 } // namespace
 
-QString RetireBalisesStyle(const QString& texte) {
+QString RetireBalisesStyle(const QString& texte) { return SepareBalisesStyle(texte, nullptr, nullptr); }
+
+QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin) {
     static const PaireBalises paires[] = {
         {"<B>", "</B>"},
         {"<I>", "</I>"},
@@ -83,23 +85,28 @@ QString RetireBalisesStyle(const QString& texte) {
     };
     const QString finSpan = QStringLiteral("</SPAN>");
     QString t = texte;
+    const auto retire = [&](qsizetype n_debut, qsizetype n_fin) {
+        if (debut) *debut += t.left(n_debut);
+        if (fin) fin->prepend(t.right(n_fin));
+        t = t.mid(n_debut, t.size() - n_debut - n_fin);
+    };
     for (;;) {
-        bool retire = false;
+        bool retire_un = false;
         for (const PaireBalises& p : paires) {
             // Both tags must fit without overlapping; each pass shortens the text.
             if (t.size() >= p.debut.size() + p.fin.size() && CommencePar(t, p.debut) &&
                 t.endsWith(p.fin, Qt::CaseInsensitive)) {
-                t = t.mid(p.debut.size(), t.size() - p.debut.size() - p.fin.size());
-                retire = true;
+                retire(p.debut.size(), p.fin.size());
+                retire_un = true;
                 break;
             }
         }
-        if (!retire && t.size() >= LongueurSpan + finSpan.size() && CommenceParSpan(t) &&
+        if (!retire_un && t.size() >= LongueurSpan + finSpan.size() && CommenceParSpan(t) &&
             t.endsWith(finSpan, Qt::CaseInsensitive)) {
-            t = t.mid(LongueurSpan, t.size() - LongueurSpan - finSpan.size());
-            retire = true;
+            retire(LongueurSpan, finSpan.size());
+            retire_un = true;
         }
-        if (!retire) return t;
+        if (!retire_un) return t;
     }
 }
 

@@ -19,6 +19,9 @@ namespace Divers {
 // The value of a grid cell without the style tags wrapped around it (bold, italic,
 // underline, font size, paragraph alignment, colour span), nested wraps included.
 QString RetireBalisesStyle(const QString& texte);
+// The same, with the removed opening tags appended to debut and the closing ones put before
+// fin (either may be null).
+QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin);
 
 // True when valeur equals one element of the list split at separateur (exact case).
 bool IsDansListe(const QString& liste, const QString& valeur, const QString& separateur);

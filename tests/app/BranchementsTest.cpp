@@ -31,7 +31,7 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QList<::Branchements::Branchement> liste;
     bool fils = false, onglets_et_messages = false;
-    QString lignes, par_gabarits;
+    QString lignes, par_gabarits, html;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   liste = ::Branchements::Liste();
                   fils = HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils);
@@ -40,6 +40,8 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   lignes = f.ControlTableur1->GetTabValeurs(false);
                   par_gabarits = Divers::HoteGabarits::Courant().GetTabValeurs(f.ControlTableur1, false);
+                  Collection<QString> vignettes;
+                  html = Divers::HoteGabarits::Courant().TableVersHtml("Clients", lignes, 0, vignettes, nullptr);
               }),
               0);
     // The program's own hosts are the ones the grids and the template filling reach.
@@ -47,6 +49,8 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
     EXPECT_TRUE(onglets_et_messages);
     EXPECT_FALSE(lignes.isEmpty());
     EXPECT_EQ(par_gabarits, lignes);
+    // The templates' table rendering is the web area's.
+    EXPECT_TRUE(html.contains("<table ") && html.endsWith("</table>\r\n")) << html.toStdString();
     ASSERT_FALSE(liste.isEmpty());
     QStringList en_attente;
     for (const auto& b : liste) {

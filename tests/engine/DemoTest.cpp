@@ -76,6 +76,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Clients", "Clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
         {"Produits", "Produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
         {"Entreprise", "Entreprise", "Donnees\\Entreprise", "Entreprise", "FICHIERS", true},
+        {"Modeles", "Modèles", "Donnees\\Modeles.txt", "Modeles.txt", "FICHIERS", true},
         {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},
         {"LignesDevis", "Lignes de devis", "Donnees\\LignesDevis", "LignesDevis", "VENTES", false},
         {"OptionsLigne", "Options de ligne", "Donnees\\OptionsLigne", "OptionsLigne", "VENTES", false},

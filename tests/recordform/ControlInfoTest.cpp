@@ -9,6 +9,7 @@
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassFormule.h"
 #include "core/modele/ClassTable.h"
+#include "core/modele/ClassDescAttrInternet.h"
 #include "core/services/DiversFichiers.h"
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
@@ -116,6 +117,19 @@ TEST_F(Fiche, ALockSetBeforeOrAfterTheBuildHolds) {
     f.PutVerrouille(true);
     EXPECT_FALSE(f.texte_attribut[0]->isEnabled());
     EXPECT_FALSE(f.dico_attribut[0]->isEnabled());
+}
+
+TEST_F(Fiche, ATextShownOnTheWebSiteLosesItsSeparatorsAsItIsTyped) {
+    Champ("Note", "TEXTE").DescInternet->SurInternet = true;
+    Champ("Autre", "TEXTE").DescInternet->SurInternet = false;
+    Construit("0000007\tx\ty");
+    QTextEdit& site = *f.texte_attribut[0];
+    QTextEdit& autre = *f.texte_attribut[1];
+    site.setPlainText(QString::fromUtf8("a|b\tc¤d"));
+    autre.setPlainText("a|b");
+    EXPECT_EQ(site.toPlainText(), "a/b cod");
+    EXPECT_EQ(autre.toPlainText(), "a|b");
+    EXPECT_EQ(f.GetChamps().section('\t', 1, 1), "a/b cod");
 }
 
 TEST_F(Fiche, ASeventhTextBoxRefusesTheForm) {

@@ -12,6 +12,10 @@ struct EntreesGabaritsEssai {
     std::function<QString(const QString&, const QString&, short, Collection<QString>&, ClassUneGeneInternet*)>
         TableVersHtml;
     std::function<QString(bool)> ScriptPanier;
+    std::function<QString(const QString&, const QString&, const QString&, const QString&, const QString&,
+                          const QString&, const QString&)>
+        FiltreLignesNotice;
+    std::function<QString(const QString&, const QString&, const QString&, bool)> GetLignesNT_supl;
     std::function<QString()> ScriptMontantFranc;
 };
 
@@ -22,6 +26,13 @@ public:
     QString TableVersHtml(const QString& n, const QString& l, short m, Collection<QString>& v,
                           ClassUneGeneInternet* g) override {
         return e.TableVersHtml ? e.TableVersHtml(n, l, m, v, g) : QString();
+    }
+    QString FiltreLignesNotice(const QString& a, const QString& b, const QString& c, const QString& d,
+                               const QString& f, const QString& g, const QString& h) override {
+        return e.FiltreLignesNotice ? e.FiltreLignesNotice(a, b, c, d, f, g, h) : QString();
+    }
+    QString GetLignesNT_supl(const QString& a, const QString& b, const QString& c, bool d) override {
+        return e.GetLignesNT_supl ? e.GetLignesNT_supl(a, b, c, d) : QString();
     }
     QString ScriptPanier(bool s) override { return e.ScriptPanier ? e.ScriptPanier(s) : QString(); }
     QString ScriptMontantFranc() override { return e.ScriptMontantFranc ? e.ScriptMontantFranc() : QString(); }

@@ -1,0 +1,82 @@
+// The grid's "Imprimer" on the demo's invoices, with a filter on: the page written in the
+// user's folder, shown in the HTML window, and printed to PDF by headless Chromium.
+#include "app/frmMain.h"
+#include "core/Codec.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassUnFiltre.h"
+#include "core/services/MultiUser.h"
+#include "documents/frmHTML.h"
+#include "grid/ControlTableur.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/LectureExterne.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImpressionListe : public EssaiAppli::DossierAppli {};
+
+// The page printed by Chromium without a window, then read back as text by pdftotext.
+QString TexteImprime(const QString& page) {
+    QTemporaryDir dossier;
+    const QString pdf = dossier.path() + "/page.pdf";
+    QProcess chrome;
+    chrome.start("chromium-headless-shell", {"--no-sandbox", "--disable-gpu", "--user-data-dir=" + dossier.path() + "/profil",
+                                             "--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + page});
+    if (!chrome.waitForFinished(120000)) return "<chromium: no answer>";
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", pdf, "-"});
+    if (!texte.waitForFinished(60000)) return "<pdftotext: no answer>";
+    return QString::fromUtf8(texte.readAllStandardOutput());
+}
+
+TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    // An invoice whose customer's name is markup: the page must show it as text.
+    QFile factures(appli.Local() + "/Donnees/Factures.txt");
+    ASSERT_TRUE(factures.open(QIODevice::Append));
+    factures.write(Codec::VersAnsi("\r\n0000350\tF25-009\t01/03/25\t<script>x</script>\t\t10,00\t12,00\tOUI\t"));
+    factures.close();
+    bool montree = false;
+    QString utilisateur;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ClassTable& t = **G_frmMain().G_ListeTables.Find("Factures");
+                  for (const auto& filtre : t.ListeDesFiltres)
+                      if (filtre->TitreFiltre == QString::fromUtf8("Payée")) filtre->ListeValeurs.Add("OUI");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", true, false, true));
+                  utilisateur = MultiUser::G_Utilisateur;
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      montree = h.Imprimer->isVisible();
+                      h.accept();
+                  });
+                  f.ControlTableur1->MenuXP_BoutonClick("Imprimer", "");
+              }),
+              0);
+    EXPECT_TRUE(montree) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    const QString chemin = utilisateur + "\\Impression.htm";
+    ASSERT_TRUE(Existe(chemin));
+    const QString page = Lit(chemin);
+    EXPECT_TRUE(page.contains(QString::fromUtf8("<i><u>Filtre(s) appliqué(s):</u></i> <br><font color='#0000FF'>Payée"
+                                                "<font color='#000000'>= OUI")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(">F25-001<"));
+    EXPECT_FALSE(page.contains(">F25-002<"));
+    EXPECT_TRUE(page.contains("&lt;script&gt;x&lt;/script&gt;"));
+    EXPECT_FALSE(page.contains("<script>x"));
+
+    if (!LectureExterne::Present("chromium-headless-shell") || !LectureExterne::Present("pdftotext")) return;
+    const QString texte = TexteImprime(appli.Local() + '/' + utilisateur + "/Impression.htm");
+    EXPECT_TRUE(texte.contains("Table: Factures")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Payée= OUI"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("Boulangerie") && texte.contains("Lemaire")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("1158,00"));
+    EXPECT_TRUE(texte.contains("<script>x</script>"));
+    EXPECT_FALSE(texte.contains("Garage"));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// A document from a template for one record: the descriptor, the merge of the markers and
+// the whole run with a chosen template row.
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "documents/GeneFichier.h"
+#include "engine/ControlBD.h"
+#include "tests/support/DemoChargee.h"
+#include "tests/support/LectureExterne.h"
+#include "tests/support/TableEssai.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+using GeneFichier::Descripteur;
+
+// The record's values by reference name.
+class Valeurs : public SourceValAttrGeneral {
+public:
+    QMap<QString, QString> v;
+    QVariant GetValAttrGeneral(const QString& nom, const QString&, const QString&) override { return v.value(nom); }
+};
+
+TEST(GeneFichier, Descriptors) {
+    EXPECT_FALSE(GeneFichier::LitDescripteur("gene_fichier:M;Doc;.htm::Sortie"));
+    EXPECT_FALSE(GeneFichier::LitDescripteur("GENE_FICHIER:M;Doc;.htm:"));
+    EXPECT_FALSE(GeneFichier::LitDescripteur("GENE_FICHIER:M;Doc::Sortie"));
+    const auto d = GeneFichier::LitDescripteur("GENE_FICHIER:M;Doc;.rtf:Nom>%NOM%;Ville>[V]>x:DEFAUT\\Lettre:plus");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->table, "M");
+    EXPECT_EQ(d->attribut, "Doc");
+    EXPECT_EQ(d->extension, ".rtf");
+    EXPECT_EQ(d->cible, "DEFAUT\\Lettre");
+    ASSERT_EQ(d->paires.size(), 2);
+    EXPECT_EQ(d->paires.at(1), (QPair<QString, QString>("Ville", "[V]")));
+    QStringList vingt_deux;
+    for (int i = 0; i < 22; ++i) vingt_deux << QString("A%1>M%1").arg(i);
+    EXPECT_TRUE(GeneFichier::LitDescripteur("GENE_FICHIER:M;D;.htm:" + vingt_deux.mid(1).join(';') + ":C"));
+    EXPECT_THROW(GeneFichier::LitDescripteur("GENE_FICHIER:M;D;.htm:" + vingt_deux.join(';') + ":C"), std::invalid_argument);
+    EXPECT_THROW(GeneFichier::LitDescripteur("GENE_FICHIER:M;D;.htm:Nom:C"), std::invalid_argument);
+}
+
+TEST(GeneFichier, MarkersAreReplacedAndValuesStayText) {
+    const auto valeur = [](const QString& r) { return r == "Nom" ? QString::fromUtf8("<b>Dupré</b> {x}") : QString(); };
+    struct Cas {
+        const char* extension;
+        const char* modele;
+        const char* attendu;
+    } cas[] = {
+        {".htm", "<p>%nom% et %NOM%, *DATE*[V]</p>", "<p>&lt;b&gt;Dupr&#233;&lt;/b&gt; {x} et &lt;b&gt;Dupr&#233;&lt;/b&gt; {x}, 01/02/26</p>"},
+        {".txt", "%NOM%", "<b>Dupré</b> {x}"},
+    };
+    for (const Cas& c : cas) {
+        Descripteur d{"M", "Doc", c.extension, {{"Nom", "%NOM%"}, {"Vide", "[V]"}}, "C"};
+        EXPECT_EQ(GeneFichier::Fusionne(QString::fromUtf8(c.modele), d, valeur, "01/02/26"), QString::fromUtf8(c.attendu))
+            << c.extension;
+    }
+    Descripteur rtf{"M", "Doc", ".RTF", {{"Nom", "%nom%"}}, "C"};
+    const QString lettre = GeneFichier::Fusionne("{\\rtf1\\ansi %NOM%\\par *DATE*}", rtf, valeur, "01/02/26");
+    EXPECT_TRUE(lettre.contains("\\{x\\}")) << lettre.toStdString();
+    EXPECT_TRUE(lettre.contains("01/02/26"));
+    EXPECT_FALSE(lettre.contains("%NOM%"));
+}
+
+class GeneFichierRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.G_AppPath = dossier.Programme();
+        auto t = TableEssai("Modeles", {"Nom", "Doc"});
+        t->dossier = "Modeles";
+        e.G_ListeTables.Add(t, "Modeles");
+        source.v["Nom"] = "Dupont";
+    }
+    void TearDown() override {
+        e.G_ListeTables.Remove("Modeles");
+        e.G_AppPath = avant;
+    }
+    QString Lance(const QString& desc, const QString& selection) {
+        affiche.clear();
+        return GeneFichier::Execute(desc, source, [&](ClassTable&) { return selection; },
+                                    [&](const Descripteur&, const QString& chemin) { affiche = chemin; });
+    }
+    EtatApplication& e = G_frmMain();
+    const QString avant = e.G_AppPath;
+    DossierTemporaire dossier;
+    Valeurs source;
+    QString affiche;
+};
+
+TEST_F(GeneFichierRun, TheChosenTemplateIsMergedIntoTheTarget) {
+    dossier.Ecrit("Modeles/Documents/D0000351.htm", "<p>%NOM% *DATE*</p>");
+    const QString desc = "GENE_FICHIER:Modeles;Doc;.htm:Nom>%NOM%:Sortie";
+    EXPECT_EQ(Lance(desc, "0000001\tDevis\t0000351"), "");
+    const QString cible = dossier.Programme() + "\\Sortie.htm";
+    EXPECT_EQ(affiche, cible);
+    const QString date = QDate::currentDate().toString("dd/MM/yy");
+    EXPECT_EQ(*Disque::LitTexte(cible), "<p>Dupont " + date + "</p>");
+    // No row chosen: nothing written, nothing shown.
+    Disque::Supprime(cible);
+    EXPECT_EQ(Lance(desc, ""), "");
+    EXPECT_FALSE(Disque::Existe(cible));
+    EXPECT_TRUE(affiche.isEmpty());
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+TEST_F(GeneFichierRun, FailuresSayErreurCallbackGeneFichier) {
+    dossier.Ecrit("Modeles/Documents/D0000352.rtf", "pas du RTF");
+    struct Cas {
+        const char* desc;
+        const char* selection;
+    } cas[] = {
+        {"GENE_FICHIER:Absente;Doc;.htm::Sortie", "1\tx\t0000351"},
+        {"GENE_FICHIER:Modeles;Inconnu;.htm::Sortie", "1\tx\t0000351"},
+        {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t0000399"},
+        {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t..\\..\\secret"},
+        {"GENE_FICHIER:Modeles;Doc;.rtf::Sortie", "1\tx\t0000352"},
+    };
+    for (const Cas& c : cas) {
+        Repondeur().Vide();
+        Lance(c.desc, c.selection);
+        EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur callback GeneFichier"}) << c.desc << " " << c.selection;
+        EXPECT_TRUE(affiche.isEmpty());
+    }
+    EXPECT_FALSE(Disque::Existe(dossier.Programme() + "\\Sortie.rtf"));
+}
+
+class GeneFichierDemo : public DemoChargee {};
+
+// The demo's template table: its quote page and its letter, merged for one quote.
+TEST_F(GeneFichierDemo, TheDemoTemplatesMergeARecord) {
+    Valeurs source;
+    source.v = {{"Numero", "D25-001"}, {"Client", "<script>x</script>"}, {"Objet", "Four"}, {"TotalHT", "1 148,00"}};
+    QString page;
+    const auto lance = [&](const QString& desc, const QString& numero) {
+        GeneFichier::Execute(desc, source, [&](ClassTable&) { return "1\tx\t" + numero; },
+                             [&](const Descripteur&, const QString& chemin) { page = chemin; });
+    };
+    lance("GENE_FICHIER:Modeles;Document;.htm:Numero>%NUMERO%;Client>%CLIENT%;Objet>%OBJET%;TotalHT>%TOTAL%:"
+          "Donnees\\Devis_imprime",
+          "0000352");
+    ASSERT_EQ(page, e.G_AppPath + "\\Donnees\\Devis_imprime.htm");
+    const QString html = *Disque::LitTexte(page);
+    EXPECT_TRUE(html.contains("<h2>Devis D25-001</h2>"));
+    EXPECT_TRUE(html.contains("Client : &lt;script&gt;x&lt;/script&gt;"));
+    EXPECT_FALSE(html.contains("*DATE*"));
+    lance("GENE_FICHIER:Modeles;Document;.rtf:Client>%CLIENT%:DEFAUT\\Lettre", "0000351");
+    ASSERT_EQ(page, e.G_AppPath + "\\DEFAUT\\Lettre.rtf");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    if (LectureExterne::Present("unrtf")) {
+        EXPECT_TRUE(LectureExterne::ParUnrtf(Disque::Local(page)).contains("<script>x</script>"));
+    }
+    if (LectureExterne::Present("soffice")) {
+        const QString texte = LectureExterne::ParLibreOffice(Disque::Local(page));
+        EXPECT_TRUE(texte.contains("<script>x</script>")) << texte.toStdString();
+        EXPECT_TRUE(texte.contains("Nous vous remercions"));
+    }
+}
+
+} // namespace
