@@ -37,6 +37,8 @@
 #include "controls/navigateur/ControlWebBrowser.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
+#include "recordform/frmTelephone.h"
+#include "controls/navigateur/frmWeb.h"
 #include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
@@ -53,7 +55,13 @@ class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
-               s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml;
+               s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml ||
+               s == Service::Telephone;
+    }
+    void Telephone(const QString& no_tel) override {
+        frmTelephone f(G_frmMain().Fenetre);
+        f.Initialisation(no_tel);
+        f.exec();
     }
     void Lettre(const ArgsLettre& a) override { frmLettre::Ouvre(a); }
     void PageHtml(const QString& page, bool modifiable, const QString& type_attr, bool nue) override {
@@ -199,6 +207,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "Courbe", "charts/ControlCourbe.h", bool(fiche.CreeCourbe)});
     liste.append({"CrochetsFiche", "ZoneCarto", "plans/ControlZoneCarto.h", bool(fiche.CreeZoneCarto)});
     liste.append({"CrochetsFiche", "ZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.CreeZoneWeb)});
+    liste.append({"CrochetsFiche", "PageWeb", "controls/navigateur/frmWeb.h", bool(fiche.PageWeb)});
 
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
@@ -231,6 +240,12 @@ void BrancheZonesWeb() {
         if (!nav) return;
         nav->Initialisation();
         if (!adresse.isEmpty()) nav->Navigate2(adresse);
+    };
+    // A record form's INTERNET button that keeps the page inside the application.
+    c.PageWeb = [](const QString& titre, const QString& adresse) {
+        frmWeb f(G_frmMain().Fenetre);
+        f.Initialisation(titre, adresse);
+        f.exec();
     };
 }
 

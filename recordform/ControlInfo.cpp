@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
+#include "recordform/BoutonsFiche.h"
 #include "recordform/CompletionFiche.h"
 #include "recordform/ControlBDFiche.h"
 #include "recordform/ImagesFiche.h"
@@ -126,6 +127,19 @@ ControlInfo::ControlInfo(QWidget* parent) : QWidget(parent) {
     f.setPointSize(12);
     TitreQuillaro->setFont(f);
     TitreQuillaro->hide();
+    m_boutons = new BoutonsFiche(*this);
+}
+
+void ControlInfo::PutVerrouChamp(int no_attr, bool verrou) {
+    if (no_attr < 1) return;
+    while (m_verrous_champs.size() < no_attr) m_verrous_champs.append(false);
+    m_verrous_champs[no_attr - 1] = verrou;
+}
+
+void ControlInfo::PutValeur(int no_attr, const QString& valeur, bool modifie) {
+    if (no_attr < 1 || no_attr > m_nb_attributs || m_refusee) return;
+    m_valeurs[no_attr - 1] = valeur;
+    if (modifie) m_modifie = true;
 }
 
 ControlInfo::~ControlInfo() = default;

@@ -18,6 +18,7 @@
 #include <memory>
 
 class ClassAttribut;
+class BoutonsFiche;
 class ClassTable;
 class ControlCheckList;
 class ControlOUINON;
@@ -97,6 +98,8 @@ struct CrochetsFiche {
     // The accounting-account dialog for a name, at the mouse cursor, shown modal: it
     // leaves the chosen account in G_frmMain().G_CompteCompta_tmp.
     std::function<void(const QString& nom_prenom)> AlloueCpteCompta;
+    // A web address inside the application (frmWeb), shown modal.
+    std::function<void(const QString& titre, const QString& adresse)> PageWeb;
 };
 
 class ControlInfo : public QWidget, public SourceValAttrGeneral {
@@ -179,6 +182,15 @@ public:
     QLabel* TitreQuillaro;
     QFrame* TitreQuillaroShape;
 
+    // ---- Parameter-file buttons (BoutonsFiche and the operations it runs) ----
+    BoutonsFiche& Boutons() { return *m_boutons; }
+    // A field locked by the form's formulas (1-based); false until they lock it.
+    bool ChampVerrouille(int no_attr) const { return m_verrous_champs.value(no_attr - 1); }
+    void PutVerrouChamp(int no_attr, bool verrou);
+    // A value written by an operation of the form; modifie also raises the modified flag.
+    void PutValeur(int no_attr, const QString& valeur, bool modifie);
+    void MarqueModifiee() { m_modifie = true; }
+
     static constexpr int CouleurObligatoire = 0xC0C0FF;
     static constexpr int CouleurFormule = 0x80FFFF;
 
@@ -253,4 +265,6 @@ private:
     ::ControlTableur* m_calcul = nullptr;
     int m_largeur = 0;
     int m_hauteur = 0;
+    BoutonsFiche* m_boutons = nullptr;
+    QList<bool> m_verrous_champs;
 };
