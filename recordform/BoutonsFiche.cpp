@@ -85,6 +85,8 @@ bool BoutonsFiche::Agit(const Tag& tag, bool champ_verrouille) {
 
 BoutonsFiche::BoutonsFiche(ControlInfo& fiche) : QObject(&fiche), m_fiche(fiche) {
     connect(&fiche, &ControlInfo::BoutonClic, this, &BoutonsFiche::Clic);
+    connect(&fiche, &ControlInfo::InfosClic, this, &BoutonsFiche::InfosClic);
+    connect(&fiche, &ControlInfo::ChampBoutonClic, this, &BoutonsFiche::ChampClic);
 }
 
 VQ_popup& BoutonsFiche::Popup() {

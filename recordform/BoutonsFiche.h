@@ -55,6 +55,12 @@ public:
 
     VQ_popup& Popup();
 
+    // The field buttons (BoutonsChamps.cpp): a child record or child table, and a document,
+    // HTML page or chart description ("DOC", "HTML", "DESC_GRAPH"). An empty file field
+    // first gets a fresh instance number.
+    void InfosClic(int no_attr);
+    void ChampClic(const QString& genre, int no_attr);
+
 private:
     void Execute(const QString& desc);
     void ProgExterne(const QString& desc);
@@ -66,6 +72,14 @@ private:
     // Redisplay (when asked), then the formulas and the curves.
     void Suite(bool redisplay);
 
+    void Document(int no_attr);
+    void PageHtml(int no_attr);
+    void DescGraphique(int no_attr);
+    // The field's value, given a fresh instance number when it is empty.
+    QString NumeroFichier(int no_attr);
+    bool Ecriture(int no_attr) const;
+
     ControlInfo& m_fiche;
     VQ_popup* m_popup = nullptr;
+    bool m_infos_en_cours = false;
 };

@@ -787,6 +787,7 @@ void ControlInfo::InitBoutonIcone(Etat& e, ClassAttribut& a, int k, const QStrin
     QPushButton* b = Element(liste, n, [this, genre] {
         auto* w = new QPushButton(this);
         w->setIcon(ImagesFiche::Image(genre));
+        connect(w, &QPushButton::clicked, this, [this, w, genre] { emit ChampBoutonClic(genre, NoAttributDe(w)); });
         return w;
     });
     b->setProperty("Tag", QString::number(k + 1));

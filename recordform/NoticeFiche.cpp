@@ -37,6 +37,7 @@ QString CallbackNoticeTechnique(ControlInfo& fiche, const QString& desc_callback
     QString copie;
     const QString& app = G_frmMain().G_AppPath;
     if (tablo) {
+        Divers::CreeDossiers(MultiUser::G_Utilisateur);
         copie = app + '\\' + MultiUser::G_Utilisateur + QStringLiteral("\\NT_tmp.dat");
     } else {
         // Only a plain child-table name and the record's instance number reach the path;

@@ -45,7 +45,7 @@ bool AjouteLignes(ClassTable& table, const QStringList& lignes) {
 }
 
 bool EstAdresseWeb(const QString& adresse) {
-    const QUrl url(adresse, QUrl::StrictMode);
+    const QUrl url(adresse);
     if (!url.isValid() || url.host().isEmpty()) return false;
     if (!url.userInfo().isEmpty()) return false;
     const QString schema = url.scheme().toLower();

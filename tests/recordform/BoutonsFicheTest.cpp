@@ -10,12 +10,15 @@
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
 #include "platform/Reglages.h"
+#include "grid/ControlTableur.h"
+#include "grid/liaison/frmEditTableFils.h"
 #include "recordform/BoutonsFiche.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/GeneCommandes.h"
 #include "recordform/frmLissagePret.h"
 #include "recordform/frmTelephone.h"
 #include "platform/Processus.h"
+#include "platform/grille/GrilleFlex.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
@@ -334,4 +337,82 @@ TEST_F(BoutonsDemo, LissageClosedWithoutOkLeavesBothFields) {
     EXPECT_EQ(Valeur("MensualiteTTC"), "5");
     EXPECT_EQ(Valeur("MensualiteHT"), "");
     EXPECT_FALSE(fiche.G_DonneesModifies());
+}
+
+TEST_F(BoutonsDemo, CommanderWritesOneOrderPerSupplierInOrderOfFirstAppearance) {
+    Construit("Devis", "Numero", "D25-003");
+    const QString lignes = Valeur("Achats");
+    Bouton("Commander")->click();
+    EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
+              "Génération des commandes ?|Commande(s) générée(s) pour: InfoGros, Réseaux Plus");
+    const QByteArray attendu =
+        Disque::LitOctets(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/boutons/Commandes.txt")).value_or("?");
+    EXPECT_EQ(Disque::LitOctets(dossier.Programme() + "\\Donnees\\Commandes.txt").value_or(QByteArray()), attendu);
+    // The record itself is not changed.
+    EXPECT_EQ(Valeur("Achats"), lignes);
+    EXPECT_FALSE(fiche.G_DonneesModifies());
+}
+
+TEST_F(BoutonsDemo, CommanderWithoutLinesSaysThereIsNothingToOrder) {
+    Construit("Devis", "Numero", "D25-001");
+    const QString avant = Lit("Donnees\\Commandes.txt");
+    Bouton("Commander")->click();
+    EXPECT_EQ(Repondeur().Textes().last(), "Aucune commande à générer !");
+    EXPECT_EQ(Lit("Donnees\\Commandes.txt"), avant);
+}
+
+TEST_F(BoutonsDemo, RechargerLaNoticeReplacesTheSubTableWithTheNoticeFile) {
+    Construit("Devis", "Numero", "D25-003");
+    Bouton("Recharger la notice")->click();
+    EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
+              "Réinitialisation de la notice technique ?\r\n(Les modifications vont être perdues)");
+    EXPECT_EQ(Valeur("Notice"), QString("EnTeTe:ClE_InTeRnE¤Etape¤Description|0000201¤Préparation¤Vérifier le "
+                                        "matériel livré|0000202¤Installation¤Mettre en service les postes|"));
+    EXPECT_TRUE(fiche.G_DonneesModifies());
+}
+
+TEST_F(BoutonsDemo, RechargerLaNoticeWithoutAModelAsksForOne) {
+    Construit("Devis", "Numero", "D25-001");
+    Bouton("Recharger la notice")->click();
+    EXPECT_EQ(Repondeur().Textes().last(), "Vous devez indiquer le modèle de maison !!");
+    EXPECT_EQ(Valeur("Notice"), "");
+    EXPECT_FALSE(fiche.G_DonneesModifies());
+}
+
+TEST_F(BoutonsDemo, AdresseDuClientCopiesFromTheChosenRowAndCancelCopiesNothing) {
+    Construit("Devis", "Numero", "D25-002");
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { f.Quitter_Click(); });
+    Bouton("Adresse du client")->click();
+    EXPECT_EQ(Valeur("AdresseLivraison"), "");
+    EXPECT_FALSE(fiche.G_DonneesModifies());
+    QString titre;
+    QuandModale<frmEditTableFils>(&fiche, [&](frmEditTableFils& f) {
+        titre = f.windowTitle();
+        // The user clicks the first row, then OK.
+        GrilleFlex& g = *f.Tableur->FlexGrid;
+        g.SetRow(1);
+        g.SetCol(1);
+        f.Tableur->FlexGrid_Click();
+        f.Valider_Click();
+    });
+    Bouton("Adresse du client")->click();
+    EXPECT_EQ(Valeur("AdresseLivraison"), "12 rue des Lilas") << Repondeur().Textes().join('|').toStdString();
+    EXPECT_EQ(Valeur("Client"), "Boulangerie Lemaire");
+    EXPECT_TRUE(fiche.G_DonneesModifies());
+}
+
+TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
+    Construit("Devis", "Numero", "D25-002");
+    const QString trace = dossier.Local() + "/trace.txt";
+    const QString programme = dossier.Local() + "/enregistre.sh";
+    QFile f(programme);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\nprintf '%s|' \"$@\" > " + trace + ".tmp && mv " + trace + ".tmp " + trace + "\n").toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    emit fiche.BoutonClic("PROG_EXTERNE|" + programme + "|devis [Numero] de [Client]");
+    for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
+    QFile t(trace);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(t.readAll()), "devis D25-002 de Garage Moreau|");
 }
