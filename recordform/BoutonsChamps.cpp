@@ -12,6 +12,7 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "recordform/BoutonsFiche.h"
 #include "recordform/ControlInfo.h"
+#include "recordform/OperationsFiche.h"
 #include "recordform/frmEditInfosFils.h"
 
 #include <QApplication>
@@ -31,11 +32,6 @@ QString TexteFiche(ControlInfo& fiche) {
     for (int i = 1; i <= fiche.NbAttributs(); ++i) v << fiche.Valeur(i);
     return v.join('\t');
 }
-
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -59,7 +55,7 @@ void BoutonsFiche::InfosClic(int no_attr) {
         ~Garde() { b = false; }
     } garde{m_infos_en_cours = true};
     try {
-        Sablier sablier;
+        OperationsFiche::Sablier sablier;
         const QString& type = a->TypeAttr;
         if (!type.startsWith(QLatin1String("TABLO")) && m_fiche.Valeur(no_attr).isEmpty()) NumeroFichier(no_attr);
         const QString texte = TexteFiche(m_fiche);
@@ -118,7 +114,7 @@ void BoutonsFiche::Document(int no_attr) {
 
 void BoutonsFiche::PageHtml(int no_attr) {
     const ClassAttribut& a = *Attribut(m_fiche, no_attr);
-    Sablier sablier;
+    OperationsFiche::Sablier sablier;
     const QString v = NumeroFichier(no_attr);
     HoteTableur& hote = HoteTableur::Courant();
     if (!hote.Disponible(HoteTableur::Service::PageHtml)) return MessageIndisponible();
@@ -129,7 +125,7 @@ void BoutonsFiche::PageHtml(int no_attr) {
 
 void BoutonsFiche::DescGraphique(int no_attr) {
     const ClassAttribut& a = *Attribut(m_fiche, no_attr);
-    Sablier sablier;
+    OperationsFiche::Sablier sablier;
     if (m_fiche.Valeur(no_attr).isEmpty()) m_fiche.PutValeur(no_attr, QStringLiteral("GRAPHIQUE:;;:;;"), true);
     HoteTableur& hote = HoteTableur::Courant();
     if (!hote.Disponible(HoteTableur::Service::DescGraphique)) return MessageIndisponible();

@@ -52,12 +52,6 @@ const std::array<MotCle, 14> MotsCles = {{
     {"ALLOUE_CPTE_COMPTA:", BoutonsFiche::Branche::AlloueCpteCompta},
 }};
 
-// The hourglass for the time of a click, on every way out.
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-
 QString Texte(ControlInfo& fiche, const QString& champ) {
     return fiche.GetValAttrGeneral(champ, QStringLiteral("STRING"), QString()).toString();
 }
@@ -99,7 +93,7 @@ VQ_popup& BoutonsFiche::Popup() {
 }
 
 void BoutonsFiche::Clic(const QString& tag_bouton) {
-    Sablier sablier;
+    OperationsFiche::Sablier sablier;
     m_fiche.saisie_attribut->hide();
     const Tag tag = LitTag(tag_bouton);
     if (!Agit(tag, m_fiche.ChampVerrouille(tag.no_attr))) return;
@@ -208,7 +202,7 @@ void BoutonsFiche::Internet(const QString& desc) {
         return;
     }
     if (!ControlInfo::Crochets().PageWeb) return MessageIndisponible();
-    Sablier sablier;
+    OperationsFiche::Sablier sablier;
     ControlInfo::Crochets().PageWeb(QStringLiteral(" "), adresse);
 }
 

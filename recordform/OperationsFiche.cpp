@@ -9,6 +9,7 @@
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 
+#include <QApplication>
 #include <QUrl>
 
 namespace OperationsFiche {
@@ -43,6 +44,9 @@ bool AjouteLignes(ClassTable& table, const QStringList& lignes) {
                                 : contenu + QStringLiteral("\r\n") + lignes.join(QStringLiteral("\r\n"));
     return bd->SaveContenuUneBD(contenu, chemin, table);
 }
+
+Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 bool EstAdresseWeb(const QString& adresse) {
     const QUrl url(adresse);

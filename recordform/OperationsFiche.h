@@ -34,6 +34,14 @@ private:
 // not be written.
 bool AjouteLignes(ClassTable& table, const QStringList& lignes);
 
+// The hourglass pointer for the time of an operation, on every way out.
+struct Sablier {
+    Sablier();
+    ~Sablier();
+    Sablier(const Sablier&) = delete;
+    Sablier& operator=(const Sablier&) = delete;
+};
+
 // An http or https address with a host and no user or password in it.
 bool EstAdresseWeb(const QString& adresse);
 

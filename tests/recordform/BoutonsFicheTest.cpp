@@ -416,3 +416,90 @@ TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(t.readAll()), "devis D25-002 de Garage Moreau|");
 }
+
+TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) {
+        ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "xdg-open manquant";
+        GTEST_SKIP() << "xdg-open manquant";
+    }
+    Construit("Devis", "Numero", "D25-002");
+    // A browser of the test's own, known to the desktop through its handler file.
+    const QString trace = dossier.Local() + "/navigateur.txt";
+    const QString script = dossier.Local() + "/navigateur.sh";
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\nprintf '%s\\n' \"$1\" >> " + trace + "\n").toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(dossier.Local() + "/donnees/applications");
+    QDir().mkpath(dossier.Local() + "/config");
+    QFile bureau(dossier.Local() + "/donnees/applications/qv-navigateur.desktop");
+    ASSERT_TRUE(bureau.open(QIODevice::WriteOnly));
+    bureau.write(("[Desktop Entry]\nType=Application\nName=Navigateur\nExec=" + script +
+                  " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n")
+                     .toUtf8());
+    bureau.close();
+    QFile associations(dossier.Local() + "/config/mimeapps.list");
+    ASSERT_TRUE(associations.open(QIODevice::WriteOnly));
+    associations.write("[Default Applications]\nx-scheme-handler/http=qv-navigateur.desktop\n"
+                       "x-scheme-handler/https=qv-navigateur.desktop\n");
+    associations.close();
+    Variable donnees("XDG_DATA_HOME", QFile::encodeName(dossier.Local() + "/donnees"));
+    Variable config("XDG_CONFIG_HOME", QFile::encodeName(dossier.Local() + "/config"));
+    Variable navigateur("BROWSER", QFile::encodeName(script));
+    Variable bureau_courant("XDG_CURRENT_DESKTOP", "X-Generic");
+    for (const QString desc : {"INTERNET|file:///etc/passwd|OUI", "INTERNET|https://moi:secret@exemple.fr/|OUI",
+                               "INTERNET|javascript:alert(1)", "INTERNET|https://exemple.fr/devis?n=[Numero]|OUI"})
+        emit fiche.BoutonClic(desc);
+    for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
+    QTest::qWait(300);
+    QFile t(trace);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(t.readAll()), "https://exemple.fr/devis?n=D25-002\n");
+}
+
+TEST_F(BoutonsDemo, WindowsOfOtherAreasSayWhenTheyAreMissing) {
+    Construit("Devis", "Numero", "D25-002");
+    const CrochetsFiche avant = ControlInfo::Crochets();
+    ControlInfo::Crochets().GeneFichier = nullptr;
+    ControlInfo::Crochets().VisuArchive = nullptr;
+    ControlInfo::Crochets().AlloueCpteCompta = nullptr;
+    for (const QString desc : {"GENE_FICHIER:Modele", "VISU_ARCHIVE_TABLE:", "ALLOUE_CPTE_COMPTA:Client:Objet"}) {
+        Repondeur().Vide();
+        emit fiche.BoutonClic(desc);
+        EXPECT_EQ(Repondeur().Textes(), QStringList({"Cette fonction n'est pas disponible dans cette version du programme."}))
+            << desc.toStdString();
+    }
+    ControlInfo::Crochets() = avant;
+    EXPECT_FALSE(fiche.G_DonneesModifies());
+}
+
+TEST_F(BoutonsDemo, TheAccountDialogsChoiceIsStoredOnlyWhenItChanged) {
+    Construit("Devis", "Numero", "D25-002");
+    const CrochetsFiche avant = ControlInfo::Crochets();
+    QString nom;
+    QString choix = "Renouvellement des postes";
+    ControlInfo::Crochets().AlloueCpteCompta = [&](const QString& n) {
+        nom = n;
+        G_frmMain().G_CompteCompta_tmp = choix;
+    };
+    emit fiche.BoutonClic("ALLOUE_CPTE_COMPTA:Client:Objet");
+    EXPECT_EQ(nom, "Garage Moreau");
+    EXPECT_FALSE(fiche.G_DonneesModifies());
+    choix = "411MOR";
+    emit fiche.BoutonClic("ALLOUE_CPTE_COMPTA:Client:Objet");
+    ControlInfo::Crochets() = avant;
+    EXPECT_EQ(Valeur("Objet"), "411MOR");
+    EXPECT_TRUE(fiche.G_DonneesModifies());
+}
+
+TEST_F(BoutonsDemo, AnEmptyDocumentFieldGetsANumberAndTheFormAsksToBeRepainted) {
+    Construit("Clients", "Nom", "Garage Moreau");
+    int repeint = 0;
+    QObject::connect(&fiche, &ControlInfo::Refresh, [&] { ++repeint; });
+    ASSERT_FALSE(fiche.lettre_attribut.isEmpty());
+    fiche.lettre_attribut[0]->click();
+    EXPECT_TRUE(ControlBD::EstNoInstance(Valeur("Courrier"))) << Valeur("Courrier").toStdString();
+    EXPECT_TRUE(fiche.G_DonneesModifies());
+    EXPECT_EQ(repeint, 1);
+}
