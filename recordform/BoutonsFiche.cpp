@@ -4,6 +4,7 @@
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/fenetres/DiversProgrammes.h"
+#include "core/modele/ClassApplication.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
@@ -189,7 +190,14 @@ void BoutonsFiche::Telephone(const QString& desc) {
 }
 
 void BoutonsFiche::Internet(const QString& desc) {
-    const QString texte = Divers::RemplaceParamsUrl(m_fiche.RemplaceAttrDansTexte(desc));
+    const auto& appli = G_frmMain().G_Application;
+    if (!appli) return;
+    // The database passwords never go into an address that leaves the program.
+    Divers::ParametresLien parametres{appli->AdresseSiteInternet, appli->PathOutils, appli->PathOutilsInt,
+                                      appli->ServeurSql,          appli->BaseSql,    appli->LoginSql,
+                                      QString(),                  appli->ServeurSqlInt, appli->BaseSqlInt,
+                                      appli->LoginSqlInt,         QString()};
+    const QString texte = Divers::RemplaceParamsUrl(m_fiche.RemplaceAttrDansTexte(desc), parametres);
     const QStringList p = texte.split('|');
     if (p.size() < 2) return;
     QString adresse = p[1];

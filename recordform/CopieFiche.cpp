@@ -85,6 +85,7 @@ QString CallbackBouton(ControlInfo& fiche, ClassTable& table, const QString& des
         entrees.append(x);
     }
 
+    // The record's documents that the copy replaces.
     QStringList documents, libelles;
     QString recherche;
     for (const Entree& x : entrees) {
@@ -114,8 +115,6 @@ QString CallbackBouton(ControlInfo& fiche, ClassTable& table, const QString& des
     if (fiche.Verrouillee() || sortie.Selection.isEmpty()) return QString();
     const QStringList choix = sortie.Selection.split('\t');
 
-    // The documents go only now that the user chose the row that replaces them.
-    for (const QString& d : documents) Divers::SupprimeFichier(d);
     fiche.MarqueModifiee();
 
     const QString& app = G_frmMain().G_AppPath;
@@ -151,10 +150,15 @@ QString CallbackBouton(ControlInfo& fiche, ClassTable& table, const QString& des
             }
         } else if (Commence(type, "DOCUMENT") || (Commence(type, "HTML") && type != QLatin1String("HTML:VAL"))) {
             if (vd.isEmpty()) fiche.PutValeur(dest.indice, vd = bd->GetNomFichierInstance(), true);
-            if (!x.champ_source || vs.isEmpty()) continue;
             const QString cible = CheminDocument(table, dest, vd);
-            const QString origine = CheminDocument(source, dest, vs);
-            if (!cible.isEmpty() && !origine.isEmpty()) Divers::CopieFichierSilencieux(origine, cible);
+            const QString origine = x.champ_source ? CheminDocument(source, dest, vs) : QString();
+            // The record's document goes only for the chosen row's one, once that one is
+            // copied; a row without a document still takes it away, as the question said.
+            if (!origine.isEmpty() && Divers::FichierExiste(origine)) {
+                if (!cible.isEmpty()) Divers::RemplaceFichier(origine, cible);
+            } else if (documents.contains(cible)) {
+                Divers::SupprimeFichier(cible);
+            }
         } else {
             fiche.PutValeur(dest.indice, x.champ_source ? vs : x.source, true);
         }

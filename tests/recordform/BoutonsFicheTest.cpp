@@ -448,14 +448,22 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
     Variable config("XDG_CONFIG_HOME", QFile::encodeName(dossier.Local() + "/config"));
     Variable navigateur("BROWSER", QFile::encodeName(script));
     Variable bureau_courant("XDG_CURRENT_DESKTOP", "X-Generic");
+    appli->ServeurSql = "127.0.0.1";
+    appli->LoginSql = "demo";
+    appli->PasswordSql = appli->PasswordSqlInt = "motdepasse";
     for (const QString desc : {"INTERNET|file:///etc/passwd|OUI", "INTERNET|https://moi:secret@exemple.fr/|OUI",
-                               "INTERNET|javascript:alert(1)", "INTERNET|https://exemple.fr/devis?n=[Numero]|OUI"})
+                               "INTERNET|javascript:alert(1)", "INTERNET|https://exemple.fr/devis?n=[Numero]|OUI",
+                               "INTERNET|https://exemple.fr/base?_PARAMS_BD_INTERNET|OUI"})
         emit fiche.BoutonClic(desc);
     for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
-    QTest::qWait(300);
+    QTest::qWait(500);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(t.readAll()), "https://exemple.fr/devis?n=D25-002\n");
+    const QStringList ouvertes = QString::fromUtf8(t.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(ouvertes.size(), 2) << ouvertes.join(' ').toStdString();
+    EXPECT_TRUE(ouvertes.contains("https://exemple.fr/devis?n=D25-002")) << ouvertes.join(' ').toStdString();
+    // The database password stays out of the address.
+    EXPECT_FALSE(ouvertes.join(' ').contains("motdepasse")) << ouvertes.join(' ').toStdString();
 }
 
 TEST_F(BoutonsDemo, WindowsOfOtherAreasSayWhenTheyAreMissing) {
@@ -502,4 +510,29 @@ TEST_F(BoutonsDemo, AnEmptyDocumentFieldGetsANumberAndTheFormAsksToBeRepainted) 
     EXPECT_TRUE(ControlBD::EstNoInstance(Valeur("Courrier"))) << Valeur("Courrier").toStdString();
     EXPECT_TRUE(fiche.G_DonneesModifies());
     EXPECT_EQ(repeint, 1);
+}
+
+TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
+    Construit("Clients", "Nom", "Garage Moreau");
+    fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("Courrier")->indice, "0000240", false);
+    const QString document = dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre}");
+    const QString desc = "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville";
+    // Yes to the question, then the pick window cancelled: the document stays.
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { f.Quitter_Click(); });
+    emit fiche.BoutonClic(desc);
+    EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
+              "Le(s) document(s) (Courrier) va être remplacé(s)! Continuer ?");
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "ATTENTION");
+    EXPECT_TRUE(QFile::exists(document));
+    // A chosen row without a document takes it away, as the question said.
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
+        f.Tableur->FlexGrid->SetRow(1);
+        f.Tableur->FlexGrid->SetCol(1);
+        f.Tableur->FlexGrid_Click();
+        f.Valider_Click();
+    });
+    emit fiche.BoutonClic(desc);
+    EXPECT_FALSE(QFile::exists(document));
+    EXPECT_EQ(Valeur("Courrier"), "0000240");
+    EXPECT_EQ(Valeur("Ville"), "Lyon");
 }
