@@ -201,7 +201,7 @@ signals:
     void InfosClic(int no_attr);
     void CouleurClic(int no_attr);
     void BoutonClic(const QString& tag);
-    // A document, HTML page or chart description button ("DOC", "HTML", "GRAPH") of a field.
+    // A document, HTML page or chart description button ("DOC", "HTML", "DESC_GRAPH") of a field.
     void ChampBoutonClic(const QString& genre, int no_attr);
     // A field's value changed through its widget.
     void Modification();

@@ -2,6 +2,7 @@
 // grouping, the dial string and a real modem line, the smoothing result line; on the demo,
 // "Créer la facture" appends an invoice and links the quote, another user's lock and a short
 // descriptor are refused with their messages.
+#include "controls/VQ_popup.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
@@ -22,6 +23,7 @@
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -535,4 +538,28 @@ TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
     EXPECT_FALSE(QFile::exists(document));
     EXPECT_EQ(Valeur("Courrier"), "0000240");
     EXPECT_EQ(Valeur("Ville"), "Lyon");
+}
+
+TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
+    Construit("Devis", "Numero", "D25-002");
+    // The popup is closed as the user would, without a choice.
+    const auto ferme = [] {
+        QTimer::singleShot(200, [] {
+            if (QWidget* m = QApplication::activePopupWidget()) m->close();
+        });
+    };
+    ferme();
+    Bouton("Autre client")->click();
+    QList<QPair<QString, QString>> items;
+    for (const ClassuNcHOIX& c : fiche.Boutons().Popup().Items()) items.append({c.Libelle, c.MotCle});
+    EXPECT_EQ(items, (QList<QPair<QString, QString>>{
+                         {"Clients", "SUPER_DICO:Clients:Nom>Client;Adresse>AdresseLivraison"}}));
+    ferme();
+    emit fiche.BoutonClic("LISTE_DICO:Clients:Nom:Contact:Nom>Client");
+    items.clear();
+    for (const ClassuNcHOIX& c : fiche.Boutons().Popup().Items()) items.append({c.Libelle, c.MotCle});
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], qMakePair(QString("Boulangerie Lemaire"), QString("SUPER_DICO:Contacts:Nom>Client:0000030")));
+    EXPECT_EQ(items[1], qMakePair(QString("Garage Moreau"), QString("SUPER_DICO:Contacts:Nom>Client:0000034")));
+    EXPECT_FALSE(fiche.G_DonneesModifies());
 }
