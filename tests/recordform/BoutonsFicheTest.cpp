@@ -563,3 +563,38 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
     EXPECT_EQ(items[1], qMakePair(QString("Garage Moreau"), QString("SUPER_DICO:Contacts:Nom>Client:0000034")));
     EXPECT_FALSE(fiche.G_DonneesModifies());
 }
+
+TEST_F(BoutonsDemo, ACopiedRowBringsItsPhotosAndAChildTableOfItsOwn) {
+    auto table = G_frmMain().G_ListeTables.Item("Contacts");
+    QStringList valeurs(table->ListeAttribut.Count());
+    valeurs[0] = "0000034";
+    valeurs[1] = "Moreau";
+    QString texte = valeurs.join('\t');
+    QString cle = "0000034";
+    fiche.Initialisation(table, G_frmMain().G_ListeTables.Item("Clients"), QString(), "Donnees");
+    fiche.InitChamps(texte, true, cle, 12000, 8000);
+    fiche.SetDonneesModifies(false);
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
+        f.Tableur->FlexGrid->SetRow(1);
+        f.Tableur->FlexGrid->SetCol(1);
+        f.Tableur->FlexGrid_Click();
+        f.Valider_Click();
+    });
+    emit fiche.BoutonClic("SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
+    const QString photo = Valeur("Photo");
+    const QString appels = Valeur("Appels");
+    ASSERT_TRUE(ControlBD::EstNoInstance(photo)) << photo.toStdString();
+    ASSERT_TRUE(appels.startsWith('|') && ControlBD::EstNoInstance(appels.mid(1))) << appels.toStdString();
+    for (const QString fin : {".jpg", "T.jpg"})
+        EXPECT_EQ(Lit("Donnees\\Photos\\P" + photo + fin), Lit("Donnees\\Photos\\P0000051" + fin)) << fin.toStdString();
+    // The calls are the source's, under numbers of their own.
+    const QStringList source = Lit("Donnees\\AppelsContact0000031").split("\r\n");
+    const QStringList copie = Lit("Donnees\\AppelsContact" + appels.mid(1)).split("\r\n");
+    ASSERT_EQ(copie.size(), source.size());
+    EXPECT_EQ(copie[0], source[0]);
+    for (int i = 1; i < copie.size(); ++i) {
+        EXPECT_EQ(copie[i].section('\t', 1), source[i].section('\t', 1));
+        EXPECT_NE(copie[i].section('\t', 0, 0), source[i].section('\t', 0, 0)) << copie[i].toStdString();
+    }
+    EXPECT_TRUE(fiche.G_DonneesModifies());
+}
