@@ -27,12 +27,6 @@ const ClassAttribut* Attribut(ControlInfo& fiche, int no_attr) {
     return nullptr;
 }
 
-QString TexteFiche(ControlInfo& fiche) {
-    QStringList v;
-    for (int i = 1; i <= fiche.NbAttributs(); ++i) v << fiche.Valeur(i);
-    return v.join('\t');
-}
-
 } // namespace
 
 bool BoutonsFiche::Ecriture(int no_attr) const { return !m_fiche.ChampVerrouille(no_attr) && !m_fiche.Verrouillee(); }
@@ -58,7 +52,7 @@ void BoutonsFiche::InfosClic(int no_attr) {
         OperationsFiche::Sablier sablier;
         const QString& type = a->TypeAttr;
         if (!type.startsWith(QLatin1String("TABLO")) && m_fiche.Valeur(no_attr).isEmpty()) NumeroFichier(no_attr);
-        const QString texte = TexteFiche(m_fiche);
+        const QString texte = OperationsFiche::TexteFiche(m_fiche);
         const bool ecriture = Ecriture(no_attr);
         ClassUneAdresse sortie;
         sortie.str_valeur = m_fiche.Valeur(no_attr);
@@ -89,7 +83,7 @@ void BoutonsFiche::InfosClic(int no_attr) {
         if (prend) m_fiche.PutValeur(no_attr, sortie.str_valeur, false);
         m_fiche.CalculeFormules();
         m_fiche.MajChpsCourbes();
-        if (TexteFiche(m_fiche) != texte) m_fiche.MarqueModifiee();
+        if (OperationsFiche::TexteFiche(m_fiche) != texte) m_fiche.MarqueModifiee();
     } catch (const std::exception&) {
     }
 }

@@ -163,9 +163,7 @@ QString CallbackBouton(ControlInfo& fiche, ClassTable& table, const QString& des
             fiche.PutValeur(dest.indice, x.champ_source ? vs : x.source, true);
         }
     }
-    QStringList valeurs;
-    for (int i = 1; i <= fiche.NbAttributs(); ++i) valeurs << fiche.Valeur(i);
-    return valeurs.join('\t');
+    return TexteFiche(fiche);
 }
 
 } // namespace CopieFiche

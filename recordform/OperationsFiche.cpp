@@ -8,6 +8,7 @@
 #include "core/services/MultiUser.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
+#include "recordform/ControlInfo.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -43,6 +44,12 @@ bool AjouteLignes(ClassTable& table, const QStringList& lignes) {
     contenu = contenu.isEmpty() ? lignes.join(QStringLiteral("\r\n"))
                                 : contenu + QStringLiteral("\r\n") + lignes.join(QStringLiteral("\r\n"));
     return bd->SaveContenuUneBD(contenu, chemin, table);
+}
+
+QString TexteFiche(const ControlInfo& fiche) {
+    QStringList v;
+    for (int i = 1; i <= fiche.NbAttributs(); ++i) v << fiche.Valeur(i);
+    return v.join('\t');
 }
 
 Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }

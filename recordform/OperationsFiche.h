@@ -7,6 +7,7 @@
 
 class ClassAttribut;
 class ClassTable;
+class ControlInfo;
 
 namespace OperationsFiche {
 
@@ -33,6 +34,9 @@ private:
 // (its next save writes them), otherwise into the table's file. False when the file could
 // not be written.
 bool AjouteLignes(ClassTable& table, const QStringList& lignes);
+
+// The form's values 1 to NbAttributs joined by TAB, as they are in memory.
+QString TexteFiche(const ControlInfo& fiche);
 
 // The hourglass pointer for the time of an operation, on every way out.
 struct Sablier {
