@@ -47,6 +47,8 @@
 #include "plans/DessinsZoneCarto.h"
 #include "web/GenerationHtml.h"
 #include "web/RenduTableHtml.h"
+#include "recordform/frmTelephone.h"
+#include "controls/navigateur/frmWeb.h"
 #include "web/frmParamInternet.h"
 #include "web/transfert/frmTransfertInternet.h"
 
@@ -64,7 +66,12 @@ public:
     bool Disponible(Service s) const override {
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
                s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml ||
-               s == Service::Onglets || s == Service::NouveauMessage;
+               s == Service::Onglets || s == Service::NouveauMessage || s == Service::Telephone;
+    }
+    void Telephone(const QString& no_tel) override {
+        frmTelephone f(G_frmMain().Fenetre);
+        f.Initialisation(no_tel);
+        f.exec();
     }
     bool Onglets(const ArgsOnglets& a) override { return frmEditOnglets::Ouvre(a); }
     void NouveauMessage(const QString& destinataire) override { Messagerie::New_message(destinataire); }
@@ -230,6 +237,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "ZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.CreeZoneWeb)});
     liste.append({"CrochetsFiche", "AlloueCpteCompta", "business/frmAlloueCpteCompta.h", bool(fiche.AlloueCpteCompta)});
     liste.append({"CrochetsFiche", "GeneFichier", "documents/GeneFichier.h", bool(fiche.GeneFichier)});
+    liste.append({"CrochetsFiche", "PageWeb", "controls/navigateur/frmWeb.h", bool(fiche.PageWeb)});
 
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
@@ -262,6 +270,12 @@ void BrancheZonesWeb() {
         if (!nav) return;
         nav->Initialisation();
         if (!adresse.isEmpty()) nav->Navigate2(adresse);
+    };
+    // A record form's INTERNET button that keeps the page inside the application.
+    c.PageWeb = [](const QString& titre, const QString& adresse) {
+        frmWeb f(G_frmMain().Fenetre);
+        f.Initialisation(titre, adresse);
+        f.exec();
     };
 }
 

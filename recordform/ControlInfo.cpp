@@ -25,6 +25,7 @@
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
 #include "recordform/AffichageFiche.h"
+#include "recordform/BoutonsFiche.h"
 #include "recordform/CompletionFiche.h"
 #include "recordform/ControlBDFiche.h"
 #include "recordform/ImagesFiche.h"
@@ -118,6 +119,13 @@ ControlInfo::ControlInfo(QWidget* parent) : QWidget(parent) {
     TitreQuillaro->setFont(f);
     TitreQuillaro->hide();
     InitSaisie();
+    m_boutons = new BoutonsFiche(*this);
+}
+
+void ControlInfo::PutValeur(int no_attr, const QString& valeur, bool modifie) {
+    if (no_attr < 1 || no_attr > m_nb_attributs || m_refusee) return;
+    m_valeurs[no_attr - 1] = valeur;
+    if (modifie) m_modifie = true;
 }
 
 ControlInfo::~ControlInfo() = default;
@@ -770,6 +778,7 @@ void ControlInfo::InitBoutonIcone(Etat& e, ClassAttribut& a, int k, const QStrin
     QPushButton* b = Element(liste, n, [this, genre] {
         auto* w = new QPushButton(this);
         w->setIcon(ImagesFiche::Image(genre));
+        connect(w, &QPushButton::clicked, this, [this, w, genre] { emit ChampBoutonClic(genre, NoAttributDe(w)); });
         return w;
     });
     b->setProperty("Tag", QString::number(k + 1));

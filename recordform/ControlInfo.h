@@ -20,6 +20,7 @@
 
 class ClassAttribut;
 class ClassFormule;
+class BoutonsFiche;
 class ClassTable;
 class ControlCheckList;
 class ControlOUINON;
@@ -99,6 +100,8 @@ struct CrochetsFiche {
     // The accounting-account dialog for a name, at the mouse cursor, shown modal: it
     // leaves the chosen account in G_frmMain().G_CompteCompta_tmp.
     std::function<void(const QString& nom_prenom)> AlloueCpteCompta;
+    // A web address inside the application (frmWeb), shown modal.
+    std::function<void(const QString& titre, const QString& adresse)> PageWeb;
 };
 
 class ControlInfo : public QWidget, public SourceValAttrGeneral {
@@ -206,6 +209,11 @@ public:
     // The in-place editor's red: its text is no number.
     static constexpr int CouleurErreurSaisie = 0x0000FF;
     // --- end of field editing ---
+    // ---- Parameter-file buttons (BoutonsFiche and the operations it runs) ----
+    BoutonsFiche& Boutons() { return *m_boutons; }
+    // A value written by an operation of the form; modifie also raises the modified flag.
+    void PutValeur(int no_attr, const QString& valeur, bool modifie);
+    void MarqueModifiee() { m_modifie = true; }
 
     static constexpr int CouleurObligatoire = 0xC0C0FF;
     static constexpr int CouleurFormule = 0x80FFFF;
@@ -240,6 +248,8 @@ signals:
     void InfosClic(int no_attr);
     void CouleurClic(int no_attr);
     void BoutonClic(const QString& tag);
+    // A document, HTML page or chart description button ("DOC", "HTML", "DESC_GRAPH") of a field.
+    void ChampBoutonClic(const QString& genre, int no_attr);
     // A field's value changed through its widget.
     void Modification();
 
@@ -321,4 +331,5 @@ private:
     bool EditableMaintenant(const ClassAttribut& a, int no_attr) const;
     int m_largeur = 0;
     int m_hauteur = 0;
+    BoutonsFiche* m_boutons = nullptr;
 };

@@ -24,6 +24,10 @@ PAQUETS=(
   libreoffice-writer-nogui unrtf
   # Printing generated pages to PDF in the tests.
   chromium-headless-shell
+  # Loan smoothing: the workbook in LibreOffice Calc through its Python bridge.
+  libreoffice-calc-nogui python3-uno
+  # Modem dialling: the serial port, and the tests' pair of pseudo-terminals.
+  qt6-serialport-dev socat
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
   # The take-off XML export read back by a strict XML reader.

@@ -2,7 +2,8 @@
 // opens "Infos Fils" on the laid-out record, which scrolls in its pane; OK saves and the
 // cell shows the record's identifying text; closing with changes asks first; the company
 // record opens from the side menu; a form past a capacity is refused while the grid keeps
-// its unsaved rows; the contact's picture and curve fields show their areas' controls.
+// its unsaved rows; the contact's picture and curve fields show their areas' controls; its
+// "Appeler le client" button opens "Téléphone" on the client's number.
 #include "charts/ControlCourbe.h"
 #include "controls/ControlMenuXP.h"
 #include "controls/ControlSousTitre.h"
@@ -15,9 +16,11 @@
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
+#include "recordform/frmTelephone.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -237,4 +240,32 @@ TEST_F(FicheDemo, AFormPastACapacityIsRefusedAndTheGridKeepsItsRows) {
     EXPECT_EQ(Repondeur().appels[0].demande.texte,
               "Le nombre d'attribut TEXTE est limité à 6 (par table)\r\nLa fiche n'est pas affichée.");
     EXPECT_FALSE(Existe("Donnees\\Notes"));
+}
+
+TEST_F(FicheDemo, TheContactsCallButtonOpensTelephoneOnItsClientsNumber) {
+    QString titre, numero;
+    bool bouton = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      for (QPushButton* b : d.ControlInfo->bouton) {
+                          if (b->text() != "Appeler le client" || !b->isVisibleTo(d.ControlInfo)) continue;
+                          bouton = true;
+                          QuandModale<frmTelephone>(&d, [&](frmTelephone& t) {
+                              titre = t.windowTitle();
+                              numero = t.NoTelephone->text();
+                              t.Annuler->click();
+                          });
+                          b->click();
+                      }
+                      d.reject();
+                  });
+                  Clique(f, 1, "Contact");
+                  f.ControlTableur1->G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(bouton);
+    EXPECT_EQ(titre, "Téléphone");
+    EXPECT_EQ(numero, "04 78 12 34 56");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }

@@ -95,7 +95,7 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
               0);
     EXPECT_EQ(titre, QString::fromUtf8("Propriétés"));
     // The record tab first, then the field tabs in field order.
-    EXPECT_EQ(cles, QStringList({"FicheDevis", "LignesDevis", "LivraisonDevis"}));
+    EXPECT_EQ(cles, QStringList({"FicheDevis", "LignesDevis", "LivraisonDevis", "AchatsDevis", "NoticeStandard"}));
     EXPECT_EQ(objet_fiche, QString::fromUtf8("Vitrine vitree"));
     EXPECT_TRUE(modifiee_avant);
     ASSERT_EQ(champ_suivant.size(), 2);

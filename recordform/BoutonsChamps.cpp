@@ -1,0 +1,132 @@
+// The field buttons of the record form: child records and child tables, documents, HTML
+// pages and chart descriptions.
+#include "core/ClassUneAdresse.h"
+#include "core/EtatApplication.h"
+#include "core/fenetres/DiversProgrammes.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "engine/ControlBD.h"
+#include "grid/FenetresTableur.h"
+#include "grid/FonctionsTableur.h"
+#include "grid/HoteTableur.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "recordform/BoutonsFiche.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/OperationsFiche.h"
+#include "recordform/frmEditInfosFils.h"
+
+#include <QApplication>
+
+namespace {
+
+const ClassAttribut* Attribut(ControlInfo& fiche, int no_attr) {
+    const auto table = fiche.TableFiche();
+    if (!table || no_attr < 1 || no_attr > fiche.NbAttributs()) return nullptr;
+    for (const auto& a : table->ListeAttribut)
+        if (a->indice == no_attr) return a.get();
+    return nullptr;
+}
+
+} // namespace
+
+bool BoutonsFiche::Ecriture(int no_attr) const { return !m_fiche.VerrouAttribut(no_attr) && !m_fiche.Verrouillee(); }
+
+QString BoutonsFiche::NumeroFichier(int no_attr) {
+    QString v = m_fiche.Valeur(no_attr);
+    if (v.isEmpty() && G_frmMain().ControlBD) {
+        v = G_frmMain().ControlBD->GetNomFichierInstance();
+        m_fiche.PutValeur(no_attr, v, true);
+    }
+    return v;
+}
+
+void BoutonsFiche::InfosClic(int no_attr) {
+    const ClassAttribut* a = Attribut(m_fiche, no_attr);
+    const auto table = m_fiche.TableFiche();
+    if (m_infos_en_cours || !a) return;
+    struct Garde {
+        bool& b;
+        ~Garde() { b = false; }
+    } garde{m_infos_en_cours = true};
+    try {
+        OperationsFiche::Sablier sablier;
+        const QString& type = a->TypeAttr;
+        if (!type.startsWith(QLatin1String("TABLO")) && m_fiche.Valeur(no_attr).isEmpty()) NumeroFichier(no_attr);
+        const QString texte = OperationsFiche::TexteFiche(m_fiche);
+        const bool ecriture = Ecriture(no_attr);
+        ClassUneAdresse sortie;
+        sortie.str_valeur = m_fiche.Valeur(no_attr);
+        if (type.left(6).toUpper() == QLatin1String("INFOS:")) {
+            ArgsInfosFils args;
+            args.lib_table = a->Libelle;
+            args.nom_table = type.mid(6);
+            args.identifiant = m_fiche.Valeur(no_attr);
+            args.nom_table_pere = table->NomTable;
+            args.tab_val_pere = texte;
+            args.ModeEcriture = ecriture;
+            args.dossier_pere = m_fiche.DossierPere();
+            frmEditInfosFils::Ouvre(args, sortie);
+        } else {
+            ArgsTableFils args;
+            args.mode_fonctionnement = QStringLiteral("NORMAL");
+            args.lib_table = a->Libelle;
+            args.nom_table = type.mid(6);
+            args.identifiant = m_fiche.Valeur(no_attr);
+            args.nom_table_pere = table->NomTable;
+            args.attr_pere = a->Nom;
+            args.tab_val_pere = texte;
+            args.ModeEcriture = ecriture;
+            args.dossier_pere = m_fiche.DossierPere();
+            frmEditTableFils::Ouvre(args, sortie);
+        }
+        const bool prend = type.startsWith(QLatin1String("TABLO:")) ? sortie.Valeur_bool : ecriture;
+        if (prend) m_fiche.PutValeur(no_attr, sortie.str_valeur, false);
+        m_fiche.CalculeFormules();
+        m_fiche.MajChpsCourbes();
+        if (OperationsFiche::TexteFiche(m_fiche) != texte) m_fiche.MarqueModifiee();
+    } catch (const std::exception&) {
+    }
+}
+
+void BoutonsFiche::ChampClic(const QString& genre, int no_attr) {
+    if (!Attribut(m_fiche, no_attr)) return;
+    if (genre == QLatin1String("DOC")) Document(no_attr);
+    else if (genre == QLatin1String("HTML")) PageHtml(no_attr);
+    else DescGraphique(no_attr);
+}
+
+void BoutonsFiche::Document(int no_attr) {
+    const ClassAttribut& a = *Attribut(m_fiche, no_attr);
+    const QString v = NumeroFichier(no_attr);
+    // Only an instance number names a file.
+    if (ControlBD::EstNoInstance(v))
+        Divers::OuvreDocument(m_fiche.DossierPere() + QStringLiteral("\\Documents\\D") + v, a.TypeAttr.right(3));
+    m_fiche.update();
+    if (G_frmMain().Fenetre) G_frmMain().Fenetre->update();
+    emit m_fiche.Refresh();
+}
+
+void BoutonsFiche::PageHtml(int no_attr) {
+    const ClassAttribut& a = *Attribut(m_fiche, no_attr);
+    OperationsFiche::Sablier sablier;
+    const QString v = NumeroFichier(no_attr);
+    HoteTableur& hote = HoteTableur::Courant();
+    if (!hote.Disponible(HoteTableur::Service::PageHtml)) return MessageIndisponible();
+    if (!ControlBD::EstNoInstance(v)) return;
+    // A locked form or field shows its page read-only.
+    hote.PageHtml(m_fiche.TableFiche()->NomFichier + v, a.Modifiable && Ecriture(no_attr), a.TypeAttr, false);
+}
+
+void BoutonsFiche::DescGraphique(int no_attr) {
+    const ClassAttribut& a = *Attribut(m_fiche, no_attr);
+    OperationsFiche::Sablier sablier;
+    if (m_fiche.Valeur(no_attr).isEmpty()) m_fiche.PutValeur(no_attr, QStringLiteral("GRAPHIQUE:;;:;;"), true);
+    HoteTableur& hote = HoteTableur::Courant();
+    if (!hote.Disponible(HoteTableur::Service::DescGraphique)) return MessageIndisponible();
+    ClassUneAdresse sortie;
+    const QString avant = m_fiche.Valeur(no_attr);
+    hote.DescGraphique(a.TypeAttr.mid(15), avant, sortie);
+    // A locked form or field keeps its description; a changed one marks the record.
+    if (!Ecriture(no_attr) || sortie.str_valeur.isEmpty() || sortie.str_valeur == avant) return;
+    m_fiche.PutValeur(no_attr, sortie.str_valeur, true);
+}

@@ -1,0 +1,113 @@
+#include "recordform/frmTelephone.h"
+
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "core/services/Look.h"
+#include "platform/Messages.h"
+#include "platform/Reglages.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+frmTelephone::frmTelephone(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Téléphone"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* grille = new QGridLayout(this);
+    NoTelephone = new QLineEdit(this);
+    PrefixeNumerotation = new QLineEdit(this);
+    PortCOM = new QComboBox(this);
+    // A device path may be typed as well as chosen.
+    PortCOM->setEditable(true);
+    for (int i = 1; i <= 8; ++i) PortCOM->addItem(QString::number(i));
+    for (const QSerialPortInfo& p : QSerialPortInfo::availablePorts())
+        if (PortCOM->findText(p.systemLocation()) < 0) PortCOM->addItem(p.systemLocation());
+    Valider = new QPushButton(QStringLiteral("Numéroter"), this);
+    Valider->setDefault(true);
+    Annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    grille->addWidget(new QLabel(QStringLiteral("Numéro à appeler:"), this), 0, 0);
+    grille->addWidget(NoTelephone, 0, 1);
+    grille->addWidget(new QLabel(QStringLiteral("Préfixe:"), this), 1, 0);
+    grille->addWidget(PrefixeNumerotation, 1, 1);
+    grille->addWidget(new QLabel(QStringLiteral("Port COM:"), this), 2, 0);
+    grille->addWidget(PortCOM, 2, 1);
+    const bool clair = QStringList{"2013", "2014", "2016"}.contains(::Look::LookEnCours());
+    int ligne = 3;
+    for (const char* aide : {"1 - Numéroter", "2 - Décrocher votre téléphone", "3 - Vous pouvez fermer cette fenêtre"}) {
+        auto* l = new QLabel(QString::fromUtf8(aide), this);
+        l->setStyleSheet(clair ? QStringLiteral("color: black") : QStringLiteral("color: yellow"));
+        grille->addWidget(l, ligne++, 0, 1, 2);
+    }
+    grille->addWidget(Valider, ligne, 0);
+    grille->addWidget(Annuler, ligne, 1);
+    MSCommunique = new QSerialPort(this);
+    connect(Valider, &QPushButton::clicked, this, &frmTelephone::Valider_Click);
+    connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);
+    PortCOM->setCurrentText(Plateforme::Reglages::Lit(Application(), QStringLiteral("Settings"),
+                                                      QStringLiteral("PortCom"), QStringLiteral("3")));
+    PrefixeNumerotation->setText(Plateforme::Reglages::Lit(Application(), QStringLiteral("Settings"),
+                                                           QStringLiteral("PrefixeNumerotation")));
+}
+
+frmTelephone::~frmTelephone() {
+    if (MSCommunique->isOpen()) MSCommunique->close();
+}
+
+QString frmTelephone::Application() const {
+    const auto& appli = G_frmMain().G_Application;
+    return appli ? appli->NomClient : QString();
+}
+
+void frmTelephone::Initialisation(const QString& no_tel) { NoTelephone->setText(no_tel); }
+
+QString frmTelephone::ChaineNumerotation(const QString& prefixe, const QString& numero) {
+    const auto chiffres = [](const QString& t) {
+        QString s;
+        for (QChar c : t)
+            if (c >= '0' && c <= '9') s += c;
+        return s;
+    };
+    QString s = chiffres(prefixe);
+    if (!s.isEmpty()) s += ',';
+    return s + chiffres(numero);
+}
+
+QString frmTelephone::Peripherique(const QString& port_com) {
+    bool ok = false;
+    const int n = port_com.toInt(&ok);
+    if (ok && n >= 1 && n <= 8) return QStringLiteral("/dev/ttyS") + QString::number(n - 1);
+    return port_com;
+}
+
+QString frmTelephone::Numerote(const QString& commande) {
+    if (!MSCommunique->isOpen()) {
+        MSCommunique->setPortName(Peripherique(PortCOM->currentText()));
+        MSCommunique->setBaudRate(QSerialPort::Baud9600);
+        MSCommunique->setParity(QSerialPort::NoParity);
+        MSCommunique->setDataBits(QSerialPort::Data8);
+        MSCommunique->setStopBits(QSerialPort::OneStop);
+        if (!MSCommunique->open(QIODevice::ReadWrite)) return MSCommunique->errorString();
+    }
+    const QByteArray octets = commande.toLatin1();
+    if (MSCommunique->write(octets) != octets.size() || !MSCommunique->waitForBytesWritten(3000))
+        return MSCommunique->errorString();
+    return QString();
+}
+
+void frmTelephone::Valider_Click() {
+    const QString chaine = ChaineNumerotation(PrefixeNumerotation->text(), NoTelephone->text());
+    if (chaine.isEmpty()) return;
+    Plateforme::Reglages::Ecrit(Application(), QStringLiteral("Settings"), QStringLiteral("PortCom"),
+                                PortCOM->currentText());
+    Plateforme::Reglages::Ecrit(Application(), QStringLiteral("Settings"), QStringLiteral("PrefixeNumerotation"),
+                                PrefixeNumerotation->text());
+    const QString erreur = Numerote(QStringLiteral("ATDT ") + chaine + '\r');
+    if (!erreur.isEmpty())
+        Plateforme::MsgBox(QStringLiteral("Numérotation impossible sur le port ") + PortCOM->currentText() +
+                               QStringLiteral(" : ") + erreur,
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+}
