@@ -1,4 +1,5 @@
 #include "recordform/ControlBDFiche.h"
+#include "grid/liaison/ControlBDLiaison.h"
 
 #include "controls/ControlCheckList.h"
 #include "core/EtatApplication.h"
@@ -80,6 +81,8 @@ void ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no
     QString valeur = controle.GetChamps();
     m_bd.SaveUneInstanceDansBD(CheminInfos(dossier_pere, table->BasenameFichier, no_instances), valeur, *table,
                                no_instances);
+    if (table->TableDansBaseMySql && HoteLiaison::Courant().Disponible(HoteLiaison::Service::MySql))
+        HoteLiaison::Courant().MajTableMySqlWithInfos(*table, valeur);
     if (const auto& courbe = ControlInfo::Crochets().EnregistreCourbe)
         for (QWidget* w : controle.CourbesAffichees()) courbe(*w);
     // Kept in the table's shared file: written now, so that OK never leaves it in memory only.
