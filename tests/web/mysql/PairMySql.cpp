@@ -1,5 +1,7 @@
 #include "tests/web/mysql/PairMySql.h"
 
+#include "core/Codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -110,5 +112,5 @@ QString PairMySql::Sql(const QString& requete) const {
     p.start("/usr/bin/mariadb", {"--no-defaults", "-S", m_socket, "-uroot", "-N", "-B", "--default-character-set=latin1",
                                  "-e", requete});
     p.waitForFinished(30000);
-    return QString::fromLatin1(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    return Codec::DepuisAnsi(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
 }
