@@ -28,7 +28,7 @@ bool PairMySql::Lance(QProcess& p, const QString& programme, const QStringList& 
     return p.waitForStarted(10000);
 }
 
-PairMySql::PairMySql() {
+PairMySql::PairMySql(const QString& interface) {
     for (const auto& [programme, paquet] : {std::pair{"/usr/sbin/mariadbd", "mariadb-server"},
                                              std::pair{"/usr/bin/mariadb-install-db", "mariadb-server"},
                                              std::pair{"/usr/bin/mariadb", "mariadb-client"},
@@ -40,7 +40,7 @@ PairMySql::PairMySql() {
     const QString d = m_dossier.path();
     const QString donnees = d + "/donnees";
     m_socket = d + "/s.sock";
-    m_interface = d + "/interface";
+    m_interface = interface.isEmpty() ? d + "/interface" : interface;
     m_journal = d + "/journal.txt";
     QDir().mkpath(m_interface);
     QDir().mkpath(d + "/pages");

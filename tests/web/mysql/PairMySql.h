@@ -10,7 +10,8 @@
 
 class PairMySql {
 public:
-    PairMySql();
+    // The interface folder is a folder of its own unless given (a local path).
+    explicit PairMySql(const QString& interface = QString());
     ~PairMySql();
     // Empty when both run; else why not, naming the package.
     QString Erreur() const { return m_erreur; }
