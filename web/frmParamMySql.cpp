@@ -20,23 +20,28 @@
 
 namespace {
 
-// The members of one database's fields, in the frame's order.
-struct Membres {
-    QString ClassApplication::*serveur, ClassApplication::*type, ClassApplication::*interface,
-        ClassApplication::*base, ClassApplication::*login, ClassApplication::*mdp, ClassApplication::*extraction,
-        ClassApplication::*maj, ClassApplication::*exp, ClassApplication::*schema, ClassApplication::*dump,
-        ClassApplication::*outils;
+// Each text field and its member, for INTRANET then INTERNET.
+using Membre = QString ClassApplication::*;
+struct Lien {
+    QLineEdit* frmParamMySql::Champs::*champ;
+    Membre membre[2];
 };
-const Membres LesMembres[2] = {
-    {&ClassApplication::ServeurSql, &ClassApplication::TypeServeur, &ClassApplication::PathInterface,
-     &ClassApplication::BaseSql, &ClassApplication::LoginSql, &ClassApplication::PasswordSql,
-     &ClassApplication::PhpExtraction, &ClassApplication::PhpMaj, &ClassApplication::PhpExport,
-     &ClassApplication::PhpSchema, &ClassApplication::PhpDump, &ClassApplication::PathOutils},
-    {&ClassApplication::ServeurSqlInt, &ClassApplication::TypeServeurInt, &ClassApplication::PathInterfaceInt,
-     &ClassApplication::BaseSqlInt, &ClassApplication::LoginSqlInt, &ClassApplication::PasswordSqlInt,
-     &ClassApplication::PhpExtractionInt, &ClassApplication::PhpMajInt, &ClassApplication::PhpExportInt,
-     &ClassApplication::PhpSchemaInt, &ClassApplication::PhpDumpInt, &ClassApplication::PathOutilsInt},
+using A = ClassApplication;
+using C = frmParamMySql::Champs;
+const Lien Liens[] = {
+    {&C::Serveur, {&A::ServeurSql, &A::ServeurSqlInt}},
+    {&C::PathInterface, {&A::PathInterface, &A::PathInterfaceInt}},
+    {&C::Base, {&A::BaseSql, &A::BaseSqlInt}},
+    {&C::Login, {&A::LoginSql, &A::LoginSqlInt}},
+    {&C::MotDePasse, {&A::PasswordSql, &A::PasswordSqlInt}},
+    {&C::PhpExtraction, {&A::PhpExtraction, &A::PhpExtractionInt}},
+    {&C::PhpMaj, {&A::PhpMaj, &A::PhpMajInt}},
+    {&C::PhpExport, {&A::PhpExport, &A::PhpExportInt}},
+    {&C::PhpSchema, {&A::PhpSchema, &A::PhpSchemaInt}},
+    {&C::PhpDump, {&A::PhpDump, &A::PhpDumpInt}},
+    {&C::PathOutils, {&A::PathOutils, &A::PathOutilsInt}},
 };
+const Membre Types[2] = {&A::TypeServeur, &A::TypeServeurInt};
 
 } // namespace
 
@@ -114,20 +119,8 @@ void frmParamMySql::Initialisation(ClassApplication& appli) {
     if (appli.TypeServeurInt != QLatin1String("DISTANT") && appli.TypeServeurInt != QLatin1String("LOCAL"))
         appli.TypeServeurInt = QStringLiteral("DISTANT");
     for (int i = 0; i < 2; ++i) {
-        const Membres& m = LesMembres[i];
-        Champs& c = bd[i];
-        c.Serveur->setText(appli.*m.serveur);
-        c.Type->setCurrentText(appli.*m.type);
-        c.PathInterface->setText(appli.*m.interface);
-        c.Base->setText(appli.*m.base);
-        c.Login->setText(appli.*m.login);
-        c.MotDePasse->setText(appli.*m.mdp);
-        c.PhpExtraction->setText(appli.*m.extraction);
-        c.PhpMaj->setText(appli.*m.maj);
-        c.PhpExport->setText(appli.*m.exp);
-        c.PhpSchema->setText(appli.*m.schema);
-        c.PhpDump->setText(appli.*m.dump);
-        c.PathOutils->setText(appli.*m.outils);
+        bd[i].Type->setCurrentText(appli.*Types[i]);
+        for (const Lien& l : Liens) (bd[i].*l.champ)->setText(appli.*l.membre[i]);
     }
     ModeTraceMySql->setChecked(appli.ModeTraceMySql);
     ModeTraceFTP->setChecked(appli.ModeTraceFTP);
@@ -137,20 +130,8 @@ void frmParamMySql::EnregistreParametresMySql() {
     if (!m_appli) return;
     ClassApplication& a = *m_appli;
     for (int i = 0; i < 2; ++i) {
-        const Membres& m = LesMembres[i];
-        const Champs& c = bd[i];
-        a.*m.serveur = c.Serveur->text();
-        a.*m.type = c.Type->currentText();
-        a.*m.interface = c.PathInterface->text();
-        a.*m.base = c.Base->text();
-        a.*m.login = c.Login->text();
-        a.*m.mdp = c.MotDePasse->text();
-        a.*m.extraction = c.PhpExtraction->text();
-        a.*m.maj = c.PhpMaj->text();
-        a.*m.exp = c.PhpExport->text();
-        a.*m.schema = c.PhpSchema->text();
-        a.*m.dump = c.PhpDump->text();
-        a.*m.outils = c.PathOutils->text();
+        a.*Types[i] = bd[i].Type->currentText();
+        for (const Lien& l : Liens) a.*l.membre[i] = (bd[i].*l.champ)->text();
     }
     a.ModeTraceMySql = ModeTraceMySql->isChecked();
     a.ModeTraceFTP = ModeTraceFTP->isChecked();

@@ -1,6 +1,7 @@
 // The demo's MySQL side through the main window, against a real MariaDB behind PHP's
 // built-in server: the settings dialog and the schema update, the catalogue read from the
 // server, its edits, new rows and deletions reaching MariaDB, and the products' export.
+#include "core/modele/ClassApplication.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "engine/ControlBD.h"
@@ -102,6 +103,19 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   f.mnuFileSave_Click();
                   apres_edition = pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + id);
                   EXPECT_TRUE(g.G_ListeIdLigneMaj.isEmpty());
+                  // With the page down the row stays listed for the next save; an Id that no
+                  // row carries is dropped.
+                  QString& page = G_frmMain().G_Application->PhpMaj;
+                  const QString bonne = page;
+                  page = "http://127.0.0.1:1/maj.php";
+                  Repondeur().Vide();
+                  g.AddIdLigneMaj("999999");
+                  g.AddIdLigneMaj(id);
+                  g.G_DonneesModifies = true;
+                  f.mnuFileSave_Click();
+                  EXPECT_EQ(g.G_ListeIdLigneMaj, QStringList{id});
+                  EXPECT_EQ(Repondeur().Textes(), QStringList{"Echec lors de la connexion MySql"});
+                  page = bonne;
 
                   // A new row is a new record; a deletion removes it.
                   G_frmMain().ControlBD->CreerInstanceDansTableMySql(*g.G_Table, QString());
