@@ -90,6 +90,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"RemisesBanque", "Remises en banque", "Donnees\\RemisesBanque.txt", "RemisesBanque.txt", "TRESO", true},
         {"SoldesBanque", "Soldes banque", "Donnees\\SoldesBanque.txt", "SoldesBanque.txt", "TRESO", true},
         {"JournalCaisse", "Journal de caisse", "TRESORERIE:CAISSE", "TRESORERIE:CAISSE", "TRESO", true},
+        {"CatalogueWeb", "Catalogue web", "Donnees\\CatalogueWeb.txt", "CatalogueWeb.txt", "WEB", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {
