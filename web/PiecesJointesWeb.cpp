@@ -9,6 +9,8 @@
 #include "core/services/DiversFichiers.h"
 #include "platform/Messages.h"
 
+#include <QFile>
+#include <QSet>
 #include <stdexcept>
 
 namespace ControlBD_MySql {
@@ -35,16 +37,31 @@ void Erreur(const char* texte) {
     Plateforme::MsgBox(QString::fromLatin1(texte), Plateforme::Boutons::OK, QStringLiteral("Attention"));
 }
 
-// Replaces the destination by the source when the source is there.
-void CopieSiPresent(const QString& source, const QString& cible) {
-    if (!Disque::EstFichier(source)) return;
-    if (Disque::Existe(cible)) Disque::Supprime(cible);
-    Divers::CopieFichier(source, cible);
-}
-
 struct Dossiers {
     QString photos, documents, images, pdf;
+    // The names each source folder holds, case folded, and the folders' local paths: the
+    // disk layer looks a missing name up by listing its folder, once per name, which a
+    // folder of thousands of pictures cannot afford.
+    QSet<QString> dans_photos, dans_documents;
+    QString local_photos, local_documents, local_images, local_pdf;
 };
+
+QSet<QString> Noms(const QString& dossier) {
+    QSet<QString> noms;
+    for (const QString& n : Disque::Liste(dossier)) noms.insert(n.toCaseFolded());
+    return noms;
+}
+
+// Replaces the destination by the source when the source is there. A failed copy is tried
+// once more through the program's copy, which says why.
+void CopieSiPresent(const QSet<QString>& presents, const QString& dossier, const QString& local_dossier,
+                    const QString& nom, const QString& cible, const QString& local_cible) {
+    if (!presents.contains(nom.toCaseFolded())) return;
+    QFile::remove(local_cible + '/' + nom);
+    QString source = local_dossier + '/' + nom;
+    if (!QFile::exists(source)) source = Disque::Local(dossier + nom);
+    if (!QFile::copy(source, local_cible + '/' + nom)) Divers::CopieFichier(dossier + nom, cible + nom);
+}
 
 void Pieces(const Dossiers& d, const QString& type, const QString& cle) {
     if (cle.contains(QLatin1Char('\\')) || cle.contains(QLatin1Char('/'))) return;
@@ -52,11 +69,12 @@ void Pieces(const Dossiers& d, const QString& type, const QString& cle) {
         for (const char* suffixe : {".jpg", ".gif", ".swf", ".doc", ".xls", ".pps", ".pdf", "T.jpg"}) {
             const QString nom = "P" + cle + QLatin1String(suffixe);
             const QString& cible = qstrcmp(suffixe, ".pdf") == 0 ? d.pdf : d.images;
-            CopieSiPresent(d.photos + nom, cible + nom);
+            const bool pdf = qstrcmp(suffixe, ".pdf") == 0;
+            CopieSiPresent(d.dans_photos, d.photos, d.local_photos, nom, cible, pdf ? d.local_pdf : d.local_images);
         }
     } else if (type.startsWith(QLatin1String("DOCUMENT:"))) {
         const QString nom = "D" + cle + "." + type.right(3).toLower();
-        CopieSiPresent(d.documents + nom, d.pdf + nom);
+        CopieSiPresent(d.dans_documents, d.documents, d.local_documents, nom, d.pdf, d.local_pdf);
     }
 }
 
@@ -124,8 +142,14 @@ bool GeneDossierPiecesJointes(const ClassTable& la_table, const QString& path_fi
     for (const char* d : {"\\SITE_PJ", "\\SITE_PJ\\BD_images", "\\SITE_PJ\\BD_pdf"})
         if (!Disque::EstDossier(app + QLatin1String(d)) && !Disque::CreeDossier(app + QLatin1String(d)))
             throw std::runtime_error("GeneDossierPiecesJointes");
-    const Dossiers dossiers{app + "\\" + la_table.dossier + "\\Photos\\", app + "\\" + la_table.dossier + "\\Documents\\",
-                            app + "\\SITE_PJ\\BD_images\\", app + "\\SITE_PJ\\BD_pdf\\"};
+    Dossiers dossiers{app + "\\" + la_table.dossier + "\\Photos\\", app + "\\" + la_table.dossier + "\\Documents\\",
+                      app + "\\SITE_PJ\\BD_images\\", app + "\\SITE_PJ\\BD_pdf\\", {}, {}, {}, {}, {}, {}};
+    dossiers.dans_photos = Noms(dossiers.photos);
+    dossiers.dans_documents = Noms(dossiers.documents);
+    dossiers.local_photos = Disque::Local(dossiers.photos.chopped(1));
+    dossiers.local_documents = Disque::Local(dossiers.documents.chopped(1));
+    dossiers.local_images = Disque::Local(dossiers.images.chopped(1));
+    dossiers.local_pdf = Disque::Local(dossiers.pdf.chopped(1));
     const QStringList entrees = les_attr_gene_pj.split(QLatin1Char(';'));
     struct Choix {
         qsizetype position;

@@ -1,6 +1,6 @@
 // 1. FiltrerFichierBD on a 100,000-row table file, next to the floor (the raw read and the
 // split into lines and cells) and to awk filtering the same column.
-// 2. GeneDossierPiecesJointes over 10,000 pictures, next to cp of the same files.
+// 2. GeneDossierPiecesJointes over 10,000 pictures (or the number given), next to cp of them.
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -68,14 +69,15 @@ void Filtre(const QString& d) {
     const double a = Secondes(t);
     std::printf("FiltrerFichierBD, 100000 rows: %.3f s; floor (read and split, %lld cells): %.3f s; awk: %.3f s\n",
                 filtre, static_cast<long long>(cellules), plancher, a);
+    std::fflush(stdout);
 }
 
-void Pieces(const QString& d) {
+void Pieces(const QString& d, int n) {
     G_frmMain().G_AppPath = Disque::Programme(d);
     QDir().mkpath(d + "/Donnees/Photos");
     QByteArray lignes = "EnTeTe:ClE_InTeRnE\tReference\tPhoto";
     const QByteArray image(20000, 'j');
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < n; ++i) {
         const QString cle = QString("%1").arg(i + 1, 7, 10, QChar('0'));
         QFile f(d + "/Donnees/Photos/P" + cle + ".jpg");
         f.open(QIODevice::WriteOnly);
@@ -97,7 +99,7 @@ void Pieces(const QString& d) {
     cp.start("sh", {"-c", "cp \"$0\"/Donnees/Photos/* \"$0\"/copie/", d});
     cp.waitForFinished(-1);
     const double c = Secondes(t);
-    std::printf("GeneDossierPiecesJointes, 10000 pictures: %.3f s; cp of them: %.3f s\n", gene, c);
+    std::printf("GeneDossierPiecesJointes, %d pictures: %.3f s; cp of them: %.3f s\n", n, gene, c);
 }
 
 } // namespace
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir d1, d2;
     Filtre(d1.path());
-    Pieces(d2.path());
+    std::fflush(stdout);
+    // The number of pictures: 10,000 unless given.
+    Pieces(d2.path(), argc > 1 ? std::atoi(argv[1]) : 10000);
     return 0;
 }
