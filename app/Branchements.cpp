@@ -49,7 +49,10 @@
 #include "web/RenduTableHtml.h"
 #include "recordform/frmTelephone.h"
 #include "controls/navigateur/frmWeb.h"
+#include "web/ControlBD_MySql.h"
+#include "web/transfert/ExportMySql.h"
 #include "web/frmParamInternet.h"
+#include "web/frmParamMySql.h"
 #include "web/transfert/frmTransfertInternet.h"
 
 namespace Branchements {
@@ -66,7 +69,16 @@ public:
     bool Disponible(Service s) const override {
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
                s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml ||
-               s == Service::Onglets || s == Service::NouveauMessage || s == Service::Telephone;
+               s == Service::Onglets || s == Service::NouveauMessage || s == Service::Telephone ||
+               s == Service::InstanceMySql || s == Service::SupprMySql;
+    }
+    QString InstanceMySql(ClassTable& table, const QString& id) override {
+        return ControlBD_MySql::GetUneInstanceMySql(table, id, G_frmMain().ControlTableur);
+    }
+    void SupprInstanceDansTableMySql(ClassTable& table, const QList<long long>& ids) override {
+        QStringList liste;
+        for (const long long id : ids) liste << QString::number(id);
+        ControlBD_MySql::SupprInstanceDansTableMySql(table, liste);
     }
     void Telephone(const QString& no_tel) override {
         frmTelephone f(G_frmMain().Fenetre);
@@ -120,6 +132,33 @@ public:
     }
 };
 
+// The MySQL copies of tables kept in MySQL: read, sent and created through the server's pages.
+class LiaisonProgramme : public HoteLiaison {
+public:
+    bool Disponible(Service s) const override { return s == Service::MySql; }
+    void GetTableMySql(ClassTable& t, const QString& no_instance, const QString& filtre, bool creer,
+                       const QString& id_pere) override {
+        ControlBD_MySql::GetTableMySql(t, no_instance, filtre, creer, id_pere);
+    }
+    void MajTableMySqlWithTableur(ClassTable& t, ControlTableur& grille) override {
+        ControlBD_MySql::MajTableMySqlWithTableur(t, grille);
+    }
+    void GetTableMySqlAvecFils(ClassTable& t, const QString& valeurs, bool creer) override {
+        ControlBD_MySql::GetTableMySqlAvecFils(t, valeurs, creer);
+    }
+    bool MajTableMySqlWithInfos(ClassTable& t, const QString& texte) override {
+        return ControlBD_MySql::MajTableMySqlWithInfos(t, texte);
+    }
+};
+class BDProgramme : public HoteBD {
+public:
+    QString CreationMySql(ClassTable& t, const QString& id_pere) override {
+        return ControlBD_MySql::CreerInstanceDansTableMySql(t, id_pere);
+    }
+};
+LiaisonProgramme g_liaison;
+BDProgramme g_bd_mysql;
+
 // An address in the browser window, until the HTML window of the documents area takes it.
 TableurProgramme g_tableur;
 GabaritsProgramme g_gabarits;
@@ -153,9 +192,10 @@ QList<Branchement> Liste() {
     QList<Branchement> liste;
     for (const ServiceTableur& s : ServicesTableur)
         liste.append({"HoteTableur", s.nom, s.fournisseur, g_tableur.Disponible(s.service)});
-    liste.append({"HoteLiaison", "MySql", "web/ControlBD_MySql.h", false});
+    liste.append({"HoteLiaison", "MySql", "web/ControlBD_MySql.h",
+                  HoteLiaison::Courant().Disponible(HoteLiaison::Service::MySql)});
     liste.append({"HoteLiaison", "Stock", "business/CalculStock.h", false});
-    liste.append({"HoteBD", "CreationMySql", "web/ControlBD_MySql.h", false});
+    liste.append({"HoteBD", "CreationMySql", "web/ControlBD_MySql.h", &HoteBD::Courant() == &g_bd_mysql});
     liste.append({"HoteGabarits", "GetTabValeurs", "grid/ControlTableur.h", true});
     liste.append({"ZoneLogo", "Fabrique", "documents/ZoneLogoPhoto.h", bool(ZoneLogo::FabriqueCourante())});
     liste.append({"HoteGabarits", "TableVersHtml", "web/GenerationHtml.h", true});
@@ -221,7 +261,7 @@ QList<Branchement> Liste() {
         {"CallbackIMPRIMER_PJ", "grid/EchangeTableur.h"},
         {"CallbackCHOIX_GRAPHIQUE", "charts/ChoixGraphique.h"},
         {"CallbackPUBLI_INTERNET", "web/PublicationInternet.h"},
-        {"CallbackEXPORT_INTERNET", "web/PublicationInternet.h"},
+        {"CallbackEXPORT_INTERNET", "web/transfert/ExportMySql.h"},
         {"CallbackPANIER_PEYROLADE", "web/PublicationInternet.h"},
         {"ExporteMetreGene", "grid/EchangeCab.h"},
         {"ImportProDevis", "exchange/ImportDevis.h"},
@@ -371,6 +411,10 @@ void Installe() {
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
     G_FonctionsTableur().ImprimeListe = ModuleControleSaisie::ImprimeListe;
+    HoteLiaison::Installe(&g_liaison);
+    HoteBD::Installe(&g_bd_mysql);
+    G_FenetresPrincipales().ParamMySql = frmParamMySql::Ouvre;
+    ExportMySql::Installe();
 }
 
 void Retire() {
@@ -397,6 +441,10 @@ void Retire() {
     G_FonctionsTableur().ImprimeListe = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);
     if (&Divers::HoteGabarits::Courant() == &g_gabarits) Divers::HoteGabarits::Installe(nullptr);
+    if (&HoteLiaison::Courant() == &g_liaison) HoteLiaison::Installe(nullptr);
+    if (&HoteBD::Courant() == &g_bd_mysql) HoteBD::Installe(nullptr);
+    G_FenetresPrincipales().ParamMySql = nullptr;
+    ExportMySql::Retire();
 }
 
 } // namespace Branchements

@@ -1,4 +1,5 @@
 #include "recordform/ControlBDFiche.h"
+#include "grid/liaison/ControlBDLiaison.h"
 
 #include "controls/ControlCheckList.h"
 #include "core/EtatApplication.h"
@@ -108,6 +109,8 @@ bool ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no
     QString valeur = controle.GetChamps();
     m_bd.SaveUneInstanceDansBD(CheminInfos(dossier_pere, table->BasenameFichier, no_instances), valeur, *table,
                                no_instances);
+    if (table->TableDansBaseMySql && HoteLiaison::Courant().Disponible(HoteLiaison::Service::MySql))
+        HoteLiaison::Courant().MajTableMySqlWithInfos(*table, valeur);
     controle.GeneImageCourbe();
     // Kept in the table's shared file: written now, so that OK never leaves it in memory only.
     // A write that failed keeps the form's changes pending for another try.

@@ -15,6 +15,8 @@ PAQUETS=(
   # Cabinet archives: the library, and the tests' readers and writers of cabinets.
   libgcab-dev gcab cabextract
   xvfb xauth xclip
+  # The MySQL side's peers: MariaDB and PHP's built-in server with mysqli.
+  mariadb-server mariadb-client php-cli php-mysql
   # The web zones' test peer (python3 -m http.server).
   python3
   cups-client xdg-utils sqlite3 poppler-utils

@@ -25,6 +25,9 @@ public:
     virtual void MajTableMySqlWithTableur(ClassTable&, ControlTableur&) {}
     // Brings the child tables of a MySQL row (TAB-joined cells) into their local files.
     virtual void GetTableMySqlAvecFils(ClassTable&, const QString&, bool) {}
+    // Sends a record (TAB-joined text, its Id in the field "Id") to the table's MySQL copy;
+    // false when it failed.
+    virtual bool MajTableMySqlWithInfos(ClassTable&, const QString&) { return false; }
     // Recomputes the stock (the table's refresh stamp is the grid's put_texte_actualise).
     virtual void InitialisationStock() {}
 

@@ -103,6 +103,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Fournisseurs", "Fournisseurs", "Donnees\\Fournisseurs.txt", "Fournisseurs.txt", "COMPTA", true},
         {"Imputations", "Imputations", "Donnees\\Imputations.txt", "Imputations.txt", "COMPTA", true},
         {"OpComptables", "Opérations comptables", "Donnees\\OpComptables.txt", "OpComptables.txt", "COMPTA", true},
+        {"CatalogueWeb", "Catalogue web", "Donnees\\CatalogueWeb.txt", "CatalogueWeb.txt", "WEB", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {

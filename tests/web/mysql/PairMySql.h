@@ -1,0 +1,36 @@
+#pragma once
+// The MySQL side's real peers for the tests: a MariaDB server (mariadbd on a private data
+// folder, 127.0.0.1 and a free port) with the database "essai" and the account "qv", and
+// PHP's built-in server on the program's server pages and a few test pages, reading and
+// writing an interface folder and logging each query string.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class PairMySql {
+public:
+    // The interface folder is a folder of its own unless given (a local path).
+    explicit PairMySql(const QString& interface = QString());
+    ~PairMySql();
+    // Empty when both run; else why not, naming the package.
+    QString Erreur() const { return m_erreur; }
+    // "127.0.0.1:port" of MariaDB, and the pages' base address ("http://127.0.0.1:port/").
+    QString Serveur() const { return "127.0.0.1:" + QString::number(m_port_sql); }
+    QString Pages() const { return "http://127.0.0.1:" + QString::number(m_port_php) + "/"; }
+    QString Interface() const { return m_interface; }
+    static QString Login() { return QStringLiteral("qv"); }
+    static QString MotDePasse() { return QStringLiteral("s&cr=t#1"); }
+    // The query strings logged by the pages since the last call.
+    QStringList Journal();
+    // One SQL statement through the mariadb client; its tab-separated output.
+    QString Sql(const QString& requete) const;
+
+private:
+    bool Lance(QProcess& p, const QString& programme, const QStringList& args);
+    QTemporaryDir m_dossier;
+    QProcess m_mariadb, m_php;
+    int m_port_sql = 0, m_port_php = 0;
+    QString m_interface, m_journal, m_socket, m_erreur;
+    qsizetype m_lu = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The requests to the server's PHP pages that stand for a MySQL database: the settings of
+// each database, the query strings and their encodings, the field lists and the answers.
+// Plain text work; the request window and the database control's MySQL side use it.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class ClassApplication;
+class ClassTable;
+
+namespace RequetesMySql {
+
+// The settings of one database: INTERNET, or INTRANET for any other name.
+struct Connexion {
+    bool internet = false;
+    QString page_maj, page_extraction, page_export, page_schema;
+    QString serveur, base, login, mot_de_passe;
+    QString type_serveur, interface;
+};
+Connexion ConnexionDe(const ClassApplication& appli, const QString& base_intranet_ou_internet);
+
+using Cles = QList<QPair<QString, QString>>;
+// "?SERVEUR_SQL=", "&BASE_SQL=", "&LOGIN_SQL=", "&PASSWORD_SQL=": what every page reads first.
+Cles BlocConnexion(const Connexion& c);
+// Page, "?", then each key and its value percent-encoded, in order.
+QString Adresse(const QString& page, const Cles& cles);
+// RFC 3986 query component over the Windows-1252 bytes: unreserved characters kept.
+QString EncodeUrl(const QString& valeur);
+// The password after "PASSWORD_SQL=" turned into asterisks, for any text shown or traced.
+QString MasqueMotDePasse(QString texte);
+
+// Quote characters of a value: "DbCoTe", "CoTe", "EtCoM", "DiEsE".
+QString CodeCaracteresSql(QString texte);
+// A value as its column takes it: dates as year-month-day, numbers with ".", then quotes coded.
+QString EncodeValeur(const QString& type_attr, const QString& valeur);
+// The field names and MySQL type codes of the table, ";"-joined, the internal key left out.
+void GetListeEtTypeAttrMySql(const ClassTable& la_table, QString& liste_attr, QString& liste_type);
+// The MySQL name of a table: NomTableMySql, else NomTable.
+QString NomMySql(const ClassTable& la_table);
+// The assignment list of a record (values by field position, from 1): file form for a
+// grid row (name="value"), inline form for a record (name='value').
+QString ListeAffectations(const ClassTable& la_table, const QStringList& valeurs, bool forme_fichier);
+
+// An answer text of a page (status text or title).
+struct Reponse {
+    enum Genre { Aucune, Id, Ok, Ko } genre = Aucune;
+    QString id;
+};
+Reponse AnalyseReponse(const QString& texte);
+// The text of the page's first <title> element; "" without one.
+QString TitrePage(const QByteArray& html);
+// True when the record Id is made of digits only.
+bool IdValide(const QString& id);
+
+} // namespace RequetesMySql

@@ -1,0 +1,183 @@
+#include "web/frmMySql.h"
+
+#include "core/Dates.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "core/services/Look.h"
+#include "engine/ControlBD.h"
+#include "platform/Messages.h"
+#include "platform/fenetres/Fond.h"
+#include "platform/Couleurs.h"
+#include "core/Codec.h"
+#include "platform/Twips.h"
+#include "platform/navigateur/Navigateur.h"
+#include "web/RequetesMySql.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using RequetesMySql::Reponse;
+
+int& frmMySql::DelaiMs() {
+    static int delai = 60000;
+    return delai;
+}
+
+frmMySql::frmMySql(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Connexion Base MySql"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* l = new QVBoxLayout(this);
+    LabMess = new QLabel(QStringLiteral("Connexion base de données MySql en cours ..."), this);
+    LabMess->setAlignment(Qt::AlignCenter);
+    Annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    Page = new QTextBrowser(this);
+    trace = new QPlainTextEdit(this);
+    trace->setReadOnly(true);
+    l->addWidget(LabMess);
+    l->addWidget(Annuler);
+    l->addWidget(Page);
+    l->addWidget(trace);
+    Page->hide();
+    trace->hide();
+    connect(Annuler, &QPushButton::clicked, this, &frmMySql::reject);
+}
+
+frmMySql::~frmMySql() {
+    if (m_reponse) m_reponse->abort();
+}
+
+void frmMySql::Initialisation(const QString& path_php, bool attente_result) {
+    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QString look = Look::LookEnCours();
+    const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    LabMess->setStyleSheet(noir ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+    const auto& appli = G_frmMain().G_Application;
+    TraceMySql = appli && appli->ModeTraceMySql;
+    RequetePhp = path_php;
+    AttenteReponse = attente_result;
+    resize(Twips::VersPixels(5655), TraceMySql ? Twips::VersPixels(6000) : sizeHint().height());
+    Page->setVisible(TraceMySql);
+    trace->setVisible(TraceMySql);
+}
+
+void frmMySql::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (m_demarre) return;
+    m_demarre = true;
+    QTimer::singleShot(0, this, &frmMySql::Demarre);
+}
+
+void frmMySql::Journal(const QString& ligne) {
+    if (TraceMySql) trace->appendPlainText(RequetesMySql::MasqueMotDePasse(ligne));
+}
+
+void frmMySql::Demarre() {
+    NavigationEnCours = false;
+    Journal(QStringLiteral("Form_Activate"));
+    if (RequetePhp.isEmpty()) return;
+    if (!m_reseau) m_reseau = new QNetworkAccessManager(this);
+    QNetworkRequest requete(QUrl::fromEncoded((RequetePhp + "&HR=" + Dates::HeureCourante()).toUtf8()));
+    requete.setTransferTimeout(DelaiMs());
+    // Each request goes to the server: no cached page answers.
+    requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    NavigationEnCours = true;
+    m_reponse = m_reseau->get(requete);
+    connect(m_reponse, &QNetworkReply::finished, this, [this, r = m_reponse] { PageRecue(r); });
+}
+
+void frmMySql::PageRecue(QNetworkReply* reponse) {
+    reponse->deleteLater();
+    if (reponse != m_reponse) return;
+    m_reponse = nullptr;
+    if (!NavigationEnCours && m_repondu) return;
+    const QByteArray corps = reponse->readAll();
+    const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    NavigationEnCours = false;
+    Journal(QStringLiteral("WebBrowser_NavigateComplete2"));
+    if (reponse->error() != QNetworkReply::NoError || statut >= 400) {
+        Journal(QStringLiteral("Erreur: ") + reponse->errorString());
+        G_frmMain().G_OK_tmp = false;
+        if (!TraceMySql) accept();
+        return;
+    }
+    if (TraceMySql) Page->setHtml(QString::fromLatin1(corps));
+    StatusTextChange(RequetesMySql::TitrePage(corps));
+    if (m_repondu) return;
+    if (corps.contains("<script")) {
+        // The page answers in its status text: the text received runs once more, locally.
+        m_script = new Navigateur(this);
+        m_script->hide();
+        connect(m_script, &Navigateur::StatusTextChange, this, &frmMySql::StatusTextChange);
+        connect(m_script, &Navigateur::TitleChange, this, &frmMySql::StatusTextChange);
+        connect(m_script, &Navigateur::NavigationTerminee, this, [this] {
+            // Scripts run at load: what they did not say by then they will not say.
+            QTimer::singleShot(500, this, [this] {
+                if (!m_repondu) Fin(false);
+            });
+        });
+        QTimer::singleShot(DelaiMs(), this, [this] {
+            if (!m_repondu) Fin(false);
+        });
+        m_script->Vue()->setHtml(Codec::DepuisAnsi(corps), reponse->url());
+        return;
+    }
+    Fin(false);
+}
+
+// The page has said nothing recognised: an awaited answer is missing.
+void frmMySql::Fin(bool) {
+    if (m_repondu) return;
+    m_repondu = true;
+    if (AttenteReponse) G_frmMain().G_OK_tmp = false;
+    if (!TraceMySql) accept();
+}
+
+void frmMySql::StatusTextChange(const QString& texte) {
+    if (AnalyseEnCours) return;
+    AnalyseEnCours = true;
+    Journal(QStringLiteral("WebBrowser_StatusTextChange: ") + texte);
+    const Reponse r = RequetesMySql::AnalyseReponse(texte);
+    if (r.genre != Reponse::Aucune) {
+        NavigationEnCours = false;
+        m_repondu = true;
+    }
+    if (r.genre == Reponse::Id) {
+        if (G_frmMain().ControlBD) G_frmMain().ControlBD->G_NewIdSql = r.id;
+        accept();
+    } else if (r.genre == Reponse::Ok) {
+        if (!TraceMySql) accept();
+    } else if (r.genre == Reponse::Ko) {
+        Plateforme::MsgBox(QStringLiteral("Erreur lors de la connexion avec la base de données sur Internet !!\r\n"
+                                          "Vérifiez que vous êtes bien connecté à Internet puis recommencez."),
+                           Plateforme::Boutons::OK, QStringLiteral("ATTENTION"), Plateforme::Icone::Exclamation, this);
+        G_frmMain().G_OK_tmp = false;
+        if (!TraceMySql) accept();
+    }
+    AnalyseEnCours = false;
+}
+
+void frmMySql::reject() {
+    if (NavigationEnCours) {
+        if (Plateforme::MsgBox(QStringLiteral("Vous allez interrompre la communication avec la base MySql !!\r\n"
+                                              "VOULEZ-VOUS INTERROMPRE LA COMMUNICATION ?"),
+                               Plateforme::Boutons::OuiNon, QStringLiteral("Attention"), Plateforme::Icone::Question,
+                               this) != Plateforme::Reponse::Oui)
+            return;
+        G_frmMain().G_OK_tmp = false;
+        NavigationEnCours = false;
+        m_repondu = true;
+        if (m_reponse) {
+            QNetworkReply* r = m_reponse;
+            m_reponse = nullptr;
+            r->abort();
+        }
+    }
+    QDialog::reject();
+}

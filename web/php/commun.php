@@ -1,0 +1,144 @@
+<?php
+// What every page of the program's MySQL side shares: the connection block of the query
+// string, the interface folder, the answer in the page title, the coded quotes.
+// Every statement built from a value of the request is prepared; names are checked and quoted.
+mysqli_report(MYSQLI_REPORT_ERROR | MYSQLI_REPORT_STRICT);
+
+function qv_interface(): string {
+    $d = getenv('QV_INTERFACE');
+    return rtrim($d !== false && $d !== '' ? $d : __DIR__ . '/interface', '/');
+}
+
+// The query string in the page log, password masked.
+function qv_journal(): void {
+    $f = getenv('QV_JOURNAL');
+    if ($f === false || $f === '') return;
+    $q = preg_replace('/(PASSWORD_SQL=)[^&]*/', '$1*****', $_SERVER['QUERY_STRING'] ?? '');
+    file_put_contents($f, basename($_SERVER['SCRIPT_NAME']) . '?' . $q . "\n", FILE_APPEND | LOCK_EX);
+}
+
+function qv_param(string $cle): string {
+    $v = $_GET[$cle] ?? '';
+    return is_string($v) ? $v : '';
+}
+
+function qv_reponse(string $texte, string $corps = ''): never {
+    header('Content-Type: text/html; charset=windows-1252');
+    echo '<html><head><title>' . htmlspecialchars($texte, ENT_QUOTES, 'ISO-8859-1') . '</title></head><body>'
+        . $corps . '</body></html>';
+    exit;
+}
+
+function qv_connexion(): mysqli {
+    $serveur = qv_param('SERVEUR_SQL');
+    $port = 3306;
+    if (preg_match('/^(.*):(\d+)$/', $serveur, $m)) { $serveur = $m[1]; $port = (int)$m[2]; }
+    $db = new mysqli($serveur, qv_param('LOGIN_SQL'), qv_param('PASSWORD_SQL'), qv_param('BASE_SQL'), $port);
+    $db->set_charset('latin1');
+    return $db;
+}
+
+// A table or column name: letters, digits, "_" and accented letters only, then quoted.
+function qv_nom(string $nom): string {
+    if ($nom === '' || !preg_match('/^[A-Za-z0-9_\xC0-\xFF]+$/', $nom)) throw new InvalidArgumentException('nom');
+    return '`' . $nom . '`';
+}
+
+// A file name of the interface folder: no folder part.
+function qv_fichier(string $nom): string {
+    if ($nom === '' || basename($nom) !== $nom || $nom[0] === '.') throw new InvalidArgumentException('fichier');
+    return qv_interface() . '/' . $nom;
+}
+
+function qv_decode(string $v): string {
+    return str_replace(['DbCoTe', 'CoTe', 'EtCoM', 'DiEsE'], ['"', "'", '&', '#'], $v);
+}
+
+function qv_type_sql(string $code): string {
+    switch ($code) {
+        case 'N': return 'DOUBLE NULL';
+        case 'D': case 'DATE_MAJ': case 'DATE_OPEN': return 'DATE NULL';
+        case 'TEXTE': return 'TEXT NULL';
+        default: return 'VARCHAR(255) NULL';
+    }
+}
+
+// The table made when absent, and the columns it lacks added.
+function qv_schema(mysqli $db, string $table, array $noms, array $types): void {
+    $t = qv_nom($table);
+    $db->query("CREATE TABLE IF NOT EXISTS $t (Id INT AUTO_INCREMENT PRIMARY KEY, IdPere INT NULL) CHARACTER SET latin1");
+    $existantes = [];
+    $r = $db->query("SHOW COLUMNS FROM $t");
+    while ($l = $r->fetch_assoc()) $existantes[strtolower($l['Field'])] = true;
+    foreach ($noms as $i => $nom) {
+        if (isset($existantes[strtolower($nom)])) continue;
+        $db->query("ALTER TABLE $t ADD COLUMN " . qv_nom($nom) . ' ' . qv_type_sql($types[$i] ?? 'C'));
+    }
+}
+
+// A value as its column stores it: empty dates and numbers as NULL.
+function qv_valeur_sql(string $code, string $v): ?string {
+    if ($code === 'N') { $v = str_replace([',', ' ', "\xA0"], ['.', '', ''], $v); return $v === '' ? null : $v; }
+    if ($code === 'D' || $code === 'DATE_MAJ' || $code === 'DATE_OPEN') {
+        if ($v === '') return null;
+        if (preg_match('#^(\d{1,2})/(\d{1,2})/(\d{2,4})$#', $v, $m)) {
+            $an = strlen($m[3]) <= 2 ? ((int)$m[3] > 50 ? 1900 : 2000) + (int)$m[3] : (int)$m[3];
+            return sprintf('%04d-%02d-%02d', $an, $m[2], $m[1]);
+        }
+        return $v;
+    }
+    return $v;
+}
+
+// A stored value as a table file holds it: dates day/month/year, numbers with ",".
+function qv_valeur_fichier(string $code, ?string $v): string {
+    if ($v === null) return '';
+    if (($code === 'D' || $code === 'DATE_MAJ' || $code === 'DATE_OPEN') && preg_match('/^(\d{4})-(\d{2})-(\d{2})$/', $v, $m))
+        return "$m[3]/$m[2]/$m[1]";
+    if ($code === 'N') return str_replace('.', ',', $v);
+    return str_replace(["\t", "\r", "\n"], ' ', $v);
+}
+
+function qv_execute(mysqli $db, string $sql, array $valeurs): mysqli_stmt {
+    $s = $db->prepare($sql);
+    if ($valeurs) $s->bind_param(str_repeat('s', count($valeurs)), ...$valeurs);
+    $s->execute();
+    return $s;
+}
+
+function qv_types_colonnes(mysqli $db, string $table): array {
+    $types = [];
+    $r = $db->query('SHOW COLUMNS FROM ' . qv_nom($table));
+    while ($l = $r->fetch_assoc()) {
+        $t = strtolower($l['Type']);
+        $types[strtolower($l['Field'])] = str_starts_with($t, 'date') ? 'D' : (str_starts_with($t, 'double') || str_starts_with($t, 'int') ? 'N' : 'C');
+    }
+    return $types;
+}
+
+// "nom='valeur',..." or "nom=\"valeur\",...": the assignments, values decoded.
+function qv_affectations(string $liste, string $guillemet): array {
+    $q = preg_quote($guillemet, '/');
+    preg_match_all('/([^=,]+)=' . $q . '([^' . $q . ']*)' . $q . '/', $liste, $m, PREG_SET_ORDER);
+    $a = [];
+    foreach ($m as $x) $a[trim($x[1])] = qv_decode($x[2]);
+    return $a;
+}
+
+// A condition of the parameter file, taken apart: "champ op valeur" joined by AND, values
+// numbers or quoted texts; anything else is refused.
+function qv_filtre(string $filtre, array &$valeurs): string {
+    $filtre = trim($filtre);
+    if ($filtre === '') return '1=1';
+    $parties = preg_split('/\s+AND\s+/i', $filtre);
+    $sql = [];
+    foreach ($parties as $p) {
+        if (!preg_match("/^\s*([A-Za-z0-9_\xC0-\xFF]+)\s*(=|<>|<=|>=|<|>|LIKE)\s*('([^']*)'|\"([^\"]*)\"|-?[0-9]+(\.[0-9]+)?)\s*$/i", $p, $m))
+            throw new InvalidArgumentException('filtre');
+        $v = $m[3];
+        if ($v[0] === "'" || $v[0] === '"') $v = substr($v, 1, -1);
+        $valeurs[] = $v;
+        $sql[] = qv_nom($m[1]) . ' ' . strtoupper($m[2]) . ' ?';
+    }
+    return implode(' AND ', $sql);
+}

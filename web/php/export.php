@@ -1,0 +1,37 @@
+<?php
+// Loads an exported table file into its MySQL table: the rows of the same parent key replaced.
+require __DIR__ . '/commun.php';
+qv_journal();
+try {
+    $db = qv_connexion();
+    $table = qv_param('nom_table');
+    $noms = explode(';', file_get_contents(qv_fichier(qv_param('nom_fic_attrs'))));
+    $codes = explode(';', qv_param('liste_type'));
+    qv_schema($db, $table, $noms, $codes);
+    $lignes = preg_split("/\r\n|\n|\r/", file_get_contents(qv_fichier(qv_param('nom_fichier'))));
+    $entete = explode("\t", array_shift($lignes));
+    $t = qv_nom($table);
+    $pere = qv_param('cle_pere');
+    $db->begin_transaction();
+    qv_execute($db, "DELETE FROM $t WHERE IFNULL(IdPere, '') = ?", [$pere]);
+    $cols = []; $positions = [];
+    foreach ($noms as $i => $nom) {
+        $p = array_search($nom, $entete, true);
+        if ($p === false || $nom === 'Id' || $nom === 'IdPere') continue;
+        $cols[] = qv_nom($nom); $positions[] = [$p, $codes[$i] ?? 'C'];
+    }
+    $cols[] = 'IdPere';
+    $sql = "INSERT INTO $t (" . implode(', ', $cols) . ') VALUES (' . implode(', ', array_fill(0, count($cols), '?')) . ')';
+    foreach ($lignes as $ligne) {
+        $c = explode("\t", $ligne);
+        if (count($c) < 2) continue;
+        $v = [];
+        foreach ($positions as [$p, $code]) $v[] = qv_valeur_sql($code, $c[$p] ?? '');
+        $v[] = $pere === '' ? null : $pere;
+        qv_execute($db, $sql, $v);
+    }
+    $db->commit();
+    qv_reponse('RES=OK');
+} catch (Throwable $e) {
+    qv_reponse('RES=KO');
+}
