@@ -52,13 +52,6 @@ QString Echappe(const QString& texte) {
 
 const QString Police6 = QStringLiteral("<font face='Arial' size='1' style='font-family: Arial; font-size: 6 px;'>");
 
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
-
 } // namespace
 
 int NombreEtiquettes(const QString& valeur) {

@@ -34,13 +34,6 @@ namespace {
 constexpr int MaxLignesImport = 10001;
 constexpr quint32 JauneNouvelleLigne = 0x00FFFF;
 
-struct Sablier {
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
-
 // The progress window when this call opened it.
 struct Attente {
     bool ouverte;
@@ -243,12 +236,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     MontreDernieres(t, ajoutees);
     t.SetRedraw(true);
     attente.Ferme();
-    if (table.TableDansBaseMySql) {
-        G_frmMain().mnuFileSave_Click();
-        t.G_DonneesModifies = false;
-    } else {
-        t.G_DonneesModifies = true;
-    }
+    FinModifications(t);
     Plateforme::MsgBox(QStringLiteral("Import terminé !!"), Plateforme::Boutons::OK, QStringLiteral(" "));
 }
 
@@ -413,12 +401,7 @@ void CallbackFUSION(ControlTableur& t, const QString& DescCallback, bool avec_cr
 
     t.SetRedraw(true);
     attente.Ferme();
-    if (table.TableDansBaseMySql) {
-        G_frmMain().mnuFileSave_Click();
-        t.G_DonneesModifies = false;
-    } else {
-        t.G_DonneesModifies = true;
-    }
+    FinModifications(t);
     QString fin = attr_cle.isEmpty() ? QStringLiteral("Import terminée !!") : QStringLiteral("Fusion terminée !!");
     if (echecs > 0)
         fin += CRLF + QString::number(echecs) + QStringLiteral(" ligne(s) n'ont pas pu être traitée(s).");

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
+#include <QApplication>
 #include <stdexcept>
 
 namespace ImportsTableur::Commun {
@@ -59,6 +60,18 @@ void MontreDernieres(ControlTableur& t, int nb) {
     GrilleFlex& g = *t.FlexGrid;
     if (g.Rows() > 10 && g.Rows() > nb) g.SetTopRow(g.Rows() - nb);
 }
+
+void FinModifications(ControlTableur& t) {
+    if (t.G_Table && t.G_Table->TableDansBaseMySql) {
+        G_frmMain().mnuFileSave_Click();
+        t.G_DonneesModifies = false;
+    } else {
+        t.G_DonneesModifies = true;
+    }
+}
+
+Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 QString VirguleDecimale(QString texte) { return texte.replace(QLatin1Char('.'), QLatin1Char(',')); }
 

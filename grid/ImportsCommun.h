@@ -28,6 +28,18 @@ bool LigneSpeciale(ControlTableur& t, int ligne);
 // Scrolls so that the first of nb rows added at the end is the top visible row.
 void MontreDernieres(ControlTableur& t, int nb);
 
+// The end of a run that changed rows: a table kept in MySQL is saved at once, any other
+// is left to be saved by the user.
+void FinModifications(ControlTableur& t);
+
+// The hourglass for the time of a function.
+struct Sablier {
+    Sablier();
+    ~Sablier();
+    Sablier(const Sablier&) = delete;
+    Sablier& operator=(const Sablier&) = delete;
+};
+
 // The text with "," as decimal separator.
 QString VirguleDecimale(QString texte);
 
