@@ -34,6 +34,7 @@
 #include "grid/frmMotCle.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
+#include "grid/ImportsTableur.h"
 #include "grid/RappelsTableur.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -252,22 +253,29 @@ QList<Branchement> Liste() {
         {"CallbackDOCUMENTATION", "grid/RappelsTableur.h"},
         {"CallbackCHOIX_FICHIER", "grid/ChoixFichier.h"},
         {"CallbackLISTE_ATTR_CADI", "grid/ChoixCadi.h"},
-        {"CallbackCDROM", "grid/EchangeTableur.h"},
-        {"CallbackIMPORT", "grid/EchangeTableur.h"},
-        {"CallbackIMPORT_GENE", "grid/EchangeTableur.h"},
-        {"CallbackFUSION", "grid/EchangeTableur.h"},
-        {"CallbackEXPORT", "grid/EchangeTableur.h"},
-        {"CallbackIMP_CODE_BARRE", "grid/EchangeTableur.h"},
-        {"CallbackIMPRIMER_PJ", "grid/EchangeTableur.h"},
+        {"CallbackCDROM", "grid/ImportsTableur.h"},
+        {"CallbackIMPORT", "grid/ImportsTableur.h"},
+        {"CallbackIMPORT_GENE", "grid/ImportsTableur.h"},
+        {"CallbackFUSION", "grid/ImportsTableur.h"},
+        {"CallbackEXPORT", "grid/ImportsTableur.h"},
+        {"CallbackIMP_CODE_BARRE", "grid/ImportsTableur.h"},
+        {"CallbackIMPRIMER_PJ", "grid/ImportsTableur.h"},
         {"CallbackCHOIX_GRAPHIQUE", "charts/ChoixGraphique.h"},
         {"CallbackPUBLI_INTERNET", "web/PublicationInternet.h"},
         {"CallbackEXPORT_INTERNET", "web/transfert/ExportMySql.h"},
-        {"CallbackPANIER_PEYROLADE", "web/PublicationInternet.h"},
+        {"CallbackPANIER_PEYROLADE", "grid/ImportsTableur.h"},
         {"ExporteMetreGene", "grid/EchangeCab.h"},
         {"ImportProDevis", "exchange/ImportDevis.h"},
-        {"CallbackIMPORT_MB", "exchange/ImportDevis.h"},
+        {"CallbackIMPORT_MB", "grid/ImportsTableur.h"},
     };
     for (const auto& [nom, fournisseur] : rappels) service(nom, fournisseur, fonctions.rappels.contains(nom));
+    // The windows the import and export functions open.
+    const FenetresEchange& echange = G_FenetresEchange();
+    liste.append({"FenetresEchange", "ImportGene", "exchange/frmImportGene.h", bool(echange.ImportGene)});
+    liste.append({"FenetresEchange", "ImportTable", "backup/frmImportTable.h", bool(echange.ImportTable)});
+    liste.append({"FenetresEchange", "VisuArchive", "backup/frmVisuArchive.h", bool(echange.VisuArchive)});
+    liste.append({"FenetresEchange", "ArchiverTable", "backup/frmArchiverTable.h", bool(echange.ArchiverTable)});
+    liste.append({"FenetresEchange", "CDROM", "web/frmCDROM.h", bool(echange.CDROM)});
 
     // The record form's controls of other areas.
     const CrochetsFiche& fiche = ControlInfo::Crochets();
@@ -407,6 +415,12 @@ void Installe() {
     ExportMetre::Installe();
     G_FenetresPrincipales().ProchaineCle = frmProchaineCle::Ouvre;
     RappelsTableur::Installe();
+    ImportsTableur::Installe();
+    // The table export window is the main window's export entry, once its area sets it.
+    G_FenetresEchange().ExportTable = [] {
+        if (const auto& f = G_FenetresPrincipales().Export) f();
+        else MessageIndisponible();
+    };
     ChoixCadi::Installe();
     HoteTableur::Installe(&g_tableur);
     Divers::HoteGabarits::Installe(&g_gabarits);
@@ -437,6 +451,7 @@ void Retire() {
     ExportMetre::Retire();
     G_FenetresPrincipales().ProchaineCle = nullptr;
     RappelsTableur::Retire();
+    ImportsTableur::Retire();
     ChoixCadi::Retire();
     G_FonctionsTableur().ImprimeListe = nullptr;
     if (&HoteTableur::Courant() == &g_tableur) HoteTableur::Installe(nullptr);

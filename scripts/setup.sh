@@ -20,6 +20,8 @@ PAQUETS=(
   # The web zones' test peer (python3 -m http.server).
   python3
   cups-client xdg-utils sqlite3 poppler-utils
+  # Printing attached files to a private print server, and reading back label bar codes.
+  cups zbar-tools chromium
   # PDF attachments: the viewer of the picture field.
   qt6-pdf-dev
   # Reading letters back in the tests: LibreOffice headless and unrtf.

@@ -160,11 +160,14 @@ QString MessageEchecImpression(int code) {
     }
 }
 
-void ImprimeFichier(QWidget* fenetre, const QString& chemin) {
+bool ImprimeFichier(QWidget* fenetre, const QString& chemin) {
     const int code = CodeImpression(chemin);
-    if (code > 32) return;
-    Plateforme::MsgBox(MessageEchecImpression(code), Plateforme::Boutons::OK, QStringLiteral("Erreur"),
-                       Plateforme::Icone::Critique, fenetre);
+    if (code > 32) return true;
+    // A refusal without a known cause (the print server down) still tells the user.
+    const QString message = MessageEchecImpression(code);
+    Plateforme::MsgBox(message.isEmpty() ? QStringLiteral("Erreur lors de l'impression !!") : message,
+                       Plateforme::Boutons::OK, QStringLiteral("Erreur"), Plateforme::Icone::Critique, fenetre);
+    return false;
 }
 
 QString ProgrammeAssocie(const QString& chemin) {

@@ -20,8 +20,8 @@ struct ErreurLancement : std::runtime_error {
 };
 
 // Prints a file on the default printer ("lp"). A failure shows the message of its cause,
-// titled "Erreur"; the caller learns nothing.
-void ImprimeFichier(QWidget* fenetre, const QString& chemin);
+// titled "Erreur"; true when the file was handed to the printer.
+bool ImprimeFichier(QWidget* fenetre, const QString& chemin);
 // The message shown for a failure code of ImprimeFichier ("" for a code without one).
 QString MessageEchecImpression(int code);
 

@@ -187,4 +187,28 @@ TEST_F(Branchements, TheRecordFormsAccountEntryOpensTheAllocationDialog) {
     EXPECT_EQ(rendu, "BOISDX1");
 }
 
+class BranchementsEchanges : public EssaiAppli::DossierAppli {};
+
+// The windows the import and export functions open belong to areas not built yet: each
+// says so and changes nothing.
+TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList messages;
+    QString avant, apres;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  avant = t.GetTabValeurs(false);
+                  Repondeur().Vide();
+                  for (const char* desc : {"IMPORT_TABLE", "VISU_ARCHIVE_TABLE:Clients:NON", "IMPORT_GENE",
+                                           "EXPORT_TABLE", "ARCHIVER_TABLE"})
+                      t.Callback(desc);
+                  messages = Repondeur().Textes();
+                  apres = t.GetTabValeurs(false);
+              }),
+              0);
+    EXPECT_EQ(messages, QStringList(5, "Cette fonction n'est pas disponible dans cette version du programme."));
+    EXPECT_EQ(apres, avant);
+}
+
 } // namespace

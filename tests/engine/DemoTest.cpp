@@ -75,6 +75,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
     const Attendu attendus[] = {
         {"Clients", "Clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
         {"Produits", "Produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
+        {"FichesProduit", "Fiches produit", "Donnees\\FichesProduit", "FichesProduit", "FICHIERS", false},
         {"Entreprise", "Entreprise", "Donnees\\Entreprise", "Entreprise", "FICHIERS", true},
         {"Modeles", "Modèles", "Donnees\\Modeles.txt", "Modeles.txt", "FICHIERS", true},
         {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},

@@ -1,0 +1,411 @@
+// Text import by column names and the merge of a text file by key.
+#include "grid/ImportsCommun.h"
+#include "grid/ImportsTableur.h"
+
+#include "core/ClassUneAdresse.h"
+#include "core/DiversChemins.h"
+#include "core/EtatApplication.h"
+#include "core/Nombres.h"
+#include "core/fenetres/ModuleWait.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "grid/FonctionsTableur.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QHash>
+#include <stdexcept>
+
+FenetresEchange& G_FenetresEchange() {
+    static FenetresEchange fenetres;
+    return fenetres;
+}
+
+namespace ImportsTableur {
+
+using namespace Commun;
+
+namespace {
+
+constexpr int MaxLignesImport = 10001;
+constexpr quint32 JauneNouvelleLigne = 0x00FFFF;
+
+// The progress window when this call opened it.
+struct Attente {
+    bool ouverte;
+    Attente(const QString& message, int total) : ouverte(ModuleWait::DebutAttente(message, total)) {}
+    void Progression(int n) const {
+        if (ouverte) ModuleWait::MajProgressionAttente(n);
+    }
+    void Ferme() {
+        if (ouverte) ModuleWait::FinAttente();
+        ouverte = false;
+    }
+    ~Attente() { Ferme(); }
+    Attente(const Attente&) = delete;
+    Attente& operator=(const Attente&) = delete;
+};
+
+// The file named by a descriptor field, or the one the user chooses; "" to stop silently.
+QString FichierDuDescripteur(ControlTableur& t, const QString& champ) {
+    if (champ == QLatin1String("CHOIX_FICHIER")) return t.ChoisirUnFichier(QStringLiteral("OUVRIR"), QStringLiteral("txt"));
+    return Divers::CheminAbsolu(champ);
+}
+
+// New rows are yellow, except the cells that show a colour, a picture or a document.
+void ColorieNouvelleLigne(ControlTableur& t) {
+    GrilleFlex& g = *t.FlexGrid;
+    const int colonne = g.Col();
+    for (int c = 1; c <= t.NbAttributs(); ++c) {
+        const ClassAttribut* a = t.Attribut(c);
+        if (!a) continue;
+        const QString type = a->TypeAttr.toUpper();
+        if (type == QLatin1String("COULEUR") || type.startsWith(QLatin1String("DOCUMENT")) ||
+            type.startsWith(QLatin1String("HTML")) || type.startsWith(QLatin1String("DESC_GRAPHIQUE")) ||
+            type.startsWith(QLatin1String("PHOTO")))
+            continue;
+        g.SetCol(c);
+        g.SetCellBackColor(JauneNouvelleLigne);
+    }
+    g.SetCol(colonne);
+}
+
+struct LigneRefusee : std::runtime_error {
+    LigneRefusee() : std::runtime_error("ligne refusée") {}
+};
+
+QString MessageRefus(int no_ligne) {
+    return QStringLiteral("La ligne ") + QString::number(no_ligne) +
+           QStringLiteral(" du fichier n'a pas pu être ajoutée à la liste (capacité atteinte).");
+}
+
+} // namespace
+
+TitresImport AnalyseTitres(const ClassTable& table, const QStringList& titres) {
+    TitresImport r;
+    QStringList inconnus;
+    for (const QString& titre : titres) {
+        if (TitreConnu(table, titre)) {
+            r.utilises << titre;
+            ++r.nb_trouves;
+        } else {
+            r.utilises << QString();
+            inconnus << titre;
+            if (!titre.isEmpty()) r.des_inconnus = true;
+        }
+    }
+    r.inconnus = inconnus.join(QStringLiteral(", "));
+    return r;
+}
+
+void CallbackIMPORT_GENE(ControlTableur& t) {
+    if (t.IsFiltreActif()) return Attention(QStringLiteral("Vous devez désactiver tous les filtres pour importer !"));
+    const auto& fenetre = G_FenetresEchange().ImportGene;
+    if (!fenetre) return MessageIndisponible();
+    ClassUneAdresse resultat;
+    fenetre(t, resultat);
+    if (!resultat.str_valeur.isEmpty()) CallbackIMPORT(t, QStringLiteral("IMPORT_GENE"), resultat.str_valeur);
+}
+
+void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QString& contenu_import) {
+    if (!t.G_Table) return;
+    ClassTable& table = *t.G_Table;
+    const QStringList p = DescCallback.split(QLatin1Char(':'));
+    if (p.at(0) == QLatin1String("IMPORT_TABLE")) {
+        Sablier sablier;
+        emit t.Sauvegarder();
+        const auto& fenetre = G_FenetresEchange().ImportTable;
+        if (!fenetre) return MessageIndisponible();
+        return fenetre();
+    }
+    if (p.at(0) == QLatin1String("VISU_ARCHIVE_TABLE")) {
+        Sablier sablier;
+        ClassTable* archivee = &table;
+        if (p.size() > 1 && !p.at(1).isEmpty()) {
+            const auto* trouvee = G_frmMain().G_ListeTables.Find(p.at(1));
+            if (!trouvee || !*trouvee) return Attention(QStringLiteral("Table inconnue: ") + p.at(1));
+            archivee = trouvee->get();
+        }
+        const bool avec_supprimer = p.size() > 2 ? p.at(2) == QLatin1String("OUI") : true;
+        const auto& fenetre = G_FenetresEchange().VisuArchive;
+        if (!fenetre) return MessageIndisponible();
+        return fenetre(*archivee, avec_supprimer);
+    }
+    const bool gene = DescCallback == QLatin1String("IMPORT_GENE");
+    if (!gene && p.size() < 2) return;
+    t.DeselectTout();
+    if (t.IsFiltreActif()) return Attention(QStringLiteral("Vous devez désactiver tous les filtres pour importer !"));
+
+    QString texte = contenu_import;
+    bool vider = false;
+    QString marqueur;
+    if (!gene) {
+        const QString fichier = FichierDuDescripteur(t, p.at(1));
+        if (fichier.isEmpty()) return;
+        if (!Divers::FichierExiste(fichier)) return Attention(QStringLiteral("Fichier à importer introuvable !!"));
+        if (!Question(QStringLiteral("Démarrer l'importation ?"), QStringLiteral("Attention"))) return;
+        vider = p.at(0) == QLatin1String("IMPORT_CLEAR");
+        if (p.size() > 2) marqueur = p.at(2);
+        const std::optional<QString> lu = TexteFichier(fichier);
+        if (!lu) return Attention(QStringLiteral("ERREUR CALLBACK IMPORT"));
+        texte = *lu;
+    }
+    const QStringList lignes = texte.split(CRLF);
+    if (texte.isEmpty() || lignes.size() <= 1) return;
+    if (lignes.size() > MaxLignesImport)
+        return Attention(QStringLiteral("Le fichier à importer contient trop de ligne (") + QString::number(lignes.size()) +
+                         QStringLiteral(")\r\nLa limitation est 10000 ... Abandon"));
+    const QStringList titres = lignes.at(0).split(QLatin1Char('\t'));
+    const TitresImport analyse = AnalyseTitres(table, titres);
+    if (analyse.nb_trouves == 0)
+        return Attention(QStringLiteral("Aucun mot clé (entêtes des colonnes) n'a été trouvé.. Abandon"));
+    if (analyse.des_inconnus &&
+        !Question(QStringLiteral("Les colonnes suivantes ne seront pas importées (mot clé inconnu):\r\n") +
+                      analyse.inconnus + QStringLiteral("\r\n\r\nCONTINUER ?"),
+                  QStringLiteral("Confirmation")))
+        return;
+    // A marker the table lacks would fail on the first row, after the grid was emptied.
+    if (!marqueur.isEmpty() && !TitreConnu(table, marqueur))
+        return Attention(QStringLiteral("ERREUR CALLBACK IMPORT (") + marqueur + QLatin1Char(')'));
+
+    // Emptied only now that the file is known to be importable; kept to be put back on a failure.
+    GrilleFlex& g = *t.FlexGrid;
+    const bool modifie_avant = t.G_DonneesModifies;
+    QString anciennes;
+    if (vider) {
+        anciennes = t.GetTabValeurs(false);
+        t.Clear();
+        QCoreApplication::processEvents();
+    }
+
+    const int nb_lignes = int(lignes.size()) - 1;
+    Attente attente(QStringLiteral("Importation en cours ..."), nb_lignes);
+    int ajoutees = 0;
+    QString colonne_en_cours;
+    try {
+        for (int i = 1; i <= nb_lignes; ++i) {
+            const QString& ligne = lignes.at(i);
+            // An empty line, such as one after a final line break, is no row.
+            if (ligne.isEmpty()) continue;
+            t.SetRedraw(true);
+            QCoreApplication::processEvents();
+            t.SetRedraw(false);
+            colonne_en_cours.clear();
+            if (!AjouteNouvelleLigne(t, g.Rows())) {
+                t.SetRedraw(true);
+                attente.Ferme();
+                Attention(MessageRefus(i + 1));
+                throw LigneRefusee();
+            }
+            ++ajoutees;
+            const QStringList cellules = ligne.split(QLatin1Char('\t'));
+            for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
+                if (analyse.utilises.at(k).isEmpty()) continue;
+                colonne_en_cours = titres.at(k);
+                t.PutValAttrGeneral(titres.at(k), cellules.at(k), QString(), QString());
+            }
+            colonne_en_cours = marqueur;
+            if (!marqueur.isEmpty()) t.PutValAttrGeneral(marqueur, QStringLiteral("IMPORT"), QString(), QString());
+            colonne_en_cours.clear();
+            t.CalculeFormulesLigne(false);
+            if (table.TableDansBaseMySql && G_frmMain().ControlBD)
+                t.PutIdLigneCourante(G_frmMain().ControlBD->G_NewIdSql);
+            ColorieNouvelleLigne(t);
+            t.AddIdLigneCouranteMaj();
+            attente.Progression(i);
+        }
+    } catch (const std::exception& e) {
+        t.SetRedraw(true);
+        attente.Ferme();
+        if (!dynamic_cast<const LigneRefusee*>(&e))
+            Attention(colonne_en_cours.isEmpty() ? QStringLiteral("ERREUR CALLBACK IMPORT")
+                                                 : QStringLiteral("ERREUR CALLBACK IMPORT (") + colonne_en_cours +
+                                                       QLatin1Char(')'));
+        if (vider) {
+            // The table must not be saved without its former rows.
+            t.Clear();
+            if (!anciennes.isEmpty()) t.AddLignes(anciennes, false, false, true, true);
+            t.G_DonneesModifies = modifie_avant;
+        }
+        return;
+    }
+    MontreDernieres(t, ajoutees);
+    t.SetRedraw(true);
+    attente.Ferme();
+    FinModifications(t);
+    Plateforme::MsgBox(QStringLiteral("Import terminé !!"), Plateforme::Boutons::OK, QStringLiteral(" "));
+}
+
+void CallbackFUSION(ControlTableur& t, const QString& DescCallback, bool avec_creation) {
+    if (!t.G_Table) return;
+    ClassTable& table = *t.G_Table;
+    const QString aujourdhui = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
+    const QStringList p = DescCallback.split(QLatin1Char(':'));
+    if (p.size() < 5) return;
+    t.DeselectTout();
+    if (t.IsFiltreActif()) return Attention(QStringLiteral("Vous devez désactiver tous les filtres pour fusionner !"));
+
+    QString sep_colonne = QStringLiteral("\t"), sep_ligne = QStringLiteral("|"), sep_champ = QString(QChar(0x00A4));
+    if (const QStringList s = p.at(0).split(QLatin1Char('.')); s.size() == 4) {
+        sep_colonne = s.at(1);
+        sep_ligne = s.at(2);
+        sep_champ = s.at(3);
+    }
+    const QString fichier = FichierDuDescripteur(t, p.at(1));
+    if (fichier.isEmpty()) return;
+    if (!Divers::FichierExiste(fichier)) return Attention(QStringLiteral("Fichier à importer introuvable !!"));
+    const QString attr_cle = p.at(2), attr_date = p.at(3), attr_statut = p.at(4);
+    const QString attr_compare = p.size() > 5 ? p.at(5) : QString();
+    const QString carte = p.size() > 6 ? p.at(6) : QString();
+
+    const std::optional<QString> lu = TexteFichier(fichier);
+    if (!lu) return Attention(QStringLiteral("ERREUR CALLBACK FUSION"));
+    const QStringList lignes = lu->split(CRLF);
+    if (lu->isEmpty() || lignes.size() <= 1) return;
+
+    QStringList titres = lignes.at(0).split(sep_colonne);
+    QList<bool> utilise;
+    QStringList ecartes;
+    qsizetype col_cle = -1;
+    for (qsizetype k = 0; k < titres.size(); ++k) {
+        QString& titre = titres[k];
+        if (titre.isEmpty()) titre = QStringLiteral("Titre de colonne vide");
+        if (!carte.isEmpty()) {
+            for (const QString& entree : carte.split(QLatin1Char(';'))) {
+                const QStringList e = entree.split(QLatin1Char('>'));
+                if (e.size() == 2 && e.at(0) == titre) {
+                    titre = e.at(1);
+                    break;
+                }
+            }
+        }
+        if (!attr_cle.isEmpty() && titre == attr_cle) col_cle = k;
+        const QString premier = titre.section(QLatin1Char('.'), 0, 0);
+        const bool connu = table.ListeAttribut.Find(premier) != nullptr;
+        utilise << connu;
+        if (!connu) ecartes << premier;
+    }
+    if (carte.isEmpty() && !ecartes.isEmpty() &&
+        !Question(QStringLiteral("Les colonnes suivantes ne vont pas être prises en compte !! ON CONTINUE ?\r\n") +
+                      ecartes.join(QStringLiteral(", ")),
+                  QStringLiteral("Continuer ?")))
+        return;
+    if (!attr_cle.isEmpty() && col_cle < 0)
+        return Attention(QStringLiteral("ERREUR: Attribut clé non trouvé (") + attr_cle + QStringLiteral(")!!"));
+    // The attributes the merge writes must exist before any row is touched.
+    for (const QString& nom : {attr_cle, attr_date, attr_statut})
+        if (!nom.isEmpty() && !table.ListeAttribut.Find(nom)) return Attention(QStringLiteral("ERREUR CALLBACK FUSION"));
+    const int col_cle_grille = attr_cle.isEmpty() ? -1 : table.ListeAttribut.Item(attr_cle)->indice;
+
+    GrilleFlex& g = *t.FlexGrid;
+    Attente attente(attr_cle.isEmpty() ? QStringLiteral("Importation en cours ...") : QStringLiteral("Fusion en cours ..."),
+                    int(lignes.size()) - 1);
+    t.SetRedraw(false);
+
+    // Every row holding a key, looked up once a line.
+    QHash<QString, QList<int>> index;
+    if (col_cle_grille > 0) {
+        const int nb = g.Rows();
+        for (int r = 1; r < nb; ++r) {
+            index[g.TextMatrix(r, col_cle_grille)].append(r);
+            if (!attr_statut.isEmpty() && !LigneSpeciale(t, r)) {
+                g.SetRow(r);
+                try {
+                    t.PutValAttrGeneral(attr_statut, QStringLiteral("ANCIEN"), QString(), QString());
+                } catch (const std::exception&) {
+                }
+            }
+        }
+    }
+
+    int echecs = 0;
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QString& ligne = lignes.at(i);
+        attente.Progression(int(i));
+        if (ligne.isEmpty()) continue;
+        const QStringList cellules = ligne.split(sep_colonne);
+        bool echec = false;
+        // Each step that fails is left and the line goes on; the line is counted once.
+        const auto etape = [&](const auto& faire) {
+            try {
+                faire();
+            } catch (const std::exception&) {
+                echec = true;
+            }
+        };
+        QList<int> a_ecrire;
+        QString ancien;
+        bool nouveau = false;
+        if (col_cle >= 0 && col_cle >= cellules.size()) {
+            ++echecs;
+            continue;
+        }
+        const QString cle = col_cle >= 0 ? cellules.at(col_cle) : QString();
+        const auto trouve = col_cle >= 0 ? index.constFind(cle) : index.constEnd();
+        if (trouve != index.constEnd()) {
+            a_ecrire = *trouve;
+            if (!attr_compare.isEmpty()) {
+                g.SetRow(a_ecrire.first());
+                etape([&] { ancien = t.GetValAttrGeneral(attr_compare, QStringLiteral("STRING")); });
+            }
+        } else if (avec_creation) {
+            bool ajoutee = false;
+            etape([&] { ajoutee = AjouteNouvelleLigne(t, g.Rows()); });
+            if (!ajoutee) {
+                ++echecs;
+                continue;
+            }
+            a_ecrire << g.Row();
+            nouveau = true;
+        } else {
+            continue;
+        }
+        for (const int r : a_ecrire) {
+            g.SetRow(r);
+            for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
+                if (!utilise.at(k)) continue;
+                etape([&] {
+                    QString v = cellules.at(k);
+                    v.replace(QLatin1Char('\t'), QLatin1Char(' '));
+                    const auto* a = table.ListeAttribut.Find(titres.at(k));
+                    if (a && *a && (*a)->TypeAttr == QLatin1String("NUMERIQUE")) v = VirguleDecimale(v);
+                    t.PutValAttrGeneral(titres.at(k), v, sep_ligne, sep_champ);
+                });
+            }
+            if (!attr_date.isEmpty()) etape([&] { t.PutValAttrGeneral(attr_date, aujourdhui, QString(), QString()); });
+            if (!attr_statut.isEmpty()) {
+                etape([&] {
+                    QString mot = QStringLiteral("MODIFIE");
+                    if (nouveau) {
+                        mot = QStringLiteral("NOUVEAU");
+                    } else if (!attr_compare.isEmpty()) {
+                        bool ok_ancien = false, ok_nouveau = false;
+                        const double a = Nombres::Lit(ancien, &ok_ancien);
+                        const double n = Nombres::Lit(t.GetValAttrGeneral(attr_compare, QStringLiteral("STRING")), &ok_nouveau);
+                        if (ok_ancien && ok_nouveau)
+                            mot = n > a ? QStringLiteral("HAUSSE") : n < a ? QStringLiteral("BAISSE") : QStringLiteral("EGAL");
+                    }
+                    t.PutValAttrGeneral(attr_statut, mot, QString(), QString());
+                });
+            }
+            etape([&] { t.CalculeFormulesLigne(false); });
+            // Rows written in a table kept in MySQL must reach it with the save.
+            if (table.TableDansBaseMySql) t.AddIdLigneCouranteMaj();
+        }
+        if (echec) ++echecs;
+    }
+
+    t.SetRedraw(true);
+    attente.Ferme();
+    FinModifications(t);
+    QString fin = attr_cle.isEmpty() ? QStringLiteral("Import terminée !!") : QStringLiteral("Fusion terminée !!");
+    if (echecs > 0)
+        fin += CRLF + QString::number(echecs) + QStringLiteral(" ligne(s) n'ont pas pu être traitée(s).");
+    Plateforme::MsgBox(fin, Plateforme::Boutons::OK, QStringLiteral(" "));
+}
+
+} // namespace ImportsTableur

@@ -1,0 +1,84 @@
+#include "grid/ImportsCommun.h"
+
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "grid/FenetresTableur.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QApplication>
+#include <stdexcept>
+
+namespace ImportsTableur::Commun {
+
+namespace {
+
+// What the defaults of a new row read from the grid that creates it.
+class SourceGrille : public SourceValAttrGeneral {
+public:
+    explicit SourceGrille(ControlTableur& t) : m_t(t) {}
+    QVariant GetValAttrGeneral(const QString& nom, const QString&, const QString&) override {
+        return FormulesTableur::ValAttrGeneral(m_t, nom);
+    }
+
+private:
+    ControlTableur& m_t;
+};
+
+} // namespace
+
+void Attention(const QString& message) {
+    Plateforme::MsgBox(message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+}
+
+bool Question(const QString& message, const QString& titre) {
+    return Plateforme::MsgBox(message, Plateforme::Boutons::OuiNon, titre) == Plateforme::Reponse::Oui;
+}
+
+std::optional<QString> TexteFichier(const QString& chemin) { return Disque::LitTexte(chemin); }
+
+bool AjouteNouvelleLigne(ControlTableur& t, long position) {
+    ControlBD* bd = G_frmMain().ControlBD;
+    if (!bd || !t.G_Table) throw std::runtime_error("pas de base");
+    SourceGrille source(t);
+    QString texte = bd->GetNouvelleInstance(*t.G_Table, &source, false, false, false, true, QString(), true);
+    if (!t.AddLigne(texte, position, true, true)) return false;
+    t.FlexGrid->SetRow(int(position));
+    return true;
+}
+
+bool LigneSpeciale(ControlTableur& t, int ligne) {
+    const QString mot = t.FlexGrid->TextMatrix(ligne, 0);
+    return mot == QLatin1String("TiTrE") || mot == QLatin1String("SePaRaTeUr") || mot == QLatin1String("SsToTaUx");
+}
+
+void MontreDernieres(ControlTableur& t, int nb) {
+    GrilleFlex& g = *t.FlexGrid;
+    if (g.Rows() > 10 && g.Rows() > nb) g.SetTopRow(g.Rows() - nb);
+}
+
+void FinModifications(ControlTableur& t) {
+    if (t.G_Table && t.G_Table->TableDansBaseMySql) {
+        G_frmMain().mnuFileSave_Click();
+        t.G_DonneesModifies = false;
+    } else {
+        t.G_DonneesModifies = true;
+    }
+}
+
+Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
+
+QString VirguleDecimale(QString texte) { return texte.replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+bool TitreConnu(const ClassTable& table, const QString& titre) {
+    for (const auto& a : table.ListeAttribut)
+        if (a && (a->Nom == titre || titre.startsWith(a->Nom + QLatin1Char('.')))) return true;
+    return false;
+}
+
+} // namespace ImportsTableur::Commun

@@ -1,0 +1,527 @@
+// The grid's import and export functions on a small products table: text import, merge by
+// key, supplier prices, basket paste, catalogue baskets, text export and labels.
+#include "core/Codec.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "engine/ControlBD.h"
+#include "grid/Code39.h"
+#include "grid/ControlTableur.h"
+#include "grid/FonctionsTableur.h"
+#include "grid/ImportsTableur.h"
+#include "grid/LignesTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/grid/HoteTableurEssai.h"
+#include "tests/grid/TablesEssai.h"
+#include "tests/support/Modales.h"
+#include "tests/support/TestSupport.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+// A supplier price line: reference, purchase price and sale price in their fixed columns.
+QString Prix(const QString& ref, const QString& pa, const QString& pu) {
+    return ref.leftJustified(13) + "     " + pa.rightJustified(8) + "   " + pu.rightJustified(8);
+}
+
+std::shared_ptr<ClassTable> TableProduits() {
+    auto t = TableAvecCle("Produits");
+    t->Modification = t->Modification_tmp = t->ModeEcriture = true;
+    for (const char* c : {"Reference", "Designation", "PrixHT", "PA", "PU", "DateMaj", "UserMaj", "Statut", "Nb"}) {
+        const QString nom = QString::fromLatin1(c);
+        const bool nombre = nom == "PrixHT" || nom == "PA" || nom == "PU" || nom == "Nb";
+        AjouteColonne(*t, nom, nombre ? "NUMERIQUE" : "CHAINE", 900);
+    }
+    AjouteColonne(*t, "Couleur", "COULEUR", 600);
+    t->GestionTitres = true;
+    return t;
+}
+
+const QStringList Lignes = {
+    "0000001\tP001\tPortable\t749,00\t\t\t\t\t\t3\t",
+    "0000002\tP002\tEcran\t159,00\t\t\t\t\t\t4\t",
+    "0000003\tP003\tImprimante\t289,00\t\t\t\t\t\t\t",
+};
+
+class Imports : public ::testing::Test {
+protected:
+    void SetUp() override {
+        G_frmMain().G_AppPath = dossier.Programme();
+        G_frmMain().G_Application = std::make_shared<ClassApplication>();
+        G_frmMain().G_Application->SteMonnaie = QString::fromUtf8("€");
+        G_frmMain().ControlBD = &bd;
+        MultiUser::G_Utilisateur = "DEFAUT";
+        QDir(dossier.Local()).mkpath("DEFAUT");
+        Repondeur().Vide();
+        ImportsTableur::Installe();
+        table = TableProduits();
+        grille.Initialisation(bd, table, "", false, false, "SELECT", nullptr, "", -1);
+        grille.AddLignes(Lignes.join(CRLF), false, false, true, true);
+        grille.G_DonneesModifies = false;
+    }
+    void TearDown() override {
+        ImportsTableur::Retire();
+        G_frmMain().ControlBD = nullptr;
+        G_frmMain().G_Application.reset();
+    }
+    GrilleFlex& G() { return *grille.FlexGrid; }
+    int Col(const char* nom) const { return table->ListeAttribut.Item(nom)->indice; }
+    QStringList Colonne(const char* nom) {
+        QStringList s;
+        for (int r = 1; r < G().Rows(); ++r) s << G().TextMatrix(r, Col(nom));
+        return s;
+    }
+    void Fichier(const QString& nom, const QString& texte) { dossier.Ecrit(nom, Codec::VersAnsi(texte)); }
+    // The next open or save dialog answers with that file of the temporary folder.
+    void Choisira(const QString& nom) {
+        QuandModale<QFileDialog>(nullptr, [this, nom](QFileDialog& d) {
+            d.setDirectory(dossier.Local());
+            d.findChild<QLineEdit*>("fileNameEdit")->setText(nom);
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+    }
+    QString Lu(const QString& nom) {
+        QFile f(dossier.Local() + '/' + nom);
+        return f.open(QIODevice::ReadOnly) ? Codec::DepuisAnsi(f.readAll()) : QString("<absent>");
+    }
+
+    DossierTemporaire dossier;
+    ControlBD bd;
+    std::shared_ptr<ClassTable> table;
+    ControlTableur grille;
+};
+
+TEST(TitresImport, AttributeNamesAndChildFieldsAreKnownTheRestListed) {
+    auto t = TableProduits();
+    AjouteColonne(*t, "Client", "TABLE:Clients", 600);
+    struct Cas {
+        QStringList titres;
+        int trouves;
+        QString inconnus;
+        bool question;
+    };
+    const Cas cas[] = {
+        {{"Reference", "PrixHT", "Nb", "Couleurs"}, 3, "Couleurs", true},
+        {{"Reference", "Mot.Autre"}, 1, "Mot.Autre", true},
+        {{"Reference", ""}, 1, "", false},
+        {{"Client.Nom", "reference"}, 1, "reference", true},
+        {{"Rien"}, 0, "Rien", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.titres.join('|').toStdString());
+        const auto r = ImportsTableur::AnalyseTitres(*t, c.titres);
+        EXPECT_EQ(r.nb_trouves, c.trouves);
+        EXPECT_EQ(r.inconnus, c.inconnus);
+        EXPECT_EQ(r.des_inconnus, c.question);
+    }
+}
+
+TEST_F(Imports, ImportAppendsYellowRowsWithTheMarkerAndAsksAboutUnknownTitles) {
+    Fichier("import.txt", "Reference\tDesignation\tPrixHT\tInconnu\tCouleur\r\nP101\tCâble\t12,90\tx\t255\r\n\r\n"
+                          "P102\tDisque\t89,00\ty\t0\r\n");
+    grille.Callback("IMPORT:import.txt:UserMaj");
+    EXPECT_EQ(Repondeur().Textes(),
+              (QStringList{"Démarrer l'importation ?",
+                           "Les colonnes suivantes ne seront pas importées (mot clé inconnu):\r\nInconnu\r\n\r\nCONTINUER ?",
+                           "Import terminé !!"}));
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, " ");
+    // The empty line gives no row.
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003", "P101", "P102"}));
+    EXPECT_EQ(Colonne("UserMaj"), (QStringList{"", "", "", "IMPORT", "IMPORT"}));
+    EXPECT_EQ(G().TextMatrix(4, Col("PrixHT")), "12,90");
+    EXPECT_EQ(FondCellule(G(), 4, Col("Reference")), 0x00FFFFu);
+    EXPECT_NE(FondCellule(G(), 4, Col("Couleur")), 0x00FFFFu);
+    EXPECT_NE(FondCellule(G(), 1, Col("Reference")), 0x00FFFFu);
+    EXPECT_TRUE(grille.G_DonneesModifies);
+    EXPECT_EQ(G().Row(), 5);
+}
+
+TEST_F(Imports, ImportRefusalsLeaveTheGridUntouched) {
+    QString trop = "Reference";
+    for (int i = 0; i < 10001; ++i) trop += "\r\nR" + QString::number(i);
+    Fichier("trop.txt", trop);
+    Fichier("juste.txt", QString(trop).section("\r\n", 0, 10000));
+    Fichier("vide.txt", "");
+    Fichier("titres.txt", "Reference\tPrixHT");
+    Fichier("inconnus.txt", "A\tB\r\n1\t2");
+    struct Cas {
+        const char* desc;
+        QStringList messages;
+    };
+    const Cas cas[] = {
+        {"IMPORT", {}},
+        {"IMPORT:absent.txt", {"Fichier à importer introuvable !!"}},
+        {"IMPORT_CLEAR:vide.txt", {"Démarrer l'importation ?"}},
+        {"IMPORT_CLEAR:titres.txt", {"Démarrer l'importation ?"}},
+        {"IMPORT_CLEAR:trop.txt",
+         {"Démarrer l'importation ?", "Le fichier à importer contient trop de ligne (10002)\r\nLa limitation est 10000 ... Abandon"}},
+        {"IMPORT_CLEAR:inconnus.txt",
+         {"Démarrer l'importation ?", "Aucun mot clé (entêtes des colonnes) n'a été trouvé.. Abandon"}},
+        {"IMPORT_CLEAR:titres.txt:Absent", {"Démarrer l'importation ?"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.desc);
+        Repondeur().Vide();
+        grille.Callback(c.desc);
+        EXPECT_EQ(Repondeur().Textes(), c.messages);
+        EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003"}));
+        EXPECT_FALSE(grille.G_DonneesModifies);
+    }
+    // Exactly 10001 lines are taken.
+    Repondeur().Vide();
+    grille.Callback("IMPORT_CLEAR:juste.txt");
+    EXPECT_EQ(G().Rows(), 10001);
+    EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
+}
+
+TEST_F(Imports, AClearingImportThatFailsPutsTheFormerRowsBack) {
+    // A grid that holds four rows at most refuses the fifth line of the file.
+    const qsizetype capacite = LignesTableur::CapaciteCellules();
+    LignesTableur::FixeCapaciteCellules(5 * G().Cols() - 1);
+    Fichier("casse.txt", "Reference\r\nP900\r\nP901\r\nP902\r\nP903\r\nP904");
+    grille.Callback("IMPORT_CLEAR:casse.txt");
+    LignesTableur::FixeCapaciteCellules(capacite);
+    EXPECT_EQ(Repondeur().Textes().last().toStdString(),
+              "La ligne 6 du fichier n'a pas pu être ajoutée à la liste (capacité atteinte).");
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003"}));
+    EXPECT_FALSE(grille.G_DonneesModifies);
+    Repondeur().Vide();
+    Fichier("bon.txt", "Reference\r\nP900");
+    grille.Callback("IMPORT_CLEAR:bon.txt");
+    EXPECT_EQ(Colonne("Reference"), QStringList{"P900"});
+}
+
+TEST_F(Imports, MergeMarksEachRowByWhatHappenedToIt) {
+    grille.AddLignes("TiTrE:\tAccessoires\t\t\t\t\t\t\t\t\t", false, false, true, true);
+    Fichier("fusion.txt", "Reference\tDesignation\tPrixHT\r\nP001\tPortable\t799.00\r\nP002\tEcran\t159\r\n"
+                          "P003\tImprimante\tsur devis\r\nP007\tWebcam\t49,90\r\nP007\tWebcam bis\t1\r\n\r\n");
+    const QString jour = QDate::currentDate().toString("dd/MM/yy");
+    grille.Callback("FUSION:fusion.txt:Reference:DateMaj:Statut:PrixHT");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Fusion terminée !!"});
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003", "Accessoires", "P007", "P007"}));
+    EXPECT_EQ(Colonne("Statut"), (QStringList{"HAUSSE", "EGAL", "MODIFIE", "", "NOUVEAU", "NOUVEAU"}));
+    EXPECT_EQ(Colonne("PrixHT"), (QStringList{"799,00", "159", "sur devis", "", "49,90", "1"}));
+    EXPECT_EQ(Colonne("DateMaj"), (QStringList{jour, jour, jour, "", jour, jour}));
+    EXPECT_TRUE(grille.G_DonneesModifies);
+
+    // Without creation an unknown key is left; a row no line names stays ANCIEN.
+    Repondeur().Vide();
+    Fichier("baisse.txt", "Reference\tPrixHT\r\nP001\t700\r\nP404\t1");
+    grille.Callback("FUSIO2:baisse.txt:Reference::Statut:PrixHT");
+    EXPECT_EQ(Colonne("Statut"), (QStringList{"BAISSE", "ANCIEN", "ANCIEN", "", "ANCIEN", "ANCIEN"}));
+    EXPECT_EQ(G().Rows(), 7);
+}
+
+TEST_F(Imports, MergeDescriptorsTitlesAndFailures) {
+    Fichier("f.txt", "Ref\tPrixHT\tAutre\r\nP002\t1");
+    Fichier("sep.txt", "Reference;Prix\r\nP003;2.5");
+    struct Cas {
+        const char* desc;
+        QStringList messages;
+        QString prix_p003;
+    };
+    const Cas cas[] = {
+        {"FUSION:f.txt:Ref:", {}, "289,00"},
+        {"FUSION:f.txt:Ref::", {"Les colonnes suivantes ne vont pas être prises en compte !! ON CONTINUE ?\r\nRef, Autre",
+                                "ERREUR CALLBACK FUSION"}, "289,00"},
+        {"FUSION:f.txt:Reference:::", {"Les colonnes suivantes ne vont pas être prises en compte !! ON CONTINUE ?\r\n"
+                                       "Ref, Autre", "ERREUR: Attribut clé non trouvé (Reference)!!"}, "289,00"},
+        {"FUSION.;.|.#:sep.txt:Reference:::PrixHT:Prix>PrixHT", {"Fusion terminée !!"}, "2,5"},
+        {"FUSION:sep.txt:Reference:Absent::", {"Les colonnes suivantes ne vont pas être prises en compte !! ON CONTINUE ?\r\n"
+                                               "Reference;Prix", "ERREUR: Attribut clé non trouvé (Reference)!!"}, "2,5"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.desc);
+        Repondeur().Vide();
+        grille.Callback(c.desc);
+        EXPECT_EQ(Repondeur().Textes(), c.messages) << Repondeur().Textes().join(" | ").toStdString();
+        EXPECT_EQ(G().TextMatrix(3, Col("PrixHT")), c.prix_p003);
+        EXPECT_EQ(G().Rows(), 4);
+    }
+    // No key: every line is a new row; a line the grid cannot take is counted in the end message.
+    Repondeur().Vide();
+    Fichier("plain.txt", "Reference\r\nP500\r\nP501");
+    const qsizetype capacite = LignesTableur::CapaciteCellules();
+    LignesTableur::FixeCapaciteCellules(4 * G().Cols() - 1);
+    grille.Callback("FUSION:plain.txt:::");
+    LignesTableur::FixeCapaciteCellules(capacite);
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Import terminée !!\r\n2 ligne(s) n'ont pas pu être traitée(s)."});
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003"}));
+    Repondeur().Vide();
+    grille.Callback("FUSION:plain.txt:::");
+    EXPECT_EQ(Colonne("Reference").mid(3), (QStringList{"P500", "P501"}));
+}
+
+TEST(PrixFournisseur, FixedColumnsAndPricesWithoutVat) {
+    struct Cas {
+        QString ligne;
+        bool lue;
+        QString ref, pa, pu;
+    };
+    const Cas cas[] = {
+        {Prix("P001", " 7.5", "11.96"), true, "P001", "7,5", "10,00"},
+        {Prix("P 001", "12,50", "23,92") + "\r", true, "P001", "12,50", "20,00"},
+        {Prix("P001", "12,50", "23,92").left(36), false, "", "", ""},
+        {Prix("P001", "12,50", "23,92").left(36) + "\r", false, "", "", ""},
+        {Prix("P001", "-", "sur dev"), true, "P001", "-", "surdev"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne.toStdString());
+        const auto l = ImportsTableur::LitLignePrix(c.ligne);
+        ASSERT_EQ(l.has_value(), c.lue);
+        if (!l) continue;
+        EXPECT_EQ(l->reference, c.ref);
+        EXPECT_EQ(l->pa, c.pa);
+        EXPECT_EQ(l->pu, c.pu);
+    }
+}
+
+TEST_F(Imports, SupplierPricesUpdateEveryRowOfAReference) {
+    grille.AddLignes("0000004\tP001\tPortable bis\t1\t\t\t\t\t\t\t", false, false, true, true);
+    Fichier("prix.csv", Prix("P001", "575.50", "897.00") + "\r\n" + Prix("P404", "1,00", "2,00") + "\r\ncourte\r\n" +
+                            Prix("P003", "205", "yyy"));
+    Choisira("prix.csv");
+    grille.Callback("IMPORT_MB");
+    const QString jour = QDate::currentDate().toString("dd/MM/yy");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Fusion terminée: 3 ligne(s) ont été mises à jour"});
+    EXPECT_EQ(Colonne("PA"), (QStringList{"575,50", "", "205", "575,50"}));
+    EXPECT_EQ(Colonne("PU"), (QStringList{"750,00", "", "yyy", "750,00"}));
+    EXPECT_EQ(Colonne("DateMaj"), (QStringList{jour, "", jour, jour}));
+    EXPECT_EQ(Colonne("UserMaj"), (QStringList{"IMPORT", "", "IMPORT", "IMPORT"}));
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
+TEST_F(Imports, ABasketIsPastedAfterTheCurrentRow) {
+    QGuiApplication::clipboard()->setText("panier_peyrolade\r\nReference\r\nX");
+    grille.Callback("PANIER_PEYROLADE");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Aucun panier à coller !!"});
+    for (const char* rien : {"PANIER_PEYROLADE\r\nReference", "PANIER_PEYROLADE\r\nRien\tAutre\r\n1\t2"}) {
+        QGuiApplication::clipboard()->setText(rien);
+        grille.Callback("PANIER_PEYROLADE");
+        EXPECT_EQ(G().Rows(), 4);
+    }
+    Repondeur().Vide();
+    QGuiApplication::clipboard()->setText("PANIER_PEYROLADE\r\nReference\tDesignation\tPrixHT\r\nB1\tVis\t1,5\r\n"
+                                          "B2\tClou\t0,2\r\nB3\tColle\t4\r\n");
+    G().SetRow(1);
+    grille.Callback("PANIER_PEYROLADE");
+    EXPECT_TRUE(Repondeur().Textes().isEmpty());
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "B1", "B2", "B3", "P002", "P003"}));
+    EXPECT_EQ(G().TextMatrix(3, Col("Designation")), "Clou");
+    EXPECT_EQ(G().Row(), 4);
+    EXPECT_TRUE(grille.G_DonneesModifies);
+}
+
+TEST(Catalogue, EachMappingPutsTheBasketFieldsInTheirAttributes) {
+    auto t = TableProduits();
+    const QStringList six = {"R1", "Vis\n", "12.5", "3", "10.45", "x"};
+    struct Cas {
+        QString desc;
+        QStringList champs;
+        QString ligne;
+    };
+    // Key, Reference, Designation, PrixHT, PA, PU, DateMaj, UserMaj, Statut, Nb, Couleur.
+    const Cas cas[] = {
+        {"CDROM|s|Reference|Designation|PrixHT|Nb|PA|PU", six, "\tR1\tVis\t12,5\t10,45\t0\t\t\t\t3\t"},
+        {"CDROMCCL|s|Reference|Designation|PU|Statut|Nb|PrixHT", six, "\tR1\tVis\t12,5\t\t18,75\t\t\t19,6\t3\t"},
+        {"CDROMBRS|s|Reference|Designation|PrixHT|Statut||PA", six, "\tR1\tVis\t10,45\t0\t\t\t\t19,6\t\t"},
+        {"CDROMCTS|s|Reference|Designation|DateMaj|UserMaj|Statut|PrixHT|PA|PU|Nb||Couleur|", six,
+         "\t\t\t\t\t\t\t\t\t\t"},
+        {"CDROMCTS|s|Reference|Designation|DateMaj|UserMaj|Statut|PrixHT|PA|PU|Nb||Couleur|",
+         {"a", "b", "c", "d", "e", "1.5", "2", "3", "4", "5", "rouge"}, "\ta\tb\t1,5\t2\t3\tc\td\te\t4\trouge"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.desc.toStdString());
+        const QStringList d = c.desc.split('|');
+        EXPECT_TRUE(ImportsTableur::DescripteurCatalogueValide(d));
+        EXPECT_EQ(ImportsTableur::LigneCatalogue(*t, d, c.champs, "", ""), c.ligne);
+    }
+    EXPECT_THROW(ImportsTableur::LigneCatalogue(*t, QString("CDROM|s|Absent|||||").split('|'), six, "", ""),
+                 std::exception);
+    EXPECT_THROW(ImportsTableur::LigneCatalogue(*t, QString("CDROM|s|||||PA|").split('|'), six.mid(0, 4), "", ""),
+                 std::exception);
+    EXPECT_FALSE(ImportsTableur::DescripteurCatalogueValide(QString("CDROMCTS|s|a|b|c|d|e|f").split('|')));
+    EXPECT_FALSE(ImportsTableur::DescripteurCatalogueValide(QString("cdrom|s|a|b|c|d|e|f").split('|')));
+}
+
+TEST_F(Imports, CatalogueBasketsBecomeRowsAfterTheCurrentOne) {
+    QString sites;
+    G_FenetresEchange().CDROM = [&](const QString& s) {
+        sites = s;
+        G_frmMain().G_Panier = "\nR1\tVis\t1.5\t2\nR2\tClou\t0,2\t5\ncourte\t1";
+    };
+    G().SetRow(1);
+    grille.Callback("CDROM|http://127.0.0.1/a;http://127.0.0.1/b|Reference|Designation|PrixHT|Nb||");
+    EXPECT_EQ(sites, "http://127.0.0.1/a;http://127.0.0.1/b");
+    EXPECT_TRUE(Repondeur().Textes().isEmpty());
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "R1", "R2", "P002", "P003"}));
+    EXPECT_EQ(G().TextMatrix(2, Col("PrixHT")), "1,5");
+    EXPECT_TRUE(grille.G_DonneesModifies);
+
+    // A name the table lacks is refused before the catalogue opens; a line too short for
+    // the mapping adds nothing.
+    sites.clear();
+    grille.Callback("CDROM|s|Reference|Absent||||");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur Callback Fonction CDROM (attribut inconnu: Absent)"});
+    EXPECT_TRUE(sites.isEmpty());
+    Repondeur().Vide();
+    grille.Callback("CDROM|s|Reference||||PA|PU");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur Callback Fonction CDROM (la ligne du panier n'a pas de champ 5)"});
+    EXPECT_EQ(G().Rows(), 6);
+
+    G_FenetresEchange().CDROM = nullptr;
+    Repondeur().Vide();
+    grille.Callback("CDROM|s|Reference|||||");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Cette fonction n'est pas disponible dans cette version du programme."});
+}
+
+TEST_F(Imports, ExportWritesTheGoldenFileAndImportReadsItBack) {
+    Choisira("export.txt");
+    grille.Callback("EXPORT:Reference;Designation;PrixHT;Constante");
+    QFile attendu(QV_SOURCE_DIR "/tests/fixtures/echanges/export.txt");
+    ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
+    QFile ecrit(dossier.Local() + "/export.txt");
+    ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ecrit.readAll(), attendu.readAll());
+    EXPECT_TRUE(Repondeur().Textes().isEmpty());
+
+    const QString avant = grille.GetTabValeurs(false);
+    Repondeur().Vide();
+    grille.Callback("IMPORT_CLEAR:export.txt");
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003"}));
+    EXPECT_EQ(Colonne("Designation"), (QStringList{"Portable", "Ecran", "Imprimante"}));
+    EXPECT_EQ(Colonne("PrixHT"), (QStringList{"749,00", "159,00", "289,00"}));
+    EXPECT_NE(grille.GetTabValeurs(false), avant);  // new rows, new keys
+}
+
+TEST_F(Imports, ExportWithQuantitiesAndItsRefusals) {
+    grille.AddLignes("0000004\tP004\tClavier\t39\t\t\t\t\t\t2.5\t\r\n0000005\tP005\tSouris\t9\t\t\t\t\t\tdeux\t",
+                     false, false, true, true);
+    Repondeur().Repondra(Plateforme::Reponse::Non);
+    Choisira("qte.txt");
+    grille.Callback("EXPORT_AVEC_QTE:Nb;Reference");
+    EXPECT_EQ(Lu("qte.txt"), "Nb\tReference\r\n3\tP001\r\n3\tP001\r\n3\tP001\r\n4\tP002\r\n4\tP002\r\n4\tP002\r\n"
+                             "4\tP002\r\n2.5\tP004\r\n2.5\tP004\r\n");
+    // Yes: the selected rows only.
+    grille.DeselectTout();
+    for (int r : {2, 4}) {
+        G().SetRow(r);
+        grille.SelectLigneClick("CTRL");
+    }
+    Repondeur().Vide();
+    Repondeur().Repondra(Plateforme::Reponse::Oui);
+    Choisira("qte2.txt");
+    grille.Callback("EXPORT_AVEC_QTE:Nb;Reference");
+    EXPECT_EQ(Lu("qte2.txt"), "Nb\tReference\r\n4\tP002\r\n4\tP002\r\n4\tP002\r\n4\tP002\r\n2.5\tP004\r\n2.5\tP004\r\n");
+    EXPECT_EQ(Repondeur().Textes().first(),
+              "Exporter seulement la sélection ?\r\n* Oui : Seules les lignes sélectionnées seront exportées\r\n* Non : "
+              "Toutes les lignes seront exportées");
+
+    struct Cas {
+        const char* desc;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"EXPORT:a:b", "Erreur format fonction EXPORT !!"},
+        {"EXPORT:", "Erreur format fonction EXPORT !!"},
+        {"ARCHIVER", "Erreur format fonction EXPORT !!"},
+        {"EXPORT_AVEC_QTE:Quantite;Reference", "Erreur format fonction EXPORT !! L'attribut de quantité Quantite "
+                                               "n'existe pas dans la table."},
+        {"EXPORT_TABLE", "Cette fonction n'est pas disponible dans cette version du programme."},
+        {"ARCHIVER_TABLE:x", "Cette fonction n'est pas disponible dans cette version du programme."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.desc);
+        Repondeur().Vide();
+        grille.Callback(c.desc);
+        EXPECT_EQ(Repondeur().Textes(), QStringList{c.message});
+    }
+    // Cancel writes nothing.
+    Repondeur().Vide();
+    Repondeur().Repondra(Plateforme::Reponse::Annuler);
+    grille.Callback("EXPORT_AVEC_QTE:Nb;Reference");
+    EXPECT_FALSE(QFile::exists(dossier.Local() + "/annule.txt"));
+}
+
+TEST(Code39, EncodableCodesOnly) {
+    const std::pair<const char*, bool> cas[] = {{"P001", true}, {"AB-12.3 $/+%", true}, {"", true},
+                                                {"p001", false}, {"A*B", false}, {"É1", false}};
+    for (const auto& [code, oui] : cas) {
+        EXPECT_EQ(Code39::Encodable(QString::fromUtf8(code)), oui) << code;
+        EXPECT_EQ(Code39::Svg(QString::fromUtf8(code)).isEmpty(), !oui) << code;
+    }
+}
+
+TEST(Etiquettes, CountsAndTheGoldenPage) {
+    const std::pair<const char*, int> nombres[] = {{"3", 3}, {"2,5", 2}, {"3,5", 4}, {"", 0}, {"deux", 0}, {"-1", -1}};
+    for (const auto& [v, n] : nombres) EXPECT_EQ(ImportsTableur::NombreEtiquettes(v), n) << v;
+    QList<ImportsTableur::Etiquette> e;
+    for (int i = 0; i < 7; ++i)
+        e.append({"P00" + QString::number(i), QString::fromUtf8("Écran <24\"> & câble très long de cinquante caractères"),
+                  "10,00"});
+    const QString page = ImportsTableur::PageEtiquettes(e, QString::fromUtf8("€"));
+    QFile attendu(QV_SOURCE_DIR "/tests/fixtures/echanges/etiquettes.htm");
+    ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Codec::VersAnsi(page), attendu.readAll());
+    EXPECT_EQ(page.count("<td width='20%'"), 7);
+    EXPECT_TRUE(ImportsTableur::PageEtiquettes({}, "EUR").contains("<td>&nbsp;</td></tr>\r\n</table>"));
+}
+
+TEST_F(Imports, LabelsOfTheSelectedRowsGoToThePageWindow) {
+    G_frmMain().G_Application->SteMonnaie = "EUR";
+    grille.AddLignes("0000004\tp-4\tMinuscules\t1\t\t\t\t\t\t1\t\r\n0000005\tP*5\tEtoile\t1\t\t\t\t\t\t1\t", false, false,
+                     true, true);
+    auto& hote = FenetresEssai();
+    QString page;
+    hote.PageHtml = [&](const QString& p, bool modifiable, const QString&, bool nue) {
+        page = p;
+        EXPECT_FALSE(modifiable);
+        EXPECT_FALSE(nue);
+    };
+    grille.DeselectTout();
+    for (int r : {1, 2, 3, 4, 5}) {
+        G().SetRow(r);
+        grille.SelectLigneClick("CTRL");
+    }
+    G().SetRow(3);
+    grille.Callback("IMP_CODE_BARRE:Reference;Designation;PrixHT;Nb");
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{"Ces codes ne s'écrivent pas en Code 39, leurs étiquettes ne sont pas imprimées:\r\nligne 5 : P*5"});
+    EXPECT_EQ(page, dossier.Programme() + "\\DEFAUT\\codes_barres_tmp");
+    const QString htm = Lu("DEFAUT/codes_barres_tmp.htm");
+    EXPECT_EQ(htm.count("<td width='20%'"), 8);
+    EXPECT_TRUE(htm.contains("*P-4*"));
+    EXPECT_EQ(G().Row(), 3);
+
+    Repondeur().Vide();
+    grille.Callback("IMP_CODE_BARRE:Reference;Designation;Prix;Nb");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur fonction IMP_CODE_BARRE: l'attribut Prix n'existe pas dans la table."});
+    hote.PageHtml = nullptr;
+}
+
+TEST_F(Imports, AttachedFilesDescriptorsThatNameNoSubTable) {
+    grille.DeselectTout();
+    G().SetRow(1);
+    grille.SelectLigneClick("CTRL");
+    const std::pair<const char*, QStringList> cas[] = {
+        {"IMPRIMER_PJ:Reference", {}},
+        {"IMPRIMER_PJ:a:b:c", {}},
+        {"IMPRIMER_PJ:Absent:Fichier", {"Erreur fonction IMPRIMER_PJ: l'attribut Absent n'existe pas dans la table."}},
+        {"IMPRIMER_PJ:Reference:Fichier", {"Erreur fonction IMPRIMER_PJ: l'attribut Reference n'est pas une sous-table."}},
+    };
+    for (const auto& [desc, messages] : cas) {
+        Repondeur().Vide();
+        grille.Callback(desc);
+        EXPECT_EQ(Repondeur().Textes(), messages) << desc;
+    }
+}
+
+} // namespace
