@@ -12,24 +12,13 @@
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "grid/SourceGrille.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QApplication>
 
 namespace {
-
-// What the defaults of a new row read from the grid that creates it.
-class SourceGrille : public SourceValAttrGeneral {
-public:
-    explicit SourceGrille(ControlTableur& t) : m_t(t) {}
-    QVariant GetValAttrGeneral(const QString& nom, const QString&, const QString&) override {
-        return FormulesTableur::ValAttrGeneral(m_t, nom);
-    }
-
-private:
-    ControlTableur& m_t;
-};
 
 // Clears a busy flag and restores the pointer however the command ends.
 struct Occupe {

@@ -7,6 +7,7 @@
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
+#include "grid/SourceGrille.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -14,22 +15,6 @@
 #include <stdexcept>
 
 namespace ImportsTableur::Commun {
-
-namespace {
-
-// What the defaults of a new row read from the grid that creates it.
-class SourceGrille : public SourceValAttrGeneral {
-public:
-    explicit SourceGrille(ControlTableur& t) : m_t(t) {}
-    QVariant GetValAttrGeneral(const QString& nom, const QString&, const QString&) override {
-        return FormulesTableur::ValAttrGeneral(m_t, nom);
-    }
-
-private:
-    ControlTableur& m_t;
-};
-
-} // namespace
 
 void Attention(const QString& message) {
     Plateforme::MsgBox(message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
