@@ -95,7 +95,7 @@ VQ_popup& BoutonsFiche::Popup() {
 
 void BoutonsFiche::Clic(const QString& tag_bouton) {
     OperationsFiche::Sablier sablier;
-    m_fiche.saisie_attribut->hide();
+    m_fiche.CacheEditeurs();
     const Tag tag = LitTag(tag_bouton);
     if (!Agit(tag, m_fiche.VerrouAttribut(tag.no_attr))) return;
     try {

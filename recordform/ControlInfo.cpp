@@ -3,6 +3,8 @@
 #include "core/modele/ClassDescAttrInternet.h"
 
 #include "controls/ControlCheckList.h"
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
 #include "controls/ControlOUINON.h"
 #include "controls/ControlSousTitre.h"
 #include "core/DiversChemins.h"
@@ -107,6 +109,10 @@ ControlInfo::ControlInfo(QWidget* parent) : QWidget(parent) {
     resize(Twips::TailleVersPixels(10980, 5820));
     saisie_attribut = new QLineEdit(this);
     saisie_attribut->hide();
+    saisie_date = new ControlDate(this);
+    saisie_date->hide();
+    saisie_point = new ControlPoint(this);
+    saisie_point->hide();
     TitreQuillaroShape = new QFrame(this);
     TitreQuillaroShape->setGeometry(Twips::RectVersPixels(2640, 120, 4575, 615));
     Fond(TitreQuillaroShape, 0xC0);
@@ -206,7 +212,7 @@ void ControlInfo::ToutEffacer() {
     cache(lettre_attribut);
     cache(graph_attribut);
     cache(bouton);
-    saisie_attribut->hide();
+    CacheEditeurs();
 }
 
 void ControlInfo::PutVerrouille(bool etat_verrou) {
@@ -220,6 +226,8 @@ void ControlInfo::PutVerrouille(bool etat_verrou) {
     active(infos_attribut);
     active(bouton);
     saisie_attribut->setEnabled(!etat_verrou);
+    saisie_date->setEnabled(!etat_verrou);
+    saisie_point->setEnabled(!etat_verrou);
     for (auto* c : ControlCheckList) c->Verrouille(etat_verrou);
     for (auto* o : OUINON_attribut) o->Verrouillage(etat_verrou);
     for (auto* t : ControlTableur) t->PutVerrouille(etat_verrou);
@@ -324,6 +332,8 @@ void ControlInfo::Construit(QString& tab_valeurs, bool ReloadTabeaux, QString& c
     }
 
     saisie_attribut->raise();
+    saisie_date->raise();
+    saisie_point->raise();
     CalculeFormules();
     MajChpsCourbes();
     const QString relu = TexteDesValeurs();
@@ -841,7 +851,7 @@ void ControlInfo::InitOuiNon(Etat& e, ClassAttribut& a, int k, const QString& v)
         auto* w = new ControlOUINON(this);
         connect(w, &ControlOUINON::Change, this, [this, w] {
             if (m_construction) return;
-            saisie_attribut->hide();
+            CacheEditeurs();
             ChangeValeur(NoAttributDe(w), w->GetVal());
             CalculeFormules();
             MajChpsCourbes();

@@ -23,6 +23,8 @@ class ClassFormule;
 class BoutonsFiche;
 class ClassTable;
 class ControlCheckList;
+class ControlDate;
+class ControlPoint;
 class ControlOUINON;
 class ControlSousTitre;
 class ControlTableur;
@@ -184,6 +186,11 @@ public:
     QList<QLabel*> message;
     QList<ControlSousTitre*> Etiquette;
     QLineEdit* saisie_attribut;
+    // The in-place editors of DATE and POINT values.
+    ControlDate* saisie_date;
+    ControlPoint* saisie_point;
+    // Hides the three in-place editors.
+    void CacheEditeurs();
     QLabel* TitreQuillaro;
     QFrame* TitreQuillaroShape;
 

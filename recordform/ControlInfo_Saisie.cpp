@@ -2,6 +2,8 @@
 // the in-place editor laid over a value label, Enter and Escape to the next editable field,
 // and what each editor stores.
 #include "controls/ControlCheckList.h"
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
 #include "controls/ControlOUINON.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
@@ -45,9 +47,38 @@ void RemetTexte(QLineEdit* w, const QString& texte) {
 
 } // namespace
 
+void ControlInfo::CacheEditeurs() {
+    saisie_attribut->hide();
+    saisie_date->hide();
+    saisie_point->hide();
+}
+
 void ControlInfo::InitSaisie() {
     saisie_attribut->installEventFilter(this);
     connect(saisie_attribut, &QLineEdit::textChanged, this, [this] { saisie_attribut_Change(); });
+    // The date and point editors: the value follows each change, Enter moves on.
+    const auto change = [this](QWidget* editeur, const QString& valeur) {
+        if (m_construction) return;
+        bool ok = false;
+        const int k = editeur->property("Tag").toString().toInt(&ok);
+        if (!ok || k < 0 || k >= attribut.size()) return;
+        const int i = NoAttributDe(attribut[k]);
+        if (i < 1 || i > m_nb_attributs) return;
+        attribut[k]->setText(valeur);
+        ChangeValeur(i, valeur);
+        FormulesEtCourbes();
+    };
+    const auto suivant = [this](QWidget* editeur) {
+        bool ok = false;
+        const int k = editeur->property("Tag").toString().toInt(&ok);
+        if (!ok || k < 0 || k >= attribut.size()) return;
+        int i = NoAttributDe(attribut[k]);
+        if (i >= 1) PasseAuChampSuivant(i);
+    };
+    connect(saisie_date, &ControlDate::Change, this, [this, change] { change(saisie_date, saisie_date->GetDate()); });
+    connect(saisie_point, &ControlPoint::Change, this, [this, change] { change(saisie_point, saisie_point->GetXYZ()); });
+    connect(saisie_date, &ControlDate::ChampSuivant, this, [this, suivant] { suivant(saisie_date); });
+    connect(saisie_point, &ControlPoint::ChampSuivant, this, [this, suivant] { suivant(saisie_point); });
     connect(this, &ControlInfo::CouleurClic, this, &ControlInfo::bout_couleur_Click);
 }
 
@@ -110,8 +141,30 @@ void ControlInfo::attribut_Click(int index) {
     const int i = NoAttributDe(l);
     if (i < 1 || i > m_nb_attributs || VerrouAttribut(i)) return;
     if (!IsSaisieAutorisee(i)) return;
+    saisie_date->hide();
+    saisie_point->hide();
     const ClassAttribut& a = *m_attributs[i - 1];
     if (a.TypeAttr == QLatin1String("IF") || a.TypeAttr == QLatin1String("FORMULE") || m_verrouille || m_refusee) return;
+    if (a.TypeAttr == QLatin1String("DATE") || a.TypeAttr == QLatin1String("POINT")) {
+        m_construction = true;
+        saisie_attribut->hide();
+        const bool date = a.TypeAttr == QLatin1String("DATE");
+        QWidget* editeur = date ? static_cast<QWidget*>(saisie_date) : saisie_point;
+        editeur->move(l->pos());
+        if (date) {
+            saisie_date->InitDate(l->text());
+            saisie_date->SetBackColor(Couleurs::DeQColor(l->palette().color(QPalette::Window)));
+        } else {
+            saisie_point->InitXYZ(l->text());
+        }
+        editeur->setProperty("Tag", QString::number(index));
+        editeur->show();
+        editeur->raise();
+        m_construction = false;
+        if (date) saisie_date->DebutSaisie();
+        else saisie_point->DebutSaisie();
+        return;
+    }
     m_construction = true;
     saisie_attribut->setGeometry(l->geometry());
     saisie_attribut->setAlignment(l->alignment());
@@ -320,7 +373,7 @@ bool ControlInfo::eventFilter(QObject* o, QEvent* e) {
                 return true;
             }
         } else if (e->type() == QEvent::FocusIn) {
-            saisie_attribut->hide();
+            CacheEditeurs();
         }
     }
     return QWidget::eventFilter(o, e);

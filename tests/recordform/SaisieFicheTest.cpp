@@ -1,7 +1,10 @@
 // Editing a record form: the rights of a creation or a change, the prerequisites and their
 // message, the in-place box over a value with Enter to the next editable field, the number
 // check, the lock of one field on its check list and switch, and a chosen colour.
+#include "controls/ChampSaisie.h"
 #include "controls/ControlCheckList.h"
+#include "controls/ControlDate.h"
+#include "controls/ControlPoint.h"
 #include "controls/ControlOUINON.h"
 #include "tests/recordform/FicheEssai.h"
 #include "tests/support/Modales.h"
@@ -101,6 +104,45 @@ TEST_F(Saisie, TypedValuesGoToTheRecordAndEnterWalksTheEditableFields) {
     EXPECT_EQ(f.Valeur(Attr("Prix").indice), "12,5");
     QTest::keyClick(f.saisie_attribut, Qt::Key_Escape);
     EXPECT_EQ(SousLaSaisie(), "Nom");
+}
+
+// A DATE value opens the date editor and a POINT value the point editor over its label:
+// each change is the value at once, with the formulas, and the editors' last box moves on.
+TEST_F(Saisie, DateAndPointValuesOpenTheirOwnEditors) {
+    Champ("Livre", "DATE");
+    Champ("Lieu", "POINT");
+    Champ("Nom", "CHAINE");
+    Construit("0000007\t05/03/26\tx=1;y=2;z=3\tDupont");
+    f.SetDonneesModifies(false);
+    Clique("Livre");
+    ASSERT_FALSE(f.saisie_date->isHidden());
+    EXPECT_TRUE(f.saisie_attribut->isHidden());
+    EXPECT_EQ(f.saisie_date->pos(), Etiquette("Livre")->pos());
+    EXPECT_EQ(f.saisie_date->GetDate(), "05/03/26");
+    f.saisie_date->JJour->selectAll();
+    QTest::keyClicks(f.saisie_date->JJour, "17");
+    EXPECT_EQ(f.Valeur(Attr("Livre").indice), "17/03/26");
+    EXPECT_EQ(Etiquette("Livre")->text(), "17/03/26");
+    EXPECT_TRUE(f.G_DonneesModifies());
+
+    Clique("Lieu");
+    EXPECT_TRUE(f.saisie_date->isHidden());
+    ASSERT_FALSE(f.saisie_point->isHidden());
+    EXPECT_EQ(f.saisie_point->GetXYZ(), "x=1;y=2;z=3");
+    f.saisie_point->YY->selectAll();
+    QTest::keyClicks(f.saisie_point->YY, "8");
+    EXPECT_EQ(f.Valeur(Attr("Lieu").indice), "x=1;y=8;z=3");
+    // Escape from the last box moves on to the next editable field.
+    f.saisie_point->ZZ->setFocus();
+    QTest::keyClick(f.saisie_point->ZZ, Qt::Key_Escape);
+    EXPECT_EQ(SousLaSaisie(), "Nom");
+
+    // A locked form opens neither.
+    f.saisie_attribut->hide();
+    f.saisie_point->hide();
+    f.PutVerrouille(true);
+    Clique("Livre");
+    EXPECT_TRUE(f.saisie_date->isHidden());
 }
 
 TEST_F(Saisie, ANumberBoxTurnsRedOnLettersAndKeepsTheValue) {
