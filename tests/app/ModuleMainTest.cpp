@@ -237,7 +237,7 @@ TEST_F(Demarrage, NameThatWouldLeaveTheFolderIsRefusedAtLogin) {
     EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
     EXPECT_EQ(MultiUser::G_Utilisateur, "BOB");
     EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\BOB"));
-    if (!deja) EXPECT_FALSE(Disque::EstDossier(dehors));
+    EXPECT_TRUE(deja || !Disque::EstDossier(dehors));
 }
 
 TEST_F(Demarrage, SecondProgramOnTheFolderMeetsTheFirstsTableLock) {
