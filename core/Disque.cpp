@@ -9,12 +9,17 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <csignal>
 #include <functional>
 #include <limits>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,14 +246,63 @@ bool EcritTexte(const QString& chemin, const QString& texte) {
     return ok && EcritOctets(chemin, octets);
 }
 
+namespace {
+
+// Large scratch copies are written behind the caller, one at a time; the next one and the
+// end of the program wait for the one under way.
+struct Brouillons {
+    std::mutex verrou;
+    std::condition_variable fini;
+    int en_cours = 0;
+};
+Brouillons*& EtatBrouillons() {
+    static Brouillons* etat = new Brouillons;
+    return etat;
+}
+void AttendBrouillons() {
+    Brouillons& e = *EtatBrouillons();
+    std::unique_lock verrou(e.verrou);
+    e.fini.wait(verrou, [&] { return e.en_cours == 0; });
+}
+void EcritBrouillonLocal(const QByteArray& local, const QByteArray& octets) {
+    ::unlink(local.constData());
+    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    EcritTout(fd, octets.constData(), octets.size());
+    ::close(fd);
+}
+constexpr qsizetype TailleBrouillonEnFond = qsizetype(1) << 20;
+
+} // namespace
+
 bool EcritBrouillon(const QString& chemin, const QString& texte) {
     bool ok = false;
     const QByteArray octets = Codec::VersAnsi(texte, &ok);
     if (!ok || chemin.isEmpty()) return false;
-    const int fd = ::open(QFile::encodeName(Local(chemin)).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    const bool ecrit = EcritTout(fd, octets.constData(), octets.size());
-    return ::close(fd) == 0 && ecrit;
+    const QByteArray local = QFile::encodeName(Local(chemin));
+    static std::once_flag une_fois;
+    std::call_once(une_fois, [] {
+        std::atexit(AttendBrouillons);
+        // A child of fork has none of the parent's writers.
+        ::pthread_atfork(nullptr, nullptr, [] { EtatBrouillons() = new Brouillons; });
+    });
+    AttendBrouillons();
+    if (octets.size() < TailleBrouillonEnFond) {
+        EcritBrouillonLocal(local, octets);
+        return true;
+    }
+    Brouillons* e = EtatBrouillons();
+    {
+        std::lock_guard verrou(e->verrou);
+        ++e->en_cours;
+    }
+    std::thread([e, local, octets] {
+        EcritBrouillonLocal(local, octets);
+        std::lock_guard verrou(e->verrou);
+        --e->en_cours;
+        e->fini.notify_all();
+    }).detach();
+    return true;
 }
 
 bool AjouteTexte(const QString& chemin, const QString& texte) {

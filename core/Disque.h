@@ -48,7 +48,8 @@ std::optional<QString> LitTexte(const QString& chemin);
 bool EcritTexte(const QString& chemin, const QString& texte);
 bool AjouteTexte(const QString& chemin, const QString& texte);
 // A scratch copy that nothing reads back while the program runs: written in place, not
-// flushed to the disk, so a large one costs no more than its bytes.
+// flushed to the disk, a large one behind the caller (an older one at the same place is
+// replaced), so it costs the caller no more than encoding its bytes.
 bool EcritBrouillon(const QString& chemin, const QString& texte);
 
 bool Supprime(const QString& chemin);

@@ -62,7 +62,6 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     // that cannot be written or read back never turns into an empty table.
     const QString chemin =
         G_frmMain().G_AppPath + "\\" + MultiUser::G_Utilisateur + "\\fich_tmp_table_courante";
-    if (Disque::EstFichier(chemin)) Disque::Supprime(chemin);
     Disque::EcritBrouillon(chemin, texte);
     SetRedraw(true);
     return texte;
