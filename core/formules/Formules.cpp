@@ -415,12 +415,34 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
 }
 
 QString Desechappe(QString v) {
-    // Every escape word starts so: most values hold none.
-    if (!v.contains(QLatin1String("Un"))) return v;
-    v.replace(QStringLiteral("UnPoInT"), QStringLiteral("."), Qt::CaseSensitive);
-    v.replace(QStringLiteral("Un2PoInT"), QStringLiteral(":"), Qt::CaseSensitive);
-    v.replace(QStringLiteral("UnEsPaCe"), QStringLiteral(" "), Qt::CaseSensitive);
-    return v;
+    // Every escape word starts so, and none holds it again: one pass from left to right
+    // replaces them as the three replacements one after the other would.
+    qsizetype i = v.indexOf(QLatin1String("Un"));
+    if (i < 0) return v;
+    struct Echappement {
+        QLatin1StringView mot;
+        char caractere;
+    };
+    static constexpr Echappement echappements[] = {
+        {QLatin1StringView("UnPoInT"), '.'}, {QLatin1StringView("Un2PoInT"), ':'}, {QLatin1StringView("UnEsPaCe"), ' '}};
+    QString r;
+    qsizetype depuis = 0;
+    const QStringView vue(v);
+    while (i >= 0) {
+        qsizetype suite = i + 1;
+        for (const Echappement& e : echappements) {
+            if (!vue.sliced(i).startsWith(e.mot)) continue;
+            if (r.isEmpty()) r.reserve(v.size());
+            r += vue.sliced(depuis, i - depuis);
+            r += QLatin1Char(e.caractere);
+            depuis = suite = i + e.mot.size();
+            break;
+        }
+        i = v.indexOf(QLatin1String("Un"), suite);
+    }
+    if (depuis == 0) return v;
+    r += vue.sliced(depuis);
+    return r;
 }
 
 // Digits only, one to four of them: a part both date readers take as written.

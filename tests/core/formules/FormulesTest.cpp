@@ -113,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"STR A B", {{"A", "xyz"}, {"B", ""}}, "xyz "},
         Cas{"STRCAT A \\_ B", {{"A", "abc"}, {"B", "def"}}, "abc def"},
         Cas{"STR A\\.B x\\:y", {}, "A.B x:y"},
+        Cas{"STR Un\\.\\.Une\\_\\:Un", {}, "Un..Une :Un"},
         Cas{"LEFT12 A", {{"A", "abcdef"}}, "a"},
         Cas{"ULEFT3 A", {{"A", "abcdef"}}, "ABC"},
         Cas{"LEFT A", {{"A", "abcdef"}}, "<erreur>"},
