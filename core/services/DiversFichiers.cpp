@@ -217,12 +217,16 @@ bool CompareValeurs(QString& valeur1, QString& valeur2, const QString& operateur
         if (*v == QLatin1String("NIL")) v->clear();
         if (const auto jour = NumeroJour(*v)) *v = QString::number(*jour);
     }
-    const bool numeriques = Nombres::EstNumerique(valeur1) && Nombres::EstNumerique(valeur2);
-    const auto n1 = [&] { return Nombres::Lit(valeur1); };
-    const auto n2 = [&] { return Nombres::Lit(valeur2); };
+    // Each value read once: a text that is no number reads as 0.
+    bool ok1 = false, ok2 = false;
+    const double d1 = Nombres::Lit(valeur1, &ok1);
+    const double d2 = Nombres::Lit(valeur2, &ok2);
+    const bool numeriques = ok1 && ok2;
+    const auto n1 = [&] { return d1; };
+    const auto n2 = [&] { return d2; };
     const auto zeroSiTexte = [&] {
-        if (!Nombres::EstNumerique(valeur1)) valeur1 = QStringLiteral("0");
-        if (!Nombres::EstNumerique(valeur2)) valeur2 = QStringLiteral("0");
+        if (!ok1) valeur1 = QStringLiteral("0");
+        if (!ok2) valeur2 = QStringLiteral("0");
     };
     if (operateur == QLatin1String("=")) return numeriques ? n1() == n2() : valeur1 == valeur2;
     if (operateur == QLatin1String("<")) {
