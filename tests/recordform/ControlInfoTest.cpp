@@ -227,12 +227,7 @@ TEST_F(Fiche, RecordTextUnitsAndReferences) {
 }
 
 TEST_F(Fiche, AnEmbeddedListKeepsTheListedTablesOwnFilter) {
-    auto villes = std::make_shared<ClassTable>();
-    villes->NomTable = "Villes";
-    villes->NomFichier = "Donnees\\Villes.txt";
-    villes->dossier = "Donnees";
-    villes->BasenameFichier = "Villes.txt";
-    villes->CreerCleInterne();
+    auto villes = AutreTable("Villes", "Villes.txt");
     villes->FiltreParDefaut = "Pays=FR";
     auto nom = std::make_shared<ClassAttribut>();
     nom->Initialisation("Nom", "Nom", "CHAINE", 10, 2);
@@ -313,13 +308,8 @@ TEST(ChampsNotice, TheChildTableAndTheFieldNameChooseTheCompanionFields) {
 // A house model's notice opens on the rows of the record's model and characteristics, the
 // quantity of a chosen characteristic filled in.
 TEST_F(Fiche, ANoticeChildTableShowsTheRecordsHouseModel) {
-    auto fils = std::make_shared<ClassTable>();
-    fils->NomTable = "UneNotTechn";
-    fils->NomFichier = "Donnees\\UneNotTechn";
-    fils->dossier = "Donnees";
-    fils->BasenameFichier = "UneNotTechn";
+    auto fils = AutreTable("UneNotTechn", "UneNotTechn");
     fils->Modification = fils->ModeEcriture = fils->Modification_tmp = true;
-    fils->CreerCleInterne();
     for (const char* nom : {"LesModeles", "CarExist", "CarEff", "NCompris", "PrendreQte", "CNCompris", "Qte"}) {
         auto a = std::make_shared<ClassAttribut>();
         a->Initialisation(nom, nom, "CHAINE", 10, short(fils->ListeAttribut.Count() + 1));
