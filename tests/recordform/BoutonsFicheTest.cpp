@@ -225,15 +225,15 @@ protected:
         fiche.Initialisation(table, G_frmMain().G_ListeTables.Item("Clients"), QString(), "Donnees");
         fiche.InitChamps(texte, true, cle, 12000, 8000);
     }
-    // The photo and calls of the first contact copied into the form, picked in its window.
-    void CopiePremierContact() {
+    // The copy the descriptor names, from the first row picked in its window.
+    void CopiePremierChoix(const QString& desc) {
         QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
             f.Tableur->FlexGrid->SetRow(1);
             f.Tableur->FlexGrid->SetCol(1);
             f.Tableur->FlexGrid_Click();
             f.Valider_Click();
         });
-        emit fiche.BoutonClic("SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
+        emit fiche.BoutonClic(desc);
     }
     QPushButton* Bouton(const QString& texte) {
         for (QPushButton* b : fiche.bouton)
@@ -590,7 +590,7 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
 TEST_F(BoutonsDemo, ACopiedRowBringsItsPhotosAndAChildTableOfItsOwn) {
     ConstruitContact();
     fiche.SetDonneesModifies(false);
-    CopiePremierContact();
+    CopiePremierChoix("SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
     const QString photo = Valeur("Photo");
     const QString appels = Valeur("Appels");
     ASSERT_TRUE(ControlBD::EstNoInstance(photo)) << photo.toStdString();
@@ -644,19 +644,34 @@ QMap<QString, QByteArray> Ecarts(const QMap<QString, QByteArray>& avant, const Q
 class OperationsDemo : public BoutonsDemo, public ::testing::WithParamInterface<const char*> {};
 
 // Each operation, from the same counter, leaves exactly the files of its fixture folder:
-// the invoice row, the orders and their line tables, the copied photos and renumbered calls.
+// the invoice row, the orders, the copied photos and renumbered calls, a replaced letter.
 TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     const QString operation = GetParam();
     dossier.Ecrit("nofileinstance", "NO_INSTANCE\t900\r\n");
-    if (operation == "copie") ConstruitContact();
-    else Construit("Devis", "Numero", "D25-003");
+    if (operation == "copie") {
+        ConstruitContact();
+    } else if (operation == "document") {
+        // The first client has a letter of its own; the record's letter is replaced by its copy.
+        const QString clients = Lit("Donnees\\Clients.txt");
+        QString texte = clients;
+        texte.replace("contact@lemaire.exemple.fr\tLemaire|0000030\t\t", "contact@lemaire.exemple.fr\tLemaire|0000030\t0000903\t");
+        ASSERT_NE(texte, clients);
+        dossier.Ecrit("Donnees/Clients.txt", texte.toLatin1());
+        dossier.Ecrit("Donnees/Documents/D0000903.rtf", "{\\rtf1 Lettre Lemaire}");
+        dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre Moreau}");
+        Construit("Clients", "Nom", "Garage Moreau");
+        fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("Courrier")->indice, "0000240", false);
+    } else {
+        Construit("Devis", "Numero", "D25-003");
+    }
     const auto avant = Fichiers(dossier.Local());
     if (operation == "facture") {
         Bouton("Créer la facture")->click();
     } else if (operation == "commandes") {
         Bouton("Commander")->click();
     } else {
-        CopiePremierContact();
+        CopiePremierChoix(operation == "copie" ? "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels"
+                                                : "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville");
     }
     const auto ecarts = Ecarts(avant, Fichiers(dossier.Local()));
     // Business keys carry the year and the counters the month they were drawn in.
@@ -669,4 +684,4 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
         EXPECT_EQ(ecarts.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, OperationsDemo, ::testing::Values("facture", "commandes", "copie"));
+INSTANTIATE_TEST_SUITE_P(Demo, OperationsDemo, ::testing::Values("facture", "commandes", "copie", "document"));
