@@ -1,7 +1,8 @@
 // The accounting export as a new user of the demo reaches it: "Compta." on the tool bar of
 // the running main window, the first quarter of 2025, each format and one file per journal;
 // the files are compared with golden files and read back by Python's csv module. A client's
-// account chosen on its record form is the one the next tiers export writes.
+// account chosen on its record form, or in a supplier's window, is the one the next tiers
+// export writes.
 #include "app/frmMain.h"
 #include "business/frmAlloueCpteCompta.h"
 #include "business/frmCompta.h"
@@ -180,6 +181,46 @@ TEST_F(ComptaDemo, AnAccountAllocatedOnAClientIsTheOneTheTiersExportWrites) {
     const QString tiers = Codec::DepuisAnsi(Octets(sortie));
     EXPECT_TRUE(tiers.contains("\r\n411GARAGEM\tGarage Moreau\t")) << tiers.toStdString();
     EXPECT_TRUE(tiers.contains("\r\n4110000001\tBoulangerie Lemaire\t")) << tiers.toStdString();
+}
+
+// A supplier opens its "Propriétés" window on a double-click; its "Allouer un compte" takes
+// the account typed over the proposal, "Valider" writes the row back, and the tiers export
+// of the running program writes the allocated account once the table is saved.
+TEST_F(ComptaDemo, ASuppliersAccountAllocatedInItsWindowIsTheOneTheTiersExportWrites) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString propose, fichier;
+    QStringList messages;
+    const QString sortie = appli.Local() + "/tiers.txt";
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Fournisseurs", false, false, false));
+                  ControlTableur& fournisseurs = *f.ControlTableur1;
+                  const int nom = fournisseurs.G_Table->ListeAttribut.Item("NomPrenom")->indice;
+                  int r = 1;
+                  while (r < fournisseurs.FlexGrid->Rows() && fournisseurs.FlexGrid->TextMatrix(r, nom) != "Bois du Jura") ++r;
+                  ASSERT_LT(r, fournisseurs.FlexGrid->Rows());
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Allouer un compte");
+                      ASSERT_TRUE(b);
+                      QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
+                          propose = d.NoCompte->text();
+                          d.NoCompte->clear();
+                          QTest::keyClicks(d.NoCompte, "jura 39");
+                          d.Valider->click();
+                      });
+                      b->click();
+                      w.Valider_Click();
+                  });
+                  EssaiAppli::DoubleClicLigne(fournisseurs, r);
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  fichier = Lit("Donnees\\Fournisseurs.txt");
+                  messages = Exporte(f, "EBP", "tiers", sortie);
+              }),
+              0);
+    EXPECT_EQ(propose, "BOISD");
+    EXPECT_TRUE(fichier.contains("\tBOI\tJURA39\t")) << fichier.toStdString();
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Export des tiers terminé !!")});
+    const QString tiers = Codec::DepuisAnsi(Octets(sortie));
+    EXPECT_TRUE(tiers.contains("\r\n401JURA39\tBois du Jura\t")) << tiers.toStdString();
 }
 
 } // namespace
