@@ -551,13 +551,7 @@ TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "ATTENTION");
     EXPECT_TRUE(QFile::exists(document));
     // A chosen row without a document takes it away, as the question said.
-    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
-        f.Tableur->FlexGrid->SetRow(1);
-        f.Tableur->FlexGrid->SetCol(1);
-        f.Tableur->FlexGrid_Click();
-        f.Valider_Click();
-    });
-    emit fiche.BoutonClic(desc);
+    CopiePremierChoix(desc);
     EXPECT_FALSE(QFile::exists(document));
     EXPECT_EQ(Valeur("Courrier"), "0000240");
     EXPECT_EQ(Valeur("Ville"), "Lyon");
