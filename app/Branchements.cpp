@@ -283,6 +283,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "Courbe", "charts/ControlCourbe.h", bool(fiche.CreeCourbe)});
     liste.append({"CrochetsFiche", "ZoneCarto", "plans/ControlZoneCarto.h", bool(fiche.CreeZoneCarto)});
     liste.append({"CrochetsFiche", "ZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.CreeZoneWeb)});
+    liste.append({"CrochetsFiche", "VerrouZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.VerrouZoneWeb)});
     liste.append({"CrochetsFiche", "AlloueCpteCompta", "business/frmAlloueCpteCompta.h", bool(fiche.AlloueCpteCompta)});
     liste.append({"CrochetsFiche", "GeneFichier", "documents/GeneFichier.h", bool(fiche.GeneFichier)});
     liste.append({"CrochetsFiche", "PageWeb", "controls/navigateur/frmWeb.h", bool(fiche.PageWeb)});
@@ -318,6 +319,9 @@ void BrancheZonesWeb() {
         if (!nav) return;
         nav->Initialisation();
         if (!adresse.isEmpty()) nav->Navigate2(adresse);
+    };
+    c.VerrouZoneWeb = [](QWidget& zone, bool verrou) {
+        if (auto* nav = qobject_cast<ControlWebBrowser*>(&zone)) nav->PutVerrouille(verrou);
     };
     // A record form's INTERNET button that keeps the page inside the application.
     c.PageWeb = [](const QString& titre, const QString& adresse) {

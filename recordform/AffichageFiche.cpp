@@ -125,6 +125,8 @@ void ControlInfo::RefreshChampsLocaux(bool refresh_photos) {
                 if (editable && ControlTableur[n]->GetEtatVerrouille() != verrou) ControlTableur[n]->PutVerrouille(verrou);
             } else if (genre == QLatin1String("ZONE_CARTO") && n < ControlZoneCarto.size()) {
                 if (editable && Crochets().VerrouZoneCarto) Crochets().VerrouZoneCarto(*ControlZoneCarto[n], verrou);
+            } else if (genre == QLatin1String("ZONE_WEB") && n < ControlZoneWeb.size()) {
+                if (editable && Crochets().VerrouZoneWeb) Crochets().VerrouZoneWeb(*ControlZoneWeb[n], verrou);
             }
         } catch (const std::exception&) {
         }

@@ -9,6 +9,7 @@
 #include "grid/FenetresTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
+#include "grid/NoticeTechnique.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "recordform/BoutonsFiche.h"
 #include "recordform/ControlInfo.h"
@@ -28,6 +29,21 @@ const ClassAttribut* Attribut(ControlInfo& fiche, int no_attr) {
 }
 
 } // namespace
+
+BoutonsFiche::ChampsNotice BoutonsFiche::ChampsNoticeDe(const QString& table_fils, const QString& nom_champ) {
+    ChampsNotice c;
+    if (table_fils == QLatin1String("UneNewNT") || table_fils == QLatin1String("UneNT2007")) {
+        const QString s = nom_champ.right(1);
+        c = {true, "LeModele" + s, "LesCaract" + s, QString(), QString()};
+    } else if (table_fils.startsWith(QLatin1String("UneNotTech"))) {
+        const QString h = nom_champ.right(2);
+        if (h == QLatin1String("H1") || h == QLatin1String("H2") || h == QLatin1String("H3"))
+            c = {true, h + "LeModeleMaison", "LesCaractMaison" + h, "LesPrixCaractMaison" + h, "LesQteCaractMaison" + h};
+        else
+            c = {true, "LeModeleMaison", "LesCaractMaison", "LesPrixCaractMaison", "LesQteCaractMaison"};
+    }
+    return c;
+}
 
 bool BoutonsFiche::Ecriture(int no_attr) const { return !m_fiche.VerrouAttribut(no_attr) && !m_fiche.Verrouillee(); }
 
@@ -77,6 +93,17 @@ void BoutonsFiche::InfosClic(int no_attr) {
             args.tab_val_pere = texte;
             args.ModeEcriture = ecriture;
             args.dossier_pere = m_fiche.DossierPere();
+            if (const ChampsNotice nt = ChampsNoticeDe(args.nom_table, a->Nom); nt.notice) {
+                // A companion field the record's table lacks gives an empty text.
+                const auto valeur = [&](const QString& nom) {
+                    const auto* c = table->ListeAttribut.Find(nom);
+                    return nom.isEmpty() || !c || !*c ? QString() : m_fiche.Valeur((*c)->indice);
+                };
+                args.prepare_grille = [v = QStringList{valeur(nt.modele), valeur(nt.caracteristiques), valeur(nt.prix),
+                                                       valeur(nt.quantites)}](ControlTableur& grille) {
+                    NoticeTechnique::AffichageNT(grille, v[0], v[1], v[2], v[3]);
+                };
+            }
             frmEditTableFils::Ouvre(args, sortie);
         }
         const bool prend = type.startsWith(QLatin1String("TABLO:")) ? sortie.Valeur_bool : ecriture;

@@ -61,6 +61,15 @@ public:
     void InfosClic(int no_attr);
     void ChampClic(const QString& genre, int no_attr);
 
+    // The record's fields that give a house model's technical notice to its child-table
+    // window, by the child table's and the button field's names (case-sensitive); an empty
+    // name gives an empty text. None for a table that holds no notice.
+    struct ChampsNotice {
+        bool notice = false;
+        QString modele, caracteristiques, prix, quantites;
+    };
+    static ChampsNotice ChampsNoticeDe(const QString& table_fils, const QString& nom_champ);
+
 private:
     void Execute(const QString& desc);
     void ProgExterne(const QString& desc);

@@ -233,6 +233,8 @@ void ControlInfo::PutVerrouille(bool etat_verrou) {
     for (auto* t : ControlTableur) t->PutVerrouille(etat_verrou);
     if (Crochets().VerrouZoneCarto)
         for (QWidget* z : ControlZoneCarto) Crochets().VerrouZoneCarto(*z, etat_verrou);
+    if (Crochets().VerrouZoneWeb)
+        for (QWidget* z : ControlZoneWeb) Crochets().VerrouZoneWeb(*z, etat_verrou);
 }
 
 void ControlInfo::UserControl_Terminate() {

@@ -91,6 +91,7 @@ struct CrochetsFiche {
     // is one ("" keeps its page).
     std::function<QWidget*(QWidget* parent)> CreeZoneWeb;
     std::function<void(QWidget& zone, const QString& adresse)> NaviguerZoneWeb;
+    std::function<void(QWidget& zone, bool verrou)> VerrouZoneWeb;
 
     // Windows that the form's buttons open, set by their areas; a button whose window is
     // not set says it is unavailable.

@@ -10,14 +10,18 @@
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/services/Look.h"
 #include "core/services/MultiUser.h"
 #include "core/chryptage.h"
+#include "engine/ControlBD.h"
 #include "core/services/mot_de_passe.h"
 #include "grid/ControlTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/grille/GrilleFlex.h"
 #include "platform/Reglages.h"
+#include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/support/TestSupport.h"
 
@@ -25,6 +29,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -183,6 +188,30 @@ inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, int essais
         if (essais > 0) return QuandOnglets(action, essais - 1);
         ADD_FAILURE() << "la fenêtre Propriétés n'est pas affichée";
     });
+}
+
+// Builds, in the running program, the record form of the row of a table whose field holds
+// valeur, as its file holds it; nothing changed yet.
+inline void ConstruitFiche(ControlInfo& fiche, const QString& nom_table, const QString& champ, const QString& valeur) {
+    auto table = G_frmMain().G_ListeTables.Item(nom_table);
+    const int i = table->ListeAttribut.Item(champ)->indice;
+    QString texte;
+    const QString contenu = G_frmMain().ControlBD->GetContenuUneBD(G_frmMain().G_AppPath + '\\' + table->NomFichier,
+                                                                   *table, true);
+    for (const QString& l : contenu.split("\r\n"))
+        if (l.split('\t').value(i - 1) == valeur) texte = l;
+    ASSERT_FALSE(texte.isEmpty()) << valeur.toStdString();
+    fiche.Initialisation(table, nullptr, QString(), table->dossier);
+    QString cle = texte.section('\t', 0, 0);
+    fiche.InitChamps(texte, true, cle, 12000, 8000);
+    fiche.SetDonneesModifies(false);
+}
+
+// The visible button of a record form with that caption.
+inline QPushButton* BoutonFiche(ControlInfo& fiche, const QString& texte) {
+    for (QPushButton* b : fiche.bouton)
+        if (b->text() == texte && b->isVisibleTo(&fiche)) return b;
+    return nullptr;
 }
 
 // Double-clicks row r of a grid whose rows open the record window.

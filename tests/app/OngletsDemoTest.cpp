@@ -2,7 +2,8 @@
 // opens "Propriétés" on its record, its lines and its delivery; a typed value goes to the
 // next field with Enter, "Valider" writes the row back and the grid stamps it; a missing
 // client holds the tab and the window; the title-bar close asks first; the "€" and "$"
-// buttons start the built calculators; the grid's e-mail button opens the mail program.
+// buttons start the built calculators; a document function exports the quotes' grid; the
+// grid's e-mail button opens the mail program.
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
 #include "core/modele/ClassAttribut.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QStandardPaths>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -326,6 +328,39 @@ TEST_F(OngletsDemo, TheEuroAndLoanButtonsStartTheBuiltCalculators) {
         EXPECT_FALSE(pids.isEmpty()) << nom << " was not started";
         for (qint64 pid : pids) ::kill(pid_t(pid), SIGTERM);
     }
+    for (const QString& t : Repondeur().Textes()) EXPECT_FALSE(t.startsWith("Erreur")) << t.toStdString();
+}
+
+// The quotes' document function is offered in the window too, and exports the rows of the
+// grid that opened it.
+TEST_F(OngletsDemo, ADocumentFunctionButtonRunsOnTheGridThatOpenedTheWindow) {
+    QStringList boutons;
+    QString attendu;
+    const QString sortie = appli.Local() + "/devis_exportes.txt";
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  attendu = "Numero\tClient\tTotalHT\r\n";
+                  for (int r = 1; r < devis.FlexGrid->Rows(); ++r)
+                      attendu += Cellule(devis, r, "Numero") + '\t' + Cellule(devis, r, "Client") + '\t' +
+                                 Cellule(devis, r, "TotalHT") + "\r\n";
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      for (QPushButton* b : w.Bouton)
+                          if (b->isVisibleTo(&w)) boutons << b->text();
+                      QuandModale<QFileDialog>(nullptr, [&](QFileDialog& d) {
+                          d.selectFile(sortie);
+                          QMetaObject::invokeMethod(&d, "accept");
+                      });
+                      QTest::mouseClick(w.Bouton[0], Qt::LeftButton);
+                      w.Quitter_Click();
+                  });
+                  DoubleClic(devis, 1);
+              }),
+              0);
+    EXPECT_EQ(boutons, QStringList{"Exporter les devis"});
+    QFile f(sortie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Codec::DepuisAnsi(f.readAll()), attendu);
     for (const QString& t : Repondeur().Textes()) EXPECT_FALSE(t.startsWith("Erreur")) << t.toStdString();
 }
 

@@ -1,10 +1,16 @@
 // The accounting export as a new user of the demo reaches it: "Compta." on the tool bar of
 // the running main window, the first quarter of 2025, each format and one file per journal;
-// the files are compared with golden files and read back by Python's csv module.
+// the files are compared with golden files and read back by Python's csv module. A client's
+// account chosen on its record form, or in a supplier's window, is the one the next tiers
+// export writes.
 #include "app/frmMain.h"
+#include "business/frmAlloueCpteCompta.h"
 #include "business/frmCompta.h"
 #include "business/frmComptaParams.h"
 #include "controls/ControlDate.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "recordform/ControlInfo.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/business/compta/RelectureCompta.h"
 
@@ -14,6 +20,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +38,23 @@ protected:
     static QByteArray Octets(const QString& chemin) {
         QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    // Runs one export of the quarter from the running window's "Compta." button and gives
+    // the messages it showed.
+    QStringList Exporte(frmMain& f, const QString& format, const QString& bouton, const QString& chemin) {
+        QStringList messages;
+        QuandModale<frmCompta>(&f, [&](frmCompta& c) {
+            c.DateDebPeriode->InitDate("01/01/25");
+            c.DateFinPeriode->InitDate("31/03/25");
+            c.FormatExport->setText(format);
+            Choisira(chemin);
+            Repondeur().Vide();
+            (bouton == "tiers" ? c.ExportTiers : c.ExportEcritures)->click();
+            messages = Repondeur().Textes();
+            c.reject();
+        });
+        f.BoutonClick("Compta", "");
+        return messages;
     }
 };
 
@@ -93,6 +117,110 @@ TEST_F(ComptaDemo, ExportsTheFirstQuarterInEveryFormat) {
         const QString relu = RelectureCompta::Verifie(sortie + "/" + nom, format);
         EXPECT_TRUE(relu.startsWith("ok")) << nom.toStdString() << relu.toStdString();
     }
+}
+
+// CEGID takes numeric pieces only: an edition of the demo whose invoices and expenses are
+// numbered with digits exports the quarter.
+TEST_F(ComptaDemo, CegidExportsTheQuarterOfAnEditionNumberedWithDigits) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    for (const auto& [fichier, lettre] : {std::pair{"Donnees\\Factures.txt", "F"}, std::pair{"Donnees\\Depenses.txt", "A"}}) {
+        QString texte = Lit(fichier);
+        texte.replace(QRegularExpression(QString("\\t%1(\\d\\d)-(\\d\\d\\d)(?=\\t)").arg(lettre)), "\t\\1\\2");
+        appli.Ecrit(QString(fichier).replace('\\', '/'), Codec::VersAnsi(texte));
+    }
+    const QString sortie = appli.Local() + "/ecritures_CEGID.txt";
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { messages = Exporte(f, "CEGID", "ecritures", sortie); }), 0);
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Export des écritures comptables terminé !!")});
+    EXPECT_EQ(Octets(sortie), Octets(Golden + "/ecritures_CEGID.txt"));
+    const QString relu = RelectureCompta::Verifie(sortie, "CEGID");
+    EXPECT_TRUE(relu.startsWith("ok")) << relu.toStdString();
+}
+
+// The client's "Allouer un compte" opens "Compte comptable" on a proposal from its name,
+// keeps only capitals and digits of what is typed, and stores the account in ComptA; the
+// record back in the clients' grid is saved when the table is left, and the next tiers
+// export writes it.
+TEST_F(ComptaDemo, AnAccountAllocatedOnAClientIsTheOneTheTiersExportWrites) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString titre, propose, compte, fichier_clients;
+    QStringList messages;
+    const QString sortie = appli.Local() + "/tiers.txt";
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& clients = *f.ControlTableur1;
+                  ControlInfo fiche;
+                  EssaiAppli::ConstruitFiche(fiche, "Clients", "Nom", "Garage Moreau");
+                  QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Allouer un compte");
+                  ASSERT_TRUE(b);
+                  QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
+                      titre = d.windowTitle();
+                      propose = d.NoCompte->text();
+                      QTest::keyClicks(d.NoCompte, "-m");
+                      d.Valider->click();
+                  });
+                  b->click();
+                  compte = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("ComptA")->indice);
+                  const int nom = clients.G_Table->ListeAttribut.Item("Nom")->indice;
+                  int r = 1;
+                  while (r < clients.FlexGrid->Rows() && clients.FlexGrid->TextMatrix(r, nom) != "Garage Moreau") ++r;
+                  ASSERT_LT(r, clients.FlexGrid->Rows());
+                  clients.SetLigneCourante(r);
+                  clients.RemplaceLigneCourante(fiche.GetChamps());
+                  clients.G_DonneesModifies = true;
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  fichier_clients = Lit("Donnees\\Clients.txt");
+                  messages = Exporte(f, "EBP", "tiers", sortie);
+              }),
+              0);
+    EXPECT_EQ(titre, "Compte comptable");
+    EXPECT_EQ(propose, "GARAGE");
+    EXPECT_EQ(compte, "GARAGEM");
+    EXPECT_TRUE(fichier_clients.contains("\t0000002\tGARAGEM\t")) << fichier_clients.toStdString();
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Export des tiers terminé !!")});
+    const QString tiers = Codec::DepuisAnsi(Octets(sortie));
+    EXPECT_TRUE(tiers.contains("\r\n411GARAGEM\tGarage Moreau\t")) << tiers.toStdString();
+    EXPECT_TRUE(tiers.contains("\r\n4110000001\tBoulangerie Lemaire\t")) << tiers.toStdString();
+}
+
+// A supplier opens its "Propriétés" window on a double-click; its "Allouer un compte" takes
+// the account typed over the proposal, "Valider" writes the row back, and the tiers export
+// of the running program writes the allocated account once the table is saved.
+TEST_F(ComptaDemo, ASuppliersAccountAllocatedInItsWindowIsTheOneTheTiersExportWrites) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString propose, fichier;
+    QStringList messages;
+    const QString sortie = appli.Local() + "/tiers.txt";
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Fournisseurs", false, false, false));
+                  ControlTableur& fournisseurs = *f.ControlTableur1;
+                  const int nom = fournisseurs.G_Table->ListeAttribut.Item("NomPrenom")->indice;
+                  int r = 1;
+                  while (r < fournisseurs.FlexGrid->Rows() && fournisseurs.FlexGrid->TextMatrix(r, nom) != "Bois du Jura") ++r;
+                  ASSERT_LT(r, fournisseurs.FlexGrid->Rows());
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Allouer un compte");
+                      ASSERT_TRUE(b);
+                      QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
+                          propose = d.NoCompte->text();
+                          d.NoCompte->clear();
+                          QTest::keyClicks(d.NoCompte, "jura 39");
+                          d.Valider->click();
+                      });
+                      b->click();
+                      w.Valider_Click();
+                  });
+                  EssaiAppli::DoubleClicLigne(fournisseurs, r);
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  fichier = Lit("Donnees\\Fournisseurs.txt");
+                  messages = Exporte(f, "EBP", "tiers", sortie);
+              }),
+              0);
+    EXPECT_EQ(propose, "BOISD");
+    EXPECT_TRUE(fichier.contains("\tBOI\tJURA39\t")) << fichier.toStdString();
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("Export des tiers terminé !!")});
+    const QString tiers = Codec::DepuisAnsi(Octets(sortie));
+    EXPECT_TRUE(tiers.contains("\r\n401JURA39\tBois du Jura\t")) << tiers.toStdString();
 }
 
 } // namespace

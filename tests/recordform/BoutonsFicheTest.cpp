@@ -26,7 +26,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -211,6 +213,27 @@ protected:
         fiche.InitChamps(texte, true, cle, 12000, 8000);
         // The record as the window holds it once shown: nothing changed yet.
         fiche.SetDonneesModifies(false);
+    }
+    // A new contact of the client Garage Moreau, empty but for its name.
+    void ConstruitContact() {
+        auto table = G_frmMain().G_ListeTables.Item("Contacts");
+        QStringList valeurs(table->ListeAttribut.Count());
+        valeurs[0] = "0000034";
+        valeurs[1] = "Moreau";
+        QString texte = valeurs.join('\t');
+        QString cle = "0000034";
+        fiche.Initialisation(table, G_frmMain().G_ListeTables.Item("Clients"), QString(), "Donnees");
+        fiche.InitChamps(texte, true, cle, 12000, 8000);
+    }
+    // The copy the descriptor names, from the first row picked in its window.
+    void CopiePremierChoix(const QString& desc) {
+        QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
+            f.Tableur->FlexGrid->SetRow(1);
+            f.Tableur->FlexGrid->SetCol(1);
+            f.Tableur->FlexGrid_Click();
+            f.Valider_Click();
+        });
+        emit fiche.BoutonClic(desc);
     }
     QPushButton* Bouton(const QString& texte) {
         for (QPushButton* b : fiche.bouton)
@@ -528,13 +551,7 @@ TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "ATTENTION");
     EXPECT_TRUE(QFile::exists(document));
     // A chosen row without a document takes it away, as the question said.
-    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
-        f.Tableur->FlexGrid->SetRow(1);
-        f.Tableur->FlexGrid->SetCol(1);
-        f.Tableur->FlexGrid_Click();
-        f.Valider_Click();
-    });
-    emit fiche.BoutonClic(desc);
+    CopiePremierChoix(desc);
     EXPECT_FALSE(QFile::exists(document));
     EXPECT_EQ(Valeur("Courrier"), "0000240");
     EXPECT_EQ(Valeur("Ville"), "Lyon");
@@ -565,22 +582,9 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
 }
 
 TEST_F(BoutonsDemo, ACopiedRowBringsItsPhotosAndAChildTableOfItsOwn) {
-    auto table = G_frmMain().G_ListeTables.Item("Contacts");
-    QStringList valeurs(table->ListeAttribut.Count());
-    valeurs[0] = "0000034";
-    valeurs[1] = "Moreau";
-    QString texte = valeurs.join('\t');
-    QString cle = "0000034";
-    fiche.Initialisation(table, G_frmMain().G_ListeTables.Item("Clients"), QString(), "Donnees");
-    fiche.InitChamps(texte, true, cle, 12000, 8000);
+    ConstruitContact();
     fiche.SetDonneesModifies(false);
-    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
-        f.Tableur->FlexGrid->SetRow(1);
-        f.Tableur->FlexGrid->SetCol(1);
-        f.Tableur->FlexGrid_Click();
-        f.Valider_Click();
-    });
-    emit fiche.BoutonClic("SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
+    CopiePremierChoix("SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
     const QString photo = Valeur("Photo");
     const QString appels = Valeur("Appels");
     ASSERT_TRUE(ControlBD::EstNoInstance(photo)) << photo.toStdString();
@@ -598,3 +602,80 @@ TEST_F(BoutonsDemo, ACopiedRowBringsItsPhotosAndAChildTableOfItsOwn) {
     }
     EXPECT_TRUE(fiche.G_DonneesModifies());
 }
+
+namespace {
+
+// Every file under a folder, by its path relative to it.
+QMap<QString, QByteArray> Fichiers(const QString& racine) {
+    QMap<QString, QByteArray> f;
+    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile lu(chemin);
+        f.insert(QDir(racine).relativeFilePath(chemin), lu.open(QIODevice::ReadOnly) ? lu.readAll() : QByteArray("?"));
+    }
+    return f;
+}
+
+// The files an operation wrote or removed ("<supprimé>"), against what was there before; a
+// file that only grew is named with a "+" and holds what was added, so the fixture keeps
+// only the operation's own rows.
+QMap<QString, QByteArray> Ecarts(const QMap<QString, QByteArray>& avant, const QMap<QString, QByteArray>& apres) {
+    QMap<QString, QByteArray> e;
+    for (auto it = apres.cbegin(); it != apres.cend(); ++it) {
+        const QByteArray ancien = avant.value(it.key(), "<absent>");
+        if (ancien == it.value()) continue;
+        if (avant.contains(it.key()) && it.value().startsWith(ancien)) e.insert(it.key() + '+', it.value().mid(ancien.size()));
+        else e.insert(it.key(), it.value());
+    }
+    for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+        if (!apres.contains(it.key())) e.insert(it.key(), "<supprimé>");
+    return e;
+}
+
+} // namespace
+
+class OperationsDemo : public BoutonsDemo, public ::testing::WithParamInterface<const char*> {};
+
+// Each operation, from the same counter, leaves exactly the files of its fixture folder:
+// the invoice row, the orders, the copied photos and renumbered calls, a replaced letter.
+TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
+    const QString operation = GetParam();
+    dossier.Ecrit("nofileinstance", "NO_INSTANCE\t900\r\n");
+    if (operation == "copie") {
+        ConstruitContact();
+    } else if (operation == "document") {
+        // The first client has a letter of its own; the record's letter is replaced by its copy.
+        const QString clients = Lit("Donnees\\Clients.txt");
+        QString texte = clients;
+        texte.replace("contact@lemaire.exemple.fr\tLemaire|0000030\t\t", "contact@lemaire.exemple.fr\tLemaire|0000030\t0000903\t");
+        ASSERT_NE(texte, clients);
+        dossier.Ecrit("Donnees/Clients.txt", texte.toLatin1());
+        dossier.Ecrit("Donnees/Documents/D0000903.rtf", "{\\rtf1 Lettre Lemaire}");
+        dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre Moreau}");
+        Construit("Clients", "Nom", "Garage Moreau");
+        fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("Courrier")->indice, "0000240", false);
+    } else {
+        Construit("Devis", "Numero", "D25-003");
+    }
+    const auto avant = Fichiers(dossier.Local());
+    if (operation == "facture") {
+        Bouton("Créer la facture")->click();
+    } else if (operation == "commandes") {
+        Bouton("Commander")->click();
+    } else {
+        CopiePremierChoix(operation == "copie" ? "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels"
+                                                : "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville");
+    }
+    const auto ecarts = Ecarts(avant, Fichiers(dossier.Local()));
+    // Business keys carry the year and the counters the month they were drawn in.
+    auto attendus = Fichiers(QStringLiteral(QV_FIXTURES "/boutons/") + operation);
+    for (QByteArray& texte : attendus)
+        texte.replace("{AA}", QDate::currentDate().toString("yy").toLatin1())
+            .replace("{M}", QByteArray::number(QDate::currentDate().month()));
+    EXPECT_EQ(ecarts.keys(), attendus.keys());
+    for (auto it = attendus.cbegin(); it != attendus.cend(); ++it)
+        EXPECT_EQ(ecarts.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, OperationsDemo, ::testing::Values("facture", "commandes", "copie", "document"));

@@ -13,16 +13,21 @@
 #include "core/services/DiversFichiers.h"
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
+#include "grid/liaison/frmEditTableFils.h"
 #include "grid/ControlTableur.h"
 #include "platform/Couleurs.h"
+#include "platform/grille/GrilleFlex.h"
 #include "platform/Twips.h"
+#include "recordform/BoutonsFiche.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
 #include "tests/recordform/FicheEssai.h"
+#include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -119,6 +124,29 @@ TEST_F(Fiche, ALockSetBeforeOrAfterTheBuildHolds) {
     EXPECT_FALSE(f.dico_attribut[0]->isEnabled());
 }
 
+// Map and web zones take their field's lock at each redisplay, and the form's lock with it.
+TEST_F(Fiche, MapAndWebZonesTakeTheirFieldsLockAtARedisplay) {
+    Champ("Plan", "ZONE_CARTO:6000:4000");
+    Champ("Page", "ZONE_WEB");
+    CrochetsFiche& c = ControlInfo::Crochets();
+    QStringList verrous;
+    c.CreeZoneCarto = [](QWidget* parent) -> QWidget* { return new QLabel("plan", parent); };
+    c.CreeZoneWeb = [](QWidget* parent) -> QWidget* { return new QLabel("web", parent); };
+    c.VerrouZoneCarto = [&](QWidget& z, bool v) { verrous << static_cast<QLabel&>(z).text() + (v ? "+" : "-"); };
+    c.VerrouZoneWeb = c.VerrouZoneCarto;
+    Construit("0000007\t\t");
+    verrous.clear();
+    f.PutVerrouAttribut(Attr("Page").indice, true);
+    f.RefreshChampsLocaux(false);
+    EXPECT_EQ(verrous, QStringList({"plan-", "web+"}));
+    verrous.clear();
+    f.PutVerrouille(true);
+    f.RefreshChampsLocaux(false);
+    // Locked whole: the redisplay unlocks nothing.
+    EXPECT_EQ(verrous, QStringList({"plan+", "web+"}));
+    c = CrochetsFiche();
+}
+
 TEST_F(Fiche, ATextShownOnTheWebSiteLosesItsSeparatorsAsItIsTyped) {
     Champ("Note", "TEXTE").DescInternet->SurInternet = true;
     Champ("Autre", "TEXTE").DescInternet->SurInternet = false;
@@ -199,12 +227,7 @@ TEST_F(Fiche, RecordTextUnitsAndReferences) {
 }
 
 TEST_F(Fiche, AnEmbeddedListKeepsTheListedTablesOwnFilter) {
-    auto villes = std::make_shared<ClassTable>();
-    villes->NomTable = "Villes";
-    villes->NomFichier = "Donnees\\Villes.txt";
-    villes->dossier = "Donnees";
-    villes->BasenameFichier = "Villes.txt";
-    villes->CreerCleInterne();
+    auto villes = AutreTable("Villes", "Villes.txt");
     villes->FiltreParDefaut = "Pays=FR";
     auto nom = std::make_shared<ClassAttribut>();
     nom->Initialisation("Nom", "Nom", "CHAINE", 10, 2);
@@ -227,13 +250,7 @@ TEST_F(Fiche, AnEmbeddedListKeepsTheListedTablesOwnFilter) {
 }
 
 TEST_F(Fiche, TheChildRecordDialogSavesOrOpensReadOnly) {
-    table->identifiant = "Nom";
-    Champ("Nom", "CHAINE");
-    Champ("Notes", "TEXTE");
-    table->NomFichier = "Donnees\\Fiches";
-    table->dossier = "Donnees";
-    table->BasenameFichier = "Fiches";
-    appli.Ecrit("Donnees/Fiches", "EnTeTe:ClE_InTeRnE\tNom\tNotes\r\n0000005\tMartin\ta;b\r\n");
+    TableDeFiches();
     {
         frmEditInfosFils d;
         ClassUneAdresse sortie;
@@ -264,6 +281,89 @@ TEST_F(Fiche, TheChildRecordDialogSavesOrOpensReadOnly) {
     d.reject();
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     EXPECT_EQ(sortie.str_valeur, "Martin|0000005");
+}
+
+TEST(ChampsNotice, TheChildTableAndTheFieldNameChooseTheCompanionFields) {
+    const struct {
+        const char *table, *champ, *modele, *caract, *prix, *qte;
+    } cas[] = {
+        {"UneNewNT", "Notice2", "LeModele2", "LesCaract2", "", ""},
+        {"UneNT2007", "NT", "LeModeleT", "LesCaractT", "", ""},
+        {"UneNotTechAvecQte", "NoticeH2", "H2LeModeleMaison", "LesCaractMaisonH2", "LesPrixCaractMaisonH2",
+         "LesQteCaractMaisonH2"},
+        {"UneNotTechn", "NoticeH4", "LeModeleMaison", "LesCaractMaison", "LesPrixCaractMaison", "LesQteCaractMaison"},
+        {"UneNotTechSansQte", "Noticeh1", "LeModeleMaison", "LesCaractMaison", "LesPrixCaractMaison",
+         "LesQteCaractMaison"},
+    };
+    for (const auto& c : cas) {
+        const auto n = BoutonsFiche::ChampsNoticeDe(c.table, c.champ);
+        EXPECT_TRUE(n.notice) << c.table;
+        EXPECT_EQ(QStringList({n.modele, n.caracteristiques, n.prix, n.quantites}),
+                  QStringList({c.modele, c.caract, c.prix, c.qte}))
+            << c.table << ' ' << c.champ;
+    }
+    for (const char* autre : {"unenewnt", "Lignes", "UneNotTec"}) EXPECT_FALSE(BoutonsFiche::ChampsNoticeDe(autre, "H1").notice);
+}
+
+// A house model's notice opens on the rows of the record's model and characteristics, the
+// quantity of a chosen characteristic filled in.
+TEST_F(Fiche, ANoticeChildTableShowsTheRecordsHouseModel) {
+    auto fils = AutreTable("UneNotTechn", "UneNotTechn");
+    fils->Modification = fils->ModeEcriture = fils->Modification_tmp = true;
+    for (const char* nom : {"LesModeles", "CarExist", "CarEff", "NCompris", "PrendreQte", "CNCompris", "Qte"}) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Initialisation(nom, nom, "CHAINE", 10, short(fils->ListeAttribut.Count() + 1));
+        fils->ListeAttribut.Add(a, nom);
+    }
+    G_frmMain().G_ListeTables.Add(fils, "UneNotTechn");
+    appli.Ecrit("Donnees/UneNotTechn0000009",
+                "EnTeTe:ClE_InTeRnE\tLesModeles\tCarExist\tCarEff\tNCompris\tPrendreQte\tCNCompris\tQte\r\n"
+                "0000011\tM1\t\t\t\t\t\t\r\n0000012\tM2\t\t\t\t\t\t\r\n0000013\t\tGARAGE\t\t\tOUI\t\t\r\n");
+    Champ("NoticeH2", "TABLE:UneNotTechn");
+    Champ("H2LeModeleMaison", "CHAINE");
+    Champ("LesCaractMaisonH2", "CHAINE");
+    Champ("LesQteCaractMaisonH2", "CHAINE");
+    Construit(QString::fromUtf8("0000007\t|0000009\tM1\tGARAGE\tGARAGE¦2"));
+    QList<bool> visibles;
+    QString qte;
+    QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& d) {
+        GrilleFlex& g = *d.Tableur->FlexGrid;
+        for (int r = 1; r < g.Rows(); ++r) visibles << (g.RowHeight(r) > 0);
+        qte = g.TextMatrix(3, fils->ListeAttribut.Item("Qte")->indice);
+        d.Quitter_Click();
+    });
+    ASSERT_FALSE(f.infos_attribut.isEmpty());
+    f.infos_attribut[0]->click();
+    G_frmMain().G_ListeTables.Remove("UneNotTechn");
+    EXPECT_EQ(visibles, QList<bool>({true, false, true}));
+    EXPECT_EQ(qte, "2");
+}
+
+// The shared table file cannot be replaced (a folder took its name): OK says so after the
+// writer's own refusal and the dialog stays with the typed text.
+TEST_F(Fiche, AChildRecordWhoseTableCannotBeWrittenKeepsTheDialogAndItsEdits) {
+    TableDeFiches();
+    frmEditInfosFils d;
+    ClassUneAdresse sortie;
+    d.Initialisation("Fiche", "Fiche", "0000005", sortie, "Fiche", QString(), true, "Donnees");
+    const QString fichier = appli.Local() + "/Donnees/Fiches";
+    ASSERT_TRUE(QFile::remove(fichier));
+    ASSERT_TRUE(QDir().mkpath(fichier + "/occupe"));
+    d.ControlInfo->texte_attribut[0]->setPlainText("c");
+    Repondeur().Vide();
+    Repondeur().Repondra(Plateforme::Reponse::Non);
+    emit d.Valider->Click();
+    const QStringList textes = Repondeur().Textes();
+    ASSERT_EQ(textes.size(), 3) << textes.join('|').toStdString();
+    EXPECT_EQ(Repondeur().appels[0].demande.titre, "Re-essayer ?");
+    EXPECT_EQ(textes[2], "La fiche n'a pas pu être enregistrée dans la table Fiche : les modifications restent à "
+                         "enregistrer.");
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    // Still the value it was given, not the saved record's pair.
+    EXPECT_EQ(sortie.str_valeur, "0000005");
+    EXPECT_EQ(d.ControlInfo->texte_attribut[0]->toPlainText(), "c");
+    EXPECT_TRUE(d.ControlInfo->G_DonneesModifies());
+    QDir(fichier).removeRecursively();
 }
 
 TEST_F(Fiche, OtherAreasControlsComeFromTheirFactoriesOrAreEmptyFrames) {

@@ -53,6 +53,26 @@ protected:
         return t;
     }
     ClassAttribut& Attr(const QString& nom) { return *table->ListeAttribut.Item(nom); }
+    // Another table, kept in the folder "Donnees" under the base name.
+    static std::shared_ptr<ClassTable> AutreTable(const QString& nom, const QString& base) {
+        auto t = std::make_shared<ClassTable>();
+        t->NomTable = nom;
+        t->NomFichier = "Donnees\\" + base;
+        t->dossier = "Donnees";
+        t->BasenameFichier = base;
+        t->CreerCleInterne();
+        return t;
+    }
+    // The form's table kept in one shared file of named records, with one record.
+    void TableDeFiches() {
+        table->identifiant = "Nom";
+        Champ("Nom", "CHAINE");
+        Champ("Notes", "TEXTE");
+        table->NomFichier = "Donnees\\Fiches";
+        table->dossier = "Donnees";
+        table->BasenameFichier = "Fiches";
+        appli.Ecrit("Donnees/Fiches", "EnTeTe:ClE_InTeRnE\tNom\tNotes\r\n0000005\tMartin\ta;b\r\n");
+    }
 
     DossierTemporaire appli;
     ControlBD bd;

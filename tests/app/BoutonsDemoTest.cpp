@@ -1,0 +1,111 @@
+// The record form's buttons on the demo, in the running main window on a real X screen:
+// "Créer la facture" in a quote's window adds an invoice that the invoices' grid shows and
+// the quote keeps its number; a client's "Appeler" opens "Téléphone" on its number.
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/frmEditOnglets.h"
+#include "recordform/frmTelephone.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/Xvfb.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using EssaiAppli::QuandOnglets;
+
+class BoutonsDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        Repondeur().Vide();
+    }
+    // False when the test ran again on a private Xvfb screen, whose result is checked here.
+    static bool SurEcranX() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const RelanceXvfb r =
+            RelanceSousXvfb(QString("%1.%2").arg(info->test_suite_name(), info->name()), "1280x1024x24");
+        EXPECT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
+        EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
+        EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
+        return false;
+    }
+    static QString Cellule(ControlTableur& t, int r, const QString& champ) {
+        return t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(champ)->indice);
+    }
+    static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (Cellule(t, r, champ) == valeur) return r;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(BoutonsDemo, CreerLaFactureAddsAnInvoiceTheInvoicesShowAndTheQuoteHoldsItsNumber) {
+    if (!SurEcranX()) return;
+    QString facture_fiche, facture_grille, client, fichier_devis;
+    QStringList messages;
+    int ligne_facture = -1;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  const int r = Ligne(devis, "Numero", "D25-003");
+                  ASSERT_GT(r, 0);
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      QPushButton* b = EssaiAppli::BoutonFiche(fiche, QString::fromUtf8("Créer la facture"));
+                      ASSERT_TRUE(b);
+                      QTest::mouseClick(b, Qt::LeftButton);
+                      messages = Repondeur().Textes();
+                      facture_fiche = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("Facture")->indice);
+                      w.Valider_Click();
+                  });
+                  EssaiAppli::DoubleClicLigne(devis, r);
+                  facture_grille = Cellule(devis, r, "Facture");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  fichier_devis = Lit("Donnees\\Devis.txt");
+                  ControlTableur& factures = *f.ControlTableur1;
+                  ligne_facture = Ligne(factures, "NoDocument", facture_grille);
+                  if (ligne_facture > 0) client = Cellule(factures, ligne_facture, "NomPrenom") + '|' +
+                                                  Cellule(factures, ligne_facture, "Devis");
+              }),
+              0);
+    EXPECT_EQ(messages, QStringList({QString::fromUtf8("Création dans la table: Factures ?"),
+                                     QString::fromUtf8("Création terminée")}));
+    EXPECT_FALSE(facture_fiche.isEmpty());
+    EXPECT_EQ(facture_grille, facture_fiche);
+    EXPECT_GT(ligne_facture, 0);
+    EXPECT_EQ(client, QString::fromUtf8("Hôtel du Lac|D25-003"));
+    EXPECT_TRUE(fichier_devis.contains("\t" + facture_fiche + "\t")) << fichier_devis.toStdString();
+}
+
+TEST_F(BoutonsDemo, TheClientsCallButtonOpensTelephoneOnItsNumber) {
+    if (!SurEcranX()) return;
+    QString titre, numero;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlInfo fiche;
+                  EssaiAppli::ConstruitFiche(fiche, "Clients", "Nom", "Garage Moreau");
+                  QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Appeler");
+                  ASSERT_TRUE(b);
+                  QuandModale<frmTelephone>(&f, [&](frmTelephone& t) {
+                      titre = t.windowTitle();
+                      numero = t.NoTelephone->text();
+                      t.Annuler->click();
+                  });
+                  QTest::mouseClick(b, Qt::LeftButton);
+              }),
+              0);
+    EXPECT_EQ(titre, QString::fromUtf8("Téléphone"));
+    EXPECT_EQ(numero, "04 76 45 67 89");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+}
