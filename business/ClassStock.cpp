@@ -46,6 +46,9 @@ std::shared_ptr<ClassTable> Table(const QString& nom) {
     return t ? *t : nullptr;
 }
 
+// A header name that is the attribute; an attribute not given names no column.
+bool EstAttr(QStringView nom, const QString& attr) { return !attr.isEmpty() && nom == attr; }
+
 bool GestionStock() {
     const auto& appli = G_frmMain().G_Application;
     return appli && appli->GestionStock;
@@ -156,7 +159,6 @@ QString ClassStock::ChargeTableStock() {
     int c_ref = -1, c_fourn = -1, c_date1 = -1, c_qte1 = -1, c_date2 = -1, c_qte2 = -1, c_filtre = -1;
     // Sub-quantity n is the column of the n-th name of the description.
     QList<int> ss1(d.AttrSsQteInvS1.Count(), -1), ss2(d.AttrSsQteInvS2.Count(), -1);
-    const auto est = [](QStringView nom, const QString& attr) { return !attr.isEmpty() && nom == attr; };
     const auto sous = [](QStringView nom, const ListePartagee<QString>& noms, QList<int>& colonnes, int k) {
         for (qsizetype n = 0; n < noms.Count(); ++n)
             if (noms.at(n) == nom) {
@@ -167,14 +169,14 @@ QString ClassStock::ChargeTableStock() {
     };
     for (int k = 1; k < entete.size(); ++k) {
         const QStringView nom = entete.at(k);
-        if (est(nom, d.AttrRefStock)) c_ref = k;
-        else if (est(nom, d.AttrRefFournStock)) c_fourn = k;
-        else if (est(nom, d.AttrDateInvS1)) c_date1 = k;
-        else if (est(nom, d.AttrQteInvS1)) c_qte1 = k;
-        else if (est(nom, d.AttrDateInvS2)) c_date2 = k;
-        else if (est(nom, d.AttrQteInvS2)) c_qte2 = k;
+        if (EstAttr(nom, d.AttrRefStock)) c_ref = k;
+        else if (EstAttr(nom, d.AttrRefFournStock)) c_fourn = k;
+        else if (EstAttr(nom, d.AttrDateInvS1)) c_date1 = k;
+        else if (EstAttr(nom, d.AttrQteInvS1)) c_qte1 = k;
+        else if (EstAttr(nom, d.AttrDateInvS2)) c_date2 = k;
+        else if (EstAttr(nom, d.AttrQteInvS2)) c_qte2 = k;
         else if (!sous(nom, d.AttrSsQteInvS1, ss1, k)) sous(nom, d.AttrSsQteInvS2, ss2, k);
-        if (est(nom, d.AttrFiltreStock)) c_filtre = k;
+        if (EstAttr(nom, d.AttrFiltreStock)) c_filtre = k;
     }
     if (c_ref < 0 || c_fourn < 0 || c_date1 < 0 || c_qte1 < 0 || ss1.contains(-1)) return QString();
     const bool stock2 = c_date2 >= 0 && c_qte2 >= 0;
@@ -221,7 +223,6 @@ void ClassStock::ImputeTableDocuments(const QString& code, const ClassTableImput
     } else if (const auto t = Table(desc.table)) {
         tables << t;
     }
-    const auto est = [](QStringView nom, const QString& attr) { return !attr.isEmpty() && nom == attr; };
     const QString prefixe_entete = QStringLiteral("EnTeTe:");
 
     for (const auto& table : tables) {
@@ -232,11 +233,11 @@ void ClassStock::ImputeTableDocuments(const QString& code, const ClassTableImput
         int c_date = -1, c_articles = -1, c_piece = -1, c_libelle = -1, c_filtre = -1;
         for (int k = 1; k < entete.size(); ++k) {
             const QStringView nom = entete.at(k);
-            if (est(nom, desc.AttrDate)) c_date = k;
-            else if (est(nom, desc.AttrArticles)) c_articles = k;
-            else if (est(nom, desc.AttrNoPiece)) c_piece = k;
-            else if (est(nom, desc.AttrLibelle)) c_libelle = k;
-            if (est(nom, desc.AttrFiltre)) c_filtre = k;
+            if (EstAttr(nom, desc.AttrDate)) c_date = k;
+            else if (EstAttr(nom, desc.AttrArticles)) c_articles = k;
+            else if (EstAttr(nom, desc.AttrNoPiece)) c_piece = k;
+            else if (EstAttr(nom, desc.AttrLibelle)) c_libelle = k;
+            if (EstAttr(nom, desc.AttrFiltre)) c_filtre = k;
         }
         if (c_date < 0 || c_articles < 0) continue;
 
@@ -254,9 +255,9 @@ void ClassStock::ImputeTableDocuments(const QString& code, const ClassTableImput
             for (int c = 0; c < noms.size(); ++c) {
                 QStringView nom = noms.at(c);
                 if (c == 0 && nom.startsWith(prefixe_entete)) nom = nom.mid(prefixe_entete.size());
-                if (est(nom, desc.AttrRef)) p_ref = c;
-                else if (est(nom, desc.AttrQte)) p_qte = c;
-                else if (est(nom, desc.AttrIdStock)) p_stock = c;
+                if (EstAttr(nom, desc.AttrRef)) p_ref = c;
+                else if (EstAttr(nom, desc.AttrQte)) p_qte = c;
+                else if (EstAttr(nom, desc.AttrIdStock)) p_stock = c;
             }
             QList<int> p_sous;
             for (const QString& nom_ss : desc.ListeAttrSsQte) {

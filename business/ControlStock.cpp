@@ -199,8 +199,11 @@ void ControlRefStock::ChoixDansStock_Click() {
     bool trouve = false;
     for (const ClassArticleStockSaisie& a : ParReference)
         if (texte.isEmpty() || a.Reference.startsWith(texte)) {
-            QString ligne = a.Article;
-            liste += QLatin1Char('|') + ligne.replace(QLatin1Char('\t'), QChar(0x00A4));
+            // A value holding a sub-table would break the list's rows: it is listed empty.
+            QStringList valeurs = a.Article.split(QLatin1Char('\t'));
+            for (QString& v : valeurs)
+                if (v.contains(QLatin1Char('|')) || v.contains(QChar(0x00A4))) v.clear();
+            liste += QLatin1Char('|') + valeurs.join(QChar(0x00A4));
             trouve = true;
         }
     ClassUneAdresse sortie;

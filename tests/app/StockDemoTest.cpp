@@ -112,7 +112,7 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("EntreesStock", false, false, true));
                   ControlTableur& entrees = *f.ControlTableur1;
-                  QuandFenetre("Lignes de stock", [&](frmEditTableFils& lignes) {
+                  QuandFenetre("Articles", [&](frmEditTableFils& lignes) {
                       ControlTableur& l = *lignes.Tableur;
                       l.AddLignes("\t\t\t\t\t", false, false, true, false);
                       const int r = l.FlexGrid->Rows() - 1;
