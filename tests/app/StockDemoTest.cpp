@@ -125,7 +125,7 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
                       // An unknown prefix opens the stock reduced to it; the choice fills the line.
                       QuandFenetre("Stock", [&](frmEditTableFils& stock) {
                           for (int i = 1; i < stock.Tableur->FlexGrid->Rows(); ++i)
-                              liste_stock << stock.Tableur->FlexGrid->TextMatrix(i, 1);
+                              liste_stock << stock.Tableur->FlexGrid->TextMatrix(i, Colonne(*stock.Tableur, "Reference"));
                           stock.Quitter_Click();
                       });
                       ref->Reference->setText("P00");
@@ -150,7 +150,7 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
               }),
               0);
     EXPECT_EQ(choix_stock, QStringList({"1", "2", " "}));
-    EXPECT_EQ(liste_stock.size(), 6) << liste_stock.join('|').toStdString();
+    EXPECT_EQ(liste_stock, QStringList({"P001", "P002", "P003", "P004", "P005", "P006"}));
     EXPECT_EQ(ligne_remplie, "P003|Imprimante laser couleur|289,00");
     EXPECT_EQ(colonne_apres, "Qte");
     EXPECT_EQ(apres, "10/0/10");
