@@ -32,15 +32,7 @@ protected:
         ::Branchements::Installe();
         e.G_AppPath = app.Programme();
         e.ControlBD = &bd;
-        appli->ServeurSql = pair.Serveur();
-        appli->BaseSql = "essai";
-        appli->LoginSql = PairMySql::Login();
-        appli->PasswordSql = PairMySql::MotDePasse();
-        appli->TypeServeur = "LOCAL";
-        appli->PathInterface = Disque::Programme(pair.Interface());
-        appli->PhpExtraction = pair.Pages() + "extraction.php";
-        appli->PhpMaj = pair.Pages() + "maj.php";
-        appli->PhpSchema = pair.Pages() + "schema.php";
+        pair.Regle(*appli);
         appli->GestionStock = true;
         appli->DescStock = desc;
         e.G_Application = appli;

@@ -2,6 +2,7 @@
 // table, then the article lines of the document tables, with their dates, filters, stock
 // numbers and sub-quantities.
 #include "business/ClassStock.h"
+#include "tests/business/stock/AvecStock.h"
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
@@ -17,28 +18,20 @@ namespace {
 
 const QString S = QString(QChar(0x00A4));
 
-class CalculStock : public ::testing::Test {
+class CalculStock : public AvecStock {
 protected:
     void SetUp() override {
-        e.G_AppPath = dossier.Programme();
-        appli->GestionStock = true;
-        appli->DescStock = desc;
-        e.G_Application = appli;
-        desc->TableStock = "Articles";
-        desc->AttrRefStock = "Ref";
-        desc->AttrRefFournStock = "RefF";
+        AvecStock::SetUp();
         desc->AttrDateInvS1 = "DateInv";
         desc->InitDesQtes("QteInv", "Stock", "Cmde", "Dispo", "", "", "", "");
         desc->Gestion_2_stocks = false;
         stock.DescStock = desc;
         Table("Articles", {"Ref", "RefF", "DateInv", "QteInv", "Famille"});
         Articles({"A1\tF1\t10/01/25\t10\tx"});
-        Repondeur().Vide();
     }
     void TearDown() override {
         for (const QString& n : noms) e.G_ListeTables.Remove(n);
-        e.G_Application = avant;
-        e.G_AppPath = chemin;
+        AvecStock::TearDown();
     }
     void Table(const QString& nom, const QStringList& champs) {
         auto t = TableEssai(nom, champs);
@@ -83,12 +76,6 @@ protected:
         return *a;
     }
 
-    EtatApplication& e = G_frmMain();
-    const std::shared_ptr<ClassApplication> avant = e.G_Application;
-    const QString chemin = e.G_AppPath;
-    DossierTemporaire dossier;
-    std::shared_ptr<ClassApplication> appli = std::make_shared<ClassApplication>();
-    std::shared_ptr<ClassDescStock> desc = std::make_shared<ClassDescStock>();
     QStringList noms;
     ClassStock stock;
 };

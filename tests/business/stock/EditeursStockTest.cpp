@@ -3,6 +3,7 @@
 // stock list reduced to a prefix, the keys and the resize.
 #include "business/ClassStock.h"
 #include "business/ControlStock.h"
+#include "tests/business/stock/AvecStock.h"
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
@@ -26,17 +27,11 @@
 
 namespace {
 
-class EditeursStock : public ::testing::Test {
+class EditeursStock : public AvecStock {
 protected:
     void SetUp() override {
-        e.G_AppPath = dossier.Programme();
+        AvecStock::SetUp();
         e.ControlBD = &bd;
-        appli->GestionStock = true;
-        appli->DescStock = desc;
-        e.G_Application = appli;
-        desc->TableStock = "Articles";
-        desc->AttrRefStock = "Ref";
-        desc->AttrRefFournStock = "RefF";
         // The file was written under an older field list: Designation and Prix in the other order.
         auto t = TableEssai("Articles", {"Ref", "RefF", "Designation", "Prix"});
         t->NomFichier = "Articles";
@@ -47,19 +42,13 @@ protected:
                                                   "0000002\tab1\tF-78\t11,00\tDouble\r\n"
                                                   "0000003\tAB2\tF-79\t12,00\tEcrou\r\n"
                                                   "0000004\tCD1\tF-80\t13,00\tClou"));
-        Repondeur().Vide();
     }
     void TearDown() override {
         e.G_ListeTables.Remove("Articles");
-        e.G_Application = avant;
         e.ControlBD = nullptr;
+        AvecStock::TearDown();
     }
-    EtatApplication& e = G_frmMain();
-    const std::shared_ptr<ClassApplication> avant = e.G_Application;
-    DossierTemporaire dossier;
     ControlBD bd;
-    std::shared_ptr<ClassApplication> appli = std::make_shared<ClassApplication>();
-    std::shared_ptr<ClassDescStock> desc = std::make_shared<ClassDescStock>();
 };
 
 TEST_F(EditeursStock, TheStockNumberListKeepsItsChoiceAndChecksItsParameters) {
