@@ -4,6 +4,9 @@
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
 #include "business/frmAlloueCpteCompta.h"
+#include "business/CalculStock.h"
+#include "business/ControlStock.h"
+#include "business/frmInfoRefStock.h"
 #include "business/frmCompta.h"
 #include "business/frmTresorerie.h"
 #include "charts/ChoixGraphique.h"
@@ -68,6 +71,7 @@ using Service = HoteTableur::Service;
 class TableurProgramme : public HoteTableur {
 public:
     bool Disponible(Service s) const override {
+        if (s == Service::InfoRefStock || s == Service::EditeurStock || s == Service::Stock) return true;
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
                s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml ||
                s == Service::Onglets || s == Service::NouveauMessage || s == Service::Telephone ||
@@ -80,6 +84,18 @@ public:
         QStringList liste;
         for (const long long id : ids) liste << QString::number(id);
         ControlBD_MySql::SupprInstanceDansTableMySql(table, liste);
+    }
+    // The stock: its editors, the reference detail window and the quantities of its columns.
+    EditeurStockCellule* CreeEditeurStock(QWidget* parent, bool reference) override {
+        return ControlStock::Cree(parent, reference);
+    }
+    void InfoRefStock(int no_stock, const QString& reference) override { frmInfoRefStock::Ouvre(no_stock, reference); }
+    bool ArticleExiste(const QString& reference) override { return CalculStock::ArticleExiste(reference); }
+    double Quantite(const QString& reference, QuantiteStock quoi, int no_stock, int no_ss_qte) override {
+        return CalculStock::Quantite(reference, quoi, no_stock, no_ss_qte);
+    }
+    void ChargeStock(ControlTableur& grille) override {
+        if (auto* ref = qobject_cast<ControlRefStock*>(grille.ZoneSaisieRefStock)) ref->ChargeStock();
     }
     void Telephone(const QString& no_tel) override {
         frmTelephone f(G_frmMain().Fenetre);
@@ -136,7 +152,8 @@ public:
 // The MySQL copies of tables kept in MySQL: read, sent and created through the server's pages.
 class LiaisonProgramme : public HoteLiaison {
 public:
-    bool Disponible(Service s) const override { return s == Service::MySql; }
+    bool Disponible(Service s) const override { return s == Service::MySql || s == Service::Stock; }
+    void InitialisationStock() override { CalculStock::Initialisation(); }
     void GetTableMySql(ClassTable& t, const QString& no_instance, const QString& filtre, bool creer,
                        const QString& id_pere) override {
         ControlBD_MySql::GetTableMySql(t, no_instance, filtre, creer, id_pere);
@@ -195,7 +212,8 @@ QList<Branchement> Liste() {
         liste.append({"HoteTableur", s.nom, s.fournisseur, g_tableur.Disponible(s.service)});
     liste.append({"HoteLiaison", "MySql", "web/ControlBD_MySql.h",
                   HoteLiaison::Courant().Disponible(HoteLiaison::Service::MySql)});
-    liste.append({"HoteLiaison", "Stock", "business/CalculStock.h", false});
+    liste.append({"HoteLiaison", "Stock", "business/CalculStock.h",
+                  HoteLiaison::Courant().Disponible(HoteLiaison::Service::Stock)});
     liste.append({"HoteBD", "CreationMySql", "web/ControlBD_MySql.h", &HoteBD::Courant() == &g_bd_mysql});
     liste.append({"HoteGabarits", "GetTabValeurs", "grid/ControlTableur.h", true});
     liste.append({"ZoneLogo", "Fabrique", "documents/ZoneLogoPhoto.h", bool(ZoneLogo::FabriqueCourante())});

@@ -126,6 +126,14 @@ void InitAttributInterne(ClassAttribut& attr) {
 
 void InitAttributCaisse(ClassAttribut& attr) { Commun(attr); }
 
+std::shared_ptr<ClassTable> NouvelleTableInterne(const QString& nom, const QString& titre, bool modification) {
+    return Nouvelle(nom, titre, modification);
+}
+
+std::shared_ptr<ClassTable> EnregistreTableInterne(ListeTables& tables, const std::shared_ptr<ClassTable>& table) {
+    return Enregistre(tables, table);
+}
+
 std::shared_ptr<ClassTable> CreerTableInterneCaisse(ListeTables& tables) {
     return Enregistre(tables, Nouvelle(Caisse, QStringLiteral("Journal de caisse"), false));
 }

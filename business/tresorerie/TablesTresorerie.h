@@ -23,6 +23,12 @@ inline const QString EcritureNonRappr = QStringLiteral("InTeRnE_EcritureNonRappr
 void InitAttributInterne(ClassAttribut& attr);
 void InitAttributCaisse(ClassAttribut& attr);
 
+// The settings every internal list shares: sorted on "Date" ascending, printable under
+// titre, no style buttons, creation or deletion, small icons, the web title look.
+std::shared_ptr<ClassTable> NouvelleTableInterne(const QString& nom, const QString& titre, bool modification);
+// Puts the table at the end of the list in place of the entry of its name; the list's own.
+std::shared_ptr<ClassTable> EnregistreTableInterne(ListeTables& tables, const std::shared_ptr<ClassTable>& table);
+
 // Each replaces the entry of its name by a new descriptor at the end of the list and
 // returns the one the list now holds. Caisse and ReleveMens come without fields: their
 // callers add them (AjouteChampsCaisse, AjouteChampsReleveMens).

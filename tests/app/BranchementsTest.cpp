@@ -10,6 +10,7 @@
 #include "core/services/DiversFichiers.h"
 #include "grid/ControlTableur.h"
 #include "grid/HoteTableur.h"
+#include "grid/liaison/ControlBDLiaison.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ControlOnglet.h"
 #include "recordform/frmEditOnglets.h"
@@ -209,6 +210,23 @@ TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
               0);
     EXPECT_EQ(messages, QStringList(5, "Cette fonction n'est pas disponible dans cette version du programme."));
     EXPECT_EQ(apres, avant);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Branchements, TheStockIsTheProgramsOwn) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QList<bool> services;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  for (const auto s : {HoteTableur::Service::Stock, HoteTableur::Service::EditeurStock,
+                                       HoteTableur::Service::InfoRefStock})
+                      services << HoteTableur::Courant().Disponible(s);
+                  services << HoteLiaison::Courant().Disponible(HoteLiaison::Service::Stock);
+              }),
+              0);
+    EXPECT_EQ(services, QList<bool>({true, true, true, true}));
 }
 
 } // namespace

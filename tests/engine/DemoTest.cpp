@@ -105,6 +105,10 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Imputations", "Imputations", "Donnees\\Imputations.txt", "Imputations.txt", "COMPTA", true},
         {"OpComptables", "Opérations comptables", "Donnees\\OpComptables.txt", "OpComptables.txt", "COMPTA", true},
         {"CatalogueWeb", "Catalogue web", "Donnees\\CatalogueWeb.txt", "CatalogueWeb.txt", "WEB", true},
+        {"EntreesStock", "Entrées de stock", "Donnees\\EntreesStock.txt", "EntreesStock.txt", "STOCK", true},
+        {"SortiesStock", "Sorties de stock", "Donnees\\SortiesStock.txt", "SortiesStock.txt", "STOCK", true},
+        {"DevisArticles", "Devis d'articles", "Donnees\\DevisArticles.txt", "DevisArticles.txt", "STOCK", true},
+        {"LignesStock", "Lignes de stock", "Donnees\\LignesStock", "LignesStock", "STOCK", false},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {

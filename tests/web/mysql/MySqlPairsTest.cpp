@@ -36,15 +36,7 @@ protected:
         e.G_AppPath = app.Programme();
         e.ControlBD = &bd;
         appli = std::make_shared<ClassApplication>();
-        appli->ServeurSql = pair->Serveur();
-        appli->BaseSql = "essai";
-        appli->LoginSql = PairMySql::Login();
-        appli->PasswordSql = PairMySql::MotDePasse();
-        appli->TypeServeur = "LOCAL";
-        appli->PathInterface = Disque::Programme(pair->Interface());
-        appli->PhpMaj = pair->Pages() + "maj.php";
-        appli->PhpExtraction = pair->Pages() + "extraction.php";
-        appli->PhpSchema = pair->Pages() + "schema.php";
+        pair->Regle(*appli);
         e.G_Application = appli;
         MultiUser::G_Utilisateur = "ESSAI";
         table = TableEssai("Produits", {"Id", "IdPere", "Nom", "Prix", "Date"}, [](const QString& c) {

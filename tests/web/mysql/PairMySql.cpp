@@ -1,6 +1,8 @@
 #include "tests/web/mysql/PairMySql.h"
 
 #include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/modele/ClassApplication.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,4 +122,16 @@ QString PairMySql::Sql(const QString& requete) const {
                                  "-e", requete});
     p.waitForFinished(30000);
     return Codec::DepuisAnsi(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+}
+
+void PairMySql::Regle(ClassApplication& appli) const {
+    appli.ServeurSql = Serveur();
+    appli.BaseSql = "essai";
+    appli.LoginSql = Login();
+    appli.PasswordSql = MotDePasse();
+    appli.TypeServeur = "LOCAL";
+    appli.PathInterface = Disque::Programme(Interface());
+    appli.PhpMaj = Pages() + "maj.php";
+    appli.PhpExtraction = Pages() + "extraction.php";
+    appli.PhpSchema = Pages() + "schema.php";
 }

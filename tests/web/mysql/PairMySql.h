@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class ClassApplication;
+
 class PairMySql {
 public:
     // The interface folder is a folder of its own unless given (a local path).
@@ -23,6 +25,8 @@ public:
     static QString MotDePasse() { return QStringLiteral("s&cr=t#1"); }
     // The query strings logged by the pages since the last call.
     QStringList Journal();
+    // The INTRANET settings of an application that reaches these peers on a local server.
+    void Regle(ClassApplication& appli) const;
     // One SQL statement through the mariadb client; its tab-separated output.
     QString Sql(const QString& requete) const;
 

@@ -1,0 +1,159 @@
+// The demo's stock, used from the main window as a new user would: the products show their
+// quantities computed from the sample entries, exits and ordered quotes after the inventory
+// date, the detail window shows how they are made up, and a new entry line typed with the
+// stock editors changes them.
+#include "business/ControlStock.h"
+#include "business/frmInfoRefStock.h"
+#include "charts/frmInfoCourbe.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using EssaiAppli::QuandFenetre;
+
+class StockDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    static int Colonne(ControlTableur& t, const QString& champ) { return t.G_Table->ListeAttribut.Item(champ)->indice; }
+    static int Ligne(ControlTableur& t, const QString& reference) {
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (t.FlexGrid->TextMatrix(r, Colonne(t, "Reference")) == reference) return r;
+        return -1;
+    }
+    // In stock, ordered and available of a product.
+    static QString Quantites(ControlTableur& t, const QString& reference) {
+        const int r = Ligne(t, reference);
+        if (r < 0) return "absent";
+        QStringList q;
+        for (const char* c : {"QteStock", "QteCmde", "QteDispo"}) q << t.FlexGrid->TextMatrix(r, Colonne(t, c));
+        return q.join('/');
+    }
+    static void Clic(ControlTableur& t, int ligne, const QString& champ) {
+        GrilleFlex& g = *t.FlexGrid;
+        g.SetRow(ligne);
+        g.SetCol(Colonne(t, champ));
+        t.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+    }
+};
+
+TEST_F(StockDemo, ProductsShowTheirComputedStockAndItsDetail) {
+    QString p001, p002, p005;
+    QStringList detail, lignes_entrees, messages;
+    bool bl_cache = false, caisse_visible = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  p001 = Quantites(t, "P001");
+                  p002 = Quantites(t, "P002");
+                  p005 = Quantites(t, "P005");
+                  QuandModale<frmInfoRefStock>(&f, [&](frmInfoRefStock& w) {
+                      for (QLineEdit* b : {w.NoStock, w.ReferenceArticle, w.QteInvent, w.QteEntrees, w.QteSorties,
+                                           w.QteFactures, w.QteStock, w.QteCommandes, w.QteDispo})
+                          detail << b->text();
+                      detail << w.DateInvent->text();
+                      bl_cache = w.QteBL->isHidden();
+                      caisse_visible = !w.QteCaisse->isHidden();
+                      QuandModale<frmInfoCourbe>(&w, [](frmInfoCourbe& c) { c.reject(); });
+                      w.DetailsEntrees->click();
+                      lignes_entrees = w.LignesImputations.split("\r\n");
+                      w.Annuler->click();
+                  });
+                  Clic(t, Ligne(t, "P001"), "DetailStock");
+                  // A product without reference has no detail.
+                  t.FlexGrid->SetTextMatrix(Ligne(t, "P006"), Colonne(t, "Reference"), "");
+                  Clic(t, t.FlexGrid->Rows() - 1, "DetailStock");
+                  messages = Repondeur().Textes();
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    // Inventory 10 on 01/03/25, the entry of 4 before it left out, 5 in and 2 out since, 4 on
+    // an ordered quote; the waiting quote of P002 orders nothing.
+    EXPECT_EQ(p001, "13/4/9");
+    EXPECT_EQ(p002, "10/0/10");
+    EXPECT_EQ(p005, "0/0/0");
+    EXPECT_EQ(detail, QStringList({"1", "P001", "10", "5", "2", "0", "13", "4", "9", "01/03/25"}));
+    EXPECT_TRUE(bl_cache);
+    EXPECT_TRUE(caisse_visible);
+    EXPECT_EQ(lignes_entrees, QStringList({QString::fromUtf8("10/03/25\tEntrées de stock\tE25-002\tInfoGros\t5")}));
+    EXPECT_TRUE(messages.contains(QString::fromUtf8("Erreur: La référence de l'article en cours en vide !!")))
+        << messages.join('|').toStdString();
+}
+
+TEST_F(StockDemo, ADuplicatedReferenceIsTold) {
+    QFile fichier(appli.Local() + "/Donnees/Produits.txt");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    QString texte = Codec::DepuisAnsi(fichier.readAll());
+    fichier.close();
+    texte.replace("\tP004\t", "\tp001\t");
+    appli.Ecrit("Donnees/Produits.txt", Codec::VersAnsi(texte));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) { G_frmMain().AfficheTable("Produits", false, false, true); }), 0);
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8(
+        "Attention: Erreur Chargement !!\r\nLa ou les références suivantes ne sont pas uniques...\r\np001")))
+        << Repondeur().Textes().join('|').toStdString();
+}
+
+TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
+    QStringList choix_stock, liste_stock;
+    QString ligne_remplie, colonne_apres, apres;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("EntreesStock", false, false, true));
+                  ControlTableur& entrees = *f.ControlTableur1;
+                  QuandFenetre("Articles", [&](frmEditTableFils& lignes) {
+                      ControlTableur& l = *lignes.Tableur;
+                      l.AddLignes("\t\t\t\t\t", false, false, true, false);
+                      const int r = l.FlexGrid->Rows() - 1;
+                      Clic(l, r, "NoStock");
+                      if (auto* s = qobject_cast<ControlStock*>(l.ZoneSaisieStock))
+                          for (int i = 0; i < s->ListeStocks->count(); ++i) choix_stock << s->ListeStocks->itemText(i);
+                      Clic(l, r, "Reference");
+                      auto* ref = qobject_cast<ControlRefStock*>(l.ZoneSaisieRefStock);
+                      ASSERT_TRUE(ref);
+                      // An unknown prefix opens the stock reduced to it; the choice fills the line.
+                      QuandFenetre("Stock", [&](frmEditTableFils& stock) {
+                          for (int i = 1; i < stock.Tableur->FlexGrid->Rows(); ++i)
+                              liste_stock << stock.Tableur->FlexGrid->TextMatrix(i, Colonne(*stock.Tableur, "Reference"));
+                          stock.Quitter_Click();
+                      });
+                      ref->Reference->setText("P00");
+                      QTest::keyClick(ref->Reference, Qt::Key_Return);
+                      // A reference in another case and Enter fill the line and go on to "Qte".
+                      Clic(l, r, "Reference");
+                      ref->Reference->setText("p003");
+                      QTest::keyClick(ref->Reference, Qt::Key_Return);
+                      QStringList v;
+                      for (const char* c : {"Reference", "Designation", "PrixHT"})
+                          v << l.FlexGrid->TextMatrix(r, Colonne(l, c));
+                      ligne_remplie = v.join('|');
+                      colonne_apres = l.G_Table->ListeAttribut.at(l.FlexGrid->Col() - 1)->Nom;
+                      l.FlexGrid->SetTextMatrix(r, Colonne(l, "Qte"), "7");
+                      l.G_DonneesModifies = true;
+                      lignes.Valider_Click();
+                  });
+                  Clic(entrees, 2, "Articles");
+                  f.mnuFileSave_Click();
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  apres = Quantites(*f.ControlTableur1, "P003");
+              }),
+              0);
+    EXPECT_EQ(choix_stock, QStringList({"1", "2", " "}));
+    EXPECT_EQ(liste_stock, QStringList({"P001", "P002", "P003", "P004", "P005", "P006"}));
+    EXPECT_EQ(ligne_remplie, "P003|Imprimante laser couleur|289,00");
+    EXPECT_EQ(colonne_apres, "Qte");
+    EXPECT_EQ(apres, "10/0/10");
+}
+
+} // namespace
