@@ -264,7 +264,11 @@ TEST_F(FenetrePrincipale, StartUpNamesTheStockFileAndRunsTheMaterialsUpdate) {
     const QString fournisseur = "ficQBR" + QDate::currentDate().toString("yyMMdd") + "_1.xml";
     QStringList qz;
     int wk = 0;
-    Divers::MajMateriaux().MajMateriauxQZ = [&qz](const QString& f) { qz << f; };
+    bool applique = true;
+    Divers::MajMateriaux().MajMateriauxQZ = [&qz, &applique](const QString& f) {
+        qz << f;
+        return applique;
+    };
     Divers::MajMateriaux().MajMateriauxWK = [&wk] { ++wk; };
     struct Cas {
         QString reglages;
@@ -304,6 +308,15 @@ TEST_F(FenetrePrincipale, StartUpNamesTheStockFileAndRunsTheMaterialsUpdate) {
             EXPECT_EQ(Existe("MajFournisseur\\" + fournisseur), c.fournisseur_reste) << c.reglages.toStdString();
         }
     }
+    // An update that did not apply the day's file leaves the folder as it was.
+    NouveauProgramme();
+    applique = false;
+    qz.clear();
+    appli.Ecrit("ParamAppli", Codec::VersAnsi(cas[1].reglages));
+    appli.Ecrit("MajFournisseur/" + fournisseur, "<prix/>");
+    ASSERT_EQ(Lance([](frmMain&) {}), 0);
+    EXPECT_EQ(qz.size(), 1);
+    EXPECT_TRUE(Existe("MajFournisseur\\" + fournisseur));
     Divers::MajMateriaux() = {};
 }
 
