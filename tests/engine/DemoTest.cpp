@@ -105,6 +105,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Imputations", "Imputations", "Donnees\\Imputations.txt", "Imputations.txt", "COMPTA", true},
         {"OpComptables", "Opérations comptables", "Donnees\\OpComptables.txt", "OpComptables.txt", "COMPTA", true},
         {"CatalogueWeb", "Catalogue web", "Donnees\\CatalogueWeb.txt", "CatalogueWeb.txt", "WEB", true},
+        {"MateriauxMetres", "Matériaux", "Donnees\\MateriauxMetres.txt", "MateriauxMetres.txt", "IMPORTS", true},
+        {"DevisProDevis", "Devis Pro-Devis", "Donnees\\DevisProDevis.txt", "DevisProDevis.txt", "IMPORTS", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {

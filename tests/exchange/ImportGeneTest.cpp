@@ -1,0 +1,87 @@
+// The delimited-text import: CSV records read as Python's csv module reads them, the cells
+// turned into the import text.
+#include "exchange/ImportGene.h"
+
+#include "core/Codec.h"
+#include "tests/support/LectureExterne.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Python's reader over the bytes: its records as JSON.
+QList<QStringList> ParPython(const QByteArray& octets) {
+    QProcess p;
+    p.start("python3", {"-c", "import csv,io,json,sys\n"
+                              "t=sys.stdin.buffer.read().decode('cp1252')\n"
+                              "print(json.dumps(list(csv.reader(io.StringIO(t,newline=''),delimiter=';'))))"});
+    p.write(octets);
+    p.closeWriteChannel();
+    if (!p.waitForFinished()) return {{"<python: no answer>"}};
+    QList<QStringList> r;
+    for (const auto& ligne : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+        QStringList champs;
+        for (const auto& c : ligne.toArray()) champs << c.toString();
+        r << champs;
+    }
+    return r;
+}
+
+TEST(ImportGene, CsvRecordsAreThoseOfPythonsReader) {
+    if (!LectureExterne::Present("python3")) GTEST_SKIP() << "python3 is missing";
+    QFile demo(QStringLiteral(QV_SOURCE_DIR "/demo/Echanges/clients.csv"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QByteArray cas[] = {
+        demo.readAll(),
+        "a;\"b;c\";d",
+        "a;\"x \"\"y\"\"\";\"\"\r\n;;\r\n",
+        "\"ligne\r\ncoupée\";2\n3;\"\"\"\"\r\n",
+        "un\r\n\r\ndeux\n",
+        "a\"b;c\"d;\"e\"f\r\n",
+        "1,234.56;\"1.234,56\"",
+        "",
+    };
+    for (const QByteArray& octets : cas)
+        EXPECT_EQ(ImportGene::LitCsv(Codec::DepuisAnsi(octets)), ParPython(octets)) << octets.toStdString();
+}
+
+TEST(ImportGene, CellsAreConverted) {
+    const struct {
+        const char* cellule;
+        bool numerique, csv;
+        const char* attendu;
+    } cas[] = {
+        {"1.5", true, true, "1,5"},
+        {"1.5", false, true, "1.5"},
+        {"1,234.56", true, true, "1234,56"},
+        {"1.234,56", true, false, "1234,56"},
+        {"2,5", true, false, "2,5"},
+        {"x \"y\"", false, true, "x ''y''"},
+        {"\"x \"\"y\"\"\"", false, false, "x ''y''"},
+        {"\"\"", false, false, ""},
+        {"b;c", false, true, "b;c"},
+        {"deux\r\nlignes\tici", false, true, "deux  lignes ici"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(ImportGene::ConvertitCellule(QString::fromUtf8(c.cellule), c.numerique, c.csv, ','),
+                  QString::fromUtf8(c.attendu))
+            << c.cellule;
+}
+
+TEST(ImportGene, TheImportTextNamesTheColumnsAndDropsNoValue) {
+    const QList<QStringList> lignes{{"Nom", "Ville", "CP"}, {"Bérard", "Nantes", "44000"}, {"Seul"}};
+    const QList<ImportGene::Colonne> colonnes{{2, "CP", false}, {0, "Nom", false}, {0, "Contact", false}};
+    EXPECT_EQ(ImportGene::TexteImport(lignes, 1, colonnes, true, ','),
+              "CP\tNom\tContact\r\n44000\tBérard\tBérard\r\n\tSeul\tSeul");
+    EXPECT_EQ(ImportGene::LitTxt("a\tb\r\nc\r\n"), (QList<QStringList>{{"a", "b"}, {"c"}}));
+    EXPECT_EQ(ImportGene::LettreColonne(0), "A");
+    EXPECT_EQ(ImportGene::LettreColonne(25), "Z");
+    EXPECT_EQ(ImportGene::LettreColonne(29), "AD");
+}
+
+} // namespace
