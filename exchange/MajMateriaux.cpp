@@ -10,6 +10,7 @@
 #include "core/fenetres/frmWait.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassDescAttrInternet.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "grid/liaison/frmEditTableFils.h"
