@@ -10,7 +10,7 @@
 #include "core/fenetres/frmWait.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassAttribut.h"
-#include "core/modele/ClassDescAttrInternet.h"
+#include "core/modele/DiversAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -127,6 +127,37 @@ QStringList ChampsMaj(QStringView ligne) {
     return ligne.toString().split(QLatin1Char('\t'));
 }
 
+// The table's lines and the positions of the columns; false, the issue set, when the table
+// has no row or lacks columns.
+bool Prepare(Table& t, const QString& table, const QList<int>& colonnes, QList<int>& pos, Resultat& r) {
+    t.lignes = table.split(CRLF);
+    if (t.lignes.size() < 2) {
+        r.issue = Issue::TableVide;
+        return false;
+    }
+    if (!Localise(t.lignes.at(0), colonnes, pos, r.manquantes)) {
+        r.issue = Issue::ColonnesManquantes;
+        return false;
+    }
+    return true;
+}
+
+// Every line of that exact reference rebuilt; false when there is none.
+bool MetAJour(Table& t, const QString& ref, const QList<int>& actions, const QStringList& valeurs,
+              const QString& aujourdhui) {
+    const QList<int> lignes = t.exactes.value(ref);
+    for (const int n : lignes) Reconstruit(t, n, actions, valeurs, aujourdhui);
+    return !lignes.isEmpty();
+}
+
+Resultat Fin(Resultat r, const Table& t, bool change) {
+    if (change) {
+        r.issue = Issue::Applique;
+        r.table = t.lignes.join(CRLF);
+    }
+    return r;
+}
+
 } // namespace
 
 Resultat AppliqueWK(const QString& table, const QString& maj, QChar decimal, const QString& aujourdhui,
@@ -139,18 +170,10 @@ Resultat AppliqueWK(const QString& table, const QString& maj, QChar decimal, con
     const QList<QStringView> lignes_maj = QStringView(maj).split(QLatin1Char('\n'));
     etape(2);
     Table t;
-    t.lignes = table.split(CRLF);
-    if (t.lignes.size() < 2) {
-        r.issue = Issue::TableVide;
-        return r;
-    }
     QList<int> toutes;
     for (int k = 0; k < NbColWK; ++k) toutes << k;
     QList<int> pos;
-    if (!Localise(t.lignes.at(0), toutes, pos, r.manquantes)) {
-        r.issue = Issue::ColonnesManquantes;
-        return r;
-    }
+    if (!Prepare(t, table, toutes, pos, r)) return r;
     etape(3);
     t.Indexe(pos.at(Reference), pos.at(ModeMaj));
 
@@ -200,33 +223,16 @@ Resultat AppliqueWK(const QString& table, const QString& maj, QChar decimal, con
         const QString cle = f.at(0).toLower();
         if (!t.references.contains(cle) || refusees.contains(cle)) continue;
         convertit(f);
-        const QStringList v = valeurs(f);
-        for (const int n : t.exactes.value(f.at(0))) {
-            Reconstruit(t, n, actions, v, aujourdhui);
-            change = true;
-        }
+        change = MetAJour(t, f.at(0), actions, valeurs(f), aujourdhui) || change;
     }
-    if (change) {
-        r.issue = Issue::Applique;
-        r.table = t.lignes.join(CRLF);
-    }
-    return r;
+    return Fin(r, t, change);
 }
 
 Resultat AppliqueQZ(const QString& table, const QString& qz, QChar decimal, const QString& aujourdhui) {
     Resultat r;
     Table t;
-    t.lignes = table.split(CRLF);
-    if (t.lignes.size() < 2) {
-        r.issue = Issue::TableVide;
-        return r;
-    }
-    const QList<int> colonnes{Reference, Designation, PTTC, PU, DateMaj, UserMaj};
     QList<int> pos;
-    if (!Localise(t.lignes.at(0), colonnes, pos, r.manquantes)) {
-        r.issue = Issue::ColonnesManquantes;
-        return r;
-    }
+    if (!Prepare(t, table, {Reference, Designation, PTTC, PU, DateMaj, UserMaj}, pos, r)) return r;
     t.Indexe(pos.at(0), -1);
     bool change = false;
     for (const QStringView vue : QStringView(qz).split(QLatin1Char('\n'))) {
@@ -242,16 +248,9 @@ Resultat AppliqueQZ(const QString& table, const QString& qz, QChar decimal, cons
                       prix ? PrixHT(*prix) : QString()};
         const QList<int> actions = Actions(pos, {Propre, designation ? 0 : Propre, prix ? 1 : Propre,
                                                  prix ? 2 : Propre, Jour, Auto});
-        for (const int n : t.exactes.value(ean)) {
-            Reconstruit(t, n, actions, v, aujourdhui);
-            change = true;
-        }
+        change = MetAJour(t, ean, actions, v, aujourdhui) || change;
     }
-    if (change) {
-        r.issue = Issue::Applique;
-        r.table = t.lignes.join(CRLF);
-    }
-    return r;
+    return Fin(r, t, change);
 }
 
 namespace {
@@ -421,25 +420,9 @@ bool Ecrit(const QString& chemin, const QString& texte) {
 } // namespace
 
 void InitAttributConfirmation(ClassAttribut& a) {
-    a.LargeurColonne = a.Longueur * 100;
-    a.LargeurChamp = a.LargeurColonne;
-    a.Visible = true;
+    InitAttributTableInterne(a);
     a.Modifiable = false;
     a.IsAttrOnglet = true;
-    ClassDescAttrInternet& d = *a.DescInternet;
-    d.SurInternet = true;
-    d.DetailTablo = false;
-    d.Couleur = QStringLiteral("#000000");
-    d.Taille = QStringLiteral("1");
-    d.Gras = false;
-    d.Italique = false;
-    d.Police = QStringLiteral("Arial");
-    d.CouleurBack.clear();
-    d.Alignement = a.TypeAttr == QLatin1String("NUMERIQUE") ? QStringLiteral("right")
-                   : a.TypeAttr == QLatin1String("CHAINE")  ? QStringLiteral("left")
-                                                            : QStringLiteral("center");
-    d.AlignementTitre = QStringLiteral("center");
-    d.AlignementVertical = QStringLiteral("top");
 }
 
 ClassTable& CreeTableConfirmation() {

@@ -1,6 +1,7 @@
 // A materials table of 100,000 rows by 30 columns and a WK file of 100,000 lines: the
 // update (reading, indexing, applying, writing) beside reading and splitting both files raw
 // (the floor), with the peak memory of each.
+#include "bench/PicMemoire.h"
 #include "core/Disque.h"
 #include "exchange/MajMateriaux.h"
 
@@ -14,18 +15,8 @@ namespace {
 
 constexpr int NbLignes = 100000, NbColonnes = 30;
 
-// Peak resident memory since the last reset, in MiB.
-double Pic() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-void RemetPic() {
-    QFile f("/proc/self/clear_refs");
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
+using PicMemoire::Pic;
+using PicMemoire::Remet;
 
 } // namespace
 
@@ -57,7 +48,7 @@ int main(int argc, char** argv) {
         Disque::EcritTexte(dossier + "\\maj.txt", maj.join('\n') + '\n');
     }
 
-    RemetPic();
+    Remet();
     QElapsedTimer t;
     t.start();
     qsizetype cellules = 0;
@@ -69,7 +60,7 @@ int main(int argc, char** argv) {
     }
     const double brut = double(t.nsecsElapsed()) / 1e6, pic_brut = Pic();
 
-    RemetPic();
+    Remet();
     t.restart();
     {
         const QString table = *Disque::LitTexte(dossier + "\\table.txt");

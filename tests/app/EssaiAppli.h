@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "controls/ControlBouton.h"
+#include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -183,6 +184,17 @@ inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, int essais
         if (essais > 0) return QuandOnglets(action, essais - 1);
         ADD_FAILURE() << "la fenêtre Propriétés n'est pas affichée";
     });
+}
+
+// Clicks the function of a grid's tool bar that runs this command.
+inline void CliqueFonction(ControlTableur& t, const QString& commande) {
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+        for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons)
+            if (s.tag_bouton == commande) {
+                emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, t.MenuXP->Bouton(i).Cle);
+                return;
+            }
+    ADD_FAILURE() << "no function " << commande.toStdString();
 }
 
 // Double-clicks row r of a grid whose rows open the record window.

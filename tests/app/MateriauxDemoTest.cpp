@@ -36,15 +36,7 @@ protected:
         return Codec::DepuisAnsi(f.readAll()).replace("JJ/MM/AA", QDate::currentDate().toString("dd/MM/yy"));
     }
     QString Materiaux() const { return Lit("Donnees\\MateriauxMetres.txt"); }
-    static void Clique(ControlTableur& t, const QString& commande) {
-        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
-            for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons)
-                if (s.tag_bouton == commande) {
-                    emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, t.MenuXP->Bouton(i).Cle);
-                    return;
-                }
-        ADD_FAILURE() << "no function " << commande.toStdString();
-    }
+    static void Clique(ControlTableur& t, const QString& commande) { EssaiAppli::CliqueFonction(t, commande); }
     static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
         const int c = t.G_Table->ListeAttribut.Item(champ)->indice;
         for (int r = 1; r < t.FlexGrid->Rows(); ++r)
@@ -115,10 +107,13 @@ TEST_F(MateriauxDemo, TheDaysQzFileIsAppliedKeptInTheHistoryAndRemoved) {
     const QByteArray octets = modele.readAll();
     const QString du_jour = "MajQZ\\ficQBR" + QDate::currentDate().toString("yyMMdd") + ".xml";
     appli.Ecrit("MajQZ/ficQBR" + QDate::currentDate().toString("yyMMdd") + ".xml", octets);
+    appli.Ecrit("MajQZ/ficQBR000101.xml", "<TARIF/>");
     ASSERT_EQ(LanceSansConnexion([](frmMain&) {}), 0);
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Les matériaux ont été mis à jour !"});
     EXPECT_EQ(Materiaux(), Attendu("MateriauxMetres_QZ.txt"));
     EXPECT_FALSE(Existe(du_jour));
+    // The folder's other supplier files go once the day's file is applied.
+    EXPECT_FALSE(Existe("MajQZ\\ficQBR000101.xml"));
     const QString jour = QLocale(QLocale::French).toString(QDate::currentDate(), "dddd");
     QFile historique(appli.Local() + "/Historique/ImportQZ_" + jour + ".txt");
     ASSERT_TRUE(historique.open(QIODevice::ReadOnly));
