@@ -88,6 +88,7 @@ QString ConvertitCellule(const QString& cellule, bool numerique, bool csv, QChar
         v.replace(QLatin1String("\"\""), QLatin1String("''"));
     }
     v.replace(QLatin1String("\""), QLatin1String("''"));
+    v.replace(QLatin1String("\r\n"), QLatin1String(" "));
     for (const QChar c : {QChar(u'\t'), QChar(u'\r'), QChar(u'\n')}) v.replace(c, QLatin1Char(' '));
     return v;
 }

@@ -1,11 +1,12 @@
 #include "exchange/MajMateriaux.h"
 
+#include "exchange/Decimale.h"
+
 #include "core/ClassUneAdresse.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
-#include "core/ModuleParamsRegion.h"
 #include "core/Nombres.h"
 #include "core/fenetres/frmWait.h"
 #include "core/modele/ClassApplication.h"
@@ -349,10 +350,8 @@ const QString NomConfirmation = QStringLiteral("InTeRnE_WK_RefAConfirmer");
 
 QString Aujourdhui() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yy")); }
 
-QChar SeparateurDecimal() {
-    const QString s = ModuleParamsRegion::ParamRegional(ModuleParamsRegion::SeparateurDecimal);
-    return s.isEmpty() ? QLatin1Char(',') : s.at(0);
-}
+// Prices are stored in the program's number form, the form PU is computed in.
+QChar SeparateurDecimal() { return Echanges::SeparateurDecimal(); }
 
 void Message(const QString& texte) { Plateforme::MsgBox(texte, Plateforme::Boutons::OK); }
 

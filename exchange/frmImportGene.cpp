@@ -3,10 +3,10 @@
 #include "core/ClassUneAdresse.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
-#include "core/Nombres.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "engine/dialogues/ChoixBD.h"
+#include "exchange/Decimale.h"
 #include "exchange/ImportGene.h"
 #include "grid/ControlTableur.h"
 #include "platform/Couleurs.h"
@@ -211,8 +211,7 @@ void frmImportGene::Generer_Click() {
         Plateforme::MsgBox(QStringLiteral("Le fichier ne contient pas de ligne à importer !!"));
         return;
     }
-    const QChar decimal = Nombres::Format(0, QStringLiteral("0.0")).at(1);
-    m_params->str_valeur = ImportGene::TexteImport(*lignes, premier, colonnes, Csv(), decimal);
+    m_params->str_valeur = ImportGene::TexteImport(*lignes, premier, colonnes, Csv(), Echanges::SeparateurDecimal());
     accept();
 }
 

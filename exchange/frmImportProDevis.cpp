@@ -4,10 +4,10 @@
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
-#include "core/ModuleParamsRegion.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/Look.h"
 #include "engine/ControlBD.h"
+#include "exchange/Decimale.h"
 #include "exchange/ImportDevis.h"
 #include "grid/ControlTableur.h"
 #include "grid/EchangeCab.h"
@@ -127,7 +127,6 @@ void frmImportProDevis::ImporteFichiersSelectionnes() {
     ControlBD* bd = G_frmMain().ControlBD;
     if (!bd || !m_tableur) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString decimal = ModuleParamsRegion::ParamRegional(ModuleParamsRegion::SeparateurDecimal);
     QStringList importes;
     int illisibles = 0, n = 1;
     for (int i = 0; i < Fichiers->count(); ++i) {
@@ -142,7 +141,7 @@ void frmImportProDevis::ImporteFichiersSelectionnes() {
             ++illisibles;
             continue;
         }
-        const auto valeurs = ImportDevis::ChargeDevis(*texte, decimal.isEmpty() ? QChar(u',') : decimal.at(0));
+        const auto valeurs = ImportDevis::ChargeDevis(*texte, Echanges::SeparateurDecimal());
         const QString nouvelle = bd->GetNouvelleInstance(*m_table, nullptr, false, false, false, false, QString(), false);
         EchangeCab::add_ligne_importation(*m_tableur, ImportDevis::LigneDevis(*m_table, nouvelle, valeurs), 0);
         importes << chemin;

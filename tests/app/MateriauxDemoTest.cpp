@@ -66,6 +66,7 @@ TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForAN
     EXPECT_EQ(Materiaux(), Attendu("MateriauxMetres_avant.txt"));
 
     // The next start: the flagged change whose price moves is asked, ticked, applied.
+    NouveauProgramme();
     Repondeur().Vide();
     QStringList a_confirmer;
     QObject contexte;
@@ -82,6 +83,7 @@ TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForAN
     EXPECT_TRUE(Existe("Import_WK.txt"));
 
     // The same file again: nothing at all.
+    NouveauProgramme();
     Repondeur().Vide();
     ASSERT_EQ(LanceSansConnexion([](frmMain&) {}), 0);
     EXPECT_TRUE(Repondeur().Textes().isEmpty());

@@ -65,7 +65,7 @@ TEST(ImportGene, CellsAreConverted) {
         {"\"x \"\"y\"\"\"", false, false, "x ''y''"},
         {"\"\"", false, false, ""},
         {"b;c", false, true, "b;c"},
-        {"deux\r\nlignes\tici", false, true, "deux  lignes ici"},
+        {"deux\r\nlignes\tici", false, true, "deux lignes ici"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(ImportGene::ConvertitCellule(QString::fromUtf8(c.cellule), c.numerique, c.csv, ','),
