@@ -186,20 +186,20 @@ inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, int essais
     });
 }
 
-// Clicks the function of a grid's tool bar that runs this command: a button, or an entry
-// of a button's list.
+// Clicks the function of a grid's tool bar that runs this command: an entry of a button's
+// list, else a button of its own.
 inline void CliqueFonction(ControlTableur& t, const QString& commande) {
-    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-        if (t.MenuXP->Bouton(i).tag_bouton == commande) {
-            emit t.MenuXP->BoutonClick(t.MenuXP->Bouton(i).Cle, commande);
-            return;
-        }
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
         for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons)
             if (s.tag_bouton == commande) {
                 emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, t.MenuXP->Bouton(i).Cle);
                 return;
             }
-    }
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+        if (t.MenuXP->Bouton(i).tag_bouton == commande) {
+            emit t.MenuXP->BoutonClick(t.MenuXP->Bouton(i).Cle, commande);
+            return;
+        }
     ADD_FAILURE() << "no function " << commande.toStdString();
 }
 

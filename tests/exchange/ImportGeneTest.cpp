@@ -1,9 +1,13 @@
 // The delimited-text import: CSV records read as Python's csv module reads them, the cells
-// turned into the import text.
+// turned into the import text, the rights asked before the dialog opens.
 #include "exchange/ImportGene.h"
 
+#include "core/ClassUneAdresse.h"
 #include "core/Codec.h"
+#include "exchange/frmImportGene.h"
+#include "grid/ControlTableur.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/TableEssai.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -82,6 +86,25 @@ TEST(ImportGene, TheImportTextNamesTheColumnsAndDropsNoValue) {
     EXPECT_EQ(ImportGene::LettreColonne(0), "A");
     EXPECT_EQ(ImportGene::LettreColonne(25), "Z");
     EXPECT_EQ(ImportGene::LettreColonne(29), "AD");
+}
+
+} // namespace
+
+namespace {
+
+// A table the user may not modify is refused before the dialog opens.
+TEST(ImportGene, ATableThatMayNotBeModifiedIsRefused) {
+    ControlTableur grille;
+    grille.G_Table = TableEssai("Clients", {"Nom"});
+    grille.G_Table->Libelle = "Clients";
+    grille.G_Table->Modification = true;
+    grille.G_Table->ModeEcriture = false;
+    Repondeur().Vide();
+    ClassUneAdresse params;
+    frmImportGene::Ouvre(grille, params);
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur: Vous n'avez pas les droits de modification de la table: Clients !"});
+    EXPECT_EQ(Repondeur().Dernier().demande.titre, "Importation");
+    EXPECT_TRUE(params.str_valeur.isEmpty());
 }
 
 } // namespace
