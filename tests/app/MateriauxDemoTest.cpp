@@ -2,6 +2,7 @@
 // its settings, QZ from the day's file, the lock rule), the quote files and the CSV file
 // imported from the tables' tool bars, as a user does.
 #include "controls/ControlMenuBar.h"
+#include "core/fenetres/frmWait.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "exchange/frmImportGene.h"
@@ -15,13 +16,33 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The progress windows shown while it lives, by their message when they close.
+class TemoinAttente : public QObject {
+public:
+    TemoinAttente() { qApp->installEventFilter(this); }
+    ~TemoinAttente() override { qApp->removeEventFilter(this); }
+    int affichages = 0;
+    QString dernier;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (auto* w = qobject_cast<frmWait*>(objet)) {
+            if (e->type() == QEvent::Show) ++affichages;
+            if (e->type() == QEvent::Hide) dernier = w->MessageAttente->text();
+        }
+        return false;
+    }
+};
 
 class MateriauxDemo : public EssaiAppli::DossierAppli {
 protected:
@@ -47,13 +68,15 @@ protected:
 
 TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForANewFile) {
     const QString wk = appli.Programme() + "\\Echanges\\MajMateriaux_WK.txt";
-    bool dossier_cache = false;
+    bool dossier_cache = false, noir = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
                   QObject contexte;
                   QuandModale<frmParamMetre>(&contexte, [&](frmParamMetre& f) {
                       f.FormatFichierMajMat->setCurrentText("QZ");
                       f.FormatFichierMajMat->setCurrentText("WK");
                       dossier_cache = f.PathDossierMajMat->isHidden() && !f.PathFichierMajMat->isHidden();
+                      // The demo's theme "2016" writes the labels in black.
+                      noir = f.LabFormatFichierMajMat->styleSheet().contains("black");
                       f.PathFichierMajMat->setCurrentText(wk);
                       f.Valider->click();
                   });
@@ -62,6 +85,7 @@ TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForAN
               }),
               0);
     EXPECT_TRUE(dossier_cache);
+    EXPECT_TRUE(noir);
     EXPECT_TRUE(Lit("ParamAppli").contains("PATH_FICH_MAJ_MAT\t" + wk + "\r\n"));
     EXPECT_EQ(Materiaux(), Attendu("MateriauxMetres_avant.txt"));
 
@@ -75,7 +99,12 @@ TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForAN
         f.Tableur->ToutSelectDeselect(true);
         f.Valider_Click();
     });
-    ASSERT_EQ(LanceSansConnexion([](frmMain&) {}), 0);
+    {
+        TemoinAttente attente;
+        ASSERT_EQ(LanceSansConnexion([](frmMain&) {}), 0);
+        EXPECT_GE(attente.affichages, 1);
+        EXPECT_EQ(attente.dernier, "Enregistrement des matériaux mis à jour...");
+    }
     EXPECT_EQ(a_confirmer.size(), 1);
     EXPECT_TRUE(a_confirmer.value(0).contains("RAIL48")) << a_confirmer.join('/').toStdString();
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Les matériaux ont été mis à jour !"});
