@@ -10,7 +10,9 @@
 #include "tests/support/TableEssai.h"
 #include "tests/support/TestSupport.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -105,6 +107,46 @@ TEST(ImportGene, ATableThatMayNotBeModifiedIsRefused) {
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur: Vous n'avez pas les droits de modification de la table: Clients !"});
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Importation");
     EXPECT_TRUE(params.str_valeur.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The dialog on files of its edge cases: many columns, a single line with or without its
+// header, titles selecting their attributes by exact name.
+TEST(ImportGene, TheDialogShowsTheColumnsAndBuildsTheText) {
+    DossierTemporaire dossier;
+    auto table = TableEssai("Clients", {"Nom", "Ville", "CP"});
+    for (const auto& a : *table->ListeAttribut) a->Visible = true;
+    table->ListeAttribut.Item("CP")->TypeAttr = "NUMERIQUE";
+    QStringList titres;
+    for (int i = 0; i < 35; ++i) titres << QStringLiteral("T%1").arg(i);
+    dossier.Ecrit("larges.txt", titres.join('\t').toLatin1());
+    dossier.Ecrit("seule.csv", "Nom;ville;CP");
+    Repondeur().Vide();
+    ClassUneAdresse params;
+    frmImportGene f;
+    f.Initialisation(*table, params);
+    f.AfficheColonnesFichier(dossier.Programme() + "\\larges.txt");
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"ATTENTION: Ce fichier contient 35 colonnes.\r\n\r\n"
+                                                "Seules les 30 premières colonnes seront prises en compte.."});
+    EXPECT_FALSE(f.Attribut.at(29)->isHidden());
+    EXPECT_EQ(f.LibTitreCol.at(29)->text(), "AD");
+
+    f.FormatFichier->setCurrentIndex(1);
+    f.AfficheColonnesFichier(dossier.Programme() + "\\seule.csv");
+    EXPECT_TRUE(f.Attribut.at(3)->isHidden());
+    EXPECT_EQ(f.Attribut.at(0)->currentText(), "Nom");
+    EXPECT_EQ(f.Attribut.at(1)->currentText(), "Choisir...");
+    EXPECT_EQ(f.Attribut.at(2)->currentText(), "CP");
+    Repondeur().Vide();
+    f.Generer_Click();
+    EXPECT_EQ(Repondeur().Textes(), (QStringList{"Démarrer l'importation ?", "Le fichier ne contient pas de ligne à importer !!"}));
+    EXPECT_TRUE(params.str_valeur.isEmpty());
+    f.Virer1ereLigne->setCurrentIndex(1);
+    f.Generer_Click();
+    EXPECT_EQ(params.str_valeur, "Nom\tCP\r\nNom\tCP");
 }
 
 } // namespace
