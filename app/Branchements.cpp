@@ -29,6 +29,10 @@
 #include "engine/dialogues/ZoneLogo.h"
 #include "engine/dialogues/frmProchaineCle.h"
 #include "exchange/ExportMetre.h"
+#include "exchange/ImportDevis.h"
+#include "exchange/MajMateriaux.h"
+#include "exchange/frmImportGene.h"
+#include "exchange/frmParamMetre.h"
 #include "grid/Actualisation.h"
 #include "grid/ChoixCadi.h"
 #include "grid/ControlTableur.h"
@@ -451,6 +455,12 @@ void Installe() {
     HoteBD::Installe(&g_bd_mysql);
     G_FenetresPrincipales().ParamMySql = frmParamMySql::Ouvre;
     ExportMySql::Installe();
+    // The materials price update at start-up, its settings, and the quote and text imports.
+    Divers::MajMateriaux().MajMateriauxWK = &Divers::MajMateriauxWK;
+    Divers::MajMateriaux().MajMateriauxQZ = &Divers::MajMateriauxQZ;
+    G_FenetresPrincipales().ParamMetre = &frmParamMetre::Ouvre;
+    ImportDevis::Installe();
+    G_FenetresEchange().ImportGene = &frmImportGene::Ouvre;
 }
 
 void Retire() {
@@ -482,6 +492,10 @@ void Retire() {
     if (&HoteBD::Courant() == &g_bd_mysql) HoteBD::Installe(nullptr);
     G_FenetresPrincipales().ParamMySql = nullptr;
     ExportMySql::Retire();
+    Divers::MajMateriaux() = Divers::ServicesMajMateriaux();
+    G_FenetresPrincipales().ParamMetre = nullptr;
+    ImportDevis::Retire();
+    G_FenetresEchange().ImportGene = nullptr;
 }
 
 } // namespace Branchements

@@ -387,10 +387,9 @@ void frmMain::MajMateriaux() {
     if (appli.FormatFichierMajMat == QLatin1String("QZ")) {
         if (appli.PathDossierMajMat.isEmpty()) return;
         const QString fichier = BD->GetNomFichierMaj_Brisquemont();
-        // The supplier files are cleared only once an update has read them.
+        // The supplier files are cleared only once an update has applied the day's file.
         if (fichier.isEmpty() || !maj.MajMateriauxQZ) return;
-        maj.MajMateriauxQZ(fichier);
-        BD->MenageFichiersMaj_Brisquemont();
+        if (maj.MajMateriauxQZ(fichier)) BD->MenageFichiersMaj_Brisquemont();
     } else if (appli.FormatFichierMajMat.isEmpty() || appli.FormatFichierMajMat == QLatin1String("WK")) {
         if (!appli.PathFichierMajMat.isEmpty() && maj.MajMateriauxWK) maj.MajMateriauxWK();
     }

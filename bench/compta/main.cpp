@@ -3,6 +3,7 @@
 // files (the floor), with the peak memory of each.
 #include "business/compta/ExportCompta.h"
 #include "core/Disque.h"
+#include "bench/PicMemoire.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,14 +24,7 @@ QString Date(std::mt19937& a) {
 
 QString Cents(long c) { return QString::number(c / 100) + ',' + QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0')); }
 
-// Peak resident memory of the process so far, in MiB.
-double Pic() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
+using PicMemoire::Pic;
 
 } // namespace
 

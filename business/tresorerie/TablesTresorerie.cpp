@@ -1,6 +1,7 @@
 #include "business/tresorerie/TablesTresorerie.h"
 
 #include "core/modele/ClassAttribut.h"
+#include "core/modele/DiversAttribut.h"
 #include "core/modele/ClassDescAttrInternet.h"
 #include "core/modele/ClassFormule.h"
 #include "core/modele/ClassTable.h"
@@ -88,25 +89,7 @@ void ChampsEcritures(ClassTable& t) {
     }
 }
 
-void Commun(ClassAttribut& a) {
-    a.LargeurColonne = a.Longueur * 100;
-    a.LargeurChamp = a.LargeurColonne;
-    a.Visible = true;
-    ClassDescAttrInternet& d = *a.DescInternet;
-    d.SurInternet = true;
-    d.DetailTablo = false;
-    d.Couleur = QStringLiteral("#000000");
-    d.Taille = QStringLiteral("1");
-    d.Gras = false;
-    d.Italique = false;
-    d.Police = QStringLiteral("Arial");
-    d.CouleurBack.clear();
-    d.Alignement = a.TypeAttr == QLatin1String("NUMERIQUE") ? QStringLiteral("right")
-                   : a.TypeAttr == QLatin1String("CHAINE") ? QStringLiteral("left")
-                                                           : QStringLiteral("center");
-    d.AlignementTitre = QStringLiteral("center");
-    d.AlignementVertical = QStringLiteral("top");
-}
+void Commun(ClassAttribut& a) { Divers::InitAttributTableInterne(a); }
 
 const QString CouleursCalcule[] = {QStringLiteral("MontantCalcule = MontantReleve"), QStringLiteral("BCKC &H00FF00"),
                                    QStringLiteral("BCKC &H0000FF")};

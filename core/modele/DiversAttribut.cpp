@@ -99,4 +99,24 @@ std::shared_ptr<ClassAttribut> CopieAttribut(const ClassAttribut& attribut) {
     return copie;
 }
 
+void InitAttributTableInterne(ClassAttribut& a) {
+    a.LargeurColonne = a.Longueur * 100;
+    a.LargeurChamp = a.LargeurColonne;
+    a.Visible = true;
+    ClassDescAttrInternet& d = *a.DescInternet;
+    d.SurInternet = true;
+    d.DetailTablo = false;
+    d.Couleur = QStringLiteral("#000000");
+    d.Taille = QStringLiteral("1");
+    d.Gras = false;
+    d.Italique = false;
+    d.Police = QStringLiteral("Arial");
+    d.CouleurBack.clear();
+    d.Alignement = a.TypeAttr == QLatin1String("NUMERIQUE") ? QStringLiteral("right")
+                   : a.TypeAttr == QLatin1String("CHAINE") ? QStringLiteral("left")
+                                                           : QStringLiteral("center");
+    d.AlignementTitre = QStringLiteral("center");
+    d.AlignementVertical = QStringLiteral("top");
+}
+
 } // namespace Divers

@@ -1,5 +1,6 @@
 #pragma once
-// Copy of a field descriptor, for a table that takes over the fields of another.
+// Copy of a field descriptor, for a table that takes over the fields of another; the
+// display of the fields of tables built in code.
 #include "core/modele/ClassAttribut.h"
 
 #include <memory>
@@ -11,5 +12,9 @@ namespace Divers {
 // formula objects, and a web description of its own with new alias objects. The source is
 // not changed.
 std::shared_ptr<ClassAttribut> CopieAttribut(const ClassAttribut& attribut);
+
+// The display of a field of a table built in code: visible, 100 twips a character, shown on
+// the web in black Arial, numbers to the right and texts to the left.
+void InitAttributTableInterne(ClassAttribut& a);
 
 } // namespace Divers

@@ -2,7 +2,12 @@
 // connected, and a cell whose window belongs to an area not built yet opens nothing and
 // changes nothing.
 #include "app/Branchements.h"
+#include "app/FenetresPrincipales.h"
+#include "app/MajMateriaux.h"
 #include "app/frmMain.h"
+#include "exchange/frmImportGene.h"
+#include "grid/FonctionsTableur.h"
+#include "grid/ImportsTableur.h"
 #include "business/frmAlloueCpteCompta.h"
 #include "recordform/ControlInfo.h"
 #include "core/modele/ClassAttribut.h"
@@ -190,26 +195,51 @@ TEST_F(Branchements, TheRecordFormsAccountEntryOpensTheAllocationDialog) {
 
 class BranchementsEchanges : public EssaiAppli::DossierAppli {};
 
-// The windows the import and export functions open belong to areas not built yet: each
-// says so and changes nothing.
+// The windows the import and export functions open that belong to areas not built yet say
+// so and change nothing.
 TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QStringList messages;
     QString avant, apres;
+    bool import_gene = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   Repondeur().Vide();
-                  for (const char* desc : {"IMPORT_TABLE", "VISU_ARCHIVE_TABLE:Clients:NON", "IMPORT_GENE",
-                                           "EXPORT_TABLE", "ARCHIVER_TABLE"})
+                  for (const char* desc : {"IMPORT_TABLE", "VISU_ARCHIVE_TABLE:Clients:NON", "EXPORT_TABLE",
+                                           "ARCHIVER_TABLE"})
                       t.Callback(desc);
                   messages = Repondeur().Textes();
+                  // The text import's dialog is the exchange area's: closed, it imports nothing.
+                  QObject contexte;
+                  QuandModale<frmImportGene>(&contexte, [&](frmImportGene& d) {
+                      import_gene = true;
+                      d.reject();
+                  });
+                  t.Callback("IMPORT_GENE");
                   apres = t.GetTabValeurs(false);
               }),
               0);
-    EXPECT_EQ(messages, QStringList(5, "Cette fonction n'est pas disponible dans cette version du programme."));
+    EXPECT_EQ(messages, QStringList(4, "Cette fonction n'est pas disponible dans cette version du programme."));
+    EXPECT_TRUE(import_gene);
     EXPECT_EQ(apres, avant);
+}
+
+// The start-up price update, its settings dialog and the quote import are the exchange
+// area's once the program runs.
+TEST_F(BranchementsEchanges, TheMaterialsUpdateAndTheImportsAreConnected) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    bool wk = false, qz = false, param = false, devis = false, gene = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  wk = bool(Divers::MajMateriaux().MajMateriauxWK);
+                  qz = bool(Divers::MajMateriaux().MajMateriauxQZ);
+                  param = bool(G_FenetresPrincipales().ParamMetre);
+                  devis = G_FonctionsTableur().rappels.contains("ImportProDevis");
+                  gene = bool(G_FenetresEchange().ImportGene);
+              }),
+              0);
+    EXPECT_TRUE(wk && qz && param && devis && gene);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "controls/ControlBouton.h"
+#include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -212,6 +213,23 @@ inline QPushButton* BoutonFiche(ControlInfo& fiche, const QString& texte) {
     for (QPushButton* b : fiche.bouton)
         if (b->text() == texte && b->isVisibleTo(&fiche)) return b;
     return nullptr;
+}
+
+// Clicks the function of a grid's tool bar that runs this command: an entry of a button's
+// list, else a button of its own.
+inline void CliqueFonction(ControlTableur& t, const QString& commande) {
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+        for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons)
+            if (s.tag_bouton == commande) {
+                emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, t.MenuXP->Bouton(i).Cle);
+                return;
+            }
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+        if (t.MenuXP->Bouton(i).tag_bouton == commande) {
+            emit t.MenuXP->BoutonClick(t.MenuXP->Bouton(i).Cle, commande);
+            return;
+        }
+    ADD_FAILURE() << "no function " << commande.toStdString();
 }
 
 // Double-clicks row r of a grid whose rows open the record window.

@@ -39,16 +39,7 @@ protected:
                 mode = "CTRL";
             }
     }
-    // Clicks the function of the tool bar that runs this command.
-    static void Clique(ControlTableur& t, const QString& commande) {
-        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
-            for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons)
-                if (s.tag_bouton == commande) {
-                    emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, t.MenuXP->Bouton(i).Cle);
-                    return;
-                }
-        ADD_FAILURE() << "no function " << commande.toStdString();
-    }
+    static void Clique(ControlTableur& t, const QString& commande) { EssaiAppli::CliqueFonction(t, commande); }
 };
 
 TEST_F(MetreDemo, TheSelectedProjectIsExportedFromTheToolBar) {

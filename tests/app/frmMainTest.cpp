@@ -10,7 +10,6 @@
 #include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "app/FenetresPrincipales.h"
-#include "app/MajMateriaux.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassMenu.h"
 #include "core/modele/ClassZoneClic.h"
@@ -257,15 +256,12 @@ TEST_F(FenetrePrincipale, MenuBarTablesAndOneRecordTablesOpenInTheirOwnWindow) {
 }
 
 // The start-up steps after the parameter file: the stock table's data file, and the
-// materials update by its format.
+// materials update by its format. The program's own updates run: with no materials table
+// here, the QZ update says so and leaves the day's file, the WK update names its missing file.
 TEST_F(FenetrePrincipale, StartUpNamesTheStockFileAndRunsTheMaterialsUpdate) {
     Parametres(Schema + "\r\nGESTION_STOCK\t\tProduits::Reference:Reference:I1:QI1:Q1:C1:D1:I2:QI2:Q2:C2:D2\t\t\t\t\t\t\tNON\r\n");
     const QString dossier = appli.Programme() + "\\MajFournisseur";
     const QString fournisseur = "ficQBR" + QDate::currentDate().toString("yyMMdd") + "_1.xml";
-    QStringList qz;
-    int wk = 0;
-    Divers::MajMateriaux().MajMateriauxQZ = [&qz](const QString& f) { qz << f; };
-    Divers::MajMateriaux().MajMateriauxWK = [&wk] { ++wk; };
     struct Cas {
         QString reglages;
         bool dossier_present;
@@ -275,8 +271,8 @@ TEST_F(FenetrePrincipale, StartUpNamesTheStockFileAndRunsTheMaterialsUpdate) {
     const Cas cas[] = {
         // The supplier folder is missing: said, no update.
         {"FORMAT_FICH_MAJ_MAT\tQZ\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", false, 1, 0, 0, false},
-        // The day's supplier file is read, then the folder's supplier files go.
-        {"FORMAT_FICH_MAJ_MAT\tQZ\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", true, 0, 1, 0, false},
+        // The day's supplier file is given to the update, which could not apply it: it stays.
+        {"FORMAT_FICH_MAJ_MAT\tQZ\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", true, 0, 1, 0, true},
         {"FORMAT_FICH_MAJ_MAT\tWK\r\nPATH_FICH_MAJ_MAT\tprix.txt\r\nPATH_DOSS_MAJ_MAT\t" + dossier + "\r\n", true, 0,
          0, 1, true},
         {"FORMAT_FICH_MAJ_MAT\t\r\nPATH_FICH_MAJ_MAT\tprix.txt\r\n", true, 0, 0, 1, true},
@@ -286,25 +282,20 @@ TEST_F(FenetrePrincipale, StartUpNamesTheStockFileAndRunsTheMaterialsUpdate) {
     for (const Cas& c : cas) {
         NouveauProgramme();
         Repondeur().Vide();
-        qz.clear();
-        wk = 0;
         appli.Ecrit("ParamAppli", Codec::VersAnsi(c.reglages));
         Disque::SupprimeDossier(dossier);
         if (c.dossier_present) appli.Ecrit("MajFournisseur/" + fournisseur, "<prix/>");
         QString stock;
         ASSERT_EQ(Lance([&](frmMain&) { stock = G_Stock().DescStock->NomFichierStock; }), 0);
         EXPECT_EQ(stock, "Donnees\\Produits.txt");
-        EXPECT_EQ(Repondeur().Textes().filter("MajFournisseur").size(), c.messages) << c.reglages.toStdString();
-        ASSERT_EQ(qz.size(), c.qz) << c.reglages.toStdString();
-        if (c.qz) {
-            EXPECT_EQ(qz[0], dossier + "\\" + fournisseur);
-        }
-        EXPECT_EQ(wk, c.wk) << c.reglages.toStdString();
+        const QStringList textes = Repondeur().Textes();
+        EXPECT_EQ(textes.filter("MajFournisseur").size(), c.messages) << c.reglages.toStdString();
+        EXPECT_EQ(textes.filter("(MateriauxMetres)").size(), c.qz) << c.reglages.toStdString();
+        EXPECT_EQ(textes.filter("(prix.txt)").size(), c.wk) << c.reglages.toStdString();
         if (c.dossier_present) {
             EXPECT_EQ(Existe("MajFournisseur\\" + fournisseur), c.fournisseur_reste) << c.reglages.toStdString();
         }
     }
-    Divers::MajMateriaux() = {};
 }
 
 // Entries and buttons whose window the program holds show and open it; the others stay out.
@@ -326,12 +317,11 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
     };
     QStringList sans, avec, appels;
     ASSERT_EQ(Lance([&](frmMain& f) { sans = Visibles(f); }), 0);
-    // The keyword browser and the treasury are the program's own: their entries show from the
-    // start.
-    EXPECT_EQ(sans, QStringList({"MENU_AIDE2", "mnuOutils", "Enregistrer", "Tresorerie"}));
+    // The keyword browser, the take-off settings and the treasury are the program's own: their
+    // entries show from the start.
+    EXPECT_EQ(sans, QStringList({"mnuParamMetre", "MENU_AIDE2", "mnuOutils", "Enregistrer", "Tresorerie"}));
 
     auto& fen = G_FenetresPrincipales();
-    fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };
     fen.Archiver = [&] {
         appels << "archiver " + QString(G_frmMain().G_TableCourante ? "table" : "aucune") +
                       (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
@@ -341,6 +331,7 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
     ASSERT_EQ(Lance([&](frmMain& f) {
                   // The program connects the treasury at start-up: the test takes its place.
                   fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
+                  fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };
                   avec = Visibles(f);
                   f.Action("mnuParamMetre")->trigger();
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));

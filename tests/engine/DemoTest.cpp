@@ -109,6 +109,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"SortiesStock", "Sorties de stock", "Donnees\\SortiesStock.txt", "SortiesStock.txt", "STOCK", true},
         {"DevisArticles", "Devis d'articles", "Donnees\\DevisArticles.txt", "DevisArticles.txt", "STOCK", true},
         {"LignesStock", "Lignes de stock", "Donnees\\LignesStock", "LignesStock", "STOCK", false},
+        {"MateriauxMetres", "Matériaux", "Donnees\\MateriauxMetres.txt", "MateriauxMetres.txt", "IMPORTS", true},
+        {"DevisProDevis", "Devis Pro-Devis", "Donnees\\DevisProDevis.txt", "DevisProDevis.txt", "IMPORTS", true},
     };
     ASSERT_EQ(tables.Count(), std::size(attendus));
     for (qsizetype i = 0; i < tables.Count(); ++i) {
