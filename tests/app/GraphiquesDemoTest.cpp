@@ -1,0 +1,188 @@
+// The demo's charts and statistics as a new user reaches them: the grid's "Statistiques"
+// button of the running main window and the statistics entries of its tool bar, figures
+// counted by hand from the demo's invoices, quotes and sales follow-up.
+#include "charts/ControlAnaCom.h"
+#include "charts/ControlGraphique.h"
+#include "charts/frmGraphique.h"
+#include "charts/frmStatistiques.h"
+#include "controls/ControlMenuXP.h"
+#include "core/Disque.h"
+#include "platform/graphiques/GrapheQt.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/Xvfb.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NBSP(QChar(0x00A0));
+
+class GraphiquesDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    // The program's period, then the grid's chart button on that table.
+    static void OuvreGraphiques(frmMain& f, const QString& table, int mois, int annee, int amplitude) {
+        EtatApplication& e = G_frmMain();
+        e.G_MoisDebCourant = mois;
+        e.G_AnneeDebCourante = annee;
+        e.G_AmplitudeCourante = amplitude;
+        ASSERT_TRUE(e.AfficheTable(table, false, false, true));
+        emit f.ControlTableur1->MenuXP->BoutonClick("Graphiques", "");
+    }
+    static QStringList Series(const Graphes::GrapheQt& g) {
+        QStringList s;
+        for (int i = 0; i < g.NbSeries(); ++i) s << g.EtiquetteSerie(i);
+        return s;
+    }
+};
+
+TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
+    QStringList boutons, onglets, series_payees, series_clients, couleurs, totaux, zoom;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      for (QRadioButton* b : g.OptionSommaire) boutons << b->text();
+                      for (int i = 0; i < g.Onglets->count(); ++i) onglets << g.Onglets->tabText(i);
+                      ControlGraphique& c = *g.Graphique;
+                      series_payees = Series(*c.Courbe);
+                      for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
+                      totaux << c.Total->text();
+                      for (int i = 0; i < c.Zoom->count(); ++i) zoom << c.Zoom->itemText(i);
+                      c.Zoom->setCurrentText("Cabinet Dufresne");
+                      totaux << c.Total->text();
+                      g.OptionSommaire.at(1)->click();
+                      onglets << "|";
+                      for (int i = 0; i < g.Onglets->count(); ++i) onglets << g.Onglets->tabText(i);
+                      series_clients = Series(*c.Courbe);
+                      for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
+                      totaux << c.Total->text();
+                      g.Onglets->setCurrentIndex(1);
+                      totaux << c.Total->text();
+                      g.reject();
+                  });
+                  // The three years of the demo's invoices.
+                  OuvreGraphiques(f, "Factures", 1, 24, 36);
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(boutons, QStringList({"Paiements", "Clients"}));
+    EXPECT_EQ(onglets, QStringList({QString::fromUtf8("Payées"), "|", "Par client", "Nombre"}));
+    EXPECT_EQ(series_payees.mid(0, 2), QStringList({"OUI", "NON"}));
+    // OUI green and NON red from the descriptor, then each client's colour from Clients.
+    EXPECT_EQ(couleurs.mid(0, 2), QStringList({"#00ff00", "#ff0000"}));
+    ASSERT_EQ(series_clients.size(), 4);
+    for (int i = 0; i < series_clients.size(); ++i) {
+        static const QMap<QString, QString> attendues{{"Boulangerie Lemaire", "#ff0000"},
+                                                      {"Garage Moreau", "#00ff00"},
+                                                      {"Cabinet Dufresne", "#0000ff"},
+                                                      {QString::fromUtf8("Hôtel du Lac"), "#ff8000"}};
+        EXPECT_EQ(couleurs.value(2 + i), attendues.value(series_clients.at(i))) << series_clients.at(i).toStdString();
+    }
+    // 2024: 1718 + 437,70 + 2866; 2025: 1148 + 2724; 2026: 908 + 1420. Cabinet Dufresne:
+    // 1718 + 1420. Seven invoices.
+    EXPECT_EQ(totaux, QStringList({"11" + NBSP + "221,70", "3" + NBSP + "138", "11" + NBSP + "221,70", "7"}));
+    EXPECT_EQ(zoom.value(0), " Tous");
+    EXPECT_TRUE(zoom.contains("Cabinet Dufresne"));
+}
+
+TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {
+    QStringList boutons;
+    QString complet, court;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      for (QRadioButton* b : g.OptionSommaire) boutons << b->text();
+                      complet = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
+                      g.OptionSommaire.at(1)->click();
+                      court = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "SuiviCommercial", 1, 25, 12);
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(boutons, QStringList({"Complet", "Court"}));
+    // 2025: Martin creates two files, proposes twice and sells three (1378 + 3269 + 950,
+    // two referrals, one fair); Durand creates two, proposes twice, one signed then cancelled.
+    const auto ligne = [](const QString& page, const QString& libelle) {
+        const int i = page.indexOf(libelle);
+        return i < 0 ? QString() : page.mid(i, page.indexOf("</tr>", i) - i);
+    };
+    EXPECT_TRUE(complet.contains(QString::fromUtf8("<b>Martin</b>"))) << complet.toStdString();
+    EXPECT_LT(complet.indexOf("<b>Martin</b>"), complet.indexOf("<b>Durand</b>"));
+    EXPECT_TRUE(complet.contains("de 01/25 à 12/25"));
+    const QString ventes = ligne(complet, "Nb ventes nettes");
+    EXPECT_TRUE(ventes.contains(">3<") && ventes.contains(">0<")) << ventes.toStdString();
+    EXPECT_TRUE(ligne(complet, "Nb annul").contains(">1<")) << complet.toStdString();
+    EXPECT_TRUE(complet.contains(">5597<")) << complet.toStdString();
+    EXPECT_TRUE(court.contains(QString::fromUtf8("Nb créations clients(A):")));
+    EXPECT_FALSE(court.contains("Nb ventes nettes")) << court.toStdString();
+}
+
+TEST_F(GraphiquesDemo, StatisticsFromTheMainToolBarOverThreeYears) {
+    QStringList series;
+    QList<double> janvier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmStatistiques>(&f, [&](frmStatistiques& s) {
+                      s.AnneeDebut->setCurrentText("2024");
+                      s.AnneeFin->setCurrentText("2026");
+                      series = Series(*s.Courbe);
+                      for (int i = 0; i < s.Courbe->NbSeries(); ++i) janvier << s.Courbe->Valeur(i, 0);
+                      s.reject();
+                  });
+                  f.SsBoutonClick("Statistiques_2", "2", "Statistiques");
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    // Invoices by year, then the quotes over the same years: 2024 5021,70 in both,
+    // 2025 3872 and 4431,80, 2026 2328 and 1388.
+    EXPECT_EQ(series, QStringList({"2024 : 5" + NBSP + "021,70", "2025 : 3" + NBSP + "872,00",
+                                   "2026 : 2" + NBSP + "328,00", "Devis : 10" + NBSP + "841,50"}))
+        << series.join(" | ").toStdString();
+    EXPECT_EQ(janvier.value(2), 908);
+}
+
+// On a real X screen the chart window draws its bars: its picture is left in the
+// temporary folder and holds the invoices' colours.
+TEST_F(GraphiquesDemo, UnderXvfbTheChartWindowDraws) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() && qEnvironmentVariable("CI") != "true")
+            GTEST_SKIP() << "Xvfb absent";
+        const RelanceXvfb r = RelanceSousXvfb("GraphiquesDemo.UnderXvfbTheChartWindowDraws", "1280x1024x24");
+        ASSERT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
+        EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
+        EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
+        return;
+    }
+    QImage image;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      g.resize(1100, 800);
+                      QTest::qWait(300);
+                      image = g.grab().toImage();
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "Factures", 1, 24, 36);
+              }),
+              0);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QDir::tempPath() + "/graphiques-factures.png"));
+    int verts = 0, rouges = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 60 && c.blue() < 60) ++verts;
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++rouges;
+        }
+    EXPECT_GT(verts, 50);
+    EXPECT_GT(rouges, 50);
+}
+
+} // namespace
