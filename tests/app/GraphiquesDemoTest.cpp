@@ -4,8 +4,12 @@
 #include "charts/ControlAnaCom.h"
 #include "charts/ControlGraphique.h"
 #include "charts/frmGraphique.h"
+#include "charts/frmDescGraphique.h"
 #include "charts/frmStatistiques.h"
-#include "controls/ControlMenuXP.h"
+#include <QCheckBox>
+#include "controls/ControlMenuBar.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "platform/graphiques/GrapheQt.h"
 #include "tests/app/EssaiAppli.h"
@@ -49,7 +53,8 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     QStringList boutons, onglets, series_payees, series_clients, couleurs, totaux, zoom;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
-                      for (QRadioButton* b : g.OptionSommaire) boutons << b->text();
+                      for (QRadioButton* b : g.OptionSommaire)
+                          if (!b->isHidden()) boutons << b->text();
                       for (int i = 0; i < g.Onglets->count(); ++i) onglets << g.Onglets->tabText(i);
                       ControlGraphique& c = *g.Graphique;
                       series_payees = Series(*c.Courbe);
@@ -64,7 +69,7 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
                       series_clients = Series(*c.Courbe);
                       for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
                       totaux << c.Total->text();
-                      g.Onglets->setCurrentIndex(1);
+                      emit g.Onglets->tabBarClicked(1);
                       totaux << c.Total->text();
                       g.reject();
                   });
@@ -73,22 +78,19 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
               }),
               0);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
-    EXPECT_EQ(boutons, QStringList({"Paiements", "Clients"}));
-    EXPECT_EQ(onglets, QStringList({QString::fromUtf8("Payées"), "|", "Par client", "Nombre"}));
-    EXPECT_EQ(series_payees.mid(0, 2), QStringList({"OUI", "NON"}));
-    // OUI green and NON red from the descriptor, then each client's colour from Clients.
-    EXPECT_EQ(couleurs.mid(0, 2), QStringList({"#00ff00", "#ff0000"}));
-    ASSERT_EQ(series_clients.size(), 4);
-    for (int i = 0; i < series_clients.size(); ++i) {
-        static const QMap<QString, QString> attendues{{"Boulangerie Lemaire", "#ff0000"},
-                                                      {"Garage Moreau", "#00ff00"},
-                                                      {"Cabinet Dufresne", "#0000ff"},
-                                                      {QString::fromUtf8("Hôtel du Lac"), "#ff8000"}};
-        EXPECT_EQ(couleurs.value(2 + i), attendues.value(series_clients.at(i))) << series_clients.at(i).toStdString();
-    }
+    EXPECT_EQ(boutons.join("|").toStdString(), "Paiements|Clients");
+    EXPECT_EQ(onglets.join("|").toStdString(), "Payées|||Par client|Nombre");
+    // Series ranked by total, each labelled with it: OUI 1718 + 437,70 + 1148 + 1420, NON
+    // 2866 + 2724 + 908; red and green as the descriptor gives them.
+    EXPECT_EQ(series_payees.join("|").toStdString(), "NON: 6498|OUI: 4723,7");
+    EXPECT_EQ(couleurs.mid(0, 2).join("|").toStdString(), "#ff0000|#00ff00");
+    // By client, each with its colour from Clients.
+    EXPECT_EQ(series_clients.join("|").toStdString(),
+              "Garage Moreau: 3632|Cabinet Dufresne: 3138|Hôtel du Lac: 2866|Boulangerie Lemaire: 1585,7");
+    EXPECT_EQ(couleurs.mid(2).join("|").toStdString(), "#00ff00|#0000ff|#ff8000|#ff0000");
     // 2024: 1718 + 437,70 + 2866; 2025: 1148 + 2724; 2026: 908 + 1420. Cabinet Dufresne:
     // 1718 + 1420. Seven invoices.
-    EXPECT_EQ(totaux, QStringList({"11" + NBSP + "221,70", "3" + NBSP + "138", "11" + NBSP + "221,70", "7"}));
+    EXPECT_EQ(totaux.join("|").replace(NBSP, " ").toStdString(), "11 221,70|3 138|11 221,70|7");
     EXPECT_EQ(zoom.value(0), " Tous");
     EXPECT_TRUE(zoom.contains("Cabinet Dufresne"));
 }
@@ -98,7 +100,8 @@ TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {
     QString complet, court;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
-                      for (QRadioButton* b : g.OptionSommaire) boutons << b->text();
+                      for (QRadioButton* b : g.OptionSommaire)
+                          if (!b->isHidden()) boutons << b->text();
                       complet = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
                       g.OptionSommaire.at(1)->click();
                       court = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
@@ -108,7 +111,7 @@ TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {
               }),
               0);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
-    EXPECT_EQ(boutons, QStringList({"Complet", "Court"}));
+    EXPECT_EQ(boutons.join("|"), "Complet|Court");
     // 2025: Martin creates two files, proposes twice and sells three (1378 + 3269 + 950,
     // two referrals, one fair); Durand creates two, proposes twice, one signed then cancelled.
     const auto ligne = [](const QString& page, const QString& libelle) {
@@ -141,12 +144,49 @@ TEST_F(GraphiquesDemo, StatisticsFromTheMainToolBarOverThreeYears) {
               }),
               0);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
-    // Invoices by year, then the quotes over the same years: 2024 5021,70 in both,
-    // 2025 3872 and 4431,80, 2026 2328 and 1388.
-    EXPECT_EQ(series, QStringList({"2024 : 5" + NBSP + "021,70", "2025 : 3" + NBSP + "872,00",
-                                   "2026 : 2" + NBSP + "328,00", "Devis : 10" + NBSP + "841,50"}))
-        << series.join(" | ").toStdString();
-    EXPECT_EQ(janvier.value(2), 908);
+    // Each year's invoices beside its quotes: 2024 5021,70 in both, 2025 3872 and 4431,80,
+    // 2026 2328 and 1388; January 2026 holds F26-001.
+    EXPECT_EQ(series.join("|").toStdString(),
+              "2024 : 5021,70|Devis : 5021,70|2025 : 3872,00|Devis : 4431,80|2026 : 2328,00|Devis : 1388,00");
+    EXPECT_EQ(janvier.value(4), 908);
+}
+
+// A client's chart description: its cell opens "Graphique" on the invoices' attributes, and
+// the choice comes back into the cell and the file.
+TEST_F(GraphiquesDemo, AClientCellDescribesItsChart) {
+    QString titre, lue, cellule, fichier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& g = *f.ControlTableur1;
+                  const int c = g.G_Table->ListeAttribut.Item("Graphique")->indice;
+                  QuandModale<frmDescGraphique>(&f, [&](frmDescGraphique& d) {
+                      titre = d.windowTitle();
+                      ControlDescGraphique& x = *d.m_ControlDescGraphique;
+                      lue = x.ChoixAttrDate->currentText() + ";" + x.ChoixAttrMontant->currentText() + ";" +
+                            x.ChoixAttrCategorie->currentText();
+                      // Chosen as a user does: each list's activation.
+                      const auto choisit = [](QComboBox* c, const QString& texte) {
+                          c->setCurrentIndex(c->findText(texte));
+                          emit c->activated(c->currentIndex());
+                      };
+                      x.CheckTableAssocie->click();
+                      choisit(x.ChoixTableAssocie, "Clients");
+                      choisit(x.ChoixAttrCategAssocie, "Nom");
+                      choisit(x.ChoixAttrCouleurAssocie, "Couleur");
+                      d.Valider_Click();
+                  });
+                  g.FlexGrid->SetRow(1);
+                  g.FlexGrid->SetCol(c);
+                  g.ClickCellule(c);
+                  cellule = g.FlexGrid->TextMatrix(1, c);
+                  f.mnuFileSave_Click();
+                  fichier = Lit("Donnees\\Clients.txt");
+              }),
+              0);
+    EXPECT_EQ(titre, "Graphique");
+    EXPECT_EQ(lue, "Date;TotalHT;NomPrenom");
+    EXPECT_EQ(cellule.toStdString(), "GRAPHIQUE:Date;TotalHT;NomPrenom:Clients;Nom;Couleur");
+    EXPECT_TRUE(fichier.contains("\tGRAPHIQUE:Date;TotalHT;NomPrenom:Clients;Nom;Couleur")) << fichier.toStdString();
 }
 
 // On a real X screen the chart window draws its bars: its picture is left in the

@@ -309,7 +309,7 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
                       trace = m.trace->toPlainText();
                       m.accept();
                   });
-                  G_frmMain().ControlBD->CreerInstanceDansTableMySql(*g.G_Table, QString());
+                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
               }),
               0);
     EXPECT_TRUE(tables.contains("catalogue")) << tables.toStdString();
