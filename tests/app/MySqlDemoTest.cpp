@@ -339,7 +339,7 @@ TEST_F(MySqlDistant, TheProductsExportSendsItsPicturesByFtp) {
                   for (int i = 0; i < p.MenuXP->nb_boutons(); ++i) {
                       const UnBouton b = p.MenuXP->Bouton(i);
                       if (!b.tag_bouton.startsWith("INTERNET")) continue;
-                      emit p.MenuXP->BoutonClick(b.Cle, "INTERNET");
+                      emit p.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
                       clique = true;
                   }
                   EXPECT_TRUE(clique);
@@ -348,7 +348,11 @@ TEST_F(MySqlDistant, TheProductsExportSendsItsPicturesByFtp) {
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.Produits"), QString::number(lignes_produits))
         << Repondeur().Textes().join(" | ").toStdString();
     const QStringList fichiers = FichiersFtp();
-    EXPECT_TRUE(fichiers.contains("www/pj/BD_images/P0000039.jpg")) << fichiers.join(" ").toStdString();
+    QStringList locaux;
+    QDirIterator it(appli.Local() + "/SITE_PJ", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) locaux << it.next();
+    EXPECT_TRUE(fichiers.contains("www/pj/BD_images/P0000039.jpg")) << fichiers.join(" ").toStdString() << "\n"
+        << locaux.join(" ").toStdString() << "\n" << Repondeur().Textes().join(" | ").toStdString();
 }
 
 } // namespace
