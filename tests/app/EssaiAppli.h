@@ -7,6 +7,8 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "controls/ControlBouton.h"
+#include "controls/ControlPeriode.h"
+#include "controls/frmChoixPeriode.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -182,6 +184,17 @@ inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, int essais
         }
         if (essais > 0) return QuandOnglets(action, essais - 1);
         ADD_FAILURE() << "la fenêtre Propriétés n'est pas affichée";
+    });
+}
+
+// Answers the period dialog that a "Choisir" button opens next: amplitude months from that
+// month of that two-digit year.
+inline void ChoisiraPeriode(QObject* contexte, int mois, int annee, int amplitude) {
+    QuandModale<frmChoixPeriode>(contexte, [=](frmChoixPeriode& d) {
+        d.m_ControlPeriode->G_MoisCourant = mois;
+        d.m_ControlPeriode->G_AnneeCourante = annee;
+        d.m_ControlPeriode->G_AmplitudeCourante = amplitude;
+        d.Valide();
     });
 }
 

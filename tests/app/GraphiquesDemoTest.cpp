@@ -5,6 +5,7 @@
 #include "charts/ControlGraphique.h"
 #include "charts/frmGraphique.h"
 #include "charts/frmDescGraphique.h"
+#include "charts/frmInfoCourbe.h"
 #include "charts/frmStatistiques.h"
 #include <QCheckBox>
 #include "controls/ControlMenuBar.h"
@@ -51,6 +52,8 @@ protected:
 
 TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     QStringList boutons, onglets, series_payees, series_clients, couleurs, totaux, zoom;
+    QString point, valeur_point;
+    bool verrouille = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
                       for (QRadioButton* b : g.OptionSommaire)
@@ -61,6 +64,15 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
                       for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
                       totaux << c.Total->text();
                       for (int i = 0; i < c.Zoom->count(); ++i) zoom << c.Zoom->itemText(i);
+                      // A double click on the unpaid bar of October 2024 lists its invoice.
+                      QuandModale<frmInfoCourbe>(&g, [&](frmInfoCourbe& i) {
+                          point = i.Tableur->GetTabValeurs(false);
+                          verrouille = i.Tableur->GetEtatVerrouille();
+                          i.reject();
+                      });
+                      c.Courbe->ChoisitPoint(0, 9);
+                      valeur_point = c.Valeur->text();
+                      emit c.Courbe->DoubleClic();
                       c.Zoom->setCurrentText("Cabinet Dufresne");
                       totaux << c.Total->text();
                       g.OptionSommaire.at(1)->click();
@@ -91,6 +103,10 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     // 2024: 1718 + 437,70 + 2866; 2025: 1148 + 2724; 2026: 908 + 1420. Cabinet Dufresne:
     // 1718 + 1420. Seven invoices.
     EXPECT_EQ(totaux.join("|").replace(NBSP, " ").toStdString(), "11 221,70|3 138|11 221,70|7");
+    EXPECT_TRUE(point.contains("F24-003")) << point.toStdString();
+    EXPECT_EQ(point.count("\n"), 0) << point.toStdString();
+    EXPECT_TRUE(verrouille);
+    EXPECT_TRUE(valeur_point.contains("2866")) << valeur_point.toStdString();
     EXPECT_EQ(zoom.value(0), " Tous");
     EXPECT_TRUE(zoom.contains("Cabinet Dufresne"));
 }
@@ -192,15 +208,7 @@ TEST_F(GraphiquesDemo, AClientCellDescribesItsChart) {
 // On a real X screen the chart window draws its bars: its picture is left in the
 // temporary folder and holds the invoices' colours.
 TEST_F(GraphiquesDemo, UnderXvfbTheChartWindowDraws) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() && qEnvironmentVariable("CI") != "true")
-            GTEST_SKIP() << "Xvfb absent";
-        const RelanceXvfb r = RelanceSousXvfb("GraphiquesDemo.UnderXvfbTheChartWindowDraws", "1280x1024x24");
-        ASSERT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
-        EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
-        EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
-        return;
-    }
+    QV_RELANCE_SOUS_XVFB("GraphiquesDemo.UnderXvfbTheChartWindowDraws", "1280x1024x24");
     QImage image;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {

@@ -22,8 +22,6 @@
 #include "web/frmSchemaMySql.h"
 #include "controls/ControlMenuBar.h"
 #include "business/frmTresorerie.h"
-#include "controls/ControlPeriode.h"
-#include "controls/frmChoixPeriode.h"
 #include "core/Codec.h"
 
 #include <QLabel>
@@ -90,6 +88,21 @@ protected:
         return -1;
     }
 
+    // The products' "INTERNET" export function, with its pictures or not; the products' count.
+    static int ExporteProduits(frmMain& f, bool avec_photos) {
+        EXPECT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+        ControlTableur& p = *f.ControlTableur1;
+        bool clique = false;
+        for (int i = 0; i < p.MenuXP->nb_boutons(); ++i) {
+            const UnBouton b = p.MenuXP->Bouton(i);
+            if (!b.tag_bouton.startsWith("INTERNET")) continue;
+            emit p.MenuXP->BoutonClick(b.Cle, avec_photos ? b.tag_bouton : QStringLiteral("INTERNET"));
+            clique = true;
+        }
+        EXPECT_TRUE(clique);
+        return int(p.GetNbLignes());
+    }
+
     std::unique_ptr<PairMySql> pair;
     bool masque = false;
     qsizetype pages = 0;
@@ -147,18 +160,8 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
                   relu = f.ControlTableur1->GetTabValeurs(false);
 
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
-                  ControlTableur& p = *f.ControlTableur1;
-                  lignes_produits = int(p.GetNbLignes());
-                  bool clique = false;
-                  for (int i = 0; i < p.MenuXP->nb_boutons(); ++i) {
-                      const UnBouton b = p.MenuXP->Bouton(i);
-                      if (!b.tag_bouton.startsWith("INTERNET")) continue;
-                      // Rows only here: the pictures' FTP leg has its own tests.
-                      emit p.MenuXP->BoutonClick(b.Cle, "INTERNET");
-                      clique = true;
-                  }
-                  EXPECT_TRUE(clique);
+                  // Rows only here: the pictures' FTP leg has its own test.
+                  lignes_produits = ExporteProduits(f, false);
               }),
               0);
     EXPECT_TRUE(premier.contains("Chaise\t49,9\t12/03/2024")) << premier.toStdString();
@@ -196,12 +199,7 @@ TEST_F(MySqlDemo, TheTreasuryRefreshesItsReceiptsFromTheServer) {
     QStringList totaux, messages;
     const auto tresorerie = [&](frmMain& f) {
         QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
-            QuandModale<frmChoixPeriode>(&t, [](frmChoixPeriode& d) {
-                d.m_ControlPeriode->G_MoisCourant = 1;
-                d.m_ControlPeriode->G_AnneeCourante = 25;
-                d.m_ControlPeriode->G_AmplitudeCourante = 3;
-                d.Valide();
-            });
+            EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
             t.ChoixPeriode->click();
             totaux << t.LabRecettesTTC->text();
             t.reject();
@@ -332,17 +330,7 @@ TEST_F(MySqlDistant, TheProductsExportSendsItsPicturesByFtp) {
     int lignes_produits = 0;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ReglagesDistants(f);
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
-                  ControlTableur& p = *f.ControlTableur1;
-                  lignes_produits = int(p.GetNbLignes());
-                  bool clique = false;
-                  for (int i = 0; i < p.MenuXP->nb_boutons(); ++i) {
-                      const UnBouton b = p.MenuXP->Bouton(i);
-                      if (!b.tag_bouton.startsWith("INTERNET")) continue;
-                      emit p.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
-                      clique = true;
-                  }
-                  EXPECT_TRUE(clique);
+                  lignes_produits = ExporteProduits(f, true);
               }),
               0);
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.Produits"), QString::number(lignes_produits))

@@ -29,12 +29,7 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
                       ouverte = true;
-                      QuandModale<frmChoixPeriode>(&t, [](frmChoixPeriode& d) {
-                          d.m_ControlPeriode->G_MoisCourant = 1;
-                          d.m_ControlPeriode->G_AnneeCourante = 25;
-                          d.m_ControlPeriode->G_AmplitudeCourante = 3;
-                          d.Valide();
-                      });
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
                       t.ChoixPeriode->click();
                       lignes = t.Courbe->NbLignes();
                       for (int r : {0, 31, 62}) etiquettes << t.Courbe->EtiquetteLigne(r);
@@ -69,25 +64,12 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
 // On a real X screen the treasury window draws its curve over the demo's quarter: its
 // picture is left in the temporary folder, and the tabs' bars paint in colour.
 TEST_F(TresorerieDemo, UnderXvfbTheWindowDraws) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() && qEnvironmentVariable("CI") != "true")
-            GTEST_SKIP() << "Xvfb absent";
-        const RelanceXvfb r = RelanceSousXvfb("TresorerieDemo.UnderXvfbTheWindowDraws", "1280x1024x24");
-        ASSERT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
-        EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
-        EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
-        return;
-    }
+    QV_RELANCE_SOUS_XVFB("TresorerieDemo.UnderXvfbTheWindowDraws", "1280x1024x24");
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QImage courbe, barres;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
-                      QuandModale<frmChoixPeriode>(&t, [](frmChoixPeriode& d) {
-                          d.m_ControlPeriode->G_MoisCourant = 1;
-                          d.m_ControlPeriode->G_AnneeCourante = 25;
-                          d.m_ControlPeriode->G_AmplitudeCourante = 3;
-                          d.Valide();
-                      });
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
                       t.resize(1100, 800);
                       t.ChoixPeriode->click();
                       QTest::qWait(300);
