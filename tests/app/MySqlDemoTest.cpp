@@ -88,6 +88,16 @@ protected:
         return -1;
     }
 
+    // A cell of row r changed as the grid's editor leaves it, listed for the next save; its Id.
+    static QString Modifie(ControlTableur& g, int r, const QString& champ, const QString& valeur) {
+        g.FlexGrid->SetRow(r);
+        g.FlexGrid->SetCol(1);
+        const QString id = g.GetIdLigneCourante();
+        g.FlexGrid->SetTextMatrix(r, g.G_Table->ListeAttribut.Item(champ)->indice, valeur);
+        g.AddIdLigneMaj(id);
+        g.G_DonneesModifies = true;
+        return id;
+    }
     // The products' "INTERNET" export function, with its pictures or not; the products' count.
     static int ExporteProduits(frmMain& f, bool avec_photos) {
         EXPECT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
@@ -127,12 +137,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   premier = g.GetTabValeurs(false);
                   const int r = Ligne(g, "Article", "Chaise");
                   ASSERT_GE(r, 1);
-                  g.FlexGrid->SetRow(r);
-                  g.FlexGrid->SetCol(1);
-                  const QString id = g.GetIdLigneCourante();
-                  g.FlexGrid->SetTextMatrix(r, g.G_Table->ListeAttribut.Item("Article")->indice, "Chaise d'été");
-                  g.AddIdLigneMaj(id);
-                  g.G_DonneesModifies = true;
+                  const QString id = Modifie(g, r, "Article", QString::fromUtf8("Chaise d'été"));
                   f.mnuFileSave_Click();
                   apres_edition = pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + id);
                   EXPECT_TRUE(g.G_ListeIdLigneMaj.isEmpty());
@@ -279,12 +284,7 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
                   ControlTableur& g = *f.ControlTableur1;
                   const int r = Ligne(g, "Article", "Table");
                   ASSERT_GE(r, 1) << g.GetTabValeurs(false).toStdString() << Repondeur().Textes().join("|").toStdString();
-                  g.FlexGrid->SetRow(r);
-                  g.FlexGrid->SetCol(1);
-                  const QString id = g.GetIdLigneCourante();
-                  g.FlexGrid->SetTextMatrix(r, g.G_Table->ListeAttribut.Item("Prix")->indice, "99");
-                  g.AddIdLigneMaj(id);
-                  g.G_DonneesModifies = true;
+                  const QString id = Modifie(g, r, "Prix", "99");
                   QuandModale<frmJournalModif>(&f, [&](frmJournalModif& j) {
                       commentaire_titre = j.LabCommentaire->text();
                       j.Commentaire->setText(QString::fromUtf8("Prix d'été & remise"));
