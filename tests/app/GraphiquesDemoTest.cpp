@@ -53,6 +53,7 @@ protected:
 TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     QStringList boutons, onglets, series_payees, series_clients, couleurs, totaux, zoom;
     QString point, valeur_point;
+    QStringList vues;
     bool verrouille = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
@@ -64,6 +65,17 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
                       for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
                       totaux << c.Total->text();
                       for (int i = 0; i < c.Zoom->count(); ++i) zoom << c.Zoom->itemText(i);
+                      // Side by side by category, where the pie is offered; then stacked again.
+                      vues << QString("empile %1 camembert %2").arg(c.Courbe->Empile()).arg(c.OptionCamembert->isVisibleTo(&g));
+                      c.OptionParCategorie->click();
+                      vues << QString("empile %1 camembert %2").arg(c.Courbe->Empile()).arg(c.OptionCamembert->isVisibleTo(&g));
+                      c.OptionCamembert->click();
+                      vues << QString("camembert %1 %2").arg(c.Repartition->isVisibleTo(&g)).arg(c.Courbe->isVisibleTo(&g));
+                      c.OptionCourbe->click();
+                      vues << QString("courbe %1 %2").arg(c.Courbe->TypeCourant() == Graphes::Type::Courbe).arg(c.Courbe->NbLignes());
+                      c.OptionCumulCateg->click();
+                      c.OptionHisto->click();
+                      vues << QString("empile %1 barres %2").arg(c.Courbe->Empile()).arg(c.Courbe->TypeCourant() == Graphes::Type::Barres);
                       // A double click on the unpaid bar of October 2024 lists its invoice.
                       QuandModale<frmInfoCourbe>(&g, [&](frmInfoCourbe& i) {
                           point = i.Tableur->GetTabValeurs(false);
@@ -103,6 +115,7 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     // 2024: 1718 + 437,70 + 2866; 2025: 1148 + 2724; 2026: 908 + 1420. Cabinet Dufresne:
     // 1718 + 1420. Seven invoices.
     EXPECT_EQ(totaux.join("|").replace(NBSP, " ").toStdString(), "11 221,70|3 138|11 221,70|7");
+    EXPECT_EQ(vues.join(" | ").toStdString(), "empile 1 camembert 0 | empile 0 camembert 1 | camembert 1 0 | courbe 1 36 | empile 1 barres 1");
     EXPECT_TRUE(point.contains("F24-003")) << point.toStdString();
     EXPECT_EQ(point.count("\n"), 0) << point.toStdString();
     EXPECT_TRUE(verrouille);
