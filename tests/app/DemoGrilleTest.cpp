@@ -97,8 +97,8 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
                   pied = Pied(*f.ControlTableur1);
               }),
               0);
-    EXPECT_EQ(lecture, (QStringList{"Filtrer", "Bouton0(gris)"}));
-    EXPECT_EQ(pied, (QStringList{"S(Total HT)=3872,00", "S(Total TTC)=4646,40"}));
+    EXPECT_EQ(lecture.join("|").toStdString(), "Filtrer|Graphiques|Bouton0(gris)");
+    EXPECT_EQ(pied.join("|").toStdString(), "S(Total HT)=11221,70|S(Total TTC)=13466,04");
 
     ASSERT_TRUE(QFile::remove(appli.Local() + "/Donnees_Factures.txt.lck"));
     NouveauProgramme();
@@ -107,7 +107,7 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
                   ecriture = Cles(*f.ControlTableur1->MenuXP);
               }),
               0);
-    EXPECT_EQ(ecriture, (QStringList{"NewArticle", "DelArticle", "Filtrer", "Bouton0"}));
+    EXPECT_EQ(ecriture.join("|").toStdString(), "NewArticle|DelArticle|Filtrer|Graphiques|Bouton0");
 }
 
 TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {
@@ -130,7 +130,7 @@ TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {
               0);
     EXPECT_EQ(menu, (QStringList{QString::fromUtf8("Désactiver tous les filtres"), "-",
                                  QString::fromUtf8("Factures non payées"), "-", QString::fromUtf8("Payées")}));
-    EXPECT_EQ(non_payees, QStringList{"|F25-002"});
-    EXPECT_EQ(payees, QStringList{"|F25-001"});
-    EXPECT_EQ(toutes.size(), 2);
+    EXPECT_EQ(non_payees.join(" ").toStdString(), "|F25-002 |F24-003 |F26-001");
+    EXPECT_EQ(payees.join(" ").toStdString(), "|F25-001 |F24-001 |F24-002 |F26-002");
+    EXPECT_EQ(toutes.size(), 7);
 }

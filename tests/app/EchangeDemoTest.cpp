@@ -243,7 +243,9 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
                                    "_Email...............: E-mail - Email - ", "Contacts",
                                    "_Courrier............: Courrier - Courrier - ",
                                    "_PageWeb.............: Fiche web - PageWeb - ",
-                                   "_Code................: N° client - Code - "}))
+                                   "_Code................: N° client - Code - ",
+                                   "_Couleur.............: Couleur - Couleur - ",
+                                   "_Graphique...........: Graphique - Graphique - "}))
         << noeuds.join("|").toStdString();
     EXPECT_EQ(copie, "_Nom");
     const QString page = Lit("DEFAUT\\mots_cle.htm");

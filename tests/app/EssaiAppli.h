@@ -8,6 +8,8 @@
 #include "app/frmSplash.h"
 #include "controls/ControlBouton.h"
 #include "controls/ControlMenuBar.h"
+#include "controls/ControlPeriode.h"
+#include "controls/frmChoixPeriode.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -230,6 +232,17 @@ inline void CliqueFonction(ControlTableur& t, const QString& commande) {
             return;
         }
     ADD_FAILURE() << "no function " << commande.toStdString();
+}
+
+// Answers the period dialog that a "Choisir" button opens next: amplitude months from that
+// month of that two-digit year.
+inline void ChoisiraPeriode(QObject* contexte, int mois, int annee, int amplitude) {
+    QuandModale<frmChoixPeriode>(contexte, [=](frmChoixPeriode& d) {
+        d.m_ControlPeriode->G_MoisCourant = mois;
+        d.m_ControlPeriode->G_AnneeCourante = annee;
+        d.m_ControlPeriode->G_AmplitudeCourante = amplitude;
+        d.Valide();
+    });
 }
 
 // Double-clicks row r of a grid whose rows open the record window.

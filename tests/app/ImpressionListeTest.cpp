@@ -74,7 +74,7 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
     EXPECT_TRUE(texte.contains("Table: Factures")) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Payée= OUI"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains("Boulangerie") && texte.contains("Lemaire")) << texte.toStdString();
-    EXPECT_TRUE(texte.contains("1158,00"));
+    EXPECT_TRUE(texte.contains("733,70")) << texte.toStdString();
     EXPECT_TRUE(texte.contains("<script>x</script>"));
     EXPECT_FALSE(texte.contains("Garage"));
 }

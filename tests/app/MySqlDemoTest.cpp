@@ -10,9 +10,21 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/web/mysql/PairMySql.h"
+#include "tests/web/PairFTP.h"
+#include "web/frmJournalModif.h"
+#include "web/frmMySql.h"
+#include "web/frmParamInternet.h"
+#include "core/Disque.h"
+
+#include <QDirIterator>
+#include <QPlainTextEdit>
 #include "web/frmParamMySql.h"
 #include "web/frmSchemaMySql.h"
 #include "controls/ControlMenuBar.h"
+#include "business/frmTresorerie.h"
+#include "core/Codec.h"
+
+#include <QLabel>
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,19 +41,25 @@ protected:
     void SetUp() override {
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
-        QDir().mkpath(appli.Local() + "/Interface");
-        pair = std::make_unique<PairMySql>(appli.Local() + "/Interface");
+        const QString interface = DossierInterface();
+        QDir().mkpath(interface);
+        pair = std::make_unique<PairMySql>(interface);
         ASSERT_TRUE(pair->Erreur().isEmpty()) << pair->Erreur().toStdString();
     }
     void TearDown() override {
         pair.reset();
         DossierAppli::TearDown();
     }
-    // Types the test peers' settings into both frames, then runs the INTRANET schema update.
-    void Reglages(frmParamMySql& d) {
+    // The folder the pages read as the interface folder, local path.
+    virtual QString DossierInterface() const { return appli.Local() + "/Interface"; }
+    // Types the test peers' settings into both frames, then runs the schema update of frame
+    // cadre (0 INTRANET, 1 INTERNET); a DISTANT server is reached through the interface
+    // folder given, on the FTP server.
+    void Reglages(frmParamMySql& d, int cadre = 0, const QString& type = "LOCAL", const QString& interface = {}) {
         for (auto& c : d.bd) {
             c.Serveur->setText(pair->Serveur());
-            c.Type->setCurrentText("LOCAL");
+            c.Type->setCurrentText(type);
+            if (!interface.isEmpty()) c.PathInterface->setText(interface);
             c.Base->setText("essai");
             c.Login->setText(PairMySql::Login());
             c.MotDePasse->setText(PairMySql::MotDePasse());
@@ -60,7 +78,7 @@ protected:
             pages = s.Pages.size();
             s.Quitter->click();
         });
-        d.MajSchema[0]->click();
+        d.MajSchema[cadre]->click();
         d.Valider->click();
     }
     static int Ligne(ControlTableur& g, const QString& champ, const QString& valeur) {
@@ -68,6 +86,31 @@ protected:
         for (int r = 1; r < g.FlexGrid->Rows(); ++r)
             if (g.FlexGrid->TextMatrix(r, c) == valeur) return r;
         return -1;
+    }
+
+    // A cell of row r changed as the grid's editor leaves it, listed for the next save; its Id.
+    static QString Modifie(ControlTableur& g, int r, const QString& champ, const QString& valeur) {
+        g.FlexGrid->SetRow(r);
+        g.FlexGrid->SetCol(1);
+        const QString id = g.GetIdLigneCourante();
+        g.FlexGrid->SetTextMatrix(r, g.G_Table->ListeAttribut.Item(champ)->indice, valeur);
+        g.AddIdLigneMaj(id);
+        g.G_DonneesModifies = true;
+        return id;
+    }
+    // The products' "INTERNET" export function, with its pictures or not; the products' count.
+    static int ExporteProduits(frmMain& f, bool avec_photos) {
+        EXPECT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+        ControlTableur& p = *f.ControlTableur1;
+        bool clique = false;
+        for (int i = 0; i < p.MenuXP->nb_boutons(); ++i) {
+            const UnBouton b = p.MenuXP->Bouton(i);
+            if (!b.tag_bouton.startsWith("INTERNET")) continue;
+            emit p.MenuXP->BoutonClick(b.Cle, avec_photos ? b.tag_bouton : QStringLiteral("INTERNET"));
+            clique = true;
+        }
+        EXPECT_TRUE(clique);
+        return int(p.GetNbLignes());
     }
 
     std::unique_ptr<PairMySql> pair;
@@ -94,12 +137,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   premier = g.GetTabValeurs(false);
                   const int r = Ligne(g, "Article", "Chaise");
                   ASSERT_GE(r, 1);
-                  g.FlexGrid->SetRow(r);
-                  g.FlexGrid->SetCol(1);
-                  const QString id = g.GetIdLigneCourante();
-                  g.FlexGrid->SetTextMatrix(r, g.G_Table->ListeAttribut.Item("Article")->indice, "Chaise d'été");
-                  g.AddIdLigneMaj(id);
-                  g.G_DonneesModifies = true;
+                  const QString id = Modifie(g, r, "Article", QString::fromUtf8("Chaise d'été"));
                   f.mnuFileSave_Click();
                   apres_edition = pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + id);
                   EXPECT_TRUE(g.G_ListeIdLigneMaj.isEmpty());
@@ -127,18 +165,8 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
                   relu = f.ControlTableur1->GetTabValeurs(false);
 
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
-                  ControlTableur& p = *f.ControlTableur1;
-                  lignes_produits = int(p.GetNbLignes());
-                  bool clique = false;
-                  for (int i = 0; i < p.MenuXP->nb_boutons(); ++i) {
-                      const UnBouton b = p.MenuXP->Bouton(i);
-                      if (!b.tag_bouton.startsWith("INTERNET")) continue;
-                      // Rows only here: the pictures' FTP leg has its own tests.
-                      emit p.MenuXP->BoutonClick(b.Cle, "INTERNET");
-                      clique = true;
-                  }
-                  EXPECT_TRUE(clique);
+                  // Rows only here: the pictures' FTP leg has its own test.
+                  lignes_produits = ExporteProduits(f, false);
               }),
               0);
     EXPECT_TRUE(premier.contains("Chaise\t49,9\t12/03/2024")) << premier.toStdString();
@@ -151,6 +179,168 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
     const QStringList journal = pair->Journal();
     EXPECT_FALSE(journal.isEmpty());
     for (const QString& l : journal) EXPECT_FALSE(l.contains("cr%3Dt")) << l.toStdString();
+}
+
+// The treasury of an edition whose receipts are kept in MySQL: the table is read again
+// from the server before the figures are counted, and with the page down the message shows
+// and the local file is read as it is.
+TEST_F(MySqlDemo, TheTreasuryRefreshesItsReceiptsFromTheServer) {
+    QString bd2 = Lit("BD2.bd2");
+    const QString recettes = "Factures:Date:NomPrenom:TotalTTC:ListePaiements:NoDocument";
+    ASSERT_TRUE(bd2.contains(recettes));
+    bd2.replace(recettes, "EncaissementsWeb:Date:NomPrenom:TotalTTC:ListePaiements:NoDocument");
+    const QString sql = "\r\nDANS_BD_MYSQL\tOUI";
+    bd2 += "\r\n\r\nTABLE\tEncaissements web\tDonnees\\EncaissementsWeb.txt\tEncaissementsWeb"
+           "\r\nTABLE_DANS_BASE_MYSQL\tOUI\tINTRANET\r\nNOM_TABLE_MYSQL\tencaissements\r\nGETMYSQL_QD_AFF_TABLE\tOUI"
+           "\r\nATTRIBUT\tId\tId\tNUMERIQUE\t6\r\nATTRIBUT\tIdPere\tIdPere\tNUMERIQUE\t6"
+           "\r\nATTRIBUT\tDate\tDate\tDATE\t10" + sql + "\r\nATTRIBUT\tClient\tNomPrenom\tCHAINE\t30" + sql +
+           "\r\nATTRIBUT\tTotal TTC\tTotalTTC\tNUMERIQUE\t12" + sql +
+           "\r\nATTRIBUT\tPaiements\tListePaiements\tCHAINE\t60" + sql +
+           "\r\nATTRIBUT\tNumero\tNoDocument\tCHAINE\t10" + sql;
+    Parametres(bd2);
+    appli.Ecrit("Donnees/EncaissementsWeb.txt",
+                Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tId\tIdPere\tDate\tNomPrenom\tTotalTTC\tListePaiements\tNoDocument"));
+
+    QStringList totaux, messages;
+    const auto tresorerie = [&](frmMain& f) {
+        QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+            EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
+            t.ChoixPeriode->click();
+            totaux << t.LabRecettesTTC->text();
+            t.reject();
+        });
+        f.BoutonClick("Tresorerie", "");
+    };
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
+                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  pair->Sql("INSERT INTO essai.encaissements (Date, NomPrenom, TotalTTC, ListePaiements, NoDocument) "
+                            "VALUES ('2025-01-15', 'Cabinet Dufresne', 600, '20/01/25:600,00:CHEQUE::', 'W25-001')");
+                  Repondeur().Vide();
+                  tresorerie(f);
+                  messages << Repondeur().Textes();
+                  // The server changes, but its page is down: the copy read last time counts.
+                  pair->Sql("UPDATE essai.encaissements SET TotalTTC = 900");
+                  for (QString* page : {&G_frmMain().G_Application->PhpExtraction, &G_frmMain().G_Application->PhpExtractionInt})
+                      *page = "http://127.0.0.1:1/extraction.php";
+                  Repondeur().Vide();
+                  tresorerie(f);
+                  messages << "|" << Repondeur().Textes();
+              }),
+              0);
+    EXPECT_EQ(totaux, QStringList({"600,00", "600,00"}));
+    EXPECT_EQ(messages, QStringList({"|", "Echec lors de la connexion MySql"}));
+    EXPECT_TRUE(Lit("Donnees\\EncaissementsWeb.txt").contains("Cabinet Dufresne"));
+}
+
+// The catalogue kept in the INTERNET database of a distant server: its files go through the
+// interface folder on the FTP server, each change asks for its change-log comment.
+class MySqlDistant : public MySqlDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ftp.Erreur().isEmpty()) << ftp.Erreur().toStdString();
+        MySqlDemo::SetUp();
+        if (HasFatalFailure()) return;
+        QString bd2 = Lit("BD2.bd2");
+        const QString intranet = "TABLE_DANS_BASE_MYSQL\tOUI\tINTRANET";
+        ASSERT_TRUE(bd2.contains(intranet));
+        bd2.replace(intranet, "TABLE_DANS_BASE_MYSQL\tOUI\tINTERNET\r\nJOURNAL_MODIF\tOUI");
+        Parametres(bd2);
+    }
+    QString DossierInterface() const override { return ftp.Racine() + "/www/interface"; }
+    // The FTP and the MySQL settings typed into their dialogs, then the INTERNET schema update.
+    void ReglagesDistants(frmMain& f) {
+        QuandModale<frmParamInternet>(&f, [this](frmParamInternet& d) {
+            d.HostNameFTP->setText("127.0.0.1");
+            d.PortFTP->setText(ftp.Port());
+            d.UserIdFTP->setText("essai");
+            d.PassWordFTP->setText("secret123");
+            d.RepertoireFTP->setText("www");
+            d.DossierPJ->setText("pj");
+            d.Valider->click();
+        });
+        f.findChild<QAction*>("mnuInternet")->trigger();
+        QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d, 1, "DISTANT", "interface"); });
+        f.findChild<QAction*>("mnuMySql")->trigger();
+    }
+    // The local paths of every file under the FTP server's root, relative to it.
+    QStringList FichiersFtp() const {
+        QStringList l;
+        QDirIterator it(ftp.Racine(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) l << it.next().mid(ftp.Racine().size() + 1);
+        return l;
+    }
+    PairFTP ftp;
+};
+
+TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
+    QString tables, commentaire_titre, trace;
+    bool trace_visible = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ReglagesDistants(f);
+                  tables = pair->Sql("SHOW TABLES FROM essai");
+                  pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Table', 120, '2025-05-02')");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ControlTableur& g = *f.ControlTableur1;
+                  const int r = Ligne(g, "Article", "Table");
+                  ASSERT_GE(r, 1) << g.GetTabValeurs(false).toStdString() << Repondeur().Textes().join("|").toStdString();
+                  const QString id = Modifie(g, r, "Prix", "99");
+                  QuandModale<frmJournalModif>(&f, [&](frmJournalModif& j) {
+                      commentaire_titre = j.LabCommentaire->text();
+                      j.Commentaire->setText(QString::fromUtf8("Prix d'été & remise"));
+                      j.Archiver->click();
+                  });
+                  f.mnuFileSave_Click();
+
+                  // In trace mode the request window stays, showing its steps.
+                  QuandModale<frmParamMySql>(&f, [](frmParamMySql& d) {
+                      d.ModeTraceMySql->setChecked(true);
+                      d.Valider->click();
+                  });
+                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  QuandModale<frmMySql>(&f, [&](frmMySql& m) {
+                      QElapsedTimer t;
+                      t.start();
+                      while (!m.trace->toPlainText().contains("StatusTextChange") && t.elapsed() < 20000)
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                      trace_visible = m.trace->isVisible();
+                      trace = m.trace->toPlainText();
+                      m.accept();
+                  });
+                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+              }),
+              0);
+    EXPECT_TRUE(tables.contains("catalogue")) << tables.toStdString();
+    EXPECT_FALSE(commentaire_titre.isEmpty());
+    EXPECT_EQ(pair->Sql("SELECT Prix FROM essai.catalogue WHERE Article='Table'"), "99");
+    const QStringList journal = pair->Journal();
+    bool commente = false;
+    for (const QString& l : journal)
+        if (l.contains("commentaire=Prix") && l.contains("remise")) commente = true;
+    EXPECT_TRUE(commente) << journal.join("\n").toStdString();
+    EXPECT_TRUE(trace_visible);
+    EXPECT_TRUE(trace.contains("StatusTextChange")) << trace.toStdString();
+    EXPECT_FALSE(trace.contains(PairMySql::MotDePasse())) << trace.toStdString();
+    EXPECT_FALSE(trace.contains("cr%3Dt")) << trace.toStdString();
+    // The schema and the exchanged files went through the FTP server's interface folder.
+    EXPECT_FALSE(FichiersFtp().filter("www/interface/").isEmpty()) << FichiersFtp().join(" ").toStdString();
+}
+
+TEST_F(MySqlDistant, TheProductsExportSendsItsPicturesByFtp) {
+    int lignes_produits = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ReglagesDistants(f);
+                  lignes_produits = ExporteProduits(f, true);
+              }),
+              0);
+    EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.Produits"), QString::number(lignes_produits))
+        << Repondeur().Textes().join(" | ").toStdString();
+    const QStringList fichiers = FichiersFtp();
+    QStringList locaux;
+    QDirIterator it(appli.Local() + "/SITE_PJ", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) locaux << it.next();
+    EXPECT_TRUE(fichiers.contains("www/pj/BD_images/P0000039.jpg")) << fichiers.join(" ").toStdString() << "\n"
+        << locaux.join(" ").toStdString() << "\n" << Repondeur().Textes().join(" | ").toStdString();
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(SuppressionDemo, DeletedQuoteTakesItsLinesFileWithIt) {
                   t.G_DonneesModifies = false;
               }),
               0);
-    EXPECT_EQ(numeros, (QStringList{"D25-002", "D25-003"}));
+    EXPECT_EQ(numeros, (QStringList{"D25-002", "D25-003", "D24-001", "D24-002", "D24-003", "D26-001", "D26-002"}));
     EXPECT_FALSE(Lignes("0000014"));
     EXPECT_TRUE(Lignes("0000015"));
     EXPECT_TRUE(Lignes("0000016"));

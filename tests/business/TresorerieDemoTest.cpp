@@ -7,6 +7,11 @@
 #include "controls/frmChoixPeriode.h"
 #include "platform/graphiques/GrapheQt.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Xvfb.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -24,12 +29,7 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
                       ouverte = true;
-                      QuandModale<frmChoixPeriode>(&t, [](frmChoixPeriode& d) {
-                          d.m_ControlPeriode->G_MoisCourant = 1;
-                          d.m_ControlPeriode->G_AnneeCourante = 25;
-                          d.m_ControlPeriode->G_AmplitudeCourante = 3;
-                          d.Valide();
-                      });
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
                       t.ChoixPeriode->click();
                       lignes = t.Courbe->NbLignes();
                       for (int r : {0, 31, 62}) etiquettes << t.Courbe->EtiquetteLigne(r);
@@ -59,6 +59,44 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     // The period chosen in the treasury is the program's.
     EXPECT_EQ(periode_programme, "1/25/3");
     EXPECT_EQ(onglet_caisse, "Caisse");
+}
+
+// On a real X screen the treasury window draws its curve over the demo's quarter: its
+// picture is left in the temporary folder, and the tabs' bars paint in colour.
+TEST_F(TresorerieDemo, UnderXvfbTheWindowDraws) {
+    QV_RELANCE_SOUS_XVFB("TresorerieDemo.UnderXvfbTheWindowDraws", "1280x1024x24");
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QImage courbe, barres;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
+                      t.resize(1100, 800);
+                      t.ChoixPeriode->click();
+                      QTest::qWait(300);
+                      courbe = t.grab().toImage();
+                      t.Onglets->SelectedWithCle("Balance");
+                      emit t.Onglets->OngletClick(2);
+                      QTest::qWait(300);
+                      barres = t.grab().toImage();
+                      t.reject();
+                  });
+                  f.BoutonClick("Tresorerie", "");
+              }),
+              0);
+    ASSERT_FALSE(courbe.isNull());
+    EXPECT_TRUE(courbe.save(QDir::tempPath() + "/tresorerie-courbe.png"));
+    EXPECT_TRUE(barres.save(QDir::tempPath() + "/tresorerie-balance.png"));
+    const auto couleurs = [](const QImage& image) {
+        QSet<QRgb> vues;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.saturation() > 120) vues.insert(c.rgb() & 0xF0F0F0);
+            }
+        return vues.size();
+    };
+    EXPECT_GE(couleurs(courbe), 2);
+    EXPECT_GE(couleurs(barres), 2);
 }
 
 } // namespace

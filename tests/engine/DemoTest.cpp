@@ -104,6 +104,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Fournisseurs", "Fournisseurs", "Donnees\\Fournisseurs.txt", "Fournisseurs.txt", "COMPTA", true},
         {"Imputations", "Imputations", "Donnees\\Imputations.txt", "Imputations.txt", "COMPTA", true},
         {"OpComptables", "Opérations comptables", "Donnees\\OpComptables.txt", "OpComptables.txt", "COMPTA", true},
+        {"SuiviCommercial", "Suivi commercial", "Donnees\\SuiviCommercial.txt", "SuiviCommercial.txt", "SUIVI", true},
         {"CatalogueWeb", "Catalogue web", "Donnees\\CatalogueWeb.txt", "CatalogueWeb.txt", "WEB", true},
         {"EntreesStock", "Entrées de stock", "Donnees\\EntreesStock.txt", "EntreesStock.txt", "STOCK", true},
         {"SortiesStock", "Sorties de stock", "Donnees\\SortiesStock.txt", "SortiesStock.txt", "STOCK", true},

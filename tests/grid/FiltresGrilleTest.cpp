@@ -163,7 +163,7 @@ protected:
 };
 
 TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
-    EXPECT_EQ(Affiche("Factures"), 2);
+    EXPECT_EQ(Affiche("Factures"), 7);
     ClassTable& f = Table("Factures");
     EXPECT_TRUE(f.FiltreDejaInitialise);
     ASSERT_EQ(f.ListeDesFiltres.Count(), 3);
@@ -185,8 +185,8 @@ TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
 
     // Choices made later survive the next display of the table.
     payee->ListeValeurs.Add("OUI");
-    EXPECT_EQ(Affiche("Factures"), 1);
-    EXPECT_EQ(Numeros(), QStringList({"F25-001"}));
+    EXPECT_EQ(Affiche("Factures"), 4);
+    EXPECT_EQ(Numeros().join(" ").toStdString(), "F25-001 F24-001 F24-002 F26-002");
     EXPECT_TRUE(grille.IsFiltreActif());
 }
 
@@ -194,14 +194,14 @@ TEST_F(FiltresDemo, QuickFilterHidesRowsThatTheSaveStillWrites) {
     Affiche("Factures");
     grille.FiltreRapide("Payee=NON");
     EXPECT_TRUE(G_frmMain().G_FiltreGeneralModifie);
-    EXPECT_EQ(Numeros(), QStringList({"F25-002"}));
-    EXPECT_EQ(grille.GetTabValeurs(false).count("\r\n"), 1);
+    EXPECT_EQ(Numeros().join(" ").toStdString(), "F25-002 F24-003 F26-001");
+    EXPECT_EQ(grille.GetTabValeurs(false).count("\r\n"), 6);
     EXPECT_TRUE(grille.IsFiltreActif());
     grille.FiltreRapide("Payee=NiL");
     EXPECT_EQ(grille.GetNbLignes(), 0);
     grille.FiltreRapide("");
     // The rows held back come after those shown.
-    EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-001"}));
+    EXPECT_EQ(Numeros().join(" ").toStdString(), "F25-002 F24-003 F26-001 F25-001 F24-001 F24-002 F26-002");
     EXPECT_FALSE(grille.IsFiltreActif());
 
     // A saved filter: all off, its definition, a period of one month.
@@ -210,7 +210,7 @@ TEST_F(FiltresDemo, QuickFilterHidesRowsThatTheSaveStillWrites) {
     EXPECT_TRUE(grille.AppliqueFiltrePredefini("FILTRE_DATE:Date:1;25;1\t", colonnes));
     EXPECT_FALSE(colonnes);
     grille.FiltreRapide("Payee=OUI;NON");
-    EXPECT_EQ(grille.GetNbLignes(), 2);
+    EXPECT_EQ(grille.GetNbLignes(), 7);
 }
 
 TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
@@ -231,7 +231,7 @@ TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
     Demarre();
     Table("Factures").FiltreParDefaut = "Payee=OUI";
     Table("Factures").FiltreInitial = "Payee=NON";
-    EXPECT_EQ(Affiche("Factures"), 2);
+    EXPECT_EQ(Affiche("Factures"), 7);
     EXPECT_EQ(Table("Factures").ListeAttribut.Item("NoDocument")->LargeurColonne, 1200);
     EXPECT_EQ(Table("Factures").ListeAttribut.Item("NomPrenom")->LargeurColonne, 0);
     EXPECT_TRUE(grille.G_InitColonnesDansFiltreDefaut);
@@ -261,7 +261,7 @@ TEST_F(FiltresDemo, FilterDialogReloadsTheRowsOnlyWhenConfirmed) {
     });
     grille.AfficheFiltre();
     EXPECT_FALSE(G_frmMain().G_FiltreGeneralModifie);
-    EXPECT_EQ(grille.GetNbLignes(), 2);
+    EXPECT_EQ(grille.GetNbLignes(), 7);
     EXPECT_FALSE(grille.IsFiltreActif());
 
     repond([&](frmFiltre& d) {
@@ -269,7 +269,7 @@ TEST_F(FiltresDemo, FilterDialogReloadsTheRowsOnlyWhenConfirmed) {
         d.Valider->Click();
     });
     grille.AfficheFiltre();
-    EXPECT_EQ(Numeros(), QStringList({"F25-002"}));
+    EXPECT_EQ(Numeros().join(" ").toStdString(), "F25-002 F24-003 F26-001");
     EXPECT_TRUE(grille.IsFiltreActif());
 }
 
@@ -278,7 +278,7 @@ TEST_F(FiltresDemo, BadDescriptionStopsThePreparationWithItsMessage) {
     mauvais->DescFiltre = "FILTRE:Payee";
     Table("Factures").ListeDesFiltres.Add(mauvais, QString(), 0);
     Table("Factures").FiltreInitial = "Payee=OUI";
-    EXPECT_EQ(Affiche("Factures"), 2);
+    EXPECT_EQ(Affiche("Factures"), 7);
     EXPECT_EQ(Repondeur().Textes(), QStringList({"Erreur format Filtre !!"}));
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     EXPECT_FALSE(Table("Factures").FiltreDejaInitialise);

@@ -463,8 +463,8 @@ TEST(DemoTotaux, InvoicesFooter) {
     struct Cas {
         const char* table;
         QStringList pied;
-    } cas[] = {{"Factures", {"S(Total HT)=3872,00", "S(Total TTC)=4646,40"}},
-               {"Devis", {"S(Total HT)=4431,80", "S(TVA)=886,36", "S(Total TTC)=5318,16"}}};
+    } cas[] = {{"Factures", {"S(Total HT)=11221,70", "S(Total TTC)=13466,04"}},
+               {"Devis", {"S(Total HT)=10841,50", "S(TVA)=2168,30", "S(Total TTC)=13009,80"}}};
     for (const Cas& c : cas) {
         auto table = tables.Item(c.table);
         grille.Initialisation(BdEssai(), table, "", true, false, "SELECT", nullptr, "", -1);

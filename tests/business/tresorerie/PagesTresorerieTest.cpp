@@ -112,7 +112,8 @@ TEST_F(DemoTresorerie, BadTablesContributeNothing) {
     EXPECT_TRUE(c.Depenses.Dates.isEmpty());
     EXPECT_EQ(c.PaieDepenses.PaieDates.size(), 3);
     EXPECT_TRUE(c.ListeReleveDates.isEmpty());
-    EXPECT_EQ(c.Recettes.Dates.size(), 2);
+    // Every invoice of 2024 to 2026 is read.
+    EXPECT_EQ(c.Recettes.Dates.size(), 7);
 }
 
 } // namespace

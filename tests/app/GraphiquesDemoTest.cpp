@@ -1,0 +1,249 @@
+// The demo's charts and statistics as a new user reaches them: the grid's "Statistiques"
+// button of the running main window and the statistics entries of its tool bar, figures
+// counted by hand from the demo's invoices, quotes and sales follow-up.
+#include "charts/ControlAnaCom.h"
+#include "charts/ControlGraphique.h"
+#include "charts/frmGraphique.h"
+#include "charts/frmDescGraphique.h"
+#include "charts/frmInfoCourbe.h"
+#include "charts/frmStatistiques.h"
+#include <QCheckBox>
+#include "controls/ControlMenuBar.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/Disque.h"
+#include "platform/graphiques/GrapheQt.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/Xvfb.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NBSP(QChar(0x00A0));
+
+class GraphiquesDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    // The program's period, then the grid's chart button on that table.
+    static void OuvreGraphiques(frmMain& f, const QString& table, int mois, int annee, int amplitude) {
+        EtatApplication& e = G_frmMain();
+        e.G_MoisDebCourant = mois;
+        e.G_AnneeDebCourante = annee;
+        e.G_AmplitudeCourante = amplitude;
+        ASSERT_TRUE(e.AfficheTable(table, false, false, true));
+        emit f.ControlTableur1->MenuXP->BoutonClick("Graphiques", "");
+    }
+    static QStringList Series(const Graphes::GrapheQt& g) {
+        QStringList s;
+        for (int i = 0; i < g.NbSeries(); ++i) s << g.EtiquetteSerie(i);
+        return s;
+    }
+};
+
+TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
+    QStringList boutons, onglets, series_payees, series_clients, couleurs, totaux, zoom;
+    QString point, valeur_point;
+    QStringList vues;
+    bool verrouille = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      for (QRadioButton* b : g.OptionSommaire)
+                          if (!b->isHidden()) boutons << b->text();
+                      for (int i = 0; i < g.Onglets->count(); ++i) onglets << g.Onglets->tabText(i);
+                      ControlGraphique& c = *g.Graphique;
+                      series_payees = Series(*c.Courbe);
+                      for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
+                      totaux << c.Total->text();
+                      for (int i = 0; i < c.Zoom->count(); ++i) zoom << c.Zoom->itemText(i);
+                      // Side by side by category, where the pie is offered; then stacked again.
+                      vues << QString("empile %1 camembert %2").arg(c.Courbe->Empile()).arg(c.OptionCamembert->isVisibleTo(&g));
+                      c.OptionParCategorie->click();
+                      vues << QString("empile %1 camembert %2").arg(c.Courbe->Empile()).arg(c.OptionCamembert->isVisibleTo(&g));
+                      c.OptionCamembert->click();
+                      vues << QString("camembert %1 %2").arg(c.Repartition->isVisibleTo(&g)).arg(c.Courbe->isVisibleTo(&g));
+                      c.OptionCourbe->click();
+                      vues << QString("courbe %1 %2").arg(c.Courbe->TypeCourant() == Graphes::Type::Courbe).arg(c.Courbe->NbLignes());
+                      c.OptionCumulCateg->click();
+                      c.OptionHisto->click();
+                      vues << QString("empile %1 barres %2").arg(c.Courbe->Empile()).arg(c.Courbe->TypeCourant() == Graphes::Type::Barres);
+                      // A double click on the unpaid bar of October 2024 lists its invoice.
+                      QuandModale<frmInfoCourbe>(&g, [&](frmInfoCourbe& i) {
+                          point = i.Tableur->GetTabValeurs(false);
+                          verrouille = i.Tableur->GetEtatVerrouille();
+                          i.reject();
+                      });
+                      c.Courbe->ChoisitPoint(0, 9);
+                      valeur_point = c.Valeur->text();
+                      emit c.Courbe->DoubleClic();
+                      c.Zoom->setCurrentText("Cabinet Dufresne");
+                      totaux << c.Total->text();
+                      g.OptionSommaire.at(1)->click();
+                      onglets << "|";
+                      for (int i = 0; i < g.Onglets->count(); ++i) onglets << g.Onglets->tabText(i);
+                      series_clients = Series(*c.Courbe);
+                      for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
+                      totaux << c.Total->text();
+                      emit g.Onglets->tabBarClicked(1);
+                      totaux << c.Total->text();
+                      g.reject();
+                  });
+                  // The three years of the demo's invoices.
+                  OuvreGraphiques(f, "Factures", 1, 24, 36);
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(boutons.join("|").toStdString(), "Paiements|Clients");
+    EXPECT_EQ(onglets.join("|").toStdString(), "Payées|||Par client|Nombre");
+    // Series ranked by total, each labelled with it: OUI 1718 + 437,70 + 1148 + 1420, NON
+    // 2866 + 2724 + 908; red and green as the descriptor gives them.
+    EXPECT_EQ(series_payees.join("|").toStdString(), "NON: 6498|OUI: 4723,7");
+    EXPECT_EQ(couleurs.mid(0, 2).join("|").toStdString(), "#ff0000|#00ff00");
+    // By client, each with its colour from Clients.
+    EXPECT_EQ(series_clients.join("|").toStdString(),
+              "Garage Moreau: 3632|Cabinet Dufresne: 3138|Hôtel du Lac: 2866|Boulangerie Lemaire: 1585,7");
+    EXPECT_EQ(couleurs.mid(2).join("|").toStdString(), "#00ff00|#0000ff|#ff8000|#ff0000");
+    // 2024: 1718 + 437,70 + 2866; 2025: 1148 + 2724; 2026: 908 + 1420. Cabinet Dufresne:
+    // 1718 + 1420. Seven invoices.
+    EXPECT_EQ(totaux.join("|").replace(NBSP, " ").toStdString(), "11 221,70|3 138|11 221,70|7");
+    EXPECT_EQ(vues.join(" | ").toStdString(), "empile 1 camembert 0 | empile 0 camembert 1 | camembert 1 0 | courbe 1 36 | empile 1 barres 1");
+    EXPECT_TRUE(point.contains("F24-003")) << point.toStdString();
+    EXPECT_EQ(point.count("\n"), 0) << point.toStdString();
+    EXPECT_TRUE(verrouille);
+    EXPECT_TRUE(valeur_point.contains("2866")) << valeur_point.toStdString();
+    EXPECT_EQ(zoom.value(0), " Tous");
+    EXPECT_TRUE(zoom.contains("Cabinet Dufresne"));
+}
+
+TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {
+    QStringList boutons;
+    QString complet, court;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      for (QRadioButton* b : g.OptionSommaire)
+                          if (!b->isHidden()) boutons << b->text();
+                      complet = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
+                      g.OptionSommaire.at(1)->click();
+                      court = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "SuiviCommercial", 1, 25, 12);
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(boutons.join("|"), "Complet|Court");
+    // 2025: Martin creates two files, proposes twice and sells three (1378 + 3269 + 950,
+    // two referrals, one fair); Durand creates two, proposes twice, one signed then cancelled.
+    const auto ligne = [](const QString& page, const QString& libelle) {
+        const int i = page.indexOf(libelle);
+        return i < 0 ? QString() : page.mid(i, page.indexOf("</tr>", i) - i);
+    };
+    EXPECT_TRUE(complet.contains(QString::fromUtf8("<b>Martin</b>"))) << complet.toStdString();
+    EXPECT_LT(complet.indexOf("<b>Martin</b>"), complet.indexOf("<b>Durand</b>"));
+    EXPECT_TRUE(complet.contains("de 01/25 à 12/25"));
+    const QString ventes = ligne(complet, "Nb ventes nettes");
+    EXPECT_TRUE(ventes.contains(">3<") && ventes.contains(">0<")) << ventes.toStdString();
+    EXPECT_TRUE(ligne(complet, "Nb annul").contains(">1<")) << complet.toStdString();
+    EXPECT_TRUE(complet.contains(">5597<")) << complet.toStdString();
+    EXPECT_TRUE(court.contains(QString::fromUtf8("Nb créations clients(A):")));
+    EXPECT_FALSE(court.contains("Nb ventes nettes")) << court.toStdString();
+}
+
+TEST_F(GraphiquesDemo, StatisticsFromTheMainToolBarOverThreeYears) {
+    QStringList series;
+    QList<double> janvier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmStatistiques>(&f, [&](frmStatistiques& s) {
+                      s.AnneeDebut->setCurrentText("2024");
+                      s.AnneeFin->setCurrentText("2026");
+                      series = Series(*s.Courbe);
+                      for (int i = 0; i < s.Courbe->NbSeries(); ++i) janvier << s.Courbe->Valeur(i, 0);
+                      s.reject();
+                  });
+                  f.SsBoutonClick("Statistiques_2", "2", "Statistiques");
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    // Each year's invoices beside its quotes: 2024 5021,70 in both, 2025 3872 and 4431,80,
+    // 2026 2328 and 1388; January 2026 holds F26-001.
+    EXPECT_EQ(series.join("|").toStdString(),
+              "2024 : 5021,70|Devis : 5021,70|2025 : 3872,00|Devis : 4431,80|2026 : 2328,00|Devis : 1388,00");
+    EXPECT_EQ(janvier.value(4), 908);
+}
+
+// A client's chart description: its cell opens "Graphique" on the invoices' attributes, and
+// the choice comes back into the cell and the file.
+TEST_F(GraphiquesDemo, AClientCellDescribesItsChart) {
+    QString titre, lue, cellule, fichier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& g = *f.ControlTableur1;
+                  const int c = g.G_Table->ListeAttribut.Item("Graphique")->indice;
+                  QuandModale<frmDescGraphique>(&f, [&](frmDescGraphique& d) {
+                      titre = d.windowTitle();
+                      ControlDescGraphique& x = *d.m_ControlDescGraphique;
+                      lue = x.ChoixAttrDate->currentText() + ";" + x.ChoixAttrMontant->currentText() + ";" +
+                            x.ChoixAttrCategorie->currentText();
+                      // Chosen as a user does: each list's activation.
+                      const auto choisit = [](QComboBox* c, const QString& texte) {
+                          c->setCurrentIndex(c->findText(texte));
+                          emit c->activated(c->currentIndex());
+                      };
+                      x.CheckTableAssocie->click();
+                      choisit(x.ChoixTableAssocie, "Clients");
+                      choisit(x.ChoixAttrCategAssocie, "Nom");
+                      choisit(x.ChoixAttrCouleurAssocie, "Couleur");
+                      d.Valider_Click();
+                  });
+                  g.FlexGrid->SetRow(1);
+                  g.FlexGrid->SetCol(c);
+                  g.ClickCellule(c);
+                  cellule = g.FlexGrid->TextMatrix(1, c);
+                  f.mnuFileSave_Click();
+                  fichier = Lit("Donnees\\Clients.txt");
+              }),
+              0);
+    EXPECT_EQ(titre, "Graphique");
+    EXPECT_EQ(lue, "Date;TotalHT;NomPrenom");
+    EXPECT_EQ(cellule.toStdString(), "GRAPHIQUE:Date;TotalHT;NomPrenom:Clients;Nom;Couleur");
+    EXPECT_TRUE(fichier.contains("\tGRAPHIQUE:Date;TotalHT;NomPrenom:Clients;Nom;Couleur")) << fichier.toStdString();
+}
+
+// On a real X screen the chart window draws its bars: its picture is left in the
+// temporary folder and holds the invoices' colours.
+TEST_F(GraphiquesDemo, UnderXvfbTheChartWindowDraws) {
+    QV_RELANCE_SOUS_XVFB("GraphiquesDemo.UnderXvfbTheChartWindowDraws", "1280x1024x24");
+    QImage image;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      g.resize(1100, 800);
+                      QTest::qWait(300);
+                      image = g.grab().toImage();
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "Factures", 1, 24, 36);
+              }),
+              0);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QDir::tempPath() + "/graphiques-factures.png"));
+    int verts = 0, rouges = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 60 && c.blue() < 60) ++verts;
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++rouges;
+        }
+    EXPECT_GT(verts, 50);
+    EXPECT_GT(rouges, 50);
+}
+
+} // namespace
