@@ -4,13 +4,21 @@
 #include "controls/ControlMenuBar.h"
 #include "core/Disque.h"
 #include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "platform/grille/GrilleFlex.h"
 #include "plans/ControlZoneCarto.h"
+#include "plans/frmContexteAff.h"
+#include "plans/frmEditDessin.h"
+#include "tests/support/Modales.h"
 #include "recordform/ControlInfo.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +128,141 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
     EXPECT_TRUE(valeur_vide.startsWith("0000250:gif:48:32:")) << valeur_vide.toStdString();
     // Changing the plan of a project with drawings asks first.
     EXPECT_EQ(Repondeur().appels.size(), 1);
+}
+
+// A wall of two pieces drawn on the demo project: its editor takes a height, a deduction and
+// a material, and its quote rows appear under its label in the project's sub-quote, their
+// quantities following the drawing's; the record built again from its text gives them back.
+TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
+    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id;
+    QStringList metres_grille, references;
+    bool saisie = false, saisie_apres = true, grille_visible = false;
+    int regions_avant = 0, regions_filtrees = 0;
+    double hauteur_rechargee = 0;
+    QString echelle_rechargee;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
+                  QString ligne;
+                  for (const QString& l : Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt")
+                                              .value_or(QString())
+                                              .split("\r\n"))
+                      if (l.startsWith("0000037\t")) ligne = l;
+                  ControlInfo fiche;
+                  fiche.Initialisation(table, table, QString(), "Donnees");
+                  QString cle = "0000037";
+                  fiche.InitChamps(ligne, true, cle, 12000, 9000);
+                  fiche.show();
+                  auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
+                  ASSERT_NE(zone, nullptr);
+                  auto ecran = [zone](double X, double Y) {
+                      const ClassEcran& v = zone->DescEcran_();
+                      return QPointF((X - v.Left_PixelCarte) * zone->LargeurEcran() / v.Largeur_PixelCarte,
+                                     (Y - v.Top_PixelCarte) * zone->HauteurEcran() / v.Hauteur_PixelCarte);
+                  };
+                  auto clic = [&](short bouton, double X, double Y) {
+                      const QPointF p = ecran(X, Y);
+                      zone->Ecran_MouseDown(bouton, 0, p.x(), p.y());
+                      zone->Ecran_MouseUp(bouton, 0, p.x(), p.y());
+                  };
+                  // "Cloison": lines with a height, in m2, with default materials.
+                  zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
+                  saisie = fiche.G_SaisieDessinEnCours;
+                  clic(1, 3000, 1500);
+                  clic(1, 3000, 4500);
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  clic(2, 0, 0);
+                  clic(1, 6000, 1500);
+                  clic(1, 9000, 1500);
+                  Repondeur().Repondra(Plateforme::Reponse::Non);
+                  const int no_ref = int(G_frmMain().G_ListeTables.Item("MateriauxMetresFiltre")->ListeAttribut.Item("Reference")->indice);
+                  QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
+                      id = f.IdDessin->text();
+                      grille_visible = !f.Tableur->isHidden();
+                      f.LibDessin->setText("Cloison cuisine");
+                      f.HauteurDessin->setText("2,5");
+                      f.ADeduire->setText("1");
+                      QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& choix) {
+                          GrilleFlex& g = *choix.Tableur->FlexGrid;
+                          for (int r = 1; r < g.Rows(); ++r) {
+                              references << g.TextMatrix(r, no_ref);
+                              g.SetTextMatrix(r, choix.Tableur->ColCadi(), g.TextMatrix(r, no_ref) == "RAIL48" ? "1" : "0");
+                          }
+                          choix.Valider_Click();
+                      });
+                      f.ChoixMateriaux_Click();
+                      metre_ok = f.MetreOK->text();
+                      GrilleFlex& g = *f.Tableur->FlexGrid;
+                      const int col = int(G_frmMain().G_ListeTables.Item("UnArticleDevisMetre")->ListeAttribut.Item("MetreDessin")->indice);
+                      for (int r = 1; r < g.Rows(); ++r) metres_grille << g.TextMatrix(r, col);
+                      f.Valider_Click();
+                  });
+                  clic(2, 0, 0);
+                  saisie_apres = fiche.G_SaisieDessinEnCours;
+                  const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
+                  const int no_ss = int(table->ListeAttribut.IndexOf("Articles1")) + 1;
+                  liste = fiche.Valeur(no_liste);
+                  ss_devis = fiche.Valeur(no_ss);
+                  // "Graphiques affichés": the tiles no longer shown.
+                  regions_avant = int(zone->G_ListeRegions.size());
+                  QuandModale<frmContexteAff>(&fiche, [](frmContexteAff& f) {
+                      for (int i = 0; i < f.ListeSelectAff->topLevelItemCount(); ++i)
+                          if (f.ListeSelectAff->topLevelItem(i)->text(0) == "Carrelage")
+                              f.ListeSelectAff->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+                      f.Valider_Click();
+                  });
+                  zone->MenuImage_BoutonClick("SelectAff", "SelectAff");
+                  regions_filtrees = int(zone->G_ListeRegions.size());
+                  // The record built again from its text.
+                  QString texte = fiche.GetChamps();
+                  {
+                      ControlInfo autre;
+                      autre.Initialisation(table, table, QString(), "Donnees");
+                      QString cle2 = "0000037";
+                      autre.InitChamps(texte, true, cle2, 12000, 9000);
+                      auto* z2 = qobject_cast<ControlZoneCarto*>(autre.ControlZoneCarto.value(0));
+                      ASSERT_NE(z2, nullptr);
+                      ASSERT_TRUE(z2->G_DL.Contains(id));
+                      hauteur_rechargee = z2->G_DL.Item(id)->HauteurDessin;
+                      lignes_rechargees = z2->GetSsDevisUnDessin(z2->G_DL.Item(id).get());
+                      echelle_rechargee = z2->GetValAttr();
+                      autre.SetDonneesModifies(false);
+                  }
+                  // "Supprimer: " from the pop-up.
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  zone->VQ_popup1_ClicSurPopup(3, "SUPPR:" + id);
+                  liste_apres = fiche.Valeur(no_liste);
+                  ss_devis_apres = fiche.Valeur(no_ss);
+                  fiche.SetDonneesModifies(false);
+              }),
+              0);
+    EXPECT_TRUE(saisie);
+    EXPECT_FALSE(saisie_apres);
+    EXPECT_TRUE(grille_visible);
+    // Only the wall's materials and those for every type are offered.
+    EXPECT_EQ(references, (QStringList{"BA13", "RAIL48", "COLLE", "ENDUIT"}));
+    // 8 m of wall 2,5 m high, 1 m2 deducted.
+    EXPECT_EQ(metre_ok, "19,00");
+    EXPECT_EQ(metres_grille, (QStringList{"19,00", "19,00"}));
+    const QString ligne_dessin = liste.section('|', -1);
+    EXPECT_TRUE(ligne_dessin.startsWith(QString::fromUtf8("¤") + id + QString::fromUtf8("¤Cloison¤Cloison cuisine¤")))
+        << ligne_dessin.toStdString();
+    EXPECT_TRUE(ligne_dessin.contains(QString::fromUtf8("¤20,00¤2,50¤0,00¤0,1¤m¤OUI¤1,00¤0,00¤P¤")))
+        << ligne_dessin.toStdString();
+    EXPECT_TRUE(ss_devis.contains(QString::fromUtf8("<B><U>Cloison cuisine</U></B>"))) << ss_devis.toStdString();
+    EXPECT_TRUE(ss_devis.contains("<B><P ALIGN=CENTER>")) << ss_devis.toStdString();
+    QStringList qte;
+    for (const QString& r : ss_devis.split('|'))
+        if (r.contains(QString::fromUtf8("¤") + id + QString::fromUtf8("¤"))) qte << r.split(QString::fromUtf8("¤")).value(5);
+    // Qte = MetreDessin × the material's quantity per unit.
+    EXPECT_EQ(qte, (QStringList{"19,95", "38,00"})) << ss_devis.toStdString();
+    EXPECT_EQ(hauteur_rechargee, 2.5);
+    EXPECT_EQ(lignes_rechargees.count('|'), 1) << lignes_rechargees.toStdString();
+    EXPECT_TRUE(echelle_rechargee.startsWith("0000250:jpg:24:16:")) << echelle_rechargee.toStdString();
+    EXPECT_LT(regions_filtrees, regions_avant);
+    EXPECT_FALSE(liste_apres.contains(id));
+    EXPECT_FALSE(ss_devis_apres.contains(id));
+    EXPECT_FALSE(ss_devis_apres.contains("Cloison cuisine"));
 }
 
 } // namespace
