@@ -253,6 +253,7 @@ void frmEditDessin::Initialisation(ClassUnDessin* un_dessin, ClassTypeDessin* un
     ChapProjet->setEditText(t.chapitre);
     HauteurDessin->setEnabled(t.AvecHauteur == QLatin1String("OUI"));
     LargeurDessin->setEnabled(t.AvecLargeur == QLatin1String("OUI"));
+    LibDessin->setText(d.Libelle);
     MesureDessin->setText(F2(d.MesureDessin));
     HauteurDessin->setText(Nombres::Format(d.HauteurDessin));
     LargeurDessin->setText(Nombres::Format(d.LargeurDessin));
@@ -460,13 +461,13 @@ bool frmEditDessin::eventFilter(QObject* objet, QEvent* e) {
 bool frmEditDessin::Valide() {
     if (!m_dessin || !m_type || m_lecture_seule) return false;
     const ClassUnDessin avant = *m_dessin;
-    m_dessin->Libelle = LibDessin->text();
     auto positif = [](const QLineEdit* e) { return Numerique(e) && Nombre(e) > 0; };
     auto refuse = [](const QString& m) {
         Plateforme::MsgBox(m);
         return false;
     };
-    // A separator inside the label or the chapter would split the drawings list.
+    // A separator inside the label or the chapter would split the drawings list: the
+    // drawing does not take it.
     if (!MetreDessin::SansSeparateur(LibDessin->text())) {
         Fond(LibDessin, Rouge);
         return refuse(QString::fromUtf8("Le libellé ne doit contenir ni | ni ¤ !"));
@@ -475,6 +476,7 @@ bool frmEditDessin::Valide() {
         Fond(ChapProjet->lineEdit(), Rouge);
         return refuse(QString::fromUtf8("Le chapitre ne doit contenir ni | ni ¤ !"));
     }
+    m_dessin->Libelle = LibDessin->text();
     if (AvecHauteurDessin->text() == QLatin1String("OUI") && !positif(HauteurDessin))
         return refuse(QString::fromUtf8("Vous devez précisez la hauteur !"));
     if (AvecLargeurDessin->text() == QLatin1String("OUI") && !positif(LargeurDessin))

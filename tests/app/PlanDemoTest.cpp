@@ -2,6 +2,7 @@
 // with its scale, rulers and drawings; it zooms, pans, names the drawing under the mouse,
 // measures, and a new scale or the empty plan goes back into the record.
 #include "controls/ControlMenuBar.h"
+#include "controls/frmChoixDansListe.h"
 #include "core/Disque.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -134,7 +136,7 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
 // a material, and its quote rows appear under its label in the project's sub-quote, their
 // quantities following the drawing's; the record built again from its text gives them back.
 TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
-    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id;
+    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie;
     QStringList metres_grille, references;
     bool saisie = false, saisie_apres = true, grille_visible = false;
     int regions_avant = 0, regions_filtrees = 0;
@@ -228,6 +230,18 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                       echelle_rechargee = z2->GetValAttr();
                       autre.SetDonneesModifies(false);
                   }
+                  // "Nouveau à partir de: " a tiling on the wall's points, its editor left unchanged.
+                  QuandModale<frmChoixDansListe>(&fiche, [](frmChoixDansListe& f) {
+                      const auto items = f.ListeChoix->findItems("Carrelage", Qt::MatchExactly);
+                      ASSERT_FALSE(items.isEmpty());
+                      emit f.ListeChoix->itemClicked(items.first());
+                  });
+                  QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
+                      copie_type = f.TypeDessin->text();
+                      f.Quitter_Click();
+                  });
+                  zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:" + id);
+                  liste_copie = fiche.Valeur(no_liste);
                   // "Supprimer: " from the pop-up.
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
                   zone->VQ_popup1_ClicSurPopup(3, "SUPPR:" + id);
@@ -253,13 +267,19 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     EXPECT_TRUE(ss_devis.contains("<B><P ALIGN=CENTER>")) << ss_devis.toStdString();
     QStringList qte;
     for (const QString& r : ss_devis.split('|'))
-        if (r.contains(QString::fromUtf8("¤") + id + QString::fromUtf8("¤"))) qte << r.split(QString::fromUtf8("¤")).value(5);
-    // Qte = MetreDessin × the material's quantity per unit.
-    EXPECT_EQ(qte, (QStringList{"19,95", "38,00"})) << ss_devis.toStdString();
+        if (r.contains(QString::fromUtf8("¤") + id + QString::fromUtf8("¤")))
+            qte << r.split(QString::fromUtf8("¤")).mid(5, 2).join(' ');
+    // Qte = MetreDessin × the material's quantity per unit, in the material's unit.
+    EXPECT_EQ(qte, (QStringList{"19,95 m2", "38,00 ml"})) << ss_devis.toStdString();
     EXPECT_EQ(hauteur_rechargee, 2.5);
     EXPECT_EQ(lignes_rechargees.count('|'), 1) << lignes_rechargees.toStdString();
     EXPECT_TRUE(echelle_rechargee.startsWith("0000250:jpg:24:16:")) << echelle_rechargee.toStdString();
     EXPECT_LT(regions_filtrees, regions_avant);
+    EXPECT_EQ(copie_type, "Carrelage");
+    const QString points = ligne_dessin.split(QString::fromUtf8("¤")).value(4);
+    EXPECT_EQ(points, "3000-1500;3000-4500;9999999-9999999;6000-1500;9000-1500");
+    EXPECT_TRUE(liste_copie.section('|', -1).contains(QString::fromUtf8("¤Carrelage¤Carrelage¤") + points))
+        << liste_copie.toStdString();
     EXPECT_FALSE(liste_apres.contains(id));
     EXPECT_FALSE(ss_devis_apres.contains(id));
     EXPECT_FALSE(ss_devis_apres.contains("Cloison cuisine"));
