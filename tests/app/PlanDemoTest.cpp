@@ -234,6 +234,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   QuandModale<frmChoixDansListe>(&fiche, [](frmChoixDansListe& f) {
                       const auto items = f.ListeChoix->findItems("Carrelage", Qt::MatchExactly);
                       ASSERT_FALSE(items.isEmpty());
+                      f.ListeChoix->setCurrentItem(items.first());
                       emit f.ListeChoix->itemClicked(items.first());
                   });
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
