@@ -4,6 +4,7 @@
 #include "controls/ControlMenuBar.h"
 #include "controls/frmChoixDansListe.h"
 #include "core/Disque.h"
+#include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -136,7 +137,7 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
 // a material, and its quote rows appear under its label in the project's sub-quote, their
 // quantities following the drawing's; the record built again from its text gives them back.
 TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
-    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie;
+    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie, defaut_id = "?";
     QStringList metres_grille, references;
     bool saisie = false, saisie_apres = true, grille_visible = false;
     int regions_avant = 0, regions_filtrees = 0;
@@ -201,6 +202,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   });
                   clic(2, 0, 0);
                   saisie_apres = fiche.G_SaisieDessinEnCours;
+                  defaut_id = G_frmMain().G_ListeTables.Item("UnArticleDevisMetre")->ListeAttribut.Item("IdDessin")->ValeurParDefaut;
                   const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
                   const int no_ss = int(table->ListeAttribut.IndexOf("Articles1")) + 1;
                   liste = fiche.Valeur(no_liste);
@@ -254,6 +256,8 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     EXPECT_TRUE(saisie);
     EXPECT_FALSE(saisie_apres);
     EXPECT_TRUE(grille_visible);
+    // The sub-quote table's defaults are its own again once the editor has closed.
+    EXPECT_EQ(defaut_id, "");
     // Only the wall's materials and those for every type are offered.
     EXPECT_EQ(references, (QStringList{"BA13", "RAIL48", "COLLE", "ENDUIT"}));
     // 8 m of wall 2,5 m high, 1 m2 deducted.
@@ -284,6 +288,51 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     EXPECT_FALSE(liste_apres.contains(id));
     EXPECT_FALSE(ss_devis_apres.contains(id));
     EXPECT_FALSE(ss_devis_apres.contains("Cloison cuisine"));
+}
+
+// A plan field whose type text names a field the project does not declare, or a drawings
+// list whose stored header lacks a column: the message, and the record left as it was.
+TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
+    QStringList messages;
+    bool inchange = false, liste_inchangee = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
+                  QString ligne;
+                  for (const QString& l : Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt")
+                                              .value_or(QString())
+                                              .split("\r\n"))
+                      if (l.startsWith("0000037\t")) ligne = l;
+                  ControlInfo fiche;
+                  fiche.Initialisation(table, table, QString(), "Donnees");
+                  QString cle = "0000037";
+                  fiche.InitChamps(ligne, true, cle, 12000, 9000);
+                  auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
+                  ASSERT_NE(zone, nullptr);
+                  ClassAttribut& plan = *table->ListeAttribut.Item("Plan");
+                  const QString type = plan.TypeAttr;
+                  const QString avant = fiche.GetChamps();
+                  plan.TypeAttr = "ZONE_CARTO:9000:6000:ListeDessins1:Articles99:UnArticleDevisMetre:NomChantier";
+                  Repondeur().Vide();
+                  emit zone->MajDessin(zone->G_DL.at(0).get(), QString());
+                  messages << Repondeur().Textes();
+                  inchange = fiche.GetChamps() == avant;
+                  plan.TypeAttr = type;
+                  // A stored list without its Points column.
+                  const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
+                  const QString sans_points = QString::fromUtf8("EnTeTe:ClE_InTeRnE¤IdDessin¤Type¤Libelle|¤D1¤Cloison¤Mur");
+                  fiche.PutValeur(no_liste, sans_points, false);
+                  Repondeur().Vide();
+                  emit zone->MajDessin(zone->G_DL.at(0).get(), QString());
+                  messages << Repondeur().Textes();
+                  liste_inchangee = fiche.Valeur(no_liste) == sans_points;
+                  fiche.SetDonneesModifies(false);
+              }),
+              0);
+    EXPECT_EQ(messages, (QStringList{"Erreur ZONE_CARTO: champ ou table absent (Articles99)",
+                                     "Erreur MajDessin: Colonne absente !!"}));
+    EXPECT_TRUE(inchange);
+    EXPECT_TRUE(liste_inchangee);
 }
 
 } // namespace
