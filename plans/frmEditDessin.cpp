@@ -312,6 +312,9 @@ void frmEditDessin::InitGrille() {
         return;
     }
     ClassTable& t = *m_table_ss_devis;
+    // The filter serves this loading only: left in place it would keep every later reading
+    // of the table's sub-tables to this drawing's rows.
+    const QString filtre_avant = t.FiltreInitial;
     t.FiltreInitial = "IdDessin=" + m_dessin->Id;
     t.FiltreDejaInitialise = false;
     const ListePartagee<std::shared_ptr<ClassFonction>> mises_de_cote = t.ListeFonctions;
@@ -345,6 +348,7 @@ void frmEditDessin::InitGrille() {
     }
     Tableur->show();
     t.ListeFonctions = mises_de_cote;
+    t.FiltreInitial = filtre_avant;
 }
 
 void frmEditDessin::RemetDefauts() {

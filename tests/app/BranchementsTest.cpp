@@ -17,6 +17,7 @@
 #include "tests/app/EssaiAppli.h"
 
 #include <QFile>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -79,7 +80,9 @@ TEST_F(Branchements, APlanZonesDrawingEventsReachTheRecordForm) {
                                              "MajDessin(ClassUnDessin*,QString)", "SupprDessin(ClassUnDessin*)",
                                              "SaisieDessinChangee()"}) {
                       const int i = zone->metaObject()->indexOfSignal(signal);
-                      if (i < 0 || !zone->isSignalConnected(zone->metaObject()->method(i))) non_branches << signal;
+                      // A signal with a receiver has a connection to take away.
+                      if (i < 0 || !QObject::disconnect(zone, zone->metaObject()->method(i), nullptr, QMetaMethod()))
+                          non_branches << signal;
                   }
               }),
               0);

@@ -3,6 +3,8 @@
 // measures, and a new scale or the empty plan goes back into the record.
 #include "controls/ControlMenuBar.h"
 #include "controls/frmChoixDansListe.h"
+#include "core/Codec.h"
+#include "exchange/frmExportMetre.h"
 #include "core/Disque.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -17,6 +19,7 @@
 #include "tests/app/EssaiAppli.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,13 +140,15 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
 // a material, and its quote rows appear under its label in the project's sub-quote, their
 // quantities following the drawing's; the record built again from its text gives them back.
 TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
-    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie, defaut_id = "?";
+    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie, defaut_id = "?", export_csv;
     QStringList metres_grille, references;
     bool saisie = false, saisie_apres = true, grille_visible = false;
     int regions_avant = 0, regions_filtrees = 0;
     double hauteur_rechargee = 0;
     QString echelle_rechargee;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+    QDir(appli.Local()).mkpath("exports");
+    appli.Ecrit("params_metre.dat", Codec::VersAnsi("PATH_EXPORT\t" + appli.Programme() + "\\exports\r\n"));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
                   QString ligne;
@@ -245,6 +250,27 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   });
                   zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:" + id);
                   liste_copie = fiche.Valeur(no_liste);
+                  // The record stored, its project exported: the take-off file carries the rows.
+                  QStringList fichier = Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt")
+                                            .value_or(QString())
+                                            .split("\r\n");
+                  for (QString& l : fichier)
+                      if (l.startsWith("0000037\t")) l = fiche.GetChamps();
+                  ASSERT_TRUE(Disque::EcritTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt", fichier.join("\r\n")));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, true));
+                  ControlTableur& grille = *m.ControlTableur1;
+                  const int no_doc = grille.G_Table->ListeAttribut.Item("NoDocument")->indice;
+                  for (int r = 1; r < grille.FlexGrid->Rows(); ++r)
+                      if (grille.FlexGrid->TextMatrix(r, no_doc) == "DV0001234") {
+                          grille.FlexGrid->SetRow(r);
+                          QString mode = "CLICK";
+                          grille.SelectLigneClick(mode);
+                      }
+                  QuandModale<frmExportMetre>(&fiche, [](frmExportMetre& f) { f.Generer->click(); });
+                  for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
+                      for (const UnSsBouton& b : grille.MenuXP->Bouton(i).ss_boutons)
+                          if (b.tag_bouton == "EXPORT_METRE_CSV1")
+                              emit grille.MenuXP->SsBoutonClick(b.Cle, b.tag_bouton, grille.MenuXP->Bouton(i).Cle);
                   // "Supprimer: " from the pop-up.
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
                   zone->VQ_popup1_ClicSurPopup(3, "SUPPR:" + id);
@@ -281,6 +307,11 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     EXPECT_TRUE(echelle_rechargee.startsWith("0000250:jpg:24:16:")) << echelle_rechargee.toStdString();
     EXPECT_LT(regions_filtrees, regions_avant);
     EXPECT_EQ(copie_type, "Carrelage");
+    export_csv = Lit("exports\\Dupont-Martin-DV0001234.csv");
+    // The take-off export writes the drawing's rows with their computed quantities, rounded up.
+    EXPECT_TRUE(export_csv.contains(QString::fromUtf8(";BA13;Plaque de plâtre BA13;;20;m2;")) &&
+                export_csv.contains(QString::fromUtf8(";RAIL48;Rail métallique 48;;38;ml;")))
+        << export_csv.toStdString();
     const QString points = ligne_dessin.split(QString::fromUtf8("¤")).value(4);
     EXPECT_EQ(points, "3000-1500;3000-4500;9999999-9999999;6000-1500;9000-1500");
     EXPECT_TRUE(liste_copie.section('|', -1).contains(QString::fromUtf8("¤Carrelage¤Carrelage¤") + points))
