@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -457,7 +458,10 @@ bool frmEditDessin::eventFilter(QObject* objet, QEvent* e) {
             return true;
         }
     } else if (champ && e->type() == QEvent::FocusOut && EstRouge(champ) && !m_initialisation && isVisible()) {
-        champ->setFocus();
+        // Focus stays in a refused field when moved inside the window, not when a message
+        // or another window takes it.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) champ->setFocus();
     }
     return QDialog::eventFilter(objet, e);
 }

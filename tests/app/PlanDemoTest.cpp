@@ -140,7 +140,7 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
 // a material, and its quote rows appear under its label in the project's sub-quote, their
 // quantities following the drawing's; the record built again from its text gives them back.
 TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
-    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie, defaut_id = "?", export_csv;
+    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie, defaut_id = "?", export_csv, deduire;
     QStringList metres_grille, references;
     bool saisie = false, saisie_apres = true, grille_visible = false;
     int regions_avant = 0, regions_filtrees = 0;
@@ -199,6 +199,13 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                           choix.Valider_Click();
                       });
                       f.ChoixMateriaux_Click();
+                      // The project's articles to deduct, shown read-only.
+                      QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& a) {
+                          deduire = a.windowTitle() + ":" + QString::number(a.Tableur->GetNbLignes()) + ":" +
+                                    (a.EcritureActive() ? "ecriture" : "lecture");
+                          a.reject();
+                      });
+                      f.ChoixDeduire_Click();
                       metre_ok = f.MetreOK->text();
                       GrilleFlex& g = *f.Tableur->FlexGrid;
                       const int col = int(G_frmMain().G_ListeTables.Item("UnArticleDevisMetre")->ListeAttribut.Item("MetreDessin")->indice);
@@ -282,6 +289,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     EXPECT_TRUE(saisie);
     EXPECT_FALSE(saisie_apres);
     EXPECT_TRUE(grille_visible);
+    EXPECT_EQ(deduire, QString::fromUtf8("A déduire:2:lecture"));
     // The sub-quote table's defaults are its own again once the editor has closed.
     EXPECT_EQ(defaut_id, "");
     // Only the wall's materials and those for every type are offered.
