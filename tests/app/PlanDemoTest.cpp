@@ -31,6 +31,17 @@ namespace {
 
 class PlanDemo : public EssaiAppli::DossierAppli {
 protected:
+    // The demo project's record form, built from its stored row.
+    static void OuvreProjet(ControlInfo& fiche) {
+        auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
+        QString ligne;
+        for (const QString& l :
+             Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt").value_or(QString()).split("\r\n"))
+            if (l.startsWith("0000037\t")) ligne = l;
+        fiche.Initialisation(table, table, QString(), "Donnees");
+        QString cle = "0000037";
+        fiche.InitChamps(ligne, true, cle, 12000, 9000);
+    }
     void SetUp() override {
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
@@ -151,15 +162,8 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
-                  QString ligne;
-                  for (const QString& l : Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt")
-                                              .value_or(QString())
-                                              .split("\r\n"))
-                      if (l.startsWith("0000037\t")) ligne = l;
                   ControlInfo fiche;
-                  fiche.Initialisation(table, table, QString(), "Donnees");
-                  QString cle = "0000037";
-                  fiche.InitChamps(ligne, true, cle, 12000, 9000);
+                  OuvreProjet(fiche);
                   fiche.show();
                   auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
                   ASSERT_NE(zone, nullptr);
@@ -337,15 +341,8 @@ TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
-                  QString ligne;
-                  for (const QString& l : Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt")
-                                              .value_or(QString())
-                                              .split("\r\n"))
-                      if (l.startsWith("0000037\t")) ligne = l;
                   ControlInfo fiche;
-                  fiche.Initialisation(table, table, QString(), "Donnees");
-                  QString cle = "0000037";
-                  fiche.InitChamps(ligne, true, cle, 12000, 9000);
+                  OuvreProjet(fiche);
                   auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
                   ASSERT_NE(zone, nullptr);
                   ClassAttribut& plan = *table->ListeAttribut.Item("Plan");
