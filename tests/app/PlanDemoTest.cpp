@@ -11,6 +11,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/grille/GrilleFlex.h"
+#include "plans/ClassCartographie.h"
 #include "plans/ControlZoneCarto.h"
 #include "plans/frmContexteAff.h"
 #include "plans/frmEditDessin.h"
@@ -337,7 +338,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
 // list whose stored header lacks a column: the message, and the record left as it was.
 TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
     QStringList messages;
-    bool inchange = false, liste_inchangee = false;
+    bool inchange = false, liste_inchangee = false, sans_dessin = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
@@ -362,11 +363,27 @@ TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
                   emit zone->MajDessin(zone->G_DL.at(0).get(), QString());
                   messages << Repondeur().Textes();
                   liste_inchangee = fiche.Valeur(no_liste) == sans_points;
+                  // The drawings' key counter held by another computer, and given up: no drawing.
+                  const QString compteur = G_frmMain().G_AppPath + "\\nofilecle_UnDessinPlan";
+                  ASSERT_TRUE(Disque::EcritTexte(compteur + ".lck", "AUTRE\r\nAUTRE-PC:1\r\n"));
+                  const qsizetype dessins = zone->G_DL.Count();
+                  const QString compteur_avant = Disque::LitTexte(compteur).value_or(QString());
+                  zone->G_ListePoints_tmp = zone->G_DL.at(0)->ListePoints;
+                  zone->G_DescDessinEnCours = G_Cartographie().TypesDessins.Item("Cloison");
+                  Repondeur().Vide();
+                  Repondeur().Repondra(Plateforme::Reponse::Annuler);
+                  emit zone->NewDessin();
+                  messages << Repondeur().Textes();
+                  sans_dessin = zone->G_DL.Count() == dessins && fiche.Valeur(no_liste) == sans_points &&
+                                Disque::LitTexte(compteur).value_or(QString()) == compteur_avant;
                   fiche.SetDonneesModifies(false);
               }),
               0);
-    EXPECT_EQ(messages, (QStringList{"Erreur ZONE_CARTO: champ ou table absent (Articles99)",
-                                     "Erreur MajDessin: Colonne absente !!"}));
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.mid(0, 2), (QStringList{"Erreur ZONE_CARTO: champ ou table absent (Articles99)",
+                                               "Erreur MajDessin: Colonne absente !!"}));
+    EXPECT_TRUE(messages[2].startsWith("ERREUR: Probleme de conflit sur le fichier ")) << messages[2].toStdString();
+    EXPECT_TRUE(sans_dessin);
     EXPECT_TRUE(inchange);
     EXPECT_TRUE(liste_inchangee);
 }
