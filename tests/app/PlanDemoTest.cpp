@@ -313,8 +313,9 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     for (const QString& r : ss_devis.split('|'))
         if (r.contains(QString::fromUtf8("¤") + id + QString::fromUtf8("¤")))
             qte << r.split(QString::fromUtf8("¤")).mid(5, 2).join(' ');
-    // Qte = MetreDessin × the material's quantity per unit, in the material's unit.
-    EXPECT_EQ(qte, (QStringList{"19,95 m2", "38,00 ml"})) << ss_devis.toStdString();
+    // Qte = MetreDessin × the material's quantity per unit, in whole units for a material
+    // counted so (the rail), in the material's unit.
+    EXPECT_EQ(qte, (QStringList{"19,95 m2", "38 ml"})) << ss_devis.toStdString();
     EXPECT_EQ(hauteur_rechargee, 2.5);
     EXPECT_EQ(lignes_rechargees.count('|'), 1) << lignes_rechargees.toStdString();
     EXPECT_TRUE(echelle_rechargee.startsWith("0000250:jpg:24:16:")) << echelle_rechargee.toStdString();
