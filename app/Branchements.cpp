@@ -53,6 +53,7 @@
 #include "plans/ClassCartographie.h"
 #include "plans/ControlZoneCarto.h"
 #include "plans/DessinsZoneCarto.h"
+#include "plans/FicheZoneCarto.h"
 #include "web/GenerationHtml.h"
 #include "web/RenduTableHtml.h"
 #include "recordform/frmTelephone.h"
@@ -390,6 +391,15 @@ void BrancheZonesCarto() {
             auto stocke = [fiche, zone] { fiche->ValeurZoneCartoChangee(*zone, zone->GetValAttr()); };
             QObject::connect(zone, &ControlZoneCarto::ChangePlan, fiche, stocke);
             QObject::connect(zone, &ControlZoneCarto::ChangeEchelle, fiche, stocke);
+            // The zone's drawings go into the record's drawings list and graphic sub-quote.
+            QObject::connect(zone, &ControlZoneCarto::NewDessin, fiche, [fiche, zone] { FicheZoneCarto::NewDessin(*fiche, *zone); });
+            QObject::connect(zone, &ControlZoneCarto::MajDessin, fiche, [fiche, zone](ClassUnDessin* d, const QString& lignes) {
+                FicheZoneCarto::MajDessin(*fiche, *zone, d, lignes);
+            });
+            QObject::connect(zone, &ControlZoneCarto::SupprDessin, fiche,
+                             [fiche, zone](ClassUnDessin* d) { FicheZoneCarto::SupprDessin(*fiche, *zone, d); });
+            QObject::connect(zone, &ControlZoneCarto::SaisieDessinChangee, fiche,
+                             [fiche] { fiche->G_SaisieDessinEnCours = FicheZoneCarto::SaisieDessinEnCours(*fiche); });
         }
         return zone;
     };

@@ -14,7 +14,12 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "plans/ModuleDessin.h"
+#include "plans/DessinsZoneCarto.h"
 #include "plans/frmChargePlanPDF.h"
+#include "plans/frmContexteAff.h"
+#include "plans/frmEditDessin.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -169,6 +174,8 @@ void ControlZoneCarto::Construit() {
     VQ_popup2 = new VQ_popup(this);
     VQ_popup1->hide();
     VQ_popup2->hide();
+    connect(VQ_popup1, &VQ_popup::ClicSurPopup, this, &ControlZoneCarto::VQ_popup1_ClicSurPopup);
+    connect(VQ_popup2, &VQ_popup::ClicSurPopup, this, &ControlZoneCarto::VQ_popup2_ClicSurPopup);
 
     FrameInitPlan = Cadre(QStringLiteral("Initialisation du plan et de l'échelle"), 3000, 1440, 6255, 3255,
                           TitreFrameInitPlan, QuitFrameInitPlan);
@@ -499,6 +506,7 @@ void ControlZoneCarto::MenuImage_BoutonClick(const QString& Cle, const QString&)
         }
         if (Cle == QLatin1String("MesureLigne")) DebuteMesureLongueur();
         else if (Cle == QLatin1String("MesureSurface")) DebuteMesureSurface();
+        else ChoisitContexteAffichage();
     }
 }
 
@@ -734,7 +742,16 @@ void ControlZoneCarto::MessageEnCours(const QString& mess) {
 }
 
 void ControlZoneCarto::ChangeMode(const QString& code_mode) {
+    const bool saisie_avant = G_SaisieDessinEnCours;
     ModeP1 = ModeP2 = ModeML = ModeMS = G_SaisieDessinEnCours = false;
+    // The record window refuses to close while a drawing is being entered.
+    struct Signale {
+        ControlZoneCarto* z;
+        bool avant;
+        ~Signale() {
+            if (z->G_SaisieDessinEnCours != avant) emit z->SaisieDessinChangee();
+        }
+    } signale{this, saisie_avant};
     MessageEnCours(QString());
     const QString suite = QStringLiteral("Cliquer des points (bouton gauche)... puis bouton droit pour terminer");
     if (code_mode == QLatin1String("P1")) {
@@ -851,8 +868,11 @@ void ControlZoneCarto::MenuDessins(double x, double y) {
         if (un) VQ_popup1->AddItem(QStringLiteral("-"), "SEP" + QString::number(i + 1));
         const QString libelle = G_DL.Contains(r.id_dessin) ? G_DL.Item(r.id_dessin)->Libelle : QString();
         VQ_popup1->AddItem("Ouvrir: " + libelle, "DESSIN:" + r.id_dessin);
-        VQ_popup1->AddItem(QString::fromUtf8("Nouveau à partir de: ") + libelle, "NOUVEAU:" + r.id_dessin);
-        VQ_popup1->AddItem("Supprimer: " + libelle, "SUPPR:" + r.id_dessin);
+        // A locked zone only shows its drawings.
+        if (!ZoneVerrouillee) {
+            VQ_popup1->AddItem(QString::fromUtf8("Nouveau à partir de: ") + libelle, "NOUVEAU:" + r.id_dessin);
+            VQ_popup1->AddItem("Supprimer: " + libelle, "SUPPR:" + r.id_dessin);
+        }
         un = true;
     }
     if (un) VQ_popup1->aff_popup();
@@ -933,9 +953,7 @@ void ControlZoneCarto::Ecran_DblClick() {
     if (m_double_clic_en_cours) return;
     m_double_clic_en_cours = true;
     if (!IdDessinSurvole.isEmpty()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        emit EditionDemandee(IdDessinSurvole);
-        QApplication::restoreOverrideCursor();
+        EditDessin(IdDessinSurvole);
     }
     m_double_clic_en_cours = false;
 }
@@ -1108,4 +1126,98 @@ bool ControlZoneCarto::eventFilter(QObject* objet, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(objet, e);
+}
+
+Dessin ControlZoneCarto::GetDessin(const QString& id_dessin) const {
+    return G_DL.Contains(id_dessin) ? G_DL.Item(id_dessin) : Dessin();
+}
+
+void ControlZoneCarto::RetireDessin(const QString& id_dessin) {
+    for (qsizetype i = 0; i < G_DL.Count(); ++i)
+        if (G_DL.at(i)->Id == id_dessin) {
+            G_DL.RemoveAt(i);
+            return;
+        }
+}
+
+void ControlZoneCarto::OuvreEditeur(const QString& id_dessin) {
+    const Dessin d = GetDessin(id_dessin);
+    ClassCartographie& cat = G_Cartographie();
+    if (!d || !cat.TypesDessins.Contains(d->TypeDessin)) return;
+    ClassUneAdresse params;
+    params.Valeur_bool = false;
+    frmEditDessin f(this);
+    f.Initialisation(d.get(), cat.TypesDessins.Item(d->TypeDessin).get(), TablePere, AttrZoneCarto, G_TabValsPere,
+                     &params, &G_DL);
+    f.PutLectureSeule(ZoneVerrouillee);
+    f.exec();
+    if (params.Valeur_bool && !ZoneVerrouillee) emit MajDessin(d.get(), params.str_valeur);
+}
+
+void ControlZoneCarto::EditDessin(const QString& id_dessin) {
+    OuvreEditeur(id_dessin);
+    Refresh_Ecran(true);
+}
+
+QString ControlZoneCarto::GetSsDevisUnDessin(const ClassUnDessin* un_dessin) const {
+    if (!un_dessin || !AttrZoneCarto || !TablePere) return QString();
+    const QStringList type = AttrZoneCarto->TypeAttr.split(':');
+    if (type.size() < 6 || type[4].isEmpty() || type[5].isEmpty()) return QString();
+    const auto* a = TablePere->ListeAttribut.Find(type[4]);
+    if (!a || !*a) return QString();
+    return DessinsZoneCarto::LignesDuDessin(G_TabValsPere.split('\t').value((*a)->indice - 1), un_dessin->Id);
+}
+
+void ControlZoneCarto::VQ_popup1_ClicSurPopup(short, const QString& MotCle) {
+    if (MotCle.startsWith(QLatin1String("DESSIN:"))) {
+        OuvreEditeur(MotCle.mid(7));
+        Refresh_Ecran(false);
+    } else if (ZoneVerrouillee) {
+        return;
+    } else if (MotCle.startsWith(QLatin1String("NOUVEAU:"))) {
+        const Dessin source = GetDessin(MotCle.mid(8));
+        ClassCartographie& cat = G_Cartographie();
+        if (!source || cat.NomTable_TypesDessins.isEmpty() || cat.TypesDessins.Count() == 0) return;
+        VQ_popup2->Clear();
+        for (qsizetype i = 0; i < cat.TypesDessins.Count(); ++i) {
+            const ClassTypeDessin& t = *cat.TypesDessins.at(i);
+            VQ_popup2->AddItem(t.TitreChapitre ? "-" + t.Nom + "-" : t.Nom, "NOUVEAU_SUITE:" + QString::number(i + 1));
+        }
+        G_ListePoints_tmp = CopieListePoints(source->ListePoints);
+        VQ_popup2->aff_popup(true);
+    } else if (MotCle.startsWith(QLatin1String("SUPPR:"))) {
+        const Dessin d = GetDessin(MotCle.mid(6));
+        if (!d) return;
+        if (Plateforme::MsgBox("Suppression de l'objet: " + d->Libelle + " ?", Plateforme::Boutons::OuiNon,
+                               QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+            return;
+        RetireDessin(d->Id);
+        emit SupprDessin(d.get());
+    }
+}
+
+void ControlZoneCarto::VQ_popup2_ClicSurPopup(short, const QString& MotCle) {
+    if (ZoneVerrouillee || !MotCle.startsWith(QLatin1String("NOUVEAU_SUITE:"))) return;
+    bool ok = false;
+    const int n = MotCle.mid(14).toInt(&ok);
+    ClassCartographie& cat = G_Cartographie();
+    if (!ok || n < 1 || n > cat.TypesDessins.Count()) return;
+    G_DescDessinEnCours = cat.TypesDessins.at(n - 1);
+    emit NewDessin();
+}
+
+void ControlZoneCarto::ChoisitContexteAffichage() {
+    if (Carte.Image.isNull() || Carte.LargeurMetres < 1) return;
+    ChangeMode(QString());
+    G_ListePoints_tmp.clear();
+    Refresh_Ecran(false);
+    ClassUneAdresse params;
+    params.Valeur_bool = AfficheTousTypes;
+    params.str_valeur = AfficheGrille ? QStringLiteral("OUI") : QStringLiteral("NON");
+    frmContexteAff f(this);
+    f.Initialisation(&TypesAffiches, &params);
+    f.exec();
+    AfficheTousTypes = params.Valeur_bool;
+    AfficheGrille = params.str_valeur == QLatin1String("OUI");
+    Refresh_Ecran(true);
 }

@@ -101,6 +101,17 @@ public:
     void DebuteMesureSurface();
 
     static ListePointsCarte CopieListePoints(const ListePointsCarte& liste_points);
+
+    // The drawing in its editor; MajDessin when it was validated with changes; redraws.
+    void EditDessin(const QString& id_dessin);
+    // The drawing's rows in the record's graphic sub-quote, joined by "|".
+    QString GetSsDevisUnDessin(const ClassUnDessin* un_dessin) const;
+    void VQ_popup1_ClicSurPopup(short indice, const QString& MotCle);
+    void VQ_popup2_ClicSurPopup(short indice, const QString& MotCle);
+    void ChoisitContexteAffichage();
+    bool EstTypeAffiche(const QString& nom_type) const { return TypesAffiches.Contains(nom_type); }
+    bool AfficheTous() const { return AfficheTousTypes; }
+    bool AvecGrille() const { return AfficheGrille; }
     // The display surface's size in twips.
     double LargeurEcran() const;
     double HauteurEcran() const;
@@ -170,8 +181,8 @@ signals:
     void NewDessin();
     void MajDessin(ClassUnDessin* le_dessin, const QString& val_ss_devis_graphique);
     void SupprDessin(ClassUnDessin* le_dessin);
-    // A double click on a drawing: its editor is asked for.
-    void EditionDemandee(const QString& id_dessin);
+    // A drawing entry started or ended.
+    void SaisieDessinChangee();
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -201,6 +212,10 @@ private:
     void MenuDessins(double x, double y);
     QPoint PixelDe(double x, double y) const;
     void MontreCadre(QFrame* cadre);
+    Dessin GetDessin(const QString& id_dessin) const;
+    void RetireDessin(const QString& id_dessin);
+    // Steps of EditDessin without the redraw.
+    void OuvreEditeur(const QString& id_dessin);
 
     bool AfficheTousTypes = true;
     Collection<TypeDessin> TypesAffiches;

@@ -23,6 +23,7 @@
 #include "tests/app/EssaiAppli.h"
 
 #include <QFile>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +73,26 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
             en_attente << nom + " (" + b.fournisseur + ")";
     }
     std::cout << "Waiting for their areas:\n  " << en_attente.join("\n  ").toStdString() << std::endl;
+}
+
+// A record form's plan zone hands every drawing event to the form.
+TEST_F(Branchements, APlanZonesDrawingEventsReachTheRecordForm) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList non_branches;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  ControlInfo fiche;
+                  QWidget* zone = ControlInfo::Crochets().CreeZoneCarto(&fiche);
+                  for (const char* signal : {"ChangePlan()", "ChangeEchelle()", "NewDessin()",
+                                             "MajDessin(ClassUnDessin*,QString)", "SupprDessin(ClassUnDessin*)",
+                                             "SaisieDessinChangee()"}) {
+                      const int i = zone->metaObject()->indexOfSignal(signal);
+                      // A signal with a receiver has a connection to take away.
+                      if (i < 0 || !QObject::disconnect(zone, zone->metaObject()->method(i), nullptr, QMetaMethod()))
+                          non_branches << signal;
+                  }
+              }),
+              0);
+    EXPECT_TRUE(non_branches.isEmpty()) << non_branches.join(", ").toStdString();
 }
 
 } // namespace

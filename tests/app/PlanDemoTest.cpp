@@ -2,21 +2,47 @@
 // with its scale, rulers and drawings; it zooms, pans, names the drawing under the mouse,
 // measures, and a new scale or the empty plan goes back into the record.
 #include "controls/ControlMenuBar.h"
+#include "controls/frmChoixDansListe.h"
+#include "core/Codec.h"
+#include "exchange/frmExportMetre.h"
 #include "core/Disque.h"
+#include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "platform/grille/GrilleFlex.h"
+#include "plans/ClassCartographie.h"
 #include "plans/ControlZoneCarto.h"
+#include "plans/frmContexteAff.h"
+#include "plans/frmEditDessin.h"
+#include "tests/support/Modales.h"
 #include "recordform/ControlInfo.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
 class PlanDemo : public EssaiAppli::DossierAppli {
 protected:
+    // The demo project's record form, built from its stored row.
+    static void OuvreProjet(ControlInfo& fiche) {
+        auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
+        QString ligne;
+        for (const QString& l :
+             Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt").value_or(QString()).split("\r\n"))
+            if (l.startsWith("0000037\t")) ligne = l;
+        fiche.Initialisation(table, table, QString(), "Donnees");
+        QString cle = "0000037";
+        fiche.InitChamps(ligne, true, cle, 12000, 9000);
+    }
     void SetUp() override {
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
@@ -120,6 +146,247 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
     EXPECT_TRUE(valeur_vide.startsWith("0000250:gif:48:32:")) << valeur_vide.toStdString();
     // Changing the plan of a project with drawings asks first.
     EXPECT_EQ(Repondeur().appels.size(), 1);
+}
+
+// A wall of two pieces drawn on the demo project: its editor takes a height, a deduction and
+// a material, and its quote rows appear under its label in the project's sub-quote, their
+// quantities following the drawing's; the record built again from its text gives them back.
+TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
+    QString liste, ss_devis, ss_devis_apres, liste_apres, lignes_rechargees, metre_ok, id, copie_type, liste_copie, defaut_id = "?", export_csv, deduire;
+    QStringList metres_grille, references;
+    bool saisie = false, saisie_apres = true, grille_visible = false;
+    int regions_avant = 0, regions_filtrees = 0;
+    double hauteur_rechargee = 0;
+    QString echelle_rechargee;
+    QDir(appli.Local()).mkpath("exports");
+    appli.Ecrit("params_metre.dat", Codec::VersAnsi("PATH_EXPORT\t" + appli.Programme() + "\\exports\r\n"));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
+                  ControlInfo fiche;
+                  OuvreProjet(fiche);
+                  fiche.show();
+                  auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
+                  ASSERT_NE(zone, nullptr);
+                  auto ecran = [zone](double X, double Y) {
+                      const ClassEcran& v = zone->DescEcran_();
+                      return QPointF((X - v.Left_PixelCarte) * zone->LargeurEcran() / v.Largeur_PixelCarte,
+                                     (Y - v.Top_PixelCarte) * zone->HauteurEcran() / v.Hauteur_PixelCarte);
+                  };
+                  auto clic = [&](short bouton, double X, double Y) {
+                      const QPointF p = ecran(X, Y);
+                      zone->Ecran_MouseDown(bouton, 0, p.x(), p.y());
+                      zone->Ecran_MouseUp(bouton, 0, p.x(), p.y());
+                  };
+                  // "Cloison": lines with a height, in m2, with default materials.
+                  zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
+                  saisie = fiche.G_SaisieDessinEnCours;
+                  clic(1, 3000, 1500);
+                  clic(1, 3000, 4500);
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  clic(2, 0, 0);
+                  clic(1, 6000, 1500);
+                  clic(1, 9000, 1500);
+                  Repondeur().Repondra(Plateforme::Reponse::Non);
+                  const int no_ref = int(G_frmMain().G_ListeTables.Item("MateriauxMetresFiltre")->ListeAttribut.Item("Reference")->indice);
+                  QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
+                      id = f.IdDessin->text();
+                      grille_visible = !f.Tableur->isHidden();
+                      f.LibDessin->setText("Cloison cuisine");
+                      f.HauteurDessin->setText("2,5");
+                      f.ADeduire->setText("1");
+                      QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& choix) {
+                          GrilleFlex& g = *choix.Tableur->FlexGrid;
+                          for (int r = 1; r < g.Rows(); ++r) {
+                              references << g.TextMatrix(r, no_ref);
+                              g.SetTextMatrix(r, choix.Tableur->ColCadi(), g.TextMatrix(r, no_ref) == "RAIL48" ? "1" : "0");
+                          }
+                          choix.Valider_Click();
+                      });
+                      f.ChoixMateriaux_Click();
+                      // The project's articles to deduct, shown read-only.
+                      QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& a) {
+                          deduire = a.windowTitle() + ":" + QString::number(a.Tableur->GetNbLignes()) + ":" +
+                                    (a.EcritureActive() ? "ecriture" : "lecture");
+                          a.reject();
+                      });
+                      f.ChoixDeduire_Click();
+                      metre_ok = f.MetreOK->text();
+                      GrilleFlex& g = *f.Tableur->FlexGrid;
+                      const int col = int(G_frmMain().G_ListeTables.Item("UnArticleDevisMetre")->ListeAttribut.Item("MetreDessin")->indice);
+                      for (int r = 1; r < g.Rows(); ++r) metres_grille << g.TextMatrix(r, col);
+                      f.Valider_Click();
+                  });
+                  clic(2, 0, 0);
+                  saisie_apres = fiche.G_SaisieDessinEnCours;
+                  defaut_id = G_frmMain().G_ListeTables.Item("UnArticleDevisMetre")->ListeAttribut.Item("IdDessin")->ValeurParDefaut;
+                  const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
+                  const int no_ss = int(table->ListeAttribut.IndexOf("Articles1")) + 1;
+                  liste = fiche.Valeur(no_liste);
+                  ss_devis = fiche.Valeur(no_ss);
+                  // "Graphiques affichés": the tiles no longer shown.
+                  regions_avant = int(zone->G_ListeRegions.size());
+                  QuandModale<frmContexteAff>(&fiche, [](frmContexteAff& f) {
+                      for (int i = 0; i < f.ListeSelectAff->topLevelItemCount(); ++i)
+                          if (f.ListeSelectAff->topLevelItem(i)->text(0) == "Carrelage")
+                              f.ListeSelectAff->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+                      f.Valider_Click();
+                  });
+                  zone->MenuImage_BoutonClick("SelectAff", "SelectAff");
+                  regions_filtrees = int(zone->G_ListeRegions.size());
+                  // The record built again from its text.
+                  QString texte = fiche.GetChamps();
+                  {
+                      ControlInfo autre;
+                      autre.Initialisation(table, table, QString(), "Donnees");
+                      QString cle2 = "0000037";
+                      autre.InitChamps(texte, true, cle2, 12000, 9000);
+                      auto* z2 = qobject_cast<ControlZoneCarto*>(autre.ControlZoneCarto.value(0));
+                      ASSERT_NE(z2, nullptr);
+                      ASSERT_TRUE(z2->G_DL.Contains(id));
+                      hauteur_rechargee = z2->G_DL.Item(id)->HauteurDessin;
+                      lignes_rechargees = z2->GetSsDevisUnDessin(z2->G_DL.Item(id).get());
+                      echelle_rechargee = z2->GetValAttr();
+                      autre.SetDonneesModifies(false);
+                  }
+                  // "Nouveau à partir de: " a tiling on the wall's points, its editor left unchanged.
+                  QuandModale<frmChoixDansListe>(&fiche, [](frmChoixDansListe& f) {
+                      const auto items = f.ListeChoix->findItems("Carrelage", Qt::MatchExactly);
+                      ASSERT_FALSE(items.isEmpty());
+                      f.ListeChoix->setCurrentItem(items.first());
+                      emit f.ListeChoix->itemClicked(items.first());
+                  });
+                  QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
+                      copie_type = f.TypeDessin->text();
+                      f.Quitter_Click();
+                  });
+                  zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:" + id);
+                  liste_copie = fiche.Valeur(no_liste);
+                  // The record stored, its project exported: the take-off file carries the rows.
+                  QStringList fichier = Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt")
+                                            .value_or(QString())
+                                            .split("\r\n");
+                  for (QString& l : fichier)
+                      if (l.startsWith("0000037\t")) l = fiche.GetChamps();
+                  ASSERT_TRUE(Disque::EcritTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt", fichier.join("\r\n")));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, true));
+                  ControlTableur& grille = *m.ControlTableur1;
+                  const int no_doc = grille.G_Table->ListeAttribut.Item("NoDocument")->indice;
+                  for (int r = 1; r < grille.FlexGrid->Rows(); ++r)
+                      if (grille.FlexGrid->TextMatrix(r, no_doc) == "DV0001234") {
+                          grille.FlexGrid->SetRow(r);
+                          QString mode = "CLICK";
+                          grille.SelectLigneClick(mode);
+                      }
+                  QuandModale<frmExportMetre>(&fiche, [](frmExportMetre& f) { f.Generer->click(); });
+                  for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
+                      for (const UnSsBouton& b : grille.MenuXP->Bouton(i).ss_boutons)
+                          if (b.tag_bouton == "EXPORT_METRE_CSV1")
+                              emit grille.MenuXP->SsBoutonClick(b.Cle, b.tag_bouton, grille.MenuXP->Bouton(i).Cle);
+                  // "Supprimer: " from the pop-up.
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  zone->VQ_popup1_ClicSurPopup(3, "SUPPR:" + id);
+                  liste_apres = fiche.Valeur(no_liste);
+                  ss_devis_apres = fiche.Valeur(no_ss);
+                  fiche.SetDonneesModifies(false);
+              }),
+              0);
+    EXPECT_TRUE(saisie);
+    EXPECT_FALSE(saisie_apres);
+    EXPECT_TRUE(grille_visible);
+    EXPECT_EQ(deduire, QString::fromUtf8("A déduire:2:lecture"));
+    // The sub-quote table's defaults are its own again once the editor has closed.
+    EXPECT_EQ(defaut_id, "");
+    // Only the wall's materials and those for every type are offered.
+    EXPECT_EQ(references, (QStringList{"BA13", "RAIL48", "COLLE", "ENDUIT"}));
+    // 8 m of wall 2,5 m high, 1 m2 deducted.
+    EXPECT_EQ(metre_ok, "19,00");
+    EXPECT_EQ(metres_grille, (QStringList{"19,00", "19,00"}));
+    const QString ligne_dessin = liste.section('|', -1);
+    EXPECT_TRUE(ligne_dessin.startsWith(QString::fromUtf8("¤") + id + QString::fromUtf8("¤Cloison¤Cloison cuisine¤")))
+        << ligne_dessin.toStdString();
+    EXPECT_TRUE(ligne_dessin.contains(QString::fromUtf8("¤20,00¤2,50¤0,00¤0,1¤m¤OUI¤1,00¤0,00¤P¤")))
+        << ligne_dessin.toStdString();
+    EXPECT_TRUE(ss_devis.contains(QString::fromUtf8("<B><U>Cloison cuisine</U></B>"))) << ss_devis.toStdString();
+    EXPECT_TRUE(ss_devis.contains("<B><P ALIGN=CENTER>")) << ss_devis.toStdString();
+    QStringList qte;
+    for (const QString& r : ss_devis.split('|'))
+        if (r.contains(QString::fromUtf8("¤") + id + QString::fromUtf8("¤")))
+            qte << r.split(QString::fromUtf8("¤")).mid(5, 2).join(' ');
+    // Qte = MetreDessin × the material's quantity per unit, in whole units for a material
+    // counted so (the rail), in the material's unit.
+    EXPECT_EQ(qte, (QStringList{"19,95 m2", "38 ml"})) << ss_devis.toStdString();
+    EXPECT_EQ(hauteur_rechargee, 2.5);
+    EXPECT_EQ(lignes_rechargees.count('|'), 1) << lignes_rechargees.toStdString();
+    EXPECT_TRUE(echelle_rechargee.startsWith("0000250:jpg:24:16:")) << echelle_rechargee.toStdString();
+    EXPECT_LT(regions_filtrees, regions_avant);
+    EXPECT_EQ(copie_type, "Carrelage");
+    export_csv = Lit("exports\\Dupont-Martin-DV0001234.csv");
+    // The take-off export writes the drawing's rows with their computed quantities, rounded up.
+    EXPECT_TRUE(export_csv.contains(QString::fromUtf8(";BA13;Plaque de plâtre BA13;;20;m2;")) &&
+                export_csv.contains(QString::fromUtf8(";RAIL48;Rail métallique 48;;38;ml;")))
+        << export_csv.toStdString();
+    const QString points = ligne_dessin.split(QString::fromUtf8("¤")).value(4);
+    EXPECT_EQ(points, "3000-1500;3000-4500;9999999-9999999;6000-1500;9000-1500");
+    EXPECT_TRUE(liste_copie.section('|', -1).contains(QString::fromUtf8("¤Carrelage¤Carrelage¤") + points))
+        << liste_copie.toStdString();
+    EXPECT_FALSE(liste_apres.contains(id));
+    EXPECT_FALSE(ss_devis_apres.contains(id));
+    EXPECT_FALSE(ss_devis_apres.contains("Cloison cuisine"));
+}
+
+// A plan field whose type text names a field the project does not declare, or a drawings
+// list whose stored header lacks a column: the message, and the record left as it was.
+TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
+    QStringList messages;
+    bool inchange = false, liste_inchangee = false, sans_dessin = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
+                  ControlInfo fiche;
+                  OuvreProjet(fiche);
+                  auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
+                  ASSERT_NE(zone, nullptr);
+                  ClassAttribut& plan = *table->ListeAttribut.Item("Plan");
+                  const QString type = plan.TypeAttr;
+                  const QString avant = fiche.GetChamps();
+                  plan.TypeAttr = "ZONE_CARTO:9000:6000:ListeDessins1:Articles99:UnArticleDevisMetre:NomChantier";
+                  Repondeur().Vide();
+                  emit zone->MajDessin(zone->G_DL.at(0).get(), QString());
+                  messages << Repondeur().Textes();
+                  inchange = fiche.GetChamps() == avant;
+                  plan.TypeAttr = type;
+                  // A stored list without its Points column.
+                  const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
+                  const QString sans_points = QString::fromUtf8("EnTeTe:ClE_InTeRnE¤IdDessin¤Type¤Libelle|¤D1¤Cloison¤Mur");
+                  fiche.PutValeur(no_liste, sans_points, false);
+                  Repondeur().Vide();
+                  emit zone->MajDessin(zone->G_DL.at(0).get(), QString());
+                  messages << Repondeur().Textes();
+                  liste_inchangee = fiche.Valeur(no_liste) == sans_points;
+                  // The drawings' key counter held by another computer, and given up: no drawing.
+                  const QString compteur = G_frmMain().G_AppPath + "\\nofilecle_UnDessinPlan";
+                  ASSERT_TRUE(Disque::EcritTexte(compteur + ".lck", "AUTRE\r\nAUTRE-PC:1\r\n"));
+                  const qsizetype dessins = zone->G_DL.Count();
+                  const QString compteur_avant = Disque::LitTexte(compteur).value_or(QString());
+                  zone->G_ListePoints_tmp = zone->G_DL.at(0)->ListePoints;
+                  zone->G_DescDessinEnCours = G_Cartographie().TypesDessins.Item("Cloison");
+                  Repondeur().Vide();
+                  Repondeur().Repondra(Plateforme::Reponse::Annuler);
+                  emit zone->NewDessin();
+                  messages << Repondeur().Textes();
+                  sans_dessin = zone->G_DL.Count() == dessins && fiche.Valeur(no_liste) == sans_points &&
+                                Disque::LitTexte(compteur).value_or(QString()) == compteur_avant;
+                  fiche.SetDonneesModifies(false);
+              }),
+              0);
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.mid(0, 2), (QStringList{"Erreur ZONE_CARTO: champ ou table absent (Articles99)",
+                                               "Erreur MajDessin: Colonne absente !!"}));
+    EXPECT_TRUE(messages[2].startsWith("ERREUR: Probleme de conflit sur le fichier ")) << messages[2].toStdString();
+    EXPECT_TRUE(sans_dessin);
+    EXPECT_TRUE(inchange);
+    EXPECT_TRUE(liste_inchangee);
 }
 
 } // namespace

@@ -331,6 +331,48 @@ TEST_F(Zone, OverlappingDrawingsShareTheMenu) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
+TEST_F(Zone, ALockedZoneOnlyOpensItsDrawingsAndRaisesNothing) {
+    Type("Dalle", "Surfaces");
+    ASSERT_TRUE(Charge("0001234:jpg:12:9"));
+    auto d = std::make_shared<ClassUnDessin>();
+    d->Id = "A";
+    d->Libelle = "Dalle A";
+    d->TypeDessin = "Dalle";
+    for (const QPointF& p : {QPointF(0, 0), QPointF(3000, 0), QPointF(3000, 3000), QPointF(0, 3000)}) {
+        auto pt = std::make_shared<ClassPointCarte>();
+        pt->X_carte_pixels = p.x();
+        pt->Y_carte_pixels = p.y();
+        d->ListePoints.append(pt);
+    }
+    z.G_DL.Add(d, "A");
+    z.Refresh_Ecran(true);
+    z.PutVerrouille(true);
+    QTimer::singleShot(0, [] {
+        if (QWidget* m = QApplication::activePopupWidget()) m->close();
+    });
+    Clic(2, 1200, 600);
+    QStringList cles;
+    for (const ClassuNcHOIX& c : z.VQ_popup1->Items()) cles << c.MotCle;
+    EXPECT_EQ(cles, QStringList{"DESSIN:A"});
+    QSignalSpy suppr(&z, &ControlZoneCarto::SupprDessin);
+    QSignalSpy nouveau(&z, &ControlZoneCarto::NewDessin);
+    z.VQ_popup1_ClicSurPopup(3, "SUPPR:A");
+    z.VQ_popup2_ClicSurPopup(1, "NOUVEAU_SUITE:1");
+    EXPECT_EQ(suppr.count() + nouveau.count(), 0);
+    EXPECT_EQ(z.G_DL.Count(), 1);
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // Unlocked, a deletion asks first and takes the drawing out before it is raised.
+    z.PutVerrouille(false);
+    qsizetype restants = -1;
+    QObject::connect(&z, &ControlZoneCarto::SupprDessin, &z, [&](ClassUnDessin*) { restants = z.G_DL.Count(); });
+    Repondeur().Repondra(Plateforme::Reponse::Oui);
+    z.VQ_popup1_ClicSurPopup(3, "SUPPR:A");
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().appels[0].demande.texte, "Suppression de l'objet: Dalle A ?");
+    EXPECT_EQ(Repondeur().appels[0].demande.titre, "Confirmation");
+    EXPECT_EQ(restants, 0);
+}
+
 class PlanPDF : public Zone {
 protected:
     QString Pdf(const QString& nom, int pages) {
