@@ -18,6 +18,8 @@
 #include "documents/ControlPhoto.h"
 #include "documents/Messagerie.h"
 #include "documents/GeneFichier.h"
+#include "grid/ChoixFichier.h"
+#include "web/PublicationInternet.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "documents/frmEditPhoto.h"
 #include "documents/frmHTML.h"
@@ -71,7 +73,23 @@ public:
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
                s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml ||
                s == Service::Onglets || s == Service::NouveauMessage || s == Service::Telephone ||
-               s == Service::InstanceMySql || s == Service::SupprMySql;
+               s == Service::InstanceMySql || s == Service::SupprMySql || s == Service::Mailing;
+    }
+    void Mailing(const QStringList& documents, bool rtf) override {
+        if (documents.isEmpty()) return;
+        if (rtf) {
+            if (!G_frmMain().G_Application) return;
+            frmLettre f(G_frmMain().Fenetre);
+            f.Initialisation(*G_frmMain().G_Application, documents.first(), QStringLiteral("RTF"), false, true);
+            f.InitListeMailing(documents);
+            f.exec();
+        } else {
+            frmHTML f(G_frmMain().Fenetre);
+            QString page = documents.first();
+            f.Initialisation(page, false, QString(), false);
+            f.InitListeMailing(documents);
+            f.exec();
+        }
     }
     QString InstanceMySql(ClassTable& table, const QString& id) override {
         return ControlBD_MySql::GetUneInstanceMySql(table, id, G_frmMain().ControlTableur);
@@ -429,6 +447,8 @@ void Installe() {
     HoteBD::Installe(&g_bd_mysql);
     G_FenetresPrincipales().ParamMySql = frmParamMySql::Ouvre;
     ExportMySql::Installe();
+    ChoixFichier::Installe();
+    PublicationInternet::Installe();
 }
 
 void Retire() {
@@ -460,6 +480,8 @@ void Retire() {
     if (&HoteBD::Courant() == &g_bd_mysql) HoteBD::Installe(nullptr);
     G_FenetresPrincipales().ParamMySql = nullptr;
     ExportMySql::Retire();
+    ChoixFichier::Retire();
+    PublicationInternet::Retire();
 }
 
 } // namespace Branchements
