@@ -27,11 +27,7 @@ protected:
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
     static void Bouton(ControlTableur& t, const QString& nom) {
-        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-            const UnBouton b = t.MenuXP->Bouton(i);
-            if (b.Cle == nom || b.Libelle == nom) return void(emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton));
-        }
-        ADD_FAILURE() << "pas de bouton " << nom.toStdString();
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, nom)) << "pas de bouton " << nom.toStdString();
     }
     static void Selectionne(ControlTableur& t, const QList<int>& lignes) {
         for (qsizetype i = 0; i < lignes.size(); ++i) {

@@ -17,19 +17,6 @@ protected:
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
-    static void Clique(ControlTableur& t, const QString& libelle) {
-        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-            const UnBouton b = t.MenuXP->Bouton(i);
-            if (b.Libelle == libelle) return void(emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton));
-        }
-        ADD_FAILURE() << "pas de bouton " << libelle.toStdString();
-    }
-    static QStringList Colonne(ControlTableur& t, const QString& champ) {
-        const int c = t.G_Table->ListeAttribut.Item(champ)->indice;
-        QStringList l;
-        for (int r = 1; r < t.FlexGrid->Rows(); ++r) l << t.FlexGrid->TextMatrix(r, c);
-        return l;
-    }
 };
 
 TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
@@ -37,10 +24,10 @@ TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
                   ControlTableur& t = *f.ControlTableur1;
-                  avant = Colonne(t, "Reference");
-                  Clique(t, "Importer produits");
+                  avant = EssaiAppli::ColonneGrille(t, "Reference");
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Importer produits"));
                   textes = Repondeur().Textes();
-                  apres = Colonne(t, "Reference");
+                  apres = EssaiAppli::ColonneGrille(t, "Reference");
                   t.G_DonneesModifies = false;
               }),
               0);
