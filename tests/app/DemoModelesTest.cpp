@@ -158,4 +158,31 @@ TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
     EXPECT_TRUE(Lit("SiteInternet/ModeleProduit/index.htm").contains("_Designation"));
 }
 
+TEST_F(DemoModeles, DescriptorsThatNameNoUsableTemplateSayWhyAndWriteNothing) {
+    const struct {
+        const char* desc;
+        const char* message;
+    } cas[] = {
+        {"CHOIX_FICHIER:Inconnue:Document:.RTF:X", "Erreur callback CHOIX_FICHIER"},
+        {"GENE_INTERNET:..\\vide.htm", "Erreur callback CHOIX_FICHIER"},
+        {"GENE_INTERNET:Aide\\guide.txt", "Type de modèle non pris en charge : .TXT"},
+        {"GENE_INTERNET:absente.htm", "Erreur callback CHOIX_FICHIER"},
+        {"PUBLI_INTERNET:ModeleProduit:Reference", "Un seul choix possible !!"},
+    };
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {1, 2});
+                  for (const auto& c : cas) {
+                      Repondeur().Vide();
+                      t.Callback(QString::fromUtf8(c.desc));
+                      messages << Repondeur().Textes().join(" | ");
+                  }
+              }),
+              0);
+    for (qsizetype k = 0; k < messages.size(); ++k) EXPECT_EQ(messages[k], QString::fromUtf8(cas[k].message)) << cas[k].desc;
+    EXPECT_FALSE(QFile::exists(Chemin("absente1.htm")));
+}
+
 } // namespace
