@@ -30,7 +30,8 @@ public:
     bool Contient(const QString& mot) const;
     // Every text of the set, raw ones excepted, passed through a change (the currency).
     template <typename F> void ChangeTextes(F f) {
-        for (Entree& e : m_entrees) e.texte = f(e.texte);
+        for (Entree& e : m_entrees)
+            if (!e.brut) e.texte = f(e.texte);
     }
     // The number of places replaced.
     int Applique(TamponTexte& tampon) const;
