@@ -21,6 +21,8 @@
 #include "documents/ControlPhoto.h"
 #include "documents/Messagerie.h"
 #include "documents/GeneFichier.h"
+#include "grid/ChoixFichier.h"
+#include "web/PublicationInternet.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "documents/frmEditPhoto.h"
 #include "documents/frmHTML.h"
@@ -80,7 +82,23 @@ public:
         return s == Service::TableFils || s == Service::EnregistreSousTable || s == Service::DescGraphique ||
                s == Service::Photo || s == Service::InfosFils || s == Service::Lettre || s == Service::PageHtml ||
                s == Service::Onglets || s == Service::NouveauMessage || s == Service::Telephone ||
-               s == Service::InstanceMySql || s == Service::SupprMySql;
+               s == Service::InstanceMySql || s == Service::SupprMySql || s == Service::Mailing;
+    }
+    void Mailing(const QStringList& documents, bool rtf) override {
+        if (documents.isEmpty()) return;
+        if (rtf) {
+            if (!G_frmMain().G_Application) return;
+            frmLettre f(G_frmMain().Fenetre);
+            f.Initialisation(*G_frmMain().G_Application, documents.first(), QStringLiteral("RTF"), false, true);
+            f.InitListeMailing(documents);
+            f.exec();
+        } else {
+            frmHTML f(G_frmMain().Fenetre);
+            QString page = documents.first();
+            f.Initialisation(page, false, QString(), false);
+            f.InitListeMailing(documents);
+            f.exec();
+        }
     }
     QString InstanceMySql(ClassTable& table, const QString& id) override {
         return ControlBD_MySql::GetUneInstanceMySql(table, id, G_frmMain().ControlTableur);
@@ -471,6 +489,8 @@ void Installe() {
     G_FenetresPrincipales().ParamMetre = &frmParamMetre::Ouvre;
     ImportDevis::Installe();
     G_FenetresEchange().ImportGene = &frmImportGene::Ouvre;
+    ChoixFichier::Installe();
+    PublicationInternet::Installe();
 }
 
 void Retire() {
@@ -506,6 +526,8 @@ void Retire() {
     G_FenetresPrincipales().ParamMetre = nullptr;
     ImportDevis::Retire();
     G_FenetresEchange().ImportGene = nullptr;
+    ChoixFichier::Retire();
+    PublicationInternet::Retire();
 }
 
 } // namespace Branchements

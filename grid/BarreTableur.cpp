@@ -191,10 +191,12 @@ Rappel RappelDe(const QString& desc) {
     if (PrefixeSansCasse(desc, "CDROM")) return r("CallbackCDROM");
     if (PrefixeSansCasse(desc, "GRAPHIQUE")) return r("CallbackGRAPHIQUE");
     if (PrefixeSansCasse(desc, "CHOIX_GRAPHIQUE")) return r("CallbackCHOIX_GRAPHIQUE");
-    if (PrefixeSansCasse(desc, "PUBLI_INTERNET")) return r("CallbackPUBLI_INTERNET");
+    // Documents are made from the selected rows: the selection stays for them.
+    if (PrefixeSansCasse(desc, "PUBLI_INTERNET"))
+        return fait("CallbackPUBLI_INTERNET", desc, Sel::AuMoinsUne, "Sélection obligatoire !!");
     for (const char* mot : {"CHOIX_FICHIER", "GENE_INTERNET", "PRINT_TABLEUR", "APERCU_TABLEUR", "GENE_TABLEUR",
                             "PRINT_TRAIT_TEXTE", "APERCU_TRAIT_TEXTE", "GENE_TRAIT_TEXTE"})
-        if (PrefixeSansCasse(desc, mot)) return r("CallbackCHOIX_FICHIER");
+        if (PrefixeSansCasse(desc, mot)) return fait("CallbackCHOIX_FICHIER", desc, Sel::AuMoinsUne, "Sélection obligatoire !!");
     if (desc == QLatin1String("IMPORT_GENE")) return r("CallbackIMPORT_GENE");
     if (PrefixeSansCasse(desc, "IMPORT_CAB:")) return reste("CallbackIMPORT_CAB", 11);
     if (PrefixeSansCasse(desc, "EXPORT_CAB:"))

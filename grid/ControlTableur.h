@@ -62,6 +62,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class VQ_popup;
+class TamponTexte;
 class frmRecherche;
 template <typename T> class Collection;
 
@@ -545,6 +546,13 @@ public:
     QString GetValAttrGeneral(const QString& nom_attr_gene, const QString& TypeSortie = QStringLiteral("STRING"),
                               const QString& operateur = QString());
     double GetNombreAttrGeneral(const QString& nom_attr_gene, const QString& operateur = QString());
+    // A document template filled with the current row: the date, the company's items and
+    // logos, the keyword fields and their forms, the currency, the whole table and page
+    // breaks. Values are text in the document (escaped for a page; an RTF buffer gets text,
+    // RTF pictures and formatting, never page markup). The pictures the rendered tables
+    // show are added to liste_photos_liees_a_copier (may be null).
+    void RemplacerLesAttributs(ClassTable& table, TamponTexte& fichier_tmp, bool IsHTML, bool avec_callbacks,
+                               Collection<QString>* liste_photos_liees_a_copier);
     // Writes a value under a general name: a field of the current row (a TABLO value's row and
     // cell separators turned into "|" and "¤" when given), "OBJET." and a field of the parent
     // row (the grid's copy only), or a TABLE or INFOS link field, "." and a column of the

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ClassTable;
 class ClassUneAdresse;
@@ -35,6 +36,8 @@ public:
         Stock,
         // Deleting records of a table's MySQL copy.
         SupprMySql,
+        // The letter or page window over the documents of a mailing.
+        Mailing,
     };
     enum class QuantiteStock { Stock, Commandee, Disponible };
 
@@ -52,6 +55,9 @@ public:
     virtual void Photo(const ArgsPhoto&) {}
     // frmLettre.Initialisation.
     virtual void Lettre(const ArgsLettre&) {}
+    // The letter window (rtf) or the page window, read-only, in mailing mode over documents
+    // given relative to the application folder without extension; the first is shown.
+    virtual void Mailing(const QStringList&, bool) {}
     // frmDescGraphique: table name, description, result holder.
     virtual void DescGraphique(const QString&, const QString&, ClassUneAdresse&) {}
     // frmInfoRefStock (the one shared window): stock number, reference.

@@ -129,4 +129,15 @@ QString PageHtml(const ClassTable& table_pere, const Arbre& arbre, const QString
     return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+QString ImageTitre(const QString& look) {
+    if (look == QLatin1String("2011")) return QStringLiteral("Look2011_titreO");
+    if (TitreNoir(look)) return QStringLiteral("Look2012_titreO");
+    return QStringLiteral("Look2009_titreO");
+}
+
+bool TitreNoir(const QString& look) {
+    return look == QLatin1String("2012") || look == QLatin1String("2013") || look == QLatin1String("2014") ||
+           look == QLatin1String("2016");
+}
+
 } // namespace MotsCles

@@ -35,6 +35,11 @@ struct Arbre {
 // told in a message and listed without a group.
 Arbre Remplit(const ClassTable& table_pere, const QList<std::shared_ptr<ClassAttribut>>& liste_attr);
 
+// The frames' title picture of a look (one set for "2009" and "2010", one for "2011", one for
+// the later looks) and whether the titles are drawn in black over it.
+QString ImageTitre(const QString& look);
+bool TitreNoir(const QString& look);
+
 // The printed list, lines joined by CR LF; texts are HTML-escaped.
 QString PageHtml(const ClassTable& table_pere, const Arbre& arbre, const QString& date);
 

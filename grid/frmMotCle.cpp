@@ -6,6 +6,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/services/Look.h"
 #include "core/services/MultiUser.h"
+#include "controls/ImagesControles.h"
 #include "grid/FenetresTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
@@ -56,7 +58,13 @@ frmMotCle::frmMotCle(QWidget* parent) : QDialog(parent) {
     liste->setAutoFillBackground(true);
     liste->setStyleSheet(QStringLiteral("background: white; color: black;"));
     prefs->addWidget(liste);
+    ImageTitrePreferences = new QLabel(this);
+    ImageTitrePreferences->setObjectName(QStringLiteral("ImageTitrePreferences"));
+    droite->addWidget(ImageTitrePreferences);
     droite->addWidget(FramePreferences);
+    ImageTitreAide = new QLabel(this);
+    ImageTitreAide->setObjectName(QStringLiteral("ImageTitreAide"));
+    droite->addWidget(ImageTitreAide);
     ZoneAide = new QGroupBox(QStringLiteral("Date et formats"), this);
     ZoneAide->setObjectName(QStringLiteral("ZoneAide"));
     auto* aide = new QVBoxLayout(ZoneAide);
@@ -93,8 +101,19 @@ void frmMotCle::Initialisation(ClassTable& table, const QList<std::shared_ptr<Cl
     setPalette(p);
     setAutoFillBackground(true);
     const QString look = Look::LookEnCours();
-    const bool noir = look == QLatin1String("2012") || look == QLatin1String("2013") || look == QLatin1String("2014") ||
-                      look == QLatin1String("2016");
+    const bool noir = MotsCles::TitreNoir(look);
+    // Each frame's title on the look's heading picture.
+    const auto titre = [&](QLabel* l, const QString& texte) {
+        QPixmap image = ImagesControles::Image(MotsCles::ImageTitre(look));
+        if (image.isNull()) return;
+        QPainter p(&image);
+        p.setPen(noir ? Qt::black : Qt::white);
+        p.drawText(image.rect().adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+        p.end();
+        l->setPixmap(image);
+    };
+    titre(ImageTitrePreferences, FramePreferences->title());
+    titre(ImageTitreAide, ZoneAide->title());
     for (QGroupBox* f : {FramePreferences, ZoneAide}) {
         QPalette pf = f->palette();
         pf.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
@@ -113,6 +132,7 @@ void frmMotCle::Initialisation(ClassTable& table, const QList<std::shared_ptr<Cl
     TreeViewMotsCle->expandAll();
     const auto& appli = G_frmMain().G_Application;
     FramePreferences->setVisible(appli && appli->Preferences);
+    ImageTitrePreferences->setVisible(appli && appli->Preferences);
 }
 
 void frmMotCle::PrintMotsCle_Click() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
@@ -24,6 +25,9 @@ public:
     QMenu* popup = nullptr;
     QGroupBox* ZoneAide = nullptr;
     QGroupBox* FramePreferences = nullptr;
+    // The frames' title pictures, drawn for the look.
+    QLabel* ImageTitrePreferences = nullptr;
+    QLabel* ImageTitreAide = nullptr;
 
     // Writes "mots_cle.htm" in the user's folder and shows it.
     void PrintMotsCle_Click();

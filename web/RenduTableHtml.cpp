@@ -226,25 +226,7 @@ QString FinTableauHtml(const QString& nom_table, bool avec_formulaire) {
     return avec_formulaire ? QStringLiteral("</table></form>") : QStringLiteral("</table>");
 }
 
-QString EchappeValeur(const QString& valeur) {
-    static const QRegularExpression sures(
-        QStringLiteral("^(?:<B>|<I>|<U>|<FONT SIZE=[23]>|<P ALIGN=(?:LEFT|CENTER|RIGHT)>|"
-                       "<SPAN STYLE='COLOR:#[0-9A-F]{6}'>)*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    // Most values hold nothing to escape: they are written as they are.
-    bool rien = true;
-    for (const QChar c : valeur)
-        if (c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'') {
-            rien = false;
-            break;
-        }
-    if (rien) return valeur;
-    const auto echappe = [](const QString& t) { return t.toHtmlEscaped().replace('\'', QLatin1String("&#39;")); };
-    QString debut, fin;
-    const QString coeur = Divers::SepareBalisesStyle(valeur, &debut, &fin);
-    if (!sures.match(debut).hasMatch()) return echappe(valeur);
-    return debut + echappe(coeur) + fin;
-}
+QString EchappeValeur(const QString& valeur) { return Divers::EchappeValeurHtml(valeur); }
 
 QString EchappeJavaScript(const QString& valeur) {
     QString r;

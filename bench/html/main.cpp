@@ -1,13 +1,15 @@
 // Benchmark of the HTML table renderer on the 100,000 generated records (print mode, every
 // column shown), next to a floor made in the same run: the same cells joined into bare
 // <tr><td> rows. Then 1,000 merges of an RTF and of an HTM template of 30 markers, next to
-// 1,000 plain copies of the same texts.
+// 1,000 plain copies of the same texts, and the grid's one-pass keyword replacement.
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassDescAttrInternet.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/MultiUser.h"
+#include "grid/MotsClesGabarit.h"
+#include "platform/texteriche/TamponTexte.h"
 #include "documents/GeneFichier.h"
 #include "web/GenerationHtml.h"
 
@@ -75,6 +77,17 @@ int main(int argc, char** argv) {
                 }));
         Affiche((QByteArray("1000 fusions ") + nom).constData(), Chronometre([&, texte = texte] {
                     for (int i = 0; i < 1000; ++i) total += GeneFichier::Fusionne(texte, d, valeur, "01/01/26").size();
+                }));
+        // The grid's keyword pass: the 30 keywords' texts gathered, then one pass a document.
+        MotsClesGabarit::Remplacements r;
+        for (const auto& [reference, marqueur] : d.paires) r.Ajoute(marqueur, valeur(reference));
+        Affiche((QByteArray("1000 passes mots clés ") + nom).constData(), Chronometre([&, texte = texte] {
+                    for (int i = 0; i < 1000; ++i) {
+                        TamponTexte tampon;
+                        tampon.Charge(texte);
+                        r.Applique(tampon);
+                        total += tampon.Source().size();
+                    }
                 }));
     }
     return 0;

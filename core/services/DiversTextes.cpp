@@ -72,6 +72,26 @@ QString FichierLocal(const QString& fichier) {
 
 QString RetireBalisesStyle(const QString& texte) { return SepareBalisesStyle(texte, nullptr, nullptr); }
 
+QString EchappeValeurHtml(const QString& valeur) {
+    static const QRegularExpression sures(
+        QStringLiteral("^(?:<B>|<I>|<U>|<FONT SIZE=[23]>|<P ALIGN=(?:LEFT|CENTER|RIGHT)>|"
+                       "<SPAN STYLE='COLOR:#[0-9A-F]{6}'>)*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Most values hold nothing to escape: they are written as they are.
+    bool rien = true;
+    for (const QChar c : valeur)
+        if (c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'') {
+            rien = false;
+            break;
+        }
+    if (rien) return valeur;
+    const auto echappe = [](const QString& t) { return t.toHtmlEscaped().replace('\'', QLatin1String("&#39;")); };
+    QString debut, fin;
+    const QString coeur = SepareBalisesStyle(valeur, &debut, &fin);
+    if (!sures.match(debut).hasMatch()) return echappe(valeur);
+    return debut + echappe(coeur) + fin;
+}
+
 QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin) {
     static const PaireBalises paires[] = {
         {"<B>", "</B>"},

@@ -22,6 +22,8 @@ QString RetireBalisesStyle(const QString& texte);
 // The same, with the removed opening tags appended to debut and the closing ones put before
 // fin (either may be null).
 QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin);
+// A cell value as page text: the grid's outer style tags stay, everything else is escaped.
+QString EchappeValeurHtml(const QString& valeur);
 
 // True when valeur equals one element of the list split at separateur (exact case).
 bool IsDansListe(const QString& liste, const QString& valeur, const QString& separateur);

@@ -18,7 +18,7 @@ qsizetype TamponTexte::Trouve(const QString& cherche, qsizetype depuis) const {
 }
 
 QList<TamponTexte::Modification> TamponTexte::Modifications(qsizetype debut, qsizetype longueur,
-                                                          const QString& texte) const {
+                                                          const QString& texte, bool brut) const {
     QList<Modification> m;
     if (!m_rtf) {
         m.append({debut, debut + longueur, texte});
@@ -28,7 +28,7 @@ QList<TamponTexte::Modification> TamponTexte::Modifications(qsizetype debut, qsi
     if (longueur <= 0 || debut < 0 || debut + longueur > c.size()) return m;
     // The text takes the first character's place, so its format; the others go, and the
     // control words and groups between them stay.
-    m.append({c[debut].debut, c[debut].fin, TexteRiche::Echappe(texte, c[debut].uc)});
+    m.append({c[debut].debut, c[debut].fin, brut ? texte : TexteRiche::Echappe(texte, c[debut].uc)});
     for (qsizetype k = debut + 1; k < debut + longueur; ++k) m.append({c[k].debut, c[k].fin, QString()});
     return m;
 }
@@ -79,4 +79,10 @@ bool TamponTexte::RemplaceTout(const QString& cherche, const QString& remplace) 
     }
     Applique(toutes);
     return true;
+}
+
+void TamponTexte::RemplaceLot(const QList<Insertion>& lot) {
+    QList<Modification> toutes;
+    for (const Insertion& i : lot) toutes += Modifications(i.debut, i.longueur, i.texte, i.brut);
+    Applique(toutes);
 }

@@ -5,6 +5,7 @@
 // characters' spans change, everything else is saved as it was loaded.
 #include "platform/texteriche/AnalyseRtf.h"
 
+#include <QList>
 #include <QString>
 
 class TamponTexte {
@@ -30,13 +31,25 @@ public:
     // Every occurrence, searching on after each inserted text; true when one was replaced.
     bool RemplaceTout(const QString& cherche, const QString& remplace);
 
+    // Several replacements of visible text at once, in increasing order and not
+    // overlapping. A raw one is RTF source written as it is (pictures, formatting); the
+    // others are text, escaped in an RTF buffer.
+    struct Insertion {
+        qsizetype debut = 0;
+        qsizetype longueur = 0;
+        QString texte;
+        bool brut = false;
+    };
+    void RemplaceLot(const QList<Insertion>& lot);
+
 private:
     struct Modification {
         qsizetype debut, fin;
         QString texte;
     };
     void Applique(const QList<Modification>& modifications);
-    QList<Modification> Modifications(qsizetype debut, qsizetype longueur, const QString& texte) const;
+    QList<Modification> Modifications(qsizetype debut, qsizetype longueur, const QString& texte,
+                                      bool brut = false) const;
 
     QString m_source;
     bool m_rtf = false;

@@ -10,6 +10,8 @@
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlPeriode.h"
 #include "controls/frmChoixPeriode.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -250,6 +252,25 @@ inline void DoubleClicLigne(ControlTableur& grille, int r) {
     grille.FlexGrid->SetRow(r);
     grille.FlexGrid->SetCol(1);
     grille.FlexGrid_DblClick();
+}
+
+// Clicks the grid's tool-bar button of that caption or key; false when there is none.
+inline bool CliqueBouton(ControlTableur& t, const QString& nom) {
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+        const UnBouton b = t.MenuXP->Bouton(i);
+        if (b.Cle != nom && b.Libelle != nom) continue;
+        emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
+        return true;
+    }
+    return false;
+}
+
+// The cells of a field's column, data rows only.
+inline QStringList ColonneGrille(ControlTableur& t, const QString& champ) {
+    const int c = t.G_Table->ListeAttribut.Item(champ)->indice;
+    QStringList l;
+    for (int r = 1; r < t.FlexGrid->Rows(); ++r) l << t.FlexGrid->TextMatrix(r, c);
+    return l;
 }
 
 } // namespace EssaiAppli

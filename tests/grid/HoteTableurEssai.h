@@ -29,6 +29,7 @@ struct EntreesTableurEssai {
     std::function<void(ClassTable&, const QList<long long>&)> SupprInstanceDansTableMySql;
     std::function<QString(ControlTableur&, const ClassTable&)> AfficheActualisation;
     std::function<ControlTableur*(ControlTableur&, int)> InitMonIdControle;
+    std::function<void(const QStringList&, bool)> Mailing;
 };
 
 class HoteTableurEssai : public HoteTableur {
@@ -54,6 +55,7 @@ public:
         case Service::EditeurStock: ici = bool(e.CreeEditeurStock); break;
         case Service::Stock: ici = e.ArticleExiste || e.Quantite || e.ChargeStock; break;
         case Service::SupprMySql: ici = bool(e.SupprInstanceDansTableMySql); break;
+        case Service::Mailing: ici = bool(e.Mailing); break;
         }
         return ici || (suivant && suivant->Disponible(s));
     }
@@ -66,6 +68,7 @@ public:
     void InfosFils(const ArgsInfosFils& a, ClassUneAdresse& s) override { QV_ESSAI_APPEL(InfosFils, a, s) }
     void Photo(const ArgsPhoto& a) override { QV_ESSAI_APPEL(Photo, a) }
     void Lettre(const ArgsLettre& a) override { QV_ESSAI_APPEL(Lettre, a) }
+    void Mailing(const QStringList& l, bool r) override { QV_ESSAI_APPEL(Mailing, l, r) }
     void DescGraphique(const QString& t, const QString& d, ClassUneAdresse& s) override {
         QV_ESSAI_APPEL(DescGraphique, t, d, s)
     }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTreeWidget>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +118,23 @@ TEST_F(MotsClesTest, WindowCopiesAKeywordNotAGroup) {
     EXPECT_EQ(menu_sur(groupe->child(0)), QStringList{"Copier"});
     f.popup->actions().first()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "_Client.Nom");
+}
+
+TEST_F(MotsClesTest, TheFramesTitlesFollowTheLook) {
+    const struct {
+        const char* look;
+        const char* image;
+        bool noir;
+    } cas[] = {{"2009", "Look2009_titreO", false}, {"2010", "Look2009_titreO", false},
+               {"2011", "Look2011_titreO", false}, {"2012", "Look2012_titreO", true},
+               {"2014", "Look2012_titreO", true},  {"2016", "Look2012_titreO", true}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(MotsCles::ImageTitre(c.look), c.image) << c.look;
+        EXPECT_EQ(MotsCles::TitreNoir(c.look), c.noir) << c.look;
+    }
+    frmMotCle f;
+    f.Initialisation(*devis, MotsCles::GetListeAttributLocauxEtDistants(*devis, true));
+    EXPECT_FALSE(f.ImageTitreAide->pixmap().isNull());
 }
 
 } // namespace

@@ -1,0 +1,188 @@
+// The demo's documents from templates, reached from the tool bars of the main window:
+// "Courrier" letters for customers, "Édition" of quotes as a mailing of pages, a product
+// published as a small site.
+#include "app/frmMain.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "controls/ControlMenuBar.h"
+#include "documents/frmHTML.h"
+#include "documents/frmLettre.h"
+#include "grid/ControlTableur.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/LectureExterne.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoModeles : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    static void Bouton(ControlTableur& t, const QString& nom) {
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, nom)) << "pas de bouton " << nom.toStdString();
+    }
+    static void Selectionne(ControlTableur& t, const QList<int>& lignes) {
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            t.FlexGrid->SetRow(lignes[i]);
+            t.SelectLigneClick(i == 0 ? QString() : QStringLiteral("CTRL"));
+        }
+    }
+    // The template chooser picks the row of that document number.
+    void ChoisitModele(frmMain& f, const QString& numero) {
+        QuandModale<frmEditTableFils>(&f, [numero](frmEditTableFils& c) {
+            GrilleFlex& g = *c.Tableur->FlexGrid;
+            for (int r = 1; r < g.Rows(); ++r)
+                for (int k = 0; k < g.Cols(); ++k)
+                    if (g.TextMatrix(r, k) == numero) {
+                        g.SetRow(r);
+                        g.SetCol(1);
+                        c.Tableur->FlexGrid_Click();
+                        c.Valider_Click();
+                        return;
+                    }
+            ADD_FAILURE() << "pas de modèle " << numero.toStdString();
+            c.Quitter_Click();
+        });
+    }
+    static QString Mailing(QWidget& fenetre) {
+        for (QLabel* l : fenetre.findChildren<QLabel*>())
+            if (l->text().startsWith("MAILING")) return l->isVisibleTo(&fenetre) ? l->text() : QString();
+        return QString();
+    }
+    // A file of the application folder, or of the user's folder in it.
+    QString Chemin(const QString& nom) const {
+        const QString ici = appli.Local() + '/' + nom;
+        if (QFile::exists(ici)) return ici;
+        QDirIterator it(appli.Local(), {QFileInfo(nom).fileName()}, QDir::Files, QDirIterator::Subdirectories);
+        return it.hasNext() ? it.next() : ici;
+    }
+    QString Lit(const QString& nom) const {
+        QFile f(Chemin(nom));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<absent>");
+    }
+};
+
+TEST_F(DemoModeles, CourrierWritesOneLetterPerCustomerWithTheirNameAndNoPageMarkup) {
+    QString mailing;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {2, 1});
+                  ChoisitModele(f, "0000950");
+                  QuandModale<frmLettre>(&f, [&](frmLettre& l) {
+                      mailing = Mailing(l);
+                      l.reject();
+                  });
+                  Bouton(t, "Courrier");
+              }),
+              0);
+    EXPECT_EQ(mailing, "MAILING: 2") << Repondeur().Textes().join(" | ").toStdString();
+    // Rows in the order they were selected.
+    const QString premiere = Lit("Courrier1.rtf"), seconde = Lit("Courrier2.rtf");
+    EXPECT_TRUE(premiere.contains("Garage Moreau")) << premiere.toStdString();
+    EXPECT_TRUE(seconde.contains("Boulangerie Lemaire"));
+    for (const QString& lettre : {premiere, seconde}) EXPECT_FALSE(lettre.contains("<span")) << lettre.toStdString();
+    if (LectureExterne::Present("unrtf")) {
+        const QString texte = LectureExterne::ParUnrtf(Chemin("Courrier1.rtf"));
+        EXPECT_TRUE(texte.contains("Garage Moreau")) << texte.toStdString();
+        EXPECT_TRUE(texte.contains("38000 Grenoble"));
+        EXPECT_FALSE(texte.contains("_Nom"));
+    }
+    if (LectureExterne::Present("soffice")) {
+        const QString texte = LectureExterne::ParLibreOffice(Chemin("Courrier2.rtf"));
+        EXPECT_TRUE(texte.contains("Boulangerie Lemaire")) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QString::fromUtf8("fidélité")));
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
+TEST_F(DemoModeles, EditionMakesAMailingOfThreeQuotePagesWithValuesLinesAndLogo) {
+    QString mailing;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  // A customer's name that would be markup is shown as text.
+                  t.FlexGrid->SetTextMatrix(3, t.G_Table->ListeAttribut.Item("Client")->indice, "<script>x</script>");
+                  Selectionne(t, {1, 2, 3});
+                  ChoisitModele(f, "0000951");
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      mailing = Mailing(h);
+                      h.reject();
+                  });
+                  Bouton(t, QString::fromUtf8("Édition"));
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_EQ(mailing, "MAILING: 3") << Repondeur().Textes().join(" | ").toStdString();
+    const QString page = Lit("Devis_edition1.htm");
+    for (const char* attendu : {"Devis D25-001 du 6 janvier 2025", "Client : Boulangerie Lemaire", "LogoPref1.jpg",
+                                "page-break-before: always", "<table "})
+        EXPECT_TRUE(page.contains(attendu)) << attendu << "\n" << page.toStdString();
+    EXPECT_FALSE(page.contains("_Lignes"));
+    const QString troisieme = Lit("Devis_edition3.htm");
+    EXPECT_TRUE(troisieme.contains("&lt;script&gt;x&lt;/script&gt;")) << troisieme.toStdString();
+    EXPECT_FALSE(troisieme.contains("<script>"));
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
+TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
+    QString reference;
+    bool montre = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  reference = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("Reference")->indice);
+                  Selectionne(t, {1});
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      montre = true;
+                      h.reject();
+                  });
+                  Bouton(t, "Publier la fiche");
+              }),
+              0);
+    ASSERT_FALSE(reference.isEmpty());
+    EXPECT_TRUE(montre) << Repondeur().Textes().join(" | ").toStdString();
+    const QString index = Lit("SiteInternet/" + reference + "/index.htm");
+    EXPECT_TRUE(index.contains(QString::fromUtf8("Référence : ") + reference)) << index.toStdString();
+    EXPECT_FALSE(index.contains("_Designation"));
+    EXPECT_FALSE(Lit("SiteInternet/" + reference + "/style.css").contains("_Designation"));
+    // The model stays as it was.
+    EXPECT_TRUE(Lit("SiteInternet/ModeleProduit/index.htm").contains("_Designation"));
+}
+
+TEST_F(DemoModeles, DescriptorsThatNameNoUsableTemplateSayWhyAndWriteNothing) {
+    const struct {
+        const char* desc;
+        const char* message;
+    } cas[] = {
+        {"CHOIX_FICHIER:Inconnue:Document:.RTF:X", "Erreur callback CHOIX_FICHIER"},
+        {"GENE_INTERNET:..\\vide.htm", "Erreur callback CHOIX_FICHIER"},
+        {"GENE_INTERNET:Aide\\guide.txt", "Type de modèle non pris en charge : .TXT"},
+        {"GENE_INTERNET:absente.htm", "Erreur callback CHOIX_FICHIER"},
+        {"PUBLI_INTERNET:ModeleProduit:Reference", "Un seul choix possible !!"},
+    };
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {1, 2});
+                  for (const auto& c : cas) {
+                      Repondeur().Vide();
+                      t.Callback(QString::fromUtf8(c.desc));
+                      messages << Repondeur().Textes().join(" | ");
+                  }
+              }),
+              0);
+    for (qsizetype k = 0; k < messages.size(); ++k) EXPECT_EQ(messages[k], QString::fromUtf8(cas[k].message)) << cas[k].desc;
+    EXPECT_FALSE(QFile::exists(Chemin("absente1.htm")));
+}
+
+} // namespace
