@@ -23,6 +23,7 @@
 #include "web/RenduTableHtml.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <algorithm>
 #include <stdexcept>
@@ -112,8 +113,23 @@ QString ValeurScriptAttribut(const QString& v) {
     return js;
 }
 
+// Every keyword not followed by a letter, digit or "_" (so "_PA" leaves "put_panier"
+// alone), letters compared without regard to case.
+void RemplaceMotCle(QString& texte, const QString& cle, const QString& valeur) {
+    qsizetype i = 0;
+    while ((i = texte.indexOf(cle, i, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype fin = i + cle.size();
+        if (fin < texte.size() && (texte[fin].isLetterOrNumber() || texte[fin] == '_')) {
+            i = fin;
+            continue;
+        }
+        texte.replace(i, cle.size(), valeur);
+        i += valeur.size();
+    }
+}
+
 // The row's field keywords: "_JS_" + name inside a page's script strings, "_" + name as
-// page text; longer names first so that one name never eats another's start.
+// page text.
 void RemplaceAttributsLigne(const ClassTable& table, const QString& ligne, QString& texte) {
     const QStringList valeurs = ligne.split('\t');
     QList<const ClassAttribut*> attributs;
@@ -122,10 +138,11 @@ void RemplaceAttributsLigne(const ClassTable& table, const QString& ligne, QStri
                      [](const ClassAttribut* x, const ClassAttribut* y) { return x->Nom.size() > y->Nom.size(); });
     for (const ClassAttribut* a : attributs) {
         const QString v = valeurs.value(a->indice - 1);
-        Divers::RemplaceDansRichText(texte, "_JS_" + a->Nom, ValeurScriptAttribut(Divers::CodeDePaire(v)));
+        RemplaceMotCle(texte, "_JS_" + a->Nom, ValeurScriptAttribut(Divers::CodeDePaire(v)));
     }
     for (const ClassAttribut* a : attributs)
-        Divers::RemplaceDansRichText(texte, '_' + a->Nom, ValeurPage(*a, valeurs.value(a->indice - 1)));
+        RemplaceMotCle(texte, '_' + a->Nom, ValeurPage(*a, valeurs.value(a->indice - 1)));
+    Divers::RemplaceDansRichText(texte, QStringLiteral("_DATE_COURANTE"), QDate::currentDate().toString("dd/MM/yyyy"));
 }
 
 // Every part of p, p itself included (local, absolute, cleaned).

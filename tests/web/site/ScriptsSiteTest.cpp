@@ -71,6 +71,9 @@ protected:
             if (a->Nom == ClassTable::NomCleInterne) continue;
             a->DescInternet->DansBDscript = true;
             a->DescInternet->SearchBDscript = true;
+            a->DescInternet->SurInternet = true;
+            a->Longueur = 10;
+            a->Libelle = a->Nom;
         }
         e.G_ListeTables.Add(table, "Produits");
     }
@@ -127,7 +130,7 @@ TEST_F(ScriptsSite, HostileValuesComeBackUnchangedFromTheData) {
     for (qsizetype i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].toString(), Hostiles[i]);
     // Shown in a list, each value is page text: no markup of its own, TEXTE lines kept.
     Execute("p_PrintListeDB('Produits',p_SelectAllBD('Produits'))");
-    EXPECT_FALSE(ecrit.contains("<b>x</b>"));
+    EXPECT_FALSE(ecrit.contains("<b>x</b>")) << ecrit.toStdString();
     EXPECT_TRUE(ecrit.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"));
     EXPECT_TRUE(ecrit.contains("</table></form>"));
 }
@@ -281,7 +284,7 @@ TEST(GenerationInternet, FoldersThatHoldWhatMustStayAreRefused) {
     QDir(racine.path()).mkpath("Modeles");
     ClassApplication appli;
     auto ordre = std::make_shared<ClassUneGeneInternet>();
-    ordre->Initialisation("", "LISTE", racine.path() + "/Site/Modeles", "liste.htm");
+    ordre->Initialisation("", "LISTE", "Site\\Modeles", "liste.htm");
     appli.ListGenerationInternet.Add(ordre);
     QDir(racine.path()).mkpath("Site/Modeles");
     struct Cas {

@@ -1,0 +1,138 @@
+// The demo's web site as a new user reaches it from the main window: "GenerationInternet"
+// on the tool bar fills the generation folder and shows the index page, the generated
+// scripts pass node's check, and "Visu.Site" hands the site's address to the browser.
+#include "app/frmMain.h"
+#include "controls/ControlMenuBar.h"
+#include "core/Codec.h"
+#include "documents/frmHTML.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/LectureExterne.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SiteDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    // Clicks the main window's tool-bar button of that key or caption.
+    static void Bouton(frmMain& f, const QString& nom) {
+        for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i) {
+            const UnBouton& b = f.MenuBarXP->Bouton(i);
+            if (b.Cle == nom || b.Libelle == nom) return void(emit f.MenuBarXP->BoutonClick(b.Cle, b.tag_bouton));
+        }
+        ADD_FAILURE() << "pas de bouton " << nom.toStdString();
+    }
+    void AjouteParamInt(const QString& lignes) {
+        QFile f(appli.Local() + "/ParamInt.dat");
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(Codec::VersAnsi(lignes));
+    }
+};
+
+TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
+    // A product whose name is markup and quotes: the pages show it as text.
+    QFile produits(appli.Local() + "/Donnees/Produits.txt");
+    ASSERT_TRUE(produits.open(QIODevice::Append));
+    produits.write(Codec::VersAnsi("\r\n0000700\tP<9>\tLampe \"</script>\" l'été\t10,00\t20\t\t\t5,00\t12,00\t01/01/26\tDEFAUT\t\t1\t"));
+    produits.close();
+    QString question;
+    bool page_montree = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      page_montree = true;
+                      h.reject();
+                  });
+                  Bouton(f, "GenerationInternet");
+                  if (!Repondeur().appels.isEmpty()) question = Repondeur().appels.first().demande.texte;
+              }),
+              0);
+    EXPECT_EQ(question, QString::fromUtf8("Lancer la génération Internet ?")) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_TRUE(page_montree);
+    const QString site = "SiteInternet\\Dynamique\\";
+    for (const char* f : {"produits.htm", "panier.htm", "catalogue.js", "common.js", "panier.js", "style.css",
+                          "Produits_001_fiche.htm"})
+        EXPECT_TRUE(Existe(site + f)) << f;
+    EXPECT_FALSE(Existe(site + "lisezmoi.txt"));
+    const QString liste = Lit(site + "produits.htm");
+    EXPECT_TRUE(liste.contains("Ordinateur portable 15 pouces")) << liste.toStdString();
+    EXPECT_TRUE(liste.contains("&lt;/script&gt;"));
+    EXPECT_FALSE(liste.contains("_TABLE_COURANTE"));
+    const QString fiche = Lit(site + "Produits_001_fiche.htm");
+    EXPECT_TRUE(fiche.contains("put_panier('P001','Ordinateur portable 15 pouces','749,00'")) << fiche.toStdString();
+    const QString panier = Lit(site + "panier.htm");
+    EXPECT_TRUE(panier.contains("function print_panier() {") && panier.contains("GetCookie('PanierDemo')"));
+    // The hostile product's page: no markup of its own, its script string closed only by the page.
+    QString hostile;
+    for (int i = 1; i <= 40 && hostile.isEmpty(); ++i) {
+        const QString p = Lit(site + QString("Produits_%1_fiche.htm").arg(i, 3, 10, QChar('0')));
+        if (p.contains("P&lt;9&gt;")) hostile = p;
+    }
+    ASSERT_FALSE(hostile.isEmpty());
+    EXPECT_FALSE(hostile.contains("</script>\""));
+    EXPECT_TRUE(hostile.contains("put_panier('P\\x3C9&gt;','Lampe \\&quot;\\x3C/script&gt;\\&quot; l\\'été'"))
+        << hostile.toStdString();
+    const QString node = QStandardPaths::findExecutable("node");
+    if (node.isEmpty()) {
+        ADD_FAILURE() << "node is missing: install the Debian package nodejs";
+        return;
+    }
+    for (const char* js : {"catalogue.js", "common.js", "panier.js"}) {
+        QProcess p;
+        p.start(node, {"--check", appli.Local() + "/SiteInternet/Dynamique/" + js});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << js << p.readAllStandardError().toStdString();
+    }
+}
+
+TEST_F(SiteDemo, NoKeepsTheFolder) {
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Non);
+                  Bouton(f, "GenerationInternet");
+              }),
+              0);
+    EXPECT_TRUE(Existe("SiteInternet\\Dynamique\\lisezmoi.txt"));
+}
+
+TEST_F(SiteDemo, AMissingFolderIsSaid) {
+    QDir(appli.Local() + "/SiteInternet/Dynamique").removeRecursively();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  Bouton(f, "GenerationInternet");
+              }),
+              0);
+    EXPECT_EQ(Repondeur().Textes().join("|"),
+              QString::fromUtf8("Lancer la génération Internet ?|Erreur: Le dossier de génération n'existe pas !! "
+                                "(SiteInternet\\Dynamique)"));
+}
+
+TEST_F(SiteDemo, VisuSiteOpensTheAddress) {
+    const QString sortie = appli.Local() + "/adresse.txt";
+    const QString navigateur = appli.Local() + "/navigateur.sh";
+    QFile s(navigateur);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + sortie + "'\n").toUtf8());
+    s.close();
+    s.setPermissions(s.permissions() | QFileDevice::ExeOwner);
+    AjouteParamInt("ADRESSE_SITE_INTERNET\thttp://127.0.0.1:8088/site/accueil.htm\r\nPATH_NAVIGATEUR_INTERNET\t" +
+                   Disque::Programme(navigateur));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { Bouton(f, "Visu.Site"); }), 0);
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(sortie) && t.elapsed() < 20000) QThread::msleep(50);
+    QFile lu(sortie);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly)) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(lu.readAll(), "http://127.0.0.1:8088/site/accueil.htm");
+}
+
+} // namespace
