@@ -7,8 +7,12 @@
 #include "documents/frmHTML.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/web/PairFTP.h"
+#include "web/transfert/frmTransfertInternet.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -133,6 +137,54 @@ TEST_F(SiteDemo, VisuSiteOpensTheAddress) {
     QFile lu(sortie);
     ASSERT_TRUE(lu.open(QIODevice::ReadOnly)) << Repondeur().Textes().join("|").toStdString();
     EXPECT_EQ(lu.readAll(), "http://127.0.0.1:8088/site/accueil.htm");
+}
+
+// The demo's settings sent to a real FTP server: generate, then "Transf.Site" twice.
+TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
+    PairFTP pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    QFile param(appli.Local() + "/ParamInt.dat");
+    ASSERT_TRUE(param.open(QIODevice::ReadOnly));
+    QString texte = Codec::DepuisAnsi(param.readAll());
+    param.close();
+    texte.replace("PORT_FTP\t2121", "PORT_FTP\t" + pair.Port());
+    texte.replace("USERID_FTP\tdemo", "USERID_FTP\tessai");
+    texte.replace("PASSWORD_FTP\t\r\n", "PASSWORD_FTP\tsecret123\r\n");
+    ASSERT_TRUE(param.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    param.write(Codec::VersAnsi(texte));
+    param.close();
+    QStringList fins;
+    // Each run: the window's own button, then its end awaited and the window closed.
+    const auto transfert = [&fins](frmMain& f) {
+        QuandModale<frmTransfertInternet>(&f, [&fins](frmTransfertInternet& t) {
+            const qsizetype avant = Repondeur().appels.size();
+            t.Transferer->click();
+            QElapsedTimer chrono;
+            chrono.start();
+            while ((!t.Quitter->isEnabled() || t.Session.Internet.StillExecuting()) && chrono.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            fins << (Repondeur().appels.size() > avant ? Repondeur().appels.last().demande.texte : QString());
+            t.accept();
+        });
+        Bouton(f, "Transf.Site");
+    };
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  Bouton(f, "GenerationInternet");
+                  transfert(f);
+                  transfert(f);
+              }),
+              0);
+    EXPECT_EQ(fins, (QStringList{QString::fromUtf8("Le transfert s'est terminé avec succès !!"),
+                                 QString::fromUtf8("Il n'y a rien à transférer !!")}))
+        << Repondeur().Textes().join("|").toStdString();
+    const QString distant = pair.Racine() + "/";
+    for (const char* f : {"accueil.htm", "Dynamique/produits.htm", "Dynamique/panier.js", "Dynamique/Produits_001_fiche.htm"})
+        EXPECT_TRUE(QFile::exists(distant + f)) << f;
+    EXPECT_EQ(FichiersFTP::Lit(distant + "Dynamique/produits.htm"),
+              FichiersFTP::Lit(appli.Local() + "/SiteInternet/Dynamique/produits.htm"));
+    EXPECT_FALSE(QDir(distant + "Modeles").exists());
 }
 
 } // namespace
