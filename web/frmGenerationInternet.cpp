@@ -19,6 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/Processus.h"
 #include "web/GenerationPanier.h"
+#include "web/OutilsPHP.h"
 #include "web/OutilsSCRIPT.h"
 #include "web/RenduTableHtml.h"
 
@@ -348,7 +349,30 @@ void GenereJavaScriptEtPhp() {
             }
             attente.Etape(k);
         }
-        for (qsizetype i = 0; i < appli.ListGenerationPhp.Count(); ++i) attente.Etape(++k);
+        for (const auto& o : appli.ListGenerationPhp) {
+            ++k;
+            if (o->TypeGeneration == QLatin1String("BD")) {
+                // One insert script holding every table of the order, then the listing functions.
+                Collection<QString> tables;
+                QStringList flux;
+                for (const QString& nom : o->ListeNomsTable) {
+                    Table(nom);
+                    if (nom != derniere) {
+                        ChargeTable(nom);
+                        derniere = nom;
+                        lignes = etat.ControlTableur->GetTabValeurs(false);
+                    }
+                    OutilsPHP::GeneDonneesTablePhp(nom, lignes, flux, tables, o.get());
+                }
+                Divers::SupprimeFichier(staging);
+                ecrit(staging, flux.join(FinLigne) + FinLigne);
+                Divers::CopieFichier(staging, dossier + "\\INIT_" + o->FichierAGenerer);
+                Divers::SupprimeFichier(staging);
+                ecrit(staging, OutilsPHP::FichierListes(tables));
+                Divers::CopieFichier(staging, dossier + '\\' + o->FichierAGenerer);
+            }
+            attente.Etape(k);
+        }
         ecrit(dossier + "\\common.js", OutilsSCRIPT::FichierCommun());
         if (appli.panier.PanierPresent) ecrit(dossier + "\\panier.js", OutilsSCRIPT::FichierPanier());
     } catch (const std::exception&) {

@@ -65,7 +65,7 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     EXPECT_TRUE(page_montree);
     const QString site = "SiteInternet\\Dynamique\\";
     for (const char* f : {"produits.htm", "panier.htm", "catalogue.js", "common.js", "panier.js", "style.css",
-                          "Produits_001_fiche.htm"})
+                          "Produits_001_fiche.htm", "catalogue.php", "INIT_catalogue.php"})
         EXPECT_TRUE(Existe(site + f)) << f;
     EXPECT_FALSE(Existe(site + "lisezmoi.txt"));
     const QString liste = Lit(site + "produits.htm");
@@ -97,6 +97,13 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
         p.waitForFinished(60000);
         EXPECT_EQ(p.exitCode(), 0) << js << p.readAllStandardError().toStdString();
     }
+    for (const char* php : {"catalogue.php", "INIT_catalogue.php"}) {
+        QProcess p;
+        p.start("php", {"-l", appli.Local() + "/SiteInternet/Dynamique/" + php});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << php << p.readAllStandardOutput().toStdString();
+    }
+    EXPECT_TRUE(Lit(site + "INIT_catalogue.php").contains("'P001','Ordinateur portable 15 pouces','749,00'"));
 }
 
 TEST_F(SiteDemo, NoKeepsTheFolder) {
