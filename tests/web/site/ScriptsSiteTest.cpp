@@ -1,5 +1,6 @@
 // The generated site's JavaScript run under node on a small table: data, common functions,
 // queries, listing and the basket, with hostile values; the viewer's basket decoding.
+#include "core/Codec.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassDescAttrInternet.h"
@@ -10,6 +11,10 @@
 #include "web/OutilsSCRIPT.h"
 #include "web/frmCDROM.h"
 #include "web/frmGenerationInternet.h"
+#include "web/ServeurSiteLocal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <QDir>
 #include <QFile>
@@ -45,10 +50,11 @@ QString Node(const QString& dossier, const QString& script, const QStringList& a
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Site files are Windows-1252, as the generation writes them.
 void Ecrit(const QString& chemin, const QString& texte) {
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(texte.toUtf8());
+    f.write(Codec::VersAnsi(texte));
 }
 
 void Verifie(const QString& dossier, const QString& fichier) {
@@ -104,7 +110,8 @@ protected:
         const QString script =
             "const fs=require('fs'),vm=require('vm');"
             "const ctx={document:{ecrit:'',write(s){this.ecrit+=s;}}};vm.createContext(ctx);"
-            "for (const f of ['common.js','p.js']) vm.runInContext(fs.readFileSync(f,'utf8'),ctx);"
+            "const lit=f=>Array.from(fs.readFileSync(f),o=>String.fromCharCode(o>=128&&o<160?[8364,129,8218,402,8222,8230,8224,8225,710,8240,352,8249,338,141,381,143,144,8216,8217,8220,8221,8226,8211,8212,732,8482,353,8250,339,157,382,376][o-128]:o)).join('');"
+            "for (const f of ['common.js','p.js']) vm.runInContext(lit(f),ctx);"
             "const r=vm.runInContext(" + QString::fromUtf8(QJsonDocument(QJsonArray{corps}).toJson(QJsonDocument::Compact)) +
             "[0],ctx);process.stdout.write(JSON.stringify({r:r,ecrit:ctx.document.ecrit}));";
         const QJsonObject o = QJsonDocument::fromJson(Node(dossier.path(), script).toUtf8()).object();
@@ -229,8 +236,9 @@ const document={write(s){ecrit+=s;},get cookie(){return Object.entries(jar).map(
 const window={set defaultStatus(s){statuts.push(s);}};
 const ctx={document,window,location:{pathname:'/boutique/pages/panier.htm'},history:{go(){recharges++;}},alert(){},escape,unescape};
 vm.createContext(ctx);
-vm.runInContext(fs.readFileSync('panier.js','utf8'),ctx);
-vm.runInContext(fs.readFileSync('bloc.js','utf8'),ctx);
+const lit=f=>Array.from(fs.readFileSync(f),o=>String.fromCharCode(o>=128&&o<160?[8364,129,8218,402,8222,8230,8224,8225,710,8240,352,8249,338,141,381,143,144,8216,8217,8220,8221,8226,8211,8212,732,8482,353,8250,339,157,382,376][o-128]:o)).join('');
+vm.runInContext(lit('panier.js'),ctx);
+vm.runInContext(lit('bloc.js'),ctx);
 vm.runInContext("put_panier('A1','Chaise <b>\"x\"</b>','10,00','8,36','65,60','2');put_panier('B2','Table','-12,50','1','1','1');put_panier('C3','Lampe','3','1','1','1');",ctx);
 vm.runInContext("del_article_panier(2);print_panier();",ctx);
 const avant=ecrit;
@@ -250,6 +258,45 @@ process.stdout.write(JSON.stringify({page:avant,statuts,reste:vm.runInContext("G
     EXPECT_EQ(statuts[1].toString(), " ");
     EXPECT_EQ(frmCDROM::DecodePanier(statuts[0].toString()),
               "A1\tChaise <b>\"x\"</b>\t10,00\t2\t8,36\t65,60\nB2\tTable\t-12,50\t1\t1\t1");
+}
+
+// The page as headless Chromium leaves it once its scripts ran, served from 127.0.0.1.
+QString DomChromium(const QString& dossier, const QString& page) {
+    const QString chromium = QStandardPaths::findExecutable("chromium");
+    if (chromium.isEmpty()) {
+        ADD_FAILURE() << "chromium is missing: install the Debian package chromium";
+        return QString();
+    }
+    ServeurSiteLocal serveur(dossier);
+    if (!serveur.Ecoute()) return "<pas de serveur>";
+    QTemporaryDir profil;
+    QProcess p;
+    p.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profil.path(), "--dump-dom",
+                       QString("http://127.0.0.1:%1/%2").arg(serveur.Port()).arg(page)});
+    QElapsedTimer t;
+    t.start();
+    while (p.state() != QProcess::NotRunning && t.elapsed() < 90000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        p.waitForFinished(20);
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
+    QStringList rangs;
+    for (const QString& h : Hostiles) rangs << "R\t" + h + "\t1\t01/01/2004";
+    Genere(rangs);
+    Ecrit(dossier.path() + "/page.htm",
+          "<html><head><script src=\"common.js\"></script><script src=\"p.js\"></script></head><body>"
+          "<script>p_PrintListeDB('Produits',p_SelectAllBD('Produits'));</script>"
+          "<pre id=\"brut\"></pre><script>var t='';for (var i=1;i<=nb_Produits;i++) t+=p_GetAttr('Produits','Designation',i)+'|';"
+          "document.getElementById('brut').textContent=t;</script></body></html>");
+    const QString dom = DomChromium(dossier.path(), "page.htm");
+    QStringList attendus;
+    for (const QString& h : Hostiles) attendus << h.toHtmlEscaped().replace("&quot;", "\"");
+    EXPECT_TRUE(dom.contains("<pre id=\"brut\">" + attendus.join('|') + "|</pre>")) << dom.toStdString();
+    EXPECT_FALSE(dom.contains("<b>x</b>"));
+    EXPECT_TRUE(dom.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"));
 }
 
 TEST(frmCDROM, DecodePanierCases) {
