@@ -8,6 +8,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/modele/ClassUneGeneInternet.h"
 #include "core/services/DiversFichiers.h"
+#include "web/DonneesSite.h"
 #include "web/RenduTableHtml.h"
 
 namespace OutilsPHP {
@@ -17,43 +18,9 @@ namespace {
 const QString FinLigne = QStringLiteral("\r\n");
 const QString Separateur = QStringLiteral("/* ----------------------------------------------- */");
 
-std::shared_ptr<ClassTable> Table(const QString& nom) {
-    const auto* t = G_frmMain().G_ListeTables.Find(nom);
-    return t ? *t : nullptr;
-}
+using DonneesSite::EstEcrit;
+using DonneesSite::Table;
 
-bool EstEcrit(const ClassAttribut& a) {
-    if (!a.DescInternet->DansBDscript) return false;
-    const QString type = a.TypeAttr.toUpper();
-    return !type.startsWith(QLatin1String("HTML")) && !type.startsWith(QLatin1String("DOCUMENT")) &&
-           !type.startsWith(QLatin1String("DESC_GRAPHIQUE"));
-}
-
-QString Valeur(const ClassTable& table, const ClassAttribut& a, QString v) {
-    const QString type = a.TypeAttr.toUpper();
-    if (type.startsWith(QLatin1String("TABLE")) || type.startsWith(QLatin1String("INFOS"))) {
-        v = Divers::CodeDePaire(v);
-    } else if (a.TypeAttr == QLatin1String("TEXTE")) {
-        QStringList morceaux = v.split(QLatin1String("\\;"));
-        for (QString& m : morceaux) m.replace(';', QLatin1String("<br>"));
-        v = morceaux.join(';');
-    } else if (a.TypeAttr == QLatin1String("TEXT2")) {
-        v.replace(QLatin1String("\\n"), QLatin1String("<br>"));
-    } else if (a.TypeAttr.startsWith(QLatin1String("PHOTO"))) {
-        const QString photos = G_frmMain().G_AppPath + '\\' + table.dossier + "\\Photos\\P" + v;
-        if (v.isEmpty() || !Divers::FichierExiste(photos + "T.jpg")) {
-            v.clear();
-        } else {
-            const auto& appli = G_frmMain().G_Application;
-            const QString cible = Divers::CheminAbsolu(appli ? appli->PathGeneInternetLocal : QString()) + "\\P" + v;
-            for (const char* suffixe : {".jpg", ".gif", ".pdf", ".xls", ".pps", ".swf", "T.jpg"})
-                if (Divers::FichierExiste(photos + suffixe)) Divers::CopieFichierSilencieux(photos + suffixe, cible + suffixe);
-        }
-    }
-    if (type == QLatin1String("NUMERIQUE") || type == QLatin1String("FORMULE"))
-        return Nombres::EstNumerique(v) ? v : QStringLiteral("0");
-    return v;
-}
 
 // A MySQL name between back quotes.
 QString NomSql(const QString& nom) { return '`' + QString(nom).replace('`', QLatin1String("``")) + '`'; }
@@ -88,27 +55,19 @@ QString LitteralPhp(const QString& texte) {
 void GeneDonneesTablePhp(const QString& nom_table, const QString& lignes, QStringList& flux,
                          Collection<QString>& tables_ecrites, const ClassUneGeneInternet* ordre_gene) {
     const auto table = Table(nom_table);
-    const bool filtre = ordre_gene && ordre_gene->NbCondition > 0;
     tables_ecrites.Add(nom_table, nom_table);
     QStringList rangs;
     const qsizetype n_attr = table ? table->ListeAttribut.Count() : 0;
     if (table && !lignes.isEmpty()) {
         for (const QString& ligne : lignes.split(FinLigne)) {
-            if (filtre) {
-                bool garde = true;
-                try {
-                    garde = ordre_gene->IsUneLigneDansConditions(*table, ligne);
-                } catch (...) {
-                    // A condition that cannot be checked takes the line.
-                }
-                if (!garde) continue;
-            }
+            if (!DonneesSite::Gardee(ordre_gene, *table, ligne)) continue;
             // A short record is completed with empty values.
             const QStringList valeurs = ligne.split('\t');
             QStringList liste;
             for (qsizetype k = 0; k < n_attr; ++k) {
                 const ClassAttribut& a = *table->ListeAttribut.at(k);
-                liste << '\'' + LitteralPhp(EstEcrit(a) ? Valeur(*table, a, valeurs.value(k)) : QString()) + '\'';
+                const QString v = EstEcrit(a) ? DonneesSite::Convertit(*table, a, valeurs.value(k), true) : QString();
+                liste << '\'' + LitteralPhp(v) + '\'';
             }
             rangs << "   array(" + liste.join(',') + "),";
         }

@@ -9,6 +9,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/modele/ClassUneGeneInternet.h"
 #include "core/services/DiversFichiers.h"
+#include "web/DonneesSite.h"
 #include "web/RenduTableHtml.h"
 
 namespace OutilsSCRIPT {
@@ -24,41 +25,9 @@ QString Lignes(std::initializer_list<QString> lignes) {
     return r;
 }
 
-std::shared_ptr<ClassTable> Table(const QString& nom) {
-    const auto* t = G_frmMain().G_ListeTables.Find(nom);
-    return t ? *t : nullptr;
-}
+using DonneesSite::EstEcrit;
+using DonneesSite::Table;
 
-bool EstEcrit(const ClassAttribut& a) {
-    if (!a.DescInternet->DansBDscript) return false;
-    const QString type = a.TypeAttr.toUpper();
-    return !type.startsWith(QLatin1String("HTML")) && !type.startsWith(QLatin1String("DOCUMENT")) &&
-           !type.startsWith(QLatin1String("DESC_GRAPHIQUE"));
-}
-
-QString ValeurScript(const ClassTable& table, const ClassAttribut& a, QString v) {
-    const QString type = a.TypeAttr.toUpper();
-    if (type.startsWith(QLatin1String("TABLE")) || type.startsWith(QLatin1String("INFOS"))) {
-        v = Divers::CodeDePaire(v);
-    } else if (a.TypeAttr == QLatin1String("TEXTE")) {
-        v.replace(';', QLatin1String("<br>"));
-    } else if (a.TypeAttr == QLatin1String("TEXT2")) {
-        v.replace(QLatin1String("\\n"), QLatin1String("<br>"));
-    } else if (a.TypeAttr.startsWith(QLatin1String("PHOTO"))) {
-        const QString source = G_frmMain().G_AppPath + '\\' + table.dossier + "\\Photos\\P" + v + "T.jpg";
-        if (!v.isEmpty() && Divers::FichierExiste(source)) {
-            const auto& appli = G_frmMain().G_Application;
-            const QString cible = Divers::CheminAbsolu(appli ? appli->PathGeneInternetLocal : QString()) + "\\P" + v +
-                                  "T.jpg";
-            Divers::CopieFichierSilencieux(source, cible);
-        } else {
-            v.clear();
-        }
-    }
-    if (type == QLatin1String("NUMERIQUE") || type == QLatin1String("FORMULE"))
-        return Nombres::EstNumerique(v) ? LitteralJs(v) : QStringLiteral("0");
-    return LitteralJs(v);
-}
 
 // "if (nom_table==\"T\") {" ... "   }" around the branch's lines.
 QString Branche(const QString& nom, const QString& corps) {
@@ -85,49 +54,24 @@ QString ParTable(const Collection<QString>& tables, F&& branche) {
 
 } // namespace
 
-QString LitteralJs(const QString& texte) {
-    QString r;
-    r.reserve(texte.size());
-    for (const QChar c : texte) {
-        switch (c.unicode()) {
-        case '\\': r += QLatin1String("\\\\"); break;
-        case '"': r += QLatin1String("\\\""); break;
-        case '\'': r += QLatin1String("\\'"); break;
-        case '<': r += QLatin1String("\\x3C"); break;
-        case '\r': r += QLatin1String("\\r"); break;
-        case '\n': r += QLatin1String("\\n"); break;
-        case 0x2028: r += QLatin1String("\\u2028"); break;
-        case 0x2029: r += QLatin1String("\\u2029"); break;
-        default: r += c;
-        }
-    }
-    return r;
-}
+QString LitteralJs(const QString& texte) { return OutilsHTML::EchappeJavaScript(texte); }
 
 void GeneDonneesTableScript(const QString& nom_table, const QString& lignes, QStringList& flux,
                             Collection<QString>& tables_ecrites, const ClassUneGeneInternet* ordre_gene) {
     const auto table = Table(nom_table);
-    const bool filtre = ordre_gene && ordre_gene->NbCondition > 0;
     tables_ecrites.Add(nom_table, nom_table);
     QStringList rangs;
     if (table && !lignes.isEmpty()) {
         const qsizetype nb_attr = table->ListeAttribut.Count();
         for (const QString& ligne : lignes.split(FinLigne)) {
-            if (filtre) {
-                bool garde = true;
-                try {
-                    garde = ordre_gene->IsUneLigneDansConditions(*table, ligne);
-                } catch (...) {
-                    // A condition that cannot be checked takes the line.
-                }
-                if (!garde) continue;
-            }
+            if (!DonneesSite::Gardee(ordre_gene, *table, ligne)) continue;
             const QStringList valeurs = ligne.split('\t');
             QString r = nom_table + '[' + QString::number(rangs.size() + 1) + "]=\"";
             // A short record keeps its number with empty fields, so the row still splits.
             for (qsizetype k = 0; k < nb_attr; ++k) {
                 const ClassAttribut& a = *table->ListeAttribut.at(k);
-                if (valeurs.size() >= nb_attr && EstEcrit(a)) r += ValeurScript(*table, a, valeurs.at(k));
+                if (valeurs.size() >= nb_attr && EstEcrit(a))
+                    r += LitteralJs(DonneesSite::Convertit(*table, a, valeurs.at(k), false));
                 if (k + 1 < nb_attr) r += QLatin1String("\\t");
             }
             r += QLatin1String("\";");

@@ -316,6 +316,16 @@ void GenereJavaScriptEtPhp() {
     QString derniere;
     QString lignes;
     int k = 0;
+    // The table last loaded is read once for consecutive orders naming it.
+    const auto lignes_de = [&](const QString& nom) -> const QString& {
+        Table(nom);
+        if (nom != derniere) {
+            ChargeTable(nom);
+            derniere = nom;
+            lignes = etat.ControlTableur->GetTabValeurs(false);
+        }
+        return lignes;
+    };
     const auto ecrit = [](const QString& chemin, const QString& texte) {
         if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
     };
@@ -328,12 +338,7 @@ void GenereJavaScriptEtPhp() {
                 Collection<QString> tables;
                 QStringList flux;
                 for (const QString& nom : o->ListeNomsTable) {
-                    Table(nom);
-                    if (nom != derniere) {
-                        ChargeTable(nom);
-                        derniere = nom;
-                        lignes = etat.ControlTableur->GetTabValeurs(false);
-                    }
+                    const QString& lignes = lignes_de(nom);
                     OutilsSCRIPT::GeneDonneesTableScript(nom, lignes, flux, tables, o.get());
                 }
                 flux << FinLigne + OutilsSCRIPT::EcritIsUneTableScript(prefixe, tables)
@@ -356,12 +361,7 @@ void GenereJavaScriptEtPhp() {
                 Collection<QString> tables;
                 QStringList flux;
                 for (const QString& nom : o->ListeNomsTable) {
-                    Table(nom);
-                    if (nom != derniere) {
-                        ChargeTable(nom);
-                        derniere = nom;
-                        lignes = etat.ControlTableur->GetTabValeurs(false);
-                    }
+                    const QString& lignes = lignes_de(nom);
                     OutilsPHP::GeneDonneesTablePhp(nom, lignes, flux, tables, o.get());
                 }
                 Divers::SupprimeFichier(staging);

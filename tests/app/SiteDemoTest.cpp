@@ -84,7 +84,7 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     }
     ASSERT_FALSE(hostile.isEmpty());
     EXPECT_FALSE(hostile.contains("</script>\""));
-    EXPECT_TRUE(hostile.contains("put_panier('P\\x3C9&gt;','Lampe \\&quot;\\x3C/script&gt;\\&quot; l\\'été'"))
+    EXPECT_TRUE(hostile.contains("put_panier('P\\x3C9\\x3E','Lampe \\&quot;\\x3C/script\\x3E\\&quot; l\\'été'"))
         << hostile.toStdString();
     const QString node = QStandardPaths::findExecutable("node");
     if (node.isEmpty()) {

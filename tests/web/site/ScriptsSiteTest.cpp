@@ -8,6 +8,7 @@
 #include "core/modele/ClassUneGeneInternet.h"
 #include "tests/support/TableEssai.h"
 #include "web/GenerationPanier.h"
+#include "web/OutilsPHP.h"
 #include "web/OutilsSCRIPT.h"
 #include "web/frmCDROM.h"
 #include "web/frmGenerationInternet.h"
@@ -297,6 +298,49 @@ TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
     EXPECT_TRUE(dom.contains("<pre id=\"brut\">" + attendus.join('|') + "|</pre>")) << dom.toStdString();
     EXPECT_FALSE(dom.contains("<b>x</b>"));
     EXPECT_TRUE(dom.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"));
+}
+
+// Every writer's text for a small fixture, byte for byte (Windows-1252, CR LF) against the
+// files of tests/fixtures/site; QV_GOLDEN_REECRIT=1 writes them again after a wanted change.
+TEST_F(ScriptsSite, WritersMatchTheirGoldenFiles) {
+    appli->panier.PanierPresent = true;
+    appli->panier.NomPanier = "Panier";
+    appli->panier.SymboleMonnaie = "€";
+    appli->panier.TailleTitre = "2";
+    appli->panier.PoliceTitre = "Arial";
+    appli->panier.GrasTitre = true;
+    appli->panier.PathAccesImageDelPanier = "suppr.gif";
+    const QString lignes = "0000001\tA1\tun;deux\t12,5\t01/01/2004\r\n0000002\tB\"2\t</script>$x\\\tabc\t02/02/2004";
+    QStringList js, php;
+    Collection<QString> tables, tables_php;
+    OutilsSCRIPT::GeneDonneesTableScript("Produits", lignes, js, tables, nullptr);
+    OutilsPHP::GeneDonneesTablePhp("Produits", lignes, php, tables_php, nullptr);
+    using namespace OutilsSCRIPT;
+    const std::pair<const char*, QString> cas[] = {
+        {"donnees.js", js.join("\r\n") + "\r\n"},
+        {"requetes.js", EcritIsUneTableScript("p_", tables) + EcritGetAttr("p_", tables) +
+                            EcritInitComboWithBD("p_", tables) + EcritSelectBD("p_", tables) +
+                            EcritSelectAllBD("p_", tables) + EcritPrintTitreListeClasse("p_", tables) +
+                            EcritPrintLigneListeClasse("p_", tables) + EcritPrintFinListe("p_") + EcritPrintListeDB("p_")},
+        {"common.js", FichierCommun()},
+        {"panier.js", FichierPanier()},
+        {"bloc_panier.htm", OutilsHTML::ScriptPanier(true) + OutilsHTML::ScriptMontantFranc()},
+        {"INIT_produits.php", php.join("\r\n") + "\r\n"},
+        {"produits.php", OutilsPHP::FichierListes(tables_php)},
+    };
+    const QString dossier_golden = QStringLiteral(QV_FIXTURES "/site/");
+    const bool reecrit = qgetenv("QV_GOLDEN_REECRIT") == "1";
+    for (const auto& [nom, texte] : cas) {
+        QFile f(dossier_golden + nom);
+        if (reecrit) {
+            QDir().mkpath(dossier_golden);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Codec::VersAnsi(texte));
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+        EXPECT_EQ(f.readAll(), Codec::VersAnsi(texte)) << nom;
+    }
 }
 
 TEST(frmCDROM, DecodePanierCases) {
