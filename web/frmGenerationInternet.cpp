@@ -211,9 +211,17 @@ void LanceGenerationInternet() {
             attente.Etape(1);
             if (const auto courante = etat.G_TableCourante; courante && etat.ControlBD && etat.ControlTableur) {
                 QString nb;
-                const QString res = ControlBDLiaison(*etat.ControlBD)
-                                        .EnregistreTable(courante->NomTable, QString(), etat.ControlTableur, nb, nullptr,
-                                                         QString(), QString());
+                try {
+                    ControlBDLiaison(*etat.ControlBD)
+                        .EnregistreTable(courante->NomTable, QString(), etat.ControlTableur, nb, nullptr, QString(),
+                                         QString());
+                } catch (const std::exception&) {
+                    // Unsaved rows are not left behind silently: the run stops here.
+                    attente.Ferme();
+                    Plateforme::MsgBox("Erreur: La table " + courante->NomTable + " n'a pas pu être enregistrée !!",
+                                       Plateforme::Boutons::OK, Attention);
+                    return;
+                }
                 MultiUser::DeverrouilleTable(courante->NomFichier, courante->ModeEcriture && courante->Modification &&
                                                                        courante->Modification_tmp);
             }
