@@ -45,7 +45,8 @@ void ServeurSiteLocal::Repond(QTcpSocket* s) {
             statut = "200 OK";
             corps = f.readAll();
             type = QMimeDatabase().mimeTypeForFile(fichier, QMimeDatabase::MatchExtension).name().toLatin1();
-            if (type.startsWith("text/")) type += "; charset=windows-1252";
+            // The site's pages and scripts are Windows-1252 text, as the generation writes them.
+            if (type.startsWith("text/") || type.endsWith("javascript")) type += "; charset=windows-1252";
         }
         if (demande[0] == "HEAD") corps.clear();
     } else {

@@ -9,6 +9,13 @@
 #include "tests/support/LectureExterne.h"
 #include "tests/web/PairFTP.h"
 #include "web/transfert/frmTransfertInternet.h"
+#include "web/frmCDROM.h"
+#include "grid/ControlTableur.h"
+#include "controls/ControlMenuXP.h"
+#include "platform/navigateur/Navigateur.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -192,6 +199,43 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     EXPECT_EQ(FichiersFTP::Lit(distant + "Dynamique/produits.htm"),
               FichiersFTP::Lit(appli.Local() + "/SiteInternet/Dynamique/produits.htm"));
     EXPECT_FALSE(QDir(distant + "Modeles").exists());
+}
+
+// Produits, "Catalogue": the generated site in the viewer; its basket comes back as rows.
+TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
+    QString avant, apres, titre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  Bouton(f, "GenerationInternet");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  avant = t.GetTabValeurs(false);
+                  QuandModale<frmCDROM>(&f, [&](frmCDROM& c) {
+                      QElapsedTimer chrono;
+                      chrono.start();
+                      while (c.brwWebBrowser->Titre() != "Catalogue" && chrono.elapsed() < 30000)
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                      titre = c.brwWebBrowser->Titre();
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      c.brwWebBrowser->Vue()->page()->runJavaScript(
+                          "(function f(){if (document.readyState!='complete'||typeof integre_panier!='function')"
+                          "return setTimeout(f,50);"
+                          "put_panier('P001','Ordinateur portable 15 pouces','749,00','749,00','0','2');integre_panier();})()");
+                      while (G_frmMain().G_Panier.isEmpty() && chrono.elapsed() < 40000)
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                      c.reject();
+                  });
+                  for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+                      const UnBouton b = t.MenuXP->Bouton(i);
+                      if (b.Libelle == "Catalogue") emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
+                  }
+                  apres = t.GetTabValeurs(false);
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_EQ(titre, "Catalogue");
+    EXPECT_EQ(apres.count("\tP001\t"), avant.count("\tP001\t") + 1) << Repondeur().Textes().join("|").toStdString();
 }
 
 } // namespace
