@@ -105,6 +105,14 @@ protected:
         Verifie(dossier.path(), "p.js");
         Verifie(dossier.path(), "common.js");
     }
+    // A basket in euros with its title row and delete icon.
+    void Panier(const QString& nom) {
+        appli->panier.PanierPresent = true;
+        appli->panier.NomPanier = nom;
+        appli->panier.SymboleMonnaie = "€";
+        appli->panier.TailleTitre = "2";
+        appli->panier.PathAccesImageDelPanier = "suppr.gif";
+    }
     // Runs common.js and p.js in one context with a document that keeps what is written,
     // then corps; prints JSON.stringify of its result.
     QJsonValue Execute(const QString& corps) {
@@ -216,11 +224,7 @@ TEST_F(ScriptsSite, ConditionsAndRowsPastTenThousand) {
 
 // panier.js and the inline block in one page whose cookies node keeps.
 TEST_F(ScriptsSite, BasketAddPrintDeleteAndHandOver) {
-    appli->panier.PanierPresent = true;
-    appli->panier.NomPanier = "Mon'Panier";
-    appli->panier.SymboleMonnaie = "€";
-    appli->panier.TailleTitre = "2";
-    appli->panier.PathAccesImageDelPanier = "suppr.gif";
+    Panier("Mon'Panier");
     Ecrit(dossier.path() + "/panier.js", OutilsSCRIPT::FichierPanier());
     QString bloc = OutilsHTML::ScriptPanier(true);
     bloc = bloc.section("<script language=javascript>", 1).section("print_panier();", 0, 0);
@@ -303,10 +307,7 @@ TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
 // Every writer's text for a small fixture, byte for byte (Windows-1252, CR LF) against the
 // files of tests/fixtures/site; QV_GOLDEN_REECRIT=1 writes them again after a wanted change.
 TEST_F(ScriptsSite, WritersMatchTheirGoldenFiles) {
-    appli->panier.PanierPresent = true;
-    appli->panier.NomPanier = "Panier";
-    appli->panier.SymboleMonnaie = "€";
-    appli->panier.TailleTitre = "2";
+    Panier("Panier");
     appli->panier.PoliceTitre = "Arial";
     appli->panier.GrasTitre = true;
     appli->panier.PathAccesImageDelPanier = "suppr.gif";
