@@ -56,6 +56,12 @@ TEST(PhpSite, HostileValuesReachMariaDBAndTheListingUnchanged) {
     QStringList flux;
     Collection<QString> tables;
     OutilsPHP::GeneDonneesTablePhp("Produits", lignes.join("\r\n"), flux, tables, nullptr);
+    // A second table of the same order: its script follows in the same file.
+    auto stock = TableEssai("Stock", {"Lieu"});
+    stock->ListeAttribut.Item("Lieu")->DescInternet->DansBDscript = true;
+    e.G_ListeTables.Add(stock, "Stock");
+    OutilsPHP::GeneDonneesTablePhp("Stock", "0000001\tQuai 'A'\r\n0000002\tQuai B", flux, tables, nullptr);
+    e.G_ListeTables.Remove("Stock");
     QTemporaryDir dossier;
     Ecrit(dossier.path() + "/INIT_produits.php", flux.join("\r\n") + "\r\n");
     Ecrit(dossier.path() + "/produits.php", OutilsPHP::FichierListes(tables));
@@ -66,7 +72,7 @@ TEST(PhpSite, HostileValuesReachMariaDBAndTheListingUnchanged) {
         EXPECT_EQ(code, 0) << f << ": " << sortie.toStdString();
     }
     ASSERT_EQ(pair.Sql("CREATE TABLE essai.Produits (Attr1 VARCHAR(20), Attr2 VARCHAR(20), Attr3 VARCHAR(100), "
-                       "Attr4 VARCHAR(20)) CHARACTER SET latin1"),
+                       "Attr4 VARCHAR(20)) CHARACTER SET latin1; CREATE TABLE essai.Stock (Attr1 VARCHAR(20), Attr2 VARCHAR(20))"),
               "");
     // The site's page: its connection, the insert script, a listing and a failing listing.
     const QString port = pair.Serveur().section(':', 1);
@@ -86,6 +92,7 @@ TEST(PhpSite, HostileValuesReachMariaDBAndTheListingUnchanged) {
             << Hostiles[k].toStdString();
     }
     EXPECT_EQ(pair.Sql("SELECT Attr4 FROM essai.Produits WHERE Attr2='R99'"), "0");
+    EXPECT_EQ(pair.Sql("SELECT GROUP_CONCAT(Attr2 ORDER BY Attr2) FROM essai.Stock"), "Quai 'A',Quai B");
     EXPECT_EQ(pair.Sql("SELECT COUNT(*) FROM essai.Produits WHERE Attr1=''"), "6");
     const QString liste = sortie.section("<LISTE>", 1).section("</LISTE>", 0, 0);
     EXPECT_TRUE(liste.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;")) << liste.toStdString();
