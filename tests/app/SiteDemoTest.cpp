@@ -4,12 +4,16 @@
 #include "app/frmMain.h"
 #include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
+#include "core/ControlFichier.h"
+#include "core/cryptageV2.h"
 #include "documents/frmHTML.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
 #include "tests/web/PairFTP.h"
 #include "web/transfert/frmTransfertInternet.h"
 #include "web/frmCDROM.h"
+#include "web/frmParamIntAvance.h"
+#include "web/frmParamInternet.h"
 #include "grid/ControlTableur.h"
 #include "controls/ControlMenuXP.h"
 #include "platform/navigateur/Navigateur.h"
@@ -17,7 +21,10 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QFile>
@@ -236,6 +243,38 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
               0);
     EXPECT_EQ(titre, "Catalogue");
     EXPECT_EQ(apres.count("\tP001\t"), avant.count("\tP001\t") + 1) << Repondeur().Textes().join("|").toStdString();
+}
+
+// "Paramètres Internet": the password typed masked and saved; "Avancé ..." unticks a folder.
+TEST_F(SiteDemo, InternetSettingsSaveAndAFolderIsLeftOut) {
+    bool masque = false;
+    QStringList dossiers;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmParamInternet>(&f, [&](frmParamInternet& d) {
+                      masque = d.PassWordFTP->echoMode() == QLineEdit::Password;
+                      d.PassWordFTP->setText("mot2passe");
+                      QuandModale<frmParamIntAvance>(&d, [&](frmParamIntAvance& a) {
+                          for (QTreeWidgetItem* n : a.ListeDossiers->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                              dossiers << n->text(0);
+                          for (QTreeWidgetItem* n : a.ListeDossiers->findItems("Dynamique", Qt::MatchExactly | Qt::MatchRecursive))
+                              n->setCheckState(0, Qt::Unchecked);
+                          a.Valider->click();
+                      });
+                      d.Avance->click();
+                      d.Valider->click();
+                  });
+                  f.Action("mnuInternet")->trigger();
+              }),
+              0);
+    EXPECT_TRUE(masque);
+    EXPECT_TRUE(dossiers.contains("Dynamique") && dossiers.contains("Modeles")) << dossiers.join(",").toStdString();
+    ControlFichier lecteur;
+    const QString param = cryptageV2::ChargeFichierBD2(appli.Programme() + "\\ParamInt.dat", lecteur);
+    EXPECT_TRUE(param.contains("PATH_SS_DOSSIER_PAS_TRANSFERER\tDynamique")) << param.toStdString();
+    EXPECT_TRUE(param.contains("PATH_SS_DOSSIER_PAS_TRANSFERER\tModeles"));
+    // Saved, and not in clear on the disk.
+    EXPECT_TRUE(param.contains("PASSWORD_FTP\tmot2passe"));
+    EXPECT_FALSE(FichiersFTP::Lit(appli.Local() + "/ParamInt.dat").contains("mot2passe"));
 }
 
 } // namespace
