@@ -65,6 +65,11 @@
 #include "web/frmParamInternet.h"
 #include "web/frmParamMySql.h"
 #include "web/transfert/frmTransfertInternet.h"
+// The generated web site: its run, its display and its basket blocks.
+#include "web/GenerationPanier.h"
+#include "web/frmGenerationInternet.h"
+#include "web/frmVoirInternet.h"
+#include "web/frmCDROM.h"
 
 namespace Branchements {
 
@@ -170,6 +175,8 @@ public:
                              bool compris) override {
         return OutilsHTML::GetLignesNT_supl(nom_table, nom_supl, tablo, compris);
     }
+    QString ScriptPanier(bool avec_suppression) override { return OutilsHTML::ScriptPanier(avec_suppression); }
+    QString ScriptMontantFranc() override { return OutilsHTML::ScriptMontantFranc(); }
 };
 
 // The MySQL copies of tables kept in MySQL: read, sent and created through the server's pages.
@@ -243,8 +250,8 @@ QList<Branchement> Liste() {
     liste.append({"HoteGabarits", "TableVersHtml", "web/GenerationHtml.h", true});
     liste.append({"HoteGabarits", "FiltreLignesNotice", "web/GenerationHtml.h", true});
     liste.append({"HoteGabarits", "GetLignesNT_supl", "web/RenduTableHtml.h", true});
-    liste.append({"HoteGabarits", "ScriptPanier", "web/GenerationPanier.h", false});
-    liste.append({"HoteGabarits", "ScriptMontantFranc", "web/GenerationPanier.h", false});
+    liste.append({"HoteGabarits", "ScriptPanier", "web/GenerationPanier.h", true});
+    liste.append({"HoteGabarits", "ScriptMontantFranc", "web/GenerationPanier.h", true});
 
     const FenetresPrincipales& f = G_FenetresPrincipales();
     const auto fenetre = [&](const char* nom, const char* fournisseur, bool branche) {
@@ -491,6 +498,9 @@ void Installe() {
     G_FenetresEchange().ImportGene = &frmImportGene::Ouvre;
     ChoixFichier::Installe();
     PublicationInternet::Installe();
+    G_FenetresPrincipales().GenerationInternet = GenerationInternet::LanceGenerationInternet;
+    G_FenetresPrincipales().VoirInternet = GenerationInternet::VoirSiteInternet;
+    G_FenetresEchange().CDROM = frmCDROM::Ouvre;
 }
 
 void Retire() {
@@ -528,6 +538,9 @@ void Retire() {
     G_FenetresEchange().ImportGene = nullptr;
     ChoixFichier::Retire();
     PublicationInternet::Retire();
+    G_FenetresPrincipales().GenerationInternet = nullptr;
+    G_FenetresPrincipales().VoirInternet = nullptr;
+    G_FenetresEchange().CDROM = nullptr;
 }
 
 } // namespace Branchements

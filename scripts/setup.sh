@@ -36,6 +36,8 @@ PAQUETS=(
   fonts-liberation2 fonts-urw-base35
   # The take-off XML export read back by a strict XML reader.
   libxml2-utils
+  # The generated site's scripts run and checked in the tests.
+  nodejs
 )
 
 manquants=()

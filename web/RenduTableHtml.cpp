@@ -239,6 +239,9 @@ QString EchappeJavaScript(const QString& valeur) {
         case '>': r += QLatin1String("\\x3E"); break;
         case '\r': r += QLatin1String("\\r"); break;
         case '\n': r += QLatin1String("\\n"); break;
+        // Line and paragraph separators end a script line in older engines.
+        case 0x2028: r += QLatin1String("\\u2028"); break;
+        case 0x2029: r += QLatin1String("\\u2029"); break;
         default: r += c;
         }
     }

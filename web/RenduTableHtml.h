@@ -44,7 +44,8 @@ QString CouleurBckcLigne(const ClassTable& la_table, const ClassAttribut& attrib
 
 // A cell value as page text: the grid's outer style tags stay, everything else is escaped.
 QString EchappeValeur(const QString& valeur);
-// A value inside a double- or single-quoted JavaScript string of a page.
+// A value inside a double- or single-quoted JavaScript string of a page: nothing in it ends
+// the string or the page's script.
 QString EchappeJavaScript(const QString& valeur);
 
 // The notice lines of the extras of a sub-table ("|" rows, "¤" cells, names first),

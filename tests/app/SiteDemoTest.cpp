@@ -1,0 +1,280 @@
+// The demo's web site as a new user reaches it from the main window: "GenerationInternet"
+// on the tool bar fills the generation folder and shows the index page, the generated
+// scripts pass node's check, and "Visu.Site" hands the site's address to the browser.
+#include "app/frmMain.h"
+#include "controls/ControlMenuBar.h"
+#include "core/Codec.h"
+#include "core/ControlFichier.h"
+#include "core/cryptageV2.h"
+#include "documents/frmHTML.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/LectureExterne.h"
+#include "tests/web/PairFTP.h"
+#include "web/transfert/frmTransfertInternet.h"
+#include "web/frmCDROM.h"
+#include "web/frmParamIntAvance.h"
+#include "web/frmParamInternet.h"
+#include "grid/ControlTableur.h"
+#include "controls/ControlMenuXP.h"
+#include "platform/navigateur/Navigateur.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SiteDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    // Clicks the main window's tool-bar button of that key or caption.
+    static void Bouton(frmMain& f, const QString& nom) {
+        for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i) {
+            const UnBouton& b = f.MenuBarXP->Bouton(i);
+            if (b.Cle == nom || b.Libelle == nom) return void(emit f.MenuBarXP->BoutonClick(b.Cle, b.tag_bouton));
+        }
+        ADD_FAILURE() << "pas de bouton " << nom.toStdString();
+    }
+    void AjouteParamInt(const QString& lignes) {
+        QFile f(appli.Local() + "/ParamInt.dat");
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(Codec::VersAnsi(lignes));
+    }
+};
+
+TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
+    // A product whose name is markup and quotes: the pages show it as text.
+    QFile produits(appli.Local() + "/Donnees/Produits.txt");
+    ASSERT_TRUE(produits.open(QIODevice::Append));
+    produits.write(Codec::VersAnsi("\r\n0000700\tP<9>\tLampe \"</script>\" l'été\t10,00\t20\t\t\t5,00\t12,00\t01/01/26\tDEFAUT\t\t1\t"));
+    produits.close();
+    QString question;
+    bool page_montree = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      page_montree = true;
+                      h.reject();
+                  });
+                  Bouton(f, "GenerationInternet");
+                  if (!Repondeur().appels.isEmpty()) question = Repondeur().appels.first().demande.texte;
+              }),
+              0);
+    EXPECT_EQ(question, QString::fromUtf8("Lancer la génération Internet ?")) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_TRUE(page_montree);
+    const QString site = "SiteInternet\\Dynamique\\";
+    for (const char* f : {"produits.htm", "panier.htm", "catalogue.js", "common.js", "panier.js", "style.css",
+                          "Produits_001_fiche.htm", "catalogue.php", "INIT_catalogue.php"})
+        EXPECT_TRUE(Existe(site + f)) << f;
+    EXPECT_FALSE(Existe(site + "lisezmoi.txt"));
+    const QString liste = Lit(site + "produits.htm");
+    EXPECT_TRUE(liste.contains("Ordinateur portable 15 pouces")) << liste.toStdString();
+    EXPECT_TRUE(liste.contains("&lt;/script&gt;"));
+    EXPECT_FALSE(liste.contains("_TABLE_COURANTE"));
+    const QString fiche = Lit(site + "Produits_001_fiche.htm");
+    EXPECT_TRUE(fiche.contains("put_panier('P001','Ordinateur portable 15 pouces','749,00'")) << fiche.toStdString();
+    const QString panier = Lit(site + "panier.htm");
+    EXPECT_TRUE(panier.contains("function print_panier() {") && panier.contains("GetCookie('PanierDemo')"));
+    // The hostile product's page: no markup of its own, its script string closed only by the page.
+    QString hostile;
+    for (int i = 1; i <= 40 && hostile.isEmpty(); ++i) {
+        const QString p = Lit(site + QString("Produits_%1_fiche.htm").arg(i, 3, 10, QChar('0')));
+        if (p.contains("P&lt;9&gt;")) hostile = p;
+    }
+    ASSERT_FALSE(hostile.isEmpty());
+    EXPECT_FALSE(hostile.contains("</script>\""));
+    EXPECT_TRUE(hostile.contains("put_panier('P\\x3C9\\x3E','Lampe \\&quot;\\x3C/script\\x3E\\&quot; l\\'été'"))
+        << hostile.toStdString();
+    const QString node = QStandardPaths::findExecutable("node");
+    if (node.isEmpty()) {
+        ADD_FAILURE() << "node is missing: install the Debian package nodejs";
+        return;
+    }
+    for (const char* js : {"catalogue.js", "common.js", "panier.js"}) {
+        QProcess p;
+        p.start(node, {"--check", appli.Local() + "/SiteInternet/Dynamique/" + js});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << js << p.readAllStandardError().toStdString();
+    }
+    for (const char* php : {"catalogue.php", "INIT_catalogue.php"}) {
+        QProcess p;
+        p.start("php", {"-l", appli.Local() + "/SiteInternet/Dynamique/" + php});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << php << p.readAllStandardOutput().toStdString();
+    }
+    EXPECT_TRUE(Lit(site + "INIT_catalogue.php").contains("'P001','Ordinateur portable 15 pouces','749,00'"));
+}
+
+TEST_F(SiteDemo, NoKeepsTheFolder) {
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Non);
+                  Bouton(f, "GenerationInternet");
+              }),
+              0);
+    EXPECT_TRUE(Existe("SiteInternet\\Dynamique\\lisezmoi.txt"));
+}
+
+TEST_F(SiteDemo, AMissingFolderIsSaid) {
+    QDir(appli.Local() + "/SiteInternet/Dynamique").removeRecursively();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  Bouton(f, "GenerationInternet");
+              }),
+              0);
+    EXPECT_EQ(Repondeur().Textes().join("|"),
+              QString::fromUtf8("Lancer la génération Internet ?|Erreur: Le dossier de génération n'existe pas !! "
+                                "(SiteInternet\\Dynamique)"));
+}
+
+TEST_F(SiteDemo, VisuSiteOpensTheAddress) {
+    const QString sortie = appli.Local() + "/adresse.txt";
+    const QString navigateur = appli.Local() + "/navigateur.sh";
+    QFile s(navigateur);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + sortie + "'\n").toUtf8());
+    s.close();
+    s.setPermissions(s.permissions() | QFileDevice::ExeOwner);
+    AjouteParamInt("ADRESSE_SITE_INTERNET\thttp://127.0.0.1:8088/site/accueil.htm\r\nPATH_NAVIGATEUR_INTERNET\t" +
+                   Disque::Programme(navigateur));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { Bouton(f, "Visu.Site"); }), 0);
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(sortie) && t.elapsed() < 20000) QThread::msleep(50);
+    QFile lu(sortie);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly)) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(lu.readAll(), "http://127.0.0.1:8088/site/accueil.htm");
+}
+
+// The demo's settings sent to a real FTP server: generate, then "Transf.Site" twice.
+TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
+    PairFTP pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    QFile param(appli.Local() + "/ParamInt.dat");
+    ASSERT_TRUE(param.open(QIODevice::ReadOnly));
+    QString texte = Codec::DepuisAnsi(param.readAll());
+    param.close();
+    texte.replace("PORT_FTP\t2121", "PORT_FTP\t" + pair.Port());
+    texte.replace("USERID_FTP\tdemo", "USERID_FTP\tessai");
+    texte.replace("PASSWORD_FTP\t\r\n", "PASSWORD_FTP\tsecret123\r\n");
+    ASSERT_TRUE(param.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    param.write(Codec::VersAnsi(texte));
+    param.close();
+    QStringList fins;
+    // Each run: the window's own button, then its end awaited and the window closed.
+    const auto transfert = [&fins](frmMain& f) {
+        QuandModale<frmTransfertInternet>(&f, [&fins](frmTransfertInternet& t) {
+            const qsizetype avant = Repondeur().appels.size();
+            t.Transferer->click();
+            QElapsedTimer chrono;
+            chrono.start();
+            while ((!t.Quitter->isEnabled() || t.Session.Internet.StillExecuting()) && chrono.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            fins << (Repondeur().appels.size() > avant ? Repondeur().appels.last().demande.texte : QString());
+            t.accept();
+        });
+        Bouton(f, "Transf.Site");
+    };
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  Bouton(f, "GenerationInternet");
+                  transfert(f);
+                  transfert(f);
+              }),
+              0);
+    EXPECT_EQ(fins, (QStringList{QString::fromUtf8("Le transfert s'est terminé avec succès !!"),
+                                 QString::fromUtf8("Il n'y a rien à transférer !!")}))
+        << Repondeur().Textes().join("|").toStdString();
+    const QString distant = pair.Racine() + "/";
+    for (const char* f : {"accueil.htm", "Dynamique/produits.htm", "Dynamique/panier.js", "Dynamique/Produits_001_fiche.htm"})
+        EXPECT_TRUE(QFile::exists(distant + f)) << f;
+    EXPECT_EQ(FichiersFTP::Lit(distant + "Dynamique/produits.htm"),
+              FichiersFTP::Lit(appli.Local() + "/SiteInternet/Dynamique/produits.htm"));
+    EXPECT_FALSE(QDir(distant + "Modeles").exists());
+}
+
+// Produits, "Catalogue": the generated site in the viewer; its basket comes back as rows.
+TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
+    QString avant, apres, titre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  Bouton(f, "GenerationInternet");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  avant = t.GetTabValeurs(false);
+                  QuandModale<frmCDROM>(&f, [&](frmCDROM& c) {
+                      QElapsedTimer chrono;
+                      chrono.start();
+                      while (c.brwWebBrowser->Titre() != "Catalogue" && chrono.elapsed() < 30000)
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                      titre = c.brwWebBrowser->Titre();
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      c.brwWebBrowser->Vue()->page()->runJavaScript(
+                          "(function f(){if (document.readyState!='complete'||typeof integre_panier!='function')"
+                          "return setTimeout(f,50);"
+                          "put_panier('P001','Ordinateur portable 15 pouces','749,00','749,00','0','2');integre_panier();})()");
+                      while (G_frmMain().G_Panier.isEmpty() && chrono.elapsed() < 40000)
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                      c.reject();
+                  });
+                  for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+                      const UnBouton b = t.MenuXP->Bouton(i);
+                      if (b.Libelle == "Catalogue") emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
+                  }
+                  apres = t.GetTabValeurs(false);
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_EQ(titre, "Catalogue");
+    EXPECT_EQ(apres.count("\tP001\t"), avant.count("\tP001\t") + 1) << Repondeur().Textes().join("|").toStdString();
+}
+
+// "Paramètres Internet": the password typed masked and saved; "Avancé ..." unticks a folder.
+TEST_F(SiteDemo, InternetSettingsSaveAndAFolderIsLeftOut) {
+    bool masque = false;
+    QStringList dossiers;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmParamInternet>(&f, [&](frmParamInternet& d) {
+                      masque = d.PassWordFTP->echoMode() == QLineEdit::Password;
+                      d.PassWordFTP->setText("mot2passe");
+                      QuandModale<frmParamIntAvance>(&d, [&](frmParamIntAvance& a) {
+                          for (QTreeWidgetItem* n : a.ListeDossiers->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                              dossiers << n->text(0);
+                          for (QTreeWidgetItem* n : a.ListeDossiers->findItems("Dynamique", Qt::MatchExactly | Qt::MatchRecursive))
+                              n->setCheckState(0, Qt::Unchecked);
+                          a.Valider->click();
+                      });
+                      d.Avance->click();
+                      d.Valider->click();
+                  });
+                  f.Action("mnuInternet")->trigger();
+              }),
+              0);
+    EXPECT_TRUE(masque);
+    EXPECT_TRUE(dossiers.contains("Dynamique") && dossiers.contains("Modeles")) << dossiers.join(",").toStdString();
+    ControlFichier lecteur;
+    const QString param = cryptageV2::ChargeFichierBD2(appli.Programme() + "\\ParamInt.dat", lecteur);
+    EXPECT_TRUE(param.contains("PATH_SS_DOSSIER_PAS_TRANSFERER\tDynamique")) << param.toStdString();
+    EXPECT_TRUE(param.contains("PATH_SS_DOSSIER_PAS_TRANSFERER\tModeles"));
+    // Saved, and not in clear on the disk.
+    EXPECT_TRUE(param.contains("PASSWORD_FTP\tmot2passe"));
+    EXPECT_FALSE(FichiersFTP::Lit(appli.Local() + "/ParamInt.dat").contains("mot2passe"));
+}
+
+} // namespace

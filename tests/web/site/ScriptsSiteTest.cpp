@@ -1,0 +1,395 @@
+// The generated site's JavaScript run under node on a small table: data, common functions,
+// queries, listing and the basket, with hostile values; the viewer's basket decoding.
+#include "core/Codec.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassDescAttrInternet.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassUneGeneInternet.h"
+#include "tests/support/TableEssai.h"
+#include "web/GenerationPanier.h"
+#include "web/OutilsPHP.h"
+#include "web/OutilsSCRIPT.h"
+#include "web/frmCDROM.h"
+#include "web/frmGenerationInternet.h"
+#include "web/ServeurSiteLocal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Hostiles[] = {"quote \" and ' here", "back\\slash", "</script><b>x</b>", "$x and {${y}}", "€ œ",
+                            "line\\nbreak"};
+
+// node on a script; its standard output. An absent node fails, naming its package.
+QString Node(const QString& dossier, const QString& script, const QStringList& args = {}) {
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty()) {
+        ADD_FAILURE() << "node is missing: install the Debian package nodejs";
+        return QString();
+    }
+    QFile f(dossier + "/essai.js");
+    f.open(QIODevice::WriteOnly);
+    f.write(script.toUtf8());
+    f.close();
+    QProcess p;
+    p.setWorkingDirectory(dossier);
+    p.start(node, QStringList{f.fileName()} + args);
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Site files are Windows-1252, as the generation writes them.
+void Ecrit(const QString& chemin, const QString& texte) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Codec::VersAnsi(texte));
+}
+
+void Verifie(const QString& dossier, const QString& fichier) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("node"), {"--check", dossier + '/' + fichier});
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << fichier.toStdString() << ": " << p.readAllStandardError().toStdString();
+}
+
+class ScriptsSite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        appli->PathGeneInternetLocal = dossier.path();
+        e.G_Application = appli;
+        table = TableEssai("Produits", {"Reference", "Designation", "Prix", "Maj"}, [](const QString& c) {
+            return c == "Prix" ? QString("NUMERIQUE") : c == "Maj" ? QString("DATE") : c == "Designation" ? QString("TEXTE")
+                                                                                                          : QString("CHAINE");
+        });
+        for (const auto& a : table->ListeAttribut) {
+            if (a->Nom == ClassTable::NomCleInterne) continue;
+            a->DescInternet->DansBDscript = true;
+            a->DescInternet->SearchBDscript = true;
+            a->DescInternet->SurInternet = true;
+            a->Longueur = 10;
+            a->Libelle = a->Nom;
+        }
+        e.G_ListeTables.Add(table, "Produits");
+    }
+    void TearDown() override {
+        e.G_ListeTables.Remove("Produits");
+        e.G_Application = avant;
+    }
+    // The data file of rows (values after the internal key) and common.js, written.
+    void Genere(const QStringList& rangs, const ClassUneGeneInternet* ordre = nullptr) {
+        QStringList lignes;
+        for (const QString& r : rangs) lignes << "0000001\t" + r;
+        QStringList flux;
+        Collection<QString> tables;
+        OutilsSCRIPT::GeneDonneesTableScript("Produits", lignes.join("\r\n"), flux, tables, ordre);
+        QString texte = flux.join("\r\n") + "\r\n";
+        using namespace OutilsSCRIPT;
+        texte += EcritIsUneTableScript("p_", tables) + EcritGetAttr("p_", tables) + EcritInitComboWithBD("p_", tables) +
+                 EcritSelectBD("p_", tables) + EcritSelectAllBD("p_", tables) + EcritPrintTitreListeClasse("p_", tables) +
+                 EcritPrintLigneListeClasse("p_", tables) + EcritPrintFinListe("p_") + EcritPrintListeDB("p_");
+        Ecrit(dossier.path() + "/p.js", texte);
+        Ecrit(dossier.path() + "/common.js", FichierCommun());
+        Verifie(dossier.path(), "p.js");
+        Verifie(dossier.path(), "common.js");
+    }
+    // A basket in euros with its title row and delete icon.
+    void Panier(const QString& nom) {
+        appli->panier.PanierPresent = true;
+        appli->panier.NomPanier = nom;
+        appli->panier.SymboleMonnaie = "€";
+        appli->panier.TailleTitre = "2";
+        appli->panier.PathAccesImageDelPanier = "suppr.gif";
+    }
+    // Runs common.js and p.js in one context with a document that keeps what is written,
+    // then corps; prints JSON.stringify of its result.
+    QJsonValue Execute(const QString& corps) {
+        const QString script =
+            "const fs=require('fs'),vm=require('vm');"
+            "const ctx={document:{ecrit:'',write(s){this.ecrit+=s;}}};vm.createContext(ctx);"
+            "const lit=f=>Array.from(fs.readFileSync(f),o=>String.fromCharCode(o>=128&&o<160?[8364,129,8218,402,8222,8230,8224,8225,710,8240,352,8249,338,141,381,143,144,8216,8217,8220,8221,8226,8211,8212,732,8482,353,8250,339,157,382,376][o-128]:o)).join('');"
+            "for (const f of ['common.js','p.js']) vm.runInContext(lit(f),ctx);"
+            "const r=vm.runInContext(" + QString::fromUtf8(QJsonDocument(QJsonArray{corps}).toJson(QJsonDocument::Compact)) +
+            "[0],ctx);process.stdout.write(JSON.stringify({r:r,ecrit:ctx.document.ecrit}));";
+        const QJsonObject o = QJsonDocument::fromJson(Node(dossier.path(), script).toUtf8()).object();
+        ecrit = o.value("ecrit").toString();
+        return o.value("r");
+    }
+
+    EtatApplication& e = G_frmMain();
+    std::shared_ptr<ClassApplication> avant = e.G_Application;
+    std::shared_ptr<ClassApplication> appli = std::make_shared<ClassApplication>();
+    std::shared_ptr<ClassTable> table;
+    QTemporaryDir dossier{QDir::tempPath() + "/site-XXXXXX"};
+    QString ecrit;
+};
+
+TEST_F(ScriptsSite, HostileValuesComeBackUnchangedFromTheData) {
+    QStringList rangs;
+    for (const QString& h : Hostiles) rangs << "R\t" + h + "\t1\t01/01/2004";
+    Genere(rangs);
+    const QJsonArray r = Execute("var a=[];for (var i=1;i<=nb_Produits;i++) a.push(p_GetAttr('Produits','Designation',i));a")
+                             .toArray();
+    ASSERT_EQ(r.size(), qsizetype(std::size(Hostiles)));
+    for (qsizetype i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].toString(), Hostiles[i]);
+    // Shown in a list, each value is page text: no markup of its own, TEXTE lines kept.
+    Execute("p_PrintListeDB('Produits',p_SelectAllBD('Produits'))");
+    EXPECT_FALSE(ecrit.contains("<b>x</b>")) << ecrit.toStdString();
+    EXPECT_TRUE(ecrit.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"));
+    EXPECT_TRUE(ecrit.contains("</table></form>"));
+}
+
+TEST_F(ScriptsSite, TexteLinesAndNumbersAsWritten) {
+    Genere({"A\tun;deux\t12,5\t01/01/2004", "B\tx\tabc\t02/01/2004"});
+    EXPECT_EQ(Execute("[p_GetAttr('Produits','Designation',1),p_GetAttr('Produits','Prix',1),"
+                      "p_GetAttr('Produits','Prix',2),p_GetAttr('Produits','Inconnu',1)===undefined]")
+                  .toArray(),
+              (QJsonArray{"un<br>deux", "12,5", "0", true}));
+}
+
+TEST_F(ScriptsSite, SelectBDCases) {
+    Genere({"Lampe\td\t12,5\t01/03/2004", "Table\td\t3\t15/06/2004", "Chaise\td\t40\t01/01/2005"});
+    struct Cas {
+        const char* appel;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"p_SelectBD('Produits','Reference','C','amp','OU')", "1"},
+        {"p_SelectBD('Produits','Reference','C','lam','OU')", ""},
+        {"p_SelectBD('Produits','Prix','<','12,6','OU')", "1\t2"},
+        {"p_SelectBD('Produits','Prix','>','12,4','OU')", "1\t3"},
+        {"p_SelectBD('Produits','Reference','=','Lampe\\tTable','OU')", "1\t2"},
+        {"p_SelectBD('Produits','Reference','=','Lampe\\tTable','ET')", ""},
+        {"p_SelectBD('Produits','Reference','=','','OU')", ""},
+        {"p_SelectBD('Inconnue','Reference','=','Lampe','OU')", ""},
+        {"p_SelectAllBD('Produits')", "1\t2\t3"},
+        {"String(p_IsUneTableScript('Produits'))+p_IsUneTableScript('X')", "10"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Execute(QString("String(") + c.appel + ")").toString(), c.attendu) << c.appel;
+    // More values than the old fixed flags: each keeps its own.
+    QStringList beaucoup;
+    for (int i = 0; i < 40; ++i) beaucoup << "v" + QString::number(i);
+    beaucoup << "Chaise";
+    EXPECT_EQ(Execute("String(p_SelectBD('Produits','Reference','=','" + beaucoup.join("\\t") + "','OU'))").toString(), "3");
+}
+
+TEST_F(ScriptsSite, CommonFunctionCases) {
+    Genere({});
+    struct Cas {
+        const char* appel;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"DiffDate('01/01/2004','01/03/2004')", "60"},
+        {"DiffDate('31/12/2003','01/01/2004')", "1"},
+        {"DiffDate('05/05/2005','05/05/2005')", "0"},
+        {"DiffDate('01/01/2005','01/01/2004')", "-366"},
+        {"DiffDate('09/08/2008','08/09/2008')", "30"},
+        {"[bissextile(1900),bissextile(2000),bissextile(2004)]", "false,true,true"},
+        {"UnionListeDB('1\\t2','2\\t3')", "2\t3\t1"},
+        {"InterListeDB(5,'3\\t5')+'|'+InterListeDB(4,'3\\t5')", "5|"},
+        {"[CardListeDB(''),CardListeDB(7),CardListeDB('3\\t7')]", "0,1,2"},
+        {"VireLesCotes('\"a\"b\\'c')", "a b c"},
+        {"[verif_date('01/02/2003'),verif_date('1/2')]", "0,"},
+        {"[new MakeArray(3)[3],new MakeArray(3)[0],new MakeArray(0).length].join('|')", "||0"},
+        {"nb_Produits", "0"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Execute(QString("String(") + c.appel + ")").toString(), c.attendu) << c.appel;
+    EXPECT_FALSE(OutilsSCRIPT::FichierCommun().contains("eval("));
+}
+
+TEST_F(ScriptsSite, ConditionsAndRowsPastTenThousand) {
+    QStringList rangs;
+    for (int i = 1; i <= 10003; ++i) rangs << QString("R%1\td\t%2\t01/01/2004").arg(i).arg(i % 2);
+    ClassUneGeneInternet ordre;
+    ordre.Initialisation("Produits", "BD", "", "p.js");
+    Genere(rangs);
+    EXPECT_EQ(Execute("[nb_Produits,p_GetAttr('Produits','Reference',10003)].join('|')").toString(), "10003|R10003");
+    ordre.InitCondition("Prix=1");
+    Genere(rangs, &ordre);
+    EXPECT_EQ(Execute("[nb_Produits,p_GetAttr('Produits','Reference',5002)].join('|')").toString(), "5002|R10003");
+}
+
+// panier.js and the inline block in one page whose cookies node keeps.
+TEST_F(ScriptsSite, BasketAddPrintDeleteAndHandOver) {
+    Panier("Mon'Panier");
+    Ecrit(dossier.path() + "/panier.js", OutilsSCRIPT::FichierPanier());
+    QString bloc = OutilsHTML::ScriptPanier(true);
+    bloc = bloc.section("<script language=javascript>", 1).section("print_panier();", 0, 0);
+    Ecrit(dossier.path() + "/bloc.js", bloc);
+    Verifie(dossier.path(), "panier.js");
+    Verifie(dossier.path(), "bloc.js");
+    const QString script = R"JS(
+const fs=require('fs'),vm=require('vm');
+const jar={};const statuts=[];let ecrit='';let recharges=0;
+const document={write(s){ecrit+=s;},get cookie(){return Object.entries(jar).map(([k,v])=>k+'='+v).join('; ');},
+ set cookie(c){const [nv,...attrs]=c.split(';');const i=nv.indexOf('=');const n=nv.slice(0,i),v=nv.slice(i+1);
+  const exp=attrs.find(a=>a.trim().startsWith('expires='));
+  if (exp&&new Date(exp.trim().slice(8))<new Date()) delete jar[n]; else jar[n]=v;}};
+const window={set defaultStatus(s){statuts.push(s);}};
+const ctx={document,window,location:{pathname:'/boutique/pages/panier.htm'},history:{go(){recharges++;}},alert(){},escape,unescape};
+vm.createContext(ctx);
+const lit=f=>Array.from(fs.readFileSync(f),o=>String.fromCharCode(o>=128&&o<160?[8364,129,8218,402,8222,8230,8224,8225,710,8240,352,8249,338,141,381,143,144,8216,8217,8220,8221,8226,8211,8212,732,8482,353,8250,339,157,382,376][o-128]:o)).join('');
+vm.runInContext(lit('panier.js'),ctx);
+vm.runInContext(lit('bloc.js'),ctx);
+vm.runInContext("put_panier('A1','Chaise <b>\"x\"</b>','10,00','8,36','65,60','2');put_panier('B2','Table','-12,50','1','1','1');put_panier('C3','Lampe','3','1','1','1');",ctx);
+vm.runInContext("del_article_panier(2);print_panier();",ctx);
+const avant=ecrit;
+vm.runInContext("integre_panier();",ctx);
+process.stdout.write(JSON.stringify({page:avant,statuts,reste:vm.runInContext("GetCookie('Mon\\'Panier')",ctx),recharges}));
+)JS";
+    const QJsonObject o = QJsonDocument::fromJson(Node(dossier.path(), script).toUtf8()).object();
+    const QString page = o.value("page").toString();
+    EXPECT_TRUE(page.contains("Chaise &lt;b&gt;&quot;x&quot;&lt;/b&gt;")) << page.toStdString();
+    EXPECT_FALSE(page.contains("Lampe"));
+    EXPECT_TRUE(page.contains(">7.5 €<")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Total €"));
+    EXPECT_EQ(o.value("recharges").toInt(), 1);
+    EXPECT_TRUE(o.value("reste").isNull());
+    const QJsonArray statuts = o.value("statuts").toArray();
+    ASSERT_EQ(statuts.size(), 2);
+    EXPECT_EQ(statuts[1].toString(), " ");
+    EXPECT_EQ(frmCDROM::DecodePanier(statuts[0].toString()),
+              "A1\tChaise <b>\"x\"</b>\t10,00\t2\t8,36\t65,60\nB2\tTable\t-12,50\t1\t1\t1");
+}
+
+// The page as headless Chromium leaves it once its scripts ran, served from 127.0.0.1.
+QString DomChromium(const QString& dossier, const QString& page) {
+    const QString chromium = QStandardPaths::findExecutable("chromium");
+    if (chromium.isEmpty()) {
+        ADD_FAILURE() << "chromium is missing: install the Debian package chromium";
+        return QString();
+    }
+    ServeurSiteLocal serveur(dossier);
+    if (!serveur.Ecoute()) return "<pas de serveur>";
+    QTemporaryDir profil;
+    QProcess p;
+    p.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profil.path(), "--dump-dom",
+                       QString("http://127.0.0.1:%1/%2").arg(serveur.Port()).arg(page)});
+    QElapsedTimer t;
+    t.start();
+    while (p.state() != QProcess::NotRunning && t.elapsed() < 90000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        p.waitForFinished(20);
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
+    QStringList rangs;
+    for (const QString& h : Hostiles) rangs << "R\t" + h + "\t1\t01/01/2004";
+    Genere(rangs);
+    Ecrit(dossier.path() + "/page.htm",
+          "<html><head><script src=\"common.js\"></script><script src=\"p.js\"></script></head><body>"
+          "<script>p_PrintListeDB('Produits',p_SelectAllBD('Produits'));</script>"
+          "<pre id=\"brut\"></pre><script>var t='';for (var i=1;i<=nb_Produits;i++) t+=p_GetAttr('Produits','Designation',i)+'|';"
+          "document.getElementById('brut').textContent=t;</script></body></html>");
+    const QString dom = DomChromium(dossier.path(), "page.htm");
+    QStringList attendus;
+    for (const QString& h : Hostiles) attendus << h.toHtmlEscaped().replace("&quot;", "\"");
+    EXPECT_TRUE(dom.contains("<pre id=\"brut\">" + attendus.join('|') + "|</pre>")) << dom.toStdString();
+    EXPECT_FALSE(dom.contains("<b>x</b>"));
+    EXPECT_TRUE(dom.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"));
+}
+
+// Every writer's text for a small fixture, byte for byte (Windows-1252, CR LF) against the
+// files of tests/fixtures/site; QV_GOLDEN_REECRIT=1 writes them again after a wanted change.
+TEST_F(ScriptsSite, WritersMatchTheirGoldenFiles) {
+    Panier("Panier");
+    appli->panier.PoliceTitre = "Arial";
+    appli->panier.GrasTitre = true;
+    appli->panier.PathAccesImageDelPanier = "suppr.gif";
+    const QString lignes = "0000001\tA1\tun;deux\t12,5\t01/01/2004\r\n0000002\tB\"2\t</script>$x\\\tabc\t02/02/2004";
+    QStringList js, php;
+    Collection<QString> tables, tables_php;
+    OutilsSCRIPT::GeneDonneesTableScript("Produits", lignes, js, tables, nullptr);
+    OutilsPHP::GeneDonneesTablePhp("Produits", lignes, php, tables_php, nullptr);
+    using namespace OutilsSCRIPT;
+    const std::pair<const char*, QString> cas[] = {
+        {"donnees.js", js.join("\r\n") + "\r\n"},
+        {"requetes.js", EcritIsUneTableScript("p_", tables) + EcritGetAttr("p_", tables) +
+                            EcritInitComboWithBD("p_", tables) + EcritSelectBD("p_", tables) +
+                            EcritSelectAllBD("p_", tables) + EcritPrintTitreListeClasse("p_", tables) +
+                            EcritPrintLigneListeClasse("p_", tables) + EcritPrintFinListe("p_") + EcritPrintListeDB("p_")},
+        {"common.js", FichierCommun()},
+        {"panier.js", FichierPanier()},
+        {"bloc_panier.htm", OutilsHTML::ScriptPanier(true) + OutilsHTML::ScriptMontantFranc()},
+        {"INIT_produits.php", php.join("\r\n") + "\r\n"},
+        {"produits.php", OutilsPHP::FichierListes(tables_php)},
+    };
+    const QString dossier_golden = QStringLiteral(QV_FIXTURES "/site/");
+    const bool reecrit = qgetenv("QV_GOLDEN_REECRIT") == "1";
+    for (const auto& [nom, texte] : cas) {
+        QFile f(dossier_golden + nom);
+        if (reecrit) {
+            QDir().mkpath(dossier_golden);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Codec::VersAnsi(texte));
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+        EXPECT_EQ(f.readAll(), Codec::VersAnsi(texte)) << nom;
+    }
+}
+
+TEST(frmCDROM, DecodePanierCases) {
+    struct Cas {
+        const char* message;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {"PANIER=A1%09Chaise%0910%2C00%092%098%2C36%0965%2C60", "A1\tChaise\t10,00\t2\t8,36\t65,60"},
+        {"PANIER=ab%0acd%0Aef", "ab\ncd\nef"},
+        {"PANIER=%u20AC et %u0153uvre %E9t%E9", QString::fromUtf8("€ et œuvre été")},
+        {"PANIER=fin%4", "fin%4"},
+        {"PANIER=%zz%u12G4ok", "%zz%u12G4ok"},
+        {"PANIER=12", ""},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(frmCDROM::DecodePanier(c.message), c.attendu) << c.message;
+}
+
+TEST(GenerationInternet, PageNamesKeepToFileNames) {
+    EXPECT_EQ(GenerationInternet::NomPage("Produits", "A12", 4, "fiche.htm"), "Produits_A12_fiche.htm");
+    EXPECT_EQ(GenerationInternet::NomPage("Produits", "", 7, "fiche.htm"), "Produits_007_fiche.htm");
+    EXPECT_EQ(GenerationInternet::NomPage("Produits", "", 1234, "f.htm"), "Produits_1234_f.htm");
+    EXPECT_EQ(GenerationInternet::NomPage("P", "a/b\\c:d*e?f\"g<h>i|j\tk", 1, "f.htm"), "P_a_b_c_d_e_f_g_h_i_j_k_f.htm");
+}
+
+TEST(GenerationInternet, FoldersThatHoldWhatMustStayAreRefused) {
+    QTemporaryDir racine{QDir::tempPath() + "/appli-XXXXXX"};
+    EtatApplication& e = G_frmMain();
+    const QString app_avant = e.G_AppPath;
+    e.G_AppPath = racine.path();
+    QDir(racine.path()).mkpath("Site/Gene");
+    QDir(racine.path()).mkpath("Modeles");
+    ClassApplication appli;
+    auto ordre = std::make_shared<ClassUneGeneInternet>();
+    ordre->Initialisation("", "LISTE", "Site\\Modeles", "liste.htm");
+    appli.ListGenerationInternet.Add(ordre);
+    QDir(racine.path()).mkpath("Site/Modeles");
+    struct Cas {
+        QString dossier;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {racine.path() + "/Site/Gene", false}, {racine.path(), true}, {QDir::homePath(), true},
+        {racine.path() + "/Site", true},       {"/", true},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(!GenerationInternet::RefusDossier(appli, c.dossier).isEmpty(), c.refuse) << c.dossier.toStdString();
+    e.G_AppPath = app_avant;
+}
+
+} // namespace

@@ -1,0 +1,433 @@
+#include "web/frmGenerationInternet.h"
+#include "web/frmVoirInternet.h"
+
+#include "core/Disque.h"
+#include "core/DiversChemins.h"
+#include "core/EtatApplication.h"
+#include "core/fenetres/DiversProgrammes.h"
+#include "core/fenetres/ModuleWait.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/ClassUneGeneInternet.h"
+#include "core/services/DiversFichiers.h"
+#include "core/services/DiversHtml.h"
+#include "core/services/MultiUser.h"
+#include "documents/frmHTML.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "grid/liaison/ControlBDLiaison.h"
+#include "platform/Messages.h"
+#include "platform/Processus.h"
+#include "web/GenerationPanier.h"
+#include "web/OutilsPHP.h"
+#include "web/OutilsSCRIPT.h"
+#include "web/RenduTableHtml.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <algorithm>
+#include <stdexcept>
+
+namespace GenerationInternet {
+
+namespace {
+
+const QString Attention = QStringLiteral("Attention");
+const QString FinLigne = QStringLiteral("\r\n");
+
+struct ErreurGeneration : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The hourglass and the progress window of a run, put back on every way out.
+class Sablier {
+public:
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+class Attente {
+public:
+    Attente(const QString& message, int nb) : m_ouverte(ModuleWait::DebutAttente(message, nb)) {}
+    ~Attente() { Ferme(); }
+    void Ferme() {
+        if (m_ouverte) ModuleWait::FinAttente();
+        m_ouverte = false;
+    }
+    void Titre(const QString& t) const {
+        if (m_ouverte) ModuleWait::MajTitreAttente(t);
+    }
+    void Etape(int n) const {
+        if (m_ouverte) ModuleWait::MajProgressionAttente(n);
+    }
+
+private:
+    bool m_ouverte;
+};
+
+ClassApplication& Appli() { return *G_frmMain().G_Application; }
+QString App() { return G_frmMain().G_AppPath; }
+QString Dossier() { return Divers::CheminAbsolu(Appli().PathGeneInternetLocal); }
+QString DossierUtilisateur() { return App() + '\\' + MultiUser::G_Utilisateur; }
+
+ClassTable& Table(const QString& nom) {
+    auto* t = G_frmMain().G_ListeTables.Find(nom);
+    if (!t || !*t) throw ErreurGeneration("table inconnue");
+    return **t;
+}
+
+// The table's rows in the main grid, read from its file (or its MySQL copy), unlocked.
+void ChargeTable(const QString& nom) {
+    ControlBD* bd = G_frmMain().ControlBD;
+    ControlTableur* grille = G_frmMain().ControlTableur;
+    if (!bd || !grille) throw ErreurGeneration("pas de grille");
+    QString dossier_pere;
+    ControlBDLiaison(*bd).AfficheTable(nom, QString(), grille, QString(), QString(), QString(), -1, false, dossier_pere,
+                                       true, false, false);
+}
+
+QString Gabarit(const ClassUneGeneInternet& o) {
+    const QString chemin = Divers::CheminAbsolu(o.DossierModele + '\\' + o.FichierAGenerer);
+    if (!Divers::FichierExiste(chemin)) throw ErreurGeneration("modèle absent");
+    return Divers::LitFichierTexte(chemin);
+}
+QString Staging(const ClassUneGeneInternet& o) { return Divers::CheminAbsolu(o.DossierModele) + "\\fichier_tmp.htm"; }
+
+void Sauve(const QString& chemin, const QString& texte) {
+    if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
+}
+
+// A row's value as the page shows it: the code of a pair, TEXTE lines as "<br>".
+QString ValeurPage(const ClassAttribut& a, QString v) {
+    const QString type = a.TypeAttr.toUpper();
+    if (type.startsWith(QLatin1String("TABLE")) || type.startsWith(QLatin1String("INFOS"))) v = Divers::CodeDePaire(v);
+    QString html = OutilsHTML::EchappeValeur(v);
+    if (a.TypeAttr == QLatin1String("TEXTE")) html.replace(';', QLatin1String("<br>"));
+    if (a.TypeAttr == QLatin1String("TEXT2")) html.replace(QLatin1String("\\n"), QLatin1String("<br>"));
+    return html;
+}
+
+// A value inside a quoted script string of an attribute (onclick, href="javascript:").
+QString ValeurScriptAttribut(const QString& v) {
+    QString js = OutilsSCRIPT::LitteralJs(v);
+    js.replace('&', QLatin1String("&amp;")).replace('"', QLatin1String("&quot;")).replace('>', QLatin1String("&gt;"));
+    return js;
+}
+
+// Every keyword not followed by a letter, digit or "_" (so "_PA" leaves "put_panier"
+// alone), letters compared without regard to case.
+void RemplaceMotCle(QString& texte, const QString& cle, const QString& valeur) {
+    qsizetype i = 0;
+    while ((i = texte.indexOf(cle, i, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype fin = i + cle.size();
+        if (fin < texte.size() && (texte[fin].isLetterOrNumber() || texte[fin] == '_')) {
+            i = fin;
+            continue;
+        }
+        texte.replace(i, cle.size(), valeur);
+        i += valeur.size();
+    }
+}
+
+// The row's field keywords: "_JS_" + name inside a page's script strings, "_" + name as
+// page text.
+void RemplaceAttributsLigne(const ClassTable& table, const QString& ligne, QString& texte) {
+    const QStringList valeurs = ligne.split('\t');
+    QList<const ClassAttribut*> attributs;
+    for (const auto& a : table.ListeAttribut) attributs << a.get();
+    std::stable_sort(attributs.begin(), attributs.end(),
+                     [](const ClassAttribut* x, const ClassAttribut* y) { return x->Nom.size() > y->Nom.size(); });
+    for (const ClassAttribut* a : attributs) {
+        const QString v = valeurs.value(a->indice - 1);
+        RemplaceMotCle(texte, "_JS_" + a->Nom, ValeurScriptAttribut(Divers::CodeDePaire(v)));
+    }
+    for (const ClassAttribut* a : attributs)
+        RemplaceMotCle(texte, '_' + a->Nom, ValeurPage(*a, valeurs.value(a->indice - 1)));
+    Divers::RemplaceDansRichText(texte, QStringLiteral("_DATE_COURANTE"), QDate::currentDate().toString("dd/MM/yyyy"));
+}
+
+// Every part of p, p itself included (local, absolute, cleaned).
+bool Contient(const QString& dossier_local, const QString& autre_local) {
+    if (autre_local.isEmpty()) return false;
+    const QString d = QDir::cleanPath(dossier_local), a = QDir::cleanPath(autre_local);
+    return a == d || a.startsWith(d == QLatin1String("/") ? d : d + '/');
+}
+
+QString Local(const QString& programme) { return QDir::cleanPath(QDir(Disque::Local(programme)).absolutePath()); }
+
+} // namespace
+
+QString RefusDossier(const ClassApplication& appli, const QString& dossier_absolu) {
+    const QString d = Local(dossier_absolu);
+    QStringList proteges{Local(App()), QDir::homePath(), Local(App() + '\\' + MultiUser::G_Utilisateur)};
+    for (const auto& t : G_frmMain().G_ListeTables)
+        if (t && !t->dossier.isEmpty()) proteges << Local(Divers::CheminAbsolu(t->dossier));
+    for (const auto* liste : {&appli.ListGenerationInternet, &appli.ListGenerationScript, &appli.ListGenerationPhp})
+        for (const auto& o : *liste)
+            if (o && !o->DossierModele.isEmpty()) proteges << Local(Divers::CheminAbsolu(o->DossierModele));
+    for (const QString& p : proteges)
+        if (Contient(d, p))
+            return "Erreur: Le dossier de génération ne peut pas être vidé: il contient " +
+                   QDir::toNativeSeparators(p) + " !! (" + appli.PathGeneInternetLocal + ")";
+    return QString();
+}
+
+QString NomPage(const QString& nom_table, const QString& texte_cle, long position, const QString& fichier) {
+    QString cle = texte_cle.isEmpty() ? QString::number(position).rightJustified(3, '0') : texte_cle;
+    for (QChar& c : cle)
+        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c)) c = '_';
+    return nom_table + '_' + cle + '_' + fichier;
+}
+
+void LanceGenerationInternet() {
+    auto& etat = G_frmMain();
+    if (!etat.G_Application) return;
+    ClassApplication& appli = Appli();
+    if (Plateforme::MsgBox(QStringLiteral("Lancer la génération Internet ?"), Plateforme::Boutons::OuiNon,
+                           QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+        return;
+    const QString dossier = Dossier();
+    if (!Divers::DossierExiste(dossier)) {
+        Plateforme::MsgBox("Erreur: Le dossier de génération n'existe pas !! (" + appli.PathGeneInternetLocal + ")",
+                           Plateforme::Boutons::OK, Attention);
+        return;
+    }
+    if (const QString refus = RefusDossier(appli, dossier); !refus.isEmpty()) {
+        Plateforme::MsgBox(refus, Plateforme::Boutons::OK, Attention);
+        return;
+    }
+    {
+        Sablier sablier;
+        {
+            Attente attente(QStringLiteral("Suppression de l'ancienne génération ..."), 2);
+            Divers::SupprimeDossier(dossier);
+            if (!Disque::CreeDossier(dossier) || !Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Tous).isEmpty()) {
+                attente.Ferme();
+                Plateforme::MsgBox("Erreur: Le dossier de génération n'a pas pu être recréé !! (" +
+                                       appli.PathGeneInternetLocal + ")",
+                                   Plateforme::Boutons::OK, Attention);
+                return;
+            }
+            attente.Etape(1);
+            if (const auto courante = etat.G_TableCourante; courante && etat.ControlBD && etat.ControlTableur) {
+                QString nb;
+                try {
+                    ControlBDLiaison(*etat.ControlBD)
+                        .EnregistreTable(courante->NomTable, QString(), etat.ControlTableur, nb, nullptr, QString(),
+                                         QString());
+                } catch (const std::exception&) {
+                    // Unsaved rows are not left behind silently: the run stops here.
+                    attente.Ferme();
+                    Plateforme::MsgBox("Erreur: La table " + courante->NomTable + " n'a pas pu être enregistrée !!",
+                                       Plateforme::Boutons::OK, Attention);
+                    return;
+                }
+                MultiUser::DeverrouilleTable(courante->NomFichier, courante->ModeEcriture && courante->Modification &&
+                                                                       courante->Modification_tmp);
+            }
+            etat.G_TableCourante.reset();
+            if (etat.ControlTableur) etat.ControlTableur->setVisible(false);
+        }
+        GenerePagesInternet();
+        GenereJavaScriptEtPhp();
+        CopieFichiersGeneration();
+    }
+    if (!appli.PageIndexInternetLocal.isEmpty()) {
+        const QString page = Divers::CheminAbsolu(appli.PageIndexInternetLocal + ".htm");
+        if (!Divers::FichierExiste(page))
+            Plateforme::MsgBox("Erreur: La page initiale n'existe pas !! (" + appli.PageIndexInternetLocal + ".htm)",
+                               Plateforme::Boutons::OK, Attention);
+        else
+            frmHTML::OuvrePage(page, false, QString(), false);
+    }
+}
+
+void GenerePagesInternet() {
+    ClassApplication& appli = Appli();
+    auto& etat = G_frmMain();
+    const QString dossier = Dossier();
+    long total = 0;
+    for (const auto& o : appli.ListGenerationInternet) {
+        if (o->TypeGeneration == QLatin1String("LISTE")) total += o->ListeNomsTable.Count();
+        else if (o->TypeGeneration == QLatin1String("PANIER")) total += 1;
+        else if (etat.ControlBD)
+            for (const QString& nom : o->ListeNomsTable) total += etat.ControlBD->GetNbInstancesUneTable(nom);
+    }
+    Attente attente(QStringLiteral("Génération INTERNET ..."), int(total));
+    long compteur = 0;
+    const ClassUneGeneInternet* en_cours = nullptr;
+    try {
+        for (const auto& o : appli.ListGenerationInternet) {
+            en_cours = o.get();
+            QString texte;
+            if (o->TypeGeneration == QLatin1String("LISTE")) {
+                Collection<QString> photos;
+                texte = Gabarit(*o);
+                attente.Titre(QStringLiteral("Génération des Listes ..."));
+                for (const QString& nom : o->ListeNomsTable) {
+                    ClassTable& table = Table(nom);
+                    ChargeTable(nom);
+                    Divers::RemplaceTableDansTexte(etat.ControlTableur, table, texte, 1, photos, o.get());
+                    Divers::CopieListeFichiers(photos, App() + '\\' + table.dossier + "\\Photos", dossier);
+                    attente.Etape(int(++compteur));
+                }
+                Sauve(Staging(*o), texte);
+                attente.Titre(QStringLiteral("Génération des Images ..."));
+                Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + o->FichierAGenerer, false);
+            } else if (o->TypeGeneration == QLatin1String("PANIER")) {
+                texte = Gabarit(*o);
+                Divers::RemplaceChampsPanier(texte);
+                Sauve(Staging(*o), texte);
+                Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + o->FichierAGenerer, false);
+                attente.Etape(int(++compteur));
+            } else {
+                for (const QString& nom : o->ListeNomsTable) {
+                    ClassTable& table = Table(nom);
+                    ChargeTable(nom);
+                    attente.Titre(QStringLiteral("Génération des Pages HTML ..."));
+                    Collection<QString> photos;
+                    ControlTableur& grille = *etat.ControlTableur;
+                    const long nb = grille.GetNbLignes();
+                    for (long i = 1; i <= nb; ++i) {
+                        grille.InitLigneCourante(int(i));
+                        const QString ligne = grille.GetLigneCourante(false);
+                        if (o->IsUneLigneDansConditions(table, ligne)) {
+                            texte = Gabarit(*o);
+                            RemplaceAttributsLigne(table, ligne, texte);
+                            Sauve(Staging(*o), texte);
+                            const QString cle = etat.ControlBD->GetTexteIdent_ou_Cle(nom, ligne, false);
+                            Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer),
+                                                  false);
+                        }
+                        attente.Etape(int(++compteur));
+                    }
+                    attente.Titre(QStringLiteral("Copie des images ..."));
+                    Divers::CopieListeFichiers(photos, App() + '\\' + table.dossier + "\\Photos", dossier);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        attente.Ferme();
+        Plateforme::MsgBox("ERREUR GENERATION: " + en_cours->TypeGeneration + ", " + en_cours->DossierModele + ", " +
+                               en_cours->FichierAGenerer,
+                           Plateforme::Boutons::OK, Attention);
+    }
+}
+
+void GenereJavaScriptEtPhp() {
+    ClassApplication& appli = Appli();
+    auto& etat = G_frmMain();
+    const QString dossier = Dossier();
+    const int nb = int(appli.ListGenerationScript.Count() + appli.ListGenerationPhp.Count());
+    Attente attente(QStringLiteral("Génération JavaScript et PHP ..."), nb);
+    const QString staging = DossierUtilisateur() + "\\fichier_tmp.js";
+    QString derniere;
+    QString lignes;
+    int k = 0;
+    // The table last loaded is read once for consecutive orders naming it.
+    const auto lignes_de = [&](const QString& nom) -> const QString& {
+        Table(nom);
+        if (nom != derniere) {
+            ChargeTable(nom);
+            derniere = nom;
+            lignes = etat.ControlTableur->GetTabValeurs(false);
+        }
+        return lignes;
+    };
+    const auto ecrit = [](const QString& chemin, const QString& texte) {
+        if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
+    };
+    try {
+        for (const auto& o : appli.ListGenerationScript) {
+            ++k;
+            if (o->TypeGeneration == QLatin1String("BD")) {
+                if (o->FichierAGenerer.size() < 3) throw ErreurGeneration("nom de fichier trop court");
+                const QString prefixe = o->FichierAGenerer.left(o->FichierAGenerer.size() - 3) + '_';
+                Collection<QString> tables;
+                QStringList flux;
+                for (const QString& nom : o->ListeNomsTable) {
+                    const QString& lignes = lignes_de(nom);
+                    OutilsSCRIPT::GeneDonneesTableScript(nom, lignes, flux, tables, o.get());
+                }
+                flux << FinLigne + OutilsSCRIPT::EcritIsUneTableScript(prefixe, tables)
+                     << FinLigne + OutilsSCRIPT::EcritGetAttr(prefixe, tables)
+                     << OutilsSCRIPT::EcritInitComboWithBD(prefixe, tables) << OutilsSCRIPT::EcritSelectBD(prefixe, tables)
+                     << OutilsSCRIPT::EcritSelectAllBD(prefixe, tables)
+                     << OutilsSCRIPT::EcritPrintTitreListeClasse(prefixe, tables)
+                     << OutilsSCRIPT::EcritPrintLigneListeClasse(prefixe, tables)
+                     << OutilsSCRIPT::EcritPrintFinListe(prefixe) << OutilsSCRIPT::EcritPrintListeDB(prefixe);
+                Divers::SupprimeFichier(staging);
+                ecrit(staging, flux.join(FinLigne) + FinLigne);
+                Divers::CopieFichier(staging, dossier + '\\' + o->FichierAGenerer);
+            }
+            attente.Etape(k);
+        }
+        for (const auto& o : appli.ListGenerationPhp) {
+            ++k;
+            if (o->TypeGeneration == QLatin1String("BD")) {
+                // One insert script holding every table of the order, then the listing functions.
+                Collection<QString> tables;
+                QStringList flux;
+                for (const QString& nom : o->ListeNomsTable) {
+                    const QString& lignes = lignes_de(nom);
+                    OutilsPHP::GeneDonneesTablePhp(nom, lignes, flux, tables, o.get());
+                }
+                Divers::SupprimeFichier(staging);
+                ecrit(staging, flux.join(FinLigne) + FinLigne);
+                Divers::CopieFichier(staging, dossier + "\\INIT_" + o->FichierAGenerer);
+                Divers::SupprimeFichier(staging);
+                ecrit(staging, OutilsPHP::FichierListes(tables));
+                Divers::CopieFichier(staging, dossier + '\\' + o->FichierAGenerer);
+            }
+            attente.Etape(k);
+        }
+        ecrit(dossier + "\\common.js", OutilsSCRIPT::FichierCommun());
+        if (appli.panier.PanierPresent) ecrit(dossier + "\\panier.js", OutilsSCRIPT::FichierPanier());
+    } catch (const std::exception&) {
+        attente.Ferme();
+        Plateforme::MsgBox(QStringLiteral("Erreur lors de la génération JavaScript et Php"), Plateforme::Boutons::OK,
+                           Attention);
+    }
+}
+
+void CopieFichiersGeneration() {
+    const ClassApplication& appli = Appli();
+    if (appli.ListeFichiersATranferer.isEmpty()) return;
+    const QString dossier = Dossier();
+    for (const QString& entree : appli.ListeFichiersATranferer.split(';')) {
+        if (entree.isEmpty()) continue;
+        const QString source = App() + '\\' + entree;
+        if (!entree.contains('*')) {
+            Divers::CopieFichierSilencieux(source, dossier + '\\' + Divers::NomDuFichier(entree));
+            continue;
+        }
+        // Copied here, matching names in the entry's folder, into the top of the site.
+        const QString dossier_source = Divers::DossierOuVide(source);
+        for (const QString& nom : Disque::Liste(dossier_source, Divers::NomDuFichier(entree)))
+            Divers::CopieFichierSilencieux(dossier_source + '\\' + nom, dossier + '\\' + nom);
+    }
+}
+
+void VoirSiteInternet() {
+    if (!G_frmMain().G_Application) return;
+    const ClassApplication& appli = Appli();
+    QString navigateur = appli.PathNavigateurInternet;
+    if (navigateur.isEmpty()) {
+        // The desktop's opener; it hands the address to the user's browser.
+        const QString ouvreur = Plateforme::Processus::TrouveProgramme(QStringLiteral("xdg-open"));
+        if (!ouvreur.isEmpty()) navigateur = Disque::Programme(ouvreur);
+        if (navigateur.isEmpty()) {
+            Plateforme::MsgBox(QStringLiteral("Outils navigateur non défini !!"), Plateforme::Boutons::OK, Attention);
+            return;
+        }
+    }
+    if (appli.AdresseSiteInternet.isEmpty()) {
+        Plateforme::MsgBox(QStringLiteral("L'adresse du site Internet n'est pas définie !!"), Plateforme::Boutons::OK,
+                           Attention);
+        return;
+    }
+    bool attendre = false;
+    Divers::LanceOutil(navigateur, appli.AdresseSiteInternet, true, attendre);
+}
+
+} // namespace GenerationInternet
