@@ -3,6 +3,11 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "backup/frmArchiver.h"
+#include "backup/frmArchiverTable.h"
+#include "backup/frmImportTable.h"
+#include "backup/frmRestaurer.h"
+#include "backup/frmVisuArchive.h"
 #include "business/frmAlloueCpteCompta.h"
 #include "business/frmCompta.h"
 #include "business/frmTresorerie.h"
@@ -286,6 +291,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "AlloueCpteCompta", "business/frmAlloueCpteCompta.h", bool(fiche.AlloueCpteCompta)});
     liste.append({"CrochetsFiche", "GeneFichier", "documents/GeneFichier.h", bool(fiche.GeneFichier)});
     liste.append({"CrochetsFiche", "PageWeb", "controls/navigateur/frmWeb.h", bool(fiche.PageWeb)});
+    liste.append({"CrochetsFiche", "VisuArchive", "backup/frmVisuArchive.h", bool(fiche.VisuArchive)});
 
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
@@ -429,6 +435,13 @@ void Installe() {
     HoteBD::Installe(&g_bd_mysql);
     G_FenetresPrincipales().ParamMySql = frmParamMySql::Ouvre;
     ExportMySql::Installe();
+    // Backups and restores, table archives and table imports.
+    G_FenetresPrincipales().Archiver = frmArchiver::Ouvre;
+    G_FenetresPrincipales().Restaurer = frmRestaurer::Ouvre;
+    G_FenetresEchange().ArchiverTable = frmArchiverTable::Ouvre;
+    G_FenetresEchange().VisuArchive = frmVisuArchive::Ouvre;
+    G_FenetresEchange().ImportTable = frmImportTable::Ouvre;
+    ControlInfo::Crochets().VisuArchive = frmVisuArchive::Ouvre;
 }
 
 void Retire() {
@@ -460,6 +473,11 @@ void Retire() {
     if (&HoteBD::Courant() == &g_bd_mysql) HoteBD::Installe(nullptr);
     G_FenetresPrincipales().ParamMySql = nullptr;
     ExportMySql::Retire();
+    G_FenetresPrincipales().Archiver = nullptr;
+    G_FenetresPrincipales().Restaurer = nullptr;
+    G_FenetresEchange().ArchiverTable = nullptr;
+    G_FenetresEchange().VisuArchive = nullptr;
+    G_FenetresEchange().ImportTable = nullptr;
 }
 
 } // namespace Branchements

@@ -1,0 +1,28 @@
+#pragma once
+// What the backup and restore windows share: the folder list, the folder picker, the local
+// backup under its confirmation and the local restore that ends the program.
+#include <QString>
+
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace OperationsSauvegarde {
+
+// Fills the list with the tables' data folders, all ticked, and creates the missing folder
+// and empty data file of each top-level table.
+void PrepareListe(QListWidget& liste);
+// The ticked entries.
+QStringList Coches(const QListWidget& liste);
+// The folder picker on the box's folder; the box keeps it when the user cancels.
+void Parcourir(QWidget* parent, QLineEdit& boite);
+// Stores the backup folder in the settings file.
+void SauveDossier(const QString& dossier);
+// Checks the folder, asks with question, writes the archive and tells the outcome; true
+// when the archive was written. tirets picks the online-capable window's name.
+bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringList& coches, bool tirets,
+                      const QString& question, bool progression);
+// Asks for an archive and restores it; a restore that went through ends the program.
+void RestaureLocal(QWidget* fenetre);
+
+} // namespace OperationsSauvegarde
