@@ -105,18 +105,28 @@ TEST_F(SauvegardeDemo, AFaultyArchiveChangesNothing) {
     faux.Ecrit("casse/nofileinstance", "NO_INSTANCE\t1");
     faux.Ecrit("casse/Donnees.cab", "MSCF pas une archive");
     faux.Ecrit("sans_marqueur/nofileinstance", "NO_INSTANCE\t1");
+    faux.Ecrit("autre/info.txt", "NOM_PRODUIT\tAutre\r\nDATE_SAVE\t01/01/26\r\n");
+    faux.Ecrit("autre/nofileinstance", "NO_INSTANCE\t1");
     const QString avant_donnees = Octets("Donnees/Clients.txt"), avant_compteur = Octets("nofileinstance");
     QStringList textes;
-    bool fin_casse = true, fin_sans = true;
+    bool fin_casse = true, fin_sans = true, fin_autre = true;
     LanceSansConnexion([&](frmMain& f) {
-        for (const char* d : {"casse", "sans_marqueur"})
+        for (const char* d : {"casse", "sans_marqueur", "autre"})
             ASSERT_TRUE(G_ControlCAB().MakeCAB(faux.Programme() + '\\' + d, faux.Programme() + '\\' + d + ".cab", true));
         fin_casse = Restaure(f, faux.Local() + "/casse.cab");
         fin_sans = Restaure(f, faux.Local() + "/sans_marqueur.cab");
+        // Another product's archive is restored only when the user says so.
+        Repondeur().Repondra(Plateforme::Reponse::Oui);
+        Repondeur().Repondra(Plateforme::Reponse::Non);
+        fin_autre = Restaure(f, faux.Local() + "/autre.cab");
         textes = Repondeur().Textes();
     });
     EXPECT_FALSE(fin_casse);
     EXPECT_FALSE(fin_sans);
+    EXPECT_FALSE(fin_autre);
+    EXPECT_TRUE(textes.contains(QString::fromUtf8("Ce fichier est la sauvegarde d'un autre logiciel (Autre) !\r\n\r\n"
+                                                  "Restaurer quand même cette sauvegarde ?")))
+        << textes.join("\n").toStdString();
     EXPECT_TRUE(textes.contains(QString::fromUtf8("Erreur lors de la décompression de Donnees.cab !\r\nRien n'a été "
                                                   "restauré.")))
         << textes.join("\n").toStdString();
