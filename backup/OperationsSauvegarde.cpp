@@ -8,14 +8,18 @@
 #include "core/fenetres/ModuleWait.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
+#include "core/services/Look.h"
 #include "core/services/MultiUser.h"
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ChoixBD.h"
+#include "platform/Couleurs.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -36,6 +40,24 @@ struct Sablier {
 };
 
 } // namespace
+
+void PrepareFenetre(QDialog& fenetre, const QString& titre) {
+    fenetre.setWindowTitle(titre);
+    fenetre.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    if (G_frmMain().Fenetre) fenetre.setWindowIcon(G_frmMain().Fenetre->windowIcon());
+    QPalette p = fenetre.palette();
+    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    fenetre.setPalette(p);
+    fenetre.setAutoFillBackground(true);
+}
+
+void ColoreLibelles(const QList<QLabel*>& libelles, const QString& couleur_sinon) {
+    const QString look = Look::LookEnCours();
+    const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
+    const QString couleur = noir ? QStringLiteral("black") : couleur_sinon;
+    if (couleur.isEmpty()) return;
+    for (QLabel* l : libelles) l->setStyleSheet(QStringLiteral("color: ") + couleur);
+}
 
 void PrepareListe(QListWidget& liste) {
     liste.clear();

@@ -3,11 +3,20 @@
 // backup under its confirmation and the local restore that ends the program.
 #include <QString>
 
+class QDialog;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QWidget;
 
 namespace OperationsSauvegarde {
+
+// A window of this area: its caption, a fixed border, the main window's icon and the
+// theme's window background.
+void PrepareFenetre(QDialog& fenetre, const QString& titre);
+// Labels drawn black on the light themes ("2013", "2014", "2016"), else in couleur_sinon
+// (empty: left as they are).
+void ColoreLibelles(const QList<QLabel*>& libelles, const QString& couleur_sinon);
 
 // Fills the list with the tables' data folders, all ticked, and creates the missing folder
 // and empty data file of each top-level table.

@@ -21,6 +21,12 @@ void Parcourt(const QString& dossier, const QString& prefixe, QStringList& fichi
 
 } // namespace
 
+QStringList Fichiers(const QString& dossier) {
+    QStringList fichiers, dossiers;
+    Parcourt(dossier, QString(), fichiers, dossiers);
+    return fichiers;
+}
+
 QList<Etape> Plan(const QString& source_dir, const QString& cible_dir, QStringList& dossiers) {
     QStringList fichiers, sous;
     Parcourt(source_dir, QString(), fichiers, sous);

@@ -13,6 +13,9 @@ struct Etape {
     QString ancien;  // where the replaced file went; "" when there was none
 };
 
+// Every file under a folder, as paths relative to it ("\" between parts).
+QStringList Fichiers(const QString& dossier);
+
 // One step per file under source_dir, onto the same place under cible_dir; the folders
 // under source_dir are added to dossiers (as their places under cible_dir).
 QList<Etape> Plan(const QString& source_dir, const QString& cible_dir, QStringList& dossiers);

@@ -1,5 +1,6 @@
 #include "backup/SauvegardeLocale.h"
 
+#include "backup/Remplacement.h"
 #include "core/Collection.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -21,23 +22,13 @@ QString DossierUtilisateur() {
     return MultiUser::G_Utilisateur.isEmpty() ? app : Joint(app, MultiUser::G_Utilisateur);
 }
 
-// Every file under a folder, as paths relative to it ("\" between parts).
-void ListeRecursive(const QString& dossier, const QString& prefixe, QStringList& sortie) {
-    for (const QString& f : Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Fichiers))
-        sortie << prefixe + f;
-    for (const QString& d : Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Dossiers))
-        ListeRecursive(Joint(dossier, d), prefixe + d + '\\', sortie);
-}
-
 // The archive holds every file of the working folder, byte for byte.
 bool Relue(const QString& archive, const QString& travail, QStringList& echecs) {
     const QString verif = Joint(DossierUtilisateur(), QStringLiteral("verif_sauvegarde"));
     if (Disque::EstDossier(verif)) Disque::SupprimeDossier(verif);
     bool ok = G_ControlCAB().ExtractCAB(archive, verif);
     if (ok) {
-        QStringList fichiers;
-        ListeRecursive(travail, QString(), fichiers);
-        for (const QString& f : fichiers) {
+        for (const QString& f : Remplacement::Fichiers(travail)) {
             if (Disque::LitOctets(Joint(travail, f)) != Disque::LitOctets(Joint(verif, f))) {
                 echecs << QStringLiteral("relecture de l'archive: ") + f;
                 ok = false;

@@ -4,8 +4,6 @@
 #include "controls/ControlBouton.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
-#include "core/services/Look.h"
-#include "platform/Couleurs.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -15,13 +13,7 @@
 #include <QPushButton>
 
 frmArchiver::frmArchiver(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Sauvegarde"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    if (G_frmMain().Fenetre) setWindowIcon(G_frmMain().Fenetre->windowIcon());
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(p);
-    setAutoFillBackground(true);
+    OperationsSauvegarde::PrepareFenetre(*this, QStringLiteral("Sauvegarde"));
 
     LabTexteL1 = new QLabel(QStringLiteral("Sauvegarde/Exportation"), this);
     LabTexteL2 = new QLabel(QStringLiteral("des données du logiciel (tables et paramètres)"), this);
@@ -37,10 +29,7 @@ frmArchiver::frmArchiver(QWidget* parent) : QDialog(parent) {
     Annuler = new ControlBouton(this);
     Annuler->TypeBouton(QStringLiteral("CANCEL"));
     Annuler->Caption(QStringLiteral("Annuler"));
-    const QString look = Look::LookEnCours();
-    const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
-    for (QLabel* l : {LabTexteL1, LabTexteL2, LabDossier, LabBases})
-        l->setStyleSheet(noir ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+    OperationsSauvegarde::ColoreLibelles({LabTexteL1, LabTexteL2, LabDossier, LabBases}, QStringLiteral("white"));
 
     auto* grille = new QGridLayout(this);
     grille->addWidget(LabTexteL1, 0, 0, 1, 3);

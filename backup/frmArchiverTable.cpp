@@ -1,6 +1,7 @@
 #include "backup/frmArchiverTable.h"
 
 #include "backup/ArchivesTable.h"
+#include "backup/OperationsSauvegarde.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
@@ -53,9 +54,7 @@ void frmArchiverTable::Initialisation() {
     p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(p);
     setAutoFillBackground(true);
-    const QString look = Look::LookEnCours();
-    const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
-    for (QLabel* l : m_libelles) l->setStyleSheet(noir ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+    OperationsSauvegarde::ColoreLibelles(m_libelles, QStringLiteral("white"));
     ::ControlTableur* grille = G_frmMain().ControlTableur;
     m_table = grille ? grille->G_Table : nullptr;
     NomTableArchive->setText(m_table ? m_table->Libelle : QString());

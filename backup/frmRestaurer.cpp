@@ -2,8 +2,6 @@
 
 #include "backup/OperationsSauvegarde.h"
 #include "core/EtatApplication.h"
-#include "core/services/Look.h"
-#include "platform/Couleurs.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -11,19 +9,11 @@
 #include <QVBoxLayout>
 
 frmRestaurer::frmRestaurer(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Restauration"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-    if (G_frmMain().Fenetre) setWindowIcon(G_frmMain().Fenetre->windowIcon());
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(p);
-    setAutoFillBackground(true);
+    OperationsSauvegarde::PrepareFenetre(*this, QStringLiteral("Restauration"));
 
     LabTitre1 = new QLabel(QStringLiteral("Restauration de toutes les données du logiciel (tables et paramètres)"), this);
     LabTitre2 = new QLabel(QStringLiteral("Attention: Toutes les données du logiciel vont être écrasées"), this);
-    const QString look = Look::LookEnCours();
-    if (look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016"))
-        for (QLabel* l : {LabTitre1, LabTitre2}) l->setStyleSheet(QStringLiteral("color: black"));
+    OperationsSauvegarde::ColoreLibelles({LabTitre1, LabTitre2}, QString());
     Restaurer = new QPushButton(QStringLiteral("Restaurer à partir d'un fichier de sauvegarde"), this);
     Annuler = new QPushButton(QStringLiteral("Annuler"), this);
     auto* colonne = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "controls/ControlBouton.h"
+#include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -183,6 +184,17 @@ inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, int essais
         if (essais > 0) return QuandOnglets(action, essais - 1);
         ADD_FAILURE() << "la fenêtre Propriétés n'est pas affichée";
     });
+}
+
+// Clicks the grid's tool-bar button of that descriptor; false when it has none.
+inline bool ClicFonction(ControlTableur& t, const QString& desc) {
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+        const UnBouton b = t.MenuXP->Bouton(i);
+        if (b.tag_bouton != desc) continue;
+        emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
+        return true;
+    }
+    return false;
 }
 
 // Double-clicks row r of a grid whose rows open the record window.

@@ -4,7 +4,6 @@
 #include "backup/frmImportTable.h"
 #include "core/cabinet/ControlCAB.h"
 #include "backup/frmVisuArchive.h"
-#include "controls/ControlMenuBar.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
@@ -21,22 +20,13 @@ namespace {
 
 class ArchivesDemo : public EssaiAppli::DossierAppli {
 protected:
-    static bool Fonction(ControlTableur& t, const QString& desc) {
-        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-            const UnBouton b = t.MenuXP->Bouton(i);
-            if (b.tag_bouton != desc) continue;
-            emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
-            return true;
-        }
-        return false;
-    }
     void Archive(frmMain& f, const QString& libelle) {
         QuandModale<frmArchiverTable>(&f, [&](frmArchiverTable& a) {
             a.LibelleArchive->setText(libelle);
             a.Valider->click();
             if (a.isVisible()) a.hide();
         });
-        ASSERT_TRUE(Fonction(*f.ControlTableur1, "ARCHIVER_TABLE"));
+        ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "ARCHIVER_TABLE"));
     }
 };
 
@@ -64,7 +54,7 @@ TEST_F(ArchivesDemo, ArchivedViewedAndDeleted) {
                       for (int i = 0; i < v.ListArchives->count(); ++i) apres_suppression << v.ListArchives->item(i)->text();
                       v.reject();
                   });
-                  ASSERT_TRUE(Fonction(*f.ControlTableur1, "VISU_ARCHIVE_TABLE"));
+                  ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "VISU_ARCHIVE_TABLE"));
                   existe_apres = Existe(QString(base).replace('/', '\\') + ".cab");
               }),
               0);
@@ -99,7 +89,7 @@ TEST_F(ArchivesDemo, ImportTableReplacesAndReloadsTheTable) {
                       });
                       d.Continuer->click();
                   });
-                  ASSERT_TRUE(Fonction(*f.ControlTableur1, "IMPORT_TABLE"));
+                  ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "IMPORT_TABLE"));
                   apres = f.ControlTableur1->FlexGrid->Rows();
               }),
               0);
