@@ -7,6 +7,8 @@
 #include "backup/frmArchiverTable.h"
 #include "backup/frmImportTable.h"
 #include "backup/frmRestaurer.h"
+#include "backup/frmRestauration.h"
+#include "backup/frmSauvegarde.h"
 #include "backup/frmVisuArchive.h"
 #include "business/frmAlloueCpteCompta.h"
 #include "business/frmCompta.h"
@@ -438,6 +440,8 @@ void Installe() {
     // Backups and restores, table archives and table imports.
     G_FenetresPrincipales().Archiver = frmArchiver::Ouvre;
     G_FenetresPrincipales().Restaurer = frmRestaurer::Ouvre;
+    G_FenetresPrincipales().Sauvegarde = frmSauvegarde::Ouvre;
+    G_FenetresPrincipales().Restauration = frmRestauration::Ouvre;
     G_FenetresEchange().ArchiverTable = frmArchiverTable::Ouvre;
     G_FenetresEchange().VisuArchive = frmVisuArchive::Ouvre;
     G_FenetresEchange().ImportTable = frmImportTable::Ouvre;
@@ -475,6 +479,8 @@ void Retire() {
     ExportMySql::Retire();
     G_FenetresPrincipales().Archiver = nullptr;
     G_FenetresPrincipales().Restaurer = nullptr;
+    G_FenetresPrincipales().Sauvegarde = nullptr;
+    G_FenetresPrincipales().Restauration = nullptr;
     G_FenetresEchange().ArchiverTable = nullptr;
     G_FenetresEchange().VisuArchive = nullptr;
     G_FenetresEchange().ImportTable = nullptr;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 
 namespace OperationsSauvegarde {
 
@@ -99,7 +100,7 @@ void SauveDossier(const QString& dossier) {
 }
 
 bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringList& coches, bool tirets,
-                      const QString& question, bool progression) {
+                      const QString& question, QProgressBar* barre) {
     using Plateforme::Boutons;
     if (dossier.isEmpty()) {
         Plateforme::MsgBox(QStringLiteral("Vous devez préalablement choisir (parcourir) un dossier pour sauvegarder !!"),
@@ -125,14 +126,21 @@ bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringLis
     SauvegardeLocale::Bilan bilan;
     {
         Sablier sablier;
-        const bool attente =
-            progression && ModuleWait::DebutAttente(QStringLiteral("Sauvegarde en cours ..."),
-                                                    int(coches.size() + SauvegardeLocale::DossiersFixes().size()) + 3);
+        const int total = int(coches.size() + SauvegardeLocale::DossiersFixes().size()) + 3;
+        const bool attente = !barre && ModuleWait::DebutAttente(QStringLiteral("Sauvegarde en cours ..."), total);
+        if (barre) {
+            barre->setRange(0, total);
+            barre->setValue(0);
+            barre->setVisible(true);
+        }
         int etape = 0;
         bilan = SauvegardeLocale::CreeSauvegarde(dossier, coches, tirets, [&] {
-            if (progression) ModuleWait::MajProgressionAttente(++etape);
+            ++etape;
+            if (barre) barre->setValue(etape);
+            else ModuleWait::MajProgressionAttente(etape);
         });
         if (attente) ModuleWait::FinAttente();
+        if (barre) barre->setValue(total);
     }
     if (bilan.ok) {
         Plateforme::MsgBox(QStringLiteral("Sauvegarde terminée !"), Boutons::OK, titre, Plateforme::Icone::Aucune,

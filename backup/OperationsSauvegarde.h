@@ -7,6 +7,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QWidget;
 
 namespace OperationsSauvegarde {
@@ -28,9 +29,10 @@ void Parcourir(QWidget* parent, QLineEdit& boite);
 // Stores the backup folder in the settings file.
 void SauveDossier(const QString& dossier);
 // Checks the folder, asks with question, writes the archive and tells the outcome; true
-// when the archive was written. tirets picks the online-capable window's name.
+// when the archive was written. tirets picks the online-capable window's name; the steps
+// show on barre, or in the progress window when there is none.
 bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringList& coches, bool tirets,
-                      const QString& question, bool progression);
+                      const QString& question, QProgressBar* barre);
 // Asks for an archive and restores it; a restore that went through ends the program.
 void RestaureLocal(QWidget* fenetre);
 

@@ -57,7 +57,7 @@ void frmArchiver::Archiver_Click() {
     const QString dossier = PathDossierArchive->text();
     const bool lancee =
         OperationsSauvegarde::SauvegardeLocale(this, dossier, OperationsSauvegarde::Coches(*ListBases), false,
-                                               QStringLiteral("Lancer la sauvegarde ?"), true);
+                                               QStringLiteral("Lancer la sauvegarde ?"), nullptr);
     if (lancee) accept();
 }
 

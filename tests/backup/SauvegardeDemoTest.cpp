@@ -3,6 +3,8 @@
 #include "app/frmMain.h"
 #include "backup/frmArchiver.h"
 #include "backup/frmRestaurer.h"
+#include "backup/frmRestauration.h"
+#include "backup/frmSauvegarde.h"
 #include "controls/ControlBouton.h"
 #include "core/cabinet/ControlCAB.h"
 #include "platform/FinProgramme.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +136,63 @@ TEST_F(SauvegardeDemo, AFaultyArchiveChangesNothing) {
     EXPECT_TRUE(textes.contains(QString::fromUtf8("Abandon: Le fichier choisi n'est pas un fichier de sauvegarde !")));
     EXPECT_EQ(Octets("Donnees/Clients.txt"), avant_donnees);
     EXPECT_EQ(Octets("nofileinstance"), avant_compteur);
+}
+
+// An edition that offers the online service: its own windows, the date of a backup written.
+TEST_F(SauvegardeDemo, OnlineEditionBacksUpAndRecordsTheDate) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QFile bd2(appli.Local() + "/BD2.bd2");
+    ASSERT_TRUE(bd2.open(QIODevice::ReadOnly));
+    QByteArray texte = bd2.readAll();
+    bd2.close();
+    texte.replace("ARCHIVAGE\tOUI\r\n", "ARCHIVAGE\tOUI\tEN_LIGNE\thttp://127.0.0.1:9/autorisation.php\r\n");
+    appli.Ecrit("BD2.bd2", texte);
+    const QDate jour = QDate::currentDate();
+    const QString archive = sauvegardes.Local() + "/Sorvadelline " + jour.toString("dd-MM-yy") + ".cab";
+    bool restauration = false;
+    LanceSansConnexion([&](frmMain& f) {
+        QuandModale<frmSauvegarde>(&f, [&](frmSauvegarde& s) {
+            s.PathDossierArchive->setText(sauvegardes.Programme());
+            s.OptionNePasAvertir->click();
+            s.Archiver->click();
+            if (s.isVisible()) s.reject();
+        });
+        f.Action("mnuArchiver")->trigger();
+        QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
+            restauration = true;
+            r.reject();
+        });
+        f.Action("mnuRestaurer")->trigger();
+    });
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_TRUE(restauration);
+    const QString reglages = Lit("ParamAppli");
+    EXPECT_TRUE(reglages.contains("DATE_LAST_SAVE\t" + jour.toString("dd/MM/yy"))) << reglages.toStdString();
+    EXPECT_TRUE(reglages.contains("AVERTIR_ARCHIVAGE\tNON")) << reglages.toStdString();
+    EXPECT_TRUE(reglages.contains("PATH_DOSSIER_ARCHIVE\t" + sauvegardes.Programme())) << reglages.toStdString();
+}
+
+// A backup that cannot be written whole says so, keeps the day's earlier archive and records
+// no date.
+TEST_F(SauvegardeDemo, FailedBackupKeepsTheEarlierArchive) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString archive =
+        sauvegardes.Local() + "/Sorvadelline " + QDate::currentDate().toString("dd MM yy") + ".cab";
+    sauvegardes.Ecrit(QFileInfo(archive).fileName(), "ancienne");
+    LanceSansConnexion([&](frmMain& f) {
+        LimiteTailleFichiers limite(4096);
+        Sauvegarde(f, sauvegardes.Programme());
+    });
+    QFile a(archive);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), "ancienne");
+    const QStringList textes = Repondeur().Textes();
+    EXPECT_FALSE(textes.contains(QString::fromUtf8("Sauvegarde terminée !")));
+    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(),
+                            [](const QString& t) { return t.startsWith("ERREUR lors de la sauvegarde:"); }))
+        << textes.join("\n").toStdString();
+    EXPECT_EQ(QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(archive).fileName()});
 }
 
 } // namespace
