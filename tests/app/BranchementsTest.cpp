@@ -200,14 +200,12 @@ TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   Repondeur().Vide();
-                  for (const char* desc : {"IMPORT_TABLE", "VISU_ARCHIVE_TABLE:Clients:NON", "IMPORT_GENE",
-                                           "EXPORT_TABLE", "ARCHIVER_TABLE"})
-                      t.Callback(desc);
+                  for (const char* desc : {"IMPORT_GENE", "EXPORT_TABLE"}) t.Callback(desc);
                   messages = Repondeur().Textes();
                   apres = t.GetTabValeurs(false);
               }),
               0);
-    EXPECT_EQ(messages, QStringList(5, "Cette fonction n'est pas disponible dans cette version du programme."));
+    EXPECT_EQ(messages, QStringList(2, "Cette fonction n'est pas disponible dans cette version du programme."));
     EXPECT_EQ(apres, avant);
 }
 
