@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,13 @@ void PrepareFenetre(QDialog& fenetre, const QString& titre) {
     p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     fenetre.setPalette(p);
     fenetre.setAutoFillBackground(true);
+}
+
+QLabel* Texte(QGridLayout& grille, QWidget* fenetre, const QString& texte, int ligne, int colonne) {
+    auto* l = new QLabel(texte, fenetre);
+    l->setWordWrap(true);
+    grille.addWidget(l, ligne, colonne);
+    return l;
 }
 
 void ColoreLibelles(const QList<QLabel*>& libelles, const QString& couleur_sinon) {

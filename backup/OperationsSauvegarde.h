@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,6 +16,8 @@ namespace OperationsSauvegarde {
 // A window of this area: its caption, a fixed border, the main window's icon and the
 // theme's window background.
 void PrepareFenetre(QDialog& fenetre, const QString& titre);
+// A wrapped text of a window's panel, at its place in the grid.
+QLabel* Texte(QGridLayout& grille, QWidget* fenetre, const QString& texte, int ligne, int colonne);
 // Labels drawn black on the light themes ("2013", "2014", "2016"), else in couleur_sinon
 // (empty: left as they are).
 void ColoreLibelles(const QList<QLabel*>& libelles, const QString& couleur_sinon);

@@ -13,9 +13,7 @@ frmRestauration::frmRestauration(QWidget* parent) : QDialog(parent) {
     OperationsSauvegarde::PrepareFenetre(*this, QStringLiteral("Restauration d'une sauvegarde"));
     auto* grille = new QGridLayout(this);
     const auto texte = [&](const QString& t, int ligne, int colonne) {
-        auto* l = new QLabel(t, this);
-        l->setWordWrap(true);
-        grille->addWidget(l, ligne, colonne);
+        OperationsSauvegarde::Texte(*grille, this, t, ligne, colonne);
     };
     texte(QStringLiteral("Le bouton \"Restaurer\" ci-dessous vous demande un fichier de sauvegarde sur votre ordinateur ou "
                          "sur une clé USB."),

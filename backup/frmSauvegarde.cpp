@@ -21,9 +21,7 @@ frmSauvegarde::frmSauvegarde(QWidget* parent) : QDialog(parent) {
     OperationsSauvegarde::PrepareFenetre(*this, QStringLiteral("Sauvegarde"));
     auto* grille = new QGridLayout(this);
     const auto texte = [&](const QString& t, int ligne, int colonne) {
-        auto* l = new QLabel(t, this);
-        l->setWordWrap(true);
-        grille->addWidget(l, ligne, colonne);
+        OperationsSauvegarde::Texte(*grille, this, t, ligne, colonne);
     };
     texte(QStringLiteral("En cas de problème grave sur votre ordinateur (exemple: panne du disque dur, virus, ...), la "
                          "sauvegarde vous permettra de restaurer vos données."),
