@@ -1,6 +1,7 @@
 // Backup and restore of an application folder of 20,000 files (200 MB) in 50 table
 // folders, next to gcab -c and gcab -x of the same tree in the same run. Peak memory is the
-// process's high-water mark after each step (a child's for gcab).
+// process's high-water mark after each step (a child's for gcab). An argument gives another
+// number of files per folder (400 by default).
 #include "backup/RestaurationLocale.h"
 #include "backup/SauvegardeLocale.h"
 #include "core/Disque.h"
@@ -17,7 +18,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -67,6 +70,8 @@ struct Silencieux : Plateforme::ServiceMessages {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int par_dossier = argc > 1 ? std::max(1, std::atoi(argv[1])) : 400;
     Silencieux messages;
     Plateforme::InstalleServiceMessages(&messages);
     QTemporaryDir dossier;
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
         t->NomFichier = nom + "\\" + nom + ".txt";
         etat.G_ListeTables.Add(t, nom);
         dossiers << nom;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < par_dossier; ++i) {
             const QString rel = nom + (i % 4 ? QString("/Documents/f%1.txt").arg(i) : QString("/f%1.txt").arg(i));
             QDir().mkpath(QFileInfo(racine + '/' + rel).path());
             QFile f(racine + '/' + rel);
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
         }
     }
     QFile(racine + "/nofileinstance").open(QIODevice::WriteOnly);
-    std::printf("dossier: 20000 fichiers, 50 dossiers de table, 200 Mo\n");
+    std::printf("dossier: %d fichiers de 10 Ko, 50 dossiers de table\n", 50 * par_dossier);
 
     QElapsedTimer t;
     t.start();
