@@ -48,7 +48,10 @@ QString Remplace(QList<Etape>& etapes, const QString& cote) {
             break;
         }
         if (Disque::Existe(r.cible)) {
-            r.ancien = Joint(cote, QString::number(fait));
+            // A hundred kept files a folder: a name looked up in a folder costs its size.
+            const QString sous = Joint(cote, QString::number(fait / 100));
+            if (!Disque::EstDossier(sous)) Disque::CreeDossier(sous);
+            r.ancien = Joint(sous, QString::number(fait));
             if (!Disque::Renomme(r.cible, r.ancien)) {
                 r.ancien.clear();
                 echec = r.cible;
