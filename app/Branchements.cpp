@@ -3,6 +3,13 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmAccesReserve.h"
+#include "backup/frmArchiver.h"
+#include "backup/frmArchiverTable.h"
+#include "backup/frmImportTable.h"
+#include "backup/frmRestaurer.h"
+#include "backup/frmRestauration.h"
+#include "backup/frmSauvegarde.h"
+#include "backup/frmVisuArchive.h"
 #include "business/frmAlloueCpteCompta.h"
 #include "business/CalculStock.h"
 #include "business/ControlStock.h"
@@ -335,6 +342,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "AlloueCpteCompta", "business/frmAlloueCpteCompta.h", bool(fiche.AlloueCpteCompta)});
     liste.append({"CrochetsFiche", "GeneFichier", "documents/GeneFichier.h", bool(fiche.GeneFichier)});
     liste.append({"CrochetsFiche", "PageWeb", "controls/navigateur/frmWeb.h", bool(fiche.PageWeb)});
+    liste.append({"CrochetsFiche", "VisuArchive", "backup/frmVisuArchive.h", bool(fiche.VisuArchive)});
 
     const Divers::ServicesMajMateriaux& maj = Divers::MajMateriaux();
     liste.append({"MajMateriaux", "MajMateriauxQZ", "exchange/MajMateriaux.h", bool(maj.MajMateriauxQZ)});
@@ -501,6 +509,15 @@ void Installe() {
     G_FenetresPrincipales().GenerationInternet = GenerationInternet::LanceGenerationInternet;
     G_FenetresPrincipales().VoirInternet = GenerationInternet::VoirSiteInternet;
     G_FenetresEchange().CDROM = frmCDROM::Ouvre;
+    // Backups and restores, table archives and table imports.
+    G_FenetresPrincipales().Archiver = frmArchiver::Ouvre;
+    G_FenetresPrincipales().Restaurer = frmRestaurer::Ouvre;
+    G_FenetresPrincipales().Sauvegarde = frmSauvegarde::Ouvre;
+    G_FenetresPrincipales().Restauration = frmRestauration::Ouvre;
+    G_FenetresEchange().ArchiverTable = frmArchiverTable::Ouvre;
+    G_FenetresEchange().VisuArchive = frmVisuArchive::Ouvre;
+    G_FenetresEchange().ImportTable = frmImportTable::Ouvre;
+    ControlInfo::Crochets().VisuArchive = frmVisuArchive::Ouvre;
 }
 
 void Retire() {
@@ -541,6 +558,13 @@ void Retire() {
     G_FenetresPrincipales().GenerationInternet = nullptr;
     G_FenetresPrincipales().VoirInternet = nullptr;
     G_FenetresEchange().CDROM = nullptr;
+    G_FenetresPrincipales().Archiver = nullptr;
+    G_FenetresPrincipales().Restaurer = nullptr;
+    G_FenetresPrincipales().Sauvegarde = nullptr;
+    G_FenetresPrincipales().Restauration = nullptr;
+    G_FenetresEchange().ArchiverTable = nullptr;
+    G_FenetresEchange().VisuArchive = nullptr;
+    G_FenetresEchange().ImportTable = nullptr;
 }
 
 } // namespace Branchements

@@ -228,9 +228,7 @@ TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   Repondeur().Vide();
-                  for (const char* desc : {"IMPORT_TABLE", "VISU_ARCHIVE_TABLE:Clients:NON", "EXPORT_TABLE",
-                                           "ARCHIVER_TABLE"})
-                      t.Callback(desc);
+                  t.Callback("EXPORT_TABLE");
                   messages = Repondeur().Textes();
                   // The text import's dialog is the exchange area's: closed, it imports nothing.
                   QObject contexte;
@@ -242,7 +240,7 @@ TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
                   apres = t.GetTabValeurs(false);
               }),
               0);
-    EXPECT_EQ(messages, QStringList(4, "Cette fonction n'est pas disponible dans cette version du programme."));
+    EXPECT_EQ(messages, QStringList(1, "Cette fonction n'est pas disponible dans cette version du programme."));
     EXPECT_TRUE(import_gene);
     EXPECT_EQ(apres, avant);
 }

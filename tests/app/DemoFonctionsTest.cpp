@@ -42,15 +42,7 @@ protected:
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
     // Clicks the grid's tool-bar button of that descriptor.
-    static bool Fonction(ControlTableur& t, const QString& desc) {
-        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-            const UnBouton b = t.MenuXP->Bouton(i);
-            if (b.tag_bouton != desc) continue;
-            emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
-            return true;
-        }
-        return false;
-    }
+    static bool Fonction(ControlTableur& t, const QString& desc) { return EssaiAppli::ClicFonction(t, desc); }
     static QStringList Colonne(ControlTableur& t, const QString& champ) {
         const int c = t.G_Table->ListeAttribut.Item(champ)->indice;
         QStringList l;

@@ -247,6 +247,17 @@ inline void ChoisiraPeriode(QObject* contexte, int mois, int annee, int amplitud
     });
 }
 
+// Clicks the grid's tool-bar button of that descriptor; false when it has none.
+inline bool ClicFonction(ControlTableur& t, const QString& desc) {
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+        const UnBouton b = t.MenuXP->Bouton(i);
+        if (b.tag_bouton != desc) continue;
+        emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
+        return true;
+    }
+    return false;
+}
+
 // Double-clicks row r of a grid whose rows open the record window.
 inline void DoubleClicLigne(ControlTableur& grille, int r) {
     grille.FlexGrid->SetRow(r);

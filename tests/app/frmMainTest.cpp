@@ -317,21 +317,22 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
     };
     QStringList sans, avec, appels;
     ASSERT_EQ(Lance([&](frmMain& f) { sans = Visibles(f); }), 0);
-    // The keyword browser, the take-off settings and the treasury are the program's own: their
-    // entries show from the start.
-    EXPECT_EQ(sans, QStringList({"mnuParamMetre", "MENU_AIDE2", "mnuOutils", "Enregistrer", "Tresorerie"}));
+    // The keyword browser, the take-off settings, the treasury and the backups are the
+    // program's own: their entries show from the start.
+    EXPECT_EQ(sans, QStringList({"mnuParamMetre", "mnuArchiver", "mnuRestaurer", "MENU_AIDE2", "mnuOutils", "Enregistrer",
+                                 "Tresorerie"}));
 
     auto& fen = G_FenetresPrincipales();
-    fen.Archiver = [&] {
-        appels << "archiver " + QString(G_frmMain().G_TableCourante ? "table" : "aucune") +
-                      (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
-    };
     fen.Export = [&] { appels << "export " + G_frmMain().G_TableCourante->NomTable; };
     NouveauProgramme();
     ASSERT_EQ(Lance([&](frmMain& f) {
                   // The program connects the treasury at start-up: the test takes its place.
                   fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
                   fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };
+                  fen.Archiver = [&] {
+                      appels << "archiver " + QString(G_frmMain().G_TableCourante ? "table" : "aucune") +
+                                    (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
+                  };
                   avec = Visibles(f);
                   f.Action("mnuParamMetre")->trigger();
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
@@ -345,8 +346,8 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
               }),
               0);
     fen = FenetresPrincipales();
-    EXPECT_EQ(avec, QStringList({"mnuParamMetre", "mnuArchiver", "MENU_AIDE1", "MENU_AIDE2", "mnuOutils", "Enregistrer",
-                                 "Tresorerie"}));
+    EXPECT_EQ(avec, QStringList({"mnuParamMetre", "mnuArchiver", "mnuRestaurer", "MENU_AIDE1", "MENU_AIDE2", "mnuOutils",
+                                 "Enregistrer", "Tresorerie"}));
     EXPECT_EQ(appels, QStringList({"metre Devis et factures", "export Produits", "tresorerie ", "tresorerie Banque",
                                    "archiver aucune"}));
 }
@@ -359,12 +360,13 @@ TEST_F(FenetrePrincipale, OverdueBackupReminderKeepsTheProgramOpenOnYes) {
     Parametres(entete);
     appli.Ecrit("ParamAppli", "DATE_LAST_SAVE\t01/01/20\r\n");
     int sauvegardes = 0;
-    G_FenetresPrincipales().Sauvegarde = [&sauvegardes] { ++sauvegardes; };
     bool ouverte = false;
     QString connexions;
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     Repondeur().Repondra(Plateforme::Reponse::Non);
     ASSERT_EQ(Lance([&](frmMain& f) {
+                  // The program connects its backup window at start-up: the test takes its place.
+                  G_FenetresPrincipales().Sauvegarde = [&sauvegardes] { ++sauvegardes; };
                   f.close();
                   ouverte = f.isVisible();
                   connexions = Lit("quorvantalis.cnx");

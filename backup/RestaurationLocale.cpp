@@ -1,0 +1,129 @@
+#include "backup/RestaurationLocale.h"
+
+#include "backup/Remplacement.h"
+#include "backup/SauvegardeLocale.h"
+#include "core/Collection.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/cabinet/ControlCAB.h"
+#include "core/modele/ClassApplication.h"
+#include "core/services/MultiUser.h"
+#include "platform/Messages.h"
+
+namespace RestaurationLocale {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString Joint(const QString& dossier, const QString& nom) {
+    return dossier.endsWith('\\') ? dossier + nom : dossier + '\\' + nom;
+}
+
+void Attention(const QString& texte) {
+    Plateforme::MsgBox(texte, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+}
+
+} // namespace
+
+Tri TrieEntrees(const QStringList& entrees, const QStringList& dossiers_tables, const QStringList& fichiers_tables) {
+    Tri tri;
+    const QStringList dossiers = SauvegardeLocale::DossiersFixes() + dossiers_tables;
+    for (const QString& e : entrees) {
+        if (e == QLatin1String("info.txt")) continue;
+        if (!ControlCAB::NomRefuse(e).isEmpty() || e.contains('%')) {
+            tri.ignores << e;
+            continue;
+        }
+        if (e.right(4).toUpper() == QLatin1String(".CAB")) {
+            const QString nom = e.left(e.size() - 4);
+            const auto d = std::find_if(dossiers.begin(), dossiers.end(),
+                                        [&](const QString& x) { return x.compare(nom, Qt::CaseInsensitive) == 0; });
+            if (d != dossiers.end() && !d->contains('\\')) tri.cabinets << e;
+            else tri.ignores << e;
+        } else if (SauvegardeLocale::FichierSauvegarde(e) || fichiers_tables.contains(e)) {
+            tri.fichiers << e;
+        } else {
+            tri.ignores << e;
+        }
+    }
+    return tri;
+}
+
+QString ProduitDeInfo(const QString& texte) {
+    for (const QString& ligne : texte.split(CRLF)) {
+        const QStringList champs = ligne.split('\t');
+        if (champs.size() >= 2 && champs[0] == QLatin1String("NOM_PRODUIT")) return champs[1];
+    }
+    return QString();
+}
+
+Issue Restaure(const QString& archive, const std::function<bool(const QString& produit)>& autre_produit) {
+    const EtatApplication& etat = G_frmMain();
+    const QString app = etat.G_AppPath;
+    const QString utilisateur = Joint(app, MultiUser::G_Utilisateur);
+    const QString extraction = Joint(utilisateur, QStringLiteral("dossier_restaure"));
+    const QString preparation = Joint(utilisateur, QStringLiteral("restaure_prep"));
+    const QString cote = Joint(utilisateur, QStringLiteral("restaure_ancien"));
+    if (!Disque::EstDossier(utilisateur)) Disque::CreeDossier(utilisateur);
+    for (const QString& d : {extraction, preparation, cote})
+        if (Disque::EstDossier(d)) Disque::SupprimeDossier(d);
+
+    if (!G_ControlCAB().ExtractCAB(archive, extraction)) {
+        Attention(QStringLiteral("Erreur lors de la décompression du fichier de sauvegarde !"));
+        return Issue::Echec;
+    }
+    const QString info = Joint(extraction, QStringLiteral("info.txt"));
+    if (!Disque::EstFichier(info)) {
+        Attention(QStringLiteral("Abandon: Le fichier choisi n'est pas un fichier de sauvegarde !"));
+        return Issue::Abandon;
+    }
+    const QString produit = ProduitDeInfo(Disque::LitTexte(info).value_or(QString()));
+    const QString le_notre = etat.G_Application ? etat.G_Application->NomProduit : QString();
+    if (produit != le_notre && !(autre_produit && autre_produit(produit))) return Issue::Abandon;
+
+    const Tri tri = TrieEntrees(Disque::Liste(extraction, QStringLiteral("*"), Disque::Entrees::Fichiers),
+                                SauvegardeLocale::DossiersTables(etat.G_ListeTables),
+                                SauvegardeLocale::FichiersTablesALaRacine(etat.G_ListeTables));
+    // Every inner cabinet read whole before anything of the application folder changes.
+    QList<Remplacement::Etape> liste;
+    QStringList nouveaux_dossiers;
+    const QStringList dossiers = SauvegardeLocale::DossiersFixes() +
+                                 SauvegardeLocale::DossiersTables(etat.G_ListeTables);
+    for (const QString& cab : tri.cabinets) {
+        const QString nom = cab.left(cab.size() - 4);
+        QString cible = nom;
+        for (const QString& d : dossiers)
+            if (d.compare(nom, Qt::CaseInsensitive) == 0) cible = d;
+        const QString prepare = Joint(preparation, cible);
+        if (!G_ControlCAB().ExtractCAB(Joint(extraction, cab), prepare)) {
+            Attention(QStringLiteral("Erreur lors de la décompression de ") + cab + QStringLiteral(" !") + CRLF +
+                      QStringLiteral("Rien n'a été restauré."));
+            Disque::SupprimeDossier(preparation);
+            return Issue::Echec;
+        }
+        liste += Remplacement::Plan(prepare, Joint(app, cible), nouveaux_dossiers);
+    }
+    for (const QString& f : tri.fichiers) liste.append({Joint(extraction, f), Joint(app, f), QString()});
+
+    Disque::CreeDossier(cote);
+    const QString echec = Remplacement::Remplace(liste, cote);
+    Disque::SupprimeDossier(cote);
+    Disque::SupprimeDossier(preparation);
+    if (!echec.isEmpty()) {
+        Attention(QStringLiteral("Erreur lors du remplacement de ") + echec + QStringLiteral(" !") + CRLF +
+                  QStringLiteral("Les données sont restées telles qu'avant la restauration."));
+        return Issue::Echec;
+    }
+    for (const QString& d : nouveaux_dossiers)
+        if (!Disque::EstDossier(d)) Disque::CreeDossier(d);
+
+    QString fin = QStringLiteral("Restauration terminée !!") + CRLF +
+                  QStringLiteral("Veuillez relancer le logiciel pour prendre en compte les nouvelles données.");
+    if (!tri.ignores.isEmpty())
+        fin += CRLF + CRLF + QStringLiteral("Non restaurés: ") + tri.ignores.join(QStringLiteral(", "));
+    Plateforme::MsgBox(fin, Plateforme::Boutons::OK, QStringLiteral("Re-démarrage"));
+    return Issue::Restauree;
+}
+
+} // namespace RestaurationLocale

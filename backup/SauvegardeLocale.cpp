@@ -1,0 +1,154 @@
+#include "backup/SauvegardeLocale.h"
+
+#include "backup/Remplacement.h"
+#include "core/Collection.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/cabinet/ControlCAB.h"
+#include "core/modele/ClassApplication.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/MultiUser.h"
+
+namespace SauvegardeLocale {
+
+namespace {
+
+QString Joint(const QString& dossier, const QString& nom) {
+    return dossier.endsWith('\\') ? dossier + nom : dossier + '\\' + nom;
+}
+
+QString DossierUtilisateur() {
+    const QString app = G_frmMain().G_AppPath;
+    return MultiUser::G_Utilisateur.isEmpty() ? app : Joint(app, MultiUser::G_Utilisateur);
+}
+
+// The archive holds every file of the working folder, byte for byte.
+bool Relue(const QString& archive, const QString& travail, QStringList& echecs) {
+    const QString verif = Joint(DossierUtilisateur(), QStringLiteral("verif_sauvegarde"));
+    if (Disque::EstDossier(verif)) Disque::SupprimeDossier(verif);
+    bool ok = G_ControlCAB().ExtractCAB(archive, verif);
+    if (ok) {
+        for (const QString& f : Remplacement::Fichiers(travail)) {
+            if (Disque::LitOctets(Joint(travail, f)) != Disque::LitOctets(Joint(verif, f))) {
+                echecs << QStringLiteral("relecture de l'archive: ") + f;
+                ok = false;
+            }
+        }
+    } else {
+        echecs << QStringLiteral("relecture de l'archive ") + archive;
+    }
+    Disque::SupprimeDossier(verif);
+    return ok;
+}
+
+} // namespace
+
+const QStringList& DossiersFixes() {
+    static const QStringList dossiers = {QStringLiteral("FiltresUser"), QStringLiteral("Settings"),
+                                         QStringLiteral("Params"), QStringLiteral("Dumps"),
+                                         QStringLiteral("Historique")};
+    return dossiers;
+}
+
+QString GetNomSauvegarde(const QString& dossier, const QString& nom_produit, const QDate& jour, bool tirets) {
+    const QString sep = tirets ? QStringLiteral("-") : QStringLiteral(" ");
+    return Joint(dossier, nom_produit + ' ' + jour.toString(QStringLiteral("dd")) + sep +
+                              jour.toString(QStringLiteral("MM")) + sep + jour.toString(QStringLiteral("yy")));
+}
+
+bool FichierSauvegarde(const QString& nom) {
+    static const QStringList fixes = {"ParamAppli", "Preferences.dat", "ParamInt.dat", "Params.txt", "variables.bd2",
+                                      "install.dat", "password.dat",    "nofileinstance"};
+    return fixes.contains(nom) || nom.startsWith(QLatin1String("nofilecle_")) ||
+           nom.startsWith(QLatin1String("actualise_"));
+}
+
+QStringList DossiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
+    QStringList dossiers;
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const QString& d = tables.at(i)->dossier;
+        if (!d.isEmpty() && !dossiers.contains(d)) dossiers << d;
+    }
+    return dossiers;
+}
+
+QStringList FichiersTablesALaRacine(const Collection<std::shared_ptr<ClassTable>>& tables) {
+    QStringList fichiers;
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const ClassTable& t = *tables.at(i);
+        if (t.dossier.isEmpty() && !t.NomFichier.isEmpty() && !t.NomFichier.contains('\\') &&
+            !fichiers.contains(t.NomFichier))
+            fichiers << t.NomFichier;
+    }
+    return fichiers;
+}
+
+QString TexteInfo(const QString& nom_produit, const QDate& jour) {
+    return QStringLiteral("NOM_PRODUIT\t") + nom_produit + QStringLiteral("\r\nDATE_SAVE\t") +
+           jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("\r\n");
+}
+
+Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches, bool tirets,
+                     const std::function<void()>& progression) {
+    Bilan bilan;
+    const auto avance = [&] {
+        if (progression) progression();
+    };
+    const EtatApplication& etat = G_frmMain();
+    const QString app = etat.G_AppPath;
+    const QString produit = etat.G_Application ? etat.G_Application->NomProduit : QString();
+    const QDate jour = QDate::currentDate();
+    const QString base = GetNomSauvegarde(dossier, produit, jour, tirets);
+    bilan.archive = base + QStringLiteral(".cab");
+    // A working folder and an archive of their own: the day's earlier archive stays until
+    // the new one is complete.
+    const QString travail = base + QStringLiteral(".en_cours");
+    const QString provisoire = base + QStringLiteral(".cab.nouveau");
+    if (Disque::EstDossier(travail)) Disque::SupprimeDossier(travail);
+    if (!Disque::CreeDossier(travail)) {
+        bilan.echecs << QStringLiteral("création du dossier ") + travail;
+        return bilan;
+    }
+
+    QStringList fichiers;
+    for (const QString& f : Disque::Liste(app, QStringLiteral("*"), Disque::Entrees::Fichiers))
+        if (FichierSauvegarde(f)) fichiers << f;
+    for (const QString& f : FichiersTablesALaRacine(etat.G_ListeTables))
+        if (!fichiers.contains(f) && Disque::EstFichier(Joint(app, f))) fichiers << f;
+    for (const QString& f : fichiers)
+        if (!Disque::Copie(Joint(app, f), Joint(travail, f))) bilan.echecs << QStringLiteral("copie de ") + f;
+    avance();
+
+    const auto cabinet = [&](const QString& nom) {
+        if (!G_ControlCAB().MakeCAB(Joint(app, nom), Joint(travail, nom + QStringLiteral(".cab")), true))
+            bilan.echecs << QStringLiteral("archive du dossier ") + nom;
+    };
+    for (const QString& d : DossiersFixes()) {
+        if (Disque::EstDossier(Joint(app, d))) cabinet(d);
+        avance();
+    }
+    for (const QString& d : dossiers_coches) {
+        if (!Disque::EstDossier(Joint(app, d)) && !Disque::CreeDossier(Joint(app, d)))
+            bilan.echecs << QStringLiteral("création du dossier ") + d;
+        else
+            cabinet(d);
+        avance();
+    }
+    if (!Disque::EcritTexte(Joint(travail, QStringLiteral("info.txt")), TexteInfo(produit, jour)))
+        bilan.echecs << QStringLiteral("écriture de info.txt");
+    avance();
+
+    if (bilan.echecs.isEmpty()) {
+        if (!G_ControlCAB().MakeCAB(travail, provisoire, true))
+            bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;
+        else if (Relue(provisoire, travail, bilan.echecs) && !Disque::Renomme(provisoire, bilan.archive))
+            bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;
+    }
+    avance();
+    if (Disque::EstFichier(provisoire)) Disque::Supprime(provisoire);
+    Disque::SupprimeDossier(travail);
+    bilan.ok = bilan.echecs.isEmpty();
+    return bilan;
+}
+
+} // namespace SauvegardeLocale

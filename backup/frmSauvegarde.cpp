@@ -1,0 +1,129 @@
+#include "backup/frmSauvegarde.h"
+
+#include "backup/OperationsSauvegarde.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "engine/ControlBD.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+frmSauvegarde::frmSauvegarde(QWidget* parent) : QDialog(parent) {
+    OperationsSauvegarde::PrepareFenetre(*this, QStringLiteral("Sauvegarde"));
+    auto* grille = new QGridLayout(this);
+    const auto texte = [&](const QString& t, int ligne, int colonne) {
+        OperationsSauvegarde::Texte(*grille, this, t, ligne, colonne);
+    };
+    texte(QStringLiteral("En cas de problème grave sur votre ordinateur (exemple: panne du disque dur, virus, ...), la "
+                         "sauvegarde vous permettra de restaurer vos données."),
+          0, 0);
+    texte(QStringLiteral("Il faut donc sauvegarder régulièrement et conserver cette sauvegarde dans un lieu sûr et de "
+                         "préférence dans un lieu géogrphique différent."),
+          1, 0);
+    texte(QStringLiteral("Choisissez le dossier de sauvegarde avec le bouton \"Parcourir\"."), 2, 0);
+    PathDossierArchive = new QLineEdit(this);
+    PathDossierArchive->setEnabled(false);
+    grille->addWidget(PathDossierArchive, 3, 0);
+    Parcourir = new QPushButton(QStringLiteral("Parcourir"), this);
+    grille->addWidget(Parcourir, 4, 0);
+    Archiver = new QPushButton(QStringLiteral("Sauvegarder sur votre ordinateur"), this);
+    Archiver->setCursor(Qt::PointingHandCursor);
+    grille->addWidget(Archiver, 5, 0);
+    ProgressBarEtape = new QProgressBar(this);
+    ProgressBarEtape->setVisible(false);
+    grille->addWidget(ProgressBarEtape, 6, 0);
+    ListBases = new QListWidget(this);
+    ListBases->setVisible(false);
+
+    texte(QStringLiteral("Sécurité de votre sauvegarde"), 0, 1);
+    texte(QStringLiteral("En cas de panne de votre disque, de cambriolage ou d'incendie, vos données sont en lieu sûr sur "
+                         "nos serveurs sécurisés"),
+          1, 1);
+    texte(QStringLiteral("Sauvegarde facile"), 2, 1);
+    texte(QStringLiteral("Cliquer simplement sur le bouton ci-dessous"), 3, 1);
+    texte(QStringLiteral("Restauration facile"), 4, 1);
+    texte(QStringLiteral("Vous pourrez restaurer cette sauvegarde à tout moment avec la commande \"Restaurer\" du menu "
+                         "\"Fichier\"."),
+          5, 1);
+    SaveVellacorde = new QPushButton(QStringLiteral("Sauvegarder sur un serveur sécurisé"), this);
+    SaveVellacorde->setCursor(Qt::PointingHandCursor);
+    grille->addWidget(SaveVellacorde, 6, 1);
+
+    OptionNePasAvertir = new QRadioButton(QStringLiteral("Ne pas m'avertir"), this);
+    OptionAvertir = new QRadioButton(
+        QStringLiteral("M'avertir à la fermeture du logiciel quand je n'ai pas sauvegardé depuis"), this);
+    NbJours = new QComboBox(this);
+    NbJours->addItems({"1", "2", "3", "4", "5", "6", "7", "14", "30"});
+    auto* rappel = new QHBoxLayout;
+    rappel->addWidget(OptionNePasAvertir);
+    rappel->addWidget(OptionAvertir);
+    rappel->addWidget(NbJours);
+    rappel->addWidget(new QLabel(QStringLiteral("jour(s)"), this));
+    grille->addLayout(rappel, 7, 0, 1, 2);
+    resize(Twips::VersPixels(11300), Twips::VersPixels(5900));
+
+    OperationsSauvegarde::PrepareListe(*ListBases);
+    const auto& a = G_frmMain().G_Application;
+    if (a) {
+        PathDossierArchive->setText(a->PathDossierArchive);
+        (a->Avertir_Archivage ? OptionAvertir : OptionNePasAvertir)->setChecked(true);
+        NbJours->setCurrentIndex(NbJours->findText(QString::number(a->Frequence_Archivage)));
+    }
+    m_chargement = false;
+
+    connect(Parcourir, &QPushButton::clicked, this, &frmSauvegarde::Parcourir_Click);
+    connect(Archiver, &QPushButton::clicked, this, &frmSauvegarde::Archiver_Click);
+    connect(SaveVellacorde, &QPushButton::clicked, this, &frmSauvegarde::SaveVellacorde_Click);
+    connect(PathDossierArchive, &QLineEdit::textChanged, this, &frmSauvegarde::SaveParamSauvegarde);
+    connect(OptionAvertir, &QRadioButton::clicked, this, &frmSauvegarde::SaveParamSauvegarde);
+    connect(OptionNePasAvertir, &QRadioButton::clicked, this, &frmSauvegarde::SaveParamSauvegarde);
+    connect(NbJours, &QComboBox::activated, this, &frmSauvegarde::SaveParamSauvegarde);
+}
+
+void frmSauvegarde::SaveParamSauvegarde() {
+    EtatApplication& etat = G_frmMain();
+    if (m_chargement || !etat.G_Application) return;
+    ClassApplication& a = *etat.G_Application;
+    a.PathDossierArchive = PathDossierArchive->text();
+    a.Avertir_Archivage = OptionAvertir->isChecked();
+    bool nombre = false;
+    const int jours = NbJours->currentText().toInt(&nombre);
+    if (nombre) a.Frequence_Archivage = jours;
+    if (etat.ControlBD) etat.ControlBD->SaveParamAppli(a);
+}
+
+void frmSauvegarde::Parcourir_Click() { OperationsSauvegarde::Parcourir(this, *PathDossierArchive); }
+
+void frmSauvegarde::Archiver_Click() {
+    const bool ecrite = OperationsSauvegarde::SauvegardeLocale(
+        this, PathDossierArchive->text(), OperationsSauvegarde::Coches(*ListBases), true,
+        QStringLiteral("Lancer la sauvegarde sur votre ordinateur ?"), ProgressBarEtape);
+    if (!ecrite) return;
+    // The date tells the reminder of a backup that was written, never of a failed one.
+    EtatApplication& etat = G_frmMain();
+    if (etat.G_Application) {
+        etat.G_Application->DateDerniereSauvegarde = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
+        if (etat.ControlBD) etat.ControlBD->SaveParamAppli(*etat.G_Application);
+    }
+    accept();
+}
+
+void frmSauvegarde::SaveVellacorde_Click() {
+    SaveParamSauvegarde();
+    Plateforme::MsgBox(QStringLiteral("La sauvegarde sur un serveur sécurisé n'est pas disponible dans cette version."),
+                       Plateforme::Boutons::OK, QStringLiteral("Attention"), Plateforme::Icone::Aucune, this);
+}
+
+void frmSauvegarde::Ouvre() {
+    frmSauvegarde f(G_frmMain().Fenetre);
+    f.exec();
+}
