@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QCursor>
+#include <QFont>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -67,7 +68,11 @@ void VQ_popup::AddItem(QString& Libelle, QString& MotCle) {
     const int n = m_items.size();
     if (n > NbSlots) return;
     QAction* a = m_slots[n - 1];
-    if (IsSeparateur(Libelle)) {
+    const bool titre = TitresChoisissables && IsSeparateur(Libelle) && Libelle.size() > 2 && !MotCle.isEmpty();
+    QFont police = popup->font();
+    police.setBold(titre);
+    a->setFont(police);
+    if (IsSeparateur(Libelle) && !titre) {
         a->setText(QStringLiteral("-"));
         a->setData(QString());
         a->setSeparator(true);
@@ -131,7 +136,7 @@ void VQ_popup::AfficheFenetre() {
     ClassUneAdresse retour;
     frmChoixDansListe fenetre(window());
     fenetre.Initialisation(&retour);
-    for (const auto& item : m_items) fenetre.AddItem(item.Libelle);
+    for (const auto& item : m_items) fenetre.AddItem(item.Libelle, TitresChoisissables && !item.MotCle.isEmpty());
     fenetre.move(QCursor::pos());
     fenetre.InitHauteurMax();
     fenetre.exec();

@@ -48,6 +48,9 @@ public:
     static bool IsSeparateur(const QString& libelle);
 
     QMenu* popup;
+    // A label framed by dashes that carries a key is a heading the user may choose
+    // (set before the items are added).
+    bool TitresChoisissables = false;
 
 signals:
     void ClicSurPopup(short indice, const QString& MotCle);

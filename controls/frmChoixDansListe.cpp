@@ -49,7 +49,7 @@ void frmChoixDansListe::Initialisation(ClassUneAdresse* params_retour) {
     if (QWidget* principale = G_frmMain().Fenetre) setWindowIcon(principale->windowIcon());
 }
 
-void frmChoixDansListe::AddItem(const QString& libelle) {
+void frmChoixDansListe::AddItem(const QString& libelle, bool titre_choisissable) {
     auto* ligne = new QListWidgetItem;
     const bool tirets = !libelle.isEmpty() && libelle.startsWith(QLatin1Char('-')) && libelle.endsWith(QLatin1Char('-'));
     if (libelle == QLatin1String("-") || libelle == QLatin1String("--")) {
@@ -60,7 +60,8 @@ void frmChoixDansListe::AddItem(const QString& libelle) {
         ligne->setText(libelle);
     }
     const bool sep = tirets;
-    ligne->setData(Qt::UserRole, sep ? Separateur : Choix);
+    const bool choisissable = !sep || (titre_choisissable && libelle.size() > 2);
+    ligne->setData(Qt::UserRole, choisissable ? Choix : Separateur);
     QFont f = ListeChoix->font();
     f.setBold(sep);
     ligne->setFont(f);

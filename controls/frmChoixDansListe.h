@@ -16,7 +16,8 @@ public:
 
     // Valeur := 0 and Selection := "" in the holder, which receives the choice.
     void Initialisation(ClassUneAdresse* params_retour);
-    void AddItem(const QString& libelle);
+    // With titre_choisissable a heading keeps its look but can be chosen.
+    void AddItem(const QString& libelle, bool titre_choisissable = false);
     // Sizes and places the window for the number of lines.
     void InitHauteurMax();
 

@@ -172,6 +172,8 @@ void ControlZoneCarto::Construit() {
 
     VQ_popup1 = new VQ_popup(this);
     VQ_popup2 = new VQ_popup(this);
+    // A chapter row is a drawing type too.
+    VQ_popup2->TitresChoisissables = true;
     VQ_popup1->hide();
     VQ_popup2->hide();
     connect(VQ_popup1, &VQ_popup::ClicSurPopup, this, &ControlZoneCarto::VQ_popup1_ClicSurPopup);

@@ -161,6 +161,37 @@ TEST_F(Popup, SeparatorsInMenuAndList) {
     EXPECT_EQ(clics[0][1].toString(), "C");
 }
 
+// A menu whose headings name things to choose (the drawing types' chapters): a keyed heading
+// keeps its look and answers, a bare separator still does not.
+TEST_F(Popup, KeyedHeadingsAnswerWhenTheMenuAllowsIt) {
+    p.TitresChoisissables = true;
+    p.AddItem("-Gros oeuvre-", "N:1");
+    p.AddItem("Cloison", "N:2");
+    p.AddItem("-", "SEP");
+    p.AddItem("-Vide-", "");
+    EXPECT_FALSE(p.choix(1)->isSeparator());
+    EXPECT_TRUE(p.choix(1)->font().bold());
+    EXPECT_TRUE(p.choix(3)->isSeparator());
+    EXPECT_TRUE(p.choix(4)->isSeparator());
+    QSignalSpy clics(&p, &VQ_popup::ClicSurPopup);
+    ChoisitDansMenu(p, 1);
+    p.aff_popup();
+    for (int n : {1, 3, 4}) {
+        VueFenetre vue;
+        ChoisitDansFenetre(n, vue);
+        p.aff_popup(true);
+        ASSERT_TRUE(vue.vue);
+        EXPECT_EQ(vue.lignes.value(0), "-----------------------> Gros oeuvre");
+        EXPECT_EQ(vue.tags, (QStringList{"CHOIX", "CHOIX", "SEP", "SEP"}));
+        EXPECT_TRUE(vue.gras.value(0));
+    }
+    ASSERT_EQ(clics.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(clics[i][0].value<short>(), 1);
+        EXPECT_EQ(clics[i][1].toString(), "N:1");
+    }
+}
+
 TEST_F(Popup, DashKeyAnswersFromTheMenuOnly) {
     p.AddItem("Tiret", "-");
     QSignalSpy clics(&p, &VQ_popup::ClicSurPopup);
