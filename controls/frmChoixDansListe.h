@@ -1,7 +1,8 @@
 #pragma once
 // The choice-list window of the popup menu: a small resizable modal window holding a
 // one-column list. Separators are blank lines and labels framed by dashes heading lines;
-// neither can be chosen. The result goes to the holder given to Initialisation.
+// neither can be chosen, unless the caller lets a heading be. The result goes to the holder
+// given to Initialisation.
 #include <QDialog>
 #include <QString>
 

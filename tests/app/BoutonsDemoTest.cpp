@@ -109,3 +109,37 @@ TEST_F(BoutonsDemo, TheClientsCallButtonOpensTelephoneOnItsNumber) {
     EXPECT_EQ(numero, "04 76 45 67 89");
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
+
+// "Fiches clients" in the main window's tree shows the clients; a double-click opens the
+// client's "Propriétés" window, whose "Appeler" opens "Téléphone" on the client's number.
+TEST_F(BoutonsDemo, AClientsWindowFromTheMainWindowDialsFromItsCallButton) {
+    if (!SurEcranX()) return;
+    QString titre, numero, onglet;
+    bool compte = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  ControlTableur& clients = *f.ControlTableur1;
+                  const int r = Ligne(clients, "Nom", "Garage Moreau");
+                  ASSERT_GT(r, 0);
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      onglet = w.NomTableOnglet();
+                      compte = EssaiAppli::BoutonFiche(*w.ControlInfo, "Allouer un compte") != nullptr;
+                      QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Appeler");
+                      ASSERT_TRUE(b);
+                      QuandModale<frmTelephone>(&w, [&](frmTelephone& t) {
+                          titre = t.windowTitle();
+                          numero = t.NoTelephone->text();
+                          t.Annuler->click();
+                      });
+                      QTest::mouseClick(b, Qt::LeftButton);
+                      w.Quitter_Click();
+                  });
+                  EssaiAppli::DoubleClicLigne(clients, r);
+              }),
+              0);
+    EXPECT_EQ(onglet, "FichesClients");
+    EXPECT_TRUE(compte);
+    EXPECT_EQ(titre, QString::fromUtf8("Téléphone"));
+    EXPECT_EQ(numero, "04 76 45 67 89");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+}

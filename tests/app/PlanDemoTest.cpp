@@ -17,6 +17,7 @@
 #include "plans/frmEditDessin.h"
 #include "tests/support/Modales.h"
 #include "recordform/ControlInfo.h"
+#include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QComboBox>
@@ -42,6 +43,20 @@ protected:
         fiche.Initialisation(table, table, QString(), "Donnees");
         QString cle = "0000037";
         fiche.InitChamps(ligne, true, cle, 12000, 9000);
+    }
+    // The plan zone of the project's form, shown.
+    static ControlZoneCarto* ZoneDuProjet(ControlInfo& fiche) {
+        OuvreProjet(fiche);
+        fiche.show();
+        return qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
+    }
+    // A click at a plan point, in the zone's display units.
+    static void Clic(ControlZoneCarto* zone, short bouton, double X, double Y) {
+        const ClassEcran& v = zone->DescEcran_();
+        const double x = (X - v.Left_PixelCarte) * zone->LargeurEcran() / v.Largeur_PixelCarte;
+        const double y = (Y - v.Top_PixelCarte) * zone->HauteurEcran() / v.Hauteur_PixelCarte;
+        zone->Ecran_MouseDown(bouton, 0, x, y);
+        zone->Ecran_MouseUp(bouton, 0, x, y);
     }
     void SetUp() override {
         DossierAppli::SetUp();
@@ -164,20 +179,9 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
                   ControlInfo fiche;
-                  OuvreProjet(fiche);
-                  fiche.show();
-                  auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
+                  auto* zone = ZoneDuProjet(fiche);
                   ASSERT_NE(zone, nullptr);
-                  auto ecran = [zone](double X, double Y) {
-                      const ClassEcran& v = zone->DescEcran_();
-                      return QPointF((X - v.Left_PixelCarte) * zone->LargeurEcran() / v.Largeur_PixelCarte,
-                                     (Y - v.Top_PixelCarte) * zone->HauteurEcran() / v.Hauteur_PixelCarte);
-                  };
-                  auto clic = [&](short bouton, double X, double Y) {
-                      const QPointF p = ecran(X, Y);
-                      zone->Ecran_MouseDown(bouton, 0, p.x(), p.y());
-                      zone->Ecran_MouseUp(bouton, 0, p.x(), p.y());
-                  };
+                  auto clic = [zone](short bouton, double X, double Y) { Clic(zone, bouton, X, Y); };
                   // "Cloison": lines with a height, in m2, with default materials.
                   zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
                   saisie = fiche.G_SaisieDessinEnCours;
@@ -333,6 +337,117 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     EXPECT_FALSE(liste_apres.contains(id));
     EXPECT_FALSE(ss_devis_apres.contains(id));
     EXPECT_FALSE(ss_devis_apres.contains("Cloison cuisine"));
+}
+
+// "Nouveau à partir de: " lists the chapter rows among the drawing types; one chosen gives a
+// drawing of that chapter type on the source's points.
+TEST_F(PlanDemo, AChapterRowOfTheTypeListGivesADrawingOfThatType) {
+    QString avant, apres, type_editeur;
+    QStringList etiquettes;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
+                  ControlInfo fiche;
+                  auto* zone = ZoneDuProjet(fiche);
+                  ASSERT_NE(zone, nullptr);
+                  const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
+                  avant = fiche.Valeur(no_liste);
+                  QuandModale<frmChoixDansListe>(&fiche, [&](frmChoixDansListe& f) {
+                      for (int i = 0; i < f.ListeChoix->count(); ++i)
+                          if (frmChoixDansListe::TagLigne(f.ListeChoix->item(i)) == "CHOIX")
+                              etiquettes << f.ListeChoix->item(i)->text();
+                      const auto items = f.ListeChoix->findItems(QString::fromUtf8("-----------------------> Revêtements"),
+                                                                 Qt::MatchExactly);
+                      ASSERT_FALSE(items.isEmpty());
+                      f.ListeChoix->setCurrentItem(items.first());
+                      emit f.ListeChoix->itemClicked(items.first());
+                  });
+                  QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
+                      type_editeur = f.TypeDessin->text();
+                      f.Quitter_Click();
+                  });
+                  zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:D2");
+                  apres = fiche.Valeur(no_liste);
+                  fiche.SetDonneesModifies(false);
+              }),
+              0);
+    EXPECT_TRUE(etiquettes.contains("-----------------------> Gros oeuvre")) << etiquettes.join('/').toStdString();
+    EXPECT_EQ(type_editeur, QString::fromUtf8("Revêtements"));
+    QString points;
+    for (const QString& r : avant.split('|'))
+        if (r.contains(QString::fromUtf8("¤D2¤"))) points = r.split(QString::fromUtf8("¤")).value(4);
+    ASSERT_FALSE(points.isEmpty()) << avant.toStdString();
+    EXPECT_TRUE(apres.section('|', -1).contains(QString::fromUtf8("¤Revêtements¤Revêtements¤") + points))
+        << apres.toStdString();
+}
+
+// A wall drawn in the project's "Propriétés" window and saved by its "Enregistrer": once the
+// table is shown again from its file, the reopened window has the drawing, its quote rows and
+// the plan's new scale.
+TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
+    QString id, echelle, echelle_rouverte, libelle_rouvert, lignes_rouvertes, fichier;
+    double hauteur_rouverte = 0;
+    bool ouverte = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  auto ligne_projet = [&m] {
+                      ControlTableur& grille = *m.ControlTableur1;
+                      const int no_doc = grille.G_Table->ListeAttribut.Item("NoDocument")->indice;
+                      for (int r = 1; r < grille.FlexGrid->Rows(); ++r)
+                          if (grille.FlexGrid->TextMatrix(r, no_doc) == "DV0001234") return r;
+                      return -1;
+                  };
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, false));
+                  ASSERT_GT(ligne_projet(), 0);
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
+                      ASSERT_NE(zone, nullptr);
+                      auto clic = [zone](short bouton, double X, double Y) { Clic(zone, bouton, X, Y); };
+                      zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
+                      clic(1, 6000, 7500);
+                      clic(1, 12000, 7500);
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      QuandModale<frmEditDessin>(&w, [&](frmEditDessin& f) {
+                          id = f.IdDessin->text();
+                          f.LibDessin->setText(QString::fromUtf8("Cloison séjour"));
+                          f.HauteurDessin->setText("3");
+                          f.Valider_Click();
+                      });
+                      clic(2, 0, 0);
+                      zone->DistanceInitPlan->setText("32");
+                      zone->SauvegarderEchelle_Click();
+                      echelle = zone->GetValAttr();
+                      w.Enregistrer_Click();
+                      w.Quitter_Click();
+                  });
+                  EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne_projet());
+                  fichier = Lit("Donnees\\ProjetsMetres.txt");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, false));
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      ouverte = true;
+                      auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
+                      ASSERT_NE(zone, nullptr);
+                      echelle_rouverte = zone->GetValAttr();
+                      if (zone->G_DL.Contains(id)) {
+                          libelle_rouvert = zone->G_DL.Item(id)->Libelle;
+                          hauteur_rouverte = zone->G_DL.Item(id)->HauteurDessin;
+                          lignes_rouvertes = zone->GetSsDevisUnDessin(zone->G_DL.Item(id).get());
+                      }
+                      w.Quitter_Click();
+                  });
+                  EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne_projet());
+              }),
+              0);
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_TRUE(fichier.contains(QString::fromUtf8("¤Cloison séjour¤"))) << fichier.toStdString();
+    EXPECT_TRUE(ouverte);
+    EXPECT_TRUE(echelle.startsWith("0000250:jpg:48:32:")) << echelle.toStdString();
+    EXPECT_EQ(echelle_rouverte, echelle);
+    EXPECT_EQ(libelle_rouvert, QString::fromUtf8("Cloison séjour"));
+    EXPECT_EQ(hauteur_rouverte, 3);
+    // The wall's default material: one quote row, 8 m of wall 3 m high.
+    EXPECT_EQ(lignes_rouvertes.count('|'), 0) << lignes_rouvertes.toStdString();
+    EXPECT_TRUE(lignes_rouvertes.contains(QString::fromUtf8("¤24,00¤"))) << lignes_rouvertes.toStdString();
 }
 
 // A plan field whose type text names a field the project does not declare, or a drawings

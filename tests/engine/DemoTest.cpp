@@ -74,6 +74,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
     };
     const Attendu attendus[] = {
         {"Clients", "Clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
+        {"FichesClients", "Fiches clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
         {"Produits", "Produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
         {"FichesProduit", "Fiches produit", "Donnees\\FichesProduit", "FichesProduit", "FICHIERS", false},
         {"Entreprise", "Entreprise", "Donnees\\Entreprise", "Entreprise", "FICHIERS", true},
@@ -217,10 +218,16 @@ TEST_F(Demo, DataFilesMatchTheTables) {
             }
         }
     };
+    // Two tables may show the rows of one file (the clients' grid and their record windows):
+    // the file is checked once.
+    QSet<QString> fichiers_vus;
     for (const auto& table : tables) {
         ASSERT_GT(table->ListeAttribut.Count(), 1) << table->NomTable.toStdString();
         // A treasury entry opens the treasury window on a tab: it has no file.
-        if (table->IsPere && !table->NomFichier.startsWith("TRESORERIE:")) verifie(*table, table->NomFichier, false);
+        if (table->IsPere && !table->NomFichier.startsWith("TRESORERIE:") && !fichiers_vus.contains(table->NomFichier)) {
+            fichiers_vus.insert(table->NomFichier);
+            verifie(*table, table->NomFichier, false);
+        }
     }
     for (const QString& nom : tables_infos) verifie(*tables.Item(nom), tables.Item(nom)->NomFichier, true);
 }
