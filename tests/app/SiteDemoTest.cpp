@@ -246,8 +246,7 @@ TEST_F(SiteDemo, TheGeneratedListingAndBasketRunInChromium) {
     const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
     const QString liste = DomChromiumSite(dossier, "produits.htm");
     const QString dynamique = liste.section("<h2>", 1);
-    // The page's own listing ran (the demo flags no field for the script's columns or search).
-    EXPECT_TRUE(dynamique.contains("<form name=\"Produits\">")) << dynamique.toStdString();
+    EXPECT_TRUE(dynamique.contains("Ordinateur portable 15 pouces")) << dynamique.toStdString();
     EXPECT_FALSE(dynamique.contains("Lampe"));
     EXPECT_TRUE(liste.section("<h2>", 0, 0).contains("Lampe \"&lt;/script&gt;\" l'été")) << liste.toStdString();
     const QString fiche = PageProduit("P&lt;9&gt;");
