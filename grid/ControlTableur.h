@@ -548,7 +548,8 @@ public:
     double GetNombreAttrGeneral(const QString& nom_attr_gene, const QString& operateur = QString());
     // A document template filled with the current row: the date, the company's items and
     // logos, the keyword fields and their forms, the currency, the whole table and page
-    // breaks. Values are text in the document (escaped for a page; an RTF buffer gets text,
+    // breaks; on a page "_JS_" and a field name gives the value inside a script string of an
+    // attribute. Values are text in the document (escaped for a page; an RTF buffer gets text,
     // RTF pictures and formatting, never page markup). The pictures the rendered tables
     // show are added to liste_photos_liees_a_copier (may be null).
     void RemplacerLesAttributs(ClassTable& table, TamponTexte& fichier_tmp, bool IsHTML, bool avec_callbacks,

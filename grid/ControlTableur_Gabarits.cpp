@@ -156,13 +156,16 @@ void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichi
         const QString P = attr->chemin.isEmpty() ? attr->Nom : attr->chemin;
         const ClassDescAttrInternet& web = *attr->DescInternet;
         const bool alias = html && web.ListeMotCleAlias.Count() > 0;
-        if (!index.Present('_' + P) && !alias) continue;
+        const bool script = html && index.Present("_JS_" + P);
+        if (!index.Present('_' + P) && !alias && !script) continue;
         QString V;
         try {
             V = GetValAttrGeneral(P, QStringLiteral("STRING"));
         } catch (const std::exception&) {
         }
         const QString brute = V;
+        // A page's script string (onclick, href="javascript:") takes the pair's code.
+        if (script) r.Ajoute("_JS_" + P, Divers::EchappeJavaScriptAttribut(Divers::CodeDePaire(brute)));
         const QString type = attr->TypeAttr;
         const QString T5 = type.left(5).toUpper();
         QString lignes, rendue, options;
@@ -296,5 +299,6 @@ void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichi
         r.Ajoute(QStringLiteral("_SteMonnaie"), monnaie);
         r.Ajoute(QStringLiteral("[€]"), monnaie);
     }
-    r.Applique(fichier_tmp);
+    // A page's scripts name their functions with "_" (put_panier): no keyword inside a name.
+    r.Applique(fichier_tmp, !html);
 }

@@ -36,7 +36,7 @@ void Remplacements::Ajoute(const QString& mot, const QString& texte, bool brut) 
 
 bool Remplacements::Contient(const QString& mot) const { return m_index.contains(Minuscules(mot)); }
 
-int Remplacements::Applique(TamponTexte& tampon) const {
+int Remplacements::Applique(TamponTexte& tampon, bool dans_les_noms) const {
     if (m_entrees.isEmpty()) return 0;
     // Keywords by their first two characters, longest first.
     QHash<QString, QList<qsizetype>> par_debut;
@@ -47,6 +47,10 @@ int Remplacements::Applique(TamponTexte& tampon) const {
     const QString texte = Minuscules(tampon.Texte());
     QList<TamponTexte::Insertion> lot;
     for (qsizetype i = 0; i + 1 < texte.size();) {
+        if (!dans_les_noms && i > 0 && texte[i] == u'_' && texte[i - 1].isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
         const auto it = par_debut.constFind(texte.mid(i, 2));
         qsizetype trouve = -1;
         if (it != par_debut.constEnd())

@@ -33,8 +33,9 @@ public:
         for (Entree& e : m_entrees)
             if (!e.brut) e.texte = f(e.texte);
     }
-    // The number of places replaced.
-    int Applique(TamponTexte& tampon) const;
+    // The number of places replaced. Without dans_les_noms a "_" keyword right after a letter
+    // or a digit is part of a name (a page's "put_panier") and stays.
+    int Applique(TamponTexte& tampon, bool dans_les_noms = true) const;
 
 private:
     struct Entree {

@@ -228,25 +228,7 @@ QString FinTableauHtml(const QString& nom_table, bool avec_formulaire) {
 
 QString EchappeValeur(const QString& valeur) { return Divers::EchappeValeurHtml(valeur); }
 
-QString EchappeJavaScript(const QString& valeur) {
-    QString r;
-    for (const QChar c : valeur) {
-        switch (c.unicode()) {
-        case '\\': r += QLatin1String("\\\\"); break;
-        case '"': r += QLatin1String("\\\""); break;
-        case '\'': r += QLatin1String("\\'"); break;
-        case '<': r += QLatin1String("\\x3C"); break;
-        case '>': r += QLatin1String("\\x3E"); break;
-        case '\r': r += QLatin1String("\\r"); break;
-        case '\n': r += QLatin1String("\\n"); break;
-        // Line and paragraph separators end a script line in older engines.
-        case 0x2028: r += QLatin1String("\\u2028"); break;
-        case 0x2029: r += QLatin1String("\\u2029"); break;
-        default: r += c;
-        }
-    }
-    return r;
-}
+QString EchappeJavaScript(const QString& valeur) { return Divers::EchappeJavaScript(valeur); }
 
 bool TesteFormuleBckc(const ClassAttribut& a) {
     for (const auto& f : a.ListeFormules)

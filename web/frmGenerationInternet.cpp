@@ -18,15 +18,14 @@
 #include "grid/liaison/ControlBDLiaison.h"
 #include "platform/Messages.h"
 #include "platform/Processus.h"
+#include "platform/texteriche/TamponTexte.h"
 #include "web/GenerationPanier.h"
 #include "web/OutilsPHP.h"
 #include "web/OutilsSCRIPT.h"
-#include "web/RenduTableHtml.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QDir>
-#include <algorithm>
+#include <QUrl>
 #include <stdexcept>
 
 namespace GenerationInternet {
@@ -97,53 +96,25 @@ void Sauve(const QString& chemin, const QString& texte) {
     if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
 }
 
-// A row's value as the page shows it: the code of a pair, TEXTE lines as "<br>".
-QString ValeurPage(const ClassAttribut& a, QString v) {
-    const QString type = a.TypeAttr.toUpper();
-    if (type.startsWith(QLatin1String("TABLE")) || type.startsWith(QLatin1String("INFOS"))) v = Divers::CodeDePaire(v);
-    QString html = OutilsHTML::EchappeValeur(v);
-    if (a.TypeAttr == QLatin1String("TEXTE")) html.replace(';', QLatin1String("<br>"));
-    if (a.TypeAttr == QLatin1String("TEXT2")) html.replace(QLatin1String("\\n"), QLatin1String("<br>"));
-    return html;
-}
-
-// A value inside a quoted script string of an attribute (onclick, href="javascript:").
-QString ValeurScriptAttribut(const QString& v) {
-    QString js = OutilsSCRIPT::LitteralJs(v);
-    js.replace('&', QLatin1String("&amp;")).replace('"', QLatin1String("&quot;")).replace('>', QLatin1String("&gt;"));
-    return js;
-}
-
-// Every keyword not followed by a letter, digit or "_" (so "_PA" leaves "put_panier"
-// alone), letters compared without regard to case.
-void RemplaceMotCle(QString& texte, const QString& cle, const QString& valeur) {
-    qsizetype i = 0;
-    while ((i = texte.indexOf(cle, i, Qt::CaseInsensitive)) >= 0) {
-        const qsizetype fin = i + cle.size();
-        if (fin < texte.size() && (texte[fin].isLetterOrNumber() || texte[fin] == '_')) {
-            i = fin;
-            continue;
+// The current row of the grid through the template keywords. Logos, given to a page as
+// files of the program, are copied into the site and named from it, so that a page served
+// from the site's folder shows them.
+QString PageDeLigne(ControlTableur& grille, ClassTable& table, const QString& gabarit, Collection<QString>& photos) {
+    TamponTexte tampon;
+    tampon.ChargeTexte(gabarit);
+    grille.RemplacerLesAttributs(table, tampon, true, false, &photos);
+    QString texte = tampon.Source();
+    for (int n = 1; n <= 5; ++n) {
+        for (const char* ext : {".jpg", ".gif"}) {
+            const QString logo = App() + "\\Params\\LogoPref" + QString::number(n) + QLatin1String(ext);
+            const QString url = QString::fromLatin1(QUrl::fromLocalFile(Disque::Local(logo)).toEncoded());
+            if (!texte.contains(url)) continue;
+            const QString nom = "Logo" + QString::number(n) + QLatin1String(ext);
+            Divers::CopieFichierSilencieux(logo, Dossier() + '\\' + nom);
+            texte.replace(url, nom);
         }
-        texte.replace(i, cle.size(), valeur);
-        i += valeur.size();
     }
-}
-
-// The row's field keywords: "_JS_" + name inside a page's script strings, "_" + name as
-// page text.
-void RemplaceAttributsLigne(const ClassTable& table, const QString& ligne, QString& texte) {
-    const QStringList valeurs = ligne.split('\t');
-    QList<const ClassAttribut*> attributs;
-    for (const auto& a : table.ListeAttribut) attributs << a.get();
-    std::stable_sort(attributs.begin(), attributs.end(),
-                     [](const ClassAttribut* x, const ClassAttribut* y) { return x->Nom.size() > y->Nom.size(); });
-    for (const ClassAttribut* a : attributs) {
-        const QString v = valeurs.value(a->indice - 1);
-        RemplaceMotCle(texte, "_JS_" + a->Nom, ValeurScriptAttribut(Divers::CodeDePaire(v)));
-    }
-    for (const ClassAttribut* a : attributs)
-        RemplaceMotCle(texte, '_' + a->Nom, ValeurPage(*a, valeurs.value(a->indice - 1)));
-    Divers::RemplaceDansRichText(texte, QStringLiteral("_DATE_COURANTE"), QDate::currentDate().toString("dd/MM/yyyy"));
+    return texte;
 }
 
 // Every part of p, p itself included (local, absolute, cleaned).
@@ -292,8 +263,7 @@ void GenerePagesInternet() {
                         grille.InitLigneCourante(int(i));
                         const QString ligne = grille.GetLigneCourante(false);
                         if (o->IsUneLigneDansConditions(table, ligne)) {
-                            texte = Gabarit(*o);
-                            RemplaceAttributsLigne(table, ligne, texte);
+                            texte = PageDeLigne(grille, table, Gabarit(*o), photos);
                             Sauve(Staging(*o), texte);
                             const QString cle = etat.ControlBD->GetTexteIdent_ou_Cle(nom, ligne, false);
                             Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer),

@@ -92,6 +92,30 @@ QString EchappeValeurHtml(const QString& valeur) {
     return debut + echappe(coeur) + fin;
 }
 
+QString EchappeJavaScript(const QString& valeur) {
+    QString r;
+    for (const QChar c : valeur) {
+        switch (c.unicode()) {
+        case '\\': r += QLatin1String("\\\\"); break;
+        case '"': r += QLatin1String("\\\""); break;
+        case '\'': r += QLatin1String("\\'"); break;
+        case '<': r += QLatin1String("\\x3C"); break;
+        case '>': r += QLatin1String("\\x3E"); break;
+        case '\r': r += QLatin1String("\\r"); break;
+        case '\n': r += QLatin1String("\\n"); break;
+        // Line and paragraph separators end a script line in older engines.
+        case 0x2028: r += QLatin1String("\\u2028"); break;
+        case 0x2029: r += QLatin1String("\\u2029"); break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+QString EchappeJavaScriptAttribut(const QString& valeur) {
+    return EchappeJavaScript(valeur).replace('&', QLatin1String("&amp;")).replace('"', QLatin1String("&quot;"));
+}
+
 QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin) {
     static const PaireBalises paires[] = {
         {"<B>", "</B>"},

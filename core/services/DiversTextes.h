@@ -24,6 +24,11 @@ QString RetireBalisesStyle(const QString& texte);
 QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin);
 // A cell value as page text: the grid's outer style tags stay, everything else is escaped.
 QString EchappeValeurHtml(const QString& valeur);
+// A value inside a double- or single-quoted JavaScript string of a page: nothing in it ends
+// the string or the page's script.
+QString EchappeJavaScript(const QString& valeur);
+// The same string inside a double-quoted attribute (onclick, href="javascript:").
+QString EchappeJavaScriptAttribut(const QString& valeur);
 
 // True when valeur equals one element of the list split at separateur (exact case).
 bool IsDansListe(const QString& liste, const QString& valeur, const QString& separateur);

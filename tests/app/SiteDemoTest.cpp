@@ -10,6 +10,9 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
 #include "tests/web/PairFTP.h"
+#include "tests/web/mysql/PairMySql.h"
+#include "tests/web/site/Chromium.h"
+#include "web/OutilsPHP.h"
 #include "web/transfert/frmTransfertInternet.h"
 #include "web/frmCDROM.h"
 #include "web/frmParamIntAvance.h"
@@ -31,6 +34,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +55,29 @@ protected:
         }
         ADD_FAILURE() << "pas de bouton " << nom.toStdString();
     }
+    // A product whose name is markup and quotes: the pages show it as text.
+    void AjouteProduitHostile() {
+        QFile produits(appli.Local() + "/Donnees/Produits.txt");
+        ASSERT_TRUE(produits.open(QIODevice::Append));
+        produits.write(
+            Codec::VersAnsi("\r\n0000700\tP<9>\tLampe \"</script>\" l'été\t10,00\t20\t\t\t5,00\t12,00\t01/01/26\tDEFAUT\t\t1\t"));
+    }
+    // Yes to the question, the index page closed, "GenerationInternet" clicked.
+    void Genere() {
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                      Bouton(f, "GenerationInternet");
+                  }),
+                  0);
+    }
+    // The generated page of the product whose reference is shown so.
+    QString PageProduit(const QString& reference) const {
+        const QDir site(appli.Local() + "/SiteInternet/Dynamique");
+        for (const QString& nom : site.entryList({"Produits_*_fiche.htm"}))
+            if (Lit("SiteInternet\\Dynamique\\" + nom).contains(": " + reference + "</p>")) return nom;
+        return QString();
+    }
     void AjouteParamInt(const QString& lignes) {
         QFile f(appli.Local() + "/ParamInt.dat");
         ASSERT_TRUE(f.open(QIODevice::Append));
@@ -57,11 +86,7 @@ protected:
 };
 
 TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
-    // A product whose name is markup and quotes: the pages show it as text.
-    QFile produits(appli.Local() + "/Donnees/Produits.txt");
-    ASSERT_TRUE(produits.open(QIODevice::Append));
-    produits.write(Codec::VersAnsi("\r\n0000700\tP<9>\tLampe \"</script>\" l'été\t10,00\t20\t\t\t5,00\t12,00\t01/01/26\tDEFAUT\t\t1\t"));
-    produits.close();
+    AjouteProduitHostile();
     QString question;
     bool page_montree = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
@@ -88,6 +113,10 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     EXPECT_FALSE(liste.contains("_TABLE_COURANTE"));
     const QString fiche = Lit(site + "Produits_001_fiche.htm");
     EXPECT_TRUE(fiche.contains("put_panier('P001','Ordinateur portable 15 pouces','749,00'")) << fiche.toStdString();
+    // The company's name and logo, the logo copied into the site.
+    EXPECT_TRUE(fiche.contains("SARL DEMONSTRATION")) << fiche.toStdString();
+    EXPECT_TRUE(fiche.contains("<img src='Logo1.jpg'"));
+    EXPECT_TRUE(Existe(site + "Logo1.jpg"));
     const QString panier = Lit(site + "panier.htm");
     EXPECT_TRUE(panier.contains("function print_panier() {") && panier.contains("GetCookie('PanierDemo')"));
     // The hostile product's page: no markup of its own, its script string closed only by the page.
@@ -206,6 +235,86 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     EXPECT_EQ(FichiersFTP::Lit(distant + "Dynamique/produits.htm"),
               FichiersFTP::Lit(appli.Local() + "/SiteInternet/Dynamique/produits.htm"));
     EXPECT_FALSE(QDir(distant + "Modeles").exists());
+}
+
+// The generated listing and basket as a browser runs them from the site's folder: a
+// product page's link puts the hostile product into the basket, another is added, the
+// first deleted.
+TEST_F(SiteDemo, TheGeneratedListingAndBasketRunInChromium) {
+    AjouteProduitHostile();
+    Genere();
+    const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
+    const QString liste = DomChromiumSite(dossier, "produits.htm");
+    const QString dynamique = liste.section("<h2>", 1);
+    EXPECT_TRUE(dynamique.contains("Ordinateur portable 15 pouces")) << dynamique.toStdString();
+    EXPECT_FALSE(dynamique.contains("Lampe"));
+    EXPECT_TRUE(liste.section("<h2>", 0, 0).contains("Lampe \"&lt;/script&gt;\" l'été")) << liste.toStdString();
+    const QString fiche = PageProduit("P&lt;9&gt;");
+    ASSERT_FALSE(fiche.isEmpty());
+    QFile essai(dossier + "/essai.htm");
+    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
+    essai.write(("<html><body><pre id='avant'></pre><pre id='apres'></pre><iframe id='f' src='" + fiche +
+                 "'></iframe><script>var etape=0;document.getElementById('f').onload=function(){"
+                 "var w=this.contentWindow,d=this.contentDocument;++etape;"
+                 "if (etape==1) { for (var a of d.links) if (a.textContent=='Ajouter au panier') a.click(); }"
+                 "else if (etape==2) { document.getElementById('avant').textContent=d.body.innerText;"
+                 "w.put_panier('Z9','Autre','1,50','1,50','0','2');w.del_article_panier(0); }"
+                 "else document.getElementById('apres').textContent=d.body.innerText;};</script></body></html>")
+                    .toUtf8());
+    essai.close();
+    const QString dom = DomChromiumSite(dossier, "essai.htm");
+    const QString avant = dom.section("<pre id=\"avant\">", 1).section("</pre>", 0, 0);
+    const QString apres = dom.section("<pre id=\"apres\">", 1).section("</pre>", 0, 0);
+    EXPECT_TRUE(avant.contains("Lampe \"&lt;/script&gt;\" l'été")) << dom.toStdString();
+    EXPECT_FALSE(apres.contains("Lampe")) << apres.toStdString();
+    EXPECT_TRUE(apres.contains("Autre")) << apres.toStdString();
+    EXPECT_TRUE(apres.contains("3 €")) << apres.toStdString();
+}
+
+// The generated PHP listing under PHP's own server, its rows from a real MariaDB that ran
+// the generated insert script.
+TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
+    AjouteProduitHostile();
+    Genere();
+    PairMySql pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
+    const QString init = Lit("SiteInternet\\Dynamique\\INIT_catalogue.php");
+    const QString colonnes = init.section("INSERT INTO `Produits`(", 1).section(')', 0, 0);
+    ASSERT_FALSE(colonnes.isEmpty()) << init.toStdString();
+    ASSERT_EQ(pair.Sql("CREATE TABLE essai.Produits (" + colonnes.split(',').join(" VARCHAR(255), ") +
+                       " VARCHAR(255)) CHARACTER SET latin1"),
+              "");
+    QFile page(dossier + "/liste.php");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(("<?php\n$connexion_bd = new mysqli('127.0.0.1', '" + PairMySql::Login() + "', '" +
+                OutilsPHP::LitteralPhp(PairMySql::MotDePasse()) + "', 'essai', " + pair.Serveur().section(':', 1) +
+                ");\n$connexion_bd->set_charset('latin1');\nheader('Content-Type: text/html; charset=windows-1252');\nob_start();\ninclude 'INIT_catalogue.php';\nob_end_clean();\n"
+                "include 'catalogue.php';\necho '<html><body>';\n"
+                "PrintListeDB('', 'Produits', 'SELECT * FROM Produits ORDER BY Attr2');\necho '</body></html>';\n")
+                   .toUtf8());
+    page.close();
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const quint16 port = libre.serverPort();
+    libre.close();
+    QProcess php;
+    php.setWorkingDirectory(dossier);
+    php.start("php", {"-S", QString("127.0.0.1:%1").arg(port), "-t", dossier});
+    ASSERT_TRUE(php.waitForStarted(10000)) << "php is missing: install the Debian package php8.2-cli";
+    QElapsedTimer t;
+    t.start();
+    for (QTcpSocket s; t.elapsed() < 20000; QThread::msleep(50)) {
+        s.connectToHost(QHostAddress::LocalHost, port);
+        if (s.waitForConnected(200)) break;
+    }
+    const QString dom = DomChromium(QString("http://127.0.0.1:%1/liste.php").arg(port));
+    php.terminate();
+    php.waitForFinished(5000);
+    EXPECT_TRUE(dom.contains("Ordinateur portable 15 pouces")) << dom.toStdString();
+    EXPECT_TRUE(dom.contains("Lampe \"&lt;/script&gt;\" l'été")) << dom.toStdString();
+    EXPECT_FALSE(dom.contains("<b>x</b>"));
+    EXPECT_TRUE(dom.contains("</table>"));
 }
 
 // Produits, "Catalogue": the generated site in the viewer; its basket comes back as rows.

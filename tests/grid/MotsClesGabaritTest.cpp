@@ -38,6 +38,26 @@ TEST(MotsClesGabarit, TheLongestKeywordWinsAndCaseIsIgnored) {
     }
 }
 
+TEST(MotsClesGabarit, OnAPageAKeywordInsideANameStays) {
+    Remplacements r;
+    r.Ajoute("_PA", "560,00");
+    r.Ajoute("_JS_Ref", "P\\'1");
+    const Cas cas[] = {
+        {"put_panier('_JS_Ref') _PA", "put_panier('P\\'1') 560,00"},
+        {"x=_PA;y=2_PA", "x=560,00;y=2_PA"},
+    };
+    for (const Cas& c : cas) {
+        TamponTexte t;
+        t.ChargeTexte(QString::fromUtf8(c.modele));
+        r.Applique(t, false);
+        EXPECT_EQ(t.Source(), QString::fromUtf8(c.attendu)) << c.modele;
+    }
+    TamponTexte t;
+    t.ChargeTexte("put_panier");
+    r.Applique(t);
+    EXPECT_EQ(t.Source(), "put560,00nier");
+}
+
 TEST(MotsClesGabarit, AnRtfTemplateGetsEscapedTextAndRawPictures) {
     Remplacements r;
     r.Ajoute("_Nom", QString::fromUtf8("Hôtel {du} Lac\\"));

@@ -284,3 +284,21 @@ TEST_F(OuvreEtAttend, ExpandsEnvironmentVariablesInTheName) {
     qunsetenv("QV_DOSSIER_ESSAI");
     EXPECT_EQ(Divers::OuvreEtAttend("%QV_DOSSIER_ESSAI%\\var.sh", "", "", 1, 20), 10);
 }
+
+TEST(EchappeJavaScript, NothingEndsTheStringTheScriptOrTheAttribute) {
+    const struct {
+        const char* valeur;
+        const char* script;
+        const char* attribut;
+    } cas[] = {
+        {"l'été \"x\"", "l\\'été \\\"x\\\"", "l\\'été \\&quot;x\\&quot;"},
+        {"</script>", "\\x3C/script\\x3E", "\\x3C/script\\x3E"},
+        {"a\\b\r\n&", "a\\\\b\\r\\n&", "a\\\\b\\r\\n&amp;"},
+        {"\xe2\x80\xa8\xe2\x80\xa9", "\\u2028\\u2029", "\\u2028\\u2029"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(Divers::EchappeJavaScript(QString::fromUtf8(c.valeur)), QString::fromUtf8(c.script)) << c.valeur;
+        EXPECT_EQ(Divers::EchappeJavaScriptAttribut(QString::fromUtf8(c.valeur)), QString::fromUtf8(c.attribut))
+            << c.valeur;
+    }
+}

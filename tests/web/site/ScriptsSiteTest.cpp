@@ -7,6 +7,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/modele/ClassUneGeneInternet.h"
 #include "tests/support/TableEssai.h"
+#include "tests/web/site/Chromium.h"
 #include "web/GenerationPanier.h"
 #include "web/OutilsPHP.h"
 #include "web/OutilsSCRIPT.h"
@@ -265,28 +266,6 @@ process.stdout.write(JSON.stringify({page:avant,statuts,reste:vm.runInContext("G
               "A1\tChaise <b>\"x\"</b>\t10,00\t2\t8,36\t65,60\nB2\tTable\t-12,50\t1\t1\t1");
 }
 
-// The page as headless Chromium leaves it once its scripts ran, served from 127.0.0.1.
-QString DomChromium(const QString& dossier, const QString& page) {
-    const QString chromium = QStandardPaths::findExecutable("chromium");
-    if (chromium.isEmpty()) {
-        ADD_FAILURE() << "chromium is missing: install the Debian package chromium";
-        return QString();
-    }
-    ServeurSiteLocal serveur(dossier);
-    if (!serveur.Ecoute()) return "<pas de serveur>";
-    QTemporaryDir profil;
-    QProcess p;
-    p.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profil.path(), "--dump-dom",
-                       QString("http://127.0.0.1:%1/%2").arg(serveur.Port()).arg(page)});
-    QElapsedTimer t;
-    t.start();
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 90000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        p.waitForFinished(20);
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
     QStringList rangs;
     for (const QString& h : Hostiles) rangs << "R\t" + h + "\t1\t01/01/2004";
@@ -296,7 +275,7 @@ TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
           "<script>p_PrintListeDB('Produits',p_SelectAllBD('Produits'));</script>"
           "<pre id=\"brut\"></pre><script>var t='';for (var i=1;i<=nb_Produits;i++) t+=p_GetAttr('Produits','Designation',i)+'|';"
           "document.getElementById('brut').textContent=t;</script></body></html>");
-    const QString dom = DomChromium(dossier.path(), "page.htm");
+    const QString dom = DomChromiumSite(dossier.path(), "page.htm");
     QStringList attendus;
     for (const QString& h : Hostiles) attendus << h.toHtmlEscaped().replace("&quot;", "\"");
     EXPECT_TRUE(dom.contains("<pre id=\"brut\">" + attendus.join('|') + "|</pre>")) << dom.toStdString();
