@@ -54,13 +54,7 @@ protected:
         ADD_FAILURE() << "pas de bouton " << nom.toStdString();
     }
     // The next file dialog chooses this local path.
-    void Choisit(const QString& chemin) {
-        QuandModale<QFileDialog>(nullptr, [chemin](QFileDialog& d) {
-            d.setDirectory(QFileInfo(chemin).path());
-            d.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(chemin).fileName());
-            QMetaObject::invokeMethod(&d, "accept");
-        });
-    }
+    void Choisit(const QString& chemin) { EssaiAppli::ChoisiraFichier(nullptr, chemin); }
     // Answers every confirmation of the import with that button.
     void Confirme(const QString& bouton) {
         QuandModale<frmConfirmImport>(nullptr, [this, bouton](frmConfirmImport& f) {

@@ -32,6 +32,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -244,6 +246,15 @@ inline void ChoisiraPeriode(QObject* contexte, int mois, int annee, int amplitud
         d.m_ControlPeriode->G_AnneeCourante = annee;
         d.m_ControlPeriode->G_AmplitudeCourante = amplitude;
         d.Valide();
+    });
+}
+
+// The next file dialog chooses this local path, as the user types its name.
+inline void ChoisiraFichier(QObject* contexte, const QString& chemin) {
+    QuandModale<QFileDialog>(contexte, [chemin](QFileDialog& d) {
+        d.setDirectory(QFileInfo(chemin).path());
+        d.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(chemin).fileName());
+        QMetaObject::invokeMethod(&d, "accept");
     });
 }
 

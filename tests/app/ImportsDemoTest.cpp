@@ -1,4 +1,4 @@
-// The demo's product import reached from the Produits tool bar.
+// The demo's product imports and exports reached from the Produits tool bar.
 #include "app/frmMain.h"
 #include "controls/ControlMenuBar.h"
 #include "core/modele/ClassAttribut.h"
@@ -7,6 +7,10 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 
+#include <QClipboard>
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +21,26 @@ protected:
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
+    // Runs pilote on the Produits grid of the demo; the grid is left unsaved.
+    void SurProduits(const std::function<void(ControlTableur&)>& pilote) {
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                      pilote(*f.ControlTableur1);
+                      f.ControlTableur1->G_DonneesModifies = false;
+                  }),
+                  0);
+    }
+    // The columns of those fields, row by row.
+    static QStringList Rangees(ControlTableur& t, const QStringList& champs) {
+        QStringList l;
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r) {
+            QStringList v;
+            for (const QString& c : champs) v << t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(c)->indice);
+            l << v.join('|');
+        }
+        return l;
+    }
+    static QString Aujourdhui() { return QDate::currentDate().toString("dd/MM/yy"); }
 };
 
 TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
@@ -34,6 +58,70 @@ TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
     EXPECT_EQ(textes, (QStringList{QString::fromUtf8("Démarrer l'importation ?"), QString::fromUtf8("Import terminé !!")}))
         << textes.join(" | ").toStdString();
     EXPECT_EQ(apres.mid(avant.size()), (QStringList{"P101", "P102", "P103"})) << apres.join(" ").toStdString();
+}
+
+TEST_F(ImportsDemo, FusionnerMarksEachProductByItsNewPriceAndAddsTheNewOne) {
+    QStringList rangees;
+    SurProduits([&](ControlTableur& t) {
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Fusionner"));
+        rangees = Rangees(t, {"Reference", "PrixHT", "Statut", "DateMaj"});
+    });
+    EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8("Fusion terminée !!")});
+    const QString d = Aujourdhui();
+    EXPECT_EQ(rangees, (QStringList{"P001|799,00|HAUSSE|" + d, "P002|159,00|EGAL|" + d, "P003|269,00|BAISSE|" + d,
+                                    "P004|39,90|ANCIEN|02/12/26", "P005|55,00|ANCIEN|02/12/26",
+                                    "P006|480,00|ANCIEN|02/12/26", "P007|49,90|NOUVEAU|" + d}))
+        << rangees.join(" ").toStdString();
+}
+
+TEST_F(ImportsDemo, TarifsFournisseurSetsPurchaseAndSalePricesOfTheKnownReferences) {
+    QStringList rangees;
+    SurProduits([&](ControlTableur& t) {
+        EssaiAppli::ChoisiraFichier(&t, appli.Local() + "/Echanges/tarifs_fournisseur.csv");
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Tarifs fournisseur"));
+        rangees = Rangees(t, {"Reference", "PA", "PU", "UserMaj"});
+    });
+    EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8("Fusion terminée: 3 ligne(s) ont été mises à jour")});
+    EXPECT_EQ(rangees.mid(0, 4), (QStringList{"P001|575,50|750,00|IMPORT", "P002|112,00|160,00|IMPORT",
+                                              "P003|205,00|289,00|DEFAUT", "P004|26,10|40,00|IMPORT"}))
+        << rangees.join(" ").toStdString();
+}
+
+TEST_F(ImportsDemo, CollerUnPanierPutsTheBasketAfterTheCurrentRow) {
+    QStringList references;
+    SurProduits([&](ControlTableur& t) {
+        QGuiApplication::clipboard()->setText("PANIER_PEYROLADE\r\nReference\tDesignation\tPrixHT\r\n"
+                                              "B1\tVis\t1,50\r\nB2\tChevilles\t2,00\r\nB3\tPlaque\t9,90");
+        t.FlexGrid->SetRow(2);
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Coller un panier"));
+        references = Rangees(t, {"Reference", "PrixHT"});
+    });
+    EXPECT_EQ(Repondeur().Textes(), QStringList{});
+    EXPECT_EQ(references.mid(0, 6), (QStringList{"P001|749,00", "P002|159,00", "B1|1,50", "B2|2,00", "B3|9,90",
+                                                 "P003|289,00"}))
+        << references.join(" ").toStdString();
+}
+
+TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows) {
+    const QStringList champs{"Reference", "Designation", "PrixHT", "TauxTVA", "PA", "PU"};
+    const QString fichier = appli.Local() + "/Echanges/import_produits.txt";
+    ASSERT_TRUE(QFile::remove(fichier));
+    QStringList rangees;
+    SurProduits([&](ControlTableur& t) {
+        EssaiAppli::ChoisiraFichier(&t, fichier);
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Exporter en texte"));
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Importer produits"));
+        rangees = Rangees(t, champs);
+    });
+    EXPECT_EQ(Repondeur().Textes(), (QStringList{QString::fromUtf8("Démarrer l'importation ?"), QString::fromUtf8("Import terminé !!")}));
+    ASSERT_EQ(rangees.size(), 12) << rangees.join(" ").toStdString();
+    EXPECT_EQ(rangees.mid(6), rangees.mid(0, 6));
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    EXPECT_TRUE(octets.startsWith("Reference\tDesignation\tPrixHT\tTauxTVA\tPA\tPU\r\nP001\tOrdinateur portable 15 pouces\t749,00\t20\t560,00\t749,00\r\n"))
+        << octets.left(200).toStdString();
+    EXPECT_TRUE(octets.contains("P002\t\xC9" "cran 24 pouces\t"));
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +180,44 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
     const QStringList journal = pair->Journal();
     EXPECT_FALSE(journal.isEmpty());
     for (const QString& l : journal) EXPECT_FALSE(l.contains("cr%3Dt")) << l.toStdString();
+}
+
+// Pasted rows of the catalogue: each gets a record of its own on the server, and the
+// save that follows the paste writes each row's values into its own record.
+TEST_F(MySqlDemo, EachPastedRowGetsItsOwnRecordWithItsValues) {
+    QStringList ids, articles;
+    bool modifie = true;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
+                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise', 49.9, '2024-03-12'), "
+                            "('Table', 120, '2024-04-01')");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ControlTableur& g = *f.ControlTableur1;
+                  const int chaise = Ligne(g, "Article", "Chaise"), table = Ligne(g, "Article", "Table");
+                  ASSERT_GE(chaise, 1);
+                  ASSERT_GE(table, 1);
+                  g.popup_ClicSurPopup(0, QStringLiteral("COPIER:%1;%2").arg(chaise).arg(table));
+                  g.FlexGrid->SetRow(g.FlexGrid->Rows() - 1);
+                  g.popup_ClicSurPopup(0, QStringLiteral("COLLER:"));
+                  modifie = g.G_DonneesModifies;
+                  const int article = g.G_Table->ListeAttribut.Item("Article")->indice;
+                  for (int r = 1; r < g.FlexGrid->Rows(); ++r) {
+                      g.FlexGrid->SetRow(r);
+                      ids << g.GetIdLigneCourante();
+                      articles << g.FlexGrid->TextMatrix(r, article);
+                  }
+              }),
+              0);
+    EXPECT_FALSE(modifie);
+    ASSERT_EQ(ids.size(), 4) << articles.join(" ").toStdString();
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 4) << ids.join(" ").toStdString();
+    QStringList tries = articles;
+    tries.sort();
+    EXPECT_EQ(tries, (QStringList{"Chaise", "Chaise", "Table", "Table"}));
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + ids[i]), articles[i]) << ids[i].toStdString();
+    EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "4");
 }
 
 // The treasury of an edition whose receipts are kept in MySQL: the table is read again

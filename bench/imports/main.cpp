@@ -1,0 +1,193 @@
+// Benchmark of the grid's text exchanges on the 100,000 generated records written as an
+// import text (attribute names as titles): in one run, the import as ten files of 10,000
+// lines, the merge of the whole file without key, the merge by the unique Email over the
+// loaded rows and the export of every row, each beside the raw read-and-split of its file
+// (the floor) and sqlite3's TAB import of the same text (the peer); the peak memory of
+// each step. Checks the row counts and a merged cell. Runs offscreen unless told.
+#include "core/Codec.h"
+#include "core/Disque.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
+#include "grid/ImportsTableur.h"
+#include "grid/LignesTableur.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include "bench/GenerateurTable.h"
+#include "bench/PicMemoire.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Says yes to every question and records the other messages.
+class Reponses : public Plateforme::ServiceMessages {
+public:
+    QStringList textes;
+    Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
+        textes << d.texte;
+        return d.boutons == Plateforme::Boutons::OK ? Plateforme::Reponse::OK : Plateforme::Reponse::Oui;
+    }
+    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
+        return std::nullopt;
+    }
+};
+
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+void Ligne(const char* quoi, double ms, long lignes) {
+    std::printf("%-52s %9.1f ms   %7.2f µs/ligne   pic %7.1f Mo\n", quoi, ms,
+                lignes > 0 ? ms * 1000.0 / double(lignes) : 0.0, PicMemoire::Pic());
+}
+
+// The plain fields of the generated records (the sub-table column left out: its cells
+// would create child records, which is no part of the text exchange).
+constexpr int NbChamps = 18;
+
+// The import text: the titles, then the records without their internal key and sub-table.
+QStringList LignesImport(const QString& enregistrements) {
+    QStringList titres;
+    for (int k = 0; k < NbChamps; ++k) titres << QString::fromLatin1(Champs[k].nom);
+    QStringList lignes{titres.join('\t')};
+    for (const QString& l : enregistrements.split(QStringLiteral("\r\n")))
+        lignes << l.section('\t', 1, NbChamps);
+    return lignes;
+}
+
+bool Ecrit(const QString& local, const QString& texte, bool ansi) {
+    QFile f(local);
+    return f.open(QIODevice::WriteOnly) && f.write(ansi ? Codec::VersAnsi(texte) : texte.toUtf8()) >= 0;
+}
+
+// sqlite3's import of the UTF-8 text in TAB mode into a table in memory, the process included.
+double Sqlite(const QString& local) {
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral(":memory:"), QStringLiteral(".mode tabs"),
+                                        QStringLiteral(".import ") + local + QStringLiteral(" t"),
+                                        QStringLiteral("select count(*) from t;")});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) return -1;
+    return Ms(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Reponses messages;
+    Plateforme::InstalleServiceMessages(&messages);
+    QTemporaryDir dossier;
+    PrepareProgramme(dossier);
+    LignesTableur::FixeCapaciteCellules(qsizetype(NbLignes * 1.1) * 30);
+    static ControlBD bd;
+    G_frmMain().ControlBD = &bd;
+    const QString local = dossier.path();
+
+    const QStringList lignes = LignesImport(Enregistrements());
+    const QString tout = lignes.join(QStringLiteral("\r\n"));
+    bool ok = Ecrit(local + "/tout.txt", tout, true) && Ecrit(local + "/tout_utf8.txt", tout, false);
+    for (int n = 0; n < 10; ++n)
+        ok = ok && Ecrit(local + QStringLiteral("/partie%1.txt").arg(n), QStringList(lignes.mid(0, 1) + lignes.mid(1 + n * 10000, 10000)).join(QStringLiteral("\r\n")), true);
+    if (!ok) {
+        std::fprintf(stderr, "écriture impossible\n");
+        return 1;
+    }
+    std::printf("Texte: %d lignes de %d champs, %.1f Mo\n\n", NbLignes, NbChamps, double(tout.size()) / 1048576.0);
+
+    PicMemoire::Remet();
+    const Mesure brut10 = Chronometre([&] { CompteChampsBruts(local + "/partie0.txt"); });
+    Ligne("lecture et découpage bruts, 10 000 lignes (plancher)", brut10.min, 10000);
+    const Mesure brut = Chronometre([&] { CompteChampsBruts(local + "/tout.txt"); });
+    Ligne("lecture et découpage bruts, 100 000 lignes (plancher)", brut.min, NbLignes);
+    Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", Sqlite(local + "/tout_utf8.txt"), NbLignes);
+    std::printf("\n");
+
+    auto table = TableClientsTypee();
+    {
+        ControlTableur grille;
+        grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
+        QElapsedTimer t;
+        double premier = 0, dixieme = 0;
+        PicMemoire::Remet();
+        for (int n = 0; n < 10; ++n) {
+            t.restart();
+            ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:partie%1.txt").arg(n), QString());
+            const double ms = Ms(t);
+            if (n == 0) premier = ms;
+            if (n == 9) dixieme = ms;
+            const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
+            Ligne(quoi.constData(), ms, 10000);
+        }
+        std::printf("%-52s %9.2f   (visé: 1 au plus)\n", "  dixième / premier", dixieme / premier);
+        if (grille.FlexGrid->Rows() - 1 != NbLignes) {
+            std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
+            ok = false;
+        }
+    }
+    std::printf("\n");
+    {
+        ControlTableur grille;
+        grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
+        GrilleFlex& g = *grille.FlexGrid;
+        QElapsedTimer t;
+        PicMemoire::Remet();
+        t.start();
+        ImportsTableur::CallbackFUSION(grille, QStringLiteral("FUSION:tout.txt:::"), true);
+        Ligne("FUSION sans clé du fichier entier", Ms(t), NbLignes);
+        if (g.Rows() - 1 != NbLignes) {
+            std::printf("ERREUR: %d rangs après la fusion sans clé\n", g.Rows() - 1);
+            ok = false;
+        }
+        // Every row found again by its Email; its town changed so that the write shows.
+        const int ville = table->ListeAttribut.Item(QStringLiteral("Ville"))->indice;
+        for (int r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, ville, QString());
+        PicMemoire::Remet();
+        t.restart();
+        ImportsTableur::CallbackFUSION(grille, QStringLiteral("FUSION:tout.txt:Email::"), true);
+        Ligne("FUSION par Email sur les rangs chargés", Ms(t), NbLignes);
+        if (g.Rows() - 1 != NbLignes || g.TextMatrix(NbLignes, ville) != lignes.last().section('\t', 3, 3)) {
+            std::printf("ERREUR: fusion par Email: %d rangs, ville \"%s\"\n", g.Rows() - 1,
+                        g.TextMatrix(NbLignes, ville).toLocal8Bit().constData());
+            ok = false;
+        }
+
+        QStringList noms;
+        for (int k = 0; k < NbChamps; ++k) noms << QString::fromLatin1(Champs[k].nom);
+        const QString sortie = local + "/export.txt";
+        QTimer::singleShot(0, [sortie] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            d->setDirectory(QFileInfo(sortie).path());
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(sortie).fileName());
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        PicMemoire::Remet();
+        t.restart();
+        ImportsTableur::CallbackEXPORT(grille, QStringLiteral("EXPORT:") + noms.join(';'));
+        Ligne("EXPORT des 100 000 rangs", Ms(t), NbLignes);
+        const Mesure brut_export = Chronometre([&] { CompteChampsBruts(sortie); }, 1);
+        Ligne("  lecture et découpage bruts du fichier écrit", brut_export.min, NbLignes);
+        QFile f(sortie);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != Codec::VersAnsi(tout + QStringLiteral("\r\n"))) {
+            std::printf("ERREUR: le fichier exporté diffère du texte importé\n");
+            ok = false;
+        }
+    }
+    std::printf("\npic de mémoire du programme: %.1f Mo\n", PicMemoire::Pic());
+    if (!messages.textes.isEmpty())
+        std::printf("messages: %s\n", messages.textes.join(QStringLiteral(" / ")).left(400).toLocal8Bit().constData());
+    LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
+    return ok ? 0 : 1;
+}
