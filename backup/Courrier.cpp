@@ -41,6 +41,8 @@ struct Session {
     }
     void Prepare(const Compte& compte, const QString& url) {
         curl_easy_setopt(c, CURLOPT_URL, url.toUtf8().constData());
+        // A setting names a mail server, never a file or another kind of server.
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, url.startsWith(QLatin1String("smtp")) ? "smtp,smtps" : "imap,imaps");
         // The login goes through its own options, never into the URL.
         if (!compte.Utilisateur.isEmpty()) {
             curl_easy_setopt(c, CURLOPT_USERNAME, compte.Utilisateur.toUtf8().constData());

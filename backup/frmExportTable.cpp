@@ -1,6 +1,7 @@
 #include "backup/frmExportTable.h"
 
 #include "backup/Courrier.h"
+#include "backup/frmCompteMessagerie.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
@@ -47,6 +48,9 @@ frmExportTable::frmExportTable(QWidget* parent) : QDialog(parent) {
     d->addWidget(DestFichier);
     d->addWidget(DestInternet);
     d->addWidget(AdresseExportInternet);
+    Compte = new QPushButton(QStringLiteral("Compte de messagerie..."), dest);
+    d->addWidget(Compte);
+    connect(Compte, &QPushButton::clicked, this, [this] { frmCompteMessagerie::Ouvre(this); });
     Valider = new QPushButton(QStringLiteral("EXPORT"), this);
     Valider->setDefault(true);
     Quitter = new QPushButton(QStringLiteral("Annuler"), this);

@@ -25,6 +25,7 @@ public:
     QRadioButton* DestFichier = nullptr;
     QRadioButton* DestInternet = nullptr;
     QLineEdit* AdresseExportInternet = nullptr;
+    QPushButton* Compte = nullptr;
     QPushButton* Valider = nullptr;
     QPushButton* Quitter = nullptr;
 };

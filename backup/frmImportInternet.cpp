@@ -1,6 +1,7 @@
 #include "backup/frmImportInternet.h"
 
 #include "backup/Courrier.h"
+#include "backup/frmCompteMessagerie.h"
 #include "backup/frmImportTable.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -40,12 +41,22 @@ frmImportInternet::frmImportInternet(QWidget* parent) : QDialog(parent) {
     MSFlexGrid1 = new GrilleFlex(this);
     Valider = new QPushButton(QStringLiteral("Intégrer"), this);
     Quitter = new QPushButton(QStringLiteral("Annuler"), this);
+    Compte = new QPushButton(QStringLiteral("Compte de messagerie..."), this);
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(MSFlexGrid1, 1);
     auto* boutons = new QHBoxLayout;
+    boutons->addWidget(Compte);
     boutons->addWidget(Valider);
     boutons->addWidget(Quitter);
     colonne->addLayout(boutons);
+    // A new account shows its own mailbox.
+    connect(Compte, &QPushButton::clicked, this, [this] {
+        frmCompteMessagerie f(this);
+        if (f.exec() != QDialog::Accepted) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ChargeListeMessages();
+        QApplication::restoreOverrideCursor();
+    });
     connect(Valider, &QPushButton::clicked, this, &frmImportInternet::Valider_Click);
     connect(Quitter, &QPushButton::clicked, this, &QDialog::reject);
     resize(720, 360);

@@ -26,6 +26,7 @@ public:
     static void Ouvre();
 
     GrilleFlex* MSFlexGrid1 = nullptr;
+    QPushButton* Compte = nullptr;
     QPushButton* Valider = nullptr;
     QPushButton* Quitter = nullptr;
 

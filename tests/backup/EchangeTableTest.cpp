@@ -2,6 +2,7 @@
 // peer, and integrated back from the mailbox by the main menu's "Importation messagerie".
 #include "app/frmMain.h"
 #include "backup/Courrier.h"
+#include "backup/frmCompteMessagerie.h"
 #include "backup/frmExportTable.h"
 #include "backup/frmImportInternet.h"
 #include "core/Disque.h"
@@ -22,8 +23,20 @@ namespace {
 
 class EchangeTable : public EssaiAppli::DossierAppli {
 protected:
-    void Exporte(frmMain& f, bool internet, const QString& adresses) {
+    // With a compte, it is first entered in the window's mail account dialog.
+    void Exporte(frmMain& f, bool internet, const QString& adresses, const Courrier::Compte* compte = nullptr) {
         QuandModale<frmExportTable>(&f, [&](frmExportTable& e) {
+            if (compte) {
+                QuandModale<frmCompteMessagerie>(&e, [&](frmCompteMessagerie& c) {
+                    c.ServeurSmtp->setText(compte->Smtp);
+                    c.ServeurImap->setText(compte->Imap);
+                    c.Utilisateur->setText(compte->Utilisateur);
+                    c.MotDePasse->setText(compte->MotDePasse);
+                    c.Adresse->setText(compte->Adresse);
+                    c.Valider->click();
+                });
+                e.Compte->click();
+            }
             (internet ? e.DestInternet : e.DestFichier)->setChecked(true);
             e.AdresseExportInternet->setText(adresses);
             e.Valider->click();
@@ -63,16 +76,16 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
     int recus_refus = -1, recus = -1, avant = 0, tronquee = 0, apres = 0, lignes_liste = 0, lignes_apres = -1;
     QString sujet, expediteur;
     QList<Courrier::Message> restants{{}};
+    QString compte_enregistre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   const QString dossier = G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur;
                   ASSERT_TRUE(Disque::CreeDossier(dossier));
-                  ASSERT_TRUE(Courrier::EnregistreCompte(pair.Compte()));
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   avant = f.ControlTableur1->FlexGrid->Rows();
                   // A stale cabinet and a declined export: nothing goes out.
                   ASSERT_TRUE(Disque::EcritOctets(dossier + "\\EXPORT.cab", "ancien"));
                   Repondeur().Repondra(Plateforme::Reponse::Non);
-                  Exporte(f, true, "dest@exemple.fr; autre@exemple.fr");
+                  Exporte(f, true, "dest@exemple.fr; autre@exemple.fr", &pair.Compte());
                   recus_refus = pair.Recus();
                   Exporte(f, true, "dest@exemple.fr; autre@exemple.fr");
                   recus = pair.Recus();
@@ -97,8 +110,12 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
                   apres = f.ControlTableur1->FlexGrid->Rows();
                   Courrier::Liste(pair.Compte(), dossier + "\\verif", restants);
+                  compte_enregistre = Lit(MultiUser::G_Utilisateur + "\\messagerie.txt");
               }),
               0);
+    // The password is kept scrambled.
+    EXPECT_TRUE(compte_enregistre.startsWith("CHRYPT:")) << compte_enregistre.toStdString();
+    EXPECT_FALSE(compte_enregistre.contains("secret123"));
     EXPECT_EQ(recus_refus, 0);
     EXPECT_EQ(recus, 1);
     EXPECT_EQ(lignes_liste, 2);
@@ -130,6 +147,28 @@ TEST(CorpsEchange, KeysAndFolders) {
     for (const auto& [bd, accepte] : dossiers) EXPECT_EQ(frmImportInternet::DossierInterieur(bd), accepte) << bd;
     EXPECT_TRUE(frmImportInternet::EstSujetEchange("MSG_APPLI: x"));
     EXPECT_FALSE(frmImportInternet::EstSujetEchange("msg_appli: x"));
+}
+
+} // namespace
+
+namespace {
+
+// Nothing from a setting or a recipient list becomes a command, a header or another protocol.
+TEST(CourrierRefus, HostileAddressesAndServers) {
+    const Courrier::Compte compte{"smtp://127.0.0.1:1", "imap://127.0.0.1:1", "", "", "moi@exemple.fr"};
+    const std::pair<Courrier::Compte, QStringList> cas[] = {
+        {compte, {"a@exemple.fr\r\nRCPT TO:<autre@exemple.fr>"}},
+        {compte, {"<a@exemple.fr>"}},
+        {compte, {" ", ""}},
+        {{"file:///etc/passwd", "", "", "", "moi@exemple.fr"}, {"a@exemple.fr"}},
+        {{"smtp://127.0.0.1:1", "", "", "", "moi@exemple.fr\r\nBcc: x@y"}, {"a@exemple.fr"}}};
+    for (const auto& [c, destinataires] : cas)
+        EXPECT_FALSE(Courrier::Envoie(c, destinataires, "MSG_APPLI", "corps", QString()).isEmpty())
+            << destinataires.join('|').toStdString();
+    QList<Courrier::Message> messages{{}};
+    EXPECT_FALSE(Courrier::Liste({"", "file:///etc", "", "", ""}, QString(), messages).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(Courrier::Supprime(compte, "1 +FLAGS").isEmpty());
 }
 
 } // namespace
