@@ -5,6 +5,8 @@
 #include "app/frmAccesReserve.h"
 #include "backup/frmArchiver.h"
 #include "backup/frmArchiverTable.h"
+#include "backup/frmExportTable.h"
+#include "backup/frmImportInternet.h"
 #include "backup/frmImportTable.h"
 #include "backup/frmRestaurer.h"
 #include "backup/frmRestauration.h"
@@ -278,8 +280,8 @@ QList<Branchement> Liste() {
     fenetre("TransfertInternet", "web/transfert/frmTransfertInternet.h", bool(f.TransfertInternet));
     fenetre("VoirInternet", "web/frmVoirInternet.h", bool(f.VoirInternet));
     fenetre("MotsCles", "grid/frmMotCle.h", bool(f.MotsCles));
-    fenetre("Export", "grid/frmExport.h", bool(f.Export));
-    fenetre("ImportInternet", "web/frmImportInternet.h", bool(f.ImportInternet));
+    fenetre("Export", "backup/frmExportTable.h", bool(f.Export));
+    fenetre("ImportInternet", "backup/frmImportInternet.h", bool(f.ImportInternet));
     fenetre("ProchaineCle", "engine/dialogues/frmProchaineCle.h", bool(f.ProchaineCle));
     fenetre("PageHtml", "documents/frmHTML.h", bool(f.PageHtml));
     // The table functions: the grid runs its own; the other areas' handlers are set here.
@@ -518,6 +520,9 @@ void Installe() {
     G_FenetresEchange().VisuArchive = frmVisuArchive::Ouvre;
     G_FenetresEchange().ImportTable = frmImportTable::Ouvre;
     ControlInfo::Crochets().VisuArchive = frmVisuArchive::Ouvre;
+    // Whole tables exchanged by cabinet and e-mail.
+    G_FenetresPrincipales().Export = frmExportTable::Ouvre;
+    G_FenetresPrincipales().ImportInternet = frmImportInternet::Ouvre;
 }
 
 void Retire() {
@@ -565,6 +570,8 @@ void Retire() {
     G_FenetresEchange().ArchiverTable = nullptr;
     G_FenetresEchange().VisuArchive = nullptr;
     G_FenetresEchange().ImportTable = nullptr;
+    G_FenetresPrincipales().Export = nullptr;
+    G_FenetresPrincipales().ImportInternet = nullptr;
 }
 
 } // namespace Branchements

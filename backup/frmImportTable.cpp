@@ -54,12 +54,18 @@ void frmImportTable::Continuer_Click() {
     if (Plateforme::MsgBox(QStringLiteral("Démarrer l'importation et la remplacement des données actuelles ?"),
                            Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
         return;
+    const QString erreur = RemplaceTable(fichier, table);
+    if (erreur.isEmpty()) Plateforme::MsgBox(QStringLiteral("Import terminé !!"), Plateforme::Boutons::OK, QStringLiteral(" "));
+    else Plateforme::MsgBox(erreur, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+    accept();
+}
+
+QString frmImportTable::RemplaceTable(const QString& fichier, const std::shared_ptr<ClassTable>& table) {
+    const EtatApplication& etat = G_frmMain();
     // Only a user who may write the table and holds its lock replaces its files.
     if (!table->ModeEcriture || !table->Modification_tmp || table->dossier.isEmpty()) {
-        Plateforme::MsgBox(QStringLiteral("Importation impossible: la table ") + table->Libelle +
-                               QStringLiteral(" n'est pas ouverte en écriture !!"),
-                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
-        return;
+        return QStringLiteral("Importation impossible: la table ") + table->Libelle +
+               QStringLiteral(" n'est pas ouverte en écriture !!");
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString utilisateur = etat.G_AppPath + '\\' + MultiUser::G_Utilisateur;
@@ -87,9 +93,7 @@ void frmImportTable::Continuer_Click() {
     if (erreur.isEmpty() && etat.ControlTableur) etat.ControlTableur->G_DonneesModifies = false;
     if (erreur.isEmpty()) etat.AfficheTable(table->NomTable, true, true, false);
     QApplication::restoreOverrideCursor();
-    if (erreur.isEmpty()) Plateforme::MsgBox(QStringLiteral("Import terminé !!"), Plateforme::Boutons::OK, QStringLiteral(" "));
-    else Plateforme::MsgBox(erreur, Plateforme::Boutons::OK, QStringLiteral("Attention"));
-    accept();
+    return erreur;
 }
 
 void frmImportTable::Ouvre() {

@@ -1,6 +1,9 @@
 #pragma once
 // The current table replaced whole by the files of a cabinet chosen by the user.
 #include <QDialog>
+#include <memory>
+
+class ClassTable;
 
 class QLabel;
 class QPushButton;
@@ -11,6 +14,11 @@ public:
     explicit frmImportTable(QWidget* parent = nullptr);
 
     void Continuer_Click();
+
+    // The table's files replaced by those of the cabinet, then the table shown again from
+    // them; empty when done, else what failed (the table then stays as it was). Only a user
+    // who may write the table and holds its lock replaces it.
+    static QString RemplaceTable(const QString& fichier_cab, const std::shared_ptr<ClassTable>& table);
 
     // The grid's "IMPORT_TABLE".
     static void Ouvre();

@@ -17,6 +17,8 @@ PAQUETS=(
   xvfb xauth xclip
   # The MySQL side's peers: MariaDB and PHP's built-in server with mysqli.
   mariadb-server mariadb-client php-cli php-mysql
+  # Table exchange by e-mail: reading messages, and the tests' SMTP and IMAP peers.
+  libgmime-3.0-dev python3-aiosmtpd dovecot-imapd
   # The web zones' test peer (python3 -m http.server).
   python3
   cups-client xdg-utils sqlite3 poppler-utils

@@ -5,6 +5,7 @@
 #include "app/FenetresPrincipales.h"
 #include "app/MajMateriaux.h"
 #include "app/frmMain.h"
+#include "backup/frmExportTable.h"
 #include "exchange/frmImportGene.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/ImportsTableur.h"
@@ -218,16 +219,21 @@ class BranchementsEchanges : public EssaiAppli::DossierAppli {};
 
 // The windows the import and export functions open that belong to areas not built yet say
 // so and change nothing.
-TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
+TEST_F(BranchementsEchanges, TheExchangeWindowsOpenFromTheGrid) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QStringList messages;
     QString avant, apres;
-    bool import_gene = false;
+    bool import_gene = false, export_table = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   Repondeur().Vide();
+                  // The table export is the backup area's: closed, it writes nothing.
+                  QuandModale<frmExportTable>(&f, [&](frmExportTable& d) {
+                      export_table = true;
+                      d.hide();
+                  });
                   t.Callback("EXPORT_TABLE");
                   messages = Repondeur().Textes();
                   // The text import's dialog is the exchange area's: closed, it imports nothing.
@@ -240,7 +246,8 @@ TEST_F(BranchementsEchanges, TheExchangeWindowsNotBuiltSaySo) {
                   apres = t.GetTabValeurs(false);
               }),
               0);
-    EXPECT_EQ(messages, QStringList(1, "Cette fonction n'est pas disponible dans cette version du programme."));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+    EXPECT_TRUE(export_table);
     EXPECT_TRUE(import_gene);
     EXPECT_EQ(apres, avant);
 }

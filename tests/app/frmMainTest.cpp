@@ -317,15 +317,15 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
     };
     QStringList sans, avec, appels;
     ASSERT_EQ(Lance([&](frmMain& f) { sans = Visibles(f); }), 0);
-    // The keyword browser, the take-off settings, the treasury and the backups are the
-    // program's own: their entries show from the start.
-    EXPECT_EQ(sans, QStringList({"mnuParamMetre", "mnuArchiver", "mnuRestaurer", "MENU_AIDE2", "mnuOutils", "Enregistrer",
-                                 "Tresorerie"}));
+    // The keyword browser, the take-off settings, the treasury, the backups and the table
+    // export are the program's own: their entries show from the start.
+    EXPECT_EQ(sans, QStringList({"mnuParamMetre", "mnuArchiver", "mnuRestaurer", "MENU_AIDE1", "MENU_AIDE2", "mnuOutils",
+                                 "Enregistrer", "Tresorerie"}));
 
     auto& fen = G_FenetresPrincipales();
-    fen.Export = [&] { appels << "export " + G_frmMain().G_TableCourante->NomTable; };
     NouveauProgramme();
     ASSERT_EQ(Lance([&](frmMain& f) {
+                  fen.Export = [&] { appels << "export " + G_frmMain().G_TableCourante->NomTable; };
                   // The program connects the treasury at start-up: the test takes its place.
                   fen.Tresorerie = [&](const QString& onglet) { appels << "tresorerie " + onglet; };
                   fen.ParamMetre = [&](ClassApplication& a) { appels << "metre " + a.Titre; };

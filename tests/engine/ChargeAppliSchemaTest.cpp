@@ -136,7 +136,7 @@ TEST_F(ChargeAppliSchema, DemoEditionHead) {
                                       QString(zone->path_video_clic).replace('\\', '/') + ".htm"))
                 << zone->path_video_clic.toStdString();
     }
-    EXPECT_EQ(appli.ListMenus.Count(), 2);
+    EXPECT_EQ(appli.ListMenus.Count(), 3);
     EXPECT_EQ(appli.ListTablesMotsCles.Count(), 2);
     for (const ListePartagee<std::shared_ptr<ClassMenu>>* l : {&appli.ListMenus, &appli.ListTablesMotsCles})
         for (const auto& menu : *l) EXPECT_TRUE(tables.Contains(menu->Argument)) << menu->Argument.toStdString();

@@ -1,0 +1,174 @@
+// A whole table sent by the demo's "Exporter la table", to a file or by mail to a real mail
+// peer, and integrated back from the mailbox by the main menu's "Importation messagerie".
+#include "app/frmMain.h"
+#include "backup/Courrier.h"
+#include "backup/frmCompteMessagerie.h"
+#include "backup/frmExportTable.h"
+#include "backup/frmImportInternet.h"
+#include "core/Disque.h"
+#include "core/services/MultiUser.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/backup/PairMessagerie.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EchangeTable : public EssaiAppli::DossierAppli {
+protected:
+    // With a compte, it is first entered in the window's mail account dialog.
+    void Exporte(frmMain& f, bool internet, const QString& adresses, const Courrier::Compte* compte = nullptr) {
+        QuandModale<frmExportTable>(&f, [&](frmExportTable& e) {
+            if (compte) {
+                QuandModale<frmCompteMessagerie>(&e, [&](frmCompteMessagerie& c) {
+                    c.ServeurSmtp->setText(compte->Smtp);
+                    c.ServeurImap->setText(compte->Imap);
+                    c.Utilisateur->setText(compte->Utilisateur);
+                    c.MotDePasse->setText(compte->MotDePasse);
+                    c.Adresse->setText(compte->Adresse);
+                    c.Valider->click();
+                });
+                e.Compte->click();
+            }
+            (internet ? e.DestInternet : e.DestFichier)->setChecked(true);
+            e.AdresseExportInternet->setText(adresses);
+            e.Valider->click();
+            if (e.isVisible()) e.hide();
+        });
+        ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "EXPORT_TABLE"));
+    }
+    static QAction* Entree(frmMain& f, const QString& texte) {
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->text() == texte) return a;
+        return nullptr;
+    }
+};
+
+TEST_F(EchangeTable, ExportedToAChosenFile) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    DossierTemporaire sortie;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  QuandModale<QFileDialog>(&f, [&](QFileDialog& fd) {
+                      fd.setDirectory(sortie.Local());
+                      fd.findChild<QLineEdit*>("fileNameEdit")->setText("Clients.cab");
+                      QMetaObject::invokeMethod(&fd, "accept");
+                  });
+                  Exporte(f, false, QString());
+              }),
+              0);
+    EXPECT_GT(Disque::Taille(sortie.Programme() + "\\Clients.cab"), 0);
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Export terminé !")))
+        << Repondeur().Textes().join("\n").toStdString();
+}
+
+TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
+    PairMessagerie pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    int recus_refus = -1, recus = -1, avant = 0, tronquee = 0, apres = 0, lignes_liste = 0, lignes_apres = -1;
+    QString sujet, expediteur;
+    QList<Courrier::Message> restants{{}};
+    QString compte_enregistre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  const QString dossier = G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur;
+                  ASSERT_TRUE(Disque::CreeDossier(dossier));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  avant = f.ControlTableur1->FlexGrid->Rows();
+                  // A stale cabinet and a declined export: nothing goes out.
+                  ASSERT_TRUE(Disque::EcritOctets(dossier + "\\EXPORT.cab", "ancien"));
+                  Repondeur().Repondra(Plateforme::Reponse::Non);
+                  Exporte(f, true, "dest@exemple.fr; autre@exemple.fr", &pair.Compte());
+                  recus_refus = pair.Recus();
+                  Exporte(f, true, "dest@exemple.fr; autre@exemple.fr");
+                  recus = pair.Recus();
+                  // The table loses its last row on disk; the mailed copy brings it back.
+                  const QString donnees = G_frmMain().G_AppPath + "\\Donnees\\Clients.txt";
+                  const QByteArray tout = Disque::LitOctets(donnees).value_or(QByteArray());
+                  ASSERT_TRUE(Disque::EcritOctets(donnees, tout.left(tout.lastIndexOf("\r\n"))));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
+                  tronquee = f.ControlTableur1->FlexGrid->Rows();
+                  QuandModale<frmImportInternet>(&f, [&](frmImportInternet& i) {
+                      lignes_liste = i.MSFlexGrid1->Rows();
+                      sujet = i.MSFlexGrid1->TextMatrix(1, 3);
+                      expediteur = i.MSFlexGrid1->TextMatrix(1, 2);
+                      i.MSFlexGrid1->SetRow(1);
+                      i.Valider->click();
+                      lignes_apres = i.MSFlexGrid1->Rows();
+                      i.reject();
+                  });
+                  QAction* entree = Entree(f, "Importation messagerie");
+                  ASSERT_NE(entree, nullptr);
+                  entree->trigger();
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
+                  apres = f.ControlTableur1->FlexGrid->Rows();
+                  Courrier::Liste(pair.Compte(), dossier + "\\verif", restants);
+                  compte_enregistre = Lit(MultiUser::G_Utilisateur + "\\messagerie.txt");
+              }),
+              0);
+    // The password is kept scrambled.
+    EXPECT_TRUE(compte_enregistre.startsWith("CHRYPT:")) << compte_enregistre.toStdString();
+    EXPECT_FALSE(compte_enregistre.contains("secret123"));
+    EXPECT_EQ(recus_refus, 0);
+    EXPECT_EQ(recus, 1);
+    EXPECT_EQ(lignes_liste, 2);
+    EXPECT_EQ(sujet, QString::fromUtf8("MSG_APPLI: Message destiné au logiciel ") + "Sorvadelline");
+    EXPECT_EQ(expediteur, "expediteur@exemple.fr");
+    EXPECT_EQ(tronquee, avant - 1);
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(lignes_apres, 1) << Repondeur().Textes().join("\n").toStdString();
+    EXPECT_TRUE(restants.isEmpty());
+    const QStringList textes = Repondeur().Textes();
+    EXPECT_TRUE(textes.contains("IMPORT TERMINE !!")) << textes.join("\n").toStdString();
+    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
+        return t.startsWith("IMPORTATION DE LA BASE DE DONNEES: Donnees ?") && t.contains("expediteur@exemple.fr");
+    })) << textes.join("\n").toStdString();
+}
+
+// The keys an exchange body gives and the folders a mailed table may go to.
+TEST(CorpsEchange, KeysAndFolders) {
+    const auto cles = frmImportInternet::Cles("TYPE_MSG=EXPORT_TABLE_COMPLETE\r\nBD=Donnees\r\nBD=Autre=plus\r\n"
+                                              "INCONNU=x\r\nTABLE=Clients\r\nTABLE=Produits");
+    EXPECT_EQ(cles.value("TYPE_MSG"), "EXPORT_TABLE_COMPLETE");
+    EXPECT_EQ(cles.value("BD"), "Donnees");
+    EXPECT_EQ(cles.value("TABLE"), "Produits");
+    EXPECT_FALSE(cles.contains("INCONNU"));
+    const std::pair<const char*, bool> dossiers[] = {
+        {"Donnees", true},        {"Donnees\\Fils", true}, {"", false},         {"..\\Autre", false},
+        {"Donnees/../..", false}, {"\\etc", false},        {"/etc", false},     {"C:\\Donnees", false},
+        {"a..b", true},           {"Don\nnees", false}};
+    for (const auto& [bd, accepte] : dossiers) EXPECT_EQ(frmImportInternet::DossierInterieur(bd), accepte) << bd;
+    EXPECT_TRUE(frmImportInternet::EstSujetEchange("MSG_APPLI: x"));
+    EXPECT_FALSE(frmImportInternet::EstSujetEchange("msg_appli: x"));
+}
+
+} // namespace
+
+namespace {
+
+// Nothing from a setting or a recipient list becomes a command, a header or another protocol.
+TEST(CourrierRefus, HostileAddressesAndServers) {
+    const Courrier::Compte compte{"smtp://127.0.0.1:1", "imap://127.0.0.1:1", "", "", "moi@exemple.fr"};
+    const std::pair<Courrier::Compte, QStringList> cas[] = {
+        {compte, {"a@exemple.fr\r\nRCPT TO:<autre@exemple.fr>"}},
+        {compte, {"<a@exemple.fr>"}},
+        {compte, {" ", ""}},
+        {{"file:///etc/passwd", "", "", "", "moi@exemple.fr"}, {"a@exemple.fr"}},
+        {{"smtp://127.0.0.1:1", "", "", "", "moi@exemple.fr\r\nBcc: x@y"}, {"a@exemple.fr"}}};
+    for (const auto& [c, destinataires] : cas)
+        EXPECT_FALSE(Courrier::Envoie(c, destinataires, "MSG_APPLI", "corps", QString()).isEmpty())
+            << destinataires.join('|').toStdString();
+    QList<Courrier::Message> messages{{}};
+    EXPECT_FALSE(Courrier::Liste({"", "file:///etc", "", "", ""}, QString(), messages).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(Courrier::Supprime(compte, "1 +FLAGS").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+"""Mail peer of the tests: aiosmtpd on 127.0.0.1 delivering every message into a Maildir that
+dovecot serves over IMAP, both on free ports, printed as "SMTP IMAP" once both answer.
+
+pair_messagerie.py FOLDER USER PASSWORD
+Dovecot runs unprivileged from a configuration of its own under FOLDER.
+"""
+import ctypes
+import mailbox
+import os
+import pwd
+import grp
+import signal
+import socket
+import subprocess
+import sys
+import time
+
+from aiosmtpd.controller import Controller
+
+
+def port_libre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Livraison:
+    def __init__(self, boite):
+        self.boite = boite
+
+    async def handle_DATA(self, server, session, envelope):
+        mailbox.Maildir(self.boite, create=True).add(envelope.original_content)
+        return "250 OK"
+
+
+def main():
+    dossier, utilisateur, mot_de_passe = sys.argv[1:4]
+    boite = os.path.join(dossier, "Maildir")
+    for sous in ("tmp", "new", "cur"):
+        os.makedirs(os.path.join(boite, sous), exist_ok=True)
+    moi = pwd.getpwuid(os.getuid()).pw_name
+    groupe = grp.getgrgid(os.getgid()).gr_name
+    uid, gid, connexion = os.getuid(), os.getgid(), moi
+    if uid == 0:
+        # Dovecot runs none of its processes as root: the mailbox goes to the package's users.
+        moi, groupe, connexion = "dovecot", "dovecot", "dovenull"
+        uid, gid = pwd.getpwnam("nobody").pw_uid, grp.getgrnam("nogroup").gr_gid
+        for racine, dossiers, _ in os.walk(dossier):
+            os.chown(racine, uid, gid)
+        os.chmod(dossier, 0o755)
+    port_imap = port_libre()
+    with open(os.path.join(dossier, "passwd"), "w") as f:
+        f.write(f"{utilisateur}:{{PLAIN}}{mot_de_passe}::::::\n")
+    conf = os.path.join(dossier, "dovecot.conf")
+    with open(conf, "w") as f:
+        f.write(f"""base_dir = {dossier}/run
+state_dir = {dossier}/state
+log_path = {dossier}/dovecot.log
+protocols = imap
+listen = 127.0.0.1
+ssl = no
+disable_plaintext_auth = no
+auth_mechanisms = plain login
+default_internal_user = {moi}
+default_internal_group = {groupe}
+default_login_user = {connexion}
+mail_location = maildir:{boite}
+passdb {{
+  driver = passwd-file
+  args = {dossier}/passwd
+}}
+userdb {{
+  driver = static
+  args = uid={uid} gid={gid} home={dossier}
+}}
+service imap-login {{
+  inet_listener imap {{
+    address = 127.0.0.1
+    port = {port_imap}
+  }}
+  inet_listener imaps {{
+    port = 0
+  }}
+}}
+service anvil {{
+  chroot =
+}}
+service imap-login {{
+  chroot =
+}}
+""")
+    # Dovecot ends with this script, however it ends.
+    libc = ctypes.CDLL(None)
+    dovecot = subprocess.Popen(["/usr/sbin/dovecot", "-F", "-c", conf],
+                               preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))
+    controleur = Controller(Livraison(boite), hostname="127.0.0.1", port=port_libre())
+    controleur.start()
+    fin = time.time() + 20
+    while time.time() < fin:
+        try:
+            with socket.create_connection(("127.0.0.1", port_imap), timeout=1):
+                break
+        except OSError:
+            if dovecot.poll() is not None:
+                sys.stderr.write(open(os.path.join(dossier, "dovecot.log")).read() if os.path.exists(os.path.join(dossier, "dovecot.log")) else "dovecot ended\n")
+                sys.exit(1)
+            time.sleep(0.1)
+    print(controleur.port, port_imap, flush=True)
+
+    def arret(*_):
+        dovecot.terminate()
+        dovecot.wait(5)
+        controleur.stop()
+        sys.exit(0)
+
+    signal.signal(signal.SIGTERM, arret)
+    try:
+        sys.stdin.read()
+    finally:
+        arret()
+
+
+if __name__ == "__main__":
+    main()
