@@ -554,6 +554,8 @@ public:
     // show are added to liste_photos_liees_a_copier (may be null).
     void RemplacerLesAttributs(ClassTable& table, TamponTexte& fichier_tmp, bool IsHTML, bool avec_callbacks,
                                Collection<QString>* liste_photos_liees_a_copier);
+    // Only the company's items, logos and currency of the template (a page of a whole table).
+    static void RemplacerMotsClesSociete(const QString& nom_table, TamponTexte& fichier_tmp, bool IsHTML);
     // Writes a value under a general name: a field of the current row (a TABLO value's row and
     // cell separators turned into "|" and "¤" when given), "OBJET." and a field of the parent
     // row (the grid's copy only), or a TABLE or INFOS link field, "." and a column of the

@@ -44,35 +44,12 @@ bool EstNotice(const QString& type) {
            suite.startsWith(QLatin1String("UneNotTech"));
 }
 
-} // namespace
-
-void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichier_tmp, bool IsHTML, bool avec_callbacks,
-                                          Collection<QString>* liste_photos_liees_a_copier) {
-    // An RTF letter never receives page markup.
-    const bool html = IsHTML && !fichier_tmp.EstRtf();
-    const bool rtf = fichier_tmp.EstRtf();
-    Collection<QString> photos_locales;
-    Collection<QString>& photos = liste_photos_liees_a_copier ? *liste_photos_liees_a_copier : photos_locales;
-    const IndexPresence index(fichier_tmp.Texte());
-    Remplacements r;
+// The company's items and logos, as the preferences give them.
+void AjouteSociete(Remplacements& r, const IndexPresence& index, const TamponTexte& fichier_tmp, const QString& nom_table,
+                   bool html, bool rtf) {
     const auto& etat = G_frmMain();
     const QString app = etat.G_AppPath;
-    // A value as text of the document.
     const auto texte = [&](const QString& v) { return html ? Divers::EchappeValeurHtml(v) : v; };
-    const auto rendu = [&](const QString& nom_table, const QString& lignes) {
-        return Divers::HoteGabarits::Courant().TableVersHtml(nom_table, lignes, avec_callbacks ? 1 : 0, photos, nullptr);
-    };
-
-    // Today's date.
-    const QDate aujourdhui = QDate::currentDate();
-    const QString T = Dates::NormaliseDate(aujourdhui.toString(QStringLiteral("dd/MM/yyyy")));
-    for (const char* m : {"%L_DATE_COURANTE", "%L_Date_C"}) r.Ajoute(QLatin1String(m), DateLongue(aujourdhui));
-    for (const char* m : {"%M_DATE_COURANTE", "%M_Date_C"})
-        r.Ajoute(QLatin1String(m), DeuxChiffres(aujourdhui.month()) + '/' + DeuxChiffres(aujourdhui.year()));
-    r.Ajoute(QStringLiteral("_DATE_COURANTE"), T);
-    r.Ajoute(QStringLiteral("_Date_C"), T);
-
-    // The company's items.
     if (const auto& a = etat.G_Application) {
         const ClassApplication& s = *a;
         const auto societe = [&](const QString& t, const QString& taille, const QString& couleur, bool adresse) {
@@ -107,7 +84,7 @@ void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichi
         const QString mention = societe(s.SteMention, s.SteMentionTaille, s.SteMentionCoul, false);
         // On invoices a template without the invoice mention's own keyword gets it under the
         // general mention.
-        if (table.NomTable == QLatin1String("Factures") &&
+        if (nom_table == QLatin1String("Factures") &&
             Divers::Position(fichier_tmp.Texte(), QStringLiteral("_SteMentFact"), true) < 0) {
             r.Ajoute(QStringLiteral("_SteMention"), mention + (html ? QStringLiteral("<br>") : CRLF) + fact);
         } else {
@@ -135,6 +112,51 @@ void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichi
                                               "' border='0' " + s.GetDimensionsLogoHtm(n) + ">");
         }
     }
+}
+
+// The currency, in the template and in the values put into it.
+void AjouteMonnaie(Remplacements& r, bool html) {
+    if (const auto& a = G_frmMain().G_Application) {
+        const QString monnaie = html ? Divers::EchappeValeurHtml(a->SteMonnaie) : a->SteMonnaie;
+        r.ChangeTextes([&](const QString& t) {
+            QString v = t;
+            Divers::RemplaceDansRichText(v, QStringLiteral("[€]"), monnaie);
+            return v;
+        });
+        r.Ajoute(QStringLiteral("_SteMonnaie"), monnaie);
+        r.Ajoute(QStringLiteral("[€]"), monnaie);
+    }
+}
+
+} // namespace
+
+void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichier_tmp, bool IsHTML, bool avec_callbacks,
+                                          Collection<QString>* liste_photos_liees_a_copier) {
+    // An RTF letter never receives page markup.
+    const bool html = IsHTML && !fichier_tmp.EstRtf();
+    const bool rtf = fichier_tmp.EstRtf();
+    Collection<QString> photos_locales;
+    Collection<QString>& photos = liste_photos_liees_a_copier ? *liste_photos_liees_a_copier : photos_locales;
+    const IndexPresence index(fichier_tmp.Texte());
+    Remplacements r;
+    const auto& etat = G_frmMain();
+    const QString app = etat.G_AppPath;
+    // A value as text of the document.
+    const auto texte = [&](const QString& v) { return html ? Divers::EchappeValeurHtml(v) : v; };
+    const auto rendu = [&](const QString& nom_table, const QString& lignes) {
+        return Divers::HoteGabarits::Courant().TableVersHtml(nom_table, lignes, avec_callbacks ? 1 : 0, photos, nullptr);
+    };
+
+    // Today's date.
+    const QDate aujourdhui = QDate::currentDate();
+    const QString T = Dates::NormaliseDate(aujourdhui.toString(QStringLiteral("dd/MM/yyyy")));
+    for (const char* m : {"%L_DATE_COURANTE", "%L_Date_C"}) r.Ajoute(QLatin1String(m), DateLongue(aujourdhui));
+    for (const char* m : {"%M_DATE_COURANTE", "%M_Date_C"})
+        r.Ajoute(QLatin1String(m), DeuxChiffres(aujourdhui.month()) + '/' + DeuxChiffres(aujourdhui.year()));
+    r.Ajoute(QStringLiteral("_DATE_COURANTE"), T);
+    r.Ajoute(QStringLiteral("_Date_C"), T);
+
+    AjouteSociete(r, index, fichier_tmp, table.NomTable, html, rtf);
 
     // The keyword fields.
     const QString dossier = table.dossier;
@@ -288,17 +310,16 @@ void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichi
         else if (rtf) r.Ajoute(QStringLiteral("_SAUT_DE_PAGE"), QStringLiteral("{\\page}"), true);
     }
 
-    // The currency, in the template and in the values put into it.
-    if (const auto& a = etat.G_Application) {
-        const QString monnaie = texte(a->SteMonnaie);
-        r.ChangeTextes([&](const QString& t) {
-            QString v = t;
-            Divers::RemplaceDansRichText(v, QStringLiteral("[€]"), monnaie);
-            return v;
-        });
-        r.Ajoute(QStringLiteral("_SteMonnaie"), monnaie);
-        r.Ajoute(QStringLiteral("[€]"), monnaie);
-    }
+    AjouteMonnaie(r, html);
     // A page's scripts name their functions with "_" (put_panier): no keyword inside a name.
+    r.Applique(fichier_tmp, !html);
+}
+
+void ControlTableur::RemplacerMotsClesSociete(const QString& nom_table, TamponTexte& fichier_tmp, bool IsHTML) {
+    const bool html = IsHTML && !fichier_tmp.EstRtf();
+    const IndexPresence index(fichier_tmp.Texte());
+    Remplacements r;
+    AjouteSociete(r, index, fichier_tmp, nom_table, html, fichier_tmp.EstRtf());
+    AjouteMonnaie(r, html);
     r.Applique(fichier_tmp, !html);
 }

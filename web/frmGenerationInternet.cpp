@@ -96,14 +96,9 @@ void Sauve(const QString& chemin, const QString& texte) {
     if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
 }
 
-// The current row of the grid through the template keywords. Logos, given to a page as
-// files of the program, are copied into the site and named from it, so that a page served
-// from the site's folder shows them.
-QString PageDeLigne(ControlTableur& grille, ClassTable& table, const QString& gabarit, Collection<QString>& photos) {
-    TamponTexte tampon;
-    tampon.ChargeTexte(gabarit);
-    grille.RemplacerLesAttributs(table, tampon, true, false, &photos);
-    QString texte = tampon.Source();
+// Logos, given to a page as files of the program, are copied into the site and named from
+// it, so that a page served from the site's folder shows them.
+void LogosDansLeSite(QString& texte) {
     for (int n = 1; n <= 5; ++n) {
         for (const char* ext : {".jpg", ".gif"}) {
             const QString logo = App() + "\\Params\\LogoPref" + QString::number(n) + QLatin1String(ext);
@@ -114,6 +109,23 @@ QString PageDeLigne(ControlTableur& grille, ClassTable& table, const QString& ga
             texte.replace(url, nom);
         }
     }
+}
+
+// The current row of the grid through the template keywords.
+QString PageDeLigne(ControlTableur& grille, ClassTable& table, const ClassUneGeneInternet& o, Collection<QString>& photos) {
+    TamponTexte tampon;
+    tampon.ChargeTexte(Gabarit(o));
+    grille.RemplacerLesAttributs(table, tampon, true, false, &photos);
+    QString texte = tampon.Source();
+    // Pictures and curves are named from one folder below the program's; the page is staged
+    // in its template folder, wherever that is, and the copy of the page gathers them from there.
+    const QString vers_appli = QDir(Disque::Local(Divers::CheminAbsolu(o.DossierModele))).relativeFilePath(Disque::Local(App()));
+    const QString depuis_modele = vers_appli.isEmpty() ? QStringLiteral("./") : "./" + vers_appli + '/';
+    const QString dossier_url = QString::fromLatin1(QUrl::toPercentEncoding(table.dossier, "/\\")).replace('\\', '/');
+    for (const char* genre : {"/Photos/", "/Courbes/"})
+        texte.replace("src=\"./../" + dossier_url + QLatin1String(genre), "src=\"" + depuis_modele + dossier_url + QLatin1String(genre),
+                      Qt::CaseInsensitive);
+    LogosDansLeSite(texte);
     return texte;
 }
 
@@ -233,7 +245,15 @@ void GenerePagesInternet() {
             QString texte;
             if (o->TypeGeneration == QLatin1String("LISTE")) {
                 Collection<QString> photos;
-                texte = Gabarit(*o);
+                {
+                    // The company's items and logos, before the rows bring texts of their own.
+                    TamponTexte tampon;
+                    tampon.ChargeTexte(Gabarit(*o));
+                    ControlTableur::RemplacerMotsClesSociete(o->ListeNomsTable.Count() ? o->ListeNomsTable.at(0) : QString(),
+                                                             tampon, true);
+                    texte = tampon.Source();
+                    LogosDansLeSite(texte);
+                }
                 attente.Titre(QStringLiteral("Génération des Listes ..."));
                 for (const QString& nom : o->ListeNomsTable) {
                     ClassTable& table = Table(nom);
@@ -263,7 +283,7 @@ void GenerePagesInternet() {
                         grille.InitLigneCourante(int(i));
                         const QString ligne = grille.GetLigneCourante(false);
                         if (o->IsUneLigneDansConditions(table, ligne)) {
-                            texte = PageDeLigne(grille, table, Gabarit(*o), photos);
+                            texte = PageDeLigne(grille, table, *o, photos);
                             Sauve(Staging(*o), texte);
                             const QString cle = etat.ControlBD->GetTexteIdent_ou_Cle(nom, ligne, false);
                             Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer),

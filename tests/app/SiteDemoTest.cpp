@@ -36,6 +36,7 @@
 #include <QThread>
 #include <QDir>
 #include <QTcpServer>
+#include <QUrl>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,7 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     EXPECT_TRUE(liste.contains("Ordinateur portable 15 pouces")) << liste.toStdString();
     EXPECT_TRUE(liste.contains("&lt;/script&gt;"));
     EXPECT_FALSE(liste.contains("_TABLE_COURANTE"));
+    EXPECT_TRUE(liste.contains("SARL DEMONSTRATION") && liste.contains("<img src='Logo1.jpg'")) << liste.toStdString();
     const QString fiche = Lit(site + "Produits_001_fiche.htm");
     EXPECT_TRUE(fiche.contains("put_panier('P001','Ordinateur portable 15 pouces','749,00'")) << fiche.toStdString();
     // The company's name and logo, the logo copied into the site.
@@ -269,6 +271,35 @@ TEST_F(SiteDemo, TheGeneratedListingAndBasketRunInChromium) {
     EXPECT_FALSE(apres.contains("Lampe")) << apres.toStdString();
     EXPECT_TRUE(apres.contains("Autre")) << apres.toStdString();
     EXPECT_TRUE(apres.contains("3 €")) << apres.toStdString();
+}
+
+// A product's picture reaches its page's own folder in the site, and shows there when the
+// site is served; pages declare their Windows-1252 text, so that accents read right from disk.
+TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
+    Genere();
+    const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
+    const QString fiche = PageProduit("P001");
+    ASSERT_FALSE(fiche.isEmpty());
+    const QString texte = Lit("SiteInternet\\Dynamique\\" + fiche);
+    const QString image = texte.section("<img border=0 src=\"", 1).section('"', 0, 0);
+    ASSERT_TRUE(image.startsWith("./" + fiche.section('.', 0, 0) + "_fichiers/")) << texte.toStdString();
+    EXPECT_EQ(FichiersFTP::Lit(dossier + '/' + image), FichiersFTP::Lit(appli.Local() + "/Donnees/Photos/P0000039.jpg"));
+    QFile essai(dossier + "/essai.htm");
+    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
+    essai.write(("<html><body><pre id='r'></pre><iframe id='f' src='" + fiche +
+                 "'></iframe><script>document.getElementById('f').onload=function(){var d=this.contentDocument,t=[];"
+                 "for (var i of d.images) t.push(i.getAttribute('src')+'='+i.naturalWidth);"
+                 "document.getElementById('r').textContent=t.join(';');};</script></body></html>")
+                    .toUtf8());
+    essai.close();
+    const QString dom = DomChromiumSite(dossier, "essai.htm");
+    const QString images = dom.section("<pre id=\"r\">", 1).section("</pre>", 0, 0);
+    EXPECT_TRUE(images.contains(image + "=")) << dom.toStdString();
+    EXPECT_FALSE(images.contains("=0")) << images.toStdString();
+    for (const char* page : {"produits.htm", "panier.htm"})
+        EXPECT_TRUE(Lit(QString("SiteInternet\\Dynamique\\") + page).contains("<meta charset=\"windows-1252\">")) << page;
+    const QString disque = DomChromium(QUrl::fromLocalFile(dossier + "/produits.htm").toString());
+    EXPECT_TRUE(disque.contains(QString::fromUtf8("Les écrans et portables"))) << disque.toStdString();
 }
 
 // The generated PHP listing under PHP's own server, its rows from a real MariaDB that ran
