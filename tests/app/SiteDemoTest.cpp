@@ -284,18 +284,25 @@ TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
     const QString image = texte.section("<img border=0 src=\"", 1).section('"', 0, 0);
     ASSERT_TRUE(image.startsWith("./" + fiche.section('.', 0, 0) + "_fichiers/")) << texte.toStdString();
     EXPECT_EQ(FichiersFTP::Lit(dossier + '/' + image), FichiersFTP::Lit(appli.Local() + "/Donnees/Photos/P0000039.jpg"));
-    QFile essai(dossier + "/essai.htm");
-    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
-    essai.write(("<html><body><pre id='r'></pre><iframe id='f' src='" + fiche +
-                 "'></iframe><script>document.getElementById('f').onload=function(){var d=this.contentDocument,t=[];"
-                 "for (var i of d.images) t.push(i.getAttribute('src')+'='+i.naturalWidth);"
-                 "document.getElementById('r').textContent=t.join(';');};</script></body></html>")
-                    .toUtf8());
-    essai.close();
-    const QString dom = DomChromiumSite(dossier, "essai.htm");
-    const QString images = dom.section("<pre id=\"r\">", 1).section("</pre>", 0, 0);
-    EXPECT_TRUE(images.contains(image + "=")) << dom.toStdString();
-    EXPECT_FALSE(images.contains("=0")) << images.toStdString();
+    // Each page's pictures as the served site shows them: source and width.
+    const auto images = [&](const QString& page) {
+        QFile essai(dossier + "/essai.htm");
+        if (!essai.open(QIODevice::WriteOnly)) return QString();
+        essai.write(("<html><body><pre id='r'></pre><iframe id='f' src='" + page +
+                     "'></iframe><script>document.getElementById('f').onload=function(){var d=this.contentDocument,t=[];"
+                     "for (var i of d.images) t.push(i.getAttribute('src')+'='+i.naturalWidth);"
+                     "document.getElementById('r').textContent=t.join(';');};</script></body></html>")
+                        .toUtf8());
+        essai.close();
+        return DomChromiumSite(dossier, "essai.htm").section("<pre id=\"r\">", 1).section("</pre>", 0, 0);
+    };
+    const QString sur_fiche = images(fiche);
+    EXPECT_TRUE(sur_fiche.contains(image + "=")) << sur_fiche.toStdString();
+    EXPECT_FALSE(sur_fiche.contains("=0")) << sur_fiche.toStdString();
+    // The list's thumbnails, copied beside it.
+    const QString sur_liste = images("produits.htm");
+    EXPECT_TRUE(sur_liste.contains("P0000039T.jpg=") && sur_liste.contains("Logo1.jpg=")) << sur_liste.toStdString();
+    EXPECT_FALSE(sur_liste.contains("=0")) << sur_liste.toStdString();
     for (const char* page : {"produits.htm", "panier.htm"})
         EXPECT_TRUE(Lit(QString("SiteInternet\\Dynamique\\") + page).contains("<meta charset=\"windows-1252\">")) << page;
     const QString disque = DomChromium(QUrl::fromLocalFile(dossier + "/produits.htm").toString());
