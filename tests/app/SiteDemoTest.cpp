@@ -172,6 +172,52 @@ TEST_F(SiteDemo, AMissingFolderIsSaid) {
                                 "(SiteInternet\\Dynamique)"));
 }
 
+// A generation folder that holds a table's data is refused before anything is deleted.
+TEST_F(SiteDemo, AFolderHoldingATableIsRefusedAndKept) {
+    QFile param(appli.Local() + "/ParamInt.dat");
+    ASSERT_TRUE(param.open(QIODevice::ReadOnly));
+    QString texte = Codec::DepuisAnsi(param.readAll());
+    param.close();
+    ASSERT_TRUE(texte.contains("PATH_GENE_INTERNET\tSiteInternet\\Dynamique"));
+    texte.replace("PATH_GENE_INTERNET\tSiteInternet\\Dynamique", "PATH_GENE_INTERNET\tDonnees");
+    ASSERT_TRUE(param.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    param.write(Codec::VersAnsi(texte));
+    param.close();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  Bouton(f, "GenerationInternet");
+              }),
+              0);
+    const QStringList textes = Repondeur().Textes();
+    ASSERT_EQ(textes.size(), 2) << textes.join("|").toStdString();
+    EXPECT_TRUE(textes[1].startsWith(QString::fromUtf8("Erreur: Le dossier de génération ne peut pas être vidé: il contient ")) &&
+                textes[1].endsWith(" !! (Donnees)"))
+        << textes[1].toStdString();
+    EXPECT_TRUE(Existe("Donnees\\Produits.txt"));
+    EXPECT_TRUE(Existe("SiteInternet\\Dynamique\\lisezmoi.txt"));
+}
+
+// A missing template stops the pages with a message; scripts, copies and the index page follow.
+TEST_F(SiteDemo, AMissingTemplateIsSaidAndTheRunGoesOn) {
+    ASSERT_TRUE(QFile::remove(appli.Local() + "/SiteInternet/Modeles/produits.htm"));
+    bool page_montree = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      page_montree = true;
+                      h.reject();
+                  });
+                  Bouton(f, "GenerationInternet");
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().Textes().contains("ERREUR GENERATION: LISTE, SiteInternet\\Modeles, produits.htm"))
+        << Repondeur().Textes().join("|").toStdString();
+    EXPECT_TRUE(page_montree);
+    for (const char* f : {"catalogue.js", "common.js", "catalogue.php", "style.css"})
+        EXPECT_TRUE(Existe(QString("SiteInternet\\Dynamique\\") + f)) << f;
+    EXPECT_FALSE(Existe("SiteInternet\\Dynamique\\produits.htm"));
+}
+
 TEST_F(SiteDemo, VisuSiteOpensTheAddress) {
     const QString sortie = appli.Local() + "/adresse.txt";
     const QString navigateur = appli.Local() + "/navigateur.sh";
