@@ -63,14 +63,20 @@ protected:
         produits.write(
             Codec::VersAnsi("\r\n0000700\tP<9>\tLampe \"</script>\" l'été\t10,00\t20\t\t\t5,00\t12,00\t01/01/26\tDEFAUT\t\t1\t"));
     }
-    // Yes to the question, the index page closed, "GenerationInternet" clicked.
-    void Genere() {
-        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+    // Yes to the question, "GenerationInternet" clicked; true when the index page was shown
+    // (and closed).
+    bool Genere() {
+        bool page_montree = false;
+        EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
-                      QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                      QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                          page_montree = true;
+                          h.reject();
+                      });
                       Bouton(f, "GenerationInternet");
                   }),
                   0);
+        return page_montree;
     }
     // The generated page of the product whose reference is shown so.
     QString PageProduit(const QString& reference) const {
@@ -88,18 +94,8 @@ protected:
 
 TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     AjouteProduitHostile();
-    QString question;
-    bool page_montree = false;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
-                      page_montree = true;
-                      h.reject();
-                  });
-                  Bouton(f, "GenerationInternet");
-                  if (!Repondeur().appels.isEmpty()) question = Repondeur().appels.first().demande.texte;
-              }),
-              0);
+    const bool page_montree = Genere();
+    const QString question = Repondeur().appels.isEmpty() ? QString() : Repondeur().appels.first().demande.texte;
     EXPECT_EQ(question, QString::fromUtf8("Lancer la génération Internet ?")) << Repondeur().Textes().join("|").toStdString();
     EXPECT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join("|").toStdString();
     EXPECT_TRUE(page_montree);
@@ -200,16 +196,7 @@ TEST_F(SiteDemo, AFolderHoldingATableIsRefusedAndKept) {
 // A missing template stops the pages with a message; scripts, copies and the index page follow.
 TEST_F(SiteDemo, AMissingTemplateIsSaidAndTheRunGoesOn) {
     ASSERT_TRUE(QFile::remove(appli.Local() + "/SiteInternet/Modeles/produits.htm"));
-    bool page_montree = false;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
-                      page_montree = true;
-                      h.reject();
-                  });
-                  Bouton(f, "GenerationInternet");
-              }),
-              0);
+    const bool page_montree = Genere();
     EXPECT_TRUE(Repondeur().Textes().contains("ERREUR GENERATION: LISTE, SiteInternet\\Modeles, produits.htm"))
         << Repondeur().Textes().join("|").toStdString();
     EXPECT_TRUE(page_montree);
