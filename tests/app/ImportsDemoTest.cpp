@@ -5,16 +5,13 @@
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
-#include "platform/navigateur/Navigateur.h"
+#include "tests/app/CatalogueFournisseur.h"
 #include "tests/app/EssaiAppli.h"
-#include "web/frmCDROM.h"
 
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
 #include <QGuiApplication>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,19 +42,6 @@ protected:
         return l;
     }
     static QString Aujourdhui() { return QDate::currentDate().toString("dd/MM/yy"); }
-    // Waits for the supplier catalogue in the viewer, then runs script in it (none: the
-    // user closes the window at once); the viewer is closed once a basket came back.
-    static void DansLeCatalogue(QObject* contexte, const QString& script) {
-        QuandModale<frmCDROM>(contexte, [script](frmCDROM& c) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return c.brwWebBrowser->Titre() == "Catalogue fournisseur"; }, 30000));
-            if (!script.isEmpty()) {
-                Repondeur().Repondra(Plateforme::Reponse::Oui);
-                c.brwWebBrowser->Vue()->page()->runJavaScript(script);
-                EXPECT_TRUE(QTest::qWaitFor([] { return !G_frmMain().G_Panier.isEmpty(); }, 30000));
-            }
-            c.reject();
-        });
-    }
 };
 
 TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
@@ -151,8 +135,8 @@ TEST_F(ImportsDemo, CatalogueFournisseurPutsTheBasketAfterTheCurrentRow) {
     SurProduits([&](ControlTableur& t) {
         avant = Rangees(t, champs);
         t.FlexGrid->SetRow(2);
-        DansLeCatalogue(&t, "document.getElementsByTagName('input')[1].value='une';"
-                            "document.getElementById('prendre').click();");
+        EssaiAppli::DansLeCatalogue(&t, "document.getElementsByTagName('input')[1].value='une';" +
+                                            EssaiAppli::PrendsLePanier);
         EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
         panier = G_frmMain().G_Panier;
         modifie = t.G_DonneesModifies;
@@ -174,7 +158,7 @@ TEST_F(ImportsDemo, CatalogueFournisseurClosedWithoutABasketChangesNothing) {
     QString avant, apres;
     SurProduits([&](ControlTableur& t) {
         avant = t.GetTabValeurs(false);
-        DansLeCatalogue(&t, QString());
+        EssaiAppli::DansLeCatalogue(&t, QString());
         EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
         apres = t.GetTabValeurs(false);
     });
