@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -44,6 +45,14 @@ public:
 };
 
 double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The main thread's processor time: on a loaded machine the elapsed time of one import
+// says more about the neighbours than about the import.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 void Ligne(const char* quoi, double ms, long lignes) {
     std::printf("%-52s %9.1f ms   %7.2f µs/ligne   pic %7.1f Mo\n", quoi, ms,
@@ -119,18 +128,22 @@ int main(int argc, char** argv) {
         ControlTableur grille;
         grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
         QElapsedTimer t;
-        double premier = 0, dixieme = 0;
+        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0;
         PicMemoire::Remet();
         for (int n = 0; n < 10; ++n) {
+            const double cpu_debut = CpuMs();
             t.restart();
             ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:partie%1.txt").arg(n), QString());
             const double ms = Ms(t);
-            if (n == 0) premier = ms;
-            if (n == 9) dixieme = ms;
+            const double cpu = CpuMs() - cpu_debut;
+            if (n == 0) premier = ms, cpu_premier = cpu;
+            if (n == 9) dixieme = ms, cpu_dixieme = cpu;
             const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
             Ligne(quoi.constData(), ms, 10000);
+            std::printf("%-52s %9.1f ms\n", "  temps processeur", cpu);
         }
         std::printf("%-52s %9.2f   (visé: 1 au plus)\n", "  dixième / premier", dixieme / premier);
+        std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur", cpu_dixieme / cpu_premier);
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
             ok = false;

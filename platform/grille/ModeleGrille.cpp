@@ -90,6 +90,16 @@ QVariant ModeleGrille::headerData(int, Qt::Orientation, int) const {
     return {};  // the fixed rows and columns are drawn from the cells themselves
 }
 
+namespace {
+
+// The first style of the row at column c or after.
+template <typename V>
+auto StyleDe(V& styles, int c) {
+    return std::lower_bound(styles.begin(), styles.end(), c, [](const auto& s, int col) { return s.colonne < col; });
+}
+
+} // namespace
+
 quint32 ModeleGrille::NouvelleCase() {
     if (!m_libres.empty()) {
         const quint32 cas = m_libres.back();
@@ -102,15 +112,9 @@ quint32 ModeleGrille::NouvelleCase() {
 }
 
 void ModeleGrille::LibereCase(quint32 cas) {
-    Ligne& l = m_stock[cas];
-    if (l.stylee) OteStyles(cas);
-    l = Ligne();
+    m_stock[cas] = Ligne();
     std::fill_n(Debuts(cas), m_cols, 0u);
     m_libres.push_back(cas);
-}
-
-void ModeleGrille::OteStyles(quint32 cas) {
-    for (int c = 0; c < m_cols; ++c) m_styles.remove(Cle(cas, c));
 }
 
 void ModeleGrille::SetLignes(int n) {
@@ -131,7 +135,6 @@ void ModeleGrille::SetLignes(int n) {
             m_stock.clear();
             m_debuts.clear();
             m_libres.clear();
-            m_styles.clear();
         }
     };
     if (n < m_fixes_l) {
@@ -160,16 +163,11 @@ void ModeleGrille::SetColonnes(int n) {
             if (n < avant) l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
             std::copy_n(ancien, gardees, nouveau);
             std::fill(nouveau + gardees, nouveau + n, quint32(l.texte.size()));
+            l.styles.erase(StyleDe(l.styles, n), l.styles.end());
         }
         m_debuts = std::move(debuts);
         m_cols = n;
         m_colonnes.resize(size_t(n));
-        if (n < avant) {
-            for (auto it = m_styles.begin(); it != m_styles.end();) {
-                if (int(it.key() & 0xFFFFFFFFu) >= n) it = m_styles.erase(it);
-                else ++it;
-            }
-        }
     };
     if (n > avant) {
         beginInsertColumns(QModelIndex(), avant - m_fixes_c, n - m_fixes_c - 1);
@@ -338,10 +336,9 @@ void ModeleGrille::Vide() {
     for (const quint32 cas : m_ordre) {
         Ligne& l = m_stock[cas];
         l.texte = QString();
-        l.stylee = false;
+        l.styles = {};
         std::fill_n(Debuts(cas), m_cols, 0u);
     }
-    m_styles.clear();
     if (m_silence) return;
     if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit FixesModifiees();
@@ -458,22 +455,32 @@ void ModeleGrille::RemplitZone(int r, int c, int derniere_ligne, int derniere_co
 
 const StyleCellule* ModeleGrille::Style(int r, int c) const {
     if (!Valide(r, c)) return nullptr;
-    const quint32 cas = Case(r);
-    if (!m_stock[cas].stylee) return nullptr;
-    const auto it = m_styles.constFind(Cle(cas, c));
-    return it == m_styles.cend() ? nullptr : &it.value();
+    const auto& styles = m_stock[Case(r)].styles;
+    const auto it = StyleDe(styles, c);
+    return it == styles.end() || it->colonne != c ? nullptr : &it->style;
 }
 
 StyleCellule& ModeleGrille::StyleModifiable(int r, int c) {
-    const quint32 cas = Case(r);
-    m_stock[cas].stylee = true;
-    return m_styles[Cle(cas, c)];
+    auto& styles = m_stock[Case(r)].styles;
+    auto it = StyleDe(styles, c);
+    if (it != styles.end() && it->colonne == c) return it->style;
+    // Grown by steps up to the row's width, so that a row styled cell by cell ends with
+    // no room to spare.
+    if (styles.size() == styles.capacity()) {
+        const qsizetype position = it - styles.begin();
+        styles.reserve(std::max<size_t>(styles.size() + 1, std::min<size_t>(std::max<size_t>(4, styles.size() * 2), size_t(m_cols))));
+        it = styles.begin() + position;
+    }
+    return styles.insert(it, StyleColonne{c, StyleCellule()})->style;
 }
 
 void ModeleGrille::NettoieStyle(int r, int c) {
     if (!Valide(r, c)) return;
-    const auto it = m_styles.find(Cle(Case(r), c));
-    if (it != m_styles.end() && it->Vide()) m_styles.erase(it);
+    auto& styles = m_stock[Case(r)].styles;
+    const auto it = StyleDe(styles, c);
+    if (it == styles.end() || it->colonne != c || !it->style.Vide()) return;
+    styles.erase(it);
+    if (styles.empty()) styles = {};
 }
 
 void ModeleGrille::SetAlignementColonne(int c, int code) {

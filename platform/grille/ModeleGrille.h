@@ -1,5 +1,5 @@
 #pragma once
-// The cells of a GrilleFlex: texts in flat arrays, styles only for the cells that have one.
+// The cells of a GrilleFlex: texts in flat arrays, styles only for the rows that have one.
 // Rows and columns are counted as the grid counts them, fixed ones included; the item model
 // that the table view sees holds only the non-fixed part (the fixed rows and columns are
 // drawn by the grid's own headers).
@@ -145,10 +145,16 @@ signals:
     void FixesModifiees();
 
 private:
+    struct StyleColonne {
+        int colonne;
+        StyleCellule style;
+    };
     struct Ligne {
         QString texte;       // the cells one after the other
         qint32 hauteur = -1;
-        bool stylee = false; // some cell of the row has a style
+        // The styled cells of the row by column, kept with the row: a style costs the same
+        // however many rows the grid holds.
+        std::vector<StyleColonne> styles;
     };
     struct Colonne {
         int largeur = -1;
@@ -163,8 +169,6 @@ private:
     QStringView Cellule(quint32 cas, int c) const;
     void SetCellule(quint32 cas, int c, QStringView texte);
     void RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace);
-    static quint64 Cle(quint32 cas, int c) { return (quint64(cas) << 32) | quint32(c); }
-    void OteStyles(quint32 cas);
     void InsereCases(int position, const std::vector<quint32>& cases);
     bool Corps(int r, int c) const { return r >= m_fixes_l && c >= m_fixes_c; }
 
@@ -173,7 +177,6 @@ private:
     std::vector<quint32> m_ordre;   // grid row -> slot
     std::vector<quint32> m_libres;  // slots free for reuse
     std::vector<Colonne> m_colonnes;
-    QHash<quint64, StyleCellule> m_styles;
     int m_cols = 0;
     int m_fixes_l = 0;
     int m_fixes_c = 0;

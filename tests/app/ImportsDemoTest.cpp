@@ -5,6 +5,7 @@
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/app/CatalogueFournisseur.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QClipboard>
@@ -122,6 +123,86 @@ TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows
     EXPECT_TRUE(octets.startsWith("Reference\tDesignation\tPrixHT\tTauxTVA\tPA\tPU\r\nP001\tOrdinateur portable 15 pouces\t749,00\t20\t560,00\t749,00\r\n"))
         << octets.left(200).toStdString();
     EXPECT_TRUE(octets.contains("P002\t\xC9" "cran 24 pouces\t"));
+}
+
+// "Catalogue fournisseur": the supplier's prices with a point become the purchase price, one
+// and a half times it the sale price; a quantity that is no number gives 0 labels.
+TEST_F(ImportsDemo, CatalogueFournisseurPutsTheBasketAfterTheCurrentRow) {
+    const QStringList champs{"Reference", "Designation", "PA", "PU", "TauxTVA", "NbEtiquettes"};
+    QStringList avant, apres;
+    QString panier;
+    bool modifie = false;
+    SurProduits([&](ControlTableur& t) {
+        avant = Rangees(t, champs);
+        t.FlexGrid->SetRow(2);
+        EssaiAppli::DansLeCatalogue(&t, "document.getElementsByTagName('input')[1].value='une';" +
+                                            EssaiAppli::PrendsLePanier);
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
+        panier = G_frmMain().G_Panier;
+        modifie = t.G_DonneesModifies;
+        apres = Rangees(t, champs);
+    });
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Vider le panier dans le document courant ??"});
+    EXPECT_EQ(panier, "\nF10\tPerceuse sans fil 18 V\t89.90\t2\nF20\tScie sauteuse\t64.50\tune\n"
+                      "F30\tCoffret de 100 forets\t19.90\t5");
+    EXPECT_TRUE(modifie);
+    const QStringList attendues = avant.mid(0, 2) +
+                                  QStringList{"F10|Perceuse sans fil 18 V|89,90|134,85|19,6|2",
+                                              "F20|Scie sauteuse|64,50|96,75|19,6|0",
+                                              "F30|Coffret de 100 forets|19,90|29,85|19,6|5"} +
+                                  avant.mid(2);
+    EXPECT_EQ(apres, attendues) << apres.join(" ").toStdString();
+}
+
+TEST_F(ImportsDemo, CatalogueFournisseurClosedWithoutABasketChangesNothing) {
+    QString avant, apres;
+    SurProduits([&](ControlTableur& t) {
+        avant = t.GetTabValeurs(false);
+        EssaiAppli::DansLeCatalogue(&t, QString());
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
+        apres = t.GetTabValeurs(false);
+    });
+    EXPECT_EQ(Repondeur().Textes(), QStringList{});
+    EXPECT_EQ(apres, avant);
+}
+
+// A descriptor naming a field Produits lacks, or without the positions its mapping reads:
+// the message names what is wrong and the catalogue never opens; a mapping word in lower
+// case is no catalogue function at all.
+TEST_F(ImportsDemo, AFaultyCatalogueDescriptorLeavesTheGridAlone) {
+    const QByteArray ligne = "CDROMCCL|Echanges\\Catalogue\\catalogue.htm|Reference|Designation|PU|TauxTVA|NbEtiquettes|PA";
+    QFile bd2(appli.Local() + "/BD2.bd2");
+    ASSERT_TRUE(bd2.open(QIODevice::ReadOnly));
+    const QByteArray parametres = bd2.readAll();
+    bd2.close();
+    ASSERT_TRUE(parametres.contains(ligne));
+    struct Cas {
+        QByteArray descripteur;
+        QStringList messages;
+    };
+    const Cas cas[] = {
+        {"CDROMCCL|Echanges\\Catalogue\\catalogue.htm|Reference|Designation|PU|TauxTVA|NbEtiquettes|Remise",
+         {"Erreur Callback Fonction CDROM (attribut inconnu: Remise)"}},
+        {"CDROMCTS|Echanges\\Catalogue\\catalogue.htm|Reference|Designation|PU|TauxTVA|NbEtiquettes|PA",
+         {"Erreur Callback Fonction CDROM (descripteur incomplet)"}},
+        {"cdromccl|Echanges\\Catalogue\\catalogue.htm|Reference|Designation|PU|TauxTVA|NbEtiquettes|PA", {}},
+    };
+    for (const Cas& c : cas) {
+        appli.Ecrit("BD2.bd2", QByteArray(parametres).replace(ligne, c.descripteur));
+        NouveauProgramme();
+        Repondeur().Vide();
+        QString avant, apres;
+        bool ouvert = false;
+        SurProduits([&](ControlTableur& t) {
+            avant = t.GetTabValeurs(false);
+            QuandModale<frmCDROM>(&t, [&](frmCDROM& f) { ouvert = true, f.reject(); }, {}, false);
+            EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
+            apres = t.GetTabValeurs(false);
+        });
+        EXPECT_EQ(Repondeur().Textes(), c.messages) << c.descripteur.toStdString();
+        EXPECT_FALSE(ouvert) << c.descripteur.toStdString();
+        EXPECT_EQ(apres, avant) << c.descripteur.toStdString();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/HoteTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/app/CatalogueFournisseur.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "tests/web/PairFTP.h"
@@ -218,6 +219,37 @@ TEST_F(MySqlDemo, EachPastedRowGetsItsOwnRecordWithItsValues) {
     for (qsizetype i = 0; i < ids.size(); ++i)
         EXPECT_EQ(pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + ids[i]), articles[i]) << ids[i].toStdString();
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "4");
+}
+
+// The catalogue's basket on the MySQL-kept table: each line gets a record of its own before
+// it becomes a row, and the save writes each row's values into its own record.
+TEST_F(MySqlDemo, EachCatalogueLineGetsItsOwnRecord) {
+    QStringList ids, articles;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
+                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ControlTableur& g = *f.ControlTableur1;
+                  EssaiAppli::DansLeCatalogue(&g, EssaiAppli::PrendsLePanier);
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(g, "Catalogue fournisseur"));
+                  EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "3");
+                  const int article = g.G_Table->ListeAttribut.Item("Article")->indice;
+                  const int prix = g.G_Table->ListeAttribut.Item("Prix")->indice;
+                  for (int r = 1; r < g.FlexGrid->Rows(); ++r) {
+                      g.FlexGrid->SetRow(r);
+                      ids << g.GetIdLigneCourante();
+                      articles << g.FlexGrid->TextMatrix(r, article) + '|' + g.FlexGrid->TextMatrix(r, prix);
+                  }
+                  f.mnuFileSave_Click();
+              }),
+              0);
+    EXPECT_EQ(articles, (QStringList{"Perceuse sans fil 18 V|89,90", "Scie sauteuse|64,50", "Coffret de 100 forets|19,90"}));
+    ASSERT_EQ(ids.size(), 3);
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 3) << ids.join(" ").toStdString();
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + ids[i]), articles[i].section('|', 0, 0))
+            << ids[i].toStdString();
+    EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "3");
 }
 
 // The treasury of an edition whose receipts are kept in MySQL: the table is read again

@@ -352,6 +352,27 @@ TEST(GrilleFlexStyles, EachStyleBelongsToTheCurrentCell) {
     EXPECT_EQ(g.CellAlignment(), 4);
 }
 
+// Cells of one row styled in any order keep their own style; one given back leaves the others.
+TEST(GrilleFlexStyles, CellsOfARowStyledInAnyOrderKeepTheirOwn) {
+    GrilleFlex g;
+    g.SetCols(5);
+    g.SetRows(2);
+    g.SetRow(1);
+    for (const int c : {3, 0, 4, 1}) {
+        g.SetCol(c);
+        g.SetCellBackColor(quint32(0x10 + c));
+    }
+    g.SetCol(4);
+    g.SetCellBackColor(0);
+    const quint32 attendues[] = {0x10, 0x11, 0, 0x13, 0};
+    for (int c = 0; c < 5; ++c) {
+        g.SetCol(c);
+        EXPECT_EQ(g.CellBackColor(), attendues[c]) << c;
+    }
+    g.SetRow(0);
+    EXPECT_EQ(g.CellBackColor(), 0u);
+}
+
 TEST(GrilleFlexStyles, StylesLeaveWithTheirRowColumnOrAClear) {
     GrilleFlex g;
     Prepare(g, 2);
