@@ -312,7 +312,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
     VersPair(pair);
     QList<FinTransfert> fins;
     QStringList envois;
-    QMap<QString, QPair<QByteArray, QDateTime>> coupe;
+    QMap<QString, QPair<QByteArray, QDateTime>> coupe, miroir;
     const auto annule_au_deuxieme = [&envois](frmTransfertInternet& t) {
         QObject::connect(&t.Session.Internet, &InternetFTP::StateChanged, &t, [&t, &envois](short e) {
             if (e != 5 || !t.Session.CommandeEnCours.startsWith("PUT ")) return;
@@ -326,6 +326,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
                   Bouton(f, "GenerationInternet");
                   TransfSite(f, fins, annule_au_deuxieme);
                   coupe = Arbre(pair.Racine());
+                  miroir = Arbre(appli.Local() + "/SiteInternet_INTERNET");
                   TransfSite(f, fins);
               }),
               0);
@@ -336,6 +337,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
     // The two files whole, the one in progress included, and nothing else.
     const QString site = appli.Local() + "/SiteInternet/";
     EXPECT_EQ(coupe.size(), 2) << QStringList(coupe.keys()).join("|").toStdString();
+    EXPECT_EQ(miroir.keys(), coupe.keys());
     for (auto it = coupe.cbegin(); it != coupe.cend(); ++it) {
         EXPECT_TRUE(envois.contains(QFileInfo(it.key()).fileName())) << it.key().toStdString();
         EXPECT_EQ(it.value().first, FichiersFTP::Lit(site + it.key())) << it.key().toStdString();
