@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QMap>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -312,12 +313,15 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
     VersPair(pair);
     QList<FinTransfert> fins;
     QStringList envois;
+    QString statut;
     QMap<QString, QPair<QByteArray, QDateTime>> coupe, miroir;
-    const auto annule_au_deuxieme = [&envois](frmTransfertInternet& t) {
-        QObject::connect(&t.Session.Internet, &InternetFTP::StateChanged, &t, [&t, &envois](short e) {
+    const auto annule_au_deuxieme = [&envois, &statut](frmTransfertInternet& t) {
+        QObject::connect(&t.Session.Internet, &InternetFTP::StateChanged, &t, [&t, &envois, &statut](short e) {
             if (e != 5 || !t.Session.CommandeEnCours.startsWith("PUT ")) return;
             envois << t.Session.CommandeEnCours.section('"', 3, 3);
-            if (envois.size() == 2) t.Annuler->click();
+            if (envois.size() != 2) return;
+            t.Annuler->click();
+            statut = t.mess_op->text();
         });
     };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
@@ -334,6 +338,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
     EXPECT_EQ(fins.at(0).message, QString::fromUtf8("Le transfert a été annulé !"))
         << Repondeur().Textes().join("|").toStdString();
     ASSERT_EQ(envois.size(), 2) << envois.join("|").toStdString();
+    EXPECT_EQ(statut, "ANNULATION en cours: veuillez patienter ...");
     // The two files whole, the one in progress included, and nothing else.
     const QString site = appli.Local() + "/SiteInternet/";
     EXPECT_EQ(coupe.size(), 2) << QStringList(coupe.keys()).join("|").toStdString();
