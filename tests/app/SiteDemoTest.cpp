@@ -12,6 +12,7 @@
 #include "tests/web/PairFTP.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "tests/web/site/Chromium.h"
+#include "web/ListeMiroir.h"
 #include "web/OutilsPHP.h"
 #include "web/transfert/frmTransfertInternet.h"
 #include "web/frmCDROM.h"
@@ -26,7 +27,11 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QDirIterator>
+#include <QMap>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +46,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// What one "Transf.Site" run ended with: its last message and its file log, oldest first.
+struct FinTransfert {
+    QString message;
+    QStringList fichiers;
+};
 
 class SiteDemo : public EssaiAppli::DossierAppli {
 protected:
@@ -89,6 +100,36 @@ protected:
         QFile f(appli.Local() + "/ParamInt.dat");
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write(Codec::VersAnsi(lignes));
+    }
+    // The demo's FTP settings pointed at the test's server.
+    void VersPair(const PairFTP& pair) {
+        QFile param(appli.Local() + "/ParamInt.dat");
+        ASSERT_TRUE(param.open(QIODevice::ReadOnly));
+        QString texte = Codec::DepuisAnsi(param.readAll());
+        param.close();
+        texte.replace("PORT_FTP\t2121", "PORT_FTP\t" + pair.Port());
+        texte.replace("USERID_FTP\tdemo", "USERID_FTP\tessai");
+        texte.replace("PASSWORD_FTP\t\r\n", "PASSWORD_FTP\tsecret123\r\n");
+        ASSERT_TRUE(param.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        param.write(Codec::VersAnsi(texte));
+    }
+    // "Transf.Site" clicked, then the window's own button; its end awaited and the window closed.
+    static void TransfSite(frmMain& f, QList<FinTransfert>& fins, const std::function<void(frmTransfertInternet&)>& avant = {}) {
+        QuandModale<frmTransfertInternet>(&f, [&fins, avant](frmTransfertInternet& t) {
+            if (avant) avant(t);
+            const qsizetype messages = Repondeur().appels.size();
+            t.Transferer->click();
+            QElapsedTimer chrono;
+            chrono.start();
+            while ((!t.Quitter->isEnabled() || t.Session.Internet.StillExecuting()) && chrono.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            FinTransfert fin;
+            if (Repondeur().appels.size() > messages) fin.message = Repondeur().appels.last().demande.texte;
+            for (int i = t.ListCmdesExecute->count() - 1; i >= 0; --i) fin.fichiers << t.ListCmdesExecute->item(i)->text();
+            fins << fin;
+            t.accept();
+        });
+        Bouton(f, "Transf.Site");
     }
 };
 
@@ -224,52 +265,134 @@ TEST_F(SiteDemo, VisuSiteOpensTheAddress) {
     EXPECT_EQ(lu.readAll(), "http://127.0.0.1:8088/site/accueil.htm");
 }
 
+// Every file under a folder: its content and time, by path from the folder.
+QMap<QString, QPair<QByteArray, QDateTime>> Arbre(const QString& racine) {
+    QMap<QString, QPair<QByteArray, QDateTime>> fichiers;
+    for (QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString chemin = it.next();
+        fichiers.insert(QDir(racine).relativeFilePath(chemin),
+                        {FichiersFTP::Lit(chemin), it.fileInfo().lastModified()});
+    }
+    return fichiers;
+}
+
+const QString SuccesFTP = QString::fromUtf8("Le transfert s'est terminé avec succès !!");
+
 // The demo's settings sent to a real FTP server: generate, then "Transf.Site" twice.
 TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     PairFTP pair;
     ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
-    QFile param(appli.Local() + "/ParamInt.dat");
-    ASSERT_TRUE(param.open(QIODevice::ReadOnly));
-    QString texte = Codec::DepuisAnsi(param.readAll());
-    param.close();
-    texte.replace("PORT_FTP\t2121", "PORT_FTP\t" + pair.Port());
-    texte.replace("USERID_FTP\tdemo", "USERID_FTP\tessai");
-    texte.replace("PASSWORD_FTP\t\r\n", "PASSWORD_FTP\tsecret123\r\n");
-    ASSERT_TRUE(param.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    param.write(Codec::VersAnsi(texte));
-    param.close();
-    QStringList fins;
-    // Each run: the window's own button, then its end awaited and the window closed.
-    const auto transfert = [&fins](frmMain& f) {
-        QuandModale<frmTransfertInternet>(&f, [&fins](frmTransfertInternet& t) {
-            const qsizetype avant = Repondeur().appels.size();
-            t.Transferer->click();
-            QElapsedTimer chrono;
-            chrono.start();
-            while ((!t.Quitter->isEnabled() || t.Session.Internet.StillExecuting()) && chrono.elapsed() < 60000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            fins << (Repondeur().appels.size() > avant ? Repondeur().appels.last().demande.texte : QString());
-            t.accept();
-        });
-        Bouton(f, "Transf.Site");
-    };
+    VersPair(pair);
+    QList<FinTransfert> fins;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
                   QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
                   Bouton(f, "GenerationInternet");
-                  transfert(f);
-                  transfert(f);
+                  TransfSite(f, fins);
+                  TransfSite(f, fins);
               }),
               0);
-    EXPECT_EQ(fins, (QStringList{QString::fromUtf8("Le transfert s'est terminé avec succès !!"),
-                                 QString::fromUtf8("Il n'y a rien à transférer !!")}))
-        << Repondeur().Textes().join("|").toStdString();
+    ASSERT_EQ(fins.size(), 2);
+    EXPECT_EQ(fins.at(0).message, SuccesFTP) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(fins.at(1).message, QString::fromUtf8("Il n'y a rien à transférer !!"));
     const QString distant = pair.Racine() + "/";
     for (const char* f : {"accueil.htm", "Dynamique/produits.htm", "Dynamique/panier.js", "Dynamique/Produits_001_fiche.htm"})
         EXPECT_TRUE(QFile::exists(distant + f)) << f;
     EXPECT_EQ(FichiersFTP::Lit(distant + "Dynamique/produits.htm"),
               FichiersFTP::Lit(appli.Local() + "/SiteInternet/Dynamique/produits.htm"));
     EXPECT_FALSE(QDir(distant + "Modeles").exists());
+}
+
+// After the site went up, one edited page goes alone: the other files on the server keep
+// their times, and the mirror's copy of the page is the new one.
+TEST_F(SiteDemo, TransfSiteSendsAnEditedFileAlone) {
+    PairFTP pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    VersPair(pair);
+    QList<FinTransfert> fins;
+    QMap<QString, QPair<QByteArray, QDateTime>> avant;
+    const QByteArray page = FichiersFTP::Lit(appli.Local() + "/SiteInternet/accueil.htm") + "<p>Nouveaux horaires</p>";
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  Bouton(f, "GenerationInternet");
+                  TransfSite(f, fins);
+                  avant = Arbre(pair.Racine());
+                  FichiersFTP::Ecrit(appli.Local() + "/SiteInternet/accueil.htm", page);
+                  TransfSite(f, fins);
+              }),
+              0);
+    ASSERT_EQ(fins.size(), 2);
+    EXPECT_EQ(fins.at(0).message, SuccesFTP) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_EQ(fins.at(1).message, SuccesFTP) << Repondeur().Textes().join("|").toStdString();
+    ASSERT_EQ(fins.at(1).fichiers.size(), 1) << fins.at(1).fichiers.join("|").toStdString();
+    EXPECT_TRUE(fins.at(1).fichiers.at(0).startsWith("\\accueil.htm: ")) << fins.at(1).fichiers.at(0).toStdString();
+    const auto apres = Arbre(pair.Racine());
+    EXPECT_GT(avant.size(), 10);
+    EXPECT_EQ(apres.keys(), avant.keys());
+    for (auto it = avant.cbegin(); it != avant.cend(); ++it) {
+        if (it.key() == "accueil.htm") continue;
+        EXPECT_EQ(apres.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(apres.value("accueil.htm").first, page);
+    EXPECT_TRUE(Miroir::MemeCopie(appli.Programme() + "\\SiteInternet\\accueil.htm",
+                                  appli.Programme() + "\\SiteInternet_INTERNET\\accueil.htm"));
+    EXPECT_EQ(FichiersFTP::Lit(appli.Local() + "/SiteInternet_INTERNET/accueil.htm"), page);
+}
+
+// "Annuler" while the second file goes up: that upload completes, nothing after it is sent,
+// and the next run sends the rest alone.
+TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
+    PairFTP pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    VersPair(pair);
+    QList<FinTransfert> fins;
+    QStringList envois;
+    QString statut;
+    QMap<QString, QPair<QByteArray, QDateTime>> coupe, miroir;
+    const auto annule_au_deuxieme = [&envois, &statut](frmTransfertInternet& t) {
+        QObject::connect(&t.Session.Internet, &InternetFTP::StateChanged, &t, [&t, &envois, &statut](short e) {
+            if (e != 5 || !t.Session.CommandeEnCours.startsWith("PUT ")) return;
+            envois << t.Session.CommandeEnCours.section('"', 3, 3);
+            if (envois.size() != 2) return;
+            t.Annuler->click();
+            statut = t.mess_op->text();
+        });
+    };
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  Bouton(f, "GenerationInternet");
+                  TransfSite(f, fins, annule_au_deuxieme);
+                  coupe = Arbre(pair.Racine());
+                  miroir = Arbre(appli.Local() + "/SiteInternet_INTERNET");
+                  TransfSite(f, fins);
+              }),
+              0);
+    ASSERT_EQ(fins.size(), 2);
+    EXPECT_EQ(fins.at(0).message, QString::fromUtf8("Le transfert a été annulé !"))
+        << Repondeur().Textes().join("|").toStdString();
+    ASSERT_EQ(envois.size(), 2) << envois.join("|").toStdString();
+    EXPECT_EQ(statut, "ANNULATION en cours: veuillez patienter ...");
+    // The two files whole, the one in progress included, and nothing else.
+    const QString site = appli.Local() + "/SiteInternet/";
+    EXPECT_EQ(coupe.size(), 2) << QStringList(coupe.keys()).join("|").toStdString();
+    EXPECT_EQ(miroir.keys(), coupe.keys());
+    for (auto it = coupe.cbegin(); it != coupe.cend(); ++it) {
+        EXPECT_TRUE(envois.contains(QFileInfo(it.key()).fileName())) << it.key().toStdString();
+        EXPECT_EQ(it.value().first, FichiersFTP::Lit(site + it.key())) << it.key().toStdString();
+        EXPECT_EQ(FichiersFTP::Lit(appli.Local() + "/SiteInternet_INTERNET/" + it.key()), it.value().first);
+    }
+    // The rest went next time, the two already there left as they were.
+    EXPECT_EQ(fins.at(1).message, SuccesFTP) << Repondeur().Textes().join("|").toStdString();
+    const auto apres = Arbre(pair.Racine());
+    EXPECT_GT(apres.size(), 10);
+    for (auto it = apres.cbegin(); it != apres.cend(); ++it)
+        EXPECT_EQ(it.value().first, FichiersFTP::Lit(site + it.key())) << it.key().toStdString();
+    for (auto it = coupe.cbegin(); it != coupe.cend(); ++it)
+        EXPECT_EQ(apres.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(fins.at(1).fichiers.size(), apres.size() - coupe.size()) << fins.at(1).fichiers.join("|").toStdString();
+    EXPECT_FALSE(QDir(pair.Racine() + "/Modeles").exists());
 }
 
 // The generated listing and basket as a browser runs them from the site's folder: a

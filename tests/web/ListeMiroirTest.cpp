@@ -71,6 +71,34 @@ TEST_F(ListeMiroirTest, AFirstRunSendsEveryFileInItsFolder) {
     EXPECT_TRUE(Disque::EstDossier(l.DossierMiroir + "\\a\\y"));
 }
 
+// The remote bases entered before the files: the run's base, then the attachments' folder
+// in mode "PJ" only. Both modes leave out the same folders and keep the mirror beside the folder.
+TEST_F(ListeMiroirTest, EachModeEntersItsRemoteBases) {
+    const struct {
+        QString mode, base, pj;
+        QStringList debut;
+    } cas[] = {
+        {"PJ", "www", "pieces", {"MKDIR \"www\"", "CD \"www\"", "MKDIR \"pieces\"", "CD \"pieces\""}},
+        {"PJ", "", "pieces", {"MKDIR \"pieces\"", "CD \"pieces\""}},
+        {"PJ", "www", "", {"MKDIR \"www\"", "CD \"www\""}},
+        {"NORMAL", "", "pieces", {}},
+        {"", "www", "pieces", {"MKDIR \"www\"", "CD \"www\""}},
+    };
+    for (const auto& c : cas) {
+        l.ModeTransfert = c.mode;
+        l.RepertoireBase = c.base;
+        l.DossierPJ = c.pj;
+        l.PasTransferer = {"b"};
+        const QStringList liste = Liste();
+        const auto n = c.debut.size();
+        EXPECT_EQ(liste.mid(0, n), c.debut) << c.mode.toStdString() << '/' << c.base.toStdString();
+        EXPECT_EQ(liste.mid(n, 2), (QStringList{Put("\\index.htm", "index.htm"), Put("\\pageNULL_SUR_INTERNET.htm", "page.htm")}))
+            << c.mode.toStdString();
+        EXPECT_FALSE(liste.contains(Put("\\b\\f3.htm", "f3.htm"))) << c.mode.toStdString();
+    }
+    EXPECT_EQ(Miroir::DossierMiroirDe("PJ", src), src + "_INTERNET");
+}
+
 TEST_F(ListeMiroirTest, AnExcludedFolderKeepsItsSubFolders) {
     l.PasTransferer = {"a", "b\\z"};
     const QStringList c = Liste();

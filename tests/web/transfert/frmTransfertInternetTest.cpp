@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -126,10 +127,71 @@ TEST_F(TransfertInternet, AStopEndsAfterTheCurrentUpload) {
     EXPECT_FALSE(QFile::exists(Distant("images/logo.gif")));
 }
 
+// The attachments start by themselves under their remote folder and the window closes at
+// the end, saying only how many files could not go.
+TEST_F(TransfertInternet, AttachmentsGoByThemselvesAndCloseTheWindow) {
+    appli->DossierPJ = "pieces";
+    const auto pj = [&] {
+        Repondeur().Vide();
+        frmTransfertInternet f;
+        f.Initialisation("SiteInternet", "PJ");
+        QTimer::singleShot(30000, &f, [&] { f.done(0); });
+        EXPECT_EQ(f.exec(), int(QDialog::Accepted));
+        return Repondeur().Textes();
+    };
+    // A file where a folder should be: the uploads of that visit cannot land.
+    Ecrit(Distant("pieces/pages"), "un fichier");
+    EXPECT_EQ(pj(), QStringList{QString::fromUtf8("2 fichier(s) n'ont pas pu être transférés !!")});
+    EXPECT_EQ(Lit(Distant("pieces/index.htm")), "contenu index.htm");
+    EXPECT_EQ(Lit(Distant("pieces/images/logo.gif")), "contenu images/logo.gif");
+    EXPECT_FALSE(QFile::exists(Distant("pieces/prive/secret.htm")));
+    QFile::remove(Distant("pieces/pages"));
+    EXPECT_EQ(pj(), QStringList{});
+    EXPECT_EQ(Lit(Distant("pieces/pages/a.htm")), "contenu pages/a.htm");
+    EXPECT_EQ(Lit(Distant("pieces/pages/b.htm")), "contenu pages/b.htm");
+}
+
+// A login refused or a server down: a failed run in French, nothing sent, the mirror empty.
+TEST_F(TransfertInternet, ARefusedLoginOrAServerDownSendsNothing) {
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const QString ferme = QString::number(libre.serverPort());
+    libre.close();
+    const struct {
+        QString port, password, reponse;
+    } cas[] = {
+        {pair.Port(), "faux", QString::fromUtf8("530:Utilisateur ou mot de passe refusé par le serveur FTP")},
+        {ferme, "secret123", "0:Connexion au serveur FTP impossible"},
+    };
+    for (const auto& c : cas) {
+        appli->PortFTP = c.port;
+        appli->PassWordFTP = c.password;
+        EXPECT_EQ(Run(), QStringList{QString::fromUtf8("Le transfert s'est terminé avec 4 fichier(s) non transféré(s) !!")});
+        EXPECT_TRUE(journal.contains(c.reponse)) << journal.join('|').toStdString();
+        EXPECT_FALSE(journal.join('|').contains("faux"));
+        EXPECT_TRUE(QDir(pair.Racine()).isEmpty()) << c.reponse.toStdString();
+        EXPECT_TRUE(QDir(appli_dossier.Local() + "/SiteInternet_INTERNET").entryList(QDir::Files).isEmpty());
+        EXPECT_FALSE(QFile::exists(appli_dossier.Local() + "/SiteInternet_INTERNET/pages/a.htm"));
+    }
+}
+
 TEST_F(TransfertInternet, MissingLoginIsRefusedBeforeAnything) {
     appli->PassWordFTP.clear();
     EXPECT_EQ(Run(), QStringList{"PassWord FTP absent !!"});
     EXPECT_FALSE(QDir(pair.Racine() + "/www").exists());
+    const struct {
+        QString ClassApplication::*champ;
+        const char* message;
+    } cas[] = {{&ClassApplication::HostNameFTP, "HostName FTP absent !!"}, {&ClassApplication::UserIdFTP, "User FTP absent !!"}};
+    for (const auto& c : cas) {
+        appli->HostNameFTP = "127.0.0.1";
+        appli->UserIdFTP = "essai";
+        appli->PassWordFTP = "secret123";
+        (*appli).*c.champ = QString();
+        EXPECT_EQ(Run(), QStringList{c.message});
+        EXPECT_FALSE(QDir(pair.Racine() + "/www").exists()) << c.message;
+        EXPECT_FALSE(QDir(appli_dossier.Local() + "/SiteInternet_INTERNET").exists()) << c.message;
+    }
 }
 
 TEST(TransfertInternetFenetre, TheLogsSetTheWindowsHeight) {
