@@ -98,6 +98,8 @@ protected:
         bd2.close();
         texte.replace("ARCHIVAGE\tOUI\r\n", "ARCHIVAGE\tOUI\tEN_LIGNE\thttp://127.0.0.1:9/autorisation.php\r\n");
         appli.Ecrit("BD2.bd2", texte);
+        // An earlier backup, so that the date of this one shows; no reminder at closing.
+        appli.Ecrit("ParamAppli", "DATE_LAST_SAVE\t01/01/20\r\nAVERTIR_ARCHIVAGE\tNON");
         pair = std::make_unique<PairMySql>(appli.Local() + "/Interface");
         ASSERT_TRUE(pair->Erreur().isEmpty()) << pair->Erreur().toStdString();
         pair->Sql("CREATE TABLE essai.catalogue (Id INT AUTO_INCREMENT PRIMARY KEY, Article VARCHAR(255)) "
@@ -226,7 +228,7 @@ TEST_F(DumpsDemo, AFailedDumpKeepsThePreviousOneAndRecordsNoDate) {
     EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
         return t.startsWith("ERREUR lors de la sauvegarde:") && t.contains("sauvegarde de la base MySql INTRANET");
     })) << textes.join("\n").toStdString();
-    EXPECT_FALSE(Lit("ParamAppli").contains("DATE_LAST_SAVE\t" + QDate::currentDate().toString("dd/MM/yy")));
+    EXPECT_TRUE(Lit("ParamAppli").contains("DATE_LAST_SAVE\t01/01/20")) << Lit("ParamAppli").toStdString();
     EXPECT_EQ(journal.size(), 1);
     EXPECT_FALSE(MotDePasseVu());
     EXPECT_EQ(QDir(appli.Local() + "/Dumps").entryList(QDir::Files), QStringList{"dump_base_1.sql"});
@@ -251,7 +253,7 @@ TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
         // The first request broken off by the user: the second base is not asked for.
         Reglages(f, "lent.php");
         appli.Ecrit("Dumps/dump_base_2.sql", "ancien 2");
-        QuandModale<frmMySql>(&f, [](frmMySql& m) { QTimer::singleShot(500, &m, [&m] { m.reject(); }); });
+        QuandModale<frmMySql>(&f, [](frmMySql& m) { QTimer::singleShot(500, &m, [&m] { m.Annuler->click(); }); });
         coupe = DumpsMySql::SauveBasesMySql();
         j_coupe = pair->Journal();
         EXPECT_EQ(Dump("dump_base_2.sql"), "ancien 2");
