@@ -13,8 +13,10 @@
 #include "core/services/MultiUser.h"
 #include "platform/FinProgramme.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/web/PairFTP.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "web/frmMySql.h"
+#include "web/frmParamInternet.h"
 #include "web/frmParamMySql.h"
 
 #include <QAction>
@@ -100,7 +102,8 @@ protected:
         appli.Ecrit("BD2.bd2", texte);
         // An earlier backup, so that the date of this one shows; no reminder at closing.
         appli.Ecrit("ParamAppli", "DATE_LAST_SAVE\t01/01/20\r\nAVERTIR_ARCHIVAGE\tNON");
-        pair = std::make_unique<PairMySql>(appli.Local() + "/Interface");
+        QDir().mkpath(DossierInterface());
+        pair = std::make_unique<PairMySql>(DossierInterface());
         ASSERT_TRUE(pair->Erreur().isEmpty()) << pair->Erreur().toStdString();
         pair->Sql("CREATE TABLE essai.catalogue (Id INT AUTO_INCREMENT PRIMARY KEY, Article VARCHAR(255)) "
                   "CHARACTER SET latin1; INSERT INTO essai.catalogue (Article) VALUES ('Chaise longue')");
@@ -109,14 +112,17 @@ protected:
         pair.reset();
         DossierAppli::TearDown();
     }
+    // The folder the pages write the dumps into, local path.
+    virtual QString DossierInterface() const { return appli.Local() + "/Interface"; }
     // The peers' settings typed into "Paramètres MySql" for both databases, with their dump pages.
-    void Reglages(frmMain& f, const QString& page_1, const QString& page_2 = "dump.php") {
+    void Reglages(frmMain& f, const QString& page_1, const QString& page_2 = "dump.php", const QString& type = "LOCAL",
+                  const QString& interface = {}) {
         QuandModale<frmParamMySql>(&f, [&](frmParamMySql& d) {
             for (int i = 0; i < 2; ++i) {
                 auto& c = d.bd[i];
                 c.Serveur->setText(pair->Serveur());
-                c.Type->setCurrentText("LOCAL");
-                c.PathInterface->setText(Disque::Programme(pair->Interface()));
+                c.Type->setCurrentText(type);
+                c.PathInterface->setText(interface.isEmpty() ? Disque::Programme(pair->Interface()) : interface);
                 c.Base->setText("essai");
                 c.Login->setText(PairMySql::Login());
                 c.MotDePasse->setText(PairMySql::MotDePasse());
@@ -291,6 +297,51 @@ TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
     EXPECT_EQ(nom_hostile.echecs.size(), 1);
     EXPECT_TRUE(j_hostile.isEmpty()) << j_hostile.join("\n").toStdString();
     EXPECT_FALSE(QFile::exists(pair->Interface() + "/../../x"));
+}
+
+// A distant server: the page writes the dump on the FTP server's side, the backup fetches it
+// by FTP; a refused fetch keeps the previous dump and leaves nothing half-fetched.
+class DumpsDistants : public DumpsDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ftp.Erreur().isEmpty()) << ftp.Erreur().toStdString();
+        DumpsDemo::SetUp();
+    }
+    QString DossierInterface() const override { return ftp.Racine() + "/www/interface"; }
+    void ReglagesFtp(frmMain& f, const QString& mot_de_passe) {
+        QuandModale<frmParamInternet>(&f, [&](frmParamInternet& d) {
+            d.HostNameFTP->setText("127.0.0.1");
+            d.PortFTP->setText(ftp.Port());
+            d.UserIdFTP->setText("essai");
+            d.PassWordFTP->setText(mot_de_passe);
+            d.RepertoireFTP->setText("www");
+            d.Valider->click();
+        });
+        f.findChild<QAction*>("mnuInternet")->trigger();
+    }
+    PairFTP ftp;
+};
+
+TEST_F(DumpsDistants, TheDumpIsFetchedByFtpAndARefusedFetchKeepsTheOldOne) {
+    DumpsMySql::Bilan bon, refuse;
+    QByteArray apres_bon;
+    LanceSansConnexion([&](frmMain& f) {
+        ReglagesFtp(f, "secret123");
+        Reglages(f, "dump.php", "dump.php", "DISTANT", "interface");
+        bon = DumpsMySql::SauveBasesMySql();
+        apres_bon = Dump();
+        ReglagesFtp(f, "faux");
+        refuse = DumpsMySql::SauveBasesMySql();
+        journal = pair->Journal();
+    });
+    EXPECT_TRUE(bon.echecs.isEmpty()) << bon.echecs.join("\n").toStdString();
+    EXPECT_TRUE(apres_bon.contains("Chaise longue"));
+    EXPECT_EQ(refuse.echecs.size(), 1);
+    EXPECT_EQ(Dump(), apres_bon);
+    EXPECT_EQ(QDir(appli.Local() + "/Dumps").entryList(QDir::Files), QStringList{"dump_base_1.sql"});
+    ASSERT_EQ(journal.size(), 2);
+    EXPECT_TRUE(journal[0].contains("TYPE_SERVEUR=DISTANT&"));
+    EXPECT_FALSE(MotDePasseVu());
 }
 
 } // namespace
