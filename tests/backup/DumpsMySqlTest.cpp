@@ -13,6 +13,7 @@
 #include "core/services/MultiUser.h"
 #include "platform/FinProgramme.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/backup/PiloteRestauration.h"
 #include "tests/web/PairFTP.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "web/frmMySql.h"
@@ -94,12 +95,9 @@ protected:
     void SetUp() override {
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
-        QFile bd2(appli.Local() + "/BD2.bd2");
-        ASSERT_TRUE(bd2.open(QIODevice::ReadOnly));
-        QByteArray texte = bd2.readAll();
-        bd2.close();
-        texte.replace("ARCHIVAGE\tOUI\r\n", "ARCHIVAGE\tOUI\tEN_LIGNE\thttp://127.0.0.1:9/autorisation.php\r\n");
-        appli.Ecrit("BD2.bd2", texte);
+        // The edition that offers the online service: its backup window makes the dumps.
+        Parametres(Lit("BD2.bd2").replace("ARCHIVAGE\tOUI\r\n",
+                                          "ARCHIVAGE\tOUI\tEN_LIGNE\thttp://127.0.0.1:9/autorisation.php\r\n"));
         // An earlier backup, so that the date of this one shows; no reminder at closing.
         appli.Ecrit("ParamAppli", "DATE_LAST_SAVE\t01/01/20\r\nAVERTIR_ARCHIVAGE\tNON");
         QDir().mkpath(DossierInterface());
@@ -183,20 +181,7 @@ TEST_F(DumpsDemo, TheCatalogueKeptInMySqlIsBackedUpAndRestored) {
         // The restore brings the dump of the day back.
         appli.Ecrit("Dumps/dump_base_1.sql", "abimé");
         Repondeur().Vide();
-        QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
-            QuandModale<QFileDialog>(&r, [&](QFileDialog& dlg) {
-                dlg.setDirectory(sauvegardes.Local());
-                dlg.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(Archive()).fileName());
-                QMetaObject::invokeMethod(&dlg, "accept");
-            });
-            r.Restaurer->click();
-            r.reject();
-        });
-        try {
-            f.Action("mnuRestaurer")->trigger();
-        } catch (const Plateforme::FinProgrammeDemandee&) {
-            fin = true;
-        }
+        fin = RestaureParMenu<frmRestauration>(f, Archive());
     });
     EXPECT_TRUE(dans_archive.contains("Chaise longue")) << dans_archive.left(400).toStdString();
     EXPECT_TRUE(dans_archive.contains("CREATE TABLE `catalogue`"));
