@@ -227,8 +227,9 @@ TEST_F(DumpsDemo, AFailedDumpKeepsThePreviousOneAndRecordsNoDate) {
 
 // The dump step itself on the running demo, with a second table kept in the INTERNET base.
 TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
-    DumpsMySql::Bilan tout, coupe, internet_seule, nom_hostile;
-    QStringList j_tout, j_coupe, j_internet, j_hostile;
+    DumpsMySql::Bilan sans_page, tout, coupe, internet_seule, nom_hostile;
+    QStringList j_sans_page, j_tout, j_coupe, j_internet, j_hostile;
+    bool dossier_sans_page = true;
     QByteArray dump_2;
     LanceSansConnexion([&](frmMain& f) {
         auto& tables = G_frmMain().G_ListeTables;
@@ -236,6 +237,10 @@ TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
         ClassTable& catalogue = **tables.Find("CatalogueWeb");
         clients.TableDansBaseMySql = true;
         clients.Base_INTRANET_ou_INTERNET = "INTERNET";
+        // The demo names no dump page: no request, no folder.
+        sans_page = DumpsMySql::SauveBasesMySql();
+        dossier_sans_page = QDir(appli.Local() + "/Dumps").exists();
+        j_sans_page = pair->Journal();
         Reglages(f, "dump.php");
         tout = DumpsMySql::SauveBasesMySql();
         j_tout = pair->Journal();
@@ -263,6 +268,9 @@ TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
         MultiUser::G_Utilisateur = ancien;
         j_hostile = pair->Journal();
     });
+    EXPECT_TRUE(sans_page.echecs.isEmpty());
+    EXPECT_FALSE(dossier_sans_page);
+    EXPECT_TRUE(j_sans_page.isEmpty());
     EXPECT_TRUE(tout.echecs.isEmpty()) << tout.echecs.join("\n").toStdString();
     ASSERT_EQ(j_tout.size(), 2);
     EXPECT_TRUE(j_tout[0].contains("nom_fichier=dump_base_1_"));
