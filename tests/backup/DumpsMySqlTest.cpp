@@ -225,6 +225,26 @@ TEST_F(DumpsDemo, AFailedDumpKeepsThePreviousOneAndRecordsNoDate) {
     EXPECT_EQ(QDir(appli.Local() + "/Dumps").entryList(QDir::Files), QStringList{"dump_base_1.sql"});
 }
 
+// A page that says it wrote the dump but did not: the previous dump stays, the copy's message
+// names the missing file.
+TEST_F(DumpsDemo, AnAnswerWithoutADumpKeepsThePreviousOne) {
+    DumpsMySql::Bilan bilan;
+    LanceSansConnexion([&](frmMain& f) {
+        Reglages(f, "muet.php");
+        appli.Ecrit("Dumps/dump_base_1.sql", "ancien");
+        bilan = DumpsMySql::SauveBasesMySql();
+    });
+    EXPECT_EQ(bilan.echecs.size(), 1);
+    EXPECT_FALSE(bilan.interrompu);
+    EXPECT_EQ(Dump(), "ancien");
+    EXPECT_EQ(QDir(appli.Local() + "/Dumps").entryList(QDir::Files), QStringList{"dump_base_1.sql"});
+    const QStringList textes = Repondeur().Textes();
+    EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
+        return t.startsWith("Erreur copie fichier:") && t.contains("dump_base_1_");
+    }))
+        << textes.join("\n").toStdString();
+}
+
 // The dump step itself on the running demo, with a second table kept in the INTERNET base.
 TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
     DumpsMySql::Bilan sans_page, tout, coupe, internet_seule, nom_hostile;
