@@ -108,7 +108,8 @@ void SauveDossier(const QString& dossier) {
 }
 
 bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringList& coches, bool tirets,
-                      const QString& question, QProgressBar* barre) {
+                      const QString& question, QProgressBar* barre,
+                      const std::function<QStringList()>& avant) {
     using Plateforme::Boutons;
     if (dossier.isEmpty()) {
         Plateforme::MsgBox(QStringLiteral("Vous devez préalablement choisir (parcourir) un dossier pour sauvegarder !!"),
@@ -130,6 +131,13 @@ bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringLis
                            Boutons::OKAnnuler, QStringLiteral("Confirmation"), Plateforme::Icone::Aucune,
                            fenetre) != Plateforme::Reponse::OK)
         return false;
+    // An archive without the MySQL dumps would not bring those tables back.
+    if (const QStringList echecs = avant ? avant() : QStringList(); !echecs.isEmpty()) {
+        Plateforme::MsgBox(QStringLiteral("ERREUR lors de la sauvegarde:") + CRLF + echecs.join(CRLF) + CRLF + CRLF +
+                               QStringLiteral("Aucun fichier de sauvegarde n'a été créé."),
+                           Boutons::OK, QStringLiteral("ATTENTION"), Plateforme::Icone::Aucune, fenetre);
+        return false;
+    }
 
     SauvegardeLocale::Bilan bilan;
     {

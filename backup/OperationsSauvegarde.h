@@ -2,6 +2,8 @@
 // What the backup and restore windows share: the folder list, the folder picker, the local
 // backup under its confirmation and the local restore that ends the program.
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QDialog;
 class QGridLayout;
@@ -33,9 +35,11 @@ void Parcourir(QWidget* parent, QLineEdit& boite);
 void SauveDossier(const QString& dossier);
 // Checks the folder, asks with question, writes the archive and tells the outcome; true
 // when the archive was written. tirets picks the online-capable window's name; the steps
-// show on barre, or in the progress window when there is none.
+// show on barre, or in the progress window when there is none. avant runs once the user
+// has confirmed and gives what it failed to do: then no archive is written.
 bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringList& coches, bool tirets,
-                      const QString& question, QProgressBar* barre);
+                      const QString& question, QProgressBar* barre,
+                      const std::function<QStringList()>& avant = {});
 // Asks for an archive and restores it; a restore that went through ends the program.
 void RestaureLocal(QWidget* fenetre);
 

@@ -1,5 +1,6 @@
 #include "backup/frmSauvegarde.h"
 
+#include "backup/DumpsMySql.h"
 #include "backup/OperationsSauvegarde.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
@@ -106,7 +107,8 @@ void frmSauvegarde::Parcourir_Click() { OperationsSauvegarde::Parcourir(this, *P
 void frmSauvegarde::Archiver_Click() {
     const bool ecrite = OperationsSauvegarde::SauvegardeLocale(
         this, PathDossierArchive->text(), OperationsSauvegarde::Coches(*ListBases), true,
-        QStringLiteral("Lancer la sauvegarde sur votre ordinateur ?"), ProgressBarEtape);
+        QStringLiteral("Lancer la sauvegarde sur votre ordinateur ?"), ProgressBarEtape,
+        [this] { return SauveBasesMySql(); });
     if (!ecrite) return;
     // The date tells the reminder of a backup that was written, never of a failed one.
     EtatApplication& etat = G_frmMain();
@@ -116,6 +118,8 @@ void frmSauvegarde::Archiver_Click() {
     }
     accept();
 }
+
+QStringList frmSauvegarde::SauveBasesMySql() { return DumpsMySql::SauveBasesMySql().echecs; }
 
 void frmSauvegarde::SaveVellacorde_Click() {
     SaveParamSauvegarde();

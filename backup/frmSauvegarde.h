@@ -2,6 +2,7 @@
 // The backup window of an edition that offers the online service: the local backup into a
 // chosen folder, the reminder settings and the online backup.
 #include <QDialog>
+#include <QStringList>
 
 class QComboBox;
 class QLineEdit;
@@ -20,6 +21,9 @@ public:
     void SaveVellacorde_Click();
     // The folder, the reminder and its period into the settings file.
     void SaveParamSauvegarde();
+
+    // The MySQL dumps brought into "Dumps" before a backup; what failed, empty when all went.
+    QStringList SauveBasesMySql();
 
     // The main window's "Sauvegarder" and its reminder at closing.
     static void Ouvre();

@@ -9,6 +9,7 @@
 #include "core/cabinet/ControlCAB.h"
 #include "platform/FinProgramme.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/backup/PiloteRestauration.h"
 
 #include <QAction>
 #include <QDate>
@@ -39,24 +40,7 @@ protected:
         f.Action("mnuArchiver")->trigger();
     }
     // "Restaurer" of the archive; true when the program was ended.
-    bool Restaure(frmMain& f, const QString& archive) {
-        bool fin = false;
-        QuandModale<frmRestaurer>(&f, [&](frmRestaurer& r) {
-            QuandModale<QFileDialog>(&r, [&](QFileDialog& d) {
-                d.setDirectory(QFileInfo(archive).path());
-                d.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(archive).fileName());
-                QMetaObject::invokeMethod(&d, "accept");
-            });
-            r.Restaurer->click();
-            r.reject();
-        });
-        try {
-            f.Action("mnuRestaurer")->trigger();
-        } catch (const Plateforme::FinProgrammeDemandee&) {
-            fin = true;
-        }
-        return fin;
-    }
+    bool Restaure(frmMain& f, const QString& archive) { return RestaureParMenu<frmRestaurer>(f, archive); }
     DossierTemporaire sauvegardes;
     QStringList coches;
 };

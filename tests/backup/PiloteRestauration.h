@@ -1,0 +1,32 @@
+#pragma once
+// "Restaurer" of the running main window on one archive, the restore window being W.
+#include "app/frmMain.h"
+#include "platform/FinProgramme.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+// True when the restore ended the program.
+template <typename W>
+bool RestaureParMenu(frmMain& f, const QString& archive) {
+    bool fin = false;
+    QuandModale<W>(&f, [&](W& r) {
+        QuandModale<QFileDialog>(&r, [&](QFileDialog& d) {
+            d.setDirectory(QFileInfo(archive).path());
+            d.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(archive).fileName());
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+        r.Restaurer->click();
+        r.reject();
+    });
+    try {
+        f.Action("mnuRestaurer")->trigger();
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        fin = true;
+    }
+    return fin;
+}
