@@ -1,5 +1,5 @@
-// The demo's table functions run in the main window: a price rise on the products, the
-// next invoice number from the tools menu, a help page, the guide and the folder of a new
+// The demo's table functions run in the main window: a price rise and a VAT rate on the
+// products, the next invoice number from the tools menu, a help page, the guide and the folder of a new
 // client; each change is still there once the program saved and ran again.
 #include "controls/ControlMenuBar.h"
 #include "core/modele/ClassAttribut.h"
@@ -10,6 +10,7 @@
 #include "engine/dialogues/frmProchaineCle.h"
 #include "grid/ControlTableur.h"
 #include "grid/frmAugmentation.h"
+#include "grid/frmTVA.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ChampSaisie.h"
 #include "platform/grille/GrilleFlex.h"
@@ -73,6 +74,33 @@ TEST_F(DemoFonctions, PriceRiseShowsAndSurvivesTheSave) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
                   relu = Colonne(*f.ControlTableur1, "PrixHT");
+              }),
+              0);
+    EXPECT_EQ(relu, apres);
+}
+
+TEST_F(DemoFonctions, VatRateOnEveryProductShowsAndSurvivesTheSave) {
+    QStringList avant, apres, relu;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  avant = Colonne(t, "TauxTVA");
+                  QuandModale<frmTVA>(&t, [](frmTVA& d) {
+                      d.TxTVA->setCurrentText("5,5");
+                      d.Valider_Click();
+                  });
+                  ASSERT_TRUE(Fonction(t, "TVA:TauxTVA"));
+                  apres = Colonne(t, "TauxTVA");
+                  EXPECT_TRUE(t.G_DonneesModifies);
+              }),
+              0);
+    ASSERT_FALSE(avant.isEmpty());
+    EXPECT_FALSE(avant.contains("5,5"));
+    EXPECT_EQ(apres, QStringList(avant.size(), "5,5"));
+    NouveauProgramme();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  relu = Colonne(*f.ControlTableur1, "TauxTVA");
               }),
               0);
     EXPECT_EQ(relu, apres);

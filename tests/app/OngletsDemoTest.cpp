@@ -97,7 +97,8 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
               0);
     EXPECT_EQ(titre, QString::fromUtf8("Propriétés"));
     // The record tab first, then the field tabs in field order.
-    EXPECT_EQ(cles, QStringList({"FicheDevis", "LignesDevis", "LivraisonDevis", "AchatsDevis", "NoticeStandard"}));
+    EXPECT_EQ(cles, QStringList({"FicheDevis", "LignesDevis", "LivraisonDevis", "AchatsDevis", "NoticeStandard",
+                                 "SyntheseAchats"}));
     EXPECT_EQ(objet_fiche, QString::fromUtf8("Vitrine vitree"));
     EXPECT_TRUE(modifiee_avant);
     ASSERT_EQ(champ_suivant.size(), 2);
@@ -105,6 +106,60 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
     EXPECT_EQ(objet, QString::fromUtf8("Vitrine vitree"));
     EXPECT_EQ(stamp, QDate::currentDate().toString("dd/MM/yy"));
     EXPECT_TRUE(fichier.contains(QString::fromUtf8("\tVitrine vitree\t"))) << fichier.toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
+}
+
+// D24-001's purchases: 6 cables at the reception, two workstation kits (a screen, a keyboard
+// and two cables each) for the office, one for the reception, and a printer. Merged by
+// reference: 2 + 1 screens and keyboards, 6 + 2 x 2 + 1 x 2 cables, the printer alone.
+TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedByReference) {
+    QStringList lignes;
+    QString titre, fichier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  int r = 1;
+                  while (r < devis.FlexGrid->Rows() && Cellule(devis, r, "Numero") != "D24-001") ++r;
+                  ASSERT_LT(r, devis.FlexGrid->Rows());
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      int onglet = 1;
+                      while (onglet <= w.Onglets->GetNbOnglets() && w.Onglets->GetCLE(onglet) != "SyntheseAchats")
+                          ++onglet;
+                      ASSERT_LE(onglet, w.Onglets->GetNbOnglets());
+                      titre = w.Onglets->lblTitre(onglet).Caption;
+                      CliqueOnglet(w, onglet);
+                      // Leaving the record tab may ask to save it; the synthesis tab says nothing.
+                      EXPECT_EQ(Repondeur().Textes().filter("Sauvegarder").size(), Repondeur().appels.size())
+                          << Repondeur().Textes().join('\n').toStdString();
+                      Repondeur().Vide();
+                      ASSERT_TRUE(w.OngletTableur());
+                      ControlTableur& grille = *w.ControlTableur;
+                      for (int l = 1; l < grille.FlexGrid->Rows(); ++l) {
+                          QStringList cellules;
+                          for (const char* c : {"Reference", "Designation", "Quantite", "Fournisseur", "Details"})
+                              cellules << Cellule(grille, l, c);
+                          lignes << cellules.join('/');
+                      }
+                  });
+                  DoubleClic(devis, r);
+                  f.mnuFileSave_Click();
+                  fichier = Lit("Donnees\\Devis.txt");
+              }),
+              0);
+    EXPECT_EQ(titre, QString::fromUtf8("Synthèse des achats"));
+    const QString d = QString::fromUtf8("EnTeTe:Emplacement\u00f3Qte\u00a6");
+    const auto details = [&](const char* s) { return d + QString::fromUtf8(s).replace('=', QChar(0xF3)).replace(';', QChar(0xA6)); };
+    EXPECT_EQ(lignes, QStringList({QString::fromUtf8("P002/Écran 24 pouces/3/InfoGros/") + details("Bureau=2;Accueil=1"),
+                                   QString::fromUtf8("P004/Clavier et souris sans fil/3/InfoGros/") +
+                                       details("Bureau=2;Accueil=1"),
+                                   QString::fromUtf8("C010/Câble réseau 5 m/12/Réseaux Plus/") +
+                                       details("Corps=6;Bureau=4;Accueil=2"),
+                                   QString::fromUtf8("P003/Imprimante laser couleur/1/InfoGros/") + details("Corps=1")}));
+    // The saved row keeps the computed synthesis with the source's columns.
+    const QString c(QChar(0xA4));
+    EXPECT_TRUE(fichier.contains("\tEnTeTe:ClE_InTeRnE" + c + "Reference" + c + "Designation" + c + "Quantite" + c +
+                                 "Fournisseur" + c + "Emplacement" + c + "Composition" + c + "Details|" + c + "P002" + c))
+        << fichier.toStdString();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
 }
 
