@@ -3,7 +3,8 @@
 // next field with Enter, "Valider" writes the row back and the grid stamps it; a missing
 // client holds the tab and the window; the title-bar close asks first; the "€" and "$"
 // buttons start the built calculators; a document function exports the quotes' grid; the
-// grid's e-mail button opens the mail program.
+// grid's e-mail button opens the mail program; the purchases' synthesis tab sums them and
+// follows their edit.
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
 #include "core/modele/ClassAttribut.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,46 @@ protected:
     }
     static void CliqueOnglet(frmEditOnglets& w, int i) {
         QTest::mouseClick(w.Onglets, Qt::LeftButton, {}, w.Onglets->lblTitre(i).Pixels().center());
+    }
+    // The tab's grid marked changed, the record tab clicked with "Oui" to the save question,
+    // then "Valider"; the questions asked.
+    static QString GardeEtValide(frmEditOnglets& w) {
+        w.ControlTableur->G_DonneesModifies = true;
+        Repondeur().Vide();
+        Repondeur().Repondra(Plateforme::Reponse::Oui);
+        CliqueOnglet(w, 1);
+        const QString question = Repondeur().Textes().join('\n');
+        w.Valider_Click();
+        return question;
+    }
+    // The tab of that key, or 0.
+    static int Onglet(const frmEditOnglets& w, const QString& cle) {
+        for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i)
+            if (w.Onglets->GetCLE(i) == cle) return i;
+        return 0;
+    }
+    // The first row whose field holds that value, or 0.
+    static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (Cellule(t, r, champ) == valeur) return r;
+        return 0;
+    }
+    // Opens the quote's window from the main window's grid, clicks the tab of that key and
+    // runs `action` there (given the tab); the quote's row once the window is gone, or 0.
+    static int SurOnglet(frmMain& f, const QString& numero, const QString& cle,
+                         std::function<void(frmEditOnglets&, int)> action) {
+        if (!G_frmMain().AfficheTable("Devis", false, false, false)) return 0;
+        ControlTableur& devis = *f.ControlTableur1;
+        const int r = Ligne(devis, "Numero", numero);
+        if (r == 0) return 0;
+        QuandOnglets([cle, action](frmEditOnglets& w) {
+            const int onglet = Onglet(w, cle);
+            ASSERT_GT(onglet, 0);
+            CliqueOnglet(w, onglet);
+            action(w, onglet);
+        });
+        DoubleClic(devis, r);
+        return r;
     }
 };
 
@@ -116,18 +158,8 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
     QStringList lignes;
     QString titre, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
-                  ControlTableur& devis = *f.ControlTableur1;
-                  int r = 1;
-                  while (r < devis.FlexGrid->Rows() && Cellule(devis, r, "Numero") != "D24-001") ++r;
-                  ASSERT_LT(r, devis.FlexGrid->Rows());
-                  QuandOnglets([&](frmEditOnglets& w) {
-                      int onglet = 1;
-                      while (onglet <= w.Onglets->GetNbOnglets() && w.Onglets->GetCLE(onglet) != "SyntheseAchats")
-                          ++onglet;
-                      ASSERT_LE(onglet, w.Onglets->GetNbOnglets());
+                  ASSERT_GT(SurOnglet(f, "D24-001", "SyntheseAchats", [&](frmEditOnglets& w, int onglet) {
                       titre = w.Onglets->lblTitre(onglet).Caption;
-                      CliqueOnglet(w, onglet);
                       // Leaving the record tab may ask to save it; the synthesis tab says nothing.
                       EXPECT_EQ(Repondeur().Textes().filter("Sauvegarder").size(), Repondeur().appels.size())
                           << Repondeur().Textes().join('\n').toStdString();
@@ -140,8 +172,7 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                               cellules << Cellule(grille, l, c);
                           lignes << cellules.join('/');
                       }
-                  });
-                  DoubleClic(devis, r);
+                  }), 0);
                   f.mnuFileSave_Click();
                   fichier = Lit("Donnees\\Devis.txt");
               }),
@@ -161,6 +192,29 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                                  "Fournisseur" + c + "Emplacement" + c + "Composition" + c + "Details|" + c + "P002" + c))
         << fichier.toStdString();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
+}
+
+TEST_F(OngletsDemo, APurchaseChangedInItsTabGivesTheRowANewSynthesis) {
+    QString question, synthese;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  const int r = SurOnglet(f, "D24-001", "AchatsDevis", [&](frmEditOnglets& w, int) {
+                      ASSERT_TRUE(w.OngletTableur());
+                      ControlTableur& grille = *w.ControlTableur;
+                      // Ten cables at the reception instead of six.
+                      ASSERT_EQ(Cellule(grille, 1, "Reference"), "C010");
+                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "10");
+                      question = GardeEtValide(w);
+                  });
+                  ASSERT_GT(r, 0);
+                  synthese = Cellule(*f.ControlTableur1, r, "SyntheseAchats");
+              }),
+              0);
+    EXPECT_EQ(question, "Sauvegarder les modifications ?");
+    const QString c(QChar(0xA4));
+    EXPECT_TRUE(synthese.contains(c + "C010" + c + QString::fromUtf8("Câble réseau 5 m") + c + "16" + c))
+        << synthese.toStdString();
+    EXPECT_TRUE(synthese.contains(QString::fromUtf8("Corps\u00f310\u00a6Bureau\u00f34\u00a6Accueil\u00f32")))
+        << synthese.toStdString();
 }
 
 TEST_F(OngletsDemo, ANumberFieldRefusesLettersAndKeepsItsValue) {
@@ -270,12 +324,7 @@ TEST_F(OngletsDemo, ALineChangedInItsTabGivesTheRowNewTotals) {
                       // Two laptops instead of one: 749 more before tax.
                       grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
                       grille.CalculeFormulesLigne(false);
-                      grille.G_DonneesModifies = true;
-                      Repondeur().Vide();
-                      Repondeur().Repondra(Plateforme::Reponse::Oui);
-                      CliqueOnglet(w, 1);
-                      question = Repondeur().Textes().join('\n');
-                      w.Valider_Click();
+                      question = GardeEtValide(w);
                   });
                   DoubleClic(devis, 1);
                   total_ht = Cellule(devis, 1, "TotalHT");
