@@ -106,12 +106,6 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
                               modeFonction != QLatin1String("GENE_FICHIER") &&
                               modeFonction != QLatin1String("LISTE_AFTER_CLICK_GRAPHIQUE");
     const bool texte_tablo = no_instances.startsWith(QLatin1String("EnTeTe"));
-    // The instance becomes part of a file name: only a key may.
-    if (!no_instances.isEmpty() && !texte_tablo && !ControlBD::EstNoInstance(no_instances)) {
-        Plateforme::MsgBox(QStringLiteral("CLE INVALIDE: ") + no_instances, Plateforme::Boutons::OK,
-                           QStringLiteral("Attention"));
-        return 0;
-    }
 
     std::shared_ptr<ClassTable> la_table;
     std::shared_ptr<ClassTable> table_pere;
@@ -129,6 +123,13 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
                 sous_table = attr->TypeAttr.startsWith(QLatin1String("TABLO:"));
                 indice_attr_pere = attr->indice;
             }
+        }
+        // The instance becomes part of a file name: only a key may. A sub-table field's rows
+        // come from the parent's cell, whatever its tab passes as instance.
+        if (!sous_table && !no_instances.isEmpty() && !texte_tablo && !ControlBD::EstNoInstance(no_instances)) {
+            Plateforme::MsgBox(QStringLiteral("CLE INVALIDE: ") + no_instances, Plateforme::Boutons::OK,
+                               QStringLiteral("Attention"));
+            return 0;
         }
         if (la_table->TableDansBaseMySql && actualiser_mysql) {
             QString clause = la_table->ClauseWhereMySql;

@@ -24,8 +24,9 @@ QString ControlBDLiaison::EnregistreTable(const QString& nom_table, const QStrin
         Plateforme::MsgBox(QStringLiteral("Controle is nothing"), Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return QString();
     }
-    // The instance is part of the file name: only a key may be.
-    if (!no_instances.isEmpty() && !ControlBD::EstNoInstance(no_instances)) {
+    // The instance is part of the file name: only a key may be. A sub-table field is coded
+    // into the parent's cell, never written to a file.
+    if (!sous_table && !no_instances.isEmpty() && !ControlBD::EstNoInstance(no_instances)) {
         Plateforme::MsgBox(QStringLiteral("CLE INVALIDE: ") + no_instances, Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));
         return QString();

@@ -1,5 +1,5 @@
-// The demo's table functions run in the main window: a price rise on the products, the
-// next invoice number from the tools menu, a help page, the guide and the folder of a new
+// The demo's table functions run in the main window: a price rise and a VAT rate on the
+// products, the next invoice number from the tools menu, a help page, the guide and the folder of a new
 // client; each change is still there once the program saved and ran again.
 #include "controls/ControlMenuBar.h"
 #include "core/modele/ClassAttribut.h"
@@ -10,6 +10,7 @@
 #include "engine/dialogues/frmProchaineCle.h"
 #include "grid/ControlTableur.h"
 #include "grid/frmAugmentation.h"
+#include "grid/frmTVA.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ChampSaisie.h"
 #include "platform/grille/GrilleFlex.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,33 +51,58 @@ protected:
         for (int r = 1; r < t.FlexGrid->Rows(); ++r) l << t.FlexGrid->TextMatrix(r, c);
         return l;
     }
+    struct Colonnes {
+        QStringList avant, apres, relu;
+    };
+    // A products' column command from its tool-bar button, its dialog answered by
+    // `dialogue`; the column before, after, and as the next run of the program reads it.
+    Colonnes CommandeProduits(const QString& desc, const QString& champ,
+                              const std::function<void(ControlTableur&)>& dialogue) {
+        Colonnes c;
+        EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                      ControlTableur& t = *f.ControlTableur1;
+                      c.avant = Colonne(t, champ);
+                      dialogue(t);
+                      ASSERT_TRUE(Fonction(t, desc));
+                      c.apres = Colonne(t, champ);
+                      EXPECT_TRUE(t.G_DonneesModifies);
+                  }),
+                  0);
+        NouveauProgramme();
+        EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                      c.relu = Colonne(*f.ControlTableur1, champ);
+                  }),
+                  0);
+        return c;
+    }
 };
 
 TEST_F(DemoFonctions, PriceRiseShowsAndSurvivesTheSave) {
-    QStringList avant, apres, relu;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
-                  ControlTableur& t = *f.ControlTableur1;
-                  avant = Colonne(t, "PrixHT");
-                  QuandModale<frmAugmentation>(&t, [](frmAugmentation& d) {
-                      d.Augmentation->setText("10");
-                      d.Valider_Click();
-                  });
-                  ASSERT_TRUE(Fonction(t, "AUGMENTATION:PrixHT"));
-                  apres = Colonne(t, "PrixHT");
-                  EXPECT_TRUE(t.G_DonneesModifies);
-              }),
-              0);
-    ASSERT_FALSE(avant.isEmpty());
-    EXPECT_EQ(avant.first(), "749,00");
-    EXPECT_EQ(apres.first(), "823,90");
-    NouveauProgramme();
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
-                  relu = Colonne(*f.ControlTableur1, "PrixHT");
-              }),
-              0);
-    EXPECT_EQ(relu, apres);
+    const Colonnes c = CommandeProduits("AUGMENTATION:PrixHT", "PrixHT", [](ControlTableur& t) {
+        QuandModale<frmAugmentation>(&t, [](frmAugmentation& d) {
+            d.Augmentation->setText("10");
+            d.Valider_Click();
+        });
+    });
+    ASSERT_FALSE(c.avant.isEmpty());
+    EXPECT_EQ(c.avant.first(), "749,00");
+    EXPECT_EQ(c.apres.first(), "823,90");
+    EXPECT_EQ(c.relu, c.apres);
+}
+
+TEST_F(DemoFonctions, VatRateOnEveryProductShowsAndSurvivesTheSave) {
+    const Colonnes c = CommandeProduits("TVA:TauxTVA", "TauxTVA", [](ControlTableur& t) {
+        QuandModale<frmTVA>(&t, [](frmTVA& d) {
+            d.TxTVA->setCurrentText("5,5");
+            d.Valider_Click();
+        });
+    });
+    ASSERT_FALSE(c.avant.isEmpty());
+    EXPECT_FALSE(c.avant.contains("5,5"));
+    EXPECT_EQ(c.apres, QStringList(c.avant.size(), "5,5"));
+    EXPECT_EQ(c.relu, c.apres);
 }
 
 TEST_F(DemoFonctions, NextInvoiceNumberFromTheToolsMenu) {

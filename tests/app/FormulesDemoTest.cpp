@@ -39,7 +39,7 @@ TEST_F(DemoFormules, ComputedColumnsFillAtLoadAndFollowEdits) {
     const QString devis = Lit("Donnees\\Devis.txt");
     QStringList lignes = devis.split("\r\n");
     QStringList premiere = lignes.at(1).split('\t');
-    ASSERT_EQ(premiere.size(), 19);
+    ASSERT_EQ(premiere.size(), 20);
     for (int i = 6; i < 10; ++i) premiere[i].clear();
     lignes[1] = premiere.join('\t');
     appli.Ecrit("Donnees/Devis.txt", Codec::VersAnsi(lignes.join("\r\n")));

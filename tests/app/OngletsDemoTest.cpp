@@ -3,7 +3,8 @@
 // next field with Enter, "Valider" writes the row back and the grid stamps it; a missing
 // client holds the tab and the window; the title-bar close asks first; the "€" and "$"
 // buttons start the built calculators; a document function exports the quotes' grid; the
-// grid's e-mail button opens the mail program.
+// grid's e-mail button opens the mail program; the purchases' synthesis tab sums them and
+// follows their edit.
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
 #include "core/modele/ClassAttribut.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,46 @@ protected:
     static void CliqueOnglet(frmEditOnglets& w, int i) {
         QTest::mouseClick(w.Onglets, Qt::LeftButton, {}, w.Onglets->lblTitre(i).Pixels().center());
     }
+    // The tab's grid marked changed, the record tab clicked with "Oui" to the save question,
+    // then "Valider"; the questions asked.
+    static QString GardeEtValide(frmEditOnglets& w) {
+        w.ControlTableur->G_DonneesModifies = true;
+        Repondeur().Vide();
+        Repondeur().Repondra(Plateforme::Reponse::Oui);
+        CliqueOnglet(w, 1);
+        const QString question = Repondeur().Textes().join('\n');
+        w.Valider_Click();
+        return question;
+    }
+    // The tab of that key, or 0.
+    static int Onglet(const frmEditOnglets& w, const QString& cle) {
+        for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i)
+            if (w.Onglets->GetCLE(i) == cle) return i;
+        return 0;
+    }
+    // The first row whose field holds that value, or 0.
+    static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (Cellule(t, r, champ) == valeur) return r;
+        return 0;
+    }
+    // Opens the quote's window from the main window's grid, clicks the tab of that key and
+    // runs `action` there (given the tab); the quote's row once the window is gone, or 0.
+    static int SurOnglet(frmMain& f, const QString& numero, const QString& cle,
+                         std::function<void(frmEditOnglets&, int)> action) {
+        if (!G_frmMain().AfficheTable("Devis", false, false, false)) return 0;
+        ControlTableur& devis = *f.ControlTableur1;
+        const int r = Ligne(devis, "Numero", numero);
+        if (r == 0) return 0;
+        QuandOnglets([cle, action](frmEditOnglets& w) {
+            const int onglet = Onglet(w, cle);
+            ASSERT_GT(onglet, 0);
+            CliqueOnglet(w, onglet);
+            action(w, onglet);
+        });
+        DoubleClic(devis, r);
+        return r;
+    }
 };
 
 TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) {
@@ -97,7 +139,8 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
               0);
     EXPECT_EQ(titre, QString::fromUtf8("Propriétés"));
     // The record tab first, then the field tabs in field order.
-    EXPECT_EQ(cles, QStringList({"FicheDevis", "LignesDevis", "LivraisonDevis", "AchatsDevis", "NoticeStandard"}));
+    EXPECT_EQ(cles, QStringList({"FicheDevis", "LignesDevis", "LivraisonDevis", "AchatsDevis", "NoticeStandard",
+                                 "SyntheseAchats"}));
     EXPECT_EQ(objet_fiche, QString::fromUtf8("Vitrine vitree"));
     EXPECT_TRUE(modifiee_avant);
     ASSERT_EQ(champ_suivant.size(), 2);
@@ -106,6 +149,72 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
     EXPECT_EQ(stamp, QDate::currentDate().toString("dd/MM/yy"));
     EXPECT_TRUE(fichier.contains(QString::fromUtf8("\tVitrine vitree\t"))) << fichier.toStdString();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
+}
+
+// D24-001's purchases: 6 cables at the reception, two workstation kits (a screen, a keyboard
+// and two cables each) for the office, one for the reception, and a printer. Merged by
+// reference: 2 + 1 screens and keyboards, 6 + 2 x 2 + 1 x 2 cables, the printer alone.
+TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedByReference) {
+    QStringList lignes;
+    QString titre, fichier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_GT(SurOnglet(f, "D24-001", "SyntheseAchats", [&](frmEditOnglets& w, int onglet) {
+                      titre = w.Onglets->lblTitre(onglet).Caption;
+                      // Leaving the record tab may ask to save it; the synthesis tab says nothing.
+                      EXPECT_EQ(Repondeur().Textes().filter("Sauvegarder").size(), Repondeur().appels.size())
+                          << Repondeur().Textes().join('\n').toStdString();
+                      Repondeur().Vide();
+                      ASSERT_TRUE(w.OngletTableur());
+                      ControlTableur& grille = *w.ControlTableur;
+                      for (int l = 1; l < grille.FlexGrid->Rows(); ++l) {
+                          QStringList cellules;
+                          for (const char* c : {"Reference", "Designation", "Quantite", "Fournisseur", "Details"})
+                              cellules << Cellule(grille, l, c);
+                          lignes << cellules.join('/');
+                      }
+                  }), 0);
+                  f.mnuFileSave_Click();
+                  fichier = Lit("Donnees\\Devis.txt");
+              }),
+              0);
+    EXPECT_EQ(titre, QString::fromUtf8("Synthèse des achats"));
+    const QString d = QString::fromUtf8("EnTeTe:Emplacement\u00f3Qte\u00a6");
+    const auto details = [&](const char* s) { return d + QString::fromUtf8(s).replace('=', QChar(0xF3)).replace(';', QChar(0xA6)); };
+    EXPECT_EQ(lignes, QStringList({QString::fromUtf8("P002/Écran 24 pouces/3/InfoGros/") + details("Bureau=2;Accueil=1"),
+                                   QString::fromUtf8("P004/Clavier et souris sans fil/3/InfoGros/") +
+                                       details("Bureau=2;Accueil=1"),
+                                   QString::fromUtf8("C010/Câble réseau 5 m/12/Réseaux Plus/") +
+                                       details("Corps=6;Bureau=4;Accueil=2"),
+                                   QString::fromUtf8("P003/Imprimante laser couleur/1/InfoGros/") + details("Corps=1")}));
+    // The saved row keeps the computed synthesis with the source's columns.
+    const QString c(QChar(0xA4));
+    EXPECT_TRUE(fichier.contains("\tEnTeTe:ClE_InTeRnE" + c + "Reference" + c + "Designation" + c + "Quantite" + c +
+                                 "Fournisseur" + c + "Emplacement" + c + "Composition" + c + "Details|" + c + "P002" + c))
+        << fichier.toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
+}
+
+TEST_F(OngletsDemo, APurchaseChangedInItsTabGivesTheRowANewSynthesis) {
+    QString question, synthese;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  const int r = SurOnglet(f, "D24-001", "AchatsDevis", [&](frmEditOnglets& w, int) {
+                      ASSERT_TRUE(w.OngletTableur());
+                      ControlTableur& grille = *w.ControlTableur;
+                      // Ten cables at the reception instead of six.
+                      ASSERT_EQ(Cellule(grille, 1, "Reference"), "C010");
+                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "10");
+                      question = GardeEtValide(w);
+                  });
+                  ASSERT_GT(r, 0);
+                  synthese = Cellule(*f.ControlTableur1, r, "SyntheseAchats");
+              }),
+              0);
+    EXPECT_EQ(question, "Sauvegarder les modifications ?");
+    const QString c(QChar(0xA4));
+    EXPECT_TRUE(synthese.contains(c + "C010" + c + QString::fromUtf8("Câble réseau 5 m") + c + "16" + c))
+        << synthese.toStdString();
+    EXPECT_TRUE(synthese.contains(QString::fromUtf8("Corps\u00f310\u00a6Bureau\u00f34\u00a6Accueil\u00f32")))
+        << synthese.toStdString();
 }
 
 TEST_F(OngletsDemo, ANumberFieldRefusesLettersAndKeepsItsValue) {
@@ -215,12 +324,7 @@ TEST_F(OngletsDemo, ALineChangedInItsTabGivesTheRowNewTotals) {
                       // Two laptops instead of one: 749 more before tax.
                       grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
                       grille.CalculeFormulesLigne(false);
-                      grille.G_DonneesModifies = true;
-                      Repondeur().Vide();
-                      Repondeur().Repondra(Plateforme::Reponse::Oui);
-                      CliqueOnglet(w, 1);
-                      question = Repondeur().Textes().join('\n');
-                      w.Valider_Click();
+                      question = GardeEtValide(w);
                   });
                   DoubleClic(devis, 1);
                   total_ht = Cellule(devis, 1, "TotalHT");

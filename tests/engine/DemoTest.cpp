@@ -81,6 +81,8 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Modeles", "Modèles", "Donnees\\Modeles.txt", "Modeles.txt", "FICHIERS", true},
         {"Devis", "Devis", "Donnees\\Devis.txt", "Devis.txt", "VENTES", true},
         {"AchatsDevis", "Achats de devis", "Donnees\\AchatsDevis", "AchatsDevis", "VENTES", false},
+        {"ComposantsAchat", "Composants d'achat", "Donnees\\ComposantsAchat", "ComposantsAchat", "VENTES", false},
+        {"SyntheseAchats", "Synthèse des achats", "Donnees\\SyntheseAchats", "SyntheseAchats", "VENTES", false},
         {"Commandes", "Commandes", "Donnees\\Commandes.txt", "Commandes.txt", "VENTES", true},
         {"LignesCommande", "Lignes de commande", "Donnees\\LignesCommande", "LignesCommande", "VENTES", false},
         {"NoticeStandard", "Notice standard", "Donnees\\NoticeStandard.txt", "NoticeStandard.txt", "VENTES", true},

@@ -274,6 +274,19 @@ TEST_F(Sauvegarde, SubTableIsCodedAndNoFileIsTouched) {
     EXPECT_TRUE(bd.SaveContenuUnChampTablo(*lignes, vide).endsWith('|'));
 }
 
+TEST_F(Sauvegarde, ASubTableFieldTakesNoKeyFromTheInstanceItsTabPasses) {
+    QString rows = "0000201\tRecharge\t3\r\n0000209\tBoite\t8";
+    const QString code = Code(rows);
+    // A record window's tab passes what follows the cell's first "|": a row, not a key.
+    const QString inst = code.section('|', 1, 1);
+    Repondeur().Vide();
+    EXPECT_EQ(Affiche("Lignes", inst, "Devis", "Detail", "0000900\tD-12\t" + code + "\t7"), 2);
+    QString nb;
+    EXPECT_EQ(ControlBDLiaison(bd).EnregistreTable("Lignes", inst, &grille, nb, devis.get(), "Detail", "Donnees"), code);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
+    EXPECT_FALSE(Existe("Donnees/Lignes"));
+}
+
 TEST_F(Sauvegarde, MultiFileTableIsNeverWritten) {
     Affiche("Ventes");
     grille.G_DonneesModifies = true;
