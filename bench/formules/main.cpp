@@ -82,7 +82,7 @@ std::shared_ptr<ClassTable> Table(bool avec_formules, bool toujours) {
     return t;
 }
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double Ms(const Minuteur& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 void Ligne(const char* quoi, double ms, long lignes) {
     std::printf("%-48s %9.1f ms   %7.2f µs/ligne\n", quoi, ms, lignes > 0 ? ms * 1000.0 / double(lignes) : 0.0);
@@ -92,7 +92,7 @@ void Ligne(const char* quoi, double ms, long lignes) {
 double Charge(ControlTableur& grille, const std::shared_ptr<ClassTable>& table, const QString& lignes, long& nb) {
     static ControlBD bd;
     grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
-    QElapsedTimer t;
+    Minuteur t;
     t.start();
     nb = grille.AddLignes(lignes, false, false, true, true);
     return Ms(t);
@@ -183,7 +183,7 @@ double Plancher(const std::vector<std::vector<QStringView>>& lignes, const Class
     const QString regle = QString::fromUtf8("réglé"), solde = QString::fromUtf8("soldé"),
                   relancer = QString::fromUtf8("à relancer");
     resultats.assign(lignes.size() * 3, QString());
-    QElapsedTimer t;
+    Minuteur t;
     t.start();
     for (size_t r = 0; r < lignes.size(); ++r) {
         const auto& l = lignes[r];
@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
         avec_formules = Charge(grille, table, lignes, nb);
         Ligne("chargement avec les 3 formules (rien d'écrit)", avec_formules, nb);
         GrilleFlex& g = *grille.FlexGrid;
-        QElapsedTimer t;
+        Minuteur t;
         t.start();
         for (int r = 1; r < g.Rows(); ++r) {
             g.SetRow(r);

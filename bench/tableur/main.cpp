@@ -64,7 +64,7 @@ int Colonne(const ClassTable& t, const char* nom) {
 }
 
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double Ms(const Minuteur& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 void AfficheMs(const char* quoi, double ms) { std::printf("%-50s %8.1f ms\n", quoi, ms); }
 void AfficheNb(const char* quoi, long long n) { std::printf("%-50s %8lld\n", quoi, n); }
@@ -180,7 +180,7 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
     tableur->Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
     GrilleFlex& g = *tableur->FlexGrid;
 
-    QElapsedTimer t;
+    Minuteur t;
     t.start();
     const long ajoutees = tableur->AddLignes(lu, false, false, true, true);
     const double chargement = Ms(t);
