@@ -245,6 +245,37 @@ bool Nettoie(QStringView t, char* propre, qsizetype capacite, qsizetype& longueu
     return chiffres;
 }
 
+// The common form read in one pass: a sign, digits grouped by blanks, one separator, at
+// most 15 significant digits and 22 decimals, no exponent. False when the grammar above
+// must decide (its value is then the same as this one's where both read).
+bool LitCourant(QStringView t, double& v) {
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    bool negatif = false;
+    if (n > 0 && (t[0] == u'+' || t[0] == u'-')) negatif = t[i++] == u'-';
+    quint64 m = 0;
+    int significatifs = 0, decimales = 0;
+    bool chiffres = false, point = false;
+    for (; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if ((m != 0 || c != u'0') && ++significatifs > 15) return false;
+            m = m * 10 + quint64(c - u'0');
+            chiffres = true;
+            if (point) ++decimales;
+        } else if ((c == u',' || c == u'.') && !point) {
+            point = true;
+        } else if (!(EstBlancGroupe(QChar(c)) && chiffres && !point && i + 1 < n && t[i + 1].unicode() >= u'0' &&
+                     t[i + 1].unicode() <= u'9')) {
+            return false;
+        }
+    }
+    if (!chiffres || decimales > 22) return false;
+    v = double(m) / Puissances10[decimales];
+    if (negatif) v = -v;
+    return true;
+}
+
 // A cleaned text without exponent, of at most 15 significant digits and 22 decimals: the
 // quotient of two exact doubles, rounded once, is the correctly rounded value.
 bool ValeurExacte(const char* p, qsizetype n, double& v) {
@@ -278,6 +309,26 @@ bool ValeurExacte(const char* p, qsizetype n, double& v) {
 // general path decides.
 bool Chiffres15(double v, char (&c)[16], int& point) {
     char buf[40];
+    // The shortest text that reads back as v lies far closer to v than half a step of 15
+    // digits: when it has at most 15 digits, they are the rounding, no half possible.
+    if (const auto court = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        court.ec == std::errc()) {
+        int nd = 0;
+        const char* p = buf;
+        for (; p < court.ptr && *p != 'e' && nd <= 15; ++p) {
+            if (*p == '.') continue;
+            if (nd < 15) c[nd] = *p;
+            ++nd;
+        }
+        if (nd <= 15 && p < court.ptr && *p == 'e') {
+            int exp = 0;
+            std::from_chars(p + (p[1] == '+' ? 2 : 1), court.ptr, exp);
+            std::memset(c + nd, '0', size_t(15 - nd));
+            c[15] = 0;
+            point = exp + 1;
+            return true;
+        }
+    }
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 16);
     if (r.ec != std::errc()) return false;
     // d.dddddddddddddddde±xx: 17 digits
@@ -476,6 +527,10 @@ double Lit(QStringView texte, bool* ok) {
     while (debut < fin && EstBlancBord(texte[debut])) ++debut;
     while (fin > debut && EstBlancBord(texte[fin - 1])) --fin;
     if (debut == fin) return 0;
+    if (double v = 0; LitCourant(texte.mid(debut, fin - debut), v)) {
+        if (ok) *ok = true;
+        return v;
+    }
     char propre[64];
     qsizetype n = 0;
     bool trop_long = false;
