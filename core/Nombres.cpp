@@ -309,21 +309,39 @@ bool ValeurExacte(const char* p, qsizetype n, double& v) {
 // general path decides.
 bool Chiffres15(double v, char (&c)[16], int& point) {
     char buf[40];
-    // The shortest text that reads back as v lies far closer to v than half a step of 15
-    // digits: when it has at most 15 digits, they are the rounding, no half possible.
+    // The shortest text that reads back as v is, among the texts of its length, the nearest
+    // to v: no rounding boundary of 15 digits lies between them, unless the text is itself
+    // one (16 digits ending in 5). Its digits then round as v's would.
     if (const auto court = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
         court.ec == std::errc()) {
+        char d[17];
         int nd = 0;
         const char* p = buf;
-        for (; p < court.ptr && *p != 'e' && nd <= 15; ++p) {
+        for (; p < court.ptr && *p != 'e' && nd <= 17; ++p) {
             if (*p == '.') continue;
-            if (nd < 15) c[nd] = *p;
+            if (nd < 17) d[nd] = *p;
             ++nd;
         }
-        if (nd <= 15 && p < court.ptr && *p == 'e') {
+        if (nd <= 17 && !(nd == 16 && d[15] == '5') && p < court.ptr && *p == 'e') {
             int exp = 0;
             std::from_chars(p + (p[1] == '+' ? 2 : 1), court.ptr, exp);
-            std::memset(c + nd, '0', size_t(15 - nd));
+            if (nd < 15) std::memset(d + nd, '0', size_t(15 - nd));
+            bool retenue = nd > 15 && d[15] >= '5';
+            for (int i = 14; i >= 0 && retenue; --i) {
+                if (d[i] == '9') {
+                    d[i] = '0';
+                } else {
+                    ++d[i];
+                    retenue = false;
+                }
+            }
+            if (retenue) {
+                // 9.99...9 became 10.0...0
+                std::memmove(d + 1, d, 14);
+                d[0] = '1';
+                ++exp;
+            }
+            std::memcpy(c, d, 15);
             c[15] = 0;
             point = exp + 1;
             return true;
