@@ -303,6 +303,28 @@ bool ValeurExacte(const char* p, qsizetype n, double& v) {
     return true;
 }
 
+// The first 15 of the digits d (value d.ddd * 10^exp), plus one when retenue, into c, and the
+// position of their point.
+void Arrondit15(char* d, bool retenue, int exp, char (&c)[16], int& point) {
+    for (int i = 14; i >= 0 && retenue; --i) {
+        if (d[i] == '9') {
+            d[i] = '0';
+        } else {
+            ++d[i];
+            retenue = false;
+        }
+    }
+    if (retenue) {
+        // 9.99...9 became 10.0...0
+        std::memmove(d + 1, d, 14);
+        d[0] = '1';
+        ++exp;
+    }
+    std::memcpy(c, d, 15);
+    c[15] = 0;
+    point = exp + 1;
+}
+
 // The 15 significant digits of v > 0 (finite) rounded half away from zero, as the text of
 // QString::number(v, 'e', 14) gives them, and the position of the point (value =
 // 0.d1d2... * 10^point). False when the exact value may lie on a half, where only the
@@ -326,24 +348,7 @@ bool Chiffres15(double v, char (&c)[16], int& point) {
             int exp = 0;
             std::from_chars(p + (p[1] == '+' ? 2 : 1), court.ptr, exp);
             if (nd < 15) std::memset(d + nd, '0', size_t(15 - nd));
-            bool retenue = nd > 15 && d[15] >= '5';
-            for (int i = 14; i >= 0 && retenue; --i) {
-                if (d[i] == '9') {
-                    d[i] = '0';
-                } else {
-                    ++d[i];
-                    retenue = false;
-                }
-            }
-            if (retenue) {
-                // 9.99...9 became 10.0...0
-                std::memmove(d + 1, d, 14);
-                d[0] = '1';
-                ++exp;
-            }
-            std::memcpy(c, d, 15);
-            c[15] = 0;
-            point = exp + 1;
+            Arrondit15(d, nd > 15 && d[15] >= '5', exp, c, point);
             return true;
         }
     }
@@ -357,24 +362,7 @@ bool Chiffres15(double v, char (&c)[16], int& point) {
     int exp = 0;
     std::from_chars(buf + (buf[19] == '+' ? 20 : 19), r.ptr, exp);
     if (d[15] == '5' && d[16] == '0') return false;
-    bool retenue = d[15] >= '5';
-    for (int i = 14; i >= 0 && retenue; --i) {
-        if (d[i] == '9') {
-            d[i] = '0';
-        } else {
-            ++d[i];
-            retenue = false;
-        }
-    }
-    if (retenue) {
-        // 9.99...9 became 10.0...0
-        std::memmove(d + 1, d, 14);
-        d[0] = '1';
-        ++exp;
-    }
-    std::memcpy(c, d, 15);
-    c[15] = 0;
-    point = exp + 1;
+    Arrondit15(d, d[15] >= '5', exp, c, point);
     return true;
 }
 
