@@ -306,10 +306,16 @@ void HoteFormulesTableur::CalculeFormulesLigne(bool en_chargement) {
     if (SansPasse() || m_passe_ligne) return;
     ControlTableur& t = m_grille;
     m_passe_ligne = true;
+    // The cells the pass writes are repainted once, at its end.
+    t.MSFlexGrid1->DebutLot();
     struct Fin {
         bool& drapeau;
-        ~Fin() { drapeau = false; }
-    } fin{m_passe_ligne};
+        GrilleFlex* grille;
+        ~Fin() {
+            drapeau = false;
+            grille->FinLot();
+        }
+    } fin{m_passe_ligne, t.MSFlexGrid1};
     if (t.MSFlexGrid1->VueTextMatrix(t.MSFlexGrid1->Row(), 0) != MarqueSsTotaux) {
         for (int c = 1; c <= t.nb_attr; ++c) t.tab_verrou_attr[size_t(c)] = false;
         const auto passe = [&](const auto& formules, const auto& colonnes) {
