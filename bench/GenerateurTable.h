@@ -15,6 +15,7 @@
 #include "engine/ControlBD.h"
 #include <QFile>
 #include <QElapsedTimer>
+#include <ctime>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -143,6 +144,24 @@ inline std::shared_ptr<ClassTable> TableClientsTypee() {
     return t;
 }
 
+// Wall time; with QV_BANC_CPU set, the thread's CPU time instead, steadier on a loaded
+// machine for comparing two builds (time spent waiting on the disk is then left out).
+class Minuteur {
+public:
+    void start() { m_debut = Maintenant(); }
+    void restart() { start(); }
+    qint64 nsecsElapsed() const { return Maintenant() - m_debut; }
+
+private:
+    static qint64 Maintenant() {
+        static const bool cpu = !qEnvironmentVariableIsEmpty("QV_BANC_CPU");
+        timespec ts{};
+        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    qint64 m_debut = 0;
+};
+
 struct Mesure {
     double min = 0;
     double mediane = 0;
@@ -151,7 +170,7 @@ struct Mesure {
 Mesure Chronometre(const std::function<void()>& travail, int fois = Repetitions) {
     std::vector<double> ms;
     for (int i = 0; i < fois; ++i) {
-        QElapsedTimer t;
+        Minuteur t;
         t.start();
         travail();
         ms.push_back(t.nsecsElapsed() / 1e6);

@@ -1,5 +1,7 @@
 #include "core/Codec.h"
 
+#include "core/Parallele.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -94,14 +96,10 @@ QByteArray VersAnsi(const QString& texte, bool* ok) {
 
 namespace {
 
-QByteArray Encode(const QString& texte, bool* ok) {
-    // Byte for byte where the character has its own byte; the converter decides the rest.
-    QByteArray out(texte.size(), Qt::Uninitialized);
-    const char16_t* src = reinterpret_cast<const char16_t*>(texte.constData());
-    char* dst = out.data();
-    const qsizetype n = texte.size();
+// Characters [debut, fin) byte for byte; false at the first that has no byte of its own.
+bool EncodeTranche(const char16_t* src, char* dst, qsizetype debut, qsizetype n) {
     constexpr qsizetype Bloc = 32;
-    for (qsizetype i = 0; i < n;) {
+    for (qsizetype i = debut; i < n;) {
         // A block of Latin-1 characters outside 0x80-0x9F is copied as it is.
         if (i + Bloc <= n) {
             unsigned autre = 0;
@@ -123,10 +121,22 @@ QByteArray Encode(const QString& texte, bool* ok) {
             } else if (const char b = OctetWindows(c)) {
                 dst[i] = b;
             } else {
-                return VersAnsiGeneral(texte, ok);
+                return false;
             }
         }
     }
+    return true;
+}
+
+QByteArray Encode(const QString& texte, bool* ok) {
+    // Byte for byte where the character has its own byte; the converter decides the rest.
+    QByteArray out(texte.size(), Qt::Uninitialized);
+    const char16_t* src = reinterpret_cast<const char16_t*>(texte.constData());
+    char* dst = out.data();
+    constexpr qsizetype TrancheParallele = qsizetype(4) << 20;
+    if (!Parallele::ParTranches(texte.size(), TrancheParallele,
+                                [&](qsizetype debut, qsizetype fin) { return EncodeTranche(src, dst, debut, fin); }))
+        return VersAnsiGeneral(texte, ok);
     if (ok) *ok = true;
     return out;
 }

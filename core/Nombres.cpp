@@ -245,6 +245,37 @@ bool Nettoie(QStringView t, char* propre, qsizetype capacite, qsizetype& longueu
     return chiffres;
 }
 
+// The common form read in one pass: a sign, digits grouped by blanks, one separator, at
+// most 15 significant digits and 22 decimals, no exponent. False when the grammar above
+// must decide (its value is then the same as this one's where both read).
+bool LitCourant(QStringView t, double& v) {
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    bool negatif = false;
+    if (n > 0 && (t[0] == u'+' || t[0] == u'-')) negatif = t[i++] == u'-';
+    quint64 m = 0;
+    int significatifs = 0, decimales = 0;
+    bool chiffres = false, point = false;
+    for (; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if ((m != 0 || c != u'0') && ++significatifs > 15) return false;
+            m = m * 10 + quint64(c - u'0');
+            chiffres = true;
+            if (point) ++decimales;
+        } else if ((c == u',' || c == u'.') && !point) {
+            point = true;
+        } else if (!(EstBlancGroupe(QChar(c)) && chiffres && !point && i + 1 < n && t[i + 1].unicode() >= u'0' &&
+                     t[i + 1].unicode() <= u'9')) {
+            return false;
+        }
+    }
+    if (!chiffres || decimales > 22) return false;
+    v = double(m) / Puissances10[decimales];
+    if (negatif) v = -v;
+    return true;
+}
+
 // A cleaned text without exponent, of at most 15 significant digits and 22 decimals: the
 // quotient of two exact doubles, rounded once, is the correctly rounded value.
 bool ValeurExacte(const char* p, qsizetype n, double& v) {
@@ -272,23 +303,9 @@ bool ValeurExacte(const char* p, qsizetype n, double& v) {
     return true;
 }
 
-// The 15 significant digits of v > 0 (finite) rounded half away from zero, as the text of
-// QString::number(v, 'e', 14) gives them, and the position of the point (value =
-// 0.d1d2... * 10^point). False when the exact value may lie on a half, where only the
-// general path decides.
-bool Chiffres15(double v, char (&c)[16], int& point) {
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 16);
-    if (r.ec != std::errc()) return false;
-    // d.dddddddddddddddde±xx: 17 digits
-    char d[17];
-    d[0] = buf[0];
-    std::memcpy(d + 1, buf + 2, 16);
-    if (buf[18] != 'e') return false;
-    int exp = 0;
-    std::from_chars(buf + (buf[19] == '+' ? 20 : 19), r.ptr, exp);
-    if (d[15] == '5' && d[16] == '0') return false;
-    bool retenue = d[15] >= '5';
+// The first 15 of the digits d (value d.ddd * 10^exp), plus one when retenue, into c, and the
+// position of their point.
+void Arrondit15(char* d, bool retenue, int exp, char (&c)[16], int& point) {
     for (int i = 14; i >= 0 && retenue; --i) {
         if (d[i] == '9') {
             d[i] = '0';
@@ -306,6 +323,46 @@ bool Chiffres15(double v, char (&c)[16], int& point) {
     std::memcpy(c, d, 15);
     c[15] = 0;
     point = exp + 1;
+}
+
+// The 15 significant digits of v > 0 (finite) rounded half away from zero, as the text of
+// QString::number(v, 'e', 14) gives them, and the position of the point (value =
+// 0.d1d2... * 10^point). False when the exact value may lie on a half, where only the
+// general path decides.
+bool Chiffres15(double v, char (&c)[16], int& point) {
+    char buf[40];
+    // The shortest text that reads back as v is, among the texts of its length, the nearest
+    // to v: no rounding boundary of 15 digits lies between them, unless the text is itself
+    // one (16 digits ending in 5). Its digits then round as v's would.
+    if (const auto court = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        court.ec == std::errc()) {
+        char d[17];
+        int nd = 0;
+        const char* p = buf;
+        for (; p < court.ptr && *p != 'e' && nd <= 17; ++p) {
+            if (*p == '.') continue;
+            if (nd < 17) d[nd] = *p;
+            ++nd;
+        }
+        if (nd <= 17 && !(nd == 16 && d[15] == '5') && p < court.ptr && *p == 'e') {
+            int exp = 0;
+            std::from_chars(p + (p[1] == '+' ? 2 : 1), court.ptr, exp);
+            if (nd < 15) std::memset(d + nd, '0', size_t(15 - nd));
+            Arrondit15(d, nd > 15 && d[15] >= '5', exp, c, point);
+            return true;
+        }
+    }
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 16);
+    if (r.ec != std::errc()) return false;
+    // d.dddddddddddddddde±xx: 17 digits
+    char d[17];
+    d[0] = buf[0];
+    std::memcpy(d + 1, buf + 2, 16);
+    if (buf[18] != 'e') return false;
+    int exp = 0;
+    std::from_chars(buf + (buf[19] == '+' ? 20 : 19), r.ptr, exp);
+    if (d[15] == '5' && d[16] == '0') return false;
+    Arrondit15(d, d[15] >= '5', exp, c, point);
     return true;
 }
 
@@ -476,6 +533,10 @@ double Lit(QStringView texte, bool* ok) {
     while (debut < fin && EstBlancBord(texte[debut])) ++debut;
     while (fin > debut && EstBlancBord(texte[fin - 1])) --fin;
     if (debut == fin) return 0;
+    if (double v = 0; LitCourant(texte.mid(debut, fin - debut), v)) {
+        if (ok) *ok = true;
+        return v;
+    }
     char propre[64];
     qsizetype n = 0;
     bool trop_long = false;

@@ -14,9 +14,27 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// The text cut at each CR LF, as split(u"\r\n") cuts it, by a search for the CR alone.
+QList<QStringView> LignesCrLf(QStringView texte) {
+    QList<QStringView> lignes;
+    qsizetype debut = 0;
+    for (qsizetype cr = texte.indexOf(QChar(u'\r')); cr >= 0; cr = texte.indexOf(QChar(u'\r'), cr + 1)) {
+        if (cr + 1 >= texte.size() || texte[cr + 1] != u'\n') continue;
+        lignes.append(texte.sliced(debut, cr - debut));
+        debut = cr + 2;
+        cr = debut - 1;
+    }
+    lignes.append(texte.sliced(debut));
+    return lignes;
+}
+
+} // namespace
+
 long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait,
                                bool a_la_fin, bool avec_filtre) {
-    const QList<QStringView> lignes = QStringView(tab_lignes_valeurs).split(u"\r\n");
+    const QList<QStringView> lignes = LignesCrLf(tab_lignes_valeurs);
     SetRedraw(false);
     bool attente = false;
     if (lignes.size() - 1 > 100 && avec_wait)

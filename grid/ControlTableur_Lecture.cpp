@@ -7,7 +7,11 @@
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/services/MultiUser.h"
+#include "core/Parallele.h"
 #include "platform/grille/GrilleFlex.h"
+
+#include <algorithm>
+#include <vector>
 
 QString ControlTableur::GetValUneCellule(long ind_ligne, long ind_colonne) {
     const ClassAttribut* attr = Attribut(int(ind_colonne));
@@ -51,11 +55,26 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     MSFlexGrid1->SetRow(ligne);
     MSFlexGrid1->SetCol(colonne);
     if (!seulement_donnees_filtrees && !lignes_cachees.isEmpty()) {
-        texte.reserve(texte.size() + taille_cachees);
-        for (const QString& cachee : lignes_cachees) {
-            texte += QLatin1String("\r\n");
-            texte += cachee;
+        // Each held-back row copied to its place, the rows split over a few threads.
+        std::vector<qsizetype> places(size_t(lignes_cachees.size()));
+        qsizetype place = texte.size();
+        for (qsizetype i = 0; i < lignes_cachees.size(); ++i) {
+            places[size_t(i)] = place;
+            place += 2 + lignes_cachees.at(i).size();
         }
+        texte.resize(place);
+        QChar* cible = texte.data();
+        constexpr qsizetype LignesParTranche = 16384;
+        Parallele::ParTranches(lignes_cachees.size(), LignesParTranche, [&](qsizetype debut, qsizetype fin) {
+            for (qsizetype i = debut; i < fin; ++i) {
+                QChar* p = cible + places[size_t(i)];
+                *p++ = u'\r';
+                *p++ = u'\n';
+                const QString& cachee = lignes_cachees.at(i);
+                std::copy_n(cachee.constData(), cachee.size(), p);
+            }
+            return true;
+        });
     }
 
     // The user's copy of the last text read back. The result is the text itself: a copy

@@ -195,6 +195,7 @@ public:
     double Nombre(const QString& mot, const QString& operateur) override {
         return t.GetNombreAttrGeneral(mot, operateur);
     }
+    bool Vue(const QString& mot, QStringView& valeur) override { return hote.VueGenerale(mot, valeur); }
     QString ValeurAttribut(const QString& nom_attr) override {
         const int i = t.G_Table->ListeAttribut.Item(nom_attr)->indice;
         return t.MSFlexGrid1->TextMatrix(t.MSFlexGrid1->Row(), i);
@@ -305,10 +306,16 @@ void HoteFormulesTableur::CalculeFormulesLigne(bool en_chargement) {
     if (SansPasse() || m_passe_ligne) return;
     ControlTableur& t = m_grille;
     m_passe_ligne = true;
+    // The cells the pass writes are repainted once, at its end.
+    t.MSFlexGrid1->DebutLot();
     struct Fin {
         bool& drapeau;
-        ~Fin() { drapeau = false; }
-    } fin{m_passe_ligne};
+        GrilleFlex* grille;
+        ~Fin() {
+            drapeau = false;
+            grille->FinLot();
+        }
+    } fin{m_passe_ligne, t.MSFlexGrid1};
     if (t.MSFlexGrid1->VueTextMatrix(t.MSFlexGrid1->Row(), 0) != MarqueSsTotaux) {
         for (int c = 1; c <= t.nb_attr; ++c) t.tab_verrou_attr[size_t(c)] = false;
         const auto passe = [&](const auto& formules, const auto& colonnes) {
@@ -469,6 +476,19 @@ bool HoteFormulesTableur::NombreDeColonne(const QString& nom, double& n) {
     bool ok = false;
     n = ligne >= 1 && c >= 1 && c <= t.nb_attr ? Nombres::Lit(t.MSFlexGrid1->VueTextMatrix(ligne, c), &ok) : 0;
     if (!ok) n = 0;
+    return true;
+}
+
+bool HoteFormulesTableur::VueGenerale(const QString& nom, QStringView& valeur) {
+    ControlTableur& t = m_grille;
+    if (const int c = m_preparees.ColonneDuNom(t.G_Table, nom); c >= 0) {
+        const int ligne = t.MSFlexGrid1->Row();
+        valeur = ligne >= 1 && c >= 1 && c <= t.nb_attr ? t.MSFlexGrid1->VueTextMatrix(ligne, c) : QStringView();
+        return true;
+    }
+    // What TexteGeneral reads elsewhere: child rows, parent fields, reserved names.
+    if (nom.contains('.') || nom.startsWith('_')) return false;
+    valeur = nom;
     return true;
 }
 

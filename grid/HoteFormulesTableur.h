@@ -92,6 +92,9 @@ public:
 
     // A name's value on the current row as text; child sums come as number text.
     QString TexteGeneral(const QString& nom_attr_gene, const QString& TypeSortie, const QString& operateur);
+    // TexteGeneral's text in place, for a field of the table or a word standing for itself;
+    // false for any other name.
+    bool VueGenerale(const QString& nom_attr_gene, QStringView& valeur);
     // A field of the table: its number on the current row read in place (0 for a text that
     // is none), true; any other name: false.
     bool NombreDeColonne(const QString& nom, double& n);

@@ -2,9 +2,10 @@
 // formula columns: a product, an IF with a condition and a date difference. In one run it
 // times the load without formulas, the load with them (the load computes what runs at load
 // and writes nothing), every row's formulas evaluated once after the load (the pass an edit
-// runs), the same three computations written as plain C++ on the split texts (the floor),
-// and the load of a table whose formulas run always (written at load). Prints each total
-// and the time per row, checks a few computed cells, and ends on the ratios.
+// runs; the best of a few), the same three computations written as plain C++ on the split
+// texts (the floor, the best of as many runs), and the load of a table whose formulas run
+// always (written at load). Prints each total and the time per row, checks a few computed
+// cells, and ends on the ratios.
 // Runs offscreen unless a platform is given.
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -82,7 +83,7 @@ std::shared_ptr<ClassTable> Table(bool avec_formules, bool toujours) {
     return t;
 }
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double Ms(const Minuteur& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 void Ligne(const char* quoi, double ms, long lignes) {
     std::printf("%-48s %9.1f ms   %7.2f µs/ligne\n", quoi, ms, lignes > 0 ? ms * 1000.0 / double(lignes) : 0.0);
@@ -92,7 +93,7 @@ void Ligne(const char* quoi, double ms, long lignes) {
 double Charge(ControlTableur& grille, const std::shared_ptr<ClassTable>& table, const QString& lignes, long& nb) {
     static ControlBD bd;
     grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
-    QElapsedTimer t;
+    Minuteur t;
     t.start();
     nb = grille.AddLignes(lignes, false, false, true, true);
     return Ms(t);
@@ -183,7 +184,7 @@ double Plancher(const std::vector<std::vector<QStringView>>& lignes, const Class
     const QString regle = QString::fromUtf8("réglé"), solde = QString::fromUtf8("soldé"),
                   relancer = QString::fromUtf8("à relancer");
     resultats.assign(lignes.size() * 3, QString());
-    QElapsedTimer t;
+    Minuteur t;
     t.start();
     for (size_t r = 0; r < lignes.size(); ++r) {
         const auto& l = lignes[r];
@@ -251,22 +252,35 @@ int main(int argc, char** argv) {
         avec_formules = Charge(grille, table, lignes, nb);
         Ligne("chargement avec les 3 formules (rien d'écrit)", avec_formules, nb);
         GrilleFlex& g = *grille.FlexGrid;
-        QElapsedTimer t;
-        t.start();
-        for (int r = 1; r < g.Rows(); ++r) {
-            g.SetRow(r);
-            grille.CalculeFormulesLigne(false);
+        // The best of a few passes, each on the formula columns emptied as the load left them,
+        // and the best of as many runs of the floor.
+        const int colonnes[] = {table->ListeAttribut.Item(QStringLiteral("Produit"))->indice,
+                                table->ListeAttribut.Item(QStringLiteral("Relance"))->indice,
+                                table->ListeAttribut.Item(QStringLiteral("Delai"))->indice};
+        Minuteur t;
+        for (int essai = 0; essai < Repetitions; ++essai) {
+            for (int r = 1; r < g.Rows(); ++r)
+                for (const int c : colonnes) g.SetTextMatrix(r, c, QString());
+            t.start();
+            for (int r = 1; r < g.Rows(); ++r) {
+                g.SetRow(r);
+                grille.CalculeFormulesLigne(false);
+            }
+            const double ms = Ms(t);
+            if (essai == 0 || ms < formules) formules = ms;
         }
-        formules = Ms(t);
         nb_formules = g.Rows() - 1;
-        Ligne("formules de toutes les lignes, une fois", formules, nb_formules);
+        Ligne("formules de toutes les lignes, une fois, min", formules, nb_formules);
         ok = Verifie(grille, *table, "après le calcul") && ok;
 
         // The floor, in the same run: the same results from the split texts.
         const auto decoupees = Decoupe(lignes);
         std::vector<QString> resultats;
-        plancher = Plancher(decoupees, *table, resultats);
-        Ligne("plancher: les 3 calculs en C++ sur les textes découpés", plancher, long(decoupees.size()));
+        for (int essai = 0; essai < Repetitions; ++essai) {
+            const double ms = Plancher(decoupees, *table, resultats);
+            if (essai == 0 || ms < plancher) plancher = ms;
+        }
+        Ligne("plancher: les 3 calculs en C++ sur les textes découpés, min", plancher, long(decoupees.size()));
         for (int r : {1, g.Rows() / 2, g.Rows() - 1}) {
             const size_t i = size_t(r - 1);
             for (int k = 0; k < 3; ++k) {

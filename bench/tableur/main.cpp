@@ -64,7 +64,7 @@ int Colonne(const ClassTable& t, const char* nom) {
 }
 
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double Ms(const Minuteur& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 void AfficheMs(const char* quoi, double ms) { std::printf("%-50s %8.1f ms\n", quoi, ms); }
 void AfficheNb(const char* quoi, long long n) { std::printf("%-50s %8lld\n", quoi, n); }
@@ -180,7 +180,7 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
     tableur->Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
     GrilleFlex& g = *tableur->FlexGrid;
 
-    QElapsedTimer t;
+    Minuteur t;
     t.start();
     const long ajoutees = tableur->AddLignes(lu, false, false, true, true);
     const double chargement = Ms(t);
@@ -265,16 +265,26 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
         ok = false;
     }
 
-    // One edit, then the save: the rows read back and the file written.
+    // One edit, then the save: the rows read back and the file written. The best of a few
+    // edits and saves, as the floor is the best of its runs.
     const QString avant = tableur->GetLigneStockee(1);
-    g.SetTextMatrix(1, c_nom, QString::fromUtf8("Édité"));
-    const QString apres = tableur->GetLigneStockee(1);
-    t.restart();
-    const QString a_ecrire = tableur->GetTabValeurs(false);
-    const double relecture_edit = Ms(t);
-    const bool ecrit = bd.SaveContenuUneBD(a_ecrire, chemin, *table);
-    figures.enregistrement = Ms(t);
-    std::printf("%-50s %8.1f ms (relecture %.1f + écriture %.1f)\n", "enregistrement après une modification",
+    QString apres;
+    bool ecrit = true;
+    double relecture_edit = 0;
+    for (int essai = 0; essai < Repetitions; ++essai) {
+        g.SetTextMatrix(1, c_nom, QString::fromUtf8("Édité ") + QString::number(essai));
+        apres = tableur->GetLigneStockee(1);
+        t.restart();
+        const QString a_ecrire = tableur->GetTabValeurs(false);
+        const double relu = Ms(t);
+        ecrit = bd.SaveContenuUneBD(a_ecrire, chemin, *table) && ecrit;
+        const double total = Ms(t);
+        if (essai == 0 || total < figures.enregistrement) {
+            figures.enregistrement = total;
+            relecture_edit = relu;
+        }
+    }
+    std::printf("%-50s %8.1f ms (relecture %.1f + écriture %.1f)\n", "enregistrement après une modification, min",
                 figures.enregistrement, relecture_edit, figures.enregistrement - relecture_edit);
     std::printf("%-50s %8.2f\n", "  enregistrement / plancher", figures.enregistrement / plancher);
     QStringList attendues = lu.split(QStringLiteral("\r\n"));

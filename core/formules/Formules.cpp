@@ -22,6 +22,7 @@ double ContexteFormule::Nombre(const QString& mot, const QString& operateur) {
     const double n = Nombres::Lit(Texte(mot, operateur), &ok);
     return ok ? n : 0;
 }
+bool ContexteFormule::Vue(const QString&, QStringView&) { return false; }
 void ContexteFormule::MetCouleurFond(int) {}
 void ContexteFormule::MetVerrou(bool) {}
 void ContexteFormule::MetObligatoire(const QStringList&) {}
@@ -336,9 +337,14 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     case MotCle::UCase:
     case MotCle::LCase: {
         if ((t.cle == MotCle::Left || t.cle == MotCle::ULeft) && t.chiffre < 0) Manque(t);
-        const QStringList valeurs = ValeursMots(t, ctx);
-        if (t.cle == MotCle::StrCat) return valeurs.join(QString());
-        const QString s = JointStr(valeurs);
+        QString s;
+        if (m.size() == 2) {
+            // One word: its text, without a list.
+            s = ctx.Texte(m.at(1));
+        } else {
+            const QStringList valeurs = ValeursMots(t, ctx);
+            s = t.cle == MotCle::StrCat ? valeurs.join(QString()) : JointStr(valeurs);
+        }
         switch (t.cle) {
         case MotCle::Left: return s.left(t.chiffre);
         case MotCle::ULeft: return s.left(t.chiffre).toUpper();
@@ -457,7 +463,7 @@ bool PartieSimple(QStringView p, int& n) {
 }
 
 // A D/M/Y text as a date; nothing for any other text.
-std::optional<QDate> DateDe(const QString& texte) {
+std::optional<QDate> DateDe(QStringView texte) {
     // "DD/MM/YY" and the like, digits only: read here, as the general path below reads it.
     if (const qsizetype a = texte.indexOf(u'/'); a > 0) {
         const qsizetype b = texte.indexOf(u'/', a + 1);
@@ -472,9 +478,10 @@ std::optional<QDate> DateDe(const QString& texte) {
             return d;
         }
     }
-    if (!Dates::EstTexteJMA(texte)) return std::nullopt;
+    const QString general = texte.toString();
+    if (!Dates::EstTexteJMA(general)) return std::nullopt;
     try {
-        return Dates::DateDepuisTexte(texte);
+        return Dates::DateDepuisTexte(general);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -555,6 +562,12 @@ FormulePreparee::FormulePreparee(const ClassFormule& f, const QString& nom_attr,
                     c.operateur = mots.at(1);
                     c.droite = mots.mid(2).join(' ');
                     c.droite.replace(QStringLiteral("\\_"), QStringLiteral(" "));
+                    using C = Condition::Comparaison;
+                    static const QHash<QString, C> comparaisons = {
+                        {QStringLiteral("="), C::Egal},          {QStringLiteral("<"), C::Inferieur},
+                        {QStringLiteral("<="), C::InferieurEgal}, {QStringLiteral(">"), C::Superieur},
+                        {QStringLiteral(">="), C::SuperieurEgal}, {QStringLiteral("<>"), C::Different}};
+                    c.comparaison = comparaisons.value(c.operateur, C::Autre);
                 }
                 conditions << c;
             }
@@ -565,10 +578,47 @@ FormulePreparee::FormulePreparee(const ClassFormule& f, const QString& nom_attr,
 
 // ---- Evaluation ----
 
+namespace {
+
+// The comparison of two values in place, as Divers::CompareValeurs decides it, where neither
+// is "NIL" nor a date (those it turns into other texts first); false: not decided here.
+bool CompareEnPlace(QStringView v1, QStringView v2, Condition::Comparaison op, bool& resultat) {
+    using C = Condition::Comparaison;
+    if (op == C::Autre) return false;
+    for (const QStringView v : {v1, v2})
+        if (v == u"NIL" || v.contains(u'/')) return false;
+    if (op == C::Different) {
+        resultat = v1 != v2;
+        return true;
+    }
+    // A text that is no number reads as 0.
+    bool ok1 = false, ok2 = false;
+    const double d1 = Nombres::Lit(v1, &ok1);
+    const double d2 = Nombres::Lit(v2, &ok2);
+    const bool numeriques = ok1 && ok2;
+    switch (op) {
+    case C::Egal: resultat = numeriques ? d1 == d2 : v1 == v2; break;
+    case C::Inferieur: resultat = d1 < d2; break;
+    case C::InferieurEgal: resultat = numeriques ? d1 <= d2 : v1 == v2; break;
+    case C::Superieur: resultat = d1 > d2; break;
+    case C::SuperieurEgal: resultat = numeriques ? d1 >= d2 : v1 == v2; break;
+    default: return false;
+    }
+    return true;
+}
+
+} // namespace
+
 static bool ConditionsVraiesBrut(const FormulePreparee& f, ContexteFormule& ctx) {
     bool vraies = true;
     for (const Condition& c : f.conditions) {
         if (c.incomplete) throw ErreurFormule("condition incomplète");
+        QStringView vue_gauche, vue_droite;
+        if (bool r = false; ctx.Vue(c.gauche, vue_gauche) && ctx.Vue(c.droite, vue_droite) &&
+                            CompareEnPlace(vue_gauche, vue_droite, c.comparaison, r)) {
+            vraies = vraies && r;
+            continue;
+        }
         QString gauche = ctx.Texte(c.gauche);
         QString droite = ctx.Texte(c.droite);
         if (!Divers::CompareValeurs(gauche, droite, c.operateur)) vraies = false;
@@ -652,10 +702,16 @@ static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx, const 
 
 namespace {
 
+// A word's date, read in place where the host holds the text.
+std::optional<QDate> DateDuMot(const QString& mot, ContexteFormule& ctx) {
+    if (QStringView vue; ctx.Vue(mot, vue)) return DateDe(vue);
+    return DateDe(ctx.Texte(mot));
+}
+
 QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx) {
     if (p.size() < 3) throw ErreurFormule("DIFF_DATE incomplet");
-    const auto d1 = DateDe(ctx.Texte(p.at(0)));
-    const auto d2 = DateDe(ctx.Texte(p.at(1)));
+    const auto d1 = DateDuMot(p.at(0), ctx);
+    const auto d2 = DateDuMot(p.at(1), ctx);
     if (!d1 || !d2) return QString();
     const QString& u = p.at(2);
     const qint64 jours = d1->daysTo(*d2);

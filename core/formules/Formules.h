@@ -93,6 +93,9 @@ public:
     // The text of a word: a field's value, a dotted reference, a reserved name or the word
     // itself; the operator chooses how child rows are joined.
     virtual QString Texte(const QString& mot, const QString& operateur = QString()) = 0;
+    // The text of a word as Texte gives it, where the host holds it in place (a field of the
+    // row, a word standing for itself): valid until the row changes. False: ask Texte.
+    virtual bool Vue(const QString& mot, QStringView& valeur);
     // The number of a word: by default its text read as a number, 0 for a text that is none.
     virtual double Nombre(const QString& mot, const QString& operateur = QString());
     // The value of a field of the row, for keywords that name a field; throws when the
@@ -156,8 +159,11 @@ struct TextePrepare {
 };
 
 struct Condition {
+    // The comparisons read without building texts; the others by the general comparison.
+    enum class Comparaison { Egal, Inferieur, InferieurEgal, Superieur, SuperieurEgal, Different, Autre };
     QString gauche;
     QString operateur;
+    Comparaison comparaison = Comparaison::Autre;
     QString droite;
     // Fewer than three words: a failure when the condition is evaluated.
     bool incomplete = false;

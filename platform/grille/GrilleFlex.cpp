@@ -325,6 +325,8 @@ void GrilleFlex::MajCurseur() {
 QString GrilleFlex::TextMatrix(int r, int c) const { return m_modele->Texte(r, c).toString(); }
 QStringView GrilleFlex::VueTextMatrix(int r, int c) const { return m_modele->Texte(r, c); }
 void GrilleFlex::SetTextMatrix(int r, int c, const QString& texte) { m_modele->SetTexte(r, c, texte); }
+void GrilleFlex::DebutLot() { m_modele->DebutLot(); }
+void GrilleFlex::FinLot() { m_modele->FinLot(); }
 
 void GrilleFlex::SetTextesLigne(int r, int c, const QStringList& textes) { m_modele->SetTextesLigne(r, c, textes); }
 

@@ -155,6 +155,9 @@ public:
     // Display.
     bool Redraw() const { return m_redraw; }
     void SetRedraw(bool oui);
+    // The cells changed until the matching FinLot are told to the views once, as one range.
+    void DebutLot();
+    void FinLot();
     void Refresh();
     bool WordWrap() const { return m_word_wrap; }
     void SetWordWrap(bool oui);

@@ -5,6 +5,7 @@
 #include "platform/Couleurs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Grille {
 
@@ -381,12 +382,36 @@ void ModeleGrille::SetTextesLigne(int r, int colonne, const QStringList& textes)
 
 void ModeleGrille::CelluleModifiee(int r, int c) {
     if (m_silence) return;
+    if (m_lot > 0) {
+        if (Corps(r, c)) {
+            m_lot_haut = std::min(m_lot_haut, r);
+            m_lot_bas = std::max(m_lot_bas, r);
+            m_lot_gauche = std::min(m_lot_gauche, c);
+            m_lot_droite = std::max(m_lot_droite, c);
+        } else {
+            m_lot_fixes = true;
+        }
+        return;
+    }
     if (Corps(r, c)) {
         const QModelIndex i = index(r - m_fixes_l, c - m_fixes_c);
         emit dataChanged(i, i);
     } else {
         emit FixesModifiees();
     }
+}
+
+void ModeleGrille::FinLot() {
+    if (m_lot == 0 || --m_lot > 0) return;
+    const bool fixes = std::exchange(m_lot_fixes, false);
+    const int haut = std::max(std::exchange(m_lot_haut, std::numeric_limits<int>::max()), m_fixes_l);
+    const int bas = std::min(std::exchange(m_lot_bas, -1), Lignes() - 1);
+    const int gauche = std::max(std::exchange(m_lot_gauche, std::numeric_limits<int>::max()), m_fixes_c);
+    const int droite = std::min(std::exchange(m_lot_droite, -1), m_cols - 1);
+    if (m_silence) return;
+    if (fixes) emit FixesModifiees();
+    if (haut <= bas && gauche <= droite)
+        emit dataChanged(index(haut - m_fixes_l, gauche - m_fixes_c), index(bas - m_fixes_l, droite - m_fixes_c));
 }
 
 QString ModeleGrille::TexteZone(int premiere, int derniere, int colonne, int derniere_colonne, QStringView fin) const {

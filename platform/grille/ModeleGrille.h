@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 // The cells of a GrilleFlex: texts in flat arrays, styles only for the rows that have one.
 // Rows and columns are counted as the grid counts them, fixed ones included; the item model
 // that the table view sees holds only the non-fixed part (the fixed rows and columns are
@@ -116,6 +117,10 @@ public:
     StyleCellule& StyleModifiable(int r, int c);
     void NettoieStyle(int r, int c);
     void CelluleModifiee(int r, int c);
+    // Between DebutLot and the matching FinLot (they nest), the cells changed are told to the
+    // views once, as one range, when the outer lot ends.
+    void DebutLot() { ++m_lot; }
+    void FinLot();
 
     // Row heights and column widths in twips; -1 is the default, 0 hides.
     int Hauteur(int r) const { return m_stock[m_ordre[size_t(r)]].hauteur; }
@@ -182,6 +187,10 @@ private:
     int m_fixes_c = 0;
     Apparence m_apparence;
     bool m_silence = false;
+    int m_lot = 0;
+    int m_lot_haut = std::numeric_limits<int>::max(), m_lot_bas = -1;
+    int m_lot_gauche = std::numeric_limits<int>::max(), m_lot_droite = -1;
+    bool m_lot_fixes = false;
     mutable qint64 m_appels = 0;
 };
 

@@ -37,3 +37,14 @@ TEST(CodecRapide, EncodesMixedTextsAsTheConverter) {
         EXPECT_EQ(ok, ok_attendu) << t;
     }
 }
+
+TEST(CodecRapide, EncodesATextSplitOverThreadsAsTheConverter) {
+    QString texte;
+    while (texte.size() < (qsizetype(9) << 20)) texte += QString::fromUtf8("Crème € œ 1\u00A0234,50\r\n");
+    for (const QString& t : {texte, texte + QChar(0x4E00)}) {
+        bool ok_attendu = false, ok = false;
+        const QByteArray attendu = Convertisseur(t, ok_attendu);
+        EXPECT_TRUE(Codec::VersAnsi(t, &ok) == attendu);
+        EXPECT_EQ(ok, ok_attendu);
+    }
+}

@@ -46,6 +46,12 @@ TEST(NombresRapides, ReadsAsTheGeneralReader) {
         QString t = QString::number(v, 'f', decimales);
         if (alea() % 2) t.replace('.', ',');
         CompareLecture(t);
+        // Thousands grouped by U+00A0, as the files hold them.
+        const qsizetype signe = t.startsWith('-') ? 1 : 0;
+        qsizetype fin = signe;
+        while (fin < t.size() && t[fin].isDigit()) ++fin;
+        for (qsizetype k = fin - 3; k > signe; k -= 3) t.insert(k, QChar(0x00A0));
+        CompareLecture(t);
         CompareLecture(QString::number(v, 'g', 17));
         CompareLecture(QString::number(qint64(alea() >> (alea() % 64))));
     }

@@ -152,6 +152,14 @@ const QString Titre = "TiTrE:\tChapitre 1\t\t\t\t\t\t";
 const QString Separateur = "SePaRaTeUr:\t\t\t\t\t\t\t";
 const QString SsTotal = "SsToTaUx:\tTotal\t12\t\t\t\t\t";
 
+// Rows end at CR LF only: a lone CR or LF stays inside its row, an ending CR LF adds none.
+TEST_F(GrilleEssai, RowsAreCutAtCrLfOnly) {
+    Lie();
+    EXPECT_EQ(grille.AddLignes("0000001\tDu\rpont" + CRLF + "0000002\tMar\ntin\r" + CRLF, false, false, true, true), 2);
+    EXPECT_EQ(G().TextMatrix(1, 1), "0000001");
+    EXPECT_EQ(G().TextMatrix(2, 1), "0000002");
+}
+
 TEST_F(GrilleEssai, SpecialRowsAndTheirMarkersBack) {
     Lie();
     const QString texte = QStringList{Ordinaire, Titre, Separateur, SsTotal}.join(CRLF);

@@ -188,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"IF", "STR oui", "Statut = en\\_cours", "STR non", "Res", "", "", "en cours", "oui", Effet::Aucun, 0, ""},
         // "&&" without spaces: both tested; the second fails.
         Cas{"IF", "STR oui", "Statut = OK&&A = 1", "STR non", "Res", "2", "", "OK", "non", Effet::Aucun, 0, ""},
+        // Comparisons: numbers when both sides read as numbers, else texts (or 0 for < and >);
+        // dates as day numbers.
+        Cas{"IF", "STR oui", "A = Statut", "STR non", "Res", "1\u00a0234,5", "", "1234,50", "oui", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "A <> B", "STR non", "Res", "1,0", "1", "", "oui", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "A < B", "STR non", "Res", "abc", "1", "", "oui", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "A <= B", "STR non", "Res", "x", "x", "", "oui", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "A >= B", "STR non", "Res", "x", "y", "", "non", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "A < B", "STR non", "Res", "01/02/24", "15/01/24", "", "non", Effet::Aucun, 0, ""},
+        Cas{"IF", "STR oui", "A > 2", "STR non", "Res", "10", "", "", "oui", Effet::Aucun, 0, ""},
         Cas{"IF", "STR oui", "Statut = OK&&A = 1", "STR non", "Res", "1", "", "OK", "oui", Effet::Aucun, 0, ""},
         // With spaces the second condition takes its field name as the operator.
         Cas{"IF", "STR oui", "Statut = OK && A = 1", "STR non", "Res", "1", "", "OK", "non", Effet::Aucun, 0,

@@ -658,6 +658,29 @@ TEST(GrilleFlexTri, RowToRowSelOrAllAndEverythingOfARowMoves) {
 
 // ---- Redraw --------------------------------------------------------------------------------
 
+// Cells changed within a lot (lots nest) are told once, as one range, when the outer lot ends.
+TEST(GrilleFlexRedraw, ALotTellsItsChangesOnceAsOneRange) {
+    GrilleFlex g;
+    Prepare(g, 3);
+    g.AjouteLignes(Table(10, 3), -1, 1);
+    QSignalSpy changements(g.model(), &QAbstractItemModel::dataChanged);
+    g.DebutLot();
+    g.SetTextMatrix(2, 1, "a");
+    g.DebutLot();
+    g.SetTextMatrix(4, 3, "b");
+    g.FinLot();
+    g.SetTextMatrix(3, 2, "c");
+    EXPECT_EQ(changements.count(), 0);
+    g.FinLot();
+    ASSERT_EQ(changements.count(), 1);
+    const QModelIndex haut = changements.at(0).at(0).value<QModelIndex>();
+    const QModelIndex bas = changements.at(0).at(1).value<QModelIndex>();
+    EXPECT_EQ(g.model()->data(haut).toString(), "a");
+    EXPECT_EQ(g.model()->data(bas).toString(), "b");
+    g.SetTextMatrix(1, 1, "d");
+    EXPECT_EQ(changements.count(), 2);
+}
+
 TEST(GrilleFlexRedraw, NothingIsPaintedWhileOff) {
     GrilleFlex g;
     Prepare(g, 3);
