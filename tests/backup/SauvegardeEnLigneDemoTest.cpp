@@ -204,6 +204,7 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
         ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
         EnLigne(page);
         QStringList lignes{"?"};
+        NouveauProgramme();
         LanceSansConnexion([&](frmMain& f) {
             Repondeur().Vide();
             lignes = Restaure(f, "");
@@ -222,6 +223,7 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
     f.close();
     bd2.replace(page.Adresse().toLatin1(), "http://127.0.0.1:" + port_mort.toLatin1() + "/autorise.php");
     appli.Ecrit("BD2.bd2", bd2);
+    NouveauProgramme();
     LanceSansConnexion([&](frmMain& fm) {
         Repondeur().Vide();
         QuandModale<frmRestauration>(&fm, [&](frmRestauration& r) {
