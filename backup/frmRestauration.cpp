@@ -46,18 +46,11 @@ frmRestauration::frmRestauration(QWidget* parent) : QDialog(parent) {
 void frmRestauration::Restaurer_Click() { OperationsSauvegarde::RestaureLocal(this); }
 
 void frmRestauration::RetaureVellacorde_Click() {
-    EtatApplication& etat = G_frmMain();
-    if (!etat.G_Application) return;
-    ClassApplication& a = *etat.G_Application;
-    a.Archivage_Dossier.clear();
-    {
-        frmSauveAutorisation autorisation(this);
-        autorisation.Initialisation(QStringLiteral("RESTORE"));
-        autorisation.exec();
-    }
-    if (a.Archivage_Date_a_restaurer.isEmpty() || a.Archivage_Date.isEmpty() || a.Archivage_Dossier.isEmpty()) return;
+    const ClassApplication* a = frmSauveAutorisation::Autorise(this, QStringLiteral("RESTORE"));
+    if (!a || a->Archivage_Date_a_restaurer.isEmpty() || a->Archivage_Date.isEmpty() || a->Archivage_Dossier.isEmpty())
+        return;
     frmRestaureInternet restauration(this);
-    restauration.Initialisation(etat.G_AppPath, QString());
+    restauration.Initialisation(G_frmMain().G_AppPath, QString());
     restauration.exec();
     accept();
 }

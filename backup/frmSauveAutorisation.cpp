@@ -75,6 +75,16 @@ void frmSauveAutorisation::Initialisation(const QString& mode) {
     ProgressBarRecherche->setValue(0);
 }
 
+ClassApplication* frmSauveAutorisation::Autorise(QWidget* owner, const QString& mode) {
+    ClassApplication* a = G_frmMain().G_Application.get();
+    if (!a) return nullptr;
+    a->Archivage_Dossier.clear();
+    frmSauveAutorisation autorisation(owner);
+    autorisation.Initialisation(mode);
+    autorisation.exec();
+    return a;
+}
+
 void frmSauveAutorisation::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (m_envoye) return;

@@ -15,6 +15,7 @@ class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QFrame;
+class ClassApplication;
 
 class frmSauveAutorisation : public QDialog {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
     explicit frmSauveAutorisation(QWidget* parent = nullptr);
 
     void Initialisation(const QString& mode_SAVE_ou_RESTORE);
+    // What both callers do: the settings of the run, their backup folder emptied first,
+    // then the window shown modal over owner. Null without settings.
+    static ClassApplication* Autorise(QWidget* owner, const QString& mode_SAVE_ou_RESTORE);
     // One text of the page (its title, or a status text).
     void TraiteTexte(const QString& texte);
     void Restaurer_Click();

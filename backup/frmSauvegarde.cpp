@@ -133,19 +133,11 @@ void frmSauvegarde::SaveVellacorde_Click() {
                            Plateforme::Boutons::OKAnnuler, QStringLiteral("Confirmation"), Plateforme::Icone::Aucune,
                            this) != Plateforme::Reponse::OK)
         return;
-    EtatApplication& etat = G_frmMain();
-    if (!etat.G_Application) return;
-    ClassApplication& a = *etat.G_Application;
-    a.Archivage_Dossier.clear();
-    {
-        frmSauveAutorisation autorisation(this);
-        autorisation.Initialisation(QStringLiteral("SAVE"));
-        autorisation.exec();
-    }
-    if (a.Archivage_Dossier.isEmpty() || a.Archivage_Date.isEmpty()) return;
+    const ClassApplication* a = frmSauveAutorisation::Autorise(this, QStringLiteral("SAVE"));
+    if (!a || a->Archivage_Dossier.isEmpty() || a->Archivage_Date.isEmpty()) return;
     // The upload records the backup date itself, and only once every file went through.
     frmTransfertInternet transfert(this);
-    transfert.Initialisation(etat.G_AppPath, QStringLiteral("SAUVEGARDE"));
+    transfert.Initialisation(G_frmMain().G_AppPath, QStringLiteral("SAUVEGARDE"));
     transfert.exec();
     accept();
 }

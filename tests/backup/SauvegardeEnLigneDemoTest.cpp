@@ -6,6 +6,8 @@
 #include "backup/frmRestaureInternet.h"
 #include "backup/frmSauveAutorisation.h"
 #include "backup/frmSauvegarde.h"
+#include "core/Collection.h"
+#include "core/modele/ClassApplication.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/web/PairFTP.h"
 
@@ -182,6 +184,37 @@ TEST_F(SauvegardeEnLigneDemo, AFetchFailingMidwayLosesNoFile) {
     EXPECT_TRUE(Textes().contains("Donnees/Clients.txt")) << Textes().toStdString();
     EXPECT_FALSE(Textes().contains(QString::fromUtf8("Restauration terminée !")));
     EXPECT_NE(clients, "modifié");
+}
+
+// Names the server gives that would leave the restore folder are refused before any use,
+// and a listing that fails leaves no former list to restore from.
+TEST_F(SauvegardeEnLigneDemo, HostileNamesAndAFailedListing) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/nofileinstance.240105", "NO_INSTANCE\t7");
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/..\\..\\evil.txt.240105", "x");
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/a\"b.txt.240105", "x");
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/ligne\rDELE nofileinstance.240105", "x");
+    QStringList avant, apres;
+    std::shared_ptr<Collection<QString>> liste;
+    LanceSansConnexion([&](frmMain& f) {
+        Repondeur().Vide();
+        avant = Restaure(f, "05/01/24");
+        QDir(ftp.Racine()).rename("client42", "ailleurs");
+        apres = Restaure(f, "");
+        liste = G_frmMain().G_Application->Archivage_Liste_fichiers_FTP;
+    });
+    EXPECT_EQ(avant, QStringList{"05/01/24"});
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t7");
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Noms refusés sur le serveur de sauvegarde (ignorés) :"))) << Textes().toStdString();
+    EXPECT_TRUE(Textes().contains("..\\..\\evil.txt.240105"));
+    EXPECT_EQ(QDir(appli.Local()).entryList({"*evil*", "a*b.txt", "ligne*"}, QDir::AllEntries), QStringList());
+    EXPECT_FALSE(QFile::exists(QFileInfo(appli.Local()).path() + "/evil.txt"));
+    EXPECT_TRUE(apres.isEmpty());
+    ASSERT_TRUE(liste);
+    EXPECT_TRUE(liste->isEmpty());
+    EXPECT_TRUE(Textes().contains("Erreur connexion FTP (serveur 127.0.0.1:" + ftp.Port() + ")")) << Textes().toStdString();
 }
 
 TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
