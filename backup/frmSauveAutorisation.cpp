@@ -8,6 +8,12 @@
 #include "core/EtatApplication.h"
 #include "core/ModuleParamsRegion.h"
 #include "core/modele/ClassApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassDescAttrInternet.h"
+#include "core/modele/ClassTable.h"
+#include "core/modele/DiversAttribut.h"
+#include "engine/ControlBD.h"
+#include "grid/ControlTableur.h"
 #include "core/services/DiversParametres.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -16,7 +22,6 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProgressBar>
@@ -44,7 +49,7 @@ frmSauveAutorisation::frmSauveAutorisation(QWidget* parent) : QDialog(parent) {
     p->addWidget(new QLabel(QStringLiteral("Veuillez patienter .."), FramePatientez));
     p->addWidget(new QLabel(QStringLiteral("Recherche en cours de vos sauvegardes sur nos serveurs"), FramePatientez));
     FramePatientez->hide();
-    ListeSauvegardes = new QListWidget(this);
+    ListeSauvegardes = new ControlTableur(this);
     ListeSauvegardes->hide();
     Restaurer = new QPushButton(QStringLiteral("Restaurer"), this);
     Restaurer->hide();
@@ -66,6 +71,7 @@ void frmSauveAutorisation::Initialisation(const QString& mode) {
         LabMess->setText(QStringLiteral("Etape 1/2: Connexion ..."));
         setWindowTitle(QStringLiteral("Choix de la sauvegarde à restaurer"));
         ListeSauvegardes->show();
+        InitListeSauvegardes();
         resize(Twips::VersPixels(6000), Twips::VersPixels(6000));
     } else {
         LabMess->setText(QStringLiteral("Veuillez patienter ..."));
@@ -180,28 +186,96 @@ void frmSauveAutorisation::RechercheSauvegardes() {
     Restaurer->show();
 }
 
+std::shared_ptr<ClassTable> frmSauveAutorisation::CreeTableListeSauvegardes() {
+    static const QString nom = QStringLiteral("InTeRnE_ListeSauvegardes");
+    auto t = std::make_shared<ClassTable>();
+    t->NomTable = nom;
+    t->Modification = t->Modification_tmp = true;
+    t->TriInitial = t->TriAutorise = true;
+    t->TriInitialAttr = QStringLiteral("Date");
+    t->TriInitialAscendant = false;
+    t->Impression = true;
+    t->TitreImpression = QStringLiteral("Liste des sauvegardes");
+    t->BoutonsStyles = t->Creation = t->Suppression = false;
+    t->FaireApresCreation.clear();
+    t->PetitsIconesMenus = true;
+    t->TabInternetBorderTitre = t->TabInternetTailleTitre = QStringLiteral("1");
+    t->TabInternetCouleurFondTitre = QStringLiteral("#FFFFFF");
+    t->TabInternetCouleurTitre = QStringLiteral("#000000");
+    t->TabInternetGrasTitre = true;
+    t->TabInternetItaliqueTitre = false;
+    t->TabInternetPoliceTitre = QStringLiteral("Arial");
+    struct Champ {
+        const char *nom, *type;
+        short longueur;
+        const char *libelle, *aide;
+        bool montre;
+    };
+    const Champ champs[] = {
+        {"ClE_InTeRnE", "CHAINE", 0, "", "", false},
+        {"Date", "DATE", 17, "Date sauvegarde", "", true},
+        {"Ordinateur", "CHAINE", 18, "Ordinateur", "Ordinateur ayant effectué la sauvegarde", false},
+        {"Utilisateur", "CHAINE", 12, "Utilisateur", "Utilisateur ayant effectué la sauvegarde", false},
+        {"AdresseIP", "CHAINE", 15, "Adresse IP", "Adresse IP de l'ordinateur ayant effectué la sauvegarde", false},
+    };
+    for (const Champ& c : champs) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = QString::fromUtf8(c.nom);
+        a->TypeAttr = QString::fromUtf8(c.type);
+        a->Longueur = c.longueur;
+        a->Libelle = QString::fromUtf8(c.libelle);
+        a->AideEnLigne = QString::fromUtf8(c.aide);
+        a->indice = short(t->ListeAttribut.Count() + 1);
+        Divers::InitAttributTableInterne(*a);
+        a->Modifiable = false;
+        a->IsAttrOnglet = true;
+        if (!c.montre) {
+            a->Visible = false;
+            a->DescInternet->SurInternet = a->DescInternet->DetailTablo = false;
+        }
+        if (a->Nom == QLatin1String("AdresseIP")) a->LargeurColonne = 0;
+        t->ListeAttribut.Add(a, a->Nom);
+    }
+    auto& tables = G_frmMain().G_ListeTables;
+    tables.Remove(nom);
+    tables.Add(t, nom);
+    const auto* trouvee = tables.Find(nom);
+    return trouvee ? *trouvee : t;
+}
+
+void frmSauveAutorisation::InitListeSauvegardes() {
+    ControlBD* bd = G_frmMain().ControlBD;
+    TableListe = CreeTableListeSauvegardes();
+    if (!bd || !TableListe) return;
+    ListeSauvegardes->Initialisation(*bd, TableListe, QString(), true, false, QStringLiteral("STANDARD"), nullptr,
+                                     QString(), -1);
+    ListeSauvegardes->InitFonctions();
+    ListeSauvegardes->InitColonnesAvecRegistre();
+    ListeSauvegardes->RefreshBoutonsMenu();
+}
+
 void frmSauveAutorisation::ChargeListeSauvegardes() {
     QString dump;
     for (const QString& f : Fichiers) dump += f + QStringLiteral("\r\n");
     Disque::EcritTexte(Disque::DossierCourant() + QStringLiteral("\\dump_save.txt"), dump);
-    QStringList dates = SauvegardeEnLigne::Dates(Fichiers);
-    // The most recent backup first.
-    std::sort(dates.begin(), dates.end(), std::greater<>());
-    ListeSauvegardes->clear();
-    for (const QString& d : dates) ListeSauvegardes->addItem(SauvegardeEnLigne::DateAffichee(d));
+    QStringList lignes;
+    for (const QString& d : SauvegardeEnLigne::Dates(Fichiers)) lignes << '\t' + SauvegardeEnLigne::DateAffichee(d);
+    ListeSauvegardes->Clear();
+    // The table's initial sort shows the most recent backup first.
+    if (!lignes.isEmpty() && TableListe) ListeSauvegardes->AddLignes(lignes.join(QStringLiteral("\r\n")), false, false, false, false);
 }
 
 void frmSauveAutorisation::Restaurer_Click() {
     auto& a = G_frmMain().G_Application;
     if (!a) return;
     a->Archivage_Date_a_restaurer.clear();
-    QListWidgetItem* ligne = ListeSauvegardes->currentItem();
-    if (!ligne || !ligne->isSelected()) {
+    const QString ligne = TableListe ? ListeSauvegardes->GetLigneCourante(true) : QString();
+    if (ligne.isEmpty()) {
         MsgBox(QStringLiteral("Veuillez choisir une sauvegarde à restaurer !"), Boutons::OK, QStringLiteral("Attention"),
                Icone::Aucune, this);
         return;
     }
-    const QString date = ligne->text();
+    const QString date = ligne.section('\t', 1, 1);
     const QString stockee = SauvegardeEnLigne::DateStockee(date);
     if (stockee.isEmpty()) return;
     if (MsgBox(QStringLiteral("Voulez-vous restaurer la sauvegarde du ") + date + QStringLiteral(" ?\r\n\r\n") +

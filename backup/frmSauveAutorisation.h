@@ -9,7 +9,8 @@
 #include <memory>
 
 class QLabel;
-class QListWidget;
+class ClassTable;
+class ControlTableur;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
@@ -36,7 +37,9 @@ public:
     QLabel* LabMess = nullptr;
     QProgressBar* ProgressBarRecherche = nullptr;
     QFrame* FramePatientez = nullptr;
-    QListWidget* ListeSauvegardes = nullptr;
+    // One row a backup date, the most recent first.
+    ControlTableur* ListeSauvegardes = nullptr;
+    std::shared_ptr<ClassTable> TableListe;
     QPushButton* Restaurer = nullptr;
     QPushButton* Annuler = nullptr;
 
@@ -57,6 +60,8 @@ private:
     void PageRecue(QNetworkReply* reponse);
     void RechercheSauvegardes();
     void ChargeListeSauvegardes();
+    void InitListeSauvegardes();
+    static std::shared_ptr<ClassTable> CreeTableListeSauvegardes();
 
     QNetworkAccessManager* m_reseau = nullptr;
     std::unique_ptr<ServeurSauvegarde> m_serveur;

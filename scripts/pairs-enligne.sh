@@ -21,10 +21,13 @@ QV_ACCES_FTP="127.0.0.1:2122;sauvegarde;$QV_FTP_MDP;" QV_DOSSIER_SAUVEGARDE=demo
   php -S 127.0.0.1:8090 -t "$base/demo-enligne-page" scripts/autorisation_sauvegarde.php >/dev/null 2>&1 &
 pids+=($!)
 ports="$base/demo-enligne-mail/ports"
-rm -f "$ports"
-# The mail peer lives as long as its input stays open.
-sleep infinity | /usr/bin/python3 tests/backup/pair_messagerie.py "$base/demo-enligne-mail" demo "$QV_FTP_MDP" >"$ports" &
+entree="$base/demo-enligne-mail/entree"
+rm -f "$ports" "$entree"
+mkfifo "$entree"
+# The mail peer lives as long as its input stays open: this script holds it until it ends.
+/usr/bin/python3 tests/backup/pair_messagerie.py "$base/demo-enligne-mail" demo "$QV_FTP_MDP" <"$entree" >"$ports" &
 pids+=($!)
+exec 3>"$entree"
 for _ in $(seq 300); do [ -s "$ports" ] && break; sleep 0.1; done
 read -r smtp imap <"$ports" || { echo "le serveur de messagerie n'a pas démarré" >&2; exit 1; }
 

@@ -8,15 +8,15 @@
 #include "backup/frmSauvegarde.h"
 #include "core/Collection.h"
 #include "core/modele/ClassApplication.h"
+#include "grid/ControlTableur.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/web/PairFTP.h"
 
 #include <QAction>
 #include <QDate>
 #include <QDirIterator>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
@@ -97,24 +97,30 @@ protected:
         });
         f.Action("mnuArchiver")->trigger();
     }
+    // Once the list shows (looked at from the event loop, never waiting inside it, as the
+    // listing runs in nested loops of its own), the rows are read and the date chosen.
+    static void Choisit(frmSauveAutorisation& a, const QString& date, const std::function<void()>& avant_choix,
+                        QStringList& lignes, int essais) {
+        if (!a.isVisible()) return;
+        if (!a.Restaurer->isVisible() && essais > 0) {
+            QTimer::singleShot(50, &a, [&a, date, avant_choix, &lignes, essais] {
+                Choisit(a, date, avant_choix, lignes, essais - 1);
+            });
+            return;
+        }
+        for (const QString& l : a.ListeSauvegardes->GetTabValeurs(false).split("\r\n", Qt::SkipEmptyParts))
+            lignes << l.section('\t', 1, 1);
+        if (date.isEmpty() || !a.Restaurer->isVisible()) return a.reject();
+        a.ListeSauvegardes->SelectLigneAttrValeur("Date", date, true);
+        if (avant_choix) avant_choix();
+        a.Restaurer->click();
+    }
     // "Restaurer", the online restore, then the row of this date once listed ("" picks none);
     // avant_choix runs between the listing and the choice.
     QStringList Restaure(frmMain& f, const QString& date, const std::function<void()>& avant_choix = {}) {
         QStringList lignes;
         QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
-            QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) {
-                QElapsedTimer t;
-                t.start();
-                while (!a.Restaurer->isVisible() && a.isVisible() && t.elapsed() < 30000)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-                for (int i = 0; i < a.ListeSauvegardes->count(); ++i) {
-                    lignes << a.ListeSauvegardes->item(i)->text();
-                    if (lignes.last() == date) a.ListeSauvegardes->setCurrentRow(i);
-                }
-                if (date.isEmpty() || !a.isVisible()) return a.reject();
-                if (avant_choix) avant_choix();
-                a.Restaurer->click();
-            });
+            QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) { Choisit(a, date, avant_choix, lignes, 600); });
             r.RetaureVellacorde->click();
             if (r.isVisible()) r.reject();
         });
