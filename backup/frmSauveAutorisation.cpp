@@ -11,7 +11,7 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassDescAttrInternet.h"
 #include "core/modele/ClassTable.h"
-#include "core/modele/DiversAttribut.h"
+#include "business/tresorerie/TablesTresorerie.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "core/services/DiversParametres.h"
@@ -188,23 +188,9 @@ void frmSauveAutorisation::RechercheSauvegardes() {
 
 std::shared_ptr<ClassTable> frmSauveAutorisation::CreeTableListeSauvegardes() {
     static const QString nom = QStringLiteral("InTeRnE_ListeSauvegardes");
-    auto t = std::make_shared<ClassTable>();
-    t->NomTable = nom;
-    t->Modification = t->Modification_tmp = true;
-    t->TriInitial = t->TriAutorise = true;
-    t->TriInitialAttr = QStringLiteral("Date");
+    // The shared settings of an internal list, its dates shown the most recent first.
+    auto t = TablesTresorerie::NouvelleTableInterne(nom, QStringLiteral("Liste des sauvegardes"), true);
     t->TriInitialAscendant = false;
-    t->Impression = true;
-    t->TitreImpression = QStringLiteral("Liste des sauvegardes");
-    t->BoutonsStyles = t->Creation = t->Suppression = false;
-    t->FaireApresCreation.clear();
-    t->PetitsIconesMenus = true;
-    t->TabInternetBorderTitre = t->TabInternetTailleTitre = QStringLiteral("1");
-    t->TabInternetCouleurFondTitre = QStringLiteral("#FFFFFF");
-    t->TabInternetCouleurTitre = QStringLiteral("#000000");
-    t->TabInternetGrasTitre = true;
-    t->TabInternetItaliqueTitre = false;
-    t->TabInternetPoliceTitre = QStringLiteral("Arial");
     struct Champ {
         const char *nom, *type;
         short longueur;
@@ -226,9 +212,7 @@ std::shared_ptr<ClassTable> frmSauveAutorisation::CreeTableListeSauvegardes() {
         a->Libelle = QString::fromUtf8(c.libelle);
         a->AideEnLigne = QString::fromUtf8(c.aide);
         a->indice = short(t->ListeAttribut.Count() + 1);
-        Divers::InitAttributTableInterne(*a);
-        a->Modifiable = false;
-        a->IsAttrOnglet = true;
+        TablesTresorerie::InitAttributInterne(*a);
         if (!c.montre) {
             a->Visible = false;
             a->DescInternet->SurInternet = a->DescInternet->DetailTablo = false;
@@ -236,11 +220,7 @@ std::shared_ptr<ClassTable> frmSauveAutorisation::CreeTableListeSauvegardes() {
         if (a->Nom == QLatin1String("AdresseIP")) a->LargeurColonne = 0;
         t->ListeAttribut.Add(a, a->Nom);
     }
-    auto& tables = G_frmMain().G_ListeTables;
-    tables.Remove(nom);
-    tables.Add(t, nom);
-    const auto* trouvee = tables.Find(nom);
-    return trouvee ? *trouvee : t;
+    return TablesTresorerie::EnregistreTableInterne(G_frmMain().G_ListeTables, t);
 }
 
 void frmSauveAutorisation::InitListeSauvegardes() {
