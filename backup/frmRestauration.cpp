@@ -1,6 +1,9 @@
 #include "backup/frmRestauration.h"
 
 #include "backup/OperationsSauvegarde.h"
+#include "backup/frmRestaureInternet.h"
+#include "backup/frmSauveAutorisation.h"
+#include "core/modele/ClassApplication.h"
 #include "core/EtatApplication.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -43,8 +46,13 @@ frmRestauration::frmRestauration(QWidget* parent) : QDialog(parent) {
 void frmRestauration::Restaurer_Click() { OperationsSauvegarde::RestaureLocal(this); }
 
 void frmRestauration::RetaureVellacorde_Click() {
-    Plateforme::MsgBox(QStringLiteral("La restauration depuis un serveur sécurisé n'est pas disponible dans cette version."),
-                       Plateforme::Boutons::OK, QStringLiteral("Attention"), Plateforme::Icone::Aucune, this);
+    const ClassApplication* a = frmSauveAutorisation::Autorise(this, QStringLiteral("RESTORE"));
+    if (!a || a->Archivage_Date_a_restaurer.isEmpty() || a->Archivage_Date.isEmpty() || a->Archivage_Dossier.isEmpty())
+        return;
+    frmRestaureInternet restauration(this);
+    restauration.Initialisation(G_frmMain().G_AppPath, QString());
+    restauration.exec();
+    accept();
 }
 
 void frmRestauration::Ouvre() {

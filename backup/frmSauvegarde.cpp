@@ -2,11 +2,13 @@
 
 #include "backup/DumpsMySql.h"
 #include "backup/OperationsSauvegarde.h"
+#include "backup/frmSauveAutorisation.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "web/transfert/frmTransfertInternet.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -70,6 +72,11 @@ frmSauvegarde::frmSauvegarde(QWidget* parent) : QDialog(parent) {
     rappel->addWidget(NbJours);
     rappel->addWidget(new QLabel(QStringLiteral("jour(s)"), this));
     grille->addLayout(rappel, 7, 0, 1, 2);
+    auto* compte = new QHBoxLayout;
+    compte->addWidget(new QLabel(QStringLiteral("Adresse e-mail de votre compte de sauvegarde :"), this));
+    EmailSauvegarde = new QLineEdit(this);
+    compte->addWidget(EmailSauvegarde);
+    grille->addLayout(compte, 8, 0, 1, 2);
     resize(Twips::VersPixels(11300), Twips::VersPixels(5900));
 
     OperationsSauvegarde::PrepareListe(*ListBases);
@@ -78,6 +85,7 @@ frmSauvegarde::frmSauvegarde(QWidget* parent) : QDialog(parent) {
         PathDossierArchive->setText(a->PathDossierArchive);
         (a->Avertir_Archivage ? OptionAvertir : OptionNePasAvertir)->setChecked(true);
         NbJours->setCurrentIndex(NbJours->findText(QString::number(a->Frequence_Archivage)));
+        EmailSauvegarde->setText(a->Archivage_Email);
     }
     m_chargement = false;
 
@@ -88,6 +96,7 @@ frmSauvegarde::frmSauvegarde(QWidget* parent) : QDialog(parent) {
     connect(OptionAvertir, &QRadioButton::clicked, this, &frmSauvegarde::SaveParamSauvegarde);
     connect(OptionNePasAvertir, &QRadioButton::clicked, this, &frmSauvegarde::SaveParamSauvegarde);
     connect(NbJours, &QComboBox::activated, this, &frmSauvegarde::SaveParamSauvegarde);
+    connect(EmailSauvegarde, &QLineEdit::editingFinished, this, &frmSauvegarde::SaveParamSauvegarde);
 }
 
 void frmSauvegarde::SaveParamSauvegarde() {
@@ -99,6 +108,7 @@ void frmSauvegarde::SaveParamSauvegarde() {
     bool nombre = false;
     const int jours = NbJours->currentText().toInt(&nombre);
     if (nombre) a.Frequence_Archivage = jours;
+    a.Archivage_Email = EmailSauvegarde->text().trimmed();
     if (etat.ControlBD) etat.ControlBD->SaveParamAppli(a);
 }
 
@@ -123,8 +133,17 @@ QStringList frmSauvegarde::SauveBasesMySql() { return DumpsMySql::SauveBasesMySq
 
 void frmSauvegarde::SaveVellacorde_Click() {
     SaveParamSauvegarde();
-    Plateforme::MsgBox(QStringLiteral("La sauvegarde sur un serveur sécurisé n'est pas disponible dans cette version."),
-                       Plateforme::Boutons::OK, QStringLiteral("Attention"), Plateforme::Icone::Aucune, this);
+    if (Plateforme::MsgBox(QStringLiteral("Lancer la sauvegarde sur un serveur sécurisé Vellacorde ?"),
+                           Plateforme::Boutons::OKAnnuler, QStringLiteral("Confirmation"), Plateforme::Icone::Aucune,
+                           this) != Plateforme::Reponse::OK)
+        return;
+    const ClassApplication* a = frmSauveAutorisation::Autorise(this, QStringLiteral("SAVE"));
+    if (!a || a->Archivage_Dossier.isEmpty() || a->Archivage_Date.isEmpty()) return;
+    // The upload records the backup date itself, and only once every file went through.
+    frmTransfertInternet transfert(this);
+    transfert.Initialisation(G_frmMain().G_AppPath, QStringLiteral("SAUVEGARDE"));
+    transfert.exec();
+    accept();
 }
 
 void frmSauvegarde::Ouvre() {

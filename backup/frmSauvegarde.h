@@ -37,6 +37,8 @@ public:
     QRadioButton* OptionNePasAvertir = nullptr;
     QRadioButton* OptionAvertir = nullptr;
     QComboBox* NbJours = nullptr;
+    // The account of the online backup service, kept in the settings file.
+    QLineEdit* EmailSauvegarde = nullptr;
 
 private:
     bool m_chargement = true;

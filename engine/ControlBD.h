@@ -165,6 +165,9 @@ public:
     void SaveInstanceTablePrechargee(const ClassTable& la_table, const QString& cle_instance, const QString& la_valeur);
     void SupprimerTablePrechargee(const ClassTable& la_table);
     void ViderTablesPrechargees();
+    // Forgets every table content kept in memory (the last file read, the preloaded
+    // tables), after the files were replaced behind the program's back.
+    void VideCacheTables();
     // Writes the copy back whole (header, every line followed by CR LF) through the same
     // verified writer as SaveContenuUneBD; true when written.
     bool EnregistrerUneTablePrechargee(ClassTable& la_table);
@@ -202,9 +205,10 @@ private:
     // ---- Settings files, history copies, column readers, lookups and list fillers ----
 public:
     // "ParamAppli" of the application folder: document programs, backup reminder, materials
-    // update, export addresses. Loading resets the fifteen members it owns; a file without
-    // a backup date is written back at once with today's. Saving writes all fifteen keys
-    // (atomic write; a failure is shown and the old file stays); true when written.
+    // update, export addresses, the online backup account. Loading resets the members it
+    // owns; a file without a backup date is written back at once with today's. Saving writes
+    // the fifteen keys, and the backup account's address when there is one (atomic write; a
+    // failure is shown and the old file stays); true when written.
     void ChargeParamAppli(ClassApplication& appli);
     bool SaveParamAppli(const ClassApplication& appli);
     // "ParamInt.dat": web, FTP and MySQL settings, read plain, "CHRYPT:" or "CRYPTV2:",

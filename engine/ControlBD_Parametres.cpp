@@ -96,6 +96,7 @@ const CleTexte ClesAppli[] = {
     {"PATH_FICH_MAJ_MAT", &ClassApplication::PathFichierMajMat},
     {"PATH_DOSS_MAJ_MAT", &ClassApplication::PathDossierMajMat},
     {"ADRESSE_EXPORT_INTERNET", &ClassApplication::AdresseExportInternet},
+    {"EMAIL_SAUVEGARDE", &ClassApplication::Archivage_Email},
 };
 
 // ---- ParamInt.dat ----
@@ -251,6 +252,8 @@ bool ControlBD::SaveParamAppli(const ClassApplication& appli) {
     for (const char* cle : {"DATE_LAST_SAVE", "PATH_IMAGE", "PATH_MAGICK", "FORMAT_FICH_MAJ_MAT", "PATH_FICH_MAJ_MAT",
                             "PATH_DOSS_MAJ_MAT", "ADRESSE_EXPORT_INTERNET"})
         texte += membre(cle);
+    // The online backup service's account, only once one was given.
+    if (!appli.Archivage_Email.isEmpty()) texte += membre("EMAIL_SAUVEGARDE");
     return EcritFichierReglages(texte, CheminAppli(QStringLiteral("ParamAppli")));
 }
 

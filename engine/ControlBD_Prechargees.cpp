@@ -113,6 +113,13 @@ void ControlBD::SupprimerTablePrechargee(const ClassTable& la_table) { G_ListeTa
 
 void ControlBD::ViderTablesPrechargees() { G_ListeTablesPrechargees.Clear(); }
 
+void ControlBD::VideCacheTables() {
+    m_cache_chemin.clear();
+    m_cache_table.clear();
+    m_cache_contenu.clear();
+    ViderTablesPrechargees();
+}
+
 bool ControlBD::EnregistrerUneTablePrechargee(ClassTable& la_table) {
     auto* trouvee = G_ListeTablesPrechargees.Find(la_table.NomTable);
     if (!trouvee || !*trouvee) return false;

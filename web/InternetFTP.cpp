@@ -51,7 +51,30 @@ bool RefusDuServeur(CURLcode c) {
     }
 }
 
+// MLSD lines ("fact=value;...; name") as the control presents a listing: one entry a
+// line, CR LF after each, folders with a trailing "/"; the folder itself and its parent out.
+QString EntreesMlsd(const QByteArray& octets) {
+    QString texte;
+    for (QByteArray ligne : octets.split('\n')) {
+        if (ligne.endsWith('\r')) ligne.chop(1);
+        const qsizetype blanc = ligne.indexOf(' ');
+        if (blanc < 0) continue;
+        const QString nom = QString::fromUtf8(ligne.mid(blanc + 1));
+        const QByteArray faits = ligne.left(blanc).toLower();
+        if (nom.isEmpty() || faits.contains("type=cdir;") || faits.contains("type=pdir;")) continue;
+        const bool dossier = faits.startsWith("type=dir;") || faits.contains(";type=dir;");
+        texte += nom + (dossier ? QStringLiteral("/\r\n") : QStringLiteral("\r\n"));
+    }
+    return texte;
+}
+
 } // namespace
+
+QString InternetFTP::GetChunk(int taille) {
+    const QString morceau = m_texteLu.left(std::max(taille, 0));
+    m_texteLu.remove(0, morceau.size());
+    return morceau;
+}
 
 struct PlomberieCurl {
     // Server reply lines: the last one is kept for the reply text.
@@ -66,6 +89,10 @@ struct PlomberieCurl {
     }
     static size_t SurEcriture(char* donnees, size_t taille, size_t n, void* moi) {
         auto* f = static_cast<InternetFTP*>(moi);
+        if (f->m_commande.mot == "DIR") {
+            f->m_listing.append(donnees, qsizetype(taille * n));
+            return taille * n;
+        }
         if (!f->m_cible) return taille * n;
         return size_t(f->m_cible->write(donnees, qint64(taille * n)));
     }
@@ -183,7 +210,8 @@ bool InternetFTP::Decoupe(const QString& texte, Commande& c) {
         if (reste.startsWith(' ')) reste = reste.mid(1);
     }
     const qsizetype attendus = c.mot == "PUT" || c.mot == "GET" ? 2 : c.mot == "MKDIR" || c.mot == "CD" ? 1 : 0;
-    if (c.mot != "PUT" && c.mot != "GET" && c.mot != "MKDIR" && c.mot != "CD" && c.mot != "CDUP" && c.mot != "CLOSE")
+    if (c.mot != "PUT" && c.mot != "GET" && c.mot != "MKDIR" && c.mot != "CD" && c.mot != "CDUP" && c.mot != "CLOSE" &&
+        c.mot != "PWD" && c.mot != "DIR")
         return false;
     // A line break in a name would end the FTP command and start another.
     for (const QString& n : c.noms)
@@ -243,9 +271,10 @@ bool InternetFTP::Execute(const QString& operation) {
     }
     m_enCours = true;
     if (!m_connecte) Emet(3);
-    if (m_commande.mot == "CDUP") {
-        // The remote folder is ours to keep: going up needs no exchange.
-        if (!m_dossier.isEmpty()) m_dossier.removeLast();
+    if (m_commande.mot == "CDUP" || m_commande.mot == "PWD") {
+        // The remote folder is ours to keep: going up or telling it needs no exchange.
+        if (m_commande.mot == "CDUP" && !m_dossier.isEmpty()) m_dossier.removeLast();
+        if (m_commande.mot == "PWD") m_texteLu = '/' + m_dossier.join('/');
         QMetaObject::invokeMethod(this, [this] { Termine(true, CURLE_OK); }, Qt::QueuedConnection);
         return true;
     }
@@ -254,6 +283,12 @@ bool InternetFTP::Execute(const QString& operation) {
         m_dossierVise << m_commande.noms.at(0);
         PrepareEchange(UrlDossier(m_dossierVise));
         curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
+    } else if (m_commande.mot == "DIR") {
+        // MLSD tells folders from files in a fixed form, whatever the server's own listing.
+        m_texteLu.clear();
+        m_listing.clear();
+        PrepareEchange(UrlDossier(m_dossier));
+        curl_easy_setopt(m_easy, CURLOPT_CUSTOMREQUEST, "MLSD");
     } else if (m_commande.mot == "MKDIR") {
         PrepareEchange(UrlDossier(m_dossier));
         curl_easy_setopt(m_easy, CURLOPT_NOBODY, 1L);
@@ -313,7 +348,11 @@ void InternetFTP::Termine(bool ok, int code_curl) {
         }
         m_cible.reset();  // not committed: the temporary file goes
     }
-    if (m_easy && m_commande.mot != "CDUP" && ok) {
+    if (m_commande.mot == "DIR") {
+        m_texteLu = ok ? EntreesMlsd(m_listing) : QString();
+        m_listing.clear();
+    }
+    if (m_easy && m_commande.mot != "CDUP" && m_commande.mot != "PWD" && ok) {
         // A new control connection has a new local port.
         long port = 0;
         curl_easy_getinfo(m_easy, CURLINFO_LOCAL_PORT, &port);

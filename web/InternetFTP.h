@@ -1,7 +1,7 @@
 #pragma once
 // The FTP client in place of the Internet transfer control, over libcurl's multi interface
 // driven by the Qt event loop (socket notifiers and one timer; no thread). One command at a
-// time: MKDIR, CD, CDUP, PUT, GET and CLOSE, names between double quotes. One connection is
+// time: MKDIR, CD, CDUP, PUT, GET, PWD, DIR and CLOSE, names between double quotes. One connection is
 // kept from the first command to CLOSE. The remote folder is ours: CD enters a folder only
 // once the server has accepted it, CDUP leaves it, MKDIR creates in it.
 // Each command but CLOSE ends with exactly one StateChanged(12) or StateChanged(11), always
@@ -50,6 +50,11 @@ public:
 
     // A local name of a command as a program path.
     QString CheminLocal(const QString& nom) const;
+
+    // The reply of the last PWD ("/" and the remote folder) or DIR (one entry a line, each
+    // ended by CR LF, sub-folders marked by a trailing "/"), read in pieces of at most
+    // taille characters; "" once all is read.
+    QString GetChunk(int taille);
 
 signals:
     void StateChanged(short State);
@@ -100,4 +105,6 @@ private:
     QByteArray m_url;
     QByteArray m_user, m_password, m_autorites;
     QByteArray m_quote;
+    QByteArray m_listing;
+    QString m_texteLu;
 };

@@ -160,6 +160,8 @@ public:
     QString Archivage_RepFTP;
     // Absent until the backup server has first been searched.
     std::shared_ptr<Collection<QString>> Archivage_Liste_fichiers_FTP;
+    // The user's address for the online backup service ("EMAIL_SAUVEGARDE" of ParamAppli).
+    QString Archivage_Email;
 
     // Web site and FTP transfer.
     QString PathGeneInternetLocal;

@@ -84,6 +84,31 @@ TEST_F(SessionServeur, OneConnectionCarriesTheCommandsInTheSessionsFolder) {
     EXPECT_EQ(apres, (QList<short>{9, 10}));
 }
 
+// PWD tells the session's folder; DIR lists its entries one a line, folders marked by "/".
+TEST_F(SessionServeur, DirListsTheFolderAndPwdTellsIt) {
+    Ecrit(Distant("base/dos/a.txt.240105"), "a");
+    Ecrit(Distant(QString::fromUtf8("base/dos/été.txt")), "b");
+    ASSERT_TRUE(QDir().mkpath(Distant("base/dos/sous")));
+    EXPECT_EQ(Commande(s.Internet, Cd("base")), 12);
+    EXPECT_EQ(Commande(s.Internet, Cd("dos")), 12);
+    EXPECT_EQ(Commande(s.Internet, "PWD"), 12);
+    EXPECT_EQ(s.Internet.GetChunk(1024), "/base/dos");
+    EXPECT_EQ(s.Internet.GetChunk(1024), "");
+    EXPECT_EQ(Commande(s.Internet, "DIR"), 12);
+    QString liste;
+    for (QString m = s.Internet.GetChunk(4); !m.isEmpty(); m = s.Internet.GetChunk(4)) {
+        EXPECT_LE(m.size(), 4);
+        liste += m;
+    }
+    QStringList lignes = liste.split("\r\n");
+    EXPECT_EQ(lignes.takeLast(), "");
+    lignes.sort();
+    EXPECT_EQ(lignes, QStringList({"a.txt.240105", "sous/", QString::fromUtf8("été.txt")})) << liste.toStdString();
+    EXPECT_EQ(Commande(s.Internet, Cd("absent")), 11);
+    EXPECT_EQ(Commande(s.Internet, "DIR"), 12);
+    EXPECT_TRUE(s.Internet.GetChunk(1024).contains("sous/"));
+}
+
 // Each failing command ends with state 11 and a reply text; the session stays usable.
 TEST_F(SessionServeur, RefusalsEndInStateElevenWithTheServersReply) {
     ASSERT_TRUE(QDir(pair.Racine()).mkdir("existe"));

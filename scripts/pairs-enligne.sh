@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a copy of the demo edition set to the online backup service ("EN_LIGNE"), with every
+# peer it talks to on 127.0.0.1: the stand-in authorisation page (php -S, port 8090), the
+# service's FTP account "sauvegarde" (pyftpdlib, port 2122, build/demo-enligne-ftp) and a
+# mail account "demo" (aiosmtpd delivering to a Maildir that dovecot serves over IMAP) set
+# as the demo user's "Compte de messagerie". Both accounts take the password QV_FTP_MDP.
+# Needs a build of the program (scripts/run.sh); closing the program stops the peers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+: "${QV_FTP_MDP:?set QV_FTP_MDP to the password of the demo accounts}"
+[ -x build/bin/quorvantalis ] || { echo "build/bin/quorvantalis absent: lancez d'abord scripts/run.sh" >&2; exit 1; }
+base="$(pwd)/build"
+demo="$base/demo-enligne"
+mkdir -p "$demo" "$base/demo-enligne-ftp" "$base/demo-enligne-page" "$base/demo-enligne-mail"
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; wait' EXIT INT TERM
+
+/usr/bin/python3 tests/web/pair_ftp.py "$base/demo-enligne-ftp" sauvegarde "$QV_FTP_MDP" --port 2122 >/dev/null &
+pids+=($!)
+QV_ACCES_FTP="127.0.0.1:2122;sauvegarde;$QV_FTP_MDP;" QV_DOSSIER_SAUVEGARDE=demo \
+  php -S 127.0.0.1:8090 -t "$base/demo-enligne-page" scripts/autorisation_sauvegarde.php >/dev/null 2>&1 &
+pids+=($!)
+ports="$base/demo-enligne-mail/ports"
+entree="$base/demo-enligne-mail/entree"
+rm -f "$ports" "$entree"
+mkfifo "$entree"
+# The mail peer lives as long as its input stays open: this script holds it until it ends.
+/usr/bin/python3 tests/backup/pair_messagerie.py "$base/demo-enligne-mail" demo "$QV_FTP_MDP" <"$entree" >"$ports" &
+pids+=($!)
+exec 3>"$entree"
+for _ in $(seq 300); do [ -s "$ports" ] && break; sleep 0.1; done
+read -r smtp imap <"$ports" || { echo "le serveur de messagerie n'a pas démarré" >&2; exit 1; }
+
+cp -r demo/. "$demo"/
+for prog in quorvantalis pretoval tarivo monnexa; do ln -sf ../bin/$prog "$demo/$prog"; done
+sed -i 's|^ARCHIVAGE\tOUI\r$|ARCHIVAGE\tOUI\tEN_LIGNE\thttp://127.0.0.1:8090/autorise.php\r|' "$demo/BD2.bd2"
+mkdir -p "$demo/DEFAUT"
+# Written plain, readable by its owner only; the program scrambles it once the account is edited.
+( umask 077; printf 'SMTP=smtp://127.0.0.1:%s\r\nIMAP=imap://127.0.0.1:%s\r\nUTILISATEUR=demo\r\nMOT_DE_PASSE=%s\r\nADRESSE=demo@demo.invalid' \
+    "$smtp" "$imap" "$QV_FTP_MDP" >"$demo/DEFAUT/messagerie.txt" )
+echo "Sauvegarde en ligne: page 127.0.0.1:8090, FTP 127.0.0.1:2122; messagerie SMTP $smtp, IMAP $imap."
+case "${LC_ALL:-${LC_TIME:-${LANG:-C}}}" in
+  C|C.*|POSIX|"") export LC_TIME=fr_FR.UTF-8 ;;
+esac
+(cd "$demo" && ./quorvantalis "$@")

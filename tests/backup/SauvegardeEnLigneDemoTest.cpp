@@ -1,0 +1,278 @@
+// The online backup and restore as a user of an edition set to "EN_LIGNE" reaches them:
+// "Sauvegarder" and "Restaurer" of the running main window, against the real stand-in
+// authorisation page (php -S) and the real FTP peer (pyftpdlib).
+#include "app/frmMain.h"
+#include "backup/frmRestauration.h"
+#include "backup/frmRestaureInternet.h"
+#include "backup/frmSauveAutorisation.h"
+#include "backup/frmSauvegarde.h"
+#include "core/Collection.h"
+#include "core/modele/ClassApplication.h"
+#include "grid/ControlTableur.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/web/PairFTP.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDirIterator>
+#include <QTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The stand-in authorisation page, granting every request with the given FTP access.
+class PairAutorisation {
+public:
+    PairAutorisation(const QString& acces, const QString& dossier) {
+        QTcpServer libre;
+        libre.listen(QHostAddress::LocalHost, 0);
+        m_port = QString::number(libre.serverPort());
+        libre.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QV_ACCES_FTP", acces);
+        env.insert("QV_DOSSIER_SAUVEGARDE", dossier);
+        m_php.setProcessEnvironment(env);
+        m_php.start("php", {"-S", "127.0.0.1:" + m_port, "-t", m_racine.path(),
+                            QStringLiteral(QV_SOURCE_DIR "/scripts/autorisation_sauvegarde.php")});
+        if (!m_php.waitForStarted(10000)) {
+            m_erreur = "php did not start (package php-cli)";
+            return;
+        }
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, quint16(m_port.toInt()));
+            if (s.waitForConnected(100)) return;
+            QThread::msleep(50);
+        }
+        m_erreur = "php -S did not listen (package php-cli)";
+    }
+    ~PairAutorisation() {
+        m_php.kill();
+        m_php.waitForFinished(5000);
+    }
+    QString Erreur() const { return m_erreur; }
+    QString Adresse() const { return "http://127.0.0.1:" + m_port + "/autorise.php"; }
+    void Date(const QByteArray& yymmdd) { FichiersFTP::Ecrit(m_racine.path() + "/date.txt", yymmdd); }
+    QString Requetes() const { return QString::fromUtf8(FichiersFTP::Lit(m_racine.path() + "/requetes.txt")); }
+
+private:
+    QTemporaryDir m_racine;
+    QProcess m_php;
+    QString m_port, m_erreur;
+};
+
+class SauvegardeEnLigneDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(ftp.Erreur().isEmpty()) << ftp.Erreur().toStdString();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+    // The demo set to the online service of this page.
+    void EnLigne(const PairAutorisation& page) {
+        QFile f(appli.Local() + "/BD2.bd2");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bd2 = f.readAll();
+        f.close();
+        ASSERT_TRUE(bd2.contains("ARCHIVAGE\tOUI\r\n"));
+        bd2.replace("ARCHIVAGE\tOUI\r\n", "ARCHIVAGE\tOUI\tEN_LIGNE\t" + page.Adresse().toLatin1() + "\r\n");
+        appli.Ecrit("BD2.bd2", bd2);
+    }
+    QByteArray Octets(const QString& relatif) const { return FichiersFTP::Lit(appli.Local() + '/' + relatif); }
+    // "Sauvegarder", then the online backup button, every question answered by its first button.
+    void Sauvegarde(frmMain& f, const QString& email = QString()) {
+        QuandModale<frmSauvegarde>(&f, [&](frmSauvegarde& s) {
+            if (!email.isEmpty()) {
+                s.EmailSauvegarde->setText(email);
+                emit s.EmailSauvegarde->editingFinished();
+            }
+            s.SaveVellacorde->click();
+            if (s.isVisible()) s.reject();
+        });
+        f.Action("mnuArchiver")->trigger();
+    }
+    // Once the list shows (looked at from the event loop, never waiting inside it, as the
+    // listing runs in nested loops of its own), the rows are read and the date chosen.
+    static void Choisit(frmSauveAutorisation& a, const QString& date, const std::function<void()>& avant_choix,
+                        QStringList& lignes, int essais) {
+        if (!a.isVisible()) return;
+        if (!a.Restaurer->isVisible() && essais > 0) {
+            QTimer::singleShot(50, &a, [&a, date, avant_choix, &lignes, essais] {
+                Choisit(a, date, avant_choix, lignes, essais - 1);
+            });
+            return;
+        }
+        for (const QString& l : a.ListeSauvegardes->GetTabValeurs(false).split("\r\n", Qt::SkipEmptyParts))
+            lignes << l.section('\t', 1, 1);
+        if (date.isEmpty() || !a.Restaurer->isVisible()) return a.reject();
+        a.ListeSauvegardes->SelectLigneAttrValeur("Date", date, true);
+        if (avant_choix) avant_choix();
+        a.Restaurer->click();
+    }
+    // "Restaurer", the online restore, then the row of this date once listed ("" picks none);
+    // avant_choix runs between the listing and the choice.
+    QStringList Restaure(frmMain& f, const QString& date, const std::function<void()>& avant_choix = {}) {
+        QStringList lignes;
+        QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
+            QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) { Choisit(a, date, avant_choix, lignes, 600); });
+            r.RetaureVellacorde->click();
+            if (r.isVisible()) r.reject();
+        });
+        f.Action("mnuRestaurer")->trigger();
+        return lignes;
+    }
+    QStringList Distants() const {
+        QStringList l;
+        QDirIterator it(ftp.Racine(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) l << it.next().mid(ftp.Racine().size() + 1);
+        l.sort();
+        return l;
+    }
+    QString Textes() const { return Repondeur().Textes().join("\n"); }
+
+    PairFTP ftp;
+};
+
+TEST_F(SauvegardeEnLigneDemo, BacksUpOnlineAndRestoresAListedDate) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    const QByteArray janvier = Octets("Donnees/Clients.txt");
+    QStringList lignes;
+    LanceSansConnexion([&](frmMain& f) {
+        page.Date("240105");
+        Sauvegarde(f, "client&co@exemple.fr");
+        ASSERT_TRUE(Distants().contains("client42/Donnees/Clients.txt.240105")) << Distants().join("\n").toStdString();
+        EXPECT_TRUE(Textes().contains(QString::fromUtf8("La sauvegarde s'est terminée avec succès !!"))) << Textes().toStdString();
+        appli.Ecrit("Donnees/Clients.txt", "version de février");
+        page.Date("240212");
+        Sauvegarde(f);
+        ASSERT_TRUE(Distants().contains("client42/Donnees/Clients.txt.240212"));
+        appli.Ecrit("Donnees/Clients.txt", "abîmé");
+        Repondeur().Vide();
+        lignes = Restaure(f, "05/01/24");
+    });
+    // The service was asked with the account's address encoded, the date recorded.
+    EXPECT_TRUE(page.Requetes().contains("email=client%26co%40exemple.fr&mode=Sauvegarde&ordi=")) << page.Requetes().toStdString();
+    EXPECT_TRUE(page.Requetes().contains("mode=Restauration"));
+    EXPECT_TRUE(Lit("ParamAppli").contains("EMAIL_SAUVEGARDE\tclient&co@exemple.fr"));
+    EXPECT_TRUE(Lit("ParamAppli").contains("DATE_LAST_SAVE\t" + QDate::currentDate().toString("dd/MM/yy")));
+    EXPECT_EQ(lignes, QStringList({"12/02/24", "05/01/24"}));
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration terminée !"))) << Textes().toStdString();
+    EXPECT_EQ(Octets("Donnees/Clients.txt"), janvier);
+    EXPECT_TRUE(QFile::exists(appli.Local() + "/RESTORE_240105"));
+}
+
+TEST_F(SauvegardeEnLigneDemo, AFetchFailingMidwayLosesNoFile) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    const QByteArray clients = Octets("Donnees/Clients.txt"), compteur = Octets("nofileinstance");
+    LanceSansConnexion([&](frmMain& f) {
+        page.Date("240105");
+        Sauvegarde(f);
+        appli.Ecrit("Donnees/Clients.txt", "modifié");
+        appli.Ecrit("nofileinstance", "NO_INSTANCE\t9");
+        Repondeur().Vide();
+        // One listed file is gone from the server by the time it is fetched.
+        Restaure(f, "05/01/24", [&] { ASSERT_TRUE(QFile::remove(ftp.Racine() + "/client42/Donnees/Clients.txt.240105")); });
+    });
+    EXPECT_EQ(Octets("Donnees/Clients.txt"), "modifié");
+    EXPECT_EQ(Octets("nofileinstance"), compteur);
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration incomplète : 1 fichier(s) n'ont pas pu être récupérés")))
+        << Textes().toStdString();
+    EXPECT_TRUE(Textes().contains("Donnees/Clients.txt")) << Textes().toStdString();
+    EXPECT_FALSE(Textes().contains(QString::fromUtf8("Restauration terminée !")));
+    EXPECT_NE(clients, "modifié");
+}
+
+// Names the server gives that would leave the restore folder are refused before any use,
+// and a listing that fails leaves no former list to restore from.
+TEST_F(SauvegardeEnLigneDemo, HostileNamesAndAFailedListing) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/nofileinstance.240105", "NO_INSTANCE\t7");
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/..\\..\\evil.txt.240105", "x");
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/a\"b.txt.240105", "x");
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/ligne\rDELE nofileinstance.240105", "x");
+    QStringList avant, apres;
+    std::shared_ptr<Collection<QString>> liste;
+    LanceSansConnexion([&](frmMain& f) {
+        Repondeur().Vide();
+        avant = Restaure(f, "05/01/24");
+        QDir(ftp.Racine()).rename("client42", "ailleurs");
+        apres = Restaure(f, "");
+        liste = G_frmMain().G_Application->Archivage_Liste_fichiers_FTP;
+    });
+    EXPECT_EQ(avant, QStringList{"05/01/24"});
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t7");
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Noms refusés sur le serveur de sauvegarde (ignorés) :"))) << Textes().toStdString();
+    EXPECT_TRUE(Textes().contains("..\\..\\evil.txt.240105"));
+    EXPECT_EQ(QDir(appli.Local()).entryList({"*evil*", "a*b.txt", "ligne*"}, QDir::AllEntries), QStringList());
+    EXPECT_FALSE(QFile::exists(QFileInfo(appli.Local()).path() + "/evil.txt"));
+    EXPECT_TRUE(apres.isEmpty());
+    ASSERT_TRUE(liste);
+    EXPECT_TRUE(liste->isEmpty());
+    EXPECT_TRUE(Textes().contains("Erreur connexion FTP (serveur 127.0.0.1:" + ftp.Port() + ")")) << Textes().toStdString();
+}
+
+TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
+    QTcpServer ferme;
+    ferme.listen(QHostAddress::LocalHost, 0);
+    const QString port_mort = QString::number(ferme.serverPort());
+    ferme.close();
+    struct Cas {
+        QString acces;
+        QString attendu;
+    } cas[] = {
+        {"127.0.0.1:" + ftp.Port() + ";essai;faux;",
+         QString::fromUtf8("Erreur connexion FTP (serveur 127.0.0.1:") + ftp.Port() +
+             QString::fromUtf8(") : Utilisateur ou mot de passe refusé par le serveur FTP")},
+        {"127.0.0.1:" + port_mort + ";essai;secret123;",
+         "Erreur connexion FTP (serveur 127.0.0.1:" + port_mort + ") : Connexion au serveur FTP impossible"},
+    };
+    for (const Cas& c : cas) {
+        PairAutorisation page(c.acces, "client42");
+        ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+        EnLigne(page);
+        QStringList lignes{"?"};
+        NouveauProgramme();
+        LanceSansConnexion([&](frmMain& f) {
+            Repondeur().Vide();
+            lignes = Restaure(f, "");
+        });
+        EXPECT_TRUE(Repondeur().Textes().contains(c.attendu)) << Textes().toStdString();
+        EXPECT_TRUE(lignes.isEmpty());
+        EXPECT_FALSE(Textes().contains("faux"));
+        appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"));
+    }
+    // The page itself unreachable.
+    PairAutorisation page("x;y;z;", "client42");
+    EnLigne(page);
+    QFile f(appli.Local() + "/BD2.bd2");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bd2 = f.readAll();
+    f.close();
+    bd2.replace(page.Adresse().toLatin1(), "http://127.0.0.1:" + port_mort.toLatin1() + "/autorise.php");
+    appli.Ecrit("BD2.bd2", bd2);
+    NouveauProgramme();
+    LanceSansConnexion([&](frmMain& fm) {
+        Repondeur().Vide();
+        QuandModale<frmRestauration>(&fm, [&](frmRestauration& r) {
+            r.RetaureVellacorde->click();
+            if (r.isVisible()) r.reject();
+        });
+        fm.Action("mnuRestaurer")->trigger();
+    });
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1)")))
+        << Textes().toStdString();
+}
+
+} // namespace
