@@ -132,12 +132,8 @@ bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringLis
                            fenetre) != Plateforme::Reponse::OK)
         return false;
     // An archive without the MySQL dumps would not bring those tables back.
-    if (const QStringList echecs = avant ? avant() : QStringList(); !echecs.isEmpty()) {
-        Plateforme::MsgBox(QStringLiteral("ERREUR lors de la sauvegarde:") + CRLF + echecs.join(CRLF) + CRLF + CRLF +
-                               QStringLiteral("Aucun fichier de sauvegarde n'a été créé."),
-                           Boutons::OK, QStringLiteral("ATTENTION"), Plateforme::Icone::Aucune, fenetre);
+    if (avant && !AucunEchec(fenetre, avant(), QStringLiteral("Aucun fichier de sauvegarde n'a été créé.")))
         return false;
-    }
 
     SauvegardeLocale::Bilan bilan;
     {
@@ -167,6 +163,13 @@ bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringLis
     Plateforme::MsgBox(QStringLiteral("ERREUR lors de la sauvegarde:") + CRLF + bilan.echecs.join(CRLF) + CRLF + CRLF +
                            QStringLiteral("Vérifiez que vous avez les droits d'écriture dans le dossier choisi."),
                        Boutons::OK, QStringLiteral("ATTENTION"), Plateforme::Icone::Aucune, fenetre);
+    return false;
+}
+
+bool AucunEchec(QWidget* fenetre, const QStringList& echecs, const QString& conclusion) {
+    if (echecs.isEmpty()) return true;
+    Plateforme::MsgBox(QStringLiteral("ERREUR lors de la sauvegarde:") + CRLF + echecs.join(CRLF) + CRLF + CRLF + conclusion,
+                       Plateforme::Boutons::OK, QStringLiteral("ATTENTION"), Plateforme::Icone::Aucune, fenetre);
     return false;
 }
 

@@ -43,4 +43,8 @@ bool SauvegardeLocale(QWidget* fenetre, const QString& dossier, const QStringLis
 // Asks for an archive and restores it; a restore that went through ends the program.
 void RestaureLocal(QWidget* fenetre);
 
+// Says which steps before a backup failed ("ERREUR lors de la sauvegarde:"), followed by
+// conclusion; true when none did.
+bool AucunEchec(QWidget* fenetre, const QStringList& echecs, const QString& conclusion);
+
 } // namespace OperationsSauvegarde

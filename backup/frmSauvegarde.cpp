@@ -139,6 +139,10 @@ void frmSauvegarde::SaveVellacorde_Click() {
         return;
     const ClassApplication* a = frmSauveAutorisation::Autorise(this, QStringLiteral("SAVE"));
     if (!a || a->Archivage_Dossier.isEmpty() || a->Archivage_Date.isEmpty()) return;
+    // The upload sends the "Dumps" folder: a stale or missing dump would not bring the MySQL tables back.
+    if (!OperationsSauvegarde::AucunEchec(this, SauveBasesMySql(),
+                                          QStringLiteral("Rien n'a été envoyé sur le serveur sécurisé.")))
+        return;
     // The upload records the backup date itself, and only once every file went through.
     frmTransfertInternet transfert(this);
     transfert.Initialisation(G_frmMain().G_AppPath, QStringLiteral("SAUVEGARDE"));

@@ -3,7 +3,8 @@
 # peer it talks to on 127.0.0.1: the stand-in authorisation page (php -S, port 8090), the
 # service's FTP account "sauvegarde" (pyftpdlib, port 2122, build/demo-enligne-ftp) and a
 # mail account "demo" (aiosmtpd delivering to a Maildir that dovecot serves over IMAP) set
-# as the demo user's "Compte de messagerie". Both accounts take the password QV_FTP_MDP.
+# as the demo user's "Compte de messagerie". Both accounts take the password QV_FTP_MDP, typed
+# in "Compte de messagerie" once the program runs.
 # Needs a build of the program (scripts/run.sh); closing the program stops the peers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,10 +36,12 @@ cp -r demo/. "$demo"/
 for prog in quorvantalis pretoval tarivo monnexa; do ln -sf ../bin/$prog "$demo/$prog"; done
 sed -i 's|^ARCHIVAGE\tOUI\r$|ARCHIVAGE\tOUI\tEN_LIGNE\thttp://127.0.0.1:8090/autorise.php\r|' "$demo/BD2.bd2"
 mkdir -p "$demo/DEFAUT"
-# Written plain, readable by its owner only; the program scrambles it once the account is edited.
-( umask 077; printf 'SMTP=smtp://127.0.0.1:%s\r\nIMAP=imap://127.0.0.1:%s\r\nUTILISATEUR=demo\r\nMOT_DE_PASSE=%s\r\nADRESSE=demo@demo.invalid' \
-    "$smtp" "$imap" "$QV_FTP_MDP" >"$demo/DEFAUT/messagerie.txt" )
+# No password in this file: the shell cannot scramble it, so it is typed once in
+# "Compte de messagerie", which stores it scrambled.
+( umask 077; printf 'SMTP=smtp://127.0.0.1:%s\r\nIMAP=imap://127.0.0.1:%s\r\nUTILISATEUR=demo\r\nADRESSE=demo@demo.invalid' \
+    "$smtp" "$imap" >"$demo/DEFAUT/messagerie.txt" )
 echo "Sauvegarde en ligne: page 127.0.0.1:8090, FTP 127.0.0.1:2122; messagerie SMTP $smtp, IMAP $imap."
+echo "Tapez le mot de passe QV_FTP_MDP dans \"Compte de messagerie\" avant d'envoyer ou de relever le courrier."
 case "${LC_ALL:-${LC_TIME:-${LANG:-C}}}" in
   C|C.*|POSIX|"") export LC_TIME=fr_FR.UTF-8 ;;
 esac

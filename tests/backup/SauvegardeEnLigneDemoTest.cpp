@@ -276,3 +276,27 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
 }
 
 } // namespace
+
+// The upload sends the "Dumps" folder as it is: a MySQL dump that could not be fetched stops
+// the online backup before anything goes to the server.
+TEST_F(SauvegardeEnLigneDemo, AFailedDumpSendsNothing) {
+    QTcpServer ferme;
+    ferme.listen(QHostAddress::LocalHost, 0);
+    const QByteArray port_mort = QByteArray::number(ferme.serverPort());
+    ferme.close();
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    QByteArray param = Octets("ParamInt.dat");
+    ASSERT_TRUE(param.contains("BASE_SQL\tdemo\r\n"));
+    param.replace("BASE_SQL\tdemo\r\n", "BASE_SQL\tdemo\r\nPHP_DUMP\thttp://127.0.0.1:" + port_mort + "/dump.php\r\n");
+    appli.Ecrit("ParamInt.dat", param);
+    LanceSansConnexion([&](frmMain& f) {
+        page.Date("240105");
+        Sauvegarde(f);
+    });
+    EXPECT_TRUE(Textes().contains("ERREUR lors de la sauvegarde:")) << Textes().toStdString();
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Rien n'a été envoyé sur le serveur sécurisé."))) << Textes().toStdString();
+    EXPECT_TRUE(Distants().isEmpty()) << Distants().join("\n").toStdString();
+    EXPECT_FALSE(Textes().contains(QString::fromUtf8("La sauvegarde s'est terminée avec succès !!")));
+}
