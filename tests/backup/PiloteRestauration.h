@@ -20,7 +20,13 @@ bool RestaureParMenu(frmMain& f, const QString& archive) {
             d.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(archive).fileName());
             QMetaObject::invokeMethod(&d, "accept");
         });
-        r.Restaurer->click();
+        // The restore ends the program from inside this window's loop: the ending is caught
+        // here, never let through the loop, and the window is closed as usual.
+        try {
+            r.Restaurer->click();
+        } catch (const Plateforme::FinProgrammeDemandee&) {
+            fin = true;
+        }
         r.reject();
     });
     try {
