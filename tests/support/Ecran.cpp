@@ -1,0 +1,476 @@
+#include "tests/support/Ecran.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace Ecran {
+namespace {
+
+constexpr int TailleMin = 5;
+constexpr const char* HorsRegle = "ecran_hors_regle";
+
+int g_fenetres = 0;
+int g_defauts = 0;
+QSet<QString> g_signales;               // faults already reported in this test
+QList<QPointer<QWidget>> g_enAttente;   // windows shown and not yet checked
+
+QString Texte(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+QString Decrit(const QWidget* w) {
+    QString d = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) d += " \"" + w->objectName() + '"';
+    const QString t = Texte(w);
+    if (!t.isEmpty()) d += " « " + t.left(40) + " »";
+    // The nearest named or captioned ancestor tells which control it belongs to.
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith("qt_")) {
+            d += QStringLiteral(" dans ") + p->metaObject()->className() + " \"" + p->objectName() + '"';
+            break;
+        }
+    }
+    return d;
+}
+
+QString DecritFenetre(const QWidget* f) {
+    return QStringLiteral("fenêtre « %1 » (%2)").arg(f->windowTitle(), QString::fromLatin1(f->metaObject()->className()));
+}
+
+QRect DansFenetre(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+QString Geometrie(const QRect& r) {
+    return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool EstVueDefilante(const QWidget* w) {
+    const QWidget* p = w->parentWidget();
+    auto* zone = p ? qobject_cast<const QAbstractScrollArea*>(p) : nullptr;
+    return zone && zone->viewport() == w;
+}
+
+// The part of the widget a user can see, in window coordinates: clipped by every ancestor.
+QRect PartieVisible(const QWidget* w) {
+    QRect r = DansFenetre(w);
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) r &= DansFenetre(p);
+    return r & w->window()->rect();
+}
+
+bool Exempte(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        if (p->property(HorsRegle).isValid()) return true;
+        // Qt's own file dialog lays itself out and elides what it must; only our texts in it
+        // could be at fault, and its lists show them whole.
+        if (p->isWindow() && p->inherits("QFileDialog")) return true;
+    }
+    return false;
+}
+
+// A part of a compound control, checked with the control itself.
+bool PartieDe(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractItemView*>(p) ||
+            qobject_cast<const QScrollBar*>(p))
+            return true;
+    return false;
+}
+
+bool Interactif(const QWidget* w) {
+    if (qobject_cast<const QHeaderView*>(w) || qobject_cast<const QScrollBar*>(w)) return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTabBar*>(w) || w->inherits("SurfaceImageBouton");
+}
+
+// Labels and inputs: what must not lie over one another.
+bool Element(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().trimmed().isEmpty();
+    return Interactif(w) && !qobject_cast<const QTabBar*>(w);
+}
+
+QString SansMnemonique(QString t) {
+    t.replace("&&", QChar(0x1));
+    t.remove('&');
+    t.replace(QChar(0x1), '&');
+    return t;
+}
+
+int Largeur(const QFontMetrics& fm, const QString& texte) {
+    int l = 0;
+    for (const QString& ligne : texte.split('\n')) l = qMax(l, fm.horizontalAdvance(ligne));
+    return l;
+}
+
+bool ElideExpres(const QWidget* w, const QString& texte) {
+    return texte.endsWith(QChar(0x2026)) && !w->toolTip().isEmpty();
+}
+
+// Why the widget's text does not fit it, or "".
+QString TexteDeborde(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        const QString t = l->text();
+        if (t.isEmpty() || ElideExpres(w, t)) return {};
+        const bool riche = l->textFormat() == Qt::RichText ||
+                           (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+        const QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        if (l->wordWrap() || riche) {
+            if (l->hasHeightForWidth() && l->heightForWidth(l->width()) > l->height() + 2)
+                return QStringLiteral("texte coupé en hauteur (%1 px pour %2)").arg(l->heightForWidth(l->width())).arg(l->height());
+            if (riche && !l->wordWrap()) {
+                QTextDocument doc;
+                doc.setDefaultFont(l->font());
+                doc.setDocumentMargin(0);
+                doc.setHtml(t);
+                const int besoin = qCeil(doc.idealWidth());
+                if (besoin > c.width() + 2) return QStringLiteral("texte de %1 px pour %2").arg(besoin).arg(c.width());
+            }
+            return {};
+        }
+        int retrait = l->indent();
+        if (retrait < 0) retrait = l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
+        const QString visible = l->buddy() ? SansMnemonique(t) : t;
+        const int besoin = Largeur(fm, visible) + retrait;
+        if (besoin > c.width() + 1) return QStringLiteral("texte de %1 px pour %2").arg(besoin).arg(c.width());
+        const int hauteur = fm.height() * (int(visible.count('\n')) + 1);
+        if (hauteur > c.height() + 3) return QStringLiteral("texte de %1 px de haut pour %2").arg(hauteur).arg(c.height());
+        return {};
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        const QString t = SansMnemonique(b->text());
+        if (t.isEmpty() || ElideExpres(w, t)) return {};
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = t;
+        const int icone = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        const QSize contenu(Largeur(fm, t) + icone, fm.height());
+        QSize besoin;
+        if (qobject_cast<const QCheckBox*>(b)) besoin = b->style()->sizeFromContents(QStyle::CT_CheckBox, &opt, contenu, b);
+        else if (qobject_cast<const QRadioButton*>(b)) besoin = b->style()->sizeFromContents(QStyle::CT_RadioButton, &opt, contenu, b);
+        else if (auto* p = qobject_cast<const QPushButton*>(b)) {
+            if (p->isFlat()) besoin = contenu;
+            else {
+                // The style's bevel margins without its minimum button width.
+                const int marge = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
+                                  2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+                besoin = contenu + QSize(marge, 0);
+            }
+        } else if (auto* o = qobject_cast<const QToolButton*>(b)) {
+            if (o->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
+            besoin = contenu;
+        } else besoin = contenu;
+        if (besoin.width() > b->width() + 1)
+            return QStringLiteral("libellé de %1 px pour %2").arg(besoin.width()).arg(b->width());
+        return {};
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        if (c->isEditable() || c->currentText().isEmpty()) return {};
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.currentText = c->currentText();
+        const QRect champ = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        const int besoin = fm.horizontalAdvance(c->currentText());
+        if (besoin > champ.width() + 1)
+            return QStringLiteral("choix de %1 px pour %2").arg(besoin).arg(champ.width());
+        return {};
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        const QString t = e->displayText();
+        if (t.isEmpty() || e->echoMode() != QLineEdit::Normal) return {};
+        // A long text scrolls in its box; a short or bounded one must show whole.
+        if (e->maxLength() > 40 && t.size() > 10) return {};
+        const QMargins m = e->textMargins();
+        const int cadre = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        const int dispo = e->width() - cadre - m.left() - m.right() - 4;
+        const int besoin = fm.horizontalAdvance(t);
+        if (besoin > dispo + 1) return QStringLiteral("texte de %1 px pour %2").arg(besoin).arg(dispo);
+        return {};
+    }
+    if (w->inherits("SurfaceImageBouton")) {
+        // The face picture's caption is its control's.
+        const QWidget* controle = w->parentWidget();
+        const auto* bouton = controle ? controle->findChild<const QPushButton*>() : nullptr;
+        const QString t = bouton ? SansMnemonique(bouton->text()) : QString();
+        if (!t.isEmpty() && fm.horizontalAdvance(t) > w->width() - 2)
+            return QStringLiteral("libellé de %1 px pour %2").arg(fm.horizontalAdvance(t)).arg(w->width());
+    }
+    return {};
+}
+
+bool Couvre(const QWidget* trouve, const QWidget* w) { return trouve == w || (trouve && w->isAncestorOf(trouve)); }
+
+void Ajoute(QStringList& defauts, const QWidget* fenetre, const QString& quoi) {
+    defauts << DecritFenetre(fenetre) + " : " + quoi;
+}
+
+void Signale(const QStringList& defauts) {
+    for (const QString& d : defauts) {
+        if (g_signales.contains(d)) continue;
+        g_signales.insert(d);
+        ++g_defauts;
+        ADD_FAILURE() << d.toStdString();
+    }
+}
+
+void Verifie(QWidget* fenetre) {
+    g_enAttente.removeAll(QPointer<QWidget>(fenetre));
+    Signale(Defauts(*fenetre));
+}
+
+bool FenetreSurveillee(const QWidget* w) {
+    if (!w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
+    return !qobject_cast<const QMenu*>(w);
+}
+
+class Surveillant : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!FenetreSurveillee(w)) return false;
+        if (e->type() == QEvent::Show) {
+            ++g_fenetres;
+            if (!g_enAttente.contains(QPointer<QWidget>(w))) g_enAttente << w;
+            // After the layout and the window's own show handling have run.
+            QTimer::singleShot(0, w, [w] {
+                if (g_enAttente.contains(QPointer<QWidget>(w)) && w->isVisible()) Verifie(w);
+            });
+        } else if (g_enAttente.contains(QPointer<QWidget>(w))) {
+            Verifie(w);
+        }
+        return false;
+    }
+};
+
+class Remise : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { g_signales.clear(); }
+    // Runs before the result printer's own end of test, so that a fault is the test's.
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        const auto restants = g_enAttente;
+        for (const QPointer<QWidget>& w : restants)
+            if (w && w->isVisible()) Verifie(w);
+        g_enAttente.clear();
+    }
+    // With QV_ECRAN_BILAN naming a file, each test program adds its count of windows seen
+    // and faults found, so that a whole run can be summed.
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        const QString bilan = qEnvironmentVariable("QV_ECRAN_BILAN");
+        if (bilan.isEmpty()) return;
+        QFile f(bilan);
+        if (f.open(QIODevice::Append)) f.write(QByteArray::number(g_fenetres) + ' ' + QByteArray::number(g_defauts) + '\n');
+    }
+};
+
+// Why a user could not click the widget at that point, or "".
+QString Refus(QWidget* w, const QPoint& point) {
+    if (!w) return QStringLiteral("widget absent");
+    if (!w->isVisible()) return QStringLiteral("caché");
+    if (!w->isEnabled()) return QStringLiteral("désactivé");
+    if (w->width() < 3 || w->height() < 3) return QStringLiteral("de %1×%2 px").arg(w->width()).arg(w->height());
+    QWidget* fenetre = w->window();
+    if (!fenetre->windowHandle()) return QStringLiteral("sa fenêtre n'est pas à l'écran");
+    const QPoint p = w->mapTo(fenetre, point);
+    if (!PartieVisible(w).contains(p)) return QStringLiteral("le point %1,%2 est hors de sa fenêtre").arg(p.x()).arg(p.y());
+    QWidget* trouve = fenetre->childAt(p);
+    if (!trouve && fenetre == w) trouve = w;
+    if (!Couvre(trouve, w)) return QStringLiteral("couvert par ") + (trouve ? Decrit(trouve) : QStringLiteral("rien"));
+    if (!trouve->isEnabled()) return QStringLiteral("sa partie ") + Decrit(trouve) + " est désactivée";
+    if (QWidget* menu = QApplication::activePopupWidget(); menu && menu != fenetre)
+        return QStringLiteral("un menu est ouvert par-dessus");
+    if (QWidget* modale = QApplication::activeModalWidget();
+        modale && modale != fenetre && !modale->isAncestorOf(fenetre) && fenetre->windowType() != Qt::Popup)
+        return QStringLiteral("derrière la fenêtre modale ") + DecritFenetre(modale);
+    return {};
+}
+
+bool Prepare(QWidget* w, const std::optional<QPoint>& point, QPoint& dans_fenetre) {
+    const QPoint p = point.value_or(w ? w->rect().center() : QPoint());
+    const QString raison = Refus(w, p);
+    if (!raison.isEmpty()) {
+        ADD_FAILURE() << "clic refusé sur " << (w ? Decrit(w).toStdString() : std::string("(rien)")) << " : "
+                      << raison.toStdString();
+        return false;
+    }
+    QWidget* fenetre = w->window();
+    if (FenetreSurveillee(fenetre)) Verifie(fenetre);
+    dans_fenetre = w->mapTo(fenetre, p);
+    return true;
+}
+
+} // namespace
+
+void InstalleVerificateur() {
+    qApp->installEventFilter(new Surveillant(qApp));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Remise);
+}
+
+QStringList Defauts(QWidget& fenetre) {
+    QStringList d;
+    if (Exempte(&fenetre)) return d;
+    if (QScreen* ecran = fenetre.screen()) {
+        const QSize dispo = ecran->availableGeometry().size();
+        const QSize taille = fenetre.frameGeometry().size();
+        if (taille.width() > dispo.width() || taille.height() > dispo.height())
+            Ajoute(d, &fenetre, QStringLiteral("%1×%2 ne tient pas dans l'écran de %3×%4")
+                                    .arg(taille.width()).arg(taille.height()).arg(dispo.width()).arg(dispo.height()));
+    }
+    QList<QWidget*> elements;
+    const auto enfants = fenetre.findChildren<QWidget*>();
+    for (QWidget* w : enfants) {
+        if (w->window() != &fenetre || !w->isVisibleTo(&fenetre) || Exempte(w)) continue;
+        if (Element(w) && !PartieDe(w)) elements << w;
+        const QRect r = DansFenetre(w);
+        if (auto* zone = qobject_cast<QScrollArea*>(w); zone && zone->widget() && zone->widget()->isVisibleTo(&fenetre)) {
+            const int cache = zone->widget()->height() - zone->viewport()->height();
+            if (cache > 0 && zone->verticalScrollBar()->maximum() < cache - 1)
+                Ajoute(d, &fenetre, Decrit(w) + QStringLiteral(" : son contenu de %1 px ne défile que de %2 px")
+                                               .arg(zone->widget()->height()).arg(zone->verticalScrollBar()->maximum()));
+        }
+        if (!w->isEnabled()) continue;
+        if (Interactif(w) && !PartieDe(w) && (w->width() < TailleMin || w->height() < TailleMin)) {
+            Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + QStringLiteral(" : trop petit pour être vu"));
+            continue;
+        }
+        const QString texte = TexteDeborde(w);
+        if (!texte.isEmpty() && !PartieDe(w)) Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + texte);
+        if (!Interactif(w) || PartieDe(w)) continue;
+        // Inside every ancestor, except where a scrolled area shows part of its contents; one
+        // fault of place a widget.
+        bool defile = false;
+        QString place;
+        for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && place.isEmpty(); p = p->parentWidget()) {
+            if (EstVueDefilante(p)) {
+                // The scrolled area answers for its own place.
+                defile = true;
+                break;
+            }
+            if (!DansFenetre(p).contains(r))
+                place = QStringLiteral("déborde de ") + Decrit(p) + " à " + Geometrie(DansFenetre(p));
+        }
+        if (place.isEmpty() && !defile && !fenetre.rect().contains(r)) place = QStringLiteral("hors de la fenêtre");
+        const QPoint centre = r.center();
+        if (place.isEmpty()) {
+            if (PartieVisible(w).contains(centre)) {
+                const QWidget* trouve = fenetre.childAt(centre);
+                if (!Couvre(trouve, w))
+                    place = QStringLiteral("couvert par ") + (trouve ? Decrit(trouve) : QStringLiteral("rien"));
+            } else if (!defile) {
+                place = QStringLiteral("son centre n'est pas visible");
+            }
+        }
+        if (!place.isEmpty()) Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + place);
+    }
+    for (int i = 0; i < elements.size(); ++i) {
+        const QRect a = PartieVisible(elements[i]);
+        for (int j = i + 1; j < elements.size(); ++j) {
+            if (elements[i]->isAncestorOf(elements[j]) || elements[j]->isAncestorOf(elements[i])) continue;
+            const QRect commun = a & PartieVisible(elements[j]);
+            if (commun.width() > 2 && commun.height() > 2)
+                Ajoute(d, &fenetre, Decrit(elements[i]) + " à " + Geometrie(DansFenetre(elements[i])) +
+                                        QStringLiteral(" et ") + Decrit(elements[j]) + " à " +
+                                        Geometrie(DansFenetre(elements[j])) + QStringLiteral(" se chevauchent"));
+        }
+    }
+    return d;
+}
+
+bool Clique(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
+    QPoint p;
+    if (!Prepare(widget, point, p)) return false;
+    QTest::mouseClick(widget->window()->windowHandle(), bouton, touches, p);
+    return true;
+}
+
+bool DoubleClique(QWidget* widget, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
+    QPoint p;
+    if (!Prepare(widget, point, p)) return false;
+    QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, touches, p);
+    return true;
+}
+
+QWidget* Bouton(QWidget& fenetre, const QString& texte) {
+    QWidget* cache = nullptr;
+    for (QAbstractButton* b : fenetre.findChildren<QAbstractButton*>()) {
+        if (SansMnemonique(b->text()) != texte) continue;
+        // The program's button is the control around its standard one.
+        QWidget* w = b->parentWidget() && b->parentWidget()->inherits("ControlBouton") ? b->parentWidget() : b;
+        if (w->isVisible()) return w;
+        if (!cache) cache = w;
+    }
+    return cache;
+}
+
+bool CliqueBouton(QWidget& fenetre, const QString& texte) {
+    QWidget* b = Bouton(fenetre, texte);
+    if (!b) {
+        ADD_FAILURE() << "pas de bouton « " << texte.toStdString() << " » dans " << DecritFenetre(&fenetre).toStdString();
+        return false;
+    }
+    return Clique(b);
+}
+
+bool CliqueAction(QMenu& menu, QAction* action) {
+    if (!menu.isVisible() || !action || !menu.actions().contains(action) || !action->isVisible() ||
+        !action->isEnabled()) {
+        ADD_FAILURE() << "entrée de menu « " << (action ? action->text().toStdString() : std::string()) << " » hors d'atteinte";
+        return false;
+    }
+    const QRect r = menu.actionGeometry(action);
+    if (r.width() < 3 || r.height() < 3 || !menu.rect().contains(r.center())) {
+        ADD_FAILURE() << "entrée de menu « " << action->text().toStdString() << " » hors du menu";
+        return false;
+    }
+    QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, r.center());
+    return true;
+}
+
+bool CliqueAction(QMenu& menu, const QString& texte) {
+    for (QAction* a : menu.actions())
+        if (SansMnemonique(a->text()) == texte) return CliqueAction(menu, a);
+    ADD_FAILURE() << "pas d'entrée « " << texte.toStdString() << " » dans le menu";
+    return false;
+}
+
+int FenetresVues() { return g_fenetres; }
+int DefautsTrouves() { return g_defauts; }
+
+} // namespace Ecran

@@ -1,0 +1,54 @@
+#pragma once
+// Windows as a user sees them: the checker that every shown window goes through, and the
+// clicks that go through the screen.
+//
+// The checker looks at each top-level window once its layout has run (and again before each
+// click in it, and when it hides): every visible, enabled control a user works with is a few
+// pixels wide and high, lies inside its window and is the widget found at its centre; no two
+// labels or inputs of one window overlap; a caption fits its widget, or is elided on purpose
+// with its full text as tool tip; a window fits the screen. A fault fails the running test,
+// naming the window, the widget and its geometry.
+//
+// A window or widget that must break a rule on purpose carries the property
+// "ecran_hors_regle" (its text says why); the checker then skips it and its children.
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace Ecran {
+
+// Installed once by the tests' main: the application-wide watch on shown windows.
+void InstalleVerificateur();
+
+// The faults of one window as it is now, one line each (empty when none).
+QStringList Defauts(QWidget& fenetre);
+
+// Clicks as a user does: refuses (and fails the test) a widget that is null, hidden, 0 px,
+// disabled, outside its window, covered, or behind a modal window; else sends the press and
+// release through the window system at the widget's centre (or at `point`, in the widget's
+// coordinates). The window is checked first.
+bool Clique(QWidget* widget, Qt::MouseButton bouton = Qt::LeftButton, std::optional<QPoint> point = {},
+            Qt::KeyboardModifiers touches = {});
+bool DoubleClique(QWidget* widget, std::optional<QPoint> point = {}, Qt::KeyboardModifiers touches = {});
+
+// The visible button of a window whose caption is `texte` (QAbstractButton or the program's
+// ControlBouton), or null.
+QWidget* Bouton(QWidget& fenetre, const QString& texte);
+// Clicks the button captioned `texte` of the window; fails the test when there is none.
+bool CliqueBouton(QWidget& fenetre, const QString& texte);
+
+// Clicks an entry of a popup menu that is open on screen.
+bool CliqueAction(QMenu& menu, QAction* action);
+bool CliqueAction(QMenu& menu, const QString& texte);
+
+// The number of windows the checker looked at, and of faults it found, since the start.
+int FenetresVues();
+int DefautsTrouves();
+
+} // namespace Ecran
