@@ -28,6 +28,7 @@
 #include "platform/Reglages.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -227,12 +228,12 @@ inline void CliqueFonction(ControlTableur& t, const QString& commande) {
     for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
         for (const UnSsBouton& s : t.MenuXP->Bouton(i).ss_boutons)
             if (s.tag_bouton == commande) {
-                emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, t.MenuXP->Bouton(i).Cle);
+                Ecran::CliqueSsBouton(*t.MenuXP, t.MenuXP->Bouton(i).Cle, s.Libelle);
                 return;
             }
     for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
         if (t.MenuXP->Bouton(i).tag_bouton == commande) {
-            emit t.MenuXP->BoutonClick(t.MenuXP->Bouton(i).Cle, commande);
+            Ecran::CliqueBarre(*t.MenuXP, t.MenuXP->Bouton(i).Cle);
             return;
         }
     ADD_FAILURE() << "no function " << commande.toStdString();
@@ -260,29 +261,28 @@ inline void ChoisiraFichier(QObject* contexte, const QString& chemin) {
 
 // Clicks the grid's tool-bar button of that descriptor; false when it has none.
 inline bool ClicFonction(ControlTableur& t, const QString& desc) {
-    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-        const UnBouton b = t.MenuXP->Bouton(i);
-        if (b.tag_bouton != desc) continue;
-        emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
-        return true;
-    }
+    for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+        if (t.MenuXP->Bouton(i).tag_bouton == desc) return Ecran::CliqueBarre(*t.MenuXP, t.MenuXP->Bouton(i).Cle);
     return false;
+}
+
+// The first column of the grid a user can see, fixed ones left out.
+inline int PremiereColonneVisible(GrilleFlex& g) {
+    for (int c = g.FixedCols(); c < g.Cols(); ++c)
+        if (!g.isColumnHidden(c - g.FixedCols()) && g.columnWidth(c - g.FixedCols()) > 0) return c;
+    return g.FixedCols();
 }
 
 // Double-clicks row r of a grid whose rows open the record window.
 inline void DoubleClicLigne(ControlTableur& grille, int r) {
-    grille.FlexGrid->SetRow(r);
-    grille.FlexGrid->SetCol(1);
-    grille.FlexGrid_DblClick();
+    Ecran::DoubleCliqueCellule(*grille.FlexGrid, r, PremiereColonneVisible(*grille.FlexGrid));
 }
 
 // Clicks the grid's tool-bar button of that caption or key; false when there is none.
 inline bool CliqueBouton(ControlTableur& t, const QString& nom) {
     for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
         const UnBouton b = t.MenuXP->Bouton(i);
-        if (b.Cle != nom && b.Libelle != nom) continue;
-        emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
-        return true;
+        if (b.Cle == nom || b.Libelle == nom) return Ecran::CliqueBarre(*t.MenuXP, b.Cle);
     }
     return false;
 }

@@ -1,0 +1,170 @@
+#pragma once
+// Clicks through the screen on the program's self-drawn controls: the side menu of tables,
+// the tool bars, their drop-down lists, and grid cells. Each finds where the part is drawn
+// and clicks there with the click helper, so that a part hidden, cut off or covered is
+// refused as a user would miss it.
+#include "controls/ControlMenuBar.h"
+#include "controls/ControlMenuXP.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/support/Ecran.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QObject>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace Ecran {
+
+// Clicks the line `texte` of a list window (the window a drop-down list of more than a menu's
+// lines opens in), scrolled into view first.
+inline bool CliqueLigneListe(QListWidget& liste, const QString& texte) {
+    const auto trouves = liste.findItems(texte, Qt::MatchExactly);
+    if (trouves.isEmpty()) {
+        ADD_FAILURE() << "la liste n'a pas de ligne « " << texte.toStdString() << " »";
+        return false;
+    }
+    liste.scrollToItem(trouves.first());
+    QApplication::processEvents();
+    return Clique(liste.viewport(), Qt::LeftButton, liste.visualItemRect(trouves.first()).center());
+}
+
+// Chooses the entry `texte` of the next drop-down list that opens, as a popup menu or, for a
+// long list, as a list window: it looks every 10 ms for about five seconds while events
+// run. A list that never opens fails the test; an entry it lacks fails the test and closes
+// the list.
+inline void QuandMenu(QObject* contexte, const QString& texte, int essais = 500) {
+    QTimer::singleShot(essais == 500 ? 0 : 10, contexte ? contexte : qApp, [contexte, texte, essais] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+            if (!CliqueAction(*menu, texte)) menu->close();
+            return;
+        }
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("frmChoixDansListe") && w->isVisible()) {
+            if (auto* liste = w->findChild<QListWidget*>(); !liste || !CliqueLigneListe(*liste, texte)) w->close();
+            return;
+        }
+        if (essais > 0) return QuandMenu(contexte, texte, essais - 1);
+        ADD_FAILURE() << "la liste où choisir « " << texte.toStdString() << " » ne s'est jamais ouverte";
+    });
+}
+
+// The side menu: clicks the row of the table whose key or caption is `nom`, opening its
+// category first when it is closed.
+inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
+    const auto rangee = [&menu, &nom]() -> int {
+        for (int r = 0; r < ControlMenuXP::NbRangees; ++r) {
+            const PartieAffichage& p = menu.LaTable(r);
+            if (p.Visible && (p.Tag == nom || p.Caption == nom)) return r;
+        }
+        return -1;
+    };
+    if (rangee() < 0) {
+        // Closed category: its heading opens it.
+        for (int i = 0; i < menu.nb_categories(); ++i) {
+            const UneCategorie& c = menu.Categorie(i);
+            bool dedans = false;
+            for (const UneTableMenu& t : c.tables) dedans = dedans || t.Cle == nom || t.Libelle == nom;
+            if (!dedans || c.ouvert) continue;
+            for (int h = 0; h < ControlMenuXP::NbMaxCategories; ++h) {
+                const PartieAffichage& l = menu.LabCateg(h);
+                if (!l.Visible || (l.Tag != c.Cle && l.Caption != c.Libelle)) continue;
+                if (!Clique(&menu, Qt::LeftButton, l.Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center()))
+                    return false;
+                break;
+            }
+        }
+    }
+    const int r = rangee();
+    if (r < 0) {
+        ADD_FAILURE() << "le menu latéral ne montre pas « " << nom.toStdString() << " »";
+        return false;
+    }
+    return Clique(&menu, Qt::LeftButton, menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center());
+}
+
+// The tool bar: the slot of the button whose key, caption or descriptor is `nom`, or -1.
+inline int SlotBarre(const ControlMenuBar& barre, const QString& nom) {
+    for (int i = 0; i < barre.nb_boutons(); ++i) {
+        const UnBouton& b = barre.Bouton(i);
+        if (b.Cle == nom || b.Libelle == nom || b.tag_bouton == nom) return i;
+    }
+    return -1;
+}
+
+// Clicks the button `nom` of a tool bar (its key, caption or descriptor).
+inline bool CliqueBarre(ControlMenuBar& barre, const QString& nom) {
+    const int s = SlotBarre(barre, nom);
+    if (s < 0) {
+        ADD_FAILURE() << "la barre d'outils n'a pas de bouton « " << nom.toStdString() << " »";
+        return false;
+    }
+    return Clique(&barre, Qt::LeftButton, barre.ZoneClick(s).Pixels().center());
+}
+
+// Chooses the entry `entree` (its caption, key or descriptor) of the list that the button
+// `nom` of a tool bar opens: its arrow, or the button itself when the button only opens it.
+inline bool CliqueSsBouton(ControlMenuBar& barre, const QString& nom, const QString& entree) {
+    const int s = SlotBarre(barre, nom);
+    if (s < 0) {
+        ADD_FAILURE() << "la barre d'outils n'a pas de bouton « " << nom.toStdString() << " »";
+        return false;
+    }
+    QString libelle;
+    for (const UnSsBouton& ss : barre.Bouton(s).ss_boutons)
+        if (ss.Libelle == entree || ss.Cle == entree || ss.tag_bouton == entree) libelle = ss.Libelle;
+    if (libelle.isEmpty()) {
+        ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » n'a pas d'entrée « " << entree.toStdString() << " »";
+        return false;
+    }
+    QuandMenu(&barre, libelle);
+    const PartieAffichage& fleche = barre.ImageSsMenu(s);
+    return Clique(&barre, Qt::LeftButton, (fleche.Visible ? fleche : barre.ZoneClick(s)).Pixels().center());
+}
+
+// A data cell of a grid (row and column counted as the grid counts them, fixed ones included),
+// scrolled into view first as a user scrolls to it.
+inline std::optional<QPoint> PointCellule(GrilleFlex& grille, int r, int c) {
+    const QModelIndex i = grille.model()->index(r - grille.FixedRows(), c - grille.FixedCols());
+    if (!i.isValid()) return std::nullopt;
+    grille.scrollTo(i);
+    QApplication::processEvents();
+    const QRect rect = grille.visualRect(i) & grille.viewport()->rect();
+    if (rect.isEmpty()) return std::nullopt;
+    return rect.center();
+}
+
+// Clicks the title of column c (its header, the grid's fixed row).
+inline bool CliqueEnTete(GrilleFlex& grille, int c, Qt::MouseButton bouton = Qt::LeftButton) {
+    QHeaderView* t = grille.horizontalHeader();
+    const int section = c - grille.FixedCols();
+    grille.scrollTo(grille.model()->index(0, section));
+    QApplication::processEvents();
+    const int x = t->sectionViewportPosition(section) + t->sectionSize(section) / 2;
+    return Clique(t->viewport(), bouton, QPoint(x, t->height() / 2));
+}
+
+inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bouton = Qt::LeftButton,
+                          Qt::KeyboardModifiers touches = {}) {
+    const auto p = PointCellule(grille, r, c);
+    if (!p) {
+        ADD_FAILURE() << "la cellule " << r << "," << c << " de la grille n'est pas affichée";
+        return false;
+    }
+    return Clique(grille.viewport(), bouton, *p, touches);
+}
+
+inline bool DoubleCliqueCellule(GrilleFlex& grille, int r, int c) {
+    const auto p = PointCellule(grille, r, c);
+    if (!p) {
+        ADD_FAILURE() << "la cellule " << r << "," << c << " de la grille n'est pas affichée";
+        return false;
+    }
+    return DoubleClique(grille.viewport(), *p);
+}
+
+} // namespace Ecran
