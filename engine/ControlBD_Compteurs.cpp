@@ -207,13 +207,49 @@ QString ControlBD::GetNomFichierInstance() {
     return Chiffres(n, 7);
 }
 
-QString ControlBD::GetCLE(const QString& nom_table, const QString& type_attr) {
+namespace {
+
+// The format a CLE type names and the counter file it draws from.
+struct CompteurCle {
+    QString format;
+    QString chemin;
+};
+
+CompteurCle CompteurDuType(const QString& nom_table, const QString& type_attr) {
     const QStringList parties = type_attr.split(':');
-    QString format = FormatDefaut;
+    CompteurCle c{FormatDefaut, QString()};
     if (parties.size() > 1 && (parties.at(1) == QLatin1String("AANNNN") || parties.at(1) == QLatin1String("AAMMNNN")))
-        format = parties.at(1);
+        c.format = parties.at(1);
     const QString nom_compteur = parties.size() > 2 && !parties.at(2).isEmpty() ? parties.at(2) : nom_table;
-    const QString chemin = CheminCompteurCle(nom_compteur);
+    c.chemin = CheminCompteurCle(nom_compteur);
+    return c;
+}
+
+} // namespace
+
+bool ControlBD::RendCLE(const QString& nom_table, const QString& type_attr, const QString& cle) {
+    CompteurCle c = CompteurDuType(nom_table, type_attr);
+    try {
+        VerrouilleCompteur(c.chemin);
+        VerrouTenu tenu([&] { DeverrouilleCompteur(c.chemin); });
+        const LectureCompteur lu = LitCompteur(c.chemin);
+        if (lu.type_num) c.format = *lu.type_num;
+        // The counter's number is the key's last digits, after its year and month.
+        const int prefixe = c.format == QLatin1String("AANNNN") ? 2 : c.format == QLatin1String("AAMMNNN") ? 4 : 0;
+        bool ok = false;
+        const long n = cle.mid(prefixe).toLong(&ok);
+        if (!ok || n < 1 || !lu.no_cle || *lu.no_cle != n) return false;
+        EcritCompteur(c.chemin, LignesCompteurCle(n - 1, lu.annee.value_or(0), lu.mois.value_or(0), c.format));
+        return true;
+    } catch (const ErreurCompteur&) {
+        return false;
+    }
+}
+
+QString ControlBD::GetCLE(const QString& nom_table, const QString& type_attr) {
+    const CompteurCle compteur = CompteurDuType(nom_table, type_attr);
+    QString format = compteur.format;
+    const QString& chemin = compteur.chemin;
 
     const QString aujourdhui = Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     const long annee_courante = aujourdhui.mid(6, 2).toLong();

@@ -60,20 +60,36 @@ QString CallbackGeneInstance(ControlInfo& fiche, ClassTable& table, const QStrin
         }
         QStringList ligne =
             bd->GetNouvelleInstance(cible, nullptr, false, false, false, false, QString(), false).split('\t');
+        // The keys drawn, given back if the row is not written.
+        QList<std::pair<const ClassAttribut*, QString>> cles;
         for (qsizetype i = 0; i < ligne.size() && i < cible.ListeAttribut.Count(); ++i) {
             const ClassAttribut& a = *cible.ListeAttribut.at(i);
-            if (a.TypeAttr.toUpper().startsWith(QLatin1String("CLE")) && a.indice >= 1 && a.indice <= ligne.size())
+            if (a.TypeAttr.toUpper().startsWith(QLatin1String("CLE")) && a.indice >= 1 && a.indice <= ligne.size()) {
                 ligne[a.indice - 1] = bd->GetCLE(cible.NomTable, a.TypeAttr);
+                cles.append({&a, ligne[a.indice - 1]});
+            }
         }
         for (const auto& [source, dest] : mapping)
             if (dest->indice >= 1 && dest->indice <= ligne.size()) ligne[dest->indice - 1] = fiche.Valeur(source->indice);
+        // The record names the new row only once the row is written.
+        if (!AjouteLignes(cible, {ligne.join('\t')})) {
+            QStringList perdues;
+            // Last drawn first: two keys may share one counter.
+            for (auto k = cles.crbegin(); k != cles.crend(); ++k)
+                if (!bd->RendCLE(cible.NomTable, k->first->TypeAttr, k->second)) perdues.prepend(k->second);
+            if (!perdues.isEmpty())
+                MsgBox(QString::fromUtf8("La ligne n'a pas été créée dans la table: ") + cible.Libelle +
+                           QString::fromUtf8(".\r\nLe numéro ") + perdues.join(QStringLiteral(", ")) +
+                           QString::fromUtf8(" est perdu."),
+                       Boutons::OK, titre);
+            return QString();
+        }
         if (avec_lien) {
             // The record now names the new row: it has changed and must be saved.
             fiche.PutValeur(lien_fiche->indice, ligne.value(lien_cible->indice - 1), true);
             fiche.RefreshChampsLocaux(false);
             fiche.CalculeFormules();
         }
-        if (!AjouteLignes(cible, {ligne.join('\t')})) return QString();
     }
     MsgBox(QStringLiteral("Création terminée"), Boutons::OK, titre);
     return QString();
