@@ -122,13 +122,22 @@ void frmLettre::Imprimer_Click() {
     m_mise_en_place = false;
 }
 
+void frmLettre::reject() {
+    if (QuitteDocument()) QDialog::reject();
+}
+
 void frmLettre::closeEvent(QCloseEvent* e) {
+    if (!isVisible()) {
+        e->accept();
+        return;
+    }
     if (!QuitteDocument()) {
         e->ignore();
         return;
     }
+    // QDialog's own close handler would ask again through reject().
     e->accept();
-    QDialog::closeEvent(e);
+    QDialog::reject();
 }
 
 void frmLettre::resizeEvent(QResizeEvent* e) {

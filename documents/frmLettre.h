@@ -37,6 +37,9 @@ public:
     QScrollBar* ScrollMailing;
     QLabel* LabMailing;
 
+    // Escape: the same way out as the close box, through the question.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
