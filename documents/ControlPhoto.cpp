@@ -289,6 +289,9 @@ void ControlPhoto::Stocke(const PhotosFichiers::Stockage& s) {
     using PhotosFichiers::Resultat;
     if (s.resultat == Resultat::ImageIllisible)
         Message(QStringLiteral("Le fichier choisi n'est pas une image lisible !!"));
+    else if (s.resultat == Resultat::DocumentIllisible)
+        Message(QStringLiteral("Le fichier choisi n'est pas un document ") + Divers::Extension(s.fichier).toUpper() +
+                QStringLiteral(" lisible !!"));
     else if (s.resultat == Resultat::EchecEcriture)
         Message(QString::fromUtf8("Erreur lors de l'écriture du fichier: ") + s.fichier);
     else if (s.sans_vignette)

@@ -5,6 +5,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QTemporaryFile>
 #include <QList>
 #include <QPair>
 #include <cmath>
@@ -169,8 +172,60 @@ QByteArray Jpeg(const QImage& image) {
     if (image.isNull()) return octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    if (!image.save(&tampon, "JPG", 100)) octets.clear();
+    // A JPEG has no transparency: what shows through is the page's white, not black.
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter peintre(&opaque);
+        peintre.drawImage(0, 0, image);
+    }
+    if (!opaque.save(&tampon, "JPG", 100)) octets.clear();
     return octets;
+}
+
+namespace {
+
+bool ImageEntiere(const QByteArray& octets, const char* format) {
+    QBuffer tampon;
+    tampon.setData(octets);
+    QImageReader lecteur(&tampon, format);
+    lecteur.setAutoTransform(false);
+    return !lecteur.read().isNull();
+}
+
+bool PdfLisible(const QByteArray& octets) {
+    if (!octets.left(1024).contains("%PDF-") || !octets.right(1024).contains("%%EOF")) return false;
+    QTemporaryFile copie;
+    if (!copie.open() || copie.write(octets) != octets.size() || !copie.flush()) return false;
+    QPdfDocument pdf;
+    return pdf.load(copie.fileName()) == QPdfDocument::Error::None && pdf.pageCount() > 0;
+}
+
+} // namespace
+
+bool ContenuConforme(const QByteArray& octets, const QString& extension) {
+    if (octets.isEmpty()) return false;
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg")) {
+        // A cut JPEG still decodes, grey where its data stopped: its end marker must follow
+        // its last scan.
+        if (!octets.startsWith("\xFF\xD8\xFF")) return false;
+        if (octets.lastIndexOf("\xFF\xD9") < octets.lastIndexOf("\xFF\xDA")) return false;
+        return ImageEntiere(octets, "JPG");
+    }
+    if (extension == QLatin1String("gif")) {
+        qsizetype fin = octets.size();
+        while (fin > 0 && octets.at(fin - 1) == '\0') --fin;
+        if (!(octets.startsWith("GIF87a") || octets.startsWith("GIF89a")) || fin == 0 || octets.at(fin - 1) != ';')
+            return false;
+        return ImageEntiere(octets, "GIF");
+    }
+    if (extension == QLatin1String("png"))
+        return octets.startsWith("\x89PNG\r\n\x1A\n") && octets.contains("IEND") && ImageEntiere(octets, "PNG");
+    if (extension == QLatin1String("pdf")) return PdfLisible(octets);
+    if (extension == QLatin1String("swf"))
+        return octets.startsWith("FWS") || octets.startsWith("CWS") || octets.startsWith("ZWS");
+    return true;
 }
 
 Stockage EnregistreFichier(const QString& base, const QString& source, const QString& dossier_icones, int larg_zone,
@@ -182,6 +237,14 @@ Stockage EnregistreFichier(const QString& base, const QString& source, const QSt
     const std::optional<QByteArray> octets = Disque::LitOctets(source);
     if (!octets) {
         s.resultat = Resultat::EchecEcriture;
+        s.fichier = source;
+        return s;
+    }
+    // A file that is not what its name says replaces nothing.
+    if (!ContenuConforme(*octets, ext)) {
+        const bool document = ext == QLatin1String("pdf") || ext == QLatin1String("swf") || ext == QLatin1String("doc") ||
+                              ext == QLatin1String("xls") || ext == QLatin1String("pps");
+        s.resultat = document ? Resultat::DocumentIllisible : Resultat::ImageIllisible;
         s.fichier = source;
         return s;
     }

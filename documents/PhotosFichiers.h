@@ -40,6 +40,7 @@ enum class Resultat {
     Rien,            // nothing to store: the path has no extension
     Enregistre,      // the attachment is replaced
     ImageIllisible,  // the source is no readable picture: nothing changed
+    DocumentIllisible,  // a document that is not what its name says, or is cut: nothing changed
     EchecEcriture,   // a new file could not be written: nothing changed
 };
 struct Stockage {
@@ -49,6 +50,12 @@ struct Stockage {
     // The kind's icon was missing: the attachment has no thumbnail.
     bool sans_vignette = false;
 };
+
+// Whether a file's content is what its lower-case extension names: a JPEG, GIF or PNG
+// whole to its end marker and readable, a PDF from its header to its end marker that opens
+// with its pages, a Flash animation with its signature. Other kinds are opened by other
+// programs and are taken as they are, when not empty.
+bool ContenuConforme(const QByteArray& octets, const QString& extension);
 
 // Stores a chosen file (program path) under base. Its content is read before anything is
 // replaced, so it may be one of the attachment's own files. dossier_icones holds the kind

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 class PhotosEssai : public ::testing::Test {
@@ -52,6 +54,17 @@ protected:
         mot(1);
         g.append("\x00\x02\x02\x44\x01\x00\x3B", 7);
         return Fichier(relatif, g);
+    }
+    // A one-page PDF, as a program path.
+    QString Pdf(const QString& relatif) const {
+        const QString chemin = dossier.Local() + '/' + relatif;
+        QDir().mkpath(QFileInfo(chemin).path());
+        {
+            QPdfWriter pdf(chemin);
+            QPainter p(&pdf);
+            p.drawText(300, 300, "Fiche");
+        }
+        return dossier.Programme() + '\\' + QString(relatif).replace('/', '\\');
     }
     QString Fichier(const QString& relatif, const QByteArray& octets) const {
         dossier.Ecrit(relatif, octets);

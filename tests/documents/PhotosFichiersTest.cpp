@@ -124,11 +124,12 @@ TEST_F(Stockages, TheAttachmentsOwnFileCanBeChosenAgain) {
     EXPECT_EQ(EnregistreFichier(Base(), jpg, Icones(), 100, 400, 100, 70, true).resultat, Resultat::Enregistre);
     EXPECT_EQ(Taille("P0000005.jpg"), QSize(100, 120));
     EXPECT_EQ(Taille("P0000005T.jpg"), QSize(58, 70));
-    const QString pdf = Fichier("Donnees/Photos/P0000005.pdf", "%PDF-1.4");
+    const QString pdf = Pdf("Donnees/Photos/P0000005.pdf");
+    const QByteArray octets_pdf = Disque::LitOctets(pdf).value_or(QByteArray());
     Supprime(Base());
-    Fichier("Donnees/Photos/P0000005.pdf", "%PDF-1.4");
+    Fichier("Donnees/Photos/P0000005.pdf", octets_pdf);
     EXPECT_EQ(EnregistreFichier(Base(), pdf, Icones(), 100, 400, 100, 70, true).resultat, Resultat::Enregistre);
-    EXPECT_EQ(Disque::LitOctets(pdf), QByteArray("%PDF-1.4"));
+    EXPECT_EQ(Disque::LitOctets(pdf), octets_pdf);
     EXPECT_EQ(Photos(), (QStringList{"P0000005.pdf", "P0000005T.jpg"}));
 }
 
@@ -141,4 +142,47 @@ TEST_F(Stockages, ANewFileThatCannotBeWrittenKeepsTheAttachment) {
     EXPECT_EQ(s.resultat, Resultat::EchecEcriture);
     EXPECT_EQ(s.fichier, Base() + ".jpg");
     EXPECT_EQ(Photos(), QStringList{"P0000005.gif"});
+}
+
+// A file is taken for what its extension names only when it reads whole as that: a cut or
+// mislabelled picture or PDF replaces nothing; a transparent picture is stored on white.
+TEST_F(Stockages, AChosenFileMustReadAsWhatItsNameSays) {
+    const QString jpg = Image("Donnees/Photos/P0000005.jpg", 300, 200);
+    Image("Donnees/Photos/P0000005T.jpg", 100, 67);
+    const QByteArray avant = *Disque::LitOctets(jpg);
+    const QByteArray vue = *Disque::LitOctets(Image("choix/vue.jpg", 64, 48));
+    const QByteArray fiche = *Disque::LitOctets(Pdf("choix/fiche.pdf"));
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        bool optimiser;
+        Resultat attendu;
+    };
+    const Cas cas[] = {
+        {"note.jpg", "une note, pas une photo", false, Resultat::ImageIllisible},
+        {"coupee.jpg", vue.left(vue.size() / 2), true, Resultat::ImageIllisible},
+        {"coupee2.jpg", vue.left(vue.size() / 2), false, Resultat::ImageIllisible},
+        {"fiche.pdf", fiche.left(fiche.size() / 2), true, Resultat::DocumentIllisible},
+        {"texte.pdf", "%PDF-1.4 rien\n%%EOF\n", true, Resultat::DocumentIllisible},
+        {"anim.swf", "pas une animation", true, Resultat::DocumentIllisible},
+        {"vide.doc", "", true, Resultat::DocumentIllisible},
+    };
+    for (const Cas& c : cas) {
+        const QString source = Fichier(QStringLiteral("choix/") + c.nom, c.octets);
+        EXPECT_EQ(EnregistreFichier(Base(), source, Icones(), 100, 100, 100, 70, c.optimiser).resultat, c.attendu) << c.nom;
+        EXPECT_EQ(Photos(), (QStringList{"P0000005.jpg", "P0000005T.jpg"})) << c.nom;
+        EXPECT_EQ(*Disque::LitOctets(jpg), avant) << c.nom;
+    }
+    EXPECT_EQ(EnregistreFichier(Base(), Fichier("choix/fiche_entiere.pdf", fiche), Icones(), 100, 100, 100, 70, true).resultat,
+              Resultat::Enregistre);
+
+    QImage logo(40, 20, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    logo.setPixel(2, 2, qRgba(255, 0, 0, 255));
+    ASSERT_TRUE(logo.save(dossier.Local() + "/choix/logo.png"));
+    EXPECT_EQ(EnregistreFichier(Base(), dossier.Programme() + "\\choix\\logo.png", Icones(), 0, 0, 100, 70, false).resultat,
+              Resultat::Enregistre);
+    const QImage stockee(dossier.Local() + "/Donnees/Photos/P0000005.jpg");
+    ASSERT_EQ(stockee.size(), QSize(40, 20));
+    EXPECT_GT(qGray(stockee.pixel(30, 15)), 240);
 }
