@@ -8,6 +8,7 @@
 #include "core/services/DiversFichiers.h"
 #include "core/services/DiversTextes.h"
 #include "engine/ControlBD.h"
+#include "engine/filtres/FiltresTable.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/HoteTableur.h"
@@ -15,6 +16,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <QHash>
+#include <optional>
 #include <stdexcept>
 
 namespace ChoixCadi {
@@ -136,8 +138,7 @@ void CallbackCADI(ControlTableur& t, const QString& DescCallback, const QString&
     if (!t.G_Table) return;
     const bool check = champs.at(0) == QLatin1String("CADI_CHECK");
     std::shared_ptr<ClassTable> source;
-    QString filtre_avant;
-    bool filtre_pose = false;
+    std::optional<FiltresTable::FiltreProvisoire> provisoire;
     try {
         source = G_frmMain().G_ListeTables.Item(champs.at(1));
         const QString attr_pere = champs.value(3);
@@ -178,12 +179,8 @@ void CallbackCADI(ControlTableur& t, const QString& DescCallback, const QString&
             identifiant = t.ValeurPere(i);
         }
 
-        if (!filtre.isEmpty()) {
-            filtre_avant = source->FiltreInitial;
-            filtre_pose = true;
-            source->FiltreInitial = t.RemplaceAttrParValeurs(filtre);
-            source->FiltreDejaInitialise = false;
-        }
+        // The source's own filters come back as they were after the pick, or an error.
+        if (!filtre.isEmpty()) provisoire.emplace(*source, t.RemplaceAttrParValeurs(filtre));
         ArgsTableFils a;
         a.mode_fonctionnement = QStringLiteral("CADI");
         a.lib_table = source->Libelle;
@@ -197,11 +194,7 @@ void CallbackCADI(ControlTableur& t, const QString& DescCallback, const QString&
         };
         ClassUneAdresse sortie;
         HoteTableur::Courant().TableFils(a, sortie);
-        if (filtre_pose) {
-            source->FiltreInitial = filtre_avant;
-            source->FiltreDejaInitialise = false;
-            filtre_pose = false;
-        }
+        provisoire.reset();
         const QStringList lignes = sortie.Selection.isEmpty() ? QStringList() : sortie.Selection.split(CRLF);
         const bool confirme = check && valide;
         if (!confirme && lignes.isEmpty()) return;
@@ -228,10 +221,7 @@ void CallbackCADI(ControlTableur& t, const QString& DescCallback, const QString&
         if (!lot.isEmpty()) t.AddLignes(lot.join(CRLF), true, false, false, true);
         t.G_DonneesModifies = true;
     } catch (const std::exception&) {
-        if (filtre_pose && source) {
-            source->FiltreInitial = filtre_avant;
-            source->FiltreDejaInitialise = false;
-        }
+        provisoire.reset();
         Plateforme::MsgBox(QStringLiteral("Erreur Callback Fonction"), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));
     }

@@ -12,10 +12,12 @@
 #include "core/services/DiversHtml.h"
 #include "core/services/DiversTextes.h"
 #include "core/EtatApplication.h"
+#include "engine/filtres/FiltresTable.h"
 #include "grid/ClicTableur.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,30 +25,6 @@ namespace {
 
 struct ErreurBouton : std::runtime_error {
     using std::runtime_error::runtime_error;
-};
-
-// The other table's initial filter replaced for the time of a pick, and put back whatever
-// happens, so that the table never keeps the substituted one.
-class FiltreProvisoire {
-public:
-    FiltreProvisoire(ClassTable& table, bool actif, const QString& filtre)
-        : m_table(table), m_ancien(table.FiltreInitial), m_actif(actif) {
-        if (!m_actif) return;
-        m_table.FiltreInitial = filtre;
-        m_table.FiltreDejaInitialise = false;
-    }
-    ~FiltreProvisoire() {
-        if (!m_actif) return;
-        m_table.FiltreInitial = m_ancien;
-        m_table.FiltreDejaInitialise = false;
-    }
-    FiltreProvisoire(const FiltreProvisoire&) = delete;
-    FiltreProvisoire& operator=(const FiltreProvisoire&) = delete;
-
-private:
-    ClassTable& m_table;
-    QString m_ancien;
-    bool m_actif;
 };
 
 QString SousAppli(const QString& relatif) { return G_frmMain().G_AppPath + QLatin1Char('\\') + relatif; }
@@ -138,8 +116,9 @@ void ControlTableur::CallbackBoutonDico(ClassTable& table, const QString& DescCa
 
         QString selection;
         {
-            const bool filtre = !desc->filtre.isEmpty();
-            FiltreProvisoire provisoire(*dico, filtre, filtre ? RemplaceAttrParValeurs(desc->filtre) : QString());
+            // The dictionary's own filters come back as they were after the pick.
+            std::optional<FiltresTable::FiltreProvisoire> provisoire;
+            if (!desc->filtre.isEmpty()) provisoire.emplace(*dico, RemplaceAttrParValeurs(desc->filtre));
             selection = ChoixDansTable(QStringLiteral("SUPER_DICO"), *dico, valeur_recherche);
         }
 
@@ -209,8 +188,8 @@ void ControlTableur::CallbackBoutonAideCadi(ClassTable& table, const QString& De
 
         QString selection;
         {
-            const bool filtre = !desc->filtre.isEmpty();
-            FiltreProvisoire provisoire(*autre, filtre, filtre ? RemplaceAttrParValeurs(desc->filtre) : QString());
+            std::optional<FiltresTable::FiltreProvisoire> provisoire;
+            if (!desc->filtre.isEmpty()) provisoire.emplace(*autre, RemplaceAttrParValeurs(desc->filtre));
             selection = ChoixDansTable(QStringLiteral("CADI"), *autre, QString());
         }
 

@@ -313,11 +313,10 @@ void frmEditDessin::InitGrille() {
         return;
     }
     ClassTable& t = *m_table_ss_devis;
-    // The filter serves this loading only: left in place it would keep every later reading
-    // of the table's sub-tables to this drawing's rows.
-    const QString filtre_avant = t.FiltreInitial;
-    t.FiltreInitial = "IdDessin=" + m_dessin->Id;
-    t.FiltreDejaInitialise = false;
+    // The table is shared with the record window and every other reading of its rows: it
+    // shows this drawing's rows here through copies of its filters, and has its own back
+    // when the editor closes.
+    m_filtres.emplace(t, "IdDessin=" + m_dessin->Id);
     const ListePartagee<std::shared_ptr<ClassFonction>> mises_de_cote = t.ListeFonctions;
     t.ListeFonctions.Nouvelle();
     for (const auto& f : *mises_de_cote) {
@@ -349,10 +348,10 @@ void frmEditDessin::InitGrille() {
     }
     Tableur->show();
     t.ListeFonctions = mises_de_cote;
-    t.FiltreInitial = filtre_avant;
 }
 
 void frmEditDessin::RemetDefauts() {
+    m_filtres.reset();
     if (!m_table_ss_devis) return;
     for (const auto& [nom, v] : m_defauts)
         if (auto* a = m_table_ss_devis->ListeAttribut.Find(nom); a && *a) (*a)->ValeurParDefaut = v;

@@ -3,10 +3,12 @@
 // quantity mode, with the grid of its materials, the project's sub-quote rows that carry its
 // Id. The window stays thin: the quantities and checks are the plain functions below.
 #include "core/Collection.h"
+#include "engine/filtres/FiltresTable.h"
 #include "plans/ClassesPlan.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class ClassAttribut;
 class ClassTable;
@@ -125,6 +127,7 @@ private:
     ClassAttribut* m_attr_ss_devis = nullptr;
     std::shared_ptr<ClassTable> m_table_ss_devis;
     QList<QPair<QString, QString>> m_defauts;
+    std::optional<FiltresTable::FiltreProvisoire> m_filtres;
     bool m_initialisation = false;
     bool m_deduire_en_cours = false;
     bool m_lecture_seule = false;

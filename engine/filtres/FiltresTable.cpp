@@ -1,6 +1,7 @@
 #include "engine/filtres/FiltresTable.h"
 
 #include "core/Nombres.h"
+#include "core/modele/ClassTable.h"
 #include "engine/ControlBD.h"
 
 #include <limits>
@@ -64,6 +65,26 @@ void RemplaceFiltres(ListeFiltres& cible, const ListeFiltres& source) {
     if (&cible == &source) return;
     cible.Clear();
     for (const auto& f : source) cible.Add(f);
+}
+
+FiltreProvisoire::FiltreProvisoire(ClassTable& table, const QString& filtre_initial)
+    : m_table(&table), m_filtres(table.ListeDesFiltres), m_filtre_initial(table.FiltreInitial),
+      m_deja_initialise(table.FiltreDejaInitialise) {
+    table.ListeDesFiltres.Nouvelle();
+    for (qsizetype i = 0; i < m_filtres.Count(); ++i) {
+        const auto& f = m_filtres.at(i);
+        if (f) table.ListeDesFiltres.Add(CopieFiltre(*f), m_filtres.KeyAt(i));
+    }
+    table.FiltreInitial = filtre_initial;
+    table.FiltreDejaInitialise = false;
+}
+
+void FiltreProvisoire::Remet() {
+    if (!m_table) return;
+    m_table->ListeDesFiltres = m_filtres;
+    m_table->FiltreInitial = m_filtre_initial;
+    m_table->FiltreDejaInitialise = m_deja_initialise;
+    m_table = nullptr;
 }
 
 ClassUnFiltre* DernierFiltreDe(const ListeFiltres& liste, const QString& nom_attribut) {

@@ -3,12 +3,14 @@
 // one-line definition text of the active choices (written for the default and the saved
 // filters, read back when a table is shown or a saved filter picked), the quick-filter text
 // of the parameter file and the menu, and the reading of a filter's description.
+#include "core/ListePartagee.h"
 #include "core/modele/ClassUnFiltre.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+class ClassTable;
 class ControlBD;
 
 namespace FiltresTable {
@@ -25,6 +27,25 @@ std::shared_ptr<ClassUnFiltre> CopieFiltre(const ClassUnFiltre& filtre);
 std::shared_ptr<ListeFiltres> CopieFiltres(const ListeFiltres& liste);
 // Empties `cible` and adds the filters of `source` in order: the holder keeps its list.
 void RemplaceFiltres(ListeFiltres& cible, const ListeFiltres& source);
+
+// A table filtered for one operation of its own (a pick from it, the drawing editor's
+// rows of one drawing): from construction the table reads under `filtre_initial` with
+// copies of its filters, and from Remet (or the end of the holder) it has its own filters,
+// initial filter and state back exactly as they were, whatever the copies went through.
+class FiltreProvisoire {
+public:
+    FiltreProvisoire(ClassTable& table, const QString& filtre_initial);
+    ~FiltreProvisoire() { Remet(); }
+    FiltreProvisoire(const FiltreProvisoire&) = delete;
+    FiltreProvisoire& operator=(const FiltreProvisoire&) = delete;
+    void Remet();
+
+private:
+    ClassTable* m_table;
+    ListePartagee<std::shared_ptr<ClassUnFiltre>> m_filtres;
+    QString m_filtre_initial;
+    bool m_deja_initialise;
+};
 
 // The last filter of the list on the field (exact name); nullptr when none.
 ClassUnFiltre* DernierFiltreDe(const ListeFiltres& liste, const QString& nom_attribut);
