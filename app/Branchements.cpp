@@ -339,6 +339,7 @@ QList<Branchement> Liste() {
     liste.append({"CrochetsFiche", "Photo", "documents/ControlPhoto.h", bool(fiche.CreePhoto)});
     liste.append({"CrochetsFiche", "Courbe", "charts/ControlCourbe.h", bool(fiche.CreeCourbe)});
     liste.append({"CrochetsFiche", "ZoneCarto", "plans/ControlZoneCarto.h", bool(fiche.CreeZoneCarto)});
+    liste.append({"CrochetsFiche", "ValideZoneCarto", "plans/ControlZoneCarto.h", bool(fiche.ValideZoneCarto)});
     liste.append({"CrochetsFiche", "ZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.CreeZoneWeb)});
     liste.append({"CrochetsFiche", "VerrouZoneWeb", "controls/navigateur/ControlWebBrowser.h", bool(fiche.VerrouZoneWeb)});
     liste.append({"CrochetsFiche", "AlloueCpteCompta", "business/frmAlloueCpteCompta.h", bool(fiche.AlloueCpteCompta)});
@@ -448,6 +449,9 @@ void BrancheZonesCarto() {
     };
     c.VerrouZoneCarto = [](QWidget& controle, bool verrou) {
         if (auto* zone = qobject_cast<ControlZoneCarto*>(&controle)) zone->PutVerrouille(verrou);
+    };
+    c.ValideZoneCarto = [](QWidget& controle) {
+        if (auto* zone = qobject_cast<ControlZoneCarto*>(&controle)) zone->ValidePlan();
     };
 }
 

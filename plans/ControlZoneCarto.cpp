@@ -111,7 +111,10 @@ ControlZoneCarto::ControlZoneCarto(QWidget* parent) : QWidget(parent) {
     resize(Twips::TailleVersPixels(1815 * 4, 1695 * 3));
 }
 
-ControlZoneCarto::~ControlZoneCarto() { SupprimeRegions(); }
+ControlZoneCarto::~ControlZoneCarto() {
+    AbandonnePlan();
+    SupprimeRegions();
+}
 
 QFrame* ControlZoneCarto::Cadre(const QString& titre, int left, int top, int largeur, int hauteur, QLabel*& titre_label,
                                 QLabel*& croix) {
@@ -240,8 +243,31 @@ void ControlZoneCarto::Construit() {
 double ControlZoneCarto::LargeurEcran() const { return Ecran->width() * double(TPP); }
 double ControlZoneCarto::HauteurEcran() const { return Ecran->height() * double(TPP); }
 
-QString ControlZoneCarto::CheminPlan() const {
+QString ControlZoneCarto::CheminPlanEnregistre() const {
     return DossierPhotos + QStringLiteral("\\PL") + Carte.BaseName_Image + '.' + Carte.Suffixe_Image;
+}
+
+QString ControlZoneCarto::CheminPlan() const {
+    return m_plan_en_attente.isEmpty() ? CheminPlanEnregistre() : m_plan_en_attente;
+}
+
+bool ControlZoneCarto::ValidePlan() {
+    if (m_plan_en_attente.isEmpty()) return true;
+    const QString cible = CheminPlanEnregistre();
+    if (!Disque::Renomme(m_plan_en_attente, cible)) {
+        Plateforme::MsgBox(QString::fromUtf8("Erreur: le nouveau plan n'a pas pu remplacer le fichier ") + cible +
+                               QString::fromUtf8(" : l'ancien plan est conservé."),
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return false;
+    }
+    m_plan_en_attente.clear();
+    return true;
+}
+
+void ControlZoneCarto::AbandonnePlan() {
+    if (m_plan_en_attente.isEmpty()) return;
+    if (Disque::Existe(m_plan_en_attente)) Disque::Supprime(m_plan_en_attente);
+    m_plan_en_attente.clear();
 }
 
 QString ControlZoneCarto::Mode() const {
@@ -261,6 +287,8 @@ void ControlZoneCarto::MontreCadre(QFrame* cadre) {
 bool ControlZoneCarto::Initialisation(const QString& dossier_photos, const QString& Valeur, ClassTable* table_pere,
                                       ClassAttribut* attr_zone_carto, const QString& tab_vals_pere, bool reinit_DL) {
     InitialisationEnCours = true;
+    // A new set-up shows the record as saved: a picture chosen and not saved goes.
+    if (reinit_DL) AbandonnePlan();
     DossierPhotos = dossier_photos;
     Carte.BaseName_Image.clear();
     Carte.Suffixe_Image.clear();
@@ -427,8 +455,17 @@ void ControlZoneCarto::ChoisitPlan(bool plan_vide) {
                 return;
             }
         }
+        // The record's picture stays until the record is saved: the new one waits beside it.
+        const QString suffixe_avant = Carte.Suffixe_Image;
         Carte.Suffixe_Image = Divers::Extension(source);
-        Divers::CopieFichier(source, CheminPlan());
+        const QString attente = DossierPhotos + QStringLiteral("\\~PL") + Carte.BaseName_Image + '.' + Carte.Suffixe_Image;
+        if (!Divers::CopieFichier(source, attente)) {
+            Carte.Suffixe_Image = suffixe_avant;
+            if (Disque::Existe(attente)) Disque::Supprime(attente);
+            return;
+        }
+        if (m_plan_en_attente != attente) AbandonnePlan();
+        m_plan_en_attente = attente;
         Initialisation(DossierPhotos, GetValAttr(), TablePere, AttrZoneCarto, G_TabValsPere, false);
         emit ChangePlan();
         MajMarquesInitPlan();

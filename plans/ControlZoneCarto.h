@@ -57,6 +57,13 @@ public:
     bool Initialisation(const QString& dossier_photos, const QString& Valeur, ClassTable* table_pere,
                         ClassAttribut* attr_zone_carto, const QString& tab_vals_pere, bool reinit_DL);
     QString GetValAttr() const;
+    // A plan picture chosen for the record is copied beside the record's own (its name
+    // begins with "~") and shown from there: it takes the record's picture's place when the
+    // record is saved (ValidePlan), and goes when the record is left without saving
+    // (AbandonnePlan, also at the next set-up and at the zone's end). ValidePlan is false
+    // when the picture could not be put in place (the message says so).
+    bool ValidePlan();
+    void AbandonnePlan();
     // A locked zone shows, pans, zooms and measures, but takes no new plan, no scale and no
     // drawing.
     void PutVerrouille(bool Etat);
@@ -132,7 +139,9 @@ public:
     const ClassPointCarte& Point2() const { return Point2Echelle; }
     QString Mode() const;
     QString IdSurvole() const { return IdDessinSurvole; }
+    // The picture shown: the one waiting for the record's save, else the record's own.
     QString CheminPlan() const;
+    QString CheminPlanEnregistre() const;
     SurfacePlan Surface;
 
     ControlMenuBar* MenuImage;
@@ -189,6 +198,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    QString m_plan_en_attente;
     void Construit();
     QFrame* Cadre(const QString& titre, int left, int top, int largeur, int hauteur, QLabel*& titre_label,
                   QLabel*& croix);

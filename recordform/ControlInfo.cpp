@@ -237,6 +237,11 @@ void ControlInfo::PutVerrouille(bool etat_verrou) {
         for (QWidget* z : ControlZoneWeb) Crochets().VerrouZoneWeb(*z, etat_verrou);
 }
 
+void ControlInfo::ValideFichiersEnAttente() {
+    if (!Crochets().ValideZoneCarto) return;
+    for (QWidget* z : ControlZoneCarto) Crochets().ValideZoneCarto(*z);
+}
+
 void ControlInfo::UserControl_Terminate() {
     for (auto* t : ControlTableur) t->UserControl_Terminate();
 }

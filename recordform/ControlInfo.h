@@ -87,6 +87,8 @@ struct CrochetsFiche {
                        ClassAttribut& attr, const QString& tab_valeurs)>
         InitZoneCarto;
     std::function<void(QWidget& zone, bool verrou)> VerrouZoneCarto;
+    // When the record is saved: a plan picture the user chose takes the record's one's place.
+    std::function<void(QWidget& zone)> ValideZoneCarto;
     // Web zone: made, then set up again at each build and sent to the address when there
     // is one ("" keeps its page).
     std::function<QWidget*(QWidget* parent)> CreeZoneWeb;
@@ -128,6 +130,9 @@ public:
     // The record text: the values in schema order joined by TAB, embedded child grids
     // written back first. "" for a refused form.
     QString GetChamps();
+    // Once the record is saved: the files chosen in its fields and kept aside until then
+    // (a map zone's new plan) take their place.
+    void ValideFichiersEnAttente();
     // The curve controls of the fields this build shows.
     QList<QWidget*> CourbesAffichees() const;
     bool G_DonneesModifies() const;
