@@ -350,6 +350,10 @@ QVariant ControlBD::GetValAttributDistant(const ClassTable* classe_pere, const Q
                                           const QString& dossier_pere, const QString& separateur_str) {
     ClassTable& table = Table(nom_classe_distante);
     const ClassAttribut& attr = Attribut(table, nom_attr_distant);
+    // A row without its child file has no child rows: the table's bare file belongs to no row.
+    if (type_lien == QLatin1String("TABLE") && no_instances.isEmpty() && !table.TableDansBaseMySql &&
+        !(classe_pere && classe_pere->TableDansBaseMySql))
+        return type_sortie == QLatin1String("DOUBLE") ? QVariant(0.0) : QVariant(QString());
     QString source;
     QString cle;
     if (type_lien == QLatin1String("INFOS")) {

@@ -260,9 +260,17 @@ void ControlTableur::BrancheTable(ClassAttribut& attr, bool tablo) {
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     const int colonne = g->Col();
-    if (!tablo && g->Text().isEmpty() && !G_Table->TableDansBaseMySql) {
-        g->SetText(NouveauNoInstance());
-        G_DonneesModifies = true;
+    // A cell without its number ("", or a count and "|" alone) would open the table's bare
+    // file, shared by every such row: it gets a number of its own first.
+    if (!tablo && !G_Table->TableDansBaseMySql) {
+        const QString texte = g->Text();
+        if (texte.isEmpty()) {
+            g->SetText(NouveauNoInstance());
+            G_DonneesModifies = true;
+        } else if (texte.endsWith('|') && texte.count('|') == 1) {
+            g->SetText(texte + NouveauNoInstance());
+            G_DonneesModifies = true;
+        }
     }
     const QString cellule = g->Text();
     // A child-table cell names the file of the child rows.

@@ -105,7 +105,7 @@ bool ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no
         NonTrouvee("EnregistreInfos", nom_table);
         return false;
     }
-    if (controle.Refusee()) return true;
+    if (controle.Refusee()) return false;
     QString valeur = controle.GetChamps();
     m_bd.SaveUneInstanceDansBD(CheminInfos(dossier_pere, table->BasenameFichier, no_instances), valeur, *table,
                                no_instances);
@@ -123,6 +123,7 @@ bool ControlBDFiche::EnregistreInfos(const QString& nom_table, const QString& no
     if (!table->identifiant.isEmpty()) texte_identifiant = m_bd.GetTexteIdent_ou_Cle(nom_table, valeur, true);
     else if (!table->Cle.isEmpty()) texte_identifiant = m_bd.GetTexteIdent_ou_Cle(nom_table, valeur, false);
     if (texte_identifiant.isEmpty()) texte_identifiant = no_instances;
+    controle.ValideFichiersEnAttente();
     controle.SetDonneesModifies(false);
     return true;
 }

@@ -25,8 +25,8 @@ public:
                        long largeur_max, long hauteur_max);
     // Saves the form's record under the key; texte_identifiant gets its identifying text
     // (its identifier fields, else its key); the curves shown then write their pictures.
-    // Nothing is saved from a refused form. False when the record could not be written
-    // (the writer said why): the form keeps its changes.
+    // False when nothing was saved: a refused form (its build said why), or a record that
+    // could not be written (the writer said why; the form keeps its changes).
     bool EnregistreInfos(const QString& nom_table, const QString& no_instances, ControlInfo& controle,
                          QString& texte_identifiant, const QString& table_pere, const QString& dossier_pere);
     void AffichePhoto(const QString& nom_table, const QString& desc, const QString& no_instances,

@@ -287,8 +287,11 @@ bool frmEditOnglets::SauveOnglet() {
     ControlBD* bd = G_frmMain().ControlBD;
     if (!bd) return false;
     const int pos = m_indices_onglets.value(m_nom_table_onglet) - 1;
+    // A form refused at its build holds no record: nothing is saved or written back.
+    if (!m_onglet_tableur && ControlInfo->Refusee()) return true;
     if (m_onglet_fiche) {
         DecoupeLigne(ControlInfo->GetChamps());
+        ControlInfo->ValideFichiersEnAttente();
     } else if (!m_onglet_tableur) {
         QString texte;
         if (!ControlBDFiche(*bd).EnregistreInfos(m_nom_table_onglet, m_no_instance_onglet, *ControlInfo, texte,
@@ -372,6 +375,7 @@ void frmEditOnglets::Onglets_OngletClick() {
     }
 
     Sablier sablier;
+    m_sans_fichier_fils = false;
     ControlInfo->ToutEffacer();
     ControlTableur->Clear();
     ControlInfo->hide();
@@ -406,7 +410,26 @@ void frmEditOnglets::Onglets_OngletClick() {
         m_onglet_fiche = false;
         m_onglet_tablo = genre == QLatin1String("TABLO:");
         m_attr_onglet = m_noms_attr_onglets.value(m_nom_table_onglet);
-        const bool verrou = m_tableur_appelant && m_tableur_appelant->GetVerrouAttr(m_attr_onglet);
+        bool verrou = m_tableur_appelant && m_tableur_appelant->GetVerrouAttr(m_attr_onglet);
+        // A row without its child file would show and write the table's bare file, shared
+        // by every such row: it gets a number of its own first, as a click on its cell
+        // gives one. Without a number the tab stays read-only.
+        if (bd && genre == QLatin1String("TABLE:") && m_no_instance_onglet.isEmpty() && table &&
+            !table->TableDansBaseMySql && !m_table_grille->TableDansBaseMySql && !m_forcer_lecture_seule) {
+            try {
+                m_no_instance_onglet = bd->GetNomFichierInstance();
+                const int pos = m_indices_onglets.value(m_nom_table_onglet) - 1;
+                const QString cellule = tag.mid(6).section('|', 0, 0) + '|' + m_no_instance_onglet;
+                if (pos >= 0 && pos < m_tab_valeurs_ligne.size()) m_tab_valeurs_ligne[pos] = cellule;
+                const int n = int(std::min<qsizetype>(m_table_grille->ListeAttribut.Count(), m_tab_valeurs_ligne.size()));
+                m_valeurs_ligne = m_tab_valeurs_ligne.mid(0, n).join('\t');
+                if (const auto o = Onglets->GetUnOnglet(Onglets->GetIndexOngletEnCours().toInt()))
+                    o->Tag = genre + cellule;
+            } catch (const ErreurCompteur&) {
+                m_sans_fichier_fils = true;
+                verrou = true;
+            }
+        }
         if (bd) {
             QString dossier = m_table_grille->dossier;
             ControlBDLiaison(*bd).AfficheTable(m_nom_table_onglet, m_no_instance_onglet, ControlTableur,
@@ -418,7 +441,7 @@ void frmEditOnglets::Onglets_OngletClick() {
         ControlTableur->show();
     }
 
-    if (m_forcer_lecture_seule) {
+    if (m_forcer_lecture_seule || m_sans_fichier_fils) {
         m_onglet_modifiable = false;
     } else if (m_tableur_appelant && (m_tableur_appelant->G_ModeFonctionnement == QLatin1String("MULTI_BASE") ||
                                       m_tableur_appelant->G_ModeFonctionnement == QLatin1String("MULTI_TABLE"))) {

@@ -105,6 +105,8 @@ private:
     bool m_onglet_tableur = false;
     bool m_onglet_fiche = false;
     bool m_onglet_tablo = false;
+    // The child table shown has no file of its own and none could be numbered.
+    bool m_sans_fichier_fils = false;
     QString m_attr_onglet;
     bool m_hauteur_reduite = false;
     int m_haut_zone_travail = 0;
