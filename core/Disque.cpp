@@ -194,7 +194,10 @@ std::optional<QByteArray> LitOctets(const QString& chemin) {
     if (chemin.isEmpty()) return std::nullopt;
     QFile f(Local(chemin));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll();
+    QByteArray octets = f.readAll();
+    // A read that stopped on an error is no content of the file.
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return octets;
 }
 
 bool EcritOctets(const QString& chemin, const QByteArray& octets) {

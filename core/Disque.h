@@ -26,6 +26,7 @@ qint64 Taille(const QString& chemin);  // -1 when absent
 QDateTime DateModification(const QString& chemin);
 bool FixeDateModification(const QString& chemin, const QDateTime& date);
 
+// The whole file; nullopt when it cannot be opened or the read fails on the way.
 std::optional<QByteArray> LitOctets(const QString& chemin);
 // Whole-file write: a temporary file in the same folder, flushed, then renamed over the
 // old one, so that a crash never leaves the file half written.

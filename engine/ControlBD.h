@@ -16,6 +16,7 @@ class ControlTableur;
 
 // ---- Table storage: types of the table files, counters, preloaded tables and new rows ----
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QVariant>
 #include <functional>
@@ -128,12 +129,21 @@ public:
     // after a failure. False when nothing was written (missing folder, user gave up); a
     // view over several tables is never written (true).
     bool SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table);
+    // The largest table file read. A file above it, or one that cannot be read whole, is
+    // refused with a message naming it: its read gives "", and no write replaces it until
+    // it has been read whole (EstNonLu).
+    static constexpr qint64 TailleMaxTable = qint64(512) << 20;
+    bool EstNonLu(const QString& path_fichier) const;
 
     // Counters "nofileinstance" and "nofilecle_<name>" of the application folder, each
     // read, increased and written under its lock file. Throw ErreurCompteur when the lock
     // stays held and the user gives up, or when the counter cannot be written.
     QString GetNomFichierInstance();
     QString GetCLE(const QString& nom_table, const QString& type_attr);
+    // A key that GetCLE drew for a row never written goes back: the counter steps back
+    // while it still stands at that key. False when a draw came in between (the number is
+    // then lost) or the counter cannot be written.
+    bool RendCLE(const QString& nom_table, const QString& type_attr, const QString& cle);
     long ReadCLE_NoCle(const QString& nom_table, const QString& nom_attribut, QString& str_TypeNum);
     void WriteCLE_NoCle(const QString& nom_table, const QString& nom_attribut, long no_cle, const QString& type_num);
     // WriteCLE_NoCle only while the counter still holds attendu, checked under its lock;
@@ -201,6 +211,8 @@ private:
     QString m_cache_chemin;
     QString m_cache_table;
     QString m_cache_contenu;
+    // Table files whose last read was refused (local absolute paths).
+    QSet<QString> m_non_lus;
 
     // ---- Settings files, history copies, column readers, lookups and list fillers ----
 public:

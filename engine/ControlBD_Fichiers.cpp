@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -88,6 +89,9 @@ private:
     std::function<void(const QString&)> m_affiche;
 };
 
+// One key per file, whatever way its path was written.
+QString CleFichierLu(const QString& chemin) { return QFileInfo(Disque::Local(chemin)).absoluteFilePath(); }
+
 } // namespace
 
 void ControlBD::MessageStatut(const QString& texte, bool defile) {
@@ -125,7 +129,33 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
     }
 
     QString resultat;
-    const auto octets = Disque::LitOctets(path_fichier);
+    const QString cle = CleFichierLu(path_fichier);
+    std::optional<QByteArray> octets;
+    if (Disque::Existe(path_fichier)) {
+        // A file too big or unreadable is not taken as an empty table: a save would then
+        // replace it by what the grid holds.
+        const qint64 taille = Disque::Taille(path_fichier);
+        if (taille > ControlBD::TailleMaxTable) {
+            m_non_lus.insert(cle);
+            if (path_fichier == m_cache_chemin) m_cache_chemin.clear();
+            Plateforme::MsgBox(QStringLiteral("Le fichier ") + path_fichier +
+                                   QString::fromUtf8(" dépasse la taille maximale d'une table (") +
+                                   QString::number(ControlBD::TailleMaxTable >> 20) +
+                                   QString::fromUtf8(" Mo) : il n'est pas lu, et ne sera pas remplacé."),
+                               Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            return QString();
+        }
+        octets = Disque::LitOctets(path_fichier);
+        if (!octets) {
+            m_non_lus.insert(cle);
+            if (path_fichier == m_cache_chemin) m_cache_chemin.clear();
+            Plateforme::MsgBox(QStringLiteral("Erreur lors de la lecture du fichier ") + path_fichier +
+                                   QString::fromUtf8(" : il n'est pas lu, et ne sera pas remplacé."),
+                               Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            return QString();
+        }
+    }
+    m_non_lus.remove(cle);
     if (octets && !octets->isEmpty()) {
         if (!octets->startsWith("EnTeTe:")) {
             resultat = Codec::DepuisAnsi(*octets);
@@ -242,6 +272,8 @@ QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& cont
     return sortie;
 }
 
+bool ControlBD::EstNonLu(const QString& path_fichier) const { return m_non_lus.contains(CleFichierLu(path_fichier)); }
+
 bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& texte) {
     return EcritFichierTableVerifie(chemin, QString(), texte);
 }
@@ -255,6 +287,14 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     const bool ansi = ansi_entete && ansi_texte;
     const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
                                '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
+    // What was never read whole is not replaced: its rows would be lost.
+    if (EstNonLu(chemin)) {
+        Plateforme::MsgBox(QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas pu être lu en entier, "
+                                          "il n'est pas remplacé.") +
+                               FinLigne + chemin,
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return false;
+    }
     // A read of this file after the write must see the new content.
     if (chemin == m_cache_chemin) m_cache_chemin.clear();
 

@@ -157,6 +157,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
 
     // From here on a failing step is skipped.
     QString texte;
+    bool non_lu = false;
     for (const auto& t : tables) {
         try {
             const QString fichier = la_table->VisuMultiTable
@@ -171,6 +172,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
                 for (const QString& nom : Disque::Liste(dossier, motif)) {
                     try {
                         const QString contenu = m_bd.GetContenuUneBD(dossier + '\\' + nom, *t, true);
+                        if (m_bd.EstNonLu(dossier + '\\' + nom)) non_lu = true;
                         if (!contenu.isEmpty()) Ajoute(texte, contenu);
                     } catch (...) {
                     }
@@ -180,7 +182,10 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
             } else if (texte_tablo) {
                 Ajoute(texte, m_bd.GetContenuUnChampTablo(no_instances, *la_table));
             } else {
-                Ajoute(texte, m_bd.GetContenuUneBD(etat.G_AppPath + '\\' + fichier, *t, true));
+                const QString chemin = etat.G_AppPath + '\\' + fichier;
+                Ajoute(texte, m_bd.GetContenuUneBD(chemin, *t, true));
+                // A file that could not be read whole shows, locked, what it gave: nothing.
+                if (m_bd.EstNonLu(chemin)) non_lu = true;
             }
         } catch (...) {
         }
@@ -212,7 +217,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     etape([&] { controle->InitFiltresPredefinis(); });
     // A grid is editable only under the table's full write state (and the parent's); a
     // top-level grid is locked by the same rule, a merged one stays locked.
-    const bool verrou = fusion || !GrilleModifiable(*la_table, table_pere.get(), Verrouillage);
+    const bool verrou = fusion || non_lu || !GrilleModifiable(*la_table, table_pere.get(), Verrouillage);
     if (table_pere || verrou) etape([&] { controle->PutVerrouille(verrou); });
     etape([&] { controle->RefreshBoutonsMenu(); });
     long n = 0;

@@ -3,6 +3,8 @@
 #include "ControlBDFixture.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 using namespace stockage_test;
@@ -326,4 +328,48 @@ TEST_F(EcritureRefusee, TextThatWindows1252CannotHoldIsNotWritten) {
     EXPECT_EQ(Repondeur().appels[0].demande.texte,
               MessageEchec(Chemin(stock), QString::fromUtf8("caractère impossible à enregistrer: Ő")));
     EXPECT_EQ(Octets(stock), ancien);
+}
+
+// A file above the size limit, or one that cannot be read (here a folder in its place), is
+// said so and reads as nothing; no save replaces it until it has been read whole.
+TEST_F(FichiersTable, AFileNotReadWholeIsSaidSoAndNeverReplaced) {
+    auto t = Clients();
+    const QString grand = QStringLiteral("Donnees\\Grand");
+    Pose(grand, "EnTeTe:ClE_InTeRnE\tNom\tVille\tMontant\tDateFacture\tLignes\r\n");
+    {
+        QFile f(Local(grand));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(ControlBD::TailleMaxTable + 1));
+    }
+    const QString illisible = QStringLiteral("Donnees\\Illisible");
+    QDir().mkpath(Local(illisible));
+    struct Cas {
+        QString relatif;
+        QString message;
+    };
+    const Cas cas[] = {
+        {grand, QStringLiteral("Le fichier ") + Chemin(grand) +
+                    QStringLiteral(" dépasse la taille maximale d'une table (512 Mo) : il n'est pas lu, et ne sera pas "
+                                   "remplacé.")},
+        {illisible, QStringLiteral("Erreur lors de la lecture du fichier ") + Chemin(illisible) +
+                        QStringLiteral(" : il n'est pas lu, et ne sera pas remplacé.")},
+    };
+    for (const Cas& c : cas) {
+        Repondeur().Vide();
+        EXPECT_EQ(bd.GetContenuUneBD(Chemin(c.relatif), *t, true), "");
+        EXPECT_TRUE(bd.EstNonLu(Chemin(c.relatif)));
+        EXPECT_FALSE(bd.SaveContenuUneBD("0000001\tDurand\tNantes\t\t\t", Chemin(c.relatif), *t));
+        EXPECT_EQ(Repondeur().Textes(),
+                  (QStringList{c.message, QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas pu être lu "
+                                                         "en entier, il n'est pas remplacé.\r\n") +
+                                              Chemin(c.relatif)}));
+    }
+    EXPECT_EQ(QFileInfo(Local(grand)).size(), ControlBD::TailleMaxTable + 1);
+    EXPECT_TRUE(QFileInfo(Local(illisible)).isDir());
+    // Once read whole, the file is written again.
+    QFile::remove(Local(grand));
+    Pose(grand, "EnTeTe:ClE_InTeRnE\tNom\tVille\tMontant\tDateFacture\tLignes\r\n");
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(grand), *t, true), "");
+    EXPECT_FALSE(bd.EstNonLu(Chemin(grand)));
+    EXPECT_TRUE(bd.SaveContenuUneBD("0000001\tDurand\tNantes\t\t\t", Chemin(grand), *t));
 }
