@@ -2,6 +2,7 @@
 
 #include "core/DiversChemins.h"
 
+#include "core/modele/CapacitesFiche.h"
 #include "core/modele/ClassTable.h"
 #include "core/Codec.h"
 #include "core/Disque.h"
@@ -280,5 +281,13 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
         } catch (const std::exception&) {
             if (p == 1) Abandonne(erreur_generale);
         }
+    }
+    // A table that a grid or its record form cannot hold whole is refused now, not when
+    // its rows or its form are first shown.
+    for (const auto& t : liste_table) {
+        if (!t) continue;
+        if (const auto depasse = CapacitesFiche::Depassement(*t))
+            Abandonne(QStringLiteral("ARRET IMMEDIAT: ") + *depasse + FinLigne + QStringLiteral("Table: ") + t->NomTable +
+                      FinLigne + erreur_generale);
     }
 }

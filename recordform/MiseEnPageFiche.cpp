@@ -9,8 +9,7 @@ namespace CapacitesFiche {
 
 void Verifie(int index, int capacite, const QString& mot) {
     if (index <= capacite - 1) return;
-    throw FicheRefusee(QStringLiteral("Le nombre d'attribut ") + mot + QStringLiteral(" est limité à ") +
-                       QString::number(capacite) + QStringLiteral(" (par table)"));
+    throw FicheRefusee(Message(mot, capacite));
 }
 
 } // namespace CapacitesFiche
@@ -58,7 +57,7 @@ void MiseEnPageFiche::Titre(int haut_forme, int hauteur_forme) { HautCourant = h
 MiseEnPageFiche::Debut MiseEnPageFiche::DebutAttribut(const ClassAttribut& a) {
     Debut d;
     if (NoLibelle > CapacitesFiche::Libelles - 1)
-        throw FicheRefusee(QStringLiteral("Trop de lib_attribut dans le meme ControlInfo !!"));
+        throw FicheRefusee(CapacitesFiche::MessageLibelles());
     m_largeur_libelle = m_mesure(a.Libelle, false);
 
     const QString option = a.OptionIHM.toUpper();

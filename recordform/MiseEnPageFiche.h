@@ -3,6 +3,8 @@
 // bands, fixed positions, sub-titles, units and field buttons, and the form's final size.
 // Plain logic: the text widths come from the measurer it is given, the widget sizes from
 // the build. The build reads the placements it returns and moves its widgets there.
+#include "core/modele/CapacitesFiche.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -20,27 +22,6 @@ struct FicheRefusee : std::runtime_error {
 };
 
 namespace CapacitesFiche {
-inline constexpr int Attributs = 655;
-inline constexpr int Libelles = 200;
-inline constexpr int Standard = 113;
-inline constexpr int Textes = 6;
-inline constexpr int Dicos = 37;
-inline constexpr int Tableurs = 5;
-inline constexpr int Infos = 81;
-inline constexpr int ZonesCarto = 1;
-inline constexpr int ZonesWeb = 4;
-inline constexpr int Lettres = 9;
-inline constexpr int Html = 2;
-inline constexpr int Graphiques = 2;
-inline constexpr int Photos = 8;
-inline constexpr int Courbes = 2;
-inline constexpr int CheckLists = 2;
-inline constexpr int OuiNon = 30;
-inline constexpr int Couleurs = 20;
-inline constexpr int Unites = 111;
-inline constexpr int Boutons = 31;
-inline constexpr int Messages = 10;
-inline constexpr int Etiquettes = 7;
 
 // Throws FicheRefusee when index is past the array's last element (capacity - 1).
 void Verifie(int index, int capacite, const QString& mot);

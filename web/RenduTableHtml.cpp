@@ -290,7 +290,8 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
             if (!EstColonneHtml(a, mode_impression)) continue;
             const ClassDescAttrInternet& d = *a.DescInternet;
             QString v = valeurs.at(k - 1);
-            if (d.RienSiIdemPrecedent) {
+            // Past the previous values' capacity a value is always written: no repeat is known.
+            if (d.RienSiIdemPrecedent && k < valeurs_precedentes.size()) {
                 // A repeat is written as an empty cell, so the columns stay in place.
                 if (v == valeurs_precedentes.at(k)) v.clear();
                 else valeurs_precedentes[k] = v;

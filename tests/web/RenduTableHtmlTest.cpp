@@ -272,6 +272,23 @@ TEST_F(RenduHtml, RepeatCellsAreWrittenEmpty) {
     EXPECT_TRUE(Ligne(*t, "3\tB\t3").contains(">B<"));
 }
 
+// Past the previous values' capacity (a table the loader would refuse) a repeat is written
+// in full: nothing is read or written outside the capacity.
+TEST_F(RenduHtml, RepeatsPastThePreviousValuesCapacityAreWrittenInFull) {
+    QStringList champs;
+    for (int i = 1; i <= 700; ++i) champs << QString("C%1").arg(i);
+    auto t = Table("Larges", champs);
+    for (const auto& a : t->ListeAttribut) a->DescInternet->RienSiIdemPrecedent = true;
+    QStringList valeurs(701, QStringLiteral("x"));
+    valeurs[0] = "1";
+    valeurs[700] = "fin";
+    EXPECT_TRUE(Ligne(*t, valeurs.join('\t')).contains(">fin<"));
+    valeurs[0] = "2";
+    const QString repete = Ligne(*t, valeurs.join('\t'));
+    EXPECT_TRUE(repete.contains(">fin<"));
+    EXPECT_EQ(precedentes.size(), NbValeursPrecedentes);
+}
+
 TEST_F(RenduHtml, LinksAndCheckBoxes) {
     auto t = Table();
     auto& d = *Champ(*t, "Code").DescInternet;
