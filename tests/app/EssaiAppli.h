@@ -222,6 +222,19 @@ inline QPushButton* BoutonFiche(ControlInfo& fiche, const QString& texte) {
     return nullptr;
 }
 
+// Opens a table as the side menu's click does, once the main window has taken its place
+// (it is maximised only after it shows). The side menu's rows are not clicked yet: their
+// points fall right of the menu (116 px in a menu 113 px wide) until its layout is mended.
+inline bool OuvreTable(frmMain& f, const QString& nom) {
+    QSize avant;
+    for (int stable = 0, essais = 0; stable < 3 && essais < 200; ++essais) {
+        QTest::qWait(10);
+        stable = f.isVisible() && f.size() == avant ? stable + 1 : 0;
+        avant = f.size();
+    }
+    return G_frmMain().AfficheTable(nom, false, false, false);
+}
+
 // Clicks the function of a grid's tool bar that runs this command: an entry of a button's
 // list, else a button of its own.
 inline void CliqueFonction(ControlTableur& t, const QString& commande) {

@@ -1,0 +1,429 @@
+// Record windows and fields whose write fails, or that a user leaves, change nothing: an
+// invoice the quote could not create leaves the quote and its numbering as they were; a
+// refused tab writes nothing back; a quote without its own lines file gets one before its
+// lines are written; a chosen attachment that is not what its name says replaces nothing;
+// Escape on a changed letter asks first; a table file too big to read is neither shown as
+// empty nor replaced; a parameter file a form could not hold is refused at the start.
+#include "controls/ControlOnglet.h"
+#include "core/Codec.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "documents/ControlLettre.h"
+#include "documents/ControlPhoto.h"
+#include "documents/frmEditPhoto.h"
+#include "documents/frmLettre.h"
+#include "grid/ControlTableur.h"
+#include "platform/FinProgramme.h"
+#include "platform/grille/GrilleFlex.h"
+#include "platform/lettre/BoiteLettre.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/frmEditOnglets.h"
+#include "tests/app/EssaiAppli.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using EssaiAppli::QuandOnglets;
+using Plateforme::Reponse;
+
+class EcrituresDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        Repondeur().Vide();
+    }
+    QString Local(const QString& relatif) const { return appli.Local() + '/' + relatif; }
+    QByteArray Octets(const QString& relatif) const {
+        QFile f(Local(relatif));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+    static int Col(ControlTableur& t, const QString& champ) { return t.G_Table->ListeAttribut.Item(champ)->indice; }
+    static QString Cellule(ControlTableur& t, int r, const QString& champ) { return t.FlexGrid->TextMatrix(r, Col(t, champ)); }
+    static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (Cellule(t, r, champ) == valeur) return r;
+        return -1;
+    }
+    static int NoAttr(const ControlInfo& fiche, const QString& champ) {
+        return fiche.TableFiche()->ListeAttribut.Item(champ)->indice;
+    }
+    static int Onglet(const frmEditOnglets& w, const QString& cle) {
+        for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i)
+            if (w.Onglets->GetCLE(i) == cle) return i;
+        return 0;
+    }
+    static bool CliqueOnglet(frmEditOnglets& w, const QString& cle) {
+        const int i = Onglet(w, cle);
+        if (i == 0) return false;
+        return Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
+    }
+    // The counter's next number less one, 0 when it has drawn none.
+    long NoCle(const QString& compteur) const {
+        const auto m = QRegularExpression("NO_CLE\t(\\d+)").match(Lit(compteur));
+        return m.hasMatch() ? m.captured(1).toLong() : 0;
+    }
+    // The next file dialog takes this local path, as typed.
+    static void Choisira(const QString& local) {
+        QuandModale<QFileDialog>(nullptr, [local](QFileDialog& d) {
+            d.selectFile(local);
+            QMetaObject::invokeMethod(&d, "accept");
+        });
+    }
+};
+
+// A user who cannot write the invoices (here the files of the program may not grow) is told
+// the save was given up: the quote keeps no number of an invoice that does not exist, is not
+// marked changed, and the number is drawn again by the next creation, which works.
+TEST_F(EcrituresDemo, AnInvoiceThatCannotBeWrittenLeavesTheQuoteAndItsNumberingAsTheyWere) {
+    const QByteArray factures_avant = Octets("Donnees/Factures.txt");
+    const long compteur_avant = NoCle("nofilecle_Factures");
+    QStringList messages, messages_apres;
+    QString facture_echec = "<non lue>", facture_apres, cellule;
+    long compteur_echec = -1;
+    bool modifiee_avant = false, modifiee = true;
+    QByteArray factures_echec;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  ControlTableur& devis = *f.ControlTableur1;
+                  const int r = Ligne(devis, "Numero", "D26-002");
+                  ASSERT_GT(r, 0);
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      QPushButton* b = EssaiAppli::BoutonFiche(fiche, QString::fromUtf8("Créer la facture"));
+                      ASSERT_TRUE(b);
+                      modifiee_avant = fiche.G_DonneesModifies();
+                      Repondeur().Vide();
+                      Repondeur().Repondra(Reponse::Oui);
+                      Repondeur().Repondra(Reponse::Non);
+                      {
+                          LimiteTailleFichiers limite(1024);
+                          Ecran::Clique(b);
+                      }
+                      messages = Repondeur().Textes();
+                      facture_echec = fiche.Valeur(NoAttr(fiche, "Facture"));
+                      modifiee = fiche.G_DonneesModifies();
+                      factures_echec = Octets("Donnees/Factures.txt");
+                      compteur_echec = NoCle("nofilecle_Factures");
+                      Repondeur().Vide();
+                      Ecran::Clique(b);
+                      messages_apres = Repondeur().Textes();
+                      facture_apres = fiche.Valeur(NoAttr(fiche, "Facture"));
+                      Ecran::CliqueBouton(w, "Valider");
+                  });
+                  EssaiAppli::DoubleClicLigne(devis, r);
+                  cellule = Cellule(devis, r, "Facture");
+              }),
+              0);
+    ASSERT_EQ(messages.size(), 3) << messages.join(" | ").toStdString();
+    EXPECT_EQ(messages[0], QString::fromUtf8("Création dans la table: Factures ?"));
+    EXPECT_TRUE(messages[1].startsWith(QString::fromUtf8("Le fichier ci-dessous n'a pas été correctement enregistré")));
+    EXPECT_TRUE(messages[2].startsWith(QString::fromUtf8("Enregistrement abandonné")));
+    EXPECT_EQ(facture_echec, "");
+    EXPECT_EQ(modifiee, modifiee_avant);
+    EXPECT_EQ(factures_echec, factures_avant);
+    EXPECT_EQ(compteur_echec, compteur_avant);
+    // The number the failure drew is the one the next creation gives.
+    const QString attendu = QDate::currentDate().toString("yy") + QString("%1").arg(compteur_avant + 1, 4, 10, QChar('0'));
+    EXPECT_EQ(messages_apres, (QStringList{QString::fromUtf8("Création dans la table: Factures ?"),
+                                           QString::fromUtf8("Création terminée")}));
+    EXPECT_EQ(facture_apres, attendu);
+    EXPECT_EQ(cellule, attendu);
+    EXPECT_TRUE(Lit("Donnees\\Factures.txt").contains(attendu + "\t")) << Lit("Donnees\\Factures.txt").toStdString();
+}
+
+// Two quotes whose lines cell is empty (rows imported without their lines file): the lines
+// typed in the first one's tab go into a file of its own, never into the table's bare file,
+// and the second one's tab shows none of them.
+TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileGetsOneBeforeItsLinesAreWritten) {
+    QByteArray devis = Octets("Donnees/Devis.txt");
+    devis.replace("\t|0000866\t", "\t\t").replace("\t|0000867\t", "\t\t");
+    appli.Ecrit("Donnees/Devis.txt", devis);
+    QString lignes1;
+    int lignes_seconde = -1;
+    bool tableur1 = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int r1 = Ligne(t, "Numero", "D26-001"), r2 = Ligne(t, "Numero", "D26-002");
+                  ASSERT_GT(r1, 0);
+                  ASSERT_GT(r2, 0);
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ASSERT_TRUE(CliqueOnglet(w, "LignesDevis"));
+                      tableur1 = w.OngletTableur();
+                      ControlTableur& g = *w.ControlTableur;
+                      ASSERT_TRUE(EssaiAppli::CliqueBouton(g, "Nouveau"));
+                      ASSERT_GE(g.FlexGrid->Rows(), 2);
+                      ASSERT_TRUE(Ecran::CliqueCellule(*g.FlexGrid, 1, Col(g, "Designation")));
+                      ASSERT_TRUE(g.ZoneChaine->isVisible());
+                      QTest::keyClicks(g.ZoneChaine, QStringLiteral("Cable de secours"));
+                      QTest::keyClick(g.ZoneChaine, Qt::Key_Return);
+                      Ecran::CliqueBouton(w, "Valider");
+                  });
+                  EssaiAppli::DoubleClicLigne(t, r1);
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ASSERT_TRUE(CliqueOnglet(w, "LignesDevis"));
+                      lignes_seconde = w.ControlTableur->GetNbLignes();
+                      Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  EssaiAppli::DoubleClicLigne(t, r2);
+              }),
+              0);
+    // The rows as saved when the program closed.
+    QString cellule1 = "<absente>", cellule2 = "<absente>";
+    for (const QString& l : Lit("Donnees\\Devis.txt").split("\r\n")) {
+        const QStringList v = l.split('\t');
+        if (v.value(1) == "D26-001") cellule1 = v.value(5);
+        if (v.value(1) == "D26-002") cellule2 = v.value(5);
+    }
+    EXPECT_TRUE(tableur1);
+    const QString instance = cellule1.section('|', 1);
+    EXPECT_TRUE(cellule1.startsWith("1|")) << cellule1.toStdString();
+    EXPECT_EQ(instance.size(), 7) << cellule1.toStdString();
+    EXPECT_FALSE(Existe("Donnees\\LignesDevis"));
+    EXPECT_TRUE(Lit("Donnees\\LignesDevis" + instance).contains(QStringLiteral("Cable de secours")));
+    EXPECT_EQ(lignes_seconde, 0);
+    // Only opened and left, the second row names no file of the first one's.
+    EXPECT_FALSE(cellule2.contains(instance)) << cellule2.toStdString();
+}
+
+// "PDF ou photo" of a product: a text file named like a picture, a cut JPEG and a cut PDF
+// are said to be unreadable and the product keeps its picture; a PNG whose background is
+// transparent is stored on white.
+TEST_F(EcrituresDemo, AnAttachmentThatIsNotWhatItsNameSaysReplacesNothing) {
+    QDir().mkpath(Local("choix"));
+    appli.Ecrit("choix/note.jpg", "Ceci est une note, pas une photo.\r\n");
+    QImage vue(400, 300, QImage::Format_RGB32);
+    vue.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        vue.save(&b, "JPG", 90);
+    }
+    appli.Ecrit("choix/coupee.jpg", jpeg.left(jpeg.size() / 2));
+    {
+        QPdfWriter pdf(Local("choix/fiche_entiere.pdf"));
+        QPainter p(&pdf);
+        p.drawText(200, 200, "Fiche produit");
+    }
+    appli.Ecrit("choix/fiche.pdf", Octets("choix/fiche_entiere.pdf").left(Octets("choix/fiche_entiere.pdf").size() / 2));
+    QImage logo(200, 100, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    {
+        QPainter p(&logo);
+        p.fillRect(0, 0, 50, 100, Qt::red);
+    }
+    ASSERT_TRUE(logo.save(Local("choix/logo.png")));
+
+    const QByteArray photo_avant = Octets("Donnees/Photos/P0000039.jpg");
+    struct Cas {
+        const char* fichier;
+        Reponse optimisation;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"choix/note.jpg", Reponse::Non, "Le fichier choisi n'est pas une image lisible !!"},
+        {"choix/coupee.jpg", Reponse::Oui, "Le fichier choisi n'est pas une image lisible !!"},
+        {"choix/fiche.pdf", Reponse::Oui, "Le fichier choisi n'est pas un document PDF lisible !!"},
+    };
+    QStringList libelles, messages;
+    QList<QByteArray> photos;
+    QString libelle_avant;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int ligne = Ligne(t, "Photo", "0000039");
+                  ASSERT_GT(ligne, 0);
+                  QuandModale<frmEditPhoto>(&f, [&](frmEditPhoto& w) {
+                      libelle_avant = w.Photo->LabIdPhoto->text();
+                      for (const Cas& c : cas) {
+                          Repondeur().Vide();
+                          Choisira(Local(c.fichier));
+                          Repondeur().Repondra(c.optimisation);
+                          Ecran::Clique(w.Photo->Choisir);
+                          messages << Repondeur().Textes().join(" | ");
+                          libelles << w.Photo->LabIdPhoto->text();
+                          photos << Octets("Donnees/Photos/P0000039.jpg");
+                      }
+                      Choisira(Local("choix/logo.png"));
+                      Repondeur().Repondra(Reponse::Non);
+                      Ecran::Clique(w.Photo->Choisir);
+                      w.reject();
+                  });
+                  ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, ligne, Col(t, "Photo")));
+              }),
+              0);
+    ASSERT_EQ(messages.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(messages[i].endsWith(QString::fromUtf8(cas[i].message))) << messages[i].toStdString();
+        EXPECT_EQ(libelles[i], libelle_avant) << cas[i].fichier;
+        EXPECT_EQ(photos[i], photo_avant) << cas[i].fichier;
+    }
+    const QImage stockee(Local("Donnees/Photos/P0000039.jpg"));
+    ASSERT_EQ(stockee.size(), QSize(200, 100));
+    EXPECT_GT(qGray(stockee.pixel(150, 50)), 240);
+    EXPECT_GT(qRed(stockee.pixel(20, 50)), 200);
+}
+
+// Escape on a letter just typed asks, as the close box does: "Annuler" keeps the window and
+// the text, "Non" closes it without writing.
+TEST_F(EcrituresDemo, EscapeOnAChangedLetterAsksBeforeTheTextIsLost) {
+    QStringList questions;
+    bool visible_apres_annuler = false, visible_apres_non = true;
+    QString texte_garde, cellule;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  QuandModale<frmLettre>(&f, [&](frmLettre& l) {
+                      QTextEdit* zone = l.Lettre->Lettre;
+                      Ecran::Clique(zone);
+                      QTest::keyClicks(zone, QStringLiteral("Madame, votre commande est prete."));
+                      Repondeur().Vide();
+                      Repondeur().Repondra(Reponse::Annuler);
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                      visible_apres_annuler = l.isVisible();
+                      texte_garde = zone->toPlainText();
+                      Repondeur().Repondra(Reponse::Non);
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                      visible_apres_non = l.isVisible();
+                      questions = Repondeur().Textes();
+                      if (l.isVisible()) l.done(QDialog::Rejected);
+                  });
+                  ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 1, Col(t, "Courrier")));
+                  cellule = Cellule(t, 1, "Courrier");
+              }),
+              0);
+    EXPECT_EQ(questions, (QStringList{"Sauvegarder les modifications ?", "Sauvegarder les modifications ?"}));
+    EXPECT_TRUE(visible_apres_annuler);
+    EXPECT_TRUE(texte_garde.contains("votre commande est prete")) << texte_garde.toStdString();
+    EXPECT_FALSE(visible_apres_non);
+    EXPECT_FALSE(Existe("Donnees\\Documents\\D" + cellule + ".rtf")) << cellule.toStdString();
+}
+
+// A table file above the size a table may have is said so and not read; the table opens
+// locked, and neither a new row nor a save replaces the file.
+TEST_F(EcrituresDemo, ATableFileTooBigToReadIsNeitherShownEmptyNorReplaced) {
+    {
+        QFile f(Local("Donnees/Commandes.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(ControlBD::TailleMaxTable + 1));
+    }
+    QStringList messages;
+    bool verrouillee = false;
+    long lignes = -1;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Commandes"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  messages = Repondeur().Textes();
+                  verrouillee = t.GetEtatVerrouille();
+                  lignes = t.GetNbLignes();
+                  EssaiAppli::CliqueBouton(t, "Nouveau");
+                  // Even a row put there by the program is not saved over the file.
+                  t.AddLignes(QStringLiteral("0000001\tBureau Plus\t"), true, false, true, false);
+                  t.G_DonneesModifies = true;
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+              }),
+              0);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].contains("Commandes.txt")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("dépasse la taille maximale d'une table (512 Mo)")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(verrouillee);
+    EXPECT_EQ(lignes, 0);
+    EXPECT_EQ(QFileInfo(Local("Donnees/Commandes.txt")).size(), ControlBD::TailleMaxTable + 1);
+    EXPECT_TRUE(Repondeur().Textes().join(" | ").contains(QString::fromUtf8("n'a pas pu être lu en entier")))
+        << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// An edition of one's own: a site whose contact tab is refused at its build (the contacts'
+// key counter cannot be read) and a parameter file whose table a form could not hold.
+class EcrituresEdition : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        Utilisateurs("USER\tDEFAUT\t\t0\r\n");
+        Repondeur().Vide();
+    }
+};
+
+TEST_F(EcrituresEdition, ARefusedTabSavesNothingAndWritesNothingBack) {
+    Parametres(QString::fromUtf8("TITRE_APPLI\tChantiers\r\n"
+                                 "CATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+                                 "TABLE\tChantiers\tDonnees\\Chantiers.txt\tChantiers\r\n"
+                                 "ATTRIBUT\tNom\tNom\tCHAINE\t30\r\n"
+                                 "ATTRIBUT\tContact\tContact\tINFOS:Contacts\t20\r\n"
+                                 "IS_ATTR_ONGLET\tOUI\r\n"
+                                 "MODE_IHM_FILS\tONGLETS\t11000\t8000\r\n"
+                                 "TABLE\tContacts\tDonnees\\Contacts.txt\tContacts\tFILS\r\n"
+                                 "IDENTIFIANT\tNom\r\n"
+                                 "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\n"
+                                 "ATTRIBUT\tCode\tCode\tCLE\t7\r\n"));
+    const QByteArray chantiers = "EnTeTe:ClE_InTeRnE\tNom\tContact\r\n0000001\tRue Haute\tLemaire|0000030";
+    appli.Ecrit("Donnees/Chantiers.txt", chantiers);
+    appli.Ecrit("Donnees/Contacts.txt", "EnTeTe:ClE_InTeRnE\tNom\tCode\r\n0000030\tLemaire\t");
+    // The key counter is there but cannot be read.
+    QDir().mkpath(appli.Local() + "/nofilecle_Contacts");
+    QStringList messages;
+    bool refusee = false, fermee = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Chantiers"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      refusee = w.ControlInfo->Refusee();
+                      Ecran::CliqueBouton(w, "Valider");
+                      fermee = !w.isVisible();
+                  });
+                  EssaiAppli::DoubleClicLigne(t, 1);
+                  messages = Repondeur().Textes();
+              }),
+              0);
+    EXPECT_TRUE(refusee);
+    EXPECT_TRUE(fermee);
+    EXPECT_TRUE(messages.join(" | ").contains(QString::fromUtf8("La fiche n'est pas affichée."))) << messages.join(" | ").toStdString();
+    EXPECT_TRUE(Lit("Donnees\\Chantiers.txt").endsWith("0000001\tRue Haute\tLemaire|0000030")) << Lit("Donnees\\Chantiers.txt").toStdString();
+    EXPECT_TRUE(Lit("Donnees\\Contacts.txt").endsWith("0000030\tLemaire\t"));
+}
+
+// A table with more fields than a grid holds, or more text fields than a form holds: the
+// start says which and ends before anything is shown.
+TEST_F(EcrituresEdition, ATablePastACapacityIsRefusedWhenTheParameterFileIsLoaded) {
+    struct Cas {
+        QString champs;
+        QString message;
+    };
+    QString beaucoup;
+    for (int i = 1; i <= 655; ++i) beaucoup += QString("ATTRIBUT\tC%1\tC%1\tCHAINE\t5\r\nSUR_INTERNET\tOUI\r\n").arg(i);
+    QString textes;
+    for (int i = 1; i <= 7; ++i) textes += QString("ATTRIBUT\tT%1\tT%1\tTEXTE\t20\r\n").arg(i);
+    const Cas cas[] = {
+        {beaucoup, QString::fromUtf8("ARRET IMMEDIAT: Le nombre d'attributs d'une table est limité à 655\r\nTable: Mesures")},
+        {textes, QString::fromUtf8("ARRET IMMEDIAT: Le nombre d'attribut TEXTE est limité à 6 (par table)\r\nTable: Mesures")},
+    };
+    for (const Cas& c : cas) {
+        NouveauProgramme();
+        Repondeur().Vide();
+        Parametres("TITRE_APPLI\tMesures\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+                   "TABLE\tMesures\tDonnees\\Mesures.txt\tMesures\r\n" +
+                   c.champs);
+        bool affichee = false;
+        EXPECT_THROW(LanceSansConnexion([&](frmMain&) { affichee = true; }), Plateforme::FinProgrammeDemandee);
+        EXPECT_FALSE(affichee);
+        ASSERT_FALSE(Repondeur().appels.isEmpty());
+        EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith(c.message)) << Repondeur().Dernier().demande.texte.toStdString();
+    }
+}
+
+} // namespace
