@@ -48,12 +48,14 @@ function qv_secret(string $cle): string {
     return is_string($v) ? $v : '';
 }
 
-// A record Id: digits only ("1 OR 1=1" would be read as 1 by MariaDB); empty only where
-// the request may leave it so.
+// A record Id is digits only: "1 OR 1=1" compared to an Id would be read as 1 by MariaDB.
+function qv_est_id(string $v): bool { return preg_match('/^[0-9]{1,18}$/', $v) === 1; }
+
+// The Id of that key; empty only where the request may leave it so.
 function qv_id(string $cle, bool $vide_permis = false): string {
     $v = qv_param($cle);
     if ($v === '' && $vide_permis) return '';
-    if (!preg_match('/^[0-9]{1,18}$/', $v)) throw new InvalidArgumentException('id');
+    if (!qv_est_id($v)) throw new InvalidArgumentException('id');
     return $v;
 }
 
@@ -172,9 +174,7 @@ function qv_filtre(string $filtre, array &$valeurs): string {
             throw new InvalidArgumentException('filtre');
         $v = $m[3];
         if ($v[0] === "'" || $v[0] === '"') $v = substr($v, 1, -1);
-        // An Id compared to a text would be cast: digits only.
-        if (in_array(strtolower($m[1]), ['id', 'idpere'], true) && !preg_match('/^[0-9]{1,18}$/', $v))
-            throw new InvalidArgumentException('filtre');
+        if (in_array(strtolower($m[1]), ['id', 'idpere'], true) && !qv_est_id($v)) throw new InvalidArgumentException('filtre');
         $valeurs[] = $v;
         $sql[] = qv_nom($m[1]) . ' ' . strtoupper($m[2]) . ' ?';
     }
