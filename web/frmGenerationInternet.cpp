@@ -1,4 +1,6 @@
 #include "web/frmGenerationInternet.h"
+
+#include "web/DonneesSite.h"
 #include "web/frmVoirInternet.h"
 
 #include "core/Disque.h"
@@ -92,8 +94,9 @@ QString Gabarit(const ClassUneGeneInternet& o) {
 }
 QString Staging(const ClassUneGeneInternet& o) { return Divers::CheminAbsolu(o.DossierModele) + "\\fichier_tmp.htm"; }
 
+// A page of the site, whatever charset its server announces.
 void Sauve(const QString& chemin, const QString& texte) {
-    if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
+    if (!Disque::EcritTexte(chemin, DonneesSite::PageAscii(texte))) throw ErreurGeneration("écriture impossible");
 }
 
 // Logos, given to a page as files of the program, are copied into the site and named from
@@ -327,6 +330,10 @@ void GenereJavaScriptEtPhp() {
     const auto ecrit = [](const QString& chemin, const QString& texte) {
         if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
     };
+    // A script read by a page whatever charset the server gives it.
+    const auto ecrit_script = [&ecrit](const QString& chemin, const QString& texte) {
+        ecrit(chemin, DonneesSite::ScriptAscii(texte));
+    };
     try {
         for (const auto& o : appli.ListGenerationScript) {
             ++k;
@@ -347,7 +354,7 @@ void GenereJavaScriptEtPhp() {
                      << OutilsSCRIPT::EcritPrintLigneListeClasse(prefixe, tables)
                      << OutilsSCRIPT::EcritPrintFinListe(prefixe) << OutilsSCRIPT::EcritPrintListeDB(prefixe);
                 Divers::SupprimeFichier(staging);
-                ecrit(staging, flux.join(FinLigne) + FinLigne);
+                ecrit_script(staging, flux.join(FinLigne) + FinLigne);
                 Divers::CopieFichier(staging, dossier + '\\' + o->FichierAGenerer);
             }
             attente.Etape(k);
@@ -371,8 +378,8 @@ void GenereJavaScriptEtPhp() {
             }
             attente.Etape(k);
         }
-        ecrit(dossier + "\\common.js", OutilsSCRIPT::FichierCommun());
-        if (appli.panier.PanierPresent) ecrit(dossier + "\\panier.js", OutilsSCRIPT::FichierPanier());
+        ecrit_script(dossier + "\\common.js", OutilsSCRIPT::FichierCommun());
+        if (appli.panier.PanierPresent) ecrit_script(dossier + "\\panier.js", OutilsSCRIPT::FichierPanier());
     } catch (const std::exception&) {
         attente.Ferme();
         Plateforme::MsgBox(QStringLiteral("Erreur lors de la génération JavaScript et Php"), Plateforme::Boutons::OK,

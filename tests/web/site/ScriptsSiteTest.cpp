@@ -206,6 +206,8 @@ TEST_F(ScriptsSite, CommonFunctionCases) {
         {"[verif_date('01/02/2003'),verif_date('1/2')]", "0,"},
         {"[new MakeArray(3)[3],new MakeArray(3)[0],new MakeArray(0).length].join('|')", "||0"},
         {"nb_Produits", "0"},
+        // A link's value: nothing a "javascript:" address would decode into a quote.
+        {"AttrBD('a%27\\'<\\\\')", "a%2527&#39;&lt;"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Execute(QString("String(") + c.appel + ")").toString(), c.attendu) << c.appel;
     EXPECT_FALSE(OutilsSCRIPT::FichierCommun().contains("eval("));
