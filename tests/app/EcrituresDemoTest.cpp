@@ -2,9 +2,17 @@
 // invoice the quote could not create leaves the quote and its numbering as they were; a
 // refused tab writes nothing back; a quote without its own lines file gets one before its
 // lines are written; a chosen attachment that is not what its name says replaces nothing;
-// Escape on a changed letter asks first; a table file too big to read is neither shown as
-// empty nor replaced; a parameter file a form could not hold is refused at the start.
+// Escape on a changed letter asks first; a drawing opened and cancelled leaves the project's
+// quote rows shown whole, a PDF page chosen as the plan replaces the scan only when the
+// record is saved; a table file too big to read is neither shown as empty nor replaced; a
+// parameter file a form could not hold is refused at the start.
 #include "controls/ControlOnglet.h"
+#include "plans/frmEditDessin.h"
+#include "plans/frmChargePlanPDF.h"
+#include "plans/ModuleDessin.h"
+#include "plans/ControlZoneCarto.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -29,9 +37,11 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -75,6 +85,39 @@ protected:
         const auto m = QRegularExpression("NO_CLE\t(\\d+)").match(Lit(compteur));
         return m.hasMatch() ? m.captured(1).toLong() : 0;
     }
+    static int Projet(ControlTableur& t) {
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (t.FlexGrid->TextMatrix(r, Col(t, "NoDocument")) == "DV0001234") return r;
+        return -1;
+    }
+    static ControlZoneCarto* Zone(frmEditOnglets& w) {
+        return qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
+    }
+    // A point of the zone's screen inside the drawing's region, or nothing.
+    static std::optional<QPoint> PointDuDessin(const ControlZoneCarto& z, const QString& id) {
+        for (const ClassRegionEcran& r : z.G_ListeRegions) {
+            if (r.id_dessin != id) continue;
+            const QRect cadre = r.cadre.toAlignedRect();
+            for (int y = cadre.top(); y <= cadre.bottom(); ++y)
+                for (int x = cadre.left(); x <= cadre.right(); ++x)
+                    if (ModuleDessin::RegionContient(r, QPoint(x, y))) return QPoint(x, y);
+        }
+        return std::nullopt;
+    }
+    // Scrolls the record window's pane, by clicks below the bar's slider, until the point of
+    // the widget shows in the pane; false when it never does.
+    static bool Defile(frmEditOnglets& w, QWidget* cible, QPoint point) {
+        for (int i = 0; i < 80; ++i) {
+            const QPoint p = cible->mapTo(w.Fenetre, point);
+            if (w.Fenetre->rect().adjusted(0, 0, 0, -4).contains(p)) return true;
+            if (!w.VScroll->isVisible() || w.VScroll->value() == w.VScroll->maximum()) return false;
+            if (!Ecran::Clique(w.VScroll, Qt::LeftButton, QPoint(w.VScroll->width() / 2, w.VScroll->height() - 20)))
+                return false;
+        }
+        return false;
+    }
+    // The files of the project's pictures folder.
+    QStringList Photos() const { return QDir(Local("Donnees/Photos")).entryList(QDir::Files, QDir::Name); }
     // The next file dialog takes this local path, as typed.
     static void Choisira(const QString& local) {
         QuandModale<QFileDialog>(nullptr, [local](QFileDialog& d) {
@@ -346,6 +389,131 @@ TEST_F(EcrituresDemo, ATableFileTooBigToReadIsNeitherShownEmptyNorReplaced) {
     EXPECT_EQ(QFileInfo(Local("Donnees/Commandes.txt")).size(), ControlBD::TailleMaxTable + 1);
     EXPECT_TRUE(Repondeur().Textes().join(" | ").contains(QString::fromUtf8("n'a pas pu être lu en entier")))
         << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// The editor shows its drawing's quote rows through the table's filters: once it is
+// cancelled, the project's "Articles métrés" tab (its first quote field) still shows all the
+// rows, and a save of the tab keeps them all.
+TEST_F(EcrituresDemo, ADrawingOpenedAndCancelledLeavesTheQuoteRowsShownWhole) {
+    long avant = -1, apres = -1;
+    bool editeur = false;
+    QString ligne_avant, ligne_apres;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int r = Projet(t);
+                  ASSERT_GT(r, 0);
+                  ligne_avant = t.FlexGrid->TextMatrix(r, Col(t, "Articles1"));
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ASSERT_TRUE(CliqueOnglet(w, "UnArticleDevisMetre"));
+                      avant = w.ControlTableur->GetNbLignes();
+                      ASSERT_TRUE(CliqueOnglet(w, "ProjetsMetres"));
+                      ControlZoneCarto* z = Zone(w);
+                      ASSERT_NE(z, nullptr);
+                      ASSERT_GT(z->G_DL.Count(), 0);
+                      const auto& dessin = *z->G_DL.at(0);
+                      auto point = PointDuDessin(*z, dessin.Id);
+                      ASSERT_TRUE(point);
+                      ASSERT_TRUE(Defile(w, z->Ecran, *point));
+                      point = PointDuDessin(*z, dessin.Id);
+                      ASSERT_TRUE(point);
+                      QuandModale<frmEditDessin>(&w, [&](frmEditDessin& d) {
+                          editeur = true;
+                          Ecran::CliqueBouton(d, "Annuler");
+                      });
+                      Ecran::DoubleClique(z->Ecran, *point);
+                      ASSERT_TRUE(editeur);
+                      Repondeur().Repondra(Reponse::Non);
+                      ASSERT_TRUE(CliqueOnglet(w, "UnArticleDevisMetre"));
+                      apres = w.ControlTableur->GetNbLignes();
+                      Ecran::CliqueBouton(w, "Enregistrer");
+                      Ecran::Clique(w.Quitter);
+                  });
+                  EssaiAppli::DoubleClicLigne(t, r);
+                  ligne_apres = t.FlexGrid->TextMatrix(r, Col(t, "Articles1"));
+              }),
+              0);
+    EXPECT_TRUE(editeur);
+    EXPECT_GT(avant, 1);
+    EXPECT_EQ(apres, avant);
+    // The tab's save wrote every row back.
+    EXPECT_EQ(ligne_apres.count('|'), ligne_avant.count('|')) << ligne_apres.toStdString();
+}
+
+// A PDF page chosen as the plan is shown at once but kept beside the scan: the record left
+// with "Non" keeps its scan and the page's picture goes; the record validated takes it.
+TEST_F(EcrituresDemo, APdfPageTakesThePlansPlaceOnlyWhenTheRecordIsSaved) {
+    QDir().mkpath(Local("choix"));
+    {
+        QPdfWriter pdf(Local("choix/etage.pdf"));
+        QPainter p(&pdf);
+        p.drawRect(500, 500, 3000, 2000);
+    }
+    const QByteArray scan = Octets("Donnees/Photos/PL0000250.jpg");
+    ASSERT_NE(scan, "<absent>");
+    struct Essai {
+        bool valide;
+        QByteArray plan_pendant;
+        QStringList photos_pendant;
+        QString montre;
+        QStringList messages;
+    };
+    Essai essais[2] = {{false, {}, {}, {}, {}}, {true, {}, {}, {}, {}}};
+    for (Essai& e : essais) {
+        NouveauProgramme();
+        Repondeur().Vide();
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
+                      ControlTableur& t = *f.ControlTableur1;
+                      const int r = Projet(t);
+                      ASSERT_GT(r, 0);
+                      QuandOnglets([&](frmEditOnglets& w) {
+                          ControlZoneCarto* z = Zone(w);
+                          ASSERT_NE(z, nullptr);
+                          ASSERT_TRUE(Defile(w, z->MenuImage, QPoint(z->MenuImage->width() / 2, z->MenuImage->height())));
+                          ASSERT_TRUE(Ecran::CliqueBarre(*z->MenuImage, "InitPlan"));
+                          ASSERT_TRUE(Defile(w, z->ChoisirFichierPlan, z->ChoisirFichierPlan->rect().bottomRight()));
+                          QuandModale<QFileDialog>(&w, [this](QFileDialog& d) {
+                              d.selectFile(Local("choix/etage.pdf"));
+                              QMetaObject::invokeMethod(&d, "accept");
+                          });
+                          QuandModale<frmChargePlanPDF>(&w, [](frmChargePlanPDF& p) { Ecran::CliqueBouton(p, "OK"); });
+                          // "Les graphiques déjà saisis risquent de ne plus être bien placés."
+                          Repondeur().Repondra(Reponse::Oui);
+                          Ecran::Clique(z->ChoisirFichierPlan);
+                          e.plan_pendant = Octets("Donnees/Photos/PL0000250.jpg");
+                          e.photos_pendant = Photos();
+                          e.montre = z->CheminPlan();
+                          // The project's other quote and drawing fields name a tab's table again:
+                          // said at the opening, left out.
+                          for (const QString& m : Repondeur().Textes())
+                              if (!m.startsWith("Onglet: Table ")) e.messages << m;
+                          // The window's own buttons: the plan's frames have a "Valider" too.
+                          if (e.valide) {
+                              Ecran::Clique(w.Valider);
+                          } else {
+                              Repondeur().Repondra(Reponse::Non);
+                              Ecran::Clique(w.Quitter);
+                          }
+                      });
+                      EssaiAppli::DoubleClicLigne(t, r);
+                  }),
+                  0);
+        EXPECT_EQ(e.messages, QStringList{QString::fromUtf8("Attention: si vous changez le plan, les graphiques déjà saisis "
+                                                            "risquent de\r\nne plus être bien placé.\r\n\r\nVoulez-vous "
+                                                            "continuer ?")})
+            << e.messages.join(" | ").toStdString();
+        EXPECT_EQ(e.plan_pendant, scan);
+        EXPECT_TRUE(e.photos_pendant.contains("~PL0000250.jpg")) << e.photos_pendant.join(" ").toStdString();
+        EXPECT_TRUE(e.montre.endsWith("\\~PL0000250.jpg")) << e.montre.toStdString();
+        EXPECT_FALSE(Photos().contains("~PL0000250.jpg")) << Photos().join(" ").toStdString();
+        if (e.valide) {
+            EXPECT_NE(Octets("Donnees/Photos/PL0000250.jpg"), scan);
+            EXPECT_EQ(QImage(Local("Donnees/Photos/PL0000250.jpg")).isNull(), false);
+        } else {
+            EXPECT_EQ(Octets("Donnees/Photos/PL0000250.jpg"), scan);
+        }
+    }
 }
 
 // An edition of one's own: a site whose contact tab is refused at its build (the contacts'
