@@ -206,15 +206,19 @@ TEST_F(FicheDemo, TheCompanyTableOpensItsOneRecord) {
     EXPECT_EQ(unite, "€");
 }
 
-TEST_F(FicheDemo, AFormPastACapacityIsRefusedAndTheGridKeepsItsRows) {
+// A child record whose form is refused at its build (its key counter cannot be read; a form
+// past a capacity is refused at the start now) offers no "Valider", and the grid keeps its rows.
+TEST_F(FicheDemo, AFormRefusedAtItsBuildIsNotSavedAndTheGridKeepsItsRows) {
     Utilisateurs("USER\tALICE\ta\t0\r\n");
-    QString tables = "TITRE_APPLI\tEssai\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
-                     "TABLE\tClients\tDonnees\\Clients.txt\tClients\r\n"
-                     "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\nATTRIBUT\tFiche\tFiche\tINFOS:Notes\t10\r\n"
-                     "\r\nTABLE\tNotes\tDonnees\\Notes\tNotes\tFILS\r\n";
-    for (int i = 1; i <= 7; ++i) tables += QString("ATTRIBUT\tTexte %1\tT%1\tTEXTE\t20\r\n").arg(i);
+    const QString tables = "TITRE_APPLI\tEssai\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+                           "TABLE\tClients\tDonnees\\Clients.txt\tClients\r\n"
+                           "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\nATTRIBUT\tFiche\tFiche\tINFOS:Notes\t10\r\n"
+                           "\r\nTABLE\tNotes\tDonnees\\Notes\tNotes\tFILS\r\n"
+                           "ATTRIBUT\tTexte\tTexte\tTEXTE\t20\r\nATTRIBUT\tCode\tCode\tCLE\t7\r\n";
     Parametres(tables);
     appli.Ecrit("Donnees/Clients.txt", "EnTeTe:ClE_InTeRnE\tNom\tFiche\r\n0000001\tDurand\t|0000050\r\n");
+    // The notes' key counter is there but cannot be read.
+    QDir().mkpath(appli.Local() + "/nofilecle_Notes");
     bool refusee = false, ok_actif = true, grille_modifiee = false;
     QString nom;
     ASSERT_EQ(Lance([&](frmMain& f) {
@@ -236,9 +240,10 @@ TEST_F(FicheDemo, AFormPastACapacityIsRefusedAndTheGridKeepsItsRows) {
     EXPECT_FALSE(ok_actif);
     EXPECT_TRUE(grille_modifiee);
     EXPECT_EQ(nom, "Dupont");
-    ASSERT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join("|").toStdString();
-    EXPECT_EQ(Repondeur().appels[0].demande.texte,
-              "Le nombre d'attribut TEXTE est limité à 6 (par table)\r\nLa fiche n'est pas affichée.");
+    ASSERT_EQ(Repondeur().appels.size(), 2) << Repondeur().Textes().join("|").toStdString();
+    EXPECT_TRUE(Repondeur().appels[0].demande.texte.startsWith("Erreur lors de la lecture du fichier: "));
+    EXPECT_TRUE(Repondeur().appels[1].demande.texte.startsWith("Erreur compteur ("));
+    EXPECT_TRUE(Repondeur().appels[1].demande.texte.endsWith(QString::fromUtf8("\r\nLa fiche n'est pas affichée.")));
     EXPECT_FALSE(Existe("Donnees\\Notes"));
 }
 

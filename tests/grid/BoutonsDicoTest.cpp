@@ -178,7 +178,7 @@ TEST_F(BoutonsDico, PickCopiesPlainFieldsAndOpensOnTheSearchedRow) {
     EXPECT_FALSE(choix[0].ModeEcriture);
     EXPECT_EQ(filtres_pendant, QStringList{"Famille=Quinc"});
     EXPECT_EQ(dico->FiltreInitial, "Famille=Outils") << "the dictionary's own filter is back";
-    EXPECT_FALSE(dico->FiltreDejaInitialise) << "and applied again at its next display";
+    EXPECT_TRUE(dico->FiltreDejaInitialise) << "and its filters as they stood, not drawn again";
 
     EXPECT_EQ(Cel("Ref"), "MAR");
     EXPECT_EQ(Cel("Designation"), "Marteau");
