@@ -102,6 +102,8 @@ QString PageAscii(const QString& page) {
             // A script or style element's text: the language's own escapes, up to its end tag.
             for (const QLatin1String nom : {QLatin1String("script"), QLatin1String("style")}) {
                 if (QStringView(page).mid(i + 1, nom.size()).compare(nom, Qt::CaseInsensitive) != 0) continue;
+                const QChar apres = i + 1 + nom.size() < page.size() ? page.at(i + 1 + nom.size()) : QChar();
+                if (apres != u'>' && apres != u'/' && !apres.isSpace()) continue;
                 const qsizetype ouverture = page.indexOf(u'>', i);
                 if (ouverture < 0) break;
                 qsizetype fin = page.indexOf(QStringLiteral("</") + nom, ouverture, Qt::CaseInsensitive);

@@ -94,9 +94,16 @@ QString Gabarit(const ClassUneGeneInternet& o) {
 }
 QString Staging(const ClassUneGeneInternet& o) { return Divers::CheminAbsolu(o.DossierModele) + "\\fichier_tmp.htm"; }
 
-// A page of the site, whatever charset its server announces.
 void Sauve(const QString& chemin, const QString& texte) {
-    if (!Disque::EcritTexte(chemin, DonneesSite::PageAscii(texte))) throw ErreurGeneration("écriture impossible");
+    if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
+}
+
+// A filled page into the site with what it names (its links renamed into its own folder),
+// then written in ASCII, so that it reads right whatever charset its server announces.
+void Publie(QString& texte, const ClassUneGeneInternet& o, const QString& cible) {
+    Sauve(Staging(o), texte);
+    Divers::CopiePageHtml(texte, Staging(o), cible, false);
+    if (Disque::Existe(cible)) Sauve(cible, DonneesSite::PageAscii(texte));
 }
 
 // Logos, given to a page as files of the program, are copied into the site and named from
@@ -265,14 +272,12 @@ void GenerePagesInternet() {
                     Divers::CopieListeFichiers(photos, App() + '\\' + table.dossier + "\\Photos", dossier);
                     attente.Etape(int(++compteur));
                 }
-                Sauve(Staging(*o), texte);
                 attente.Titre(QStringLiteral("Génération des Images ..."));
-                Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + o->FichierAGenerer, false);
+                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer);
             } else if (o->TypeGeneration == QLatin1String("PANIER")) {
                 texte = Gabarit(*o);
                 Divers::RemplaceChampsPanier(texte);
-                Sauve(Staging(*o), texte);
-                Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + o->FichierAGenerer, false);
+                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer);
                 attente.Etape(int(++compteur));
             } else {
                 for (const QString& nom : o->ListeNomsTable) {
@@ -287,10 +292,8 @@ void GenerePagesInternet() {
                         const QString ligne = grille.GetLigneCourante(false);
                         if (o->IsUneLigneDansConditions(table, ligne)) {
                             texte = PageDeLigne(grille, table, *o, photos);
-                            Sauve(Staging(*o), texte);
                             const QString cle = etat.ControlBD->GetTexteIdent_ou_Cle(nom, ligne, false);
-                            Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer),
-                                                  false);
+                            Publie(texte, *o, dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer));
                         }
                         attente.Etape(int(++compteur));
                     }

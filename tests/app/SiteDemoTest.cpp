@@ -543,6 +543,18 @@ TEST_F(SiteDemo, AccentsReadRightFromAServerThatSaysUtf8) {
 // A product's picture reaches its page's own folder in the site, and shows there when the
 // site is served; pages declare their Windows-1252 text, so that accents read right from disk.
 TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
+    // A picture of the template itself, named with accents.
+    ASSERT_TRUE(QFile::copy(appli.Local() + "/Donnees/Photos/P0000039.jpg",
+                            appli.Local() + QString::fromUtf8("/SiteInternet/Modeles/Bandeau été.jpg")));
+    {
+        QFile modele(appli.Local() + "/SiteInternet/Modeles/fiche.htm");
+        ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
+        QString texte = Codec::DepuisAnsi(modele.readAll());
+        modele.close();
+        texte.replace("</body>", QString::fromUtf8("<p><img src=\"Bandeau été.jpg\"></p></body>"));
+        ASSERT_TRUE(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        modele.write(Codec::VersAnsi(texte));
+    }
     Genere();
     const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
     const QString fiche = PageProduit("P001");
@@ -566,6 +578,8 @@ TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
     const QString sur_fiche = images(fiche);
     EXPECT_TRUE(sur_fiche.contains(image + "=")) << sur_fiche.toStdString();
     EXPECT_FALSE(sur_fiche.contains("=0")) << sur_fiche.toStdString();
+    // The logo, the product's picture and the template's own.
+    EXPECT_EQ(sur_fiche.split(';').size(), 3) << sur_fiche.toStdString();
     // The list's thumbnails, copied beside it.
     const QString sur_liste = images("produits.htm");
     EXPECT_TRUE(sur_liste.contains("P0000039T.jpg=") && sur_liste.contains("Logo1.jpg=")) << sur_liste.toStdString();
