@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QPixmap>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -247,8 +248,22 @@ void Signale(const QStringList& defauts) {
     }
 }
 
+// With QV_ECRAN_IMAGES naming a folder, each window checked is also saved there as a picture,
+// to look at what the checker looked at.
+void Photographie(QWidget* fenetre) {
+    const QString dossier = qEnvironmentVariable("QV_ECRAN_IMAGES");
+    if (dossier.isEmpty()) return;
+    static int numero = 0;
+    const QString nom = QStringLiteral("%1/%2-%3.png")
+                            .arg(dossier)
+                            .arg(++numero, 4, 10, QChar('0'))
+                            .arg(QString::fromLatin1(fenetre->metaObject()->className()));
+    fenetre->grab().save(nom);
+}
+
 void Verifie(QWidget* fenetre) {
     g_enAttente.removeAll(QPointer<QWidget>(fenetre));
+    Photographie(fenetre);
     Signale(Defauts(*fenetre));
 }
 
