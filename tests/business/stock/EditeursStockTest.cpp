@@ -138,6 +138,8 @@ TEST_F(EditeursStock, KeysChangesAndWidths) {
     EXPECT_EQ(suivant.count(), 1);
     EXPECT_EQ(change.count(), 2);
     EXPECT_EQ(r.GetReference(), "X1");
+    // Narrower than the text box's minimum and its button, to see the minimum kept.
+    r.setProperty("ecran_hors_regle", "plus étroit que sa boîte et son bouton, pour voir le minimum de la boîte");
     r.show();
     r.resize(Twips::VersPixels(600), r.height());
     EXPECT_EQ(r.Reference->width(), Twips::VersPixels(500));
