@@ -7,12 +7,14 @@
 #include "business/frmAlloueCpteCompta.h"
 #include "business/frmCompta.h"
 #include "business/frmComptaParams.h"
+#include "controls/ChampSaisie.h"
 #include "controls/ControlDate.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/business/compta/RelectureCompta.h"
+#include "tests/support/Xvfb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,11 +52,11 @@ protected:
             c.FormatExport->setText(format);
             Choisira(chemin);
             Repondeur().Vide();
-            (bouton == "tiers" ? c.ExportTiers : c.ExportEcritures)->click();
+            Ecran::Clique(bouton == "tiers" ? c.ExportTiers : c.ExportEcritures);
             messages = Repondeur().Textes();
             c.reject();
         });
-        f.BoutonClick("Compta", "");
+        Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
         return messages;
     }
 };
@@ -73,32 +76,32 @@ TEST_F(ComptaDemo, ExportsTheFirstQuarterInEveryFormat) {
                       // The settings dialog: "OK" alone keeps the format the window shows.
                       QuandModale<frmComptaParams>(&c, [&](frmComptaParams& d) {
                           format_dialogue = d.FormatExport->currentText();
-                          d.Valider->click();
+                          Ecran::Clique(d.Valider);
                       });
-                      c.ModifParamsExport->click();
+                      Ecran::Clique(c.ModifParamsExport);
                       for (const QString format : {"EBP", "CIEL", "CEGID", "COALA", "SAGE"}) {
                           c.FormatExport->setText(format);
                           const QString nom = "ecritures_" + format + ".txt";
                           Choisira(sortie + "/" + nom);
                           Repondeur().Vide();
-                          c.ExportEcritures->click();
+                          Ecran::Clique(c.ExportEcritures);
                           messages << Repondeur().Textes().join("|");
                           fichiers << nom;
                       }
                       c.FormatExport->setText("EBP");
                       c.Export1FichierParJournal->setChecked(true);
                       Choisira(sortie + "/journal");
-                      c.ExportEcritures->click();
+                      Ecran::Clique(c.ExportEcritures);
                       for (const char* j : {"VE", "AC", "BA"}) fichiers << QString("journal_%1.txt").arg(j);
                       c.Export1FichierParJournal->setChecked(false);
                       Choisira(sortie + "/tiers.txt");
-                      c.ExportTiers->click();
+                      Ecran::Clique(c.ExportTiers);
                       Choisira(sortie + "/cptes_gene.txt");
-                      c.ExportCptesGene->click();
+                      Ecran::Clique(c.ExportCptesGene);
                       fichiers << "tiers.txt" << "cptes_gene.txt";
                       c.reject();
                   });
-                  f.BoutonClick("Compta", "");
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
               }),
               0);
     EXPECT_EQ(titre, QString::fromUtf8("Export en comptabilité"));
@@ -119,6 +122,56 @@ TEST_F(ComptaDemo, ExportsTheFirstQuarterInEveryFormat) {
     }
 }
 
+// Keys typed as a user types them, each into the box that has the focus at that moment.
+void Tape(const QString& touches) {
+    for (const QChar c : touches) {
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+    QApplication::processEvents();
+}
+
+// On a real X screen, "Compta." of the demo's tool bar shows the period's "du" and "au"
+// boxes whole; the dates typed there are the period the window opens on next time.
+TEST_F(ComptaDemo, UnderXvfbTheToolBarShowsThePeriodAndItChanges) {
+    QV_RELANCE_SOUS_XVFB("ComptaDemo.UnderXvfbTheToolBarShowsThePeriodAndItChanges", "1280x1024x24");
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    bool vue = false;
+    QString debut, fin, rouvert_debut, rouvert_fin;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmCompta>(&f, [&](frmCompta& c) {
+                      vue = QTest::qWaitForWindowExposed(&c);
+                      for (ControlDate* d : {c.DateDebPeriode, c.DateFinPeriode})
+                          for (QWidget* b : {static_cast<QWidget*>(d->JJour), static_cast<QWidget*>(d->MMois),
+                                             static_cast<QWidget*>(d->AAnnee)}) {
+                              EXPECT_TRUE(b->isVisible());
+                              EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance("00"));
+                              EXPECT_TRUE(d->rect().contains(b->geometry()));
+                          }
+                      Ecran::Clique(c.DateDebPeriode->JJour);
+                      Tape("010225");
+                      Ecran::Clique(c.DateFinPeriode->JJour);
+                      Tape("300425");
+                      debut = c.DateDebPeriode->GetDate();
+                      fin = c.DateFinPeriode->GetDate();
+                      c.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
+                  QuandModale<frmCompta>(&f, [&](frmCompta& c) {
+                      rouvert_debut = c.DateDebPeriode->GetDate();
+                      rouvert_fin = c.DateFinPeriode->GetDate();
+                      c.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
+              }),
+              0);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(debut, "01/02/25");
+    EXPECT_EQ(fin, "30/04/25");
+    EXPECT_EQ(rouvert_debut, "01/02/25");
+    EXPECT_EQ(rouvert_fin, "30/04/25");
+}
+
 // CEGID takes numeric pieces only: an edition of the demo whose invoices and expenses are
 // numbered with digits exports the quarter.
 TEST_F(ComptaDemo, CegidExportsTheQuarterOfAnEditionNumberedWithDigits) {
@@ -137,37 +190,38 @@ TEST_F(ComptaDemo, CegidExportsTheQuarterOfAnEditionNumberedWithDigits) {
     EXPECT_TRUE(relu.startsWith("ok")) << relu.toStdString();
 }
 
-// The client's "Allouer un compte" opens "Compte comptable" on a proposal from its name,
-// keeps only capitals and digits of what is typed, and stores the account in ComptA; the
-// record back in the clients' grid is saved when the table is left, and the next tiers
-// export writes it.
+// In the client's record window, opened by a double-click on "Fiches clients", "Allouer un compte" opens
+// "Compte comptable" on a proposal from its name, keeps only capitals and digits of what is
+// typed, and stores the account in ComptA; "Valider" writes the record back into the
+// clients' grid, saved when the table is left, and the next tiers export writes it.
 TEST_F(ComptaDemo, AnAccountAllocatedOnAClientIsTheOneTheTiersExportWrites) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QString titre, propose, compte, fichier_clients;
     QStringList messages;
     const QString sortie = appli.Local() + "/tiers.txt";
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  // The clients' record window is the one of "Fiches clients".
+                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
                   ControlTableur& clients = *f.ControlTableur1;
-                  ControlInfo fiche;
-                  EssaiAppli::ConstruitFiche(fiche, "Clients", "Nom", "Garage Moreau");
-                  QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Allouer un compte");
-                  ASSERT_TRUE(b);
-                  QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
-                      titre = d.windowTitle();
-                      propose = d.NoCompte->text();
-                      QTest::keyClicks(d.NoCompte, "-m");
-                      d.Valider->click();
-                  });
-                  b->click();
-                  compte = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("ComptA")->indice);
                   const int nom = clients.G_Table->ListeAttribut.Item("Nom")->indice;
                   int r = 1;
                   while (r < clients.FlexGrid->Rows() && clients.FlexGrid->TextMatrix(r, nom) != "Garage Moreau") ++r;
                   ASSERT_LT(r, clients.FlexGrid->Rows());
-                  clients.SetLigneCourante(r);
-                  clients.RemplaceLigneCourante(fiche.GetChamps());
-                  clients.G_DonneesModifies = true;
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Allouer un compte");
+                      ASSERT_TRUE(b);
+                      QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
+                          titre = d.windowTitle();
+                          propose = d.NoCompte->text();
+                          QTest::keyClicks(d.NoCompte, "-m");
+                          Ecran::Clique(d.Valider);
+                      });
+                      Ecran::Clique(b);
+                      compte = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("ComptA")->indice);
+                      Ecran::Clique(w.Valider);
+                  });
+                  EssaiAppli::DoubleClicLigne(clients, r);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
                   fichier_clients = Lit("Donnees\\Clients.txt");
                   messages = Exporte(f, "EBP", "tiers", sortie);
@@ -205,10 +259,10 @@ TEST_F(ComptaDemo, ASuppliersAccountAllocatedInItsWindowIsTheOneTheTiersExportWr
                           propose = d.NoCompte->text();
                           d.NoCompte->clear();
                           QTest::keyClicks(d.NoCompte, "jura 39");
-                          d.Valider->click();
+                          Ecran::Clique(d.Valider);
                       });
-                      b->click();
-                      w.Valider_Click();
+                      Ecran::Clique(b);
+                      Ecran::Clique(w.Valider);
                   });
                   EssaiAppli::DoubleClicLigne(fournisseurs, r);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -483,6 +484,29 @@ bool CliqueAction(QMenu& menu, const QString& texte) {
         if (SansMnemonique(a->text()) == texte) return CliqueAction(menu, a);
     ADD_FAILURE() << "pas d'entrée « " << texte.toStdString() << " » dans le menu";
     return false;
+}
+
+bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {
+    QAction* titre = nullptr;
+    for (QAction* a : barre.actions())
+        if (a->isVisible() && a->menu() && SansMnemonique(a->text()) == menu) titre = a;
+    if (!titre) {
+        ADD_FAILURE() << "pas de menu « " << menu.toStdString() << " » dans la barre de menus";
+        return false;
+    }
+    const QRect r = barre.actionGeometry(titre);
+    if (r.width() < 3 || r.height() < 3) {
+        ADD_FAILURE() << "le titre du menu « " << menu.toStdString() << " » n'est pas affiché";
+        return false;
+    }
+    if (!Clique(&barre, Qt::LeftButton, r.center())) return false;
+    QMenu* deroule = titre->menu();
+    if (!deroule->isVisible()) QApplication::processEvents();
+    if (!deroule->isVisible()) {
+        ADD_FAILURE() << "le menu « " << menu.toStdString() << " » ne s'est pas ouvert";
+        return false;
+    }
+    return CliqueAction(*deroule, entree);
 }
 
 int FenetresVues() { return g_fenetres; }

@@ -19,6 +19,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace Ecran {
@@ -46,6 +47,10 @@ bool CliqueBouton(QWidget& fenetre, const QString& texte);
 // Clicks an entry of a popup menu that is open on screen.
 bool CliqueAction(QMenu& menu, QAction* action);
 bool CliqueAction(QMenu& menu, const QString& texte);
+
+// Opens the menu `menu` of a window's menu bar by a click on its title, then clicks its entry
+// `entree`; fails the test when either cannot be reached.
+bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree);
 
 // The number of windows the checker looked at, and of faults it found, since the start.
 int FenetresVues();
