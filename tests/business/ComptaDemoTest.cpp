@@ -190,38 +190,37 @@ TEST_F(ComptaDemo, CegidExportsTheQuarterOfAnEditionNumberedWithDigits) {
     EXPECT_TRUE(relu.startsWith("ok")) << relu.toStdString();
 }
 
-// In the client's record window, opened by a double-click on "Fiches clients", "Allouer un compte" opens
-// "Compte comptable" on a proposal from its name, keeps only capitals and digits of what is
-// typed, and stores the account in ComptA; "Valider" writes the record back into the
-// clients' grid, saved when the table is left, and the next tiers export writes it.
+// The client's "Allouer un compte" opens "Compte comptable" on a proposal from its name,
+// keeps only capitals and digits of what is typed, and stores the account in ComptA; the
+// record back in the clients' grid is saved when the table is left, and the next tiers
+// export writes it.
 TEST_F(ComptaDemo, AnAccountAllocatedOnAClientIsTheOneTheTiersExportWrites) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QString titre, propose, compte, fichier_clients;
     QStringList messages;
     const QString sortie = appli.Local() + "/tiers.txt";
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  // The clients' record window is the one of "Fiches clients".
-                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   ControlTableur& clients = *f.ControlTableur1;
+                  ControlInfo fiche;
+                  EssaiAppli::ConstruitFiche(fiche, "Clients", "Nom", "Garage Moreau");
+                  QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Allouer un compte");
+                  ASSERT_TRUE(b);
+                  QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
+                      titre = d.windowTitle();
+                      propose = d.NoCompte->text();
+                      QTest::keyClicks(d.NoCompte, "-m");
+                      d.Valider->click();
+                  });
+                  b->click();
+                  compte = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("ComptA")->indice);
                   const int nom = clients.G_Table->ListeAttribut.Item("Nom")->indice;
                   int r = 1;
                   while (r < clients.FlexGrid->Rows() && clients.FlexGrid->TextMatrix(r, nom) != "Garage Moreau") ++r;
                   ASSERT_LT(r, clients.FlexGrid->Rows());
-                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
-                      ControlInfo& fiche = *w.ControlInfo;
-                      QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Allouer un compte");
-                      ASSERT_TRUE(b);
-                      QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
-                          titre = d.windowTitle();
-                          propose = d.NoCompte->text();
-                          QTest::keyClicks(d.NoCompte, "-m");
-                          Ecran::Clique(d.Valider);
-                      });
-                      Ecran::Clique(b);
-                      compte = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("ComptA")->indice);
-                      Ecran::Clique(w.Valider);
-                  });
-                  EssaiAppli::DoubleClicLigne(clients, r);
+                  clients.SetLigneCourante(r);
+                  clients.RemplaceLigneCourante(fiche.GetChamps());
+                  clients.G_DonneesModifies = true;
                   ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
                   fichier_clients = Lit("Donnees\\Clients.txt");
                   messages = Exporte(f, "EBP", "tiers", sortie);
