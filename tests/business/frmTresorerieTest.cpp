@@ -233,12 +233,13 @@ TEST_F(FenetreTresorerie, PointsDetailsListsAndCopies) {
     QApplication::clipboard()->setText("avant");
     f.Graphe_MouseDown(f.Balance, 1);
     EXPECT_EQ(f.popup->NbItems(), 0);
-    QTimer::singleShot(0, [&] { f.popup->popup->close(); });
-    f.Graphe_MouseDown(f.Balance, 2);
+    // A right click on the bar chart offers "Copier", which copies the chart's picture.
+    Ecran::CliqueOnglet(*f.Onglets, "Balance");
+    Ecran::QuandMenu(&f, "Copier");
+    Ecran::Clique(f.Balance, Qt::RightButton);
     ASSERT_EQ(f.popup->NbItems(), 1);
     EXPECT_EQ(f.popup->Items()[0].Libelle, "Copier");
     EXPECT_EQ(f.popup->Items()[0].MotCle, "COPIER_B");
-    f.popup_ClicSurPopup(1, "COPIER_B");
     const QMimeData* donnees = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(donnees);
     EXPECT_TRUE(donnees->hasImage());

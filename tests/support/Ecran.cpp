@@ -112,6 +112,8 @@ bool PartieDe(const QWidget* w) {
 
 bool Interactif(const QWidget* w) {
     if (qobject_cast<const QHeaderView*>(w) || qobject_cast<const QScrollBar*>(w)) return false;
+    // A tab bar without tabs shows nothing a user could click.
+    if (auto* onglets = qobject_cast<const QTabBar*>(w); onglets && onglets->count() == 0) return false;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
@@ -338,8 +340,23 @@ QString Refus(QWidget* w, const QPoint& point) {
     return {};
 }
 
+// Where a user clicks a widget when no point is given: its centre, or the box of a check box
+// or radio button (whose caption may end before the widget's centre).
+QPoint PointParDefaut(const QWidget* w) {
+    if (!w) return {};
+    const bool cocher = qobject_cast<const QCheckBox*>(w);
+    if (cocher || qobject_cast<const QRadioButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        const QRect r = w->style()->subElementRect(cocher ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                                   &opt, w);
+        if (r.isValid() && w->rect().contains(r.center())) return r.center();
+    }
+    return w->rect().center();
+}
+
 bool Prepare(QWidget* w, const std::optional<QPoint>& point, QPoint& dans_fenetre) {
-    const QPoint p = point.value_or(w ? w->rect().center() : QPoint());
+    const QPoint p = point.value_or(PointParDefaut(w));
     const QString raison = Refus(w, p);
     if (!raison.isEmpty()) {
         ADD_FAILURE() << "clic refusé sur " << (w ? Decrit(w).toStdString() : std::string("(rien)")) << " : "
@@ -481,7 +498,7 @@ bool CliqueAction(QMenu& menu, QAction* action) {
 
 bool CliqueAction(QMenu& menu, const QString& texte) {
     for (QAction* a : menu.actions())
-        if (SansMnemonique(a->text()) == texte) return CliqueAction(menu, a);
+        if (SansMnemonique(a->text()) == SansMnemonique(texte)) return CliqueAction(menu, a);
     ADD_FAILURE() << "pas d'entrée « " << texte.toStdString() << " » dans le menu";
     return false;
 }
@@ -489,7 +506,7 @@ bool CliqueAction(QMenu& menu, const QString& texte) {
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {
     QAction* titre = nullptr;
     for (QAction* a : barre.actions())
-        if (a->isVisible() && a->menu() && SansMnemonique(a->text()) == menu) titre = a;
+        if (a->isVisible() && a->menu() && SansMnemonique(a->text()) == SansMnemonique(menu)) titre = a;
     if (!titre) {
         ADD_FAILURE() << "pas de menu « " << menu.toStdString() << " » dans la barre de menus";
         return false;

@@ -11,6 +11,7 @@
 //
 // A window or widget that must break a rule on purpose carries the property
 // "ecran_hors_regle" (its text says why); the checker then skips it and its children.
+// With QV_ECRAN_IMAGES naming a folder, each window checked is saved there as a PNG picture.
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,8 @@ QStringList Defauts(QWidget& fenetre);
 
 // Clicks as a user does: refuses (and fails the test) a widget that is null, hidden, 0 px,
 // disabled, outside its window, covered, or behind a modal window; else sends the press and
-// release through the window system at the widget's centre (or at `point`, in the widget's
-// coordinates). The window is checked first.
+// release through the window system at the widget's centre (the box of a check box or radio
+// button), or at `point`, in the widget's coordinates. The window is checked first.
 bool Clique(QWidget* widget, Qt::MouseButton bouton = Qt::LeftButton, std::optional<QPoint> point = {},
             Qt::KeyboardModifiers touches = {});
 bool DoubleClique(QWidget* widget, std::optional<QPoint> point = {}, Qt::KeyboardModifiers touches = {});

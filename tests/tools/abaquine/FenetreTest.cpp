@@ -376,15 +376,15 @@ TEST_F(FenetreTest, OptionsWindow) {
     EXPECT_EQ(deux->text(), QString::fromUtf8("2 chiffres après la virgule"));
     EXPECT_TRUE(deux->isChecked());
     EXPECT_FALSE(trois->isChecked());
-    Ecran::Clique(deux, Qt::LeftButton, QPoint(8, deux->height() / 2));
+    Ecran::Clique(deux);
     EXPECT_FALSE(deux->isChecked());
     EXPECT_TRUE(trois->isChecked());
     EXPECT_EQ(*Disque::LitTexte(Fichier("params_abaquine.txt")),
               "LANGUE\tFR\r\n2CHIFFRES\t0\r\n3CHIFFRES\t1\r\nMILLIERS\t1\r\n");
-    Ecran::Clique(trois, Qt::LeftButton, QPoint(8, trois->height() / 2));
+    Ecran::Clique(trois);
     EXPECT_TRUE(deux->isChecked());
     EXPECT_FALSE(trois->isChecked());
-    Ecran::Clique(milliers, Qt::LeftButton, QPoint(8, milliers->height() / 2));
+    Ecran::Clique(milliers);
     EXPECT_EQ(f->G_Milliers(), "0");
     EXPECT_EQ(*Disque::LitTexte(Fichier("params_abaquine.txt")),
               "LANGUE\tFR\r\n2CHIFFRES\t1\r\n3CHIFFRES\t0\r\nMILLIERS\t0\r\n");
@@ -413,7 +413,7 @@ TEST_F(FenetreTest, OptionsWindowShowsTheSettingsAsTheyStand) {
     EXPECT_TRUE(trois->isChecked());
     EXPECT_EQ(trois->text(), "3 decimal places");
     EXPECT_EQ(options->findChild<QLabel*>("Label1")->text(), "Exemple: 16,603");
-    Ecran::Clique(trois, Qt::LeftButton, QPoint(8, trois->height() / 2));
+    Ecran::Clique(trois);
     EXPECT_TRUE(deux->isChecked() != trois->isChecked());
 }
 
