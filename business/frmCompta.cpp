@@ -1,5 +1,6 @@
 #include "business/frmCompta.h"
 
+#include "business/compta/ParamsCompta.h"
 #include "business/frmComptaParams.h"
 #include "controls/ControlDate.h"
 #include "core/Dates.h"
@@ -80,6 +81,11 @@ frmCompta::frmCompta(QWidget* parent)
     haut->addStretch();
     haut->addWidget(lab_format);
     haut->addWidget(FormatExport);
+    // Wide enough for every format's name: the settings dialog changes it in place.
+    int largeur_format = 0;
+    for (const QString& format : ParamsComptaFichier::Formats)
+        largeur_format = qMax(largeur_format, FormatExport->fontMetrics().horizontalAdvance(format));
+    FormatExport->setMinimumWidth(largeur_format + 2);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Codes journaux:")), 0, 0, 1, 2);

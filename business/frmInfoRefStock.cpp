@@ -75,7 +75,7 @@ frmInfoRefStock::frmInfoRefStock(QWidget* parent) : QDialog(parent) {
         auto* lab = new QLabel(QString::fromUtf8(s), this);
         lab->setFont(Police(12, true));
         lab->setAlignment(Qt::AlignCenter);
-        place(lab, 360, t, 255, 255);
+        place(lab, 120, t, 255, 255);
         return lab;
     };
     const auto trait = [&](int t) {
@@ -88,9 +88,10 @@ frmInfoRefStock::frmInfoRefStock(QWidget* parent) : QDialog(parent) {
         place(b, 3840, t, 735, 255);
         return b;
     };
-    // Captions end at 2775.
+    // Captions end at 2775, from just right of the signs, so that a bold caption keeps to
+    // one line where it can.
     const auto ligne = [&](const char* texte, int t, int h = 255) {
-        return libelle(QString::fromUtf8(texte), 600, t, 2175, h, Qt::AlignRight);
+        return libelle(QString::fromUtf8(texte), 375, t, 2400, h, Qt::AlignRight);
     };
 
     libelle(QString::fromUtf8("Stock n°"), 720, 120, 960, 300, Qt::AlignLeft);
@@ -103,7 +104,8 @@ frmInfoRefStock::frmInfoRefStock(QWidget* parent) : QDialog(parent) {
         b->setStyleSheet(QStringLiteral("background-color: white"));
     }
     trait(480);
-    ligne("Quantité lors du dernier inventaire :", 600);
+    // Two lines, centred on its box, between the rules above and below.
+    ligne("Quantité lors du dernier inventaire :", 495, 450);
     QteInvent = boite(2880, 600, 855, 255);
     libelle(QStringLiteral("réalisé le "), 3840, 600, 720, 255, Qt::AlignLeft);
     DateInvent = libelle(QStringLiteral("Date inv"), 4560, 600, 1000, 255, Qt::AlignLeft);

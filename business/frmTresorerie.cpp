@@ -267,10 +267,27 @@ frmTresorerie::frmTresorerie(QWidget* parent)
     for (Graphes::GrapheQt* g : {Courbe, Balance, Encaissements})
         connect(g, &Graphes::GrapheQt::ClicDroit, this, [this, g](const QPoint&) { Graphe_MouseDown(g, 2); });
     connect(popup, &VQ_popup::ClicSurPopup, this, &frmTresorerie::popup_ClicSurPopup);
+    setMinimumSize(TailleMinimum());
     resize(Twips::TailleVersPixels(12000, 9000));
 }
 
 frmTresorerie::~frmTresorerie() = default;
+
+QSize frmTresorerie::TailleMinimum() const {
+    // At least 4000 x 3000 twips, and wide and high enough for the period band and the
+    // largest legend to show whole above a chart of some height: below that, the totals and
+    // their captions would lie over one another.
+    int largeur = std::max(Twips::VersPixels(4000), FrameValeur->layout()->minimumSize().width() + Twips::VersPixels(300));
+    int legende = 0;
+    const int hauteurs[] = {1215, 1335, 1335, 2415};
+    int i = 0;
+    for (QFrame* f : {LegendesCourbes, LegendesBalance, LegendesEncaissements, LegendesRappr}) {
+        largeur = std::max(largeur, f->layout()->minimumSize().width() + Twips::VersPixels(650));
+        legende = std::max(legende, std::max(Twips::VersPixels(hauteurs[i++]), f->layout()->minimumSize().height()));
+    }
+    const int hauteur = std::max(Twips::VersPixels(3000), Twips::VersPixels(HautGraphes + 1500 + 700) + legende);
+    return {largeur, hauteur};
+}
 
 void frmTresorerie::Ouvre(const QString& onglet_defaut) {
     EtatApplication& e = G_frmMain();
@@ -527,15 +544,16 @@ void frmTresorerie::resizeEvent(QResizeEvent* e) {
 
 void frmTresorerie::Form_Resize() {
     if (isMinimized()) return;
+    const QSize mini = minimumSize();
+    if (width() < mini.width()) {
+        resize(mini.width(), height());
+        return;
+    }
+    if (height() < mini.height()) {
+        resize(width(), mini.height());
+        return;
+    }
     const int w = Twips::DePixels(width()), h = Twips::DePixels(height());
-    if (w < 4000) {
-        resize(Twips::VersPixels(4000), height());
-        return;
-    }
-    if (h < 3000) {
-        resize(width(), Twips::VersPixels(3000));
-        return;
-    }
     FrameValeur->setGeometry(Twips::RectVersPixels(120, 30, w - 300, 420));
     // The captions take the width they need; the second button moves on when the first is wider.
     const QRect graphique = Twips::RectVersPixels(4440, 840, 1000, 240);

@@ -54,6 +54,8 @@ public:
     const ChiffresTresorerie& Chiffres() const { return chiffres_; }
     // The window's layout rules, also run at every size change.
     void Form_Resize();
+    // The smallest size at which the band, the chart and the largest legend show whole.
+    QSize TailleMinimum() const;
 
     QFrame* FrameValeur;
     QLabel* Valeur;

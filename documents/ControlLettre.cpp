@@ -74,6 +74,7 @@ void ControlLettre::Initialisation(ClassApplication& appli, const QString& path_
     }
     Choisir->setVisible(Modifiable && !m_lecture_seule);
     Effacer->setVisible(Modifiable && !m_lecture_seule);
+    Dispose();
     m_chargement = false;
     G_DocumentModifie = false;
 }
@@ -131,6 +132,26 @@ void ControlLettre::Effacer_Click() {
 
 void ControlLettre::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    Lettre->setGeometry(0, Choisir->isVisible() ? Choisir->height() : 0, width(),
-                        qMax(0, height() - (Choisir->isVisible() ? Choisir->height() : 0)));
+    Dispose();
+}
+
+void ControlLettre::Dispose() {
+    const int l = Choisir->width(), h = Choisir->height();
+    if (Lettre->isHidden()) {
+        // The three buttons one under the other, the document being outside.
+        Choisir->move(0, 0);
+        Modifier->move(0, Twips::VersPixels(360));
+        Effacer->move(0, Twips::VersPixels(720));
+        return;
+    }
+    // An RTF letter: its two buttons in a band above the box, side by side when the field
+    // is wide enough, so that the box never lies over one of them.
+    int bande = 0;
+    if (!Choisir->isHidden()) {
+        Choisir->move(0, 0);
+        const bool cote = width() >= 2 * l;
+        Effacer->move(cote ? l : 0, cote ? 0 : h);
+        bande = cote ? h : 2 * h;
+    }
+    Lettre->setGeometry(0, bande, width(), qMax(0, height() - bande));
 }

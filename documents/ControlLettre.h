@@ -43,6 +43,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Places the buttons and the letter box for the field's size and kind.
+    void Dispose();
     void Effacer_Click();
     void Imprime(QPrinter& imprimante);
 

@@ -34,7 +34,8 @@ frmHTML::frmHTML(QWidget* parent)
     Apercu = bouton(1320, 975, QStringLiteral("Aperçu"), QString());
     MiseEnPage = bouton(2400, 1215, QStringLiteral("Mise en page"), QString());
     Quitter = bouton(5760, 1095, QStringLiteral("Annuler"), QStringLiteral("CANCEL"));
-    BarreMailing barre(this, 5040, 5640);
+    // The mailing bar keeps to the right of "Annuler".
+    BarreMailing barre(this, 6960, 5640);
     ScrollMailing = barre.ScrollMailing;
     LabMailing = barre.LabMailing;
     m_barre = barre;

@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,51 +31,70 @@ void Fond(QWidget* w, const QColor& couleur) {
     w->setAutoFillBackground(true);
 }
 
-template <typename W> W* Place(W* w, int x, int y, int l = 0, int h = 0) {
-    if (l > 0) w->setGeometry(Twips::RectVersPixels(x, y, l, h));
-    else {
-        w->adjustSize();
-        w->move(Twips::VersPixels(x), Twips::VersPixels(y));
-    }
-    return w;
-}
-
 } // namespace
 
 frmIncrustCopyright::frmIncrustCopyright(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Incrustation d'un texte ou d'un copyright"));
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips::TailleVersPixels(5250, 3255));
 
-    Place(new QLabel(QStringLiteral("Incruster"), this), 120, 240);
-    LeCopyright = Place(new QLineEdit(this), 1080, 240, 2895, 285);
-    InsertCopyright = Place(new QToolButton(this), 4080, 240, 300, 300);
+    LeCopyright = new QLineEdit(this);
+    LeCopyright->setMinimumWidth(Twips::VersPixels(2895));
+    InsertCopyright = new QToolButton(this);
     InsertCopyright->setText(QString::fromUtf8("©"));
     InsertCopyright->setToolTip(QString::fromUtf8("Incruster le caractère ©"));
-    Place(new QLabel(QStringLiteral("Position"), this), 120, 720);
-    Position = Place(new QComboBox(this), 1080, 720, 1935, 315);
+    Position = new QComboBox(this);
     Position->addItems(ReglagesCopyright::Positions());
     Position->setCurrentIndex(-1);
-    Gras = Place(new QCheckBox(QStringLiteral("Gras"), this), 3720, 840);
-    Italique = Place(new QCheckBox(QStringLiteral("Italique"), this), 3720, 1080);
-    Souligne = Place(new QCheckBox(QString::fromUtf8("Souligné"), this), 3720, 1320);
-    Place(new QLabel(QStringLiteral("Couleur"), this), 120, 1200);
-    Couleur = Place(new QPushButton(this), 1080, 1200, 255, 255);
+    Gras = new QCheckBox(QStringLiteral("Gras"), this);
+    Italique = new QCheckBox(QStringLiteral("Italique"), this);
+    Souligne = new QCheckBox(QString::fromUtf8("Souligné"), this);
+    Couleur = new QPushButton(this);
     Couleur->setFlat(true);
     Couleur->setAutoFillBackground(true);
-    Place(new QLabel(QStringLiteral("Taille"), this), 1200, 1200);
-    Taille = Place(new QComboBox(this), 2040, 1200, 615, 315);
+    Couleur->setFixedSize(Twips::TailleVersPixels(255, 255));
+    Taille = new QComboBox(this);
     Taille->addItems(ReglagesCopyright::Tailles());
     Taille->setCurrentIndex(-1);
-    Rafraichir = Place(new QPushButton(QStringLiteral("Rafraichir"), this), 240, 1680);
-    Place(new QLabel(QString::fromUtf8("pour afficher un aperçu des modifications sur la photo"), this), 1080, 1700);
+    Rafraichir = new QPushButton(QStringLiteral("Rafraichir"), this);
     auto* attention =
-        Place(new QLabel(QString::fromUtf8("Attention: Après validation, l'incrustation sera irréversible !!"), this),
-              240, 2280);
+        new QLabel(QString::fromUtf8("Attention: Après validation, l'incrustation sera irréversible !!"), this);
     attention->setStyleSheet(QStringLiteral("color: red; background: white;"));
-    Valider = Place(new QPushButton(QStringLiteral("OK"), this), 1440, 2640);
+    Valider = new QPushButton(QStringLiteral("OK"), this);
     Valider->setDefault(true);
-    Annuler = Place(new QPushButton(QStringLiteral("Annuler"), this), 2760, 2640);
+    Annuler = new QPushButton(QStringLiteral("Annuler"), this);
+
+    // Laid out rather than placed, so that the colour square, the size list and the
+    // refresh button keep clear of their neighbours' captions whatever the font.
+    auto* g = new QGridLayout(this);
+    g->setSizeConstraint(QLayout::SetFixedSize);
+    g->addWidget(new QLabel(QStringLiteral("Incruster"), this), 0, 0);
+    auto* texte = new QHBoxLayout;
+    texte->addWidget(LeCopyright, 1);
+    texte->addWidget(InsertCopyright);
+    g->addLayout(texte, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Position"), this), 1, 0);
+    g->addWidget(Position, 1, 1);
+    g->addWidget(Gras, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Couleur"), this), 2, 0);
+    auto* couleur = new QHBoxLayout;
+    couleur->addWidget(Couleur);
+    couleur->addSpacing(Twips::VersPixels(120));
+    couleur->addWidget(new QLabel(QStringLiteral("Taille"), this));
+    couleur->addWidget(Taille);
+    couleur->addStretch(1);
+    g->addLayout(couleur, 2, 1);
+    g->addWidget(Italique, 2, 2);
+    g->addWidget(Souligne, 3, 2);
+    g->addWidget(Rafraichir, 4, 0);
+    g->addWidget(new QLabel(QString::fromUtf8("pour afficher un aperçu des modifications sur la photo"), this), 4, 1, 1, 2);
+    g->addWidget(attention, 5, 0, 1, 3);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(Valider);
+    boutons->addSpacing(Twips::VersPixels(240));
+    boutons->addWidget(Annuler);
+    boutons->addStretch(1);
+    g->addLayout(boutons, 6, 0, 1, 3);
     FixeCouleur(0);
 
     connect(LeCopyright, &QLineEdit::textChanged, this, &frmIncrustCopyright::AfficheApercu);

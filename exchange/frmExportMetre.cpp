@@ -110,26 +110,28 @@ frmExportMetre::frmExportMetre(QWidget* parent) : QDialog(parent) {
         int gauche;
         int rang;
     };
-    // In the settings file's order; placed in three columns.
+    // In the settings file's order; placed in three columns, the first two a little wider
+    // than the design so that "Compte client" and "Code postal" show whole.
     const Case cases[] = {
-        {"Check_no_devis", "N° projet", 240, 0},    {"Check_date", "Date", 240, 1},
-        {"Check_utilisateur", "Utilisateur", 240, 2}, {"Check_client", "Client", 240, 3},
-        {"Check_chantier", "Chantier", 240, 5},     {"Check_adresse", "Adresse", 1560, 0},
+        {"Check_no_devis", "N° projet", 120, 0},    {"Check_date", "Date", 120, 1},
+        {"Check_utilisateur", "Utilisateur", 120, 2}, {"Check_client", "Client", 120, 3},
+        {"Check_chantier", "Chantier", 120, 5},     {"Check_adresse", "Adresse", 1560, 0},
         {"Check_ville", "Ville", 1560, 1},          {"Check_cp", "Code postal", 1560, 2},
         {"Check_ref_art", "Référence", 3000, 0},    {"Check_design", "Désignation", 3000, 1},
         {"Check_qte", "Quantité", 3000, 3},         {"Check_unite", "Unité", 3000, 4},
         {"Check_PA", "Prix achat", 3000, 5},        {"Check_PU", "PU", 3000, 6},
-        {"Check_cptclient", "Compte client", 240, 4}, {"Check_couleur", "Couleur", 3000, 2},
+        {"Check_cptclient", "Compte client", 120, 4}, {"Check_couleur", "Couleur", 3000, 2},
     };
     for (const Case& c : cases) {
-        auto* b = Pose(FrameColonnes, new QCheckBox(QString::fromUtf8(c.texte)), c.gauche, 240 + 240 * c.rang, 1335, 255);
+        auto* b = Pose(FrameColonnes, new QCheckBox(QString::fromUtf8(c.texte)), c.gauche, 240 + 240 * c.rang,
+                       c.gauche < 3000 ? 1440 : 1335, 255);
         b->setObjectName(QLatin1String(c.nom));
         b->setChecked(true);
         Colonnes << b;
     }
     FrameColonnes->hide();
 
-    Generer = Bouton(this, QStringLiteral("Lancer l'exportation du métré"), 6240, 4320, 1815, 975);
+    Generer = Bouton(this, QStringLiteral("Lancer l'exportation\ndu métré"), 6240, 4320, 1815, 975);
 
     const QColor fond = Couleurs::VersQColor(Look::CouleurFondPanneau());
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(FrameOrseZrd),

@@ -76,7 +76,7 @@ frmImportGene::frmImportGene(QWidget* parent) : QDialog(parent) {
         a->hide();
         connect(a, &QComboBox::currentTextChanged, this, [this, i] { Couleur(i); });
     }
-    Generer = new QPushButton(QStringLiteral("Lancer l'importation"), this);
+    Generer = new QPushButton(QStringLiteral("Lancer\nl'importation"), this);
     Place(Generer, 6120, 3000, 1455, 735);
     connect(Choisir, &QPushButton::clicked, this, &frmImportGene::Choisir_Click);
     connect(Generer, &QPushButton::clicked, this, &frmImportGene::Generer_Click);

@@ -17,7 +17,9 @@ frmReinitInvStock::frmReinitInvStock(QWidget* parent) : QDialog(parent) {
     Prepare(*this, QStringLiteral("Réinitialisation inventaire stock"), 7110, 3660);
     labMessDate = Label(this, QStringLiteral("Réinitialisation de la colonne \"Date Inv.\" à"), 0, 390, 3975, 255);
     ValReinitDateInv = new ControlDate(this);
+    // As wide as its boxes and buttons need.
     ValReinitDateInv->setGeometry(Twips::RectVersPixels(4080, 360, 1215, 375));
+    ValReinitDateInv->resize(qMax(ValReinitDateInv->width(), ValReinitDateInv->sizeHint().width()), ValReinitDateInv->height());
     LabReinit = Label(this, QStringLiteral("Réinitialisation de la colonne \"Qté Inv.\" à"), 0, 1200, 3975, 255);
     Shape1 = new QFrame(this);
     Shape1->setGeometry(Twips::RectVersPixels(4080, 840, 2775, 1095));

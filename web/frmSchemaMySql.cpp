@@ -15,6 +15,7 @@
 #include "web/ControlBD_MySql.h"
 #include "web/RequetesMySql.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -44,7 +45,11 @@ frmSchemaMySql::frmSchemaMySql(QWidget* parent) : QDialog(parent) {
     message->hide();
     l->addWidget(message);
     TabStrip1 = new QTabWidget(this);
-    l->addWidget(TabStrip1);
+    // Room for the server's answer under each table's tab: lines of some words, as the page
+    // writes them.
+    const QFontMetrics fm = TabStrip1->fontMetrics();
+    TabStrip1->setMinimumSize(fm.averageCharWidth() * 80, fm.height() * 18);
+    l->addWidget(TabStrip1, 1);
     Quitter = new QPushButton(QStringLiteral("Quitter"), this);
     l->addWidget(Quitter);
     connect(MajSchema, &QPushButton::clicked, this, &frmSchemaMySql::MajSchema_Click);

@@ -149,6 +149,10 @@ void frmFiltre::Initialisation(const QString& nom_table, const QString& pref_fic
     // The row of buttons stays whole.
     largeur = std::max(largeur, LargeurBoutons() + 200);
     if (windowState() == Qt::WindowNoState) resize(Twips::VersPixels(largeur), height());
+    // The panel covers the editors until a tab is clicked: they are out of reach till then,
+    // for the mouse and for the keyboard alike.
+    for (QWidget* w : std::initializer_list<QWidget*>{ListValeurs, ControlPeriode, ControlFiltreNumerique, CheckPasDeFiltre})
+        w->hide();
     FrameCache->show();
     FrameCache->raise();
     G_frmMain().G_FiltreGeneralModifie = false;
@@ -256,6 +260,7 @@ void frmFiltre::MarqueOngletCourant(bool marqueur) {
 void frmFiltre::OngletClick(short) {
     EnregistreValeursCochees();
     AfficherFiltre(Onglets->GetTagOngletEnCours().toInt());
+    CheckPasDeFiltre->show();
     FrameCache->hide();
 }
 

@@ -13,11 +13,14 @@
 #include "platform/navigateur/Navigateur.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/Xvfb.h"
 
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,10 +44,7 @@ protected:
 };
 
 void ClicCellule(ControlTableur& grille, int ligne, const QString& champ) {
-    GrilleFlex& g = *grille.FlexGrid;
-    g.SetRow(ligne);
-    g.SetCol(grille.G_Table->ListeAttribut.Item(champ)->indice);
-    grille.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+    Ecran::CliqueCellule(*grille.FlexGrid, ligne, grille.G_Table->ListeAttribut.Item(champ)->indice);
 }
 
 void Tape(QWidget* w, const QString& texte) {
@@ -71,8 +71,8 @@ TEST_F(DemoDocuments, ALetterIsTypedSavedAndReadBackByLibreOffice) {
                       EXPECT_EQ(l.windowTitle(), "DOCUMENT RTF");
                       EXPECT_TRUE(l.Lettre->Choisir->isVisible());
                       Tape(l.Lettre->Lettre, QString::fromUtf8("Madame, votre commande est prête."));
-                      l.Enregistrer->click();
-                      l.Quitter->click();
+                      Ecran::Clique(l.Enregistrer);
+                      Ecran::Clique(l.Quitter);
                   });
                   ClicCellule(grille, 1, "Courrier");
                   cellule = grille.FlexGrid->TextMatrix(1, grille.G_Table->ListeAttribut.Item("Courrier")->indice);
@@ -82,10 +82,39 @@ TEST_F(DemoDocuments, ALetterIsTypedSavedAndReadBackByLibreOffice) {
     ASSERT_FALSE(cellule.isEmpty());
     const QStringList lettres = Fichiers("D" + cellule + ".rtf");
     ASSERT_EQ(lettres.size(), 1) << Fichiers(".rtf").join(" ").toStdString();
-    if (LectureExterne::Present("soffice")) {
-        EXPECT_EQ(LectureExterne::ParLibreOffice(lettres[0]).trimmed(), QString::fromUtf8("Madame, votre commande est prête."));
-    }
+    ASSERT_TRUE(LectureExterne::Present("soffice")) << "LibreOffice est nécessaire";
+    EXPECT_EQ(LectureExterne::ParLibreOffice(lettres[0]).trimmed(), QString::fromUtf8("Madame, votre commande est prête."));
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// On a real X screen, the letter window of a client's "Courrier" shows "Choisir un document "
+// clear of its text, and the button opens the file chooser on RTF files.
+TEST_F(DemoDocuments, UnderXvfbChoisirUnDocumentOpensItsChooser) {
+    QV_RELANCE_SOUS_XVFB("DemoDocuments.UnderXvfbChoisirUnDocumentOpensItsChooser", "1280x1024x24");
+    bool lettre = false, choix = false;
+    QString filtre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  QuandModale<frmLettre>(&f, [&](frmLettre& l) {
+                      lettre = QTest::qWaitForWindowExposed(&l);
+                      QPushButton* choisir = l.Lettre->Choisir;
+                      EXPECT_TRUE(choisir->isVisible());
+                      // Nothing lies over the button where a user clicks it.
+                      EXPECT_EQ(l.childAt(choisir->mapTo(&l, choisir->rect().center())), choisir);
+                      QuandModale<QFileDialog>(&l, [&](QFileDialog& d) {
+                          choix = QTest::qWaitForWindowExposed(&d);
+                          filtre = d.nameFilters().join(";");
+                          d.reject();
+                      });
+                      Ecran::Clique(choisir);
+                      Ecran::Clique(l.Quitter);
+                  });
+                  ClicCellule(*f.ControlTableur1, 1, "Courrier");
+              }),
+              0);
+    EXPECT_TRUE(lettre);
+    EXPECT_TRUE(choix);
+    EXPECT_TRUE(filtre.contains("*.rtf")) << filtre.toStdString();
 }
 
 TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {

@@ -5,6 +5,7 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "documents/ControlPhoto.h"
+#include "documents/ZonePhoto.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "documents/frmEditPhoto.h"
 #include "documents/frmIncrustCopyright.h"
@@ -52,10 +53,7 @@ protected:
         return -1;
     }
     static void Clic(ControlTableur& t, int ligne, const QString& champ) {
-        GrilleFlex& g = *t.FlexGrid;
-        g.SetRow(ligne);
-        g.SetCol(t.G_Table->ListeAttribut.Item(champ)->indice);
-        t.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+        Ecran::CliqueCellule(*t.FlexGrid, ligne, t.G_Table->ListeAttribut.Item(champ)->indice);
     }
     // Opens the Photo cell of the row whose Photo value is that and runs action in the
     // attachment window, which it then closes.
@@ -92,7 +90,7 @@ TEST_F(DemoPhoto, AProductsPhotoCellOpensTheWindowAndStoresAReducedPicture) {
                       libelle_avant = w.Photo->LabIdPhoto->text();
                       Choisira(vue);
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
-                      w.Photo->Choisir_Click();
+                      Ecran::Clique(w.Photo->Choisir);
                       libelle_apres = w.Photo->LabIdPhoto->text();
                       fenetre = w.size();
                       champ = w.Photo->size();
@@ -169,6 +167,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
                       QImage collee(640, 480, QImage::Format_RGB32);
                       collee.fill(Qt::yellow);
                       QApplication::clipboard()->setImage(collee);
+                      // A PDF sheet offers no menu of its own: the menu's handler is called.
                       p.ClicSurPopup(2, "COLLER_PP");
                       jpg_apres_collage = QFile::exists(Local("Donnees/Photos/P0000041.jpg"));
                       pdf_apres_collage = QFile::exists(Local("Donnees/Photos/P0000041.pdf"));
@@ -176,7 +175,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
                       p.ClicSurPopup(1, "COPIER");
                       copiee = QApplication::clipboard()->image().size();
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
-                      p.Effacer_Click();
+                      Ecran::Clique(p.Effacer);
                   });
                   t.G_DonneesModifies = false;
               }),
@@ -190,10 +189,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
 }
 
 TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
-    if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "xdg-mime absent (xdg-utils)";
-        GTEST_SKIP() << "xdg-mime absent";
-    }
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-mime").isEmpty()) << "xdg-mime est nécessaire (xdg-utils)";
     // A program that records what it was given, registered for Word documents.
     const QString trace = Local("ouvert.txt");
     appli.Ecrit("bureau/enregistreur.sh", ("#!/bin/sh\necho \"$@\" > '" + trace + "'\n").toUtf8());
@@ -218,9 +214,9 @@ TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
                   ASSERT_GT(ligne, 0);
                   DansFenetre(f, t, ligne, [&](frmEditPhoto& w) {
                       Choisira(Local("choix/Notice.doc"));
-                      w.Photo->Choisir_Click();
+                      Ecran::Clique(w.Photo->Choisir);
                       libelle = w.Photo->LabDocAutre->text();
-                      QTest::mouseClick(w.Photo->LabDocAutre, Qt::LeftButton);
+                      Ecran::Clique(w.Photo->LabDocAutre);
                       QElapsedTimer minuteur;
                       minuteur.start();
                       while (!QFile::exists(trace) && minuteur.elapsed() < 10000) QTest::qWait(50);
@@ -251,9 +247,9 @@ TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
                           d.LeCopyright->setText(QString::fromUtf8("© Démo"));
                           d.Position->setCurrentText(QString::fromUtf8("9 - En bas à droite"));
                           d.Taille->setCurrentText("14");
-                          d.Valider->click();
+                          Ecran::Clique(d.Valider);
                       });
-                      w.Photo->PutCopyright->click();
+                      Ecran::Clique(w.Photo->PutCopyright);
                   });
                   t.G_DonneesModifies = false;
               }),
@@ -277,6 +273,10 @@ TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
 }
 
 TEST_F(DemoPhoto, TheLogoPreferencesShowTheLogoInThePictureField) {
+    // The demo offers no "Préférences": an edition of it that does.
+    QString bd2 = Lit("BD2.bd2");
+    ASSERT_TRUE(bd2.contains("LOOK\t2016\r\n"));
+    Parametres(bd2.replace("LOOK\t2016\r\n", "LOOK\t2016\r\nPREFERENCES\tOUI\r\n"));
     Image("Params/LogoPref1.jpg", 80, 40);
     QString libelle;
     double rapport = 0;
@@ -290,10 +290,10 @@ TEST_F(DemoPhoto, TheLogoPreferencesShowTheLogoInThePictureField) {
                           rapport = l.ControlPhoto->GetRapportHL();
                           l.reject();
                       });
-                      p.Logo[0]->click();
+                      Ecran::Clique(p.Logo[0]);
                       p.reject();
                   });
-                  f.Action("mnuPreferences")->trigger();
+                  EssaiAppli::CliqueMenu(f, "mnuPreferences");
               }),
               0);
     EXPECT_TRUE(champ_photo);

@@ -47,11 +47,7 @@ protected:
     }
     // Clicks the tool-bar button of that key or caption.
     static void Bouton(ControlTableur& t, const QString& nom) {
-        for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-            const UnBouton b = t.MenuXP->Bouton(i);
-            if (b.Cle == nom || b.Libelle == nom) return void(emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton));
-        }
-        ADD_FAILURE() << "pas de bouton " << nom.toStdString();
+        if (!EssaiAppli::CliqueBouton(t, nom)) ADD_FAILURE() << "pas de bouton " << nom.toStdString();
     }
     // The next file dialog chooses this local path.
     void Choisit(const QString& chemin) { EssaiAppli::ChoisiraFichier(nullptr, chemin); }
@@ -59,7 +55,7 @@ protected:
     void Confirme(const QString& bouton) {
         QuandModale<frmConfirmImport>(nullptr, [this, bouton](frmConfirmImport& f) {
             elements << f.EltTrouve->text();
-            f.findChild<QPushButton*>(bouton)->click();
+            Ecran::Clique(f.findChild<QPushButton*>(bouton));
         });
     }
     struct Rangee {
@@ -215,19 +211,21 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
     QuandModale<frmMotCle>(nullptr, [&](frmMotCle& f) {
         QTreeWidget* arbre = f.TreeViewMotsCle;
         for (int i = 0; i < arbre->topLevelItemCount(); ++i) noeuds << arbre->topLevelItem(i)->text(0);
-        arbre->setCurrentItem(arbre->topLevelItem(0));
-        emit arbre->customContextMenuRequested(arbre->visualItemRect(arbre->topLevelItem(0)).center());
-        if (!f.popup->actions().isEmpty()) f.popup->actions().first()->trigger();
+        // A right click on the first keyword, then the first entry of its menu.
+        const QPoint premier = arbre->visualItemRect(arbre->topLevelItem(0)).center();
+        Ecran::Clique(arbre->viewport(), Qt::LeftButton, premier);
+        Ecran::Clique(arbre->viewport(), Qt::RightButton, premier);
+        if (f.popup->isVisible() && !f.popup->actions().isEmpty()) Ecran::CliqueAction(*f.popup, "Copier");
         f.popup->hide();
         copie = QApplication::clipboard()->text();
         QuandModale<frmHTML>(nullptr, [&](frmHTML& h) {
             imprimee = h.isVisible();
             h.reject();
         });
-        f.PrintMotsCle->click();
+        Ecran::Clique(f.PrintMotsCle);
         f.reject();
     });
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { f.Action("TABLE_MOTS_CLE1")->trigger(); }), 0);
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { EssaiAppli::CliqueMenu(f, "TABLE_MOTS_CLE1"); }), 0);
     // Every field is a keyword unless told otherwise; the demo names its client's; a record
     // field is its table's group.
     EXPECT_EQ(noeuds, QStringList({"_Nom.................: Nom du client", "_Adresse.............: Adresse - Adresse - ",

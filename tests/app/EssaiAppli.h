@@ -31,12 +31,15 @@
 #include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -270,6 +273,32 @@ inline void ChoisiraFichier(QObject* contexte, const QString& chemin) {
         d.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(chemin).fileName());
         QMetaObject::invokeMethod(&d, "accept");
     });
+}
+
+// Chooses the main window's menu entry named nom (its object name) as a user does: a click
+// on its menu's title in the menu bar, then on the entry; an entry of a sub-menu opens its
+// sub-menu from the parent menu first.
+inline bool CliqueMenu(frmMain& f, const QString& nom) {
+    const auto MenuDe = [](const QAction* a) -> QMenu* {
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o)) return m;
+        return nullptr;
+    };
+    QAction* entree = f.Action(nom);
+    QMenu* menu = entree ? MenuDe(entree) : nullptr;
+    if (!menu) {
+        ADD_FAILURE() << "pas d'entrée de menu " << nom.toStdString();
+        return false;
+    }
+    QMenu* parent = MenuDe(menu->menuAction());
+    if (!parent) return Ecran::CliqueMenuBarre(*f.menuBar(), menu->title(), entree->text());
+    if (!Ecran::CliqueMenuBarre(*f.menuBar(), parent->title(), menu->title())) return false;
+    QApplication::processEvents();
+    if (!menu->isVisible()) {
+        ADD_FAILURE() << "le sous-menu « " << menu->title().toStdString() << " » ne s'est pas ouvert";
+        return false;
+    }
+    return Ecran::CliqueAction(*menu, entree);
 }
 
 // Clicks the grid's tool-bar button of that descriptor; false when it has none.

@@ -78,10 +78,10 @@ TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForAN
                       // The demo's theme "2016" writes the labels in black.
                       noir = f.LabFormatFichierMajMat->styleSheet().contains("black");
                       f.PathFichierMajMat->setCurrentText(wk);
-                      f.Valider->click();
+                      Ecran::Clique(f.Valider);
                   });
                   ASSERT_TRUE(m.Action("mnuParamMetre")->isVisible());
-                  m.Action("mnuParamMetre")->trigger();
+                  EssaiAppli::CliqueMenu(m, "mnuParamMetre");
               }),
               0);
     EXPECT_TRUE(dossier_cache);
@@ -96,8 +96,8 @@ TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForAN
     QObject contexte;
     QuandModale<frmEditTableFils>(&contexte, [&](frmEditTableFils& f) {
         for (int r = 1; r < f.Tableur->FlexGrid->Rows(); ++r) a_confirmer << f.Tableur->GetLigneNo(r, false);
-        f.Tableur->ToutSelectDeselect(true);
-        f.Valider_Click();
+        Ecran::Clique(f.ToutSelect);
+        Ecran::Clique(f.Valider);
     });
     {
         TemoinAttente attente;
@@ -165,7 +165,7 @@ TEST_F(MateriauxDemo, QuoteFilesBecomeYellowRowsAndGoOnceSaved) {
                   QuandModale<frmImportProDevis>(&contexte, [&](frmImportProDevis& f) {
                       for (int i = 0; i < f.Fichiers->count(); ++i) listes << f.Fichiers->item(i)->text();
                       selection = int(f.Fichiers->selectedItems().size());
-                      f.Valider->click();
+                      Ecran::Clique(f.Valider);
                   });
                   Clique(t, "IMPORT_PRODEVIS");
                   const int r = Ligne(t, "NoDocument", "PD1001");
@@ -211,7 +211,7 @@ TEST_F(MateriauxDemo, TheSampleCsvIsImportedIntoClientsWithItsQuotedValues) {
                           verts = verts && f.Attribut.at(i)->styleSheet().contains("AAFFAA");
                       }
                       nb = f.NbLignes->text();
-                      f.Generer->click();
+                      Ecran::Clique(f.Generer);
                   });
                   Clique(t, "IMPORT_GENE");
                   const int nom = t.G_Table->ListeAttribut.Item("Nom")->indice;

@@ -73,15 +73,15 @@ protected:
         masque = d.bd[0].MotDePasse->echoMode() == QLineEdit::Password &&
                  d.bd[1].MotDePasse->echoMode() == QLineEdit::Password;
         QuandModale<frmSchemaMySql>(&d, [this](frmSchemaMySql& s) {
-            s.MajSchema->click();
+            Ecran::Clique(s.MajSchema);
             QElapsedTimer t;
             t.start();
             while (s.EnCours() > 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             pages = s.Pages.size();
-            s.Quitter->click();
+            Ecran::Clique(s.Quitter);
         });
-        d.MajSchema[cadre]->click();
-        d.Valider->click();
+        Ecran::Clique(d.MajSchema[cadre]);
+        Ecran::Clique(d.Valider);
     }
     static int Ligne(ControlTableur& g, const QString& champ, const QString& valeur) {
         const int c = g.G_Table->ListeAttribut.Item(champ)->indice;
@@ -101,17 +101,18 @@ protected:
         return id;
     }
     // The products' "INTERNET" export function, with its pictures or not; the products' count.
-    static int ExporteProduits(frmMain& f, bool avec_photos) {
+    // The demo's function sends the pictures; without them it is an edition of its own.
+    void SansPhotos() {
+        QString bd2 = Lit("BD2.bd2");
+        const QString fonction = "Publier sur Internet\tINTERNET:::Photo";
+        ASSERT_TRUE(bd2.contains(fonction));
+        Parametres(bd2.replace(fonction, "Publier sur Internet\tINTERNET"));
+    }
+    // The products' "Publier sur Internet" tool-bar function; the products' count.
+    static int ExporteProduits(frmMain& f) {
         EXPECT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
         ControlTableur& p = *f.ControlTableur1;
-        bool clique = false;
-        for (int i = 0; i < p.MenuXP->nb_boutons(); ++i) {
-            const UnBouton b = p.MenuXP->Bouton(i);
-            if (!b.tag_bouton.startsWith("INTERNET")) continue;
-            emit p.MenuXP->BoutonClick(b.Cle, avec_photos ? b.tag_bouton : QStringLiteral("INTERNET"));
-            clique = true;
-        }
-        EXPECT_TRUE(clique);
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(p, "Publier sur Internet"));
         return int(p.GetNbLignes());
     }
 
@@ -121,13 +122,12 @@ protected:
 };
 
 TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
+    SansPhotos();
     QString premier, apres_edition, relu;
     int lignes_produits = 0;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  QAction* menu = f.findChild<QAction*>("mnuMySql");
-                  ASSERT_TRUE(menu && menu->isVisible());
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
-                  menu->trigger();
+                  ASSERT_TRUE(EssaiAppli::CliqueMenu(f, "mnuMySql"));
                   EXPECT_TRUE(masque);
                   EXPECT_EQ(pages, 1);
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise', 49.9, '2024-03-12')");
@@ -140,7 +140,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   const int r = Ligne(g, "Article", "Chaise");
                   ASSERT_GE(r, 1);
                   const QString id = Modifie(g, r, "Article", QString::fromUtf8("Chaise d'été"));
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   apres_edition = pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + id);
                   EXPECT_TRUE(g.G_ListeIdLigneMaj.isEmpty());
                   // With the page down the row stays listed for the next save; an Id that no
@@ -152,7 +152,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   g.AddIdLigneMaj("999999");
                   g.AddIdLigneMaj(id);
                   g.G_DonneesModifies = true;
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   EXPECT_EQ(g.G_ListeIdLigneMaj, QStringList{id});
                   EXPECT_EQ(Repondeur().Textes(), QStringList{"Echec lors de la connexion MySql"});
                   page = bonne;
@@ -168,7 +168,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   relu = f.ControlTableur1->GetTabValeurs(false);
 
                   // Rows only here: the pictures' FTP leg has its own test.
-                  lignes_produits = ExporteProduits(f, false);
+                  lignes_produits = ExporteProduits(f);
               }),
               0);
     EXPECT_TRUE(premier.contains("Chaise\t49,9\t12/03/2024")) << premier.toStdString();
@@ -197,7 +197,7 @@ TEST_F(MySqlDemo, EachPastedRowGetsItsOwnRecordWithItsValues) {
     bool modifie = true;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
-                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  EssaiAppli::CliqueMenu(f, "mnuMySql");
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise', 49.9, '2024-03-12'), "
                             "('Table', 120, '2024-04-01')");
                   ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
@@ -234,7 +234,7 @@ TEST_F(MySqlDemo, EachCatalogueLineGetsItsOwnRecord) {
     QStringList ids, articles;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
-                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  EssaiAppli::CliqueMenu(f, "mnuMySql");
                   ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
                   ControlTableur& g = *f.ControlTableur1;
                   EssaiAppli::DansLeCatalogue(&g, EssaiAppli::PrendsLePanier);
@@ -247,7 +247,7 @@ TEST_F(MySqlDemo, EachCatalogueLineGetsItsOwnRecord) {
                       ids << g.GetIdLigneCourante();
                       articles << g.FlexGrid->TextMatrix(r, article) + '|' + g.FlexGrid->TextMatrix(r, prix);
                   }
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
               }),
               0);
     EXPECT_EQ(articles, (QStringList{"Perceuse sans fil 18 V|89,90", "Scie sauteuse|64,50", "Coffret de 100 forets|19,90"}));
@@ -283,15 +283,15 @@ TEST_F(MySqlDemo, TheTreasuryRefreshesItsReceiptsFromTheServer) {
     const auto tresorerie = [&](frmMain& f) {
         QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
             EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
-            t.ChoixPeriode->click();
+            Ecran::Clique(t.ChoixPeriode);
             totaux << t.LabRecettesTTC->text();
             t.reject();
         });
-        f.BoutonClick("Tresorerie", "");
+        Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
     };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
-                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  EssaiAppli::CliqueMenu(f, "mnuMySql");
                   pair->Sql("INSERT INTO essai.encaissements (Date, NomPrenom, TotalTTC, ListePaiements, NoDocument) "
                             "VALUES ('2025-01-15', 'Cabinet Dufresne', 600, '20/01/25:600,00:CHEQUE::', 'W25-001')");
                   Repondeur().Vide();
@@ -335,11 +335,11 @@ protected:
             d.PassWordFTP->setText("secret123");
             d.RepertoireFTP->setText("www");
             d.DossierPJ->setText("pj");
-            d.Valider->click();
+            Ecran::Clique(d.Valider);
         });
-        f.findChild<QAction*>("mnuInternet")->trigger();
+        EssaiAppli::CliqueMenu(f, "mnuInternet");
         QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d, 1, "DISTANT", "interface"); });
-        f.findChild<QAction*>("mnuMySql")->trigger();
+        EssaiAppli::CliqueMenu(f, "mnuMySql");
     }
     // The local paths of every file under the FTP server's root, relative to it.
     QStringList FichiersFtp() const {
@@ -366,16 +366,16 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
                   QuandModale<frmJournalModif>(&f, [&](frmJournalModif& j) {
                       commentaire_titre = j.LabCommentaire->text();
                       j.Commentaire->setText(QString::fromUtf8("Prix d'été & remise"));
-                      j.Archiver->click();
+                      Ecran::Clique(j.Archiver);
                   });
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
 
                   // In trace mode the request window stays, showing its steps.
                   QuandModale<frmParamMySql>(&f, [](frmParamMySql& d) {
-                      d.ModeTraceMySql->setChecked(true);
-                      d.Valider->click();
+                      Ecran::Clique(d.ModeTraceMySql);
+                      Ecran::Clique(d.Valider);
                   });
-                  f.findChild<QAction*>("mnuMySql")->trigger();
+                  EssaiAppli::CliqueMenu(f, "mnuMySql");
                   QuandModale<frmMySql>(&f, [&](frmMySql& m) {
                       QElapsedTimer t;
                       t.start();
@@ -408,7 +408,7 @@ TEST_F(MySqlDistant, TheProductsExportSendsItsPicturesByFtp) {
     int lignes_produits = 0;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ReglagesDistants(f);
-                  lignes_produits = ExporteProduits(f, true);
+                  lignes_produits = ExporteProduits(f);
               }),
               0);
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.Produits"), QString::number(lignes_produits))

@@ -98,13 +98,7 @@ protected:
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
     // Clicks the main window's tool-bar button of that key or caption.
-    static void Bouton(frmMain& f, const QString& nom) {
-        for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i) {
-            const UnBouton& b = f.MenuBarXP->Bouton(i);
-            if (b.Cle == nom || b.Libelle == nom) return void(emit f.MenuBarXP->BoutonClick(b.Cle, b.tag_bouton));
-        }
-        ADD_FAILURE() << "pas de bouton " << nom.toStdString();
-    }
+    static void Bouton(frmMain& f, const QString& nom) { Ecran::CliqueBarre(*f.MenuBarXP, nom); }
     // A product whose name is markup and quotes: the pages show it as text.
     void AjouteProduitHostile() {
         QFile produits(appli.Local() + "/Donnees/Produits.txt");
@@ -173,7 +167,7 @@ protected:
         QuandModale<frmTransfertInternet>(&f, [&fins, avant](frmTransfertInternet& t) {
             if (avant) avant(t);
             const qsizetype messages = Repondeur().appels.size();
-            t.Transferer->click();
+            Ecran::Clique(t.Transferer);
             QElapsedTimer chrono;
             chrono.start();
             while ((!t.Quitter->isEnabled() || t.Session.Internet.StillExecuting()) && chrono.elapsed() < 60000)
@@ -410,7 +404,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
             if (e != 5 || !t.Session.CommandeEnCours.startsWith("PUT ")) return;
             envois << t.Session.CommandeEnCours.section('"', 3, 3);
             if (envois.size() != 2) return;
-            t.Annuler->click();
+            Ecran::Clique(t.Annuler);
             statut = t.mess_op->text();
         });
     };
@@ -650,10 +644,7 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
                           QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                       c.reject();
                   });
-                  for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
-                      const UnBouton b = t.MenuXP->Bouton(i);
-                      if (b.Libelle == "Catalogue") emit t.MenuXP->BoutonClick(b.Cle, b.tag_bouton);
-                  }
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue"));
                   apres = t.GetTabValeurs(false);
                   t.G_DonneesModifies = false;
               }),
@@ -675,12 +666,12 @@ TEST_F(SiteDemo, InternetSettingsSaveAndAFolderIsLeftOut) {
                               dossiers << n->text(0);
                           for (QTreeWidgetItem* n : a.ListeDossiers->findItems("Dynamique", Qt::MatchExactly | Qt::MatchRecursive))
                               n->setCheckState(0, Qt::Unchecked);
-                          a.Valider->click();
+                          Ecran::Clique(a.Valider);
                       });
-                      d.Avance->click();
-                      d.Valider->click();
+                      Ecran::Clique(d.Avance);
+                      Ecran::Clique(d.Valider);
                   });
-                  f.Action("mnuInternet")->trigger();
+                  EssaiAppli::CliqueMenu(f, "mnuInternet");
               }),
               0);
     EXPECT_TRUE(masque);

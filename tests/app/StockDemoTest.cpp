@@ -43,10 +43,7 @@ protected:
         return q.join('/');
     }
     static void Clic(ControlTableur& t, int ligne, const QString& champ) {
-        GrilleFlex& g = *t.FlexGrid;
-        g.SetRow(ligne);
-        g.SetCol(Colonne(t, champ));
-        t.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+        Ecran::CliqueCellule(*t.FlexGrid, ligne, Colonne(t, champ));
     }
 };
 
@@ -68,9 +65,9 @@ TEST_F(StockDemo, ProductsShowTheirComputedStockAndItsDetail) {
                       bl_cache = w.QteBL->isHidden();
                       caisse_visible = !w.QteCaisse->isHidden();
                       QuandModale<frmInfoCourbe>(&w, [](frmInfoCourbe& c) { c.reject(); });
-                      w.DetailsEntrees->click();
+                      Ecran::Clique(w.DetailsEntrees);
                       lignes_entrees = w.LignesImputations.split("\r\n");
-                      w.Annuler->click();
+                      Ecran::Clique(w.Annuler);
                   });
                   Clic(t, Ligne(t, "P001"), "DetailStock");
                   // A product without reference has no detail.
@@ -126,7 +123,7 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
                       QuandFenetre("Stock", [&](frmEditTableFils& stock) {
                           for (int i = 1; i < stock.Tableur->FlexGrid->Rows(); ++i)
                               liste_stock << stock.Tableur->FlexGrid->TextMatrix(i, Colonne(*stock.Tableur, "Reference"));
-                          stock.Quitter_Click();
+                          Ecran::Clique(stock.Quitter);
                       });
                       ref->Reference->setText("P00");
                       QTest::keyClick(ref->Reference, Qt::Key_Return);
@@ -141,10 +138,10 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
                       colonne_apres = l.G_Table->ListeAttribut.at(l.FlexGrid->Col() - 1)->Nom;
                       l.FlexGrid->SetTextMatrix(r, Colonne(l, "Qte"), "7");
                       l.G_DonneesModifies = true;
-                      lignes.Valider_Click();
+                      Ecran::Clique(lignes.Valider);
                   });
                   Clic(entrees, 2, "Articles");
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
                   apres = Quantites(*f.ControlTableur1, "P003");
               }),

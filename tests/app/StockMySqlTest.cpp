@@ -10,6 +10,7 @@
 #include "core/modele/ClassDescStock.h"
 #include "core/services/MultiUser.h"
 #include "engine/ControlBD.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TableEssai.h"
 #include "tests/support/TestSupport.h"
 #include "tests/web/mysql/PairMySql.h"
@@ -81,7 +82,7 @@ protected:
         frmSchemaMySql s;
         s.Initialisation("INTRANET");
         s.show();
-        s.MajSchema->click();
+        Ecran::Clique(s.MajSchema);
         QElapsedTimer t;
         t.start();
         while (s.EnCours() > 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -23,7 +23,7 @@ protected:
     void Archive(frmMain& f, const QString& libelle) {
         QuandModale<frmArchiverTable>(&f, [&](frmArchiverTable& a) {
             a.LibelleArchive->setText(libelle);
-            a.Valider->click();
+            Ecran::Clique(a.Valider);
             if (a.isVisible()) a.hide();
         });
         ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "ARCHIVER_TABLE"));
@@ -46,11 +46,10 @@ TEST_F(ArchivesDemo, ArchivedViewedAndDeleted) {
                   libelle = Lit(QString(base).replace("/", "\\") + ".txt");
                   QuandModale<frmVisuArchive>(&f, [&](frmVisuArchive& v) {
                       for (int i = 0; i < v.ListArchives->count(); ++i) lignes << v.ListArchives->item(i)->text();
-                      v.ListArchives->setCurrentRow(0);
-                      v.ListArchives_Click();
+                      Ecran::CliqueLigneListe(*v.ListArchives, v.ListArchives->item(0)->text());
                       grille_visible = !v.ControlTableur->isHidden();
                       rangs_grille = v.ControlTableur->FlexGrid->Rows();
-                      v.Supprimer_Click();
+                      Ecran::Clique(v.Supprimer);
                       for (int i = 0; i < v.ListArchives->count(); ++i) apres_suppression << v.ListArchives->item(i)->text();
                       v.reject();
                   });
@@ -87,7 +86,7 @@ TEST_F(ArchivesDemo, ImportTableReplacesAndReloadsTheTable) {
                           fd.findChild<QLineEdit*>("fileNameEdit")->setText("Clients.cab");
                           QMetaObject::invokeMethod(&fd, "accept");
                       });
-                      d.Continuer->click();
+                      Ecran::Clique(d.Continuer);
                   });
                   ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "IMPORT_TABLE"));
                   apres = f.ControlTableur1->FlexGrid->Rows();

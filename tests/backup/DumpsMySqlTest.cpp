@@ -127,19 +127,19 @@ protected:
                 c.MotDePasse->setText(PairMySql::MotDePasse());
                 c.PhpDump->setText(pair->Pages() + (i == 0 ? page_1 : page_2));
             }
-            d.Valider->click();
+            Ecran::Clique(d.Valider);
         });
-        f.findChild<QAction*>("mnuMySql")->trigger();
+        EssaiAppli::CliqueMenu(f, "mnuMySql");
     }
     // "Sauvegarder" of the main window into the backup folder, every message answered by
     // its first button.
     void Sauvegarde(frmMain& f) {
         QuandModale<frmSauvegarde>(&f, [&](frmSauvegarde& s) {
             s.PathDossierArchive->setText(sauvegardes.Programme());
-            s.Archiver->click();
+            Ecran::Clique(s.Archiver);
             if (s.isVisible()) s.reject();
         });
-        f.Action("mnuArchiver")->trigger();
+        EssaiAppli::CliqueMenu(f, "mnuArchiver");
     }
     QByteArray Dump(const QString& nom = "dump_base_1.sql") const {
         QFile f(appli.Local() + "/Dumps/" + nom);
@@ -270,7 +270,7 @@ TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
         // The first request broken off by the user: the second base is not asked for.
         Reglages(f, "lent.php");
         appli.Ecrit("Dumps/dump_base_2.sql", "ancien 2");
-        QuandModale<frmMySql>(&f, [](frmMySql& m) { QTimer::singleShot(500, &m, [&m] { m.Annuler->click(); }); });
+        QuandModale<frmMySql>(&f, [](frmMySql& m) { QTimer::singleShot(500, &m, [&m] { Ecran::Clique(m.Annuler); }); });
         coupe = DumpsMySql::SauveBasesMySql();
         j_coupe = pair->Journal();
         EXPECT_EQ(Dump("dump_base_2.sql"), "ancien 2");
@@ -329,9 +329,9 @@ protected:
             d.UserIdFTP->setText("essai");
             d.PassWordFTP->setText(mot_de_passe);
             d.RepertoireFTP->setText("www");
-            d.Valider->click();
+            Ecran::Clique(d.Valider);
         });
-        f.findChild<QAction*>("mnuInternet")->trigger();
+        EssaiAppli::CliqueMenu(f, "mnuInternet");
     }
     PairFTP ftp;
 };

@@ -35,13 +35,13 @@ protected:
                     c.Utilisateur->setText(compte->Utilisateur);
                     c.MotDePasse->setText(compte->MotDePasse);
                     c.Adresse->setText(compte->Adresse);
-                    c.Valider->click();
+                    Ecran::Clique(c.Valider);
                 });
-                e.Compte->click();
+                Ecran::Clique(e.Compte);
             }
-            (internet ? e.DestInternet : e.DestFichier)->setChecked(true);
+            Ecran::Clique(internet ? e.DestInternet : e.DestFichier);
             e.AdresseExportInternet->setText(adresses);
-            e.Valider->click();
+            Ecran::Clique(e.Valider);
             if (e.isVisible()) e.hide();
         });
         ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "EXPORT_TABLE"));
@@ -101,14 +101,14 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
                       lignes_liste = i.MSFlexGrid1->Rows();
                       sujet = i.MSFlexGrid1->TextMatrix(1, 3);
                       expediteur = i.MSFlexGrid1->TextMatrix(1, 2);
-                      i.MSFlexGrid1->SetRow(1);
-                      i.Valider->click();
+                      Ecran::CliqueCellule(*i.MSFlexGrid1, 1, 1);
+                      Ecran::Clique(i.Valider);
                       lignes_apres = i.MSFlexGrid1->Rows();
                       i.reject();
                   });
                   QAction* entree = Entree(f, "Importation messagerie");
                   ASSERT_NE(entree, nullptr);
-                  entree->trigger();
+                  EssaiAppli::CliqueMenu(f, entree->objectName());
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
                   apres = f.ControlTableur1->FlexGrid->Rows();
                   Courrier::Liste(pair.Compte(), dossier + "\\verif", restants);

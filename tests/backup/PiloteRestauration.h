@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 // True when the restore ended the program.
@@ -23,14 +24,14 @@ bool RestaureParMenu(frmMain& f, const QString& archive) {
         // The restore ends the program from inside this window's loop: the ending is caught
         // here, never let through the loop, and the window is closed as usual.
         try {
-            r.Restaurer->click();
+            Ecran::Clique(r.Restaurer);
         } catch (const Plateforme::FinProgrammeDemandee&) {
             fin = true;
         }
         r.reject();
     });
     try {
-        f.Action("mnuRestaurer")->trigger();
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Restaurer");
     } catch (const Plateforme::FinProgrammeDemandee&) {
         fin = true;
     }

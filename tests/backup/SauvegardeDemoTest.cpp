@@ -5,20 +5,24 @@
 #include "backup/frmRestaurer.h"
 #include "backup/frmRestauration.h"
 #include "backup/frmSauvegarde.h"
+#include "controls/frmChoixDossier.h"
 #include "controls/ControlBouton.h"
 #include "core/cabinet/ControlCAB.h"
 #include "platform/FinProgramme.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/backup/PiloteRestauration.h"
+#include "tests/support/Xvfb.h"
 
 #include <QAction>
 #include <QDate>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,15 +33,24 @@ protected:
         QFile f(appli.Local() + '/' + relatif);
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex()) : QStringLiteral("<absent>");
     }
-    // "Sauvegarder" into the folder, every message answered by its first button.
+    // "Fichier", "Sauvegarder" into the folder, chosen with "Parcourir", every message
+    // answered by its first button.
     void Sauvegarde(frmMain& f, const QString& dossier) {
         QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
-            a.PathDossierArchive->setText(dossier);
+            ChoisiraDossier(&a, dossier);
+            Ecran::Clique(a.Parcourir);
             for (int i = 0; i < a.ListBases->count(); ++i) coches << a.ListBases->item(i)->text();
-            emit a.Archiver->Click();
-            if (a.isVisible()) a.reject();
+            Ecran::CliqueBouton(a, "Sauvegarder");
+            if (a.isVisible()) Ecran::CliqueBouton(a, "Annuler");
         });
-        f.Action("mnuArchiver")->trigger();
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
+    }
+    // The next folder chooser opens that folder, as a double click does, and says "OK".
+    static void ChoisiraDossier(QObject* contexte, const QString& dossier) {
+        QuandModale<frmChoixDossier>(contexte, [dossier](frmChoixDossier& c) {
+            EXPECT_TRUE(c.OuvreDossier(Disque::Local(dossier)));
+            Ecran::Clique(c.Valider);
+        });
     }
     // "Restaurer" of the archive; true when the program was ended.
     bool Restaure(frmMain& f, const QString& archive) { return RestaureParMenu<frmRestaurer>(f, archive); }
@@ -82,6 +95,37 @@ TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
     for (const char* nom : {"info.txt", "Donnees.cab", "nofileinstance", "password.dat", "nofilecle_Clients"})
         EXPECT_TRUE(sortie.contains(QString::fromLatin1(nom))) << nom << "\n" << sortie.toStdString();
     EXPECT_FALSE(sortie.contains("BD2.bd2"));
+}
+
+// On a real X screen, "Fichier", "Sauvegarder" of the demo shows its two buttons whole, and
+// "Sauvegarder" makes the day's archive.
+TEST_F(SauvegardeDemo, UnderXvfbTheMenuShowsBothButtonsAndBacksUp) {
+    QV_RELANCE_SOUS_XVFB("SauvegardeDemo.UnderXvfbTheMenuShowsBothButtonsAndBacksUp", "1280x1024x24");
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString archive =
+        sauvegardes.Local() + "/Sorvadelline " + QDate::currentDate().toString("dd MM yy") + ".cab";
+    bool vue = false;
+    LanceSansConnexion([&](frmMain& f) {
+        QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
+            vue = QTest::qWaitForWindowExposed(&a);
+            for (const char* texte : {"Sauvegarder", "Annuler"}) {
+                QWidget* b = Ecran::Bouton(a, texte);
+                ASSERT_NE(b, nullptr) << texte;
+                EXPECT_TRUE(b->isVisible()) << texte;
+                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(texte)) << texte;
+                EXPECT_GE(b->height(), b->fontMetrics().height()) << texte;
+            }
+            ChoisiraDossier(&a, sauvegardes.Programme());
+            Ecran::Clique(a.Parcourir);
+            Ecran::CliqueBouton(a, "Sauvegarder");
+            if (a.isVisible()) Ecran::CliqueBouton(a, "Annuler");
+        });
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
+    });
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !")))
+        << Repondeur().Textes().join("\n").toStdString();
 }
 
 TEST_F(SauvegardeDemo, AFaultyArchiveChangesNothing) {
@@ -136,17 +180,18 @@ TEST_F(SauvegardeDemo, OnlineEditionBacksUpAndRecordsTheDate) {
     bool restauration = false;
     LanceSansConnexion([&](frmMain& f) {
         QuandModale<frmSauvegarde>(&f, [&](frmSauvegarde& s) {
-            s.PathDossierArchive->setText(sauvegardes.Programme());
-            s.OptionNePasAvertir->click();
-            s.Archiver->click();
+            ChoisiraDossier(&s, sauvegardes.Programme());
+            Ecran::Clique(s.Parcourir);
+            Ecran::Clique(s.OptionNePasAvertir);
+            Ecran::Clique(s.Archiver);
             if (s.isVisible()) s.reject();
         });
-        f.Action("mnuArchiver")->trigger();
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
         QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
             restauration = true;
             r.reject();
         });
-        f.Action("mnuRestaurer")->trigger();
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Restaurer");
     });
     EXPECT_TRUE(QFile::exists(archive));
     EXPECT_TRUE(restauration);

@@ -92,10 +92,10 @@ protected:
                 s.EmailSauvegarde->setText(email);
                 emit s.EmailSauvegarde->editingFinished();
             }
-            s.SaveVellacorde->click();
+            Ecran::Clique(s.SaveVellacorde);
             if (s.isVisible()) s.reject();
         });
-        f.Action("mnuArchiver")->trigger();
+        EssaiAppli::CliqueMenu(f, "mnuArchiver");
     }
     // Once the list shows (looked at from the event loop, never waiting inside it, as the
     // listing runs in nested loops of its own), the rows are read and the date chosen.
@@ -113,7 +113,7 @@ protected:
         if (date.isEmpty() || !a.Restaurer->isVisible()) return a.reject();
         a.ListeSauvegardes->SelectLigneAttrValeur("Date", date, true);
         if (avant_choix) avant_choix();
-        a.Restaurer->click();
+        Ecran::Clique(a.Restaurer);
     }
     // "Restaurer", the online restore, then the row of this date once listed ("" picks none);
     // avant_choix runs between the listing and the choice.
@@ -121,10 +121,10 @@ protected:
         QStringList lignes;
         QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
             QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) { Choisit(a, date, avant_choix, lignes, 600); });
-            r.RetaureVellacorde->click();
+            Ecran::Clique(r.RetaureVellacorde);
             if (r.isVisible()) r.reject();
         });
-        f.Action("mnuRestaurer")->trigger();
+        EssaiAppli::CliqueMenu(f, "mnuRestaurer");
         return lignes;
     }
     QStringList Distants() const {
@@ -271,10 +271,10 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
     LanceSansConnexion([&](frmMain& fm) {
         Repondeur().Vide();
         QuandModale<frmRestauration>(&fm, [&](frmRestauration& r) {
-            r.RetaureVellacorde->click();
+            Ecran::Clique(r.RetaureVellacorde);
             if (r.isVisible()) r.reject();
         });
-        fm.Action("mnuRestaurer")->trigger();
+        EssaiAppli::CliqueMenu(fm, "mnuRestaurer");
     });
     EXPECT_TRUE(Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1)")))
         << Textes().toStdString();

@@ -7,12 +7,14 @@
 #include "business/frmAlloueCpteCompta.h"
 #include "business/frmCompta.h"
 #include "business/frmComptaParams.h"
+#include "controls/ChampSaisie.h"
 #include "controls/ControlDate.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/business/compta/RelectureCompta.h"
+#include "tests/support/Xvfb.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,11 +52,11 @@ protected:
             c.FormatExport->setText(format);
             Choisira(chemin);
             Repondeur().Vide();
-            (bouton == "tiers" ? c.ExportTiers : c.ExportEcritures)->click();
+            Ecran::Clique(bouton == "tiers" ? c.ExportTiers : c.ExportEcritures);
             messages = Repondeur().Textes();
             c.reject();
         });
-        f.BoutonClick("Compta", "");
+        Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
         return messages;
     }
 };
@@ -73,32 +76,32 @@ TEST_F(ComptaDemo, ExportsTheFirstQuarterInEveryFormat) {
                       // The settings dialog: "OK" alone keeps the format the window shows.
                       QuandModale<frmComptaParams>(&c, [&](frmComptaParams& d) {
                           format_dialogue = d.FormatExport->currentText();
-                          d.Valider->click();
+                          Ecran::Clique(d.Valider);
                       });
-                      c.ModifParamsExport->click();
+                      Ecran::Clique(c.ModifParamsExport);
                       for (const QString format : {"EBP", "CIEL", "CEGID", "COALA", "SAGE"}) {
                           c.FormatExport->setText(format);
                           const QString nom = "ecritures_" + format + ".txt";
                           Choisira(sortie + "/" + nom);
                           Repondeur().Vide();
-                          c.ExportEcritures->click();
+                          Ecran::Clique(c.ExportEcritures);
                           messages << Repondeur().Textes().join("|");
                           fichiers << nom;
                       }
                       c.FormatExport->setText("EBP");
                       c.Export1FichierParJournal->setChecked(true);
                       Choisira(sortie + "/journal");
-                      c.ExportEcritures->click();
+                      Ecran::Clique(c.ExportEcritures);
                       for (const char* j : {"VE", "AC", "BA"}) fichiers << QString("journal_%1.txt").arg(j);
                       c.Export1FichierParJournal->setChecked(false);
                       Choisira(sortie + "/tiers.txt");
-                      c.ExportTiers->click();
+                      Ecran::Clique(c.ExportTiers);
                       Choisira(sortie + "/cptes_gene.txt");
-                      c.ExportCptesGene->click();
+                      Ecran::Clique(c.ExportCptesGene);
                       fichiers << "tiers.txt" << "cptes_gene.txt";
                       c.reject();
                   });
-                  f.BoutonClick("Compta", "");
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
               }),
               0);
     EXPECT_EQ(titre, QString::fromUtf8("Export en comptabilité"));
@@ -117,6 +120,56 @@ TEST_F(ComptaDemo, ExportsTheFirstQuarterInEveryFormat) {
         const QString relu = RelectureCompta::Verifie(sortie + "/" + nom, format);
         EXPECT_TRUE(relu.startsWith("ok")) << nom.toStdString() << relu.toStdString();
     }
+}
+
+// Keys typed as a user types them, each into the box that has the focus at that moment.
+void Tape(const QString& touches) {
+    for (const QChar c : touches) {
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+    QApplication::processEvents();
+}
+
+// On a real X screen, "Compta." of the demo's tool bar shows the period's "du" and "au"
+// boxes whole; the dates typed there are the period the window opens on next time.
+TEST_F(ComptaDemo, UnderXvfbTheToolBarShowsThePeriodAndItChanges) {
+    QV_RELANCE_SOUS_XVFB("ComptaDemo.UnderXvfbTheToolBarShowsThePeriodAndItChanges", "1280x1024x24");
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    bool vue = false;
+    QString debut, fin, rouvert_debut, rouvert_fin;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmCompta>(&f, [&](frmCompta& c) {
+                      vue = QTest::qWaitForWindowExposed(&c);
+                      for (ControlDate* d : {c.DateDebPeriode, c.DateFinPeriode})
+                          for (QWidget* b : {static_cast<QWidget*>(d->JJour), static_cast<QWidget*>(d->MMois),
+                                             static_cast<QWidget*>(d->AAnnee)}) {
+                              EXPECT_TRUE(b->isVisible());
+                              EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance("00"));
+                              EXPECT_TRUE(d->rect().contains(b->geometry()));
+                          }
+                      Ecran::Clique(c.DateDebPeriode->JJour);
+                      Tape("010225");
+                      Ecran::Clique(c.DateFinPeriode->JJour);
+                      Tape("300425");
+                      debut = c.DateDebPeriode->GetDate();
+                      fin = c.DateFinPeriode->GetDate();
+                      c.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
+                  QuandModale<frmCompta>(&f, [&](frmCompta& c) {
+                      rouvert_debut = c.DateDebPeriode->GetDate();
+                      rouvert_fin = c.DateFinPeriode->GetDate();
+                      c.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Compta");
+              }),
+              0);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(debut, "01/02/25");
+    EXPECT_EQ(fin, "30/04/25");
+    EXPECT_EQ(rouvert_debut, "01/02/25");
+    EXPECT_EQ(rouvert_fin, "30/04/25");
 }
 
 // CEGID takes numeric pieces only: an edition of the demo whose invoices and expenses are
@@ -205,10 +258,10 @@ TEST_F(ComptaDemo, ASuppliersAccountAllocatedInItsWindowIsTheOneTheTiersExportWr
                           propose = d.NoCompte->text();
                           d.NoCompte->clear();
                           QTest::keyClicks(d.NoCompte, "jura 39");
-                          d.Valider->click();
+                          Ecran::Clique(d.Valider);
                       });
-                      b->click();
-                      w.Valider_Click();
+                      Ecran::Clique(b);
+                      Ecran::Clique(w.Valider);
                   });
                   EssaiAppli::DoubleClicLigne(fournisseurs, r);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));

@@ -30,7 +30,7 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
                   QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
                       ouverte = true;
                       EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
-                      t.ChoixPeriode->click();
+                      Ecran::Clique(t.ChoixPeriode);
                       lignes = t.Courbe->NbLignes();
                       for (int r : {0, 31, 62}) etiquettes << t.Courbe->EtiquetteLigne(r);
                       for (int i = 1; i <= t.Onglets->GetNbOnglets(); ++i) onglets << t.Onglets->GetCLE(i);
@@ -38,7 +38,7 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
                       recettes = t.LabRecettesTTC->text();
                       t.reject();
                   });
-                  f.BoutonClick("Tresorerie", "");
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
                   // The table entry "TRESORERIE:CAISSE" opens it on the cash journal.
                   QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
                       onglet_caisse = t.Onglets->GetCleOngletEnCours();
@@ -71,16 +71,15 @@ TEST_F(TresorerieDemo, UnderXvfbTheWindowDraws) {
                   QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
                       EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
                       t.resize(1100, 800);
-                      t.ChoixPeriode->click();
+                      Ecran::Clique(t.ChoixPeriode);
                       QTest::qWait(300);
                       courbe = t.grab().toImage();
-                      t.Onglets->SelectedWithCle("Balance");
-                      emit t.Onglets->OngletClick(2);
+                      Ecran::CliqueOnglet(*t.Onglets, "Balance");
                       QTest::qWait(300);
                       barres = t.grab().toImage();
                       t.reject();
                   });
-                  f.BoutonClick("Tresorerie", "");
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
               }),
               0);
     ASSERT_FALSE(courbe.isNull());

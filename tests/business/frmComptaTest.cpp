@@ -7,6 +7,7 @@
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -70,15 +71,16 @@ TEST_F(FenetreCompta, ShowsTheSettingsAndHidesTheOperationsWithoutTheirTables) {
     EXPECT_TRUE(g.ExportOpComptables->isChecked());
 
     // EBP takes tiers accounts of 10 characters at most; an empty period exports nothing.
+    g.show();
     Repondeur().Vide();
-    g.ExportEcritures->click();
-    g.ExportTiers->click();
+    Ecran::Clique(g.ExportEcritures);
+    Ecran::Clique(g.ExportTiers);
     EXPECT_EQ(Repondeur().Textes(), QStringList(2, QString::fromUtf8("La longueur MAX des comptes tiers est limitée à 10 pour EBP !!")));
     g.LgCptesTiers->setText("10");
     g.DateDebPeriode->InitDate("01/02/08");
     g.DateFinPeriode->InitDate("31/01/08");
     Repondeur().Vide();
-    g.ExportEcritures->click();
+    Ecran::Clique(g.ExportEcritures);
     EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8("La période à exporter est vide ou inversée !")});
 }
 
@@ -89,24 +91,25 @@ TEST_F(FenetreCompta, TheDialogKeepsTheFormatAppliesTheCegidRuleAndAsksBeforeLos
         EXPECT_EQ(d.FormatExport->currentText(), "EBP");
         EXPECT_EQ(d.LgCptesTiers->currentText(), "10");
         EXPECT_FALSE(d.Modifies());
-        d.ExportOpComptables->click();
+        d.show();
+        Ecran::Clique(d.ExportOpComptables);
         EXPECT_TRUE(d.ExportOpComptables->isChecked());
         d.FormatExport->setCurrentText("CEGID");
         EXPECT_FALSE(d.ExportOpComptables->isChecked());
-        d.ExportOpComptables->click();
+        Ecran::Clique(d.ExportOpComptables);
         EXPECT_FALSE(d.ExportOpComptables->isChecked());
         // A pasted TAB would split the value: refused, nothing written.
         d.CpteImput->setText("47\t10");
         Repondeur().Vide();
-        d.Valider->click();
+        Ecran::Clique(d.Valider);
         EXPECT_EQ(Fichier(), "<absent>");
         EXPECT_EQ(Repondeur().Textes().size(), 1);
         d.CpteImput->setText("4710000");
         Repondeur().Repondra(Plateforme::Reponse::Annuler);
-        d.Annuler->click();
+        Ecran::Clique(d.Annuler);
         EXPECT_TRUE(d.Modifies());
         Repondeur().Repondra(Plateforme::Reponse::Oui);
-        d.Annuler->click();
+        Ecran::Clique(d.Annuler);
         EXPECT_EQ(Repondeur().Dernier().demande.texte, "Voulez-vous sauvegarder les modifications ?");
     }
     EXPECT_TRUE(Fichier().contains("FORMAT_EXPORT\tCEGID\r\nEXPORT_DEFAUT\t1\t1\t1\t0\t0\r\n")) << Fichier().toStdString();

@@ -18,6 +18,7 @@
 #include "platform/navigateur/Navigateur.h"
 #include "tests/support/DemoChargee.h"
 #include "tests/support/Modales.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -149,23 +151,19 @@ TEST_F(FenetreTresorerie, TabsPanelsAndTheChartOrTableChoice) {
     }
     frmTresorerie f;
     Ouvre(f, "BALANCE");
-    f.OptionTableau->click();
+    f.show();
+    Ecran::Clique(f.OptionTableau);
     EXPECT_TRUE(f.tab_balance->isVisibleTo(&f));
     EXPECT_FALSE(f.Balance->isVisibleTo(&f));
-    f.Onglets->SelectedWithIndex(3);
-    f.Onglets_OngletClick();
-    f.Onglets->SelectedWithIndex(2);
-    f.Onglets_OngletClick();
+    Ecran::CliqueOnglet(*f.Onglets, "Encaissements");
+    Ecran::CliqueOnglet(*f.Onglets, "Balance");
     EXPECT_TRUE(f.Balance->isVisibleTo(&f));
     EXPECT_FALSE(f.tab_balance->isVisibleTo(&f));
     // The cash journal has no legend: its grid takes that height too.
-    f.Onglets->SelectedWithIndex(4);
-    f.Onglets_OngletClick();
+    Ecran::CliqueOnglet(*f.Onglets, "Caisse");
     const int sans_legende = f.Caisse->height();
-    f.Onglets->SelectedWithIndex(5);
-    f.Onglets_OngletClick();
+    Ecran::CliqueOnglet(*f.Onglets, "Banque");
     EXPECT_EQ(sans_legende - f.ReleveMensuelBanque->height(), Twips::VersPixels(2415));
-    f.show();
     f.resize(Twips::VersPixels(3000), Twips::VersPixels(2000));
     QApplication::processEvents();
     EXPECT_GE(f.width(), Twips::VersPixels(4000) - 1);
@@ -224,7 +222,9 @@ TEST_F(FenetreTresorerie, PointsDetailsListsAndCopies) {
         non_rapprochees = Lignes(*d.Tableur);
         d.reject();
     });
-    f.ListeDepNonRappr_Click();
+    f.show();
+    Ecran::CliqueOnglet(*f.Onglets, "Banque");
+    Ecran::Clique(f.ListeDepNonRappr);
     EXPECT_EQ(titre, QString::fromUtf8("Dépenses non rapprochées"));
     ASSERT_EQ(non_rapprochees.size(), 1);
     EXPECT_TRUE(non_rapprochees[0].startsWith("05/03/25\tA25-002\tBois et quincaillerie (CHEQUE 2000001)\t1440,00"))
@@ -233,12 +233,13 @@ TEST_F(FenetreTresorerie, PointsDetailsListsAndCopies) {
     QApplication::clipboard()->setText("avant");
     f.Graphe_MouseDown(f.Balance, 1);
     EXPECT_EQ(f.popup->NbItems(), 0);
-    QTimer::singleShot(0, [&] { f.popup->popup->close(); });
-    f.Graphe_MouseDown(f.Balance, 2);
+    // A right click on the bar chart offers "Copier", which copies the chart's picture.
+    Ecran::CliqueOnglet(*f.Onglets, "Balance");
+    Ecran::QuandMenu(&f, "Copier");
+    Ecran::Clique(f.Balance, Qt::RightButton);
     ASSERT_EQ(f.popup->NbItems(), 1);
     EXPECT_EQ(f.popup->Items()[0].Libelle, "Copier");
     EXPECT_EQ(f.popup->Items()[0].MotCle, "COPIER_B");
-    f.popup_ClicSurPopup(1, "COPIER_B");
     const QMimeData* donnees = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(donnees);
     EXPECT_TRUE(donnees->hasImage());

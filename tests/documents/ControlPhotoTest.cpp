@@ -7,6 +7,7 @@
 #include "documents/ZonePhoto.h"
 #include "documents/frmEditPhoto.h"
 #include "documents/frmIncrustCopyright.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ class Photo : public PhotosEssai {
 protected:
     void Montre(ControlPhoto& c, bool modifiable = true, bool copyright = true, int zl = 400, int zh = 300) {
         c.Initialisation("Donnees\\Photos\\P0000005", "", zl, zh, 100, 70, modifiable, copyright);
+        c.show();
+    }
+    // Chooses the entry of the picture's menu, opened by a right click on it.
+    static void Menu(ControlPhoto& c, const QString& entree) {
+        Ecran::QuandMenu(&c, entree);
+        Ecran::Clique(c.PicturePhoto, Qt::RightButton);
     }
     // Chooses the file in the open dialog once it shows.
     void Choisira(const QString& local) {
@@ -113,7 +120,7 @@ TEST_F(Photo, AChosenPictureIsReducedOnYes) {
     Montre(c, true, true, 400, 100);
     Choisira(Disque::Local(source));
     Repondeur().Repondra(Plateforme::Reponse::Oui);
-    c.Choisir_Click();
+    Ecran::Clique(c.Choisir);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().appels[0].demande.titre, "Optimisation Image");
     EXPECT_EQ(Repondeur().appels[0].demande.boutons, Plateforme::Boutons::OuiNon);
@@ -124,36 +131,39 @@ TEST_F(Photo, AChosenPictureIsReducedOnYes) {
     const QString abime = Fichier("choix/abime.jpg", "pas une image");
     Choisira(Disque::Local(abime));
     Repondeur().Repondra(Plateforme::Reponse::Oui);
-    c.Choisir_Click();
+    Ecran::Clique(c.Choisir);
     EXPECT_EQ(Repondeur().appels.last().demande.texte, "Le fichier choisi n'est pas une image lisible !!");
     EXPECT_EQ(Repondeur().appels.last().demande.titre, "Attention");
     EXPECT_EQ(Taille("P0000005.jpg"), QSize(400, 333));
 }
 
 TEST_F(Photo, PasteCopyAndDelete) {
+    // The menu belongs to a picture shown at its own size: a small one first.
+    Image("Donnees/Photos/P0000005.jpg", 40, 40);
     ControlPhoto c;
     Montre(c, true, false, 100, 400);
     QImage collee(1000, 1200, QImage::Format_RGB32);
     collee.fill(Qt::red);
     QApplication::clipboard()->setImage(collee);
-    c.ClicSurPopup(2, "COLLER_PP");
+    Menu(c, "Coller l'image du presse-papier");
     EXPECT_EQ(Taille("P0000005.jpg"), QSize(100, 120));
     EXPECT_EQ(Taille("P0000005T.jpg"), QSize(58, 70));
     QApplication::clipboard()->clear();
-    c.ClicSurPopup(1, "COPIER");
+    Menu(c, "Copier");
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(100, 120));
-    // An empty clipboard keeps the picture.
+    // An empty clipboard keeps the picture (the menu offers no paste then; its handler still
+    // refuses one).
     QApplication::clipboard()->clear();
     c.ClicSurPopup(2, "COLLER_PP");
     EXPECT_EQ(Repondeur().appels.last().demande.texte, "Le fichier choisi n'est pas une image lisible !!");
     EXPECT_EQ(Taille("P0000005.jpg"), QSize(100, 120));
     Repondeur().Repondra(Plateforme::Reponse::Non);
-    c.Effacer_Click();
+    Ecran::Clique(c.Effacer);
     EXPECT_EQ(Repondeur().appels.last().demande.texte, "Effacer l'image ou le document ?");
     EXPECT_EQ(Repondeur().appels.last().demande.titre, "Confirmation");
     EXPECT_EQ(Photos().size(), 2);
     Repondeur().Repondra(Plateforme::Reponse::Oui);
-    c.Effacer_Click();
+    Ecran::Clique(c.Effacer);
     EXPECT_TRUE(Photos().isEmpty());
     EXPECT_EQ(c.size(), QSize(100, 421));
 }
@@ -165,9 +175,9 @@ TEST_F(Photo, ATextBurntBottomRightIsWrittenIntoThePicture) {
     QuandModale<frmIncrustCopyright>(nullptr, [](frmIncrustCopyright& d) {
         d.LeCopyright->setText("MMMMMM");
         d.Position->setCurrentText(QString::fromUtf8("9 - En bas à droite"));
-        d.Valider->click();
+        Ecran::Clique(d.Valider);
     });
-    c.PutCopyright_Click();
+    Ecran::Clique(c.PutCopyright);
     const QImage lue(dossier.Local() + "/Donnees/Photos/P0000005.jpg");
     ASSERT_EQ(lue.size(), QSize(300, 200));
     const auto encre = [&](QRect zone) {
@@ -181,8 +191,8 @@ TEST_F(Photo, ATextBurntBottomRightIsWrittenIntoThePicture) {
     EXPECT_EQ(Disque::LitTexte(dossier.Programme() + "\\copyright_photo.dat")->split("\r\n", Qt::SkipEmptyParts).size(), 7);
     // Beyond 1286 pixels the text is refused.
     Image("Donnees/Photos/P0000005.jpg", 1287, 20);
-    Montre(c, true, true, 2000, 2000);
-    c.PutCopyright_Click();
+    Montre(c, true, true, 1300, 60);
+    Ecran::Clique(c.PutCopyright);
     EXPECT_EQ(Repondeur().appels.last().demande.titre, "ATTENTION");
     EXPECT_EQ(Repondeur().appels.last().demande.texte,
               QString::fromUtf8("Incrustation de copyright impossible:\r\nLa photo doit avoir une définition inférieure à "

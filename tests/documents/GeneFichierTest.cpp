@@ -153,11 +153,10 @@ TEST_F(GeneFichierDemo, TheDemoTemplatesMergeARecord) {
     if (LectureExterne::Present("unrtf")) {
         EXPECT_TRUE(LectureExterne::ParUnrtf(Disque::Local(page)).contains("<script>x</script>"));
     }
-    if (LectureExterne::Present("soffice")) {
-        const QString texte = LectureExterne::ParLibreOffice(Disque::Local(page));
-        EXPECT_TRUE(texte.contains("<script>x</script>")) << texte.toStdString();
-        EXPECT_TRUE(texte.contains("Nous vous remercions"));
-    }
+    ASSERT_TRUE(LectureExterne::Present("soffice")) << "LibreOffice est nécessaire";
+    const QString texte = LectureExterne::ParLibreOffice(Disque::Local(page));
+    EXPECT_TRUE(texte.contains("<script>x</script>")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("Nous vous remercions"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "documents/ReglagesCopyright.h"
 #include "documents/ZonePhoto.h"
 #include "documents/frmIncrustCopyright.h"
+#include "tests/support/Ecran.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,13 +61,14 @@ TEST_F(Incrustation, AFirstUseOpensOnTheDefaultsAndLeavesAnEmptyFile) {
     params.LeCopyright = "garde";
     frmIncrustCopyright d;
     d.Initialisation(params, nullptr);
+    d.show();
     EXPECT_EQ(d.windowTitle(), "Incrustation d'un texte ou d'un copyright");
     EXPECT_EQ(d.LeCopyright->text(), "");
     EXPECT_EQ(d.Position->currentText(), QString::fromUtf8("1 - En haut à gauche"));
     EXPECT_EQ(d.Taille->currentText(), "8");
     EXPECT_EQ(d.CouleurChoisie(), 0);
     EXPECT_FALSE(d.Gras->isChecked() || d.Italique->isChecked() || d.Souligne->isChecked());
-    d.Annuler->click();
+    Ecran::Clique(d.Annuler);
     EXPECT_EQ(params.LeCopyright, "");
     EXPECT_EQ(Reglages(), "");
 }
@@ -76,21 +78,22 @@ TEST_F(Incrustation, OkFillsTheDescriptionAndWritesTheSevenLines) {
     ClassIncrustCopyright params;
     frmIncrustCopyright d;
     d.Initialisation(params, nullptr);
+    d.show();
     EXPECT_EQ(d.Position->currentIndex(), 0);
     EXPECT_TRUE(d.Italique->isChecked());
     d.LeCopyright->setText("Durand");
     d.LeCopyright->setCursorPosition(0);
-    d.InsertCopyright->click();
+    Ecran::Clique(d.InsertCopyright);
     EXPECT_EQ(d.LeCopyright->text(), QString::fromUtf8("©Durand"));
     EXPECT_EQ(d.LeCopyright->cursorPosition(), 1);
     // With a selection the sign goes before it, and the selection stays.
     d.LeCopyright->setSelection(1, 3);
-    d.InsertCopyright->click();
+    Ecran::Clique(d.InsertCopyright);
     EXPECT_EQ(d.LeCopyright->text(), QString::fromUtf8("©©Durand"));
     EXPECT_EQ(d.LeCopyright->selectedText(), "Dur");
     d.Position->setCurrentIndex(8);
     d.Gras->setChecked(true);
-    d.Valider->click();
+    Ecran::Clique(d.Valider);
     EXPECT_EQ(params.LeCopyright, QString::fromUtf8("©©Durand"));
     EXPECT_EQ(params.Position, QString::fromUtf8("9 - En bas à droite"));
     EXPECT_EQ(params.Couleur, 65280);
@@ -106,8 +109,9 @@ TEST_F(Incrustation, AFileThatCannotBeWrittenStillBurnsAndSaysSo) {
     ClassIncrustCopyright params;
     frmIncrustCopyright d;
     d.Initialisation(params, nullptr);
+    d.show();
     d.LeCopyright->setText("Texte");
-    d.Valider->click();
+    Ecran::Clique(d.Valider);
     EXPECT_EQ(params.LeCopyright, "Texte");
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().appels[0].demande.texte,
@@ -123,6 +127,7 @@ TEST_F(Incrustation, PreviewsDrawOnTheScreenOnly) {
     ClassIncrustCopyright params;
     frmIncrustCopyright d;
     d.Initialisation(params, &photo);
+    d.show();
     d.LeCopyright->setText("MMMM");
     const QImage montree = photo.pixmap().toImage();
     bool encre = false;
@@ -130,5 +135,5 @@ TEST_F(Incrustation, PreviewsDrawOnTheScreenOnly) {
         for (int x = 0; x < 100 && !encre; ++x) encre = montree.pixelColor(x, y) != QColor(Qt::white);
     EXPECT_TRUE(encre) << "the preview shows at the top left";
     EXPECT_EQ(photo.Image(), image);
-    d.Annuler->click();
+    Ecran::Clique(d.Annuler);
 }

@@ -10,6 +10,7 @@
 #include "platform/lettre/BoiteLettre.h"
 #include "tests/support/LectureExterne.h"
 #include "tests/support/Modales.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "tests/documents/DossierDocuments.h"
 
@@ -58,14 +59,13 @@ TEST_F(Lettres, ANewLetterIsTypedSavedAndReadBackByLibreOffice) {
     f.show();
     Tape(f.Lettre->Lettre, QString::fromUtf8("Chère cliente, voici le devis n° 12 : 1 250,00 €."));
     EXPECT_TRUE(f.Lettre->G_DocumentModifie);
-    f.Enregistrer->click();
+    Ecran::Clique(f.Enregistrer);
     EXPECT_FALSE(f.Lettre->G_DocumentModifie);
     const QString fichier = dossier.Local() + "/Documents/D0000001.rtf";
     ASSERT_TRUE(QFile::exists(fichier));
-    if (LectureExterne::Present("soffice")) {
-        EXPECT_EQ(LectureExterne::ParLibreOffice(fichier).trimmed(),
-                  QString::fromUtf8("Chère cliente, voici le devis n° 12 : 1 250,00 €."));
-    }
+    ASSERT_TRUE(LectureExterne::Present("soffice")) << "LibreOffice est nécessaire";
+    EXPECT_EQ(LectureExterne::ParLibreOffice(fichier).trimmed(),
+              QString::fromUtf8("Chère cliente, voici le devis n° 12 : 1 250,00 €."));
     f.close();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }
@@ -81,7 +81,7 @@ TEST_F(Lettres, ClosingAfterTypingAsksAndCancelKeepsTheWindow) {
     for (const Cas& c : {Cas{Plateforme::Reponse::Annuler, true, false}, Cas{Plateforme::Reponse::Oui, false, true}}) {
         Repondeur().Vide();
         Repondeur().Repondra(c.reponse);
-        f.Quitter->click();
+        Ecran::Clique(f.Quitter);
         ASSERT_EQ(Repondeur().appels.size(), 1);
         EXPECT_EQ(Repondeur().Dernier().demande.texte, "Sauvegarder les modifications ?");
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Confirmation");
@@ -128,7 +128,7 @@ TEST_F(Lettres, EraseChooseAndItsOwnFile) {
             d.selectFile(Disque::Local(ch.fichier));
             QMetaObject::invokeMethod(&d, "accept");
         });
-        c.Choisir->click();
+        Ecran::Clique(c.Choisir);
         EXPECT_EQ(c.Lettre->toPlainText(), ch.texte_apres) << ch.fichier.toStdString();
         EXPECT_FALSE(Lit("Documents\\D0000004.rtf").isEmpty());
     }
@@ -136,10 +136,10 @@ TEST_F(Lettres, EraseChooseAndItsOwnFile) {
 
     // Erasing: No keeps the file, Yes deletes it and leaves the text shown.
     Repondeur().Repondra(Plateforme::Reponse::Non);
-    c.Effacer->click();
+    Ecran::Clique(c.Effacer);
     EXPECT_TRUE(QFile::exists(dossier.Local() + "/Documents/D0000004.rtf"));
     Repondeur().Repondra(Plateforme::Reponse::Oui);
-    c.Effacer->click();
+    Ecran::Clique(c.Effacer);
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "Effacer le document ?");
     EXPECT_FALSE(QFile::exists(dossier.Local() + "/Documents/D0000004.rtf"));
     EXPECT_EQ(c.Lettre->toPlainText(), "Autre lettre\n");
@@ -243,7 +243,7 @@ TEST_F(Lettres, AMailingAsksBeforeLeavingALetterAndPrintsItsLettersInOrder) {
     // Each letter goes to the default printer: here, one PDF file each.
     QStringList pdfs;
     ImprimeEnPdf(pdfs);
-    f.Imprimer->click();
+    Ecran::Clique(f.Imprimer);
     ASSERT_EQ(pdfs.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QProcess texte;

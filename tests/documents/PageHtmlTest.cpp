@@ -8,6 +8,7 @@
 #include "documents/LogiqueHTML.h"
 #include "documents/frmHTML.h"
 #include "platform/navigateur/Navigateur.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 #include "tests/documents/DossierDocuments.h"
@@ -164,7 +165,7 @@ TEST_F(PagesHtml, AMailingWithFramesPrintsEachPageOnce) {
         return p;
     };
     ImpressionDocument::InstalleFabrique(fabrique);
-    f.Imprimer_Click();
+    Ecran::Clique(f.Imprimer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pdfs.size() >= 3; }, 90000)) << pdfs.size();
     QTest::qWait(1000);
     EXPECT_EQ(imprimees, QStringList({"P1.htm", "P2.htm", "P3.htm"}));
@@ -178,10 +179,7 @@ TEST_F(PagesHtml, AMailingWithFramesPrintsEachPageOnce) {
 }
 
 TEST_F(PagesHtml, AWebPageIsAskedAfreshWithTheTime) {
-    if (QStandardPaths::findExecutable("python3").isEmpty()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "python3 is missing";
-        GTEST_SKIP();
-    }
+    ASSERT_FALSE(QStandardPaths::findExecutable("python3").isEmpty()) << "python3 est nécessaire";
     Ecrit("site/page.htm", "<html><head><title>Servie</title></head><body>ok</body></html>");
     QTcpServer libre;
     ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
@@ -224,10 +222,10 @@ TEST_F(PagesHtml, PageSetUpAndPrintingWithoutAPrinter) {
         vue = true;
         d.reject();
     });
-    emit f.MiseEnPage->Click();
+    Ecran::Clique(f.MiseEnPage);
     EXPECT_TRUE(vue);
     if (ImprimanteCourante::Nom().isEmpty()) {
-        f.Imprimer_Click();
+        Ecran::Clique(f.Imprimer);
         ASSERT_EQ(Repondeur().appels.size(), 1);
         EXPECT_EQ(Repondeur().Dernier().demande.texte, "L'imprimante n'est pas disponible !!");
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");

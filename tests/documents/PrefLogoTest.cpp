@@ -6,6 +6,7 @@
 #include "documents/ControlPhoto.h"
 #include "documents/ZoneLogoPhoto.h"
 #include "engine/dialogues/frmPrefLogo.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 using namespace dialogues_test;
 
@@ -84,7 +86,7 @@ TEST_F(PrefLogo, TheOtherSideFollowsThePicture) {
     QTest::keyClicks(f.LargLogo, "4");
     EXPECT_EQ(f.HautLogo->text(), "8,0");
 
-    f.OptionFixerH->click();
+    Ecran::Clique(f.OptionFixerH);
     EXPECT_FALSE(f.LargLogo->isEnabled());
     EXPECT_TRUE(f.HautLogo->isEnabled());
     f.HautLogo->setFocus();
@@ -124,9 +126,9 @@ TEST_F(PrefLogo, OkStoresBothSizesWithinTheirLimitsAndSaves) {
         A().PutHautLogo(3, 222);
         frmPrefLogo f(bd);
         Ouvre(f, 3);
-        if (c.hauteur_fixee) f.OptionFixerH->click();
+        if (c.hauteur_fixee) Ecran::Clique(f.OptionFixerH);
         (c.hauteur_fixee ? f.HautLogo : f.LargLogo)->setText(c.texte);
-        emit f.Valider->Click();
+        Ecran::Clique(f.Valider);
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_EQ(A().GetLargLogo(3), c.largeur);
         EXPECT_EQ(A().GetHautLogo(3), c.hauteur);
@@ -161,7 +163,7 @@ TEST_F(PrefLogo, AChosenPictureReplacesTheOldOnesAtOnce) {
         QMetaObject::invokeMethod(&d, "accept");
     });
     // A logo is stored as chosen, without the question.
-    Photo(f).Choisir_Click();
+    Ecran::Clique(Photo(f).Choisir);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     EXPECT_EQ(Fichiers("Params"), (QStringList{"LogoPref5.jpg", "LogoPref5T.jpg"}));
     EXPECT_DOUBLE_EQ(f.ControlPhoto->GetRapportHL(), 1.0 / 3.0);
@@ -169,7 +171,7 @@ TEST_F(PrefLogo, AChosenPictureReplacesTheOldOnesAtOnce) {
     EXPECT_EQ(f.HautLogo->text(), "1,0");
 
     Repondeur().Repondra(Plateforme::Reponse::Oui);
-    Photo(f).Effacer_Click();
+    Ecran::Clique(Photo(f).Effacer);
     EXPECT_TRUE(Fichiers("Params").isEmpty());
     EXPECT_EQ(f.HautLogo->text(), "0");
     // Only the size waits for OK: nothing was saved.

@@ -8,7 +8,9 @@
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
+#include "controls/ControlBouton.h"
 #include "tests/support/DemoChargee.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
@@ -85,9 +87,10 @@ TEST_F(DemoMetre, EveryCodeWritesItsFileByteForByte) {
         {
             frmExportMetre f;
             f.Initialisation(projets, valeurs, c.code);
+            f.show();
             nom = f.NomFichier->text();
             EXPECT_EQ(f.PathDossier->text(), d);
-            f.Generer_Click();
+            Ecran::Clique(f.Generer);
             EXPECT_EQ(f.result(), QDialog::Accepted);
         }
         EXPECT_EQ(Repondeur().Textes(), QStringList{"Export terminé"});
@@ -119,9 +122,10 @@ TEST_F(DemoMetre, ToutFaireWritesItsThreeFiles) {
     Disque::EcritTexte(d + "\\CDELGNPF.TXT", "ancienne\r\nplus longue\r\nencore\r\nencore\r\nencore\r\nencore\r\nencore\r\n");
     frmExportMetre f;
     f.Initialisation(projets, valeurs, "TOUTFAIRE");
+    f.show();
     EXPECT_TRUE(f.NomFichier->isHidden());
     EXPECT_TRUE(f.LabNomFichier->isHidden());
-    f.Generer_Click();
+    Ecran::Clique(f.Generer);
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Export terminé"});
     for (const char* nom : {"CDEENTPF.TXT", "CDELGNPF.TXT", "LGNCOMPF.TXT"})
         EXPECT_EQ(Ecrit(d + "\\" + nom), Attendu(QStringLiteral("TOUTFAIRE_") + nom)) << nom;
@@ -132,12 +136,10 @@ TEST_F(DemoMetre, TheCclFilePassesXmllint) {
     const QString d = Dossier("CCL");
     frmExportMetre f;
     f.Initialisation(projets, valeurs, "CCL");
-    f.Generer_Click();
+    f.show();
+    Ecran::Clique(f.Generer);
     const QString fichier = Disque::Local(d + "\\" + f.NomFichier->text());
-    if (QStandardPaths::findExecutable("xmllint").isEmpty()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "xmllint is missing (libxml2-utils)";
-        GTEST_SKIP() << "xmllint is missing";
-    }
+    ASSERT_FALSE(QStandardPaths::findExecutable("xmllint").isEmpty()) << "xmllint est nécessaire (libxml2-utils)";
     QProcess iconv;
     iconv.start("iconv", {"-f", "WINDOWS-1252", "-t", "UTF-8", fichier});
     ASSERT_TRUE(iconv.waitForFinished());
@@ -168,9 +170,10 @@ TEST_F(DemoMetre, TheDialogChecksItsChoicesAndKeepsItsSettings) {
         Repondeur().Vide();
         frmExportMetre f;
         f.Initialisation(projets, valeurs, "CSV1");
+        f.show();
         f.PathDossier->setText(QString(r.dossier) == "*" ? d : r.dossier);
         f.NomFichier->setText(r.nom);
-        f.Generer_Click();
+        Ecran::Clique(f.Generer);
         EXPECT_EQ(Repondeur().Textes(), QStringList{r.message});
         EXPECT_EQ(f.result(), 0);
     }
@@ -184,11 +187,12 @@ TEST_F(DemoMetre, TheDialogChecksItsChoicesAndKeepsItsSettings) {
     {
         frmExportMetre f;
         f.Initialisation(projets, valeurs, "CSV1");
+        f.show();
         EXPECT_TRUE(f.FrameColonnes->isVisibleTo(&f));
         EXPECT_FALSE(f.FrameOpenEntreprise->isVisibleTo(&f));
         f.Colonnes.at(1)->setChecked(false);
         f.PathDossier->setText(d + "\\");
-        f.Generer_Click();
+        Ecran::Clique(f.Generer);
         EXPECT_EQ(f.result(), 0);
     }
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Le fichier existe déjà.. Voulez-vous le remplacer ?"});
@@ -203,6 +207,7 @@ TEST_F(DemoMetre, TheDialogChecksItsChoicesAndKeepsItsSettings) {
                        "COLONNES\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\nINCONNU\tx\r\n");
     frmExportMetre f;
     f.Initialisation(projets, valeurs, "CSV1");
+    f.show();
     QStringList coches;
     for (QCheckBox* c : f.Colonnes)
         if (c->isChecked()) coches << c->text();
@@ -226,6 +231,7 @@ TEST_F(DemoMetre, EachCodeShowsItsOwnParts) {
     for (const auto& c : cas) {
         frmExportMetre f;
         f.Initialisation(projets, valeurs, c.code);
+        f.show();
         EXPECT_EQ(f.NomFichier->text(), c.nom) << c.code;
         EXPECT_EQ(f.FrameColonnes->isVisibleTo(&f), c.colonnes) << c.code;
         EXPECT_EQ(f.FrameOpenEntreprise->isVisibleTo(&f), c.open_entreprise) << c.code;
@@ -242,20 +248,21 @@ TEST_F(DemoMetre, EachCodeShowsItsOwnParts) {
 TEST_F(DemoMetre, BrowseOpensTheFolderPicker) {
     frmExportMetre f;
     f.Initialisation(projets, valeurs, "CSV1");
+    f.show();
     f.PathDossier->setText("C:\\avant");
     QString ouvert;
     QuandModale<frmChoixDossier>(&f, [&](frmChoixDossier& c) {
         ouvert = c.G_DossierChoisi;
-        c.reject();
+        Ecran::Clique(c.Annuler);
     });
-    f.Parcourir_Click();
+    Ecran::Clique(f.Parcourir);
     EXPECT_EQ(ouvert, "C:\\avant");
     EXPECT_EQ(f.PathDossier->text(), "C:\\avant");
     QuandModale<frmChoixDossier>(&f, [&](frmChoixDossier& c) {
-        c.G_DossierChoisi = dossier.Programme();
-        c.accept();
+        EXPECT_TRUE(c.OuvreDossier(dossier.Local()));
+        Ecran::Clique(c.Valider);
     });
-    f.Parcourir_Click();
+    Ecran::Clique(f.Parcourir);
     EXPECT_EQ(f.PathDossier->text(), dossier.Programme());
 }
 

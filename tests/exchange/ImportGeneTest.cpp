@@ -8,6 +8,7 @@
 #include "grid/ControlTableur.h"
 #include "tests/support/LectureExterne.h"
 #include "tests/support/TableEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,11 +143,12 @@ TEST(ImportGene, TheDialogShowsTheColumnsAndBuildsTheText) {
     EXPECT_EQ(f.Attribut.at(1)->currentText(), "Choisir...");
     EXPECT_EQ(f.Attribut.at(2)->currentText(), "CP");
     Repondeur().Vide();
-    f.Generer_Click();
+    f.show();
+    Ecran::Clique(f.Generer);
     EXPECT_EQ(Repondeur().Textes(), (QStringList{"Démarrer l'importation ?", "Le fichier ne contient pas de ligne à importer !!"}));
     EXPECT_TRUE(params.str_valeur.isEmpty());
     f.Virer1ereLigne->setCurrentIndex(1);
-    f.Generer_Click();
+    Ecran::Clique(f.Generer);
     EXPECT_EQ(params.str_valeur, "Nom\tCP\r\nNom\tCP");
 }
 

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QPixmap>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -110,6 +112,8 @@ bool PartieDe(const QWidget* w) {
 
 bool Interactif(const QWidget* w) {
     if (qobject_cast<const QHeaderView*>(w) || qobject_cast<const QScrollBar*>(w)) return false;
+    // A tab bar without tabs shows nothing a user could click.
+    if (auto* onglets = qobject_cast<const QTabBar*>(w); onglets && onglets->count() == 0) return false;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
@@ -247,8 +251,22 @@ void Signale(const QStringList& defauts) {
     }
 }
 
+// With QV_ECRAN_IMAGES naming a folder, each window checked is also saved there as a picture,
+// to look at what the checker looked at.
+void Photographie(QWidget* fenetre) {
+    const QString dossier = qEnvironmentVariable("QV_ECRAN_IMAGES");
+    if (dossier.isEmpty()) return;
+    static int numero = 0;
+    const QString nom = QStringLiteral("%1/%2-%3.png")
+                            .arg(dossier)
+                            .arg(++numero, 4, 10, QChar('0'))
+                            .arg(QString::fromLatin1(fenetre->metaObject()->className()));
+    fenetre->grab().save(nom);
+}
+
 void Verifie(QWidget* fenetre) {
     g_enAttente.removeAll(QPointer<QWidget>(fenetre));
+    Photographie(fenetre);
     Signale(Defauts(*fenetre));
 }
 
@@ -322,8 +340,23 @@ QString Refus(QWidget* w, const QPoint& point) {
     return {};
 }
 
+// Where a user clicks a widget when no point is given: its centre, or the box of a check box
+// or radio button (whose caption may end before the widget's centre).
+QPoint PointParDefaut(const QWidget* w) {
+    if (!w) return {};
+    const bool cocher = qobject_cast<const QCheckBox*>(w);
+    if (cocher || qobject_cast<const QRadioButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        const QRect r = w->style()->subElementRect(cocher ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                                   &opt, w);
+        if (r.isValid() && w->rect().contains(r.center())) return r.center();
+    }
+    return w->rect().center();
+}
+
 bool Prepare(QWidget* w, const std::optional<QPoint>& point, QPoint& dans_fenetre) {
-    const QPoint p = point.value_or(w ? w->rect().center() : QPoint());
+    const QPoint p = point.value_or(PointParDefaut(w));
     const QString raison = Refus(w, p);
     if (!raison.isEmpty()) {
         ADD_FAILURE() << "clic refusé sur " << (w ? Decrit(w).toStdString() : std::string("(rien)")) << " : "
@@ -465,9 +498,32 @@ bool CliqueAction(QMenu& menu, QAction* action) {
 
 bool CliqueAction(QMenu& menu, const QString& texte) {
     for (QAction* a : menu.actions())
-        if (SansMnemonique(a->text()) == texte) return CliqueAction(menu, a);
+        if (SansMnemonique(a->text()) == SansMnemonique(texte)) return CliqueAction(menu, a);
     ADD_FAILURE() << "pas d'entrée « " << texte.toStdString() << " » dans le menu";
     return false;
+}
+
+bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {
+    QAction* titre = nullptr;
+    for (QAction* a : barre.actions())
+        if (a->isVisible() && a->menu() && SansMnemonique(a->text()) == SansMnemonique(menu)) titre = a;
+    if (!titre) {
+        ADD_FAILURE() << "pas de menu « " << menu.toStdString() << " » dans la barre de menus";
+        return false;
+    }
+    const QRect r = barre.actionGeometry(titre);
+    if (r.width() < 3 || r.height() < 3) {
+        ADD_FAILURE() << "le titre du menu « " << menu.toStdString() << " » n'est pas affiché";
+        return false;
+    }
+    if (!Clique(&barre, Qt::LeftButton, r.center())) return false;
+    QMenu* deroule = titre->menu();
+    if (!deroule->isVisible()) QApplication::processEvents();
+    if (!deroule->isVisible()) {
+        ADD_FAILURE() << "le menu « " << menu.toStdString() << " » ne s'est pas ouvert";
+        return false;
+    }
+    return CliqueAction(*deroule, entree);
 }
 
 int FenetresVues() { return g_fenetres; }

@@ -11,6 +11,7 @@
 //
 // A window or widget that must break a rule on purpose carries the property
 // "ecran_hors_regle" (its text says why); the checker then skips it and its children.
+// With QV_ECRAN_IMAGES naming a folder, each window checked is saved there as a PNG picture.
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace Ecran {
@@ -31,8 +33,8 @@ QStringList Defauts(QWidget& fenetre);
 
 // Clicks as a user does: refuses (and fails the test) a widget that is null, hidden, 0 px,
 // disabled, outside its window, covered, or behind a modal window; else sends the press and
-// release through the window system at the widget's centre (or at `point`, in the widget's
-// coordinates). The window is checked first.
+// release through the window system at the widget's centre (the box of a check box or radio
+// button), or at `point`, in the widget's coordinates. The window is checked first.
 bool Clique(QWidget* widget, Qt::MouseButton bouton = Qt::LeftButton, std::optional<QPoint> point = {},
             Qt::KeyboardModifiers touches = {});
 bool DoubleClique(QWidget* widget, std::optional<QPoint> point = {}, Qt::KeyboardModifiers touches = {});
@@ -46,6 +48,10 @@ bool CliqueBouton(QWidget& fenetre, const QString& texte);
 // Clicks an entry of a popup menu that is open on screen.
 bool CliqueAction(QMenu& menu, QAction* action);
 bool CliqueAction(QMenu& menu, const QString& texte);
+
+// Opens the menu `menu` of a window's menu bar by a click on its title, then clicks its entry
+// `entree`; fails the test when either cannot be reached.
+bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree);
 
 // The number of windows the checker looked at, and of faults it found, since the start.
 int FenetresVues();

@@ -5,6 +5,7 @@
 // refused as a user would miss it.
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlMenuXP.h"
+#include "controls/ControlOnglet.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/support/Ecran.h"
 
@@ -125,6 +126,18 @@ inline bool CliqueSsBouton(ControlMenuBar& barre, const QString& nom, const QStr
     QuandMenu(&barre, libelle);
     const PartieAffichage& fleche = barre.ImageSsMenu(s);
     return Clique(&barre, Qt::LeftButton, (fleche.Visible ? fleche : barre.ZoneClick(s)).Pixels().center());
+}
+
+// Clicks the title of the tab whose key is `cle` on the program's tab strip.
+inline bool CliqueOnglet(ControlOnglet& onglets, const QString& cle) {
+    for (int i = 1; i <= onglets.GetNbOnglets(); ++i) {
+        if (onglets.GetCLE(i) != cle) continue;
+        const PartieAffichage& titre = onglets.lblTitre(i);
+        if (!titre.Visible) break;
+        return Clique(&onglets, Qt::LeftButton, titre.Pixels().center());
+    }
+    ADD_FAILURE() << "pas d'onglet « " << cle.toStdString() << " » affiché";
+    return false;
 }
 
 // A data cell of a grid (row and column counted as the grid counts them, fixed ones included),

@@ -1,8 +1,11 @@
 #include "tests/support/Modales.h"
 
+#include "tests/support/Ecran.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -36,9 +39,10 @@ void QuandSaisie(QObject* contexte, const QString& titre, const QString& texte) 
     QuandModale<QDialog>(
         contexte,
         [texte](QDialog& d) {
-            d.findChild<QLineEdit*>()->setText(texte);
-            for (auto* b : d.findChildren<QPushButton*>())
-                if (b->text() == "OK") b->click();
+            QLineEdit* boite = d.findChild<QLineEdit*>();
+            boite->selectAll();
+            QTest::keyClicks(boite, texte);
+            Ecran::CliqueBouton(d, "OK");
         },
         [titre](QDialog& d) { return d.windowTitle() == titre; });
 }

@@ -1,4 +1,5 @@
 // The Internet settings and the folders left out of the mirror.
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
@@ -58,12 +59,13 @@ TEST_F(ParamInternet, OkSavesEvenWithoutChangeAndPasswordsAreMasked) {
     a.PassWordFTP = "secret";
     frmParamInternet f(bd);
     f.Initialisation(a);
+    f.show();
     EXPECT_FALSE(f.ParametresModifies);
     EXPECT_EQ(f.PassWordFTP->echoMode(), QLineEdit::Password);
     EXPECT_EQ(f.PassWordFTP2->echoMode(), QLineEdit::Password);
     EXPECT_EQ(f.HostNameFTP->text(), "ftp.exemple.fr");
     f.UserIdFTP->setText("jean");
-    f.Valider->click();
+    Ecran::Clique(f.Valider);
     EXPECT_TRUE(Sauve());
     EXPECT_EQ(a.UserIdFTP, "jean");
     ClassApplication relu;
@@ -80,21 +82,22 @@ TEST_F(ParamInternet, OkSavesEvenWithoutChangeAndPasswordsAreMasked) {
 TEST_F(ParamInternet, AdvancedAsksToSaveFirstWhenSomethingChanged) {
     frmParamInternet f(bd);
     f.Initialisation(a);
+    f.show();
     f.PortFTP->setText("2121");
     Repondeur().Repondra(Plateforme::Reponse::Annuler);
     FermeLesFenetres();
-    f.Avance_Click();
+    Ecran::Clique(f.Avance);
     EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8("Enregistrement des paramètres Internet ?")});
     EXPECT_FALSE(Sauve());
     EXPECT_TRUE(ouvertes.isEmpty());
     EXPECT_EQ(f.PortFTP->text(), "2121");
     Repondeur().Vide();
-    f.Avance_Click();  // OK: saved, then the advanced window opens
+    Ecran::Clique(f.Avance);  // OK: saved, then the advanced window opens
     EXPECT_TRUE(Sauve());
     EXPECT_EQ(a.PortFTP, "2121");
     // Nothing changed since: it opens at once.
     Repondeur().Vide();
-    f.Avance_Click();
+    Ecran::Clique(f.Avance);
     EXPECT_TRUE(Repondeur().Textes().isEmpty());
     EXPECT_EQ(ouvertes, (QStringList{QString::fromUtf8("Paramètres avancés"), QString::fromUtf8("Paramètres avancés")}));
     delete minuterie;
@@ -105,6 +108,7 @@ TEST_F(ParamInternet, UntickedFoldersAreLeftOut) {
     a.ListeSsDossiersPasTransferer.Add("B");  // another case: b stays ticked
     a.ListeSsDossiersPasTransferer.Add("absent");
     frmParamIntAvance f(bd, a);
+    f.show();
     EXPECT_EQ(f.SousDossiers, (QStringList{".\\a", ".\\b", ".\\Dynamique", ".\\a\\x", ".\\Dynamique\\pages"}));
     ASSERT_EQ(f.ListeDossiers->topLevelItemCount(), 3);
     QTreeWidgetItem* noeud_a = f.ListeDossiers->topLevelItem(0);
@@ -116,7 +120,7 @@ TEST_F(ParamInternet, UntickedFoldersAreLeftOut) {
     // Unticking a folder leaves its sub-folders ticked; entries naming nothing go.
     noeud_a->setCheckState(0, Qt::Unchecked);
     f.ListeDossiers->topLevelItem(2)->child(0)->setCheckState(0, Qt::Unchecked);
-    f.Valider->click();
+    Ecran::Clique(f.Valider);
     EXPECT_EQ(a.ListeSsDossiersPasTransferer->Keys().size(), 2);
     EXPECT_EQ(a.ListeSsDossiersPasTransferer.at(0), "a");
     EXPECT_EQ(a.ListeSsDossiersPasTransferer.at(1), "Dynamique\\pages");
@@ -130,9 +134,10 @@ TEST_F(ParamInternet, AMissingFolderGivesAnEmptyTreeAndAnEmptyList) {
     a.PathDossierATransferer = dossier.Programme() + "\\Absent";
     a.ListeSsDossiersPasTransferer.Add("a");
     frmParamIntAvance f(bd, a);
+    f.show();
     EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8("Le dossier à transférer n'existe pas !!")});
     EXPECT_EQ(f.ListeDossiers->topLevelItemCount(), 0);
-    f.Valider->click();
+    Ecran::Clique(f.Valider);
     EXPECT_EQ(a.ListeSsDossiersPasTransferer.Count(), 0);
 }
 

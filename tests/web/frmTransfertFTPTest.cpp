@@ -1,4 +1,5 @@
 // Single transfers through the window, against a real pyftpdlib server.
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "tests/web/PairFTP.h"
 #include "core/modele/ClassApplication.h"
@@ -43,7 +44,7 @@ protected:
     void Montre(frmTransfertFTP& f) {
         QTimer attente;
         connect_quitter = QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (f.isVisible() && f.Quitter->isEnabled() && !Repondeur().appels.isEmpty()) f.Quitter->click();
+            if (f.isVisible() && f.Quitter->isEnabled() && !Repondeur().appels.isEmpty()) Ecran::Clique(f.Quitter);
         });
         attente.start(50);
         QTimer::singleShot(30000, &f, [&] { f.hide(); });
@@ -172,7 +173,7 @@ TEST_F(TransfertFTP, AStopEndsAfterTheCommandInProgress) {
     QObject::connect(&f.Session.Internet, &InternetFTP::StateChanged, [&](short e) {
         if (e == 5 && !clique) {
             clique = true;
-            f.Annuler->click();
+            Ecran::Clique(f.Annuler);
         }
     });
     Montre(f);

@@ -163,6 +163,11 @@ void frmMain::ConstruitFenetre() {
     Plateforme::FondUni(LabFondEcran, Qt::black);
 
     Ecran = new EcranBande(this);
+    // The tape scrolls by moving its lines: those out of view wait above the band (keeping
+    // their focus), and each operator box reaches into the next line, as on a paper roll.
+    Ecran->setProperty("ecran_hors_regle",
+                       QStringLiteral("bande qui défile en déplaçant ses lignes : celles hors de vue attendent "
+                                      "au-dessus, chaque opérateur déborde sur la ligne suivante"));
     connect(Ecran, &EcranBande::clic, this, [this] {
         m_bande.MasqueAides();
         Rafraichit();

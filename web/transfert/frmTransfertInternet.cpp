@@ -63,14 +63,15 @@ frmTransfertInternet::frmTransfertInternet(QWidget* parent) : QDialog(parent) {
     OptionMAJ->setChecked(true);
     OptionAllTransfert = new QRadioButton(QStringLiteral("Tout retransférer"), cadre);
     Place(OptionAllTransfert, 360, 1680, 2655, 255);
-    CheckMajBD = new QCheckBox(QStringLiteral("Mettre à jour la base de données suite au transfert"), cadre);
+    CheckMajBD = new QCheckBox(QStringLiteral("Mettre à jour la base\nde données suite\nau transfert"), cadre);
     Place(CheckMajBD, 3840, 1320, 2175, 615);
     DetailsCommunication = new QCheckBox(QStringLiteral("Détail communication"), cadre);
-    Place(DetailsCommunication, 6120, 1440, 1935, 255);
+    // The right column takes the frame's width left of its edge, so its captions show whole.
+    Place(DetailsCommunication, 6030, 1440, 2385, 255);
     DetailsFichiers = new QCheckBox(QStringLiteral("Détail des fichiers transmis"), cadre);
-    Place(DetailsFichiers, 6120, 1680, 2295, 255);
+    Place(DetailsFichiers, 6030, 1680, 2385, 255);
     QueListeDossiers = new QCheckBox(QStringLiteral("Uniquement liste dossiers"), cadre);
-    Place(QueListeDossiers, 6120, 1920, 2295, 255);
+    Place(QueListeDossiers, 6030, 1920, 2385, 255);
     for (QWidget* w : std::initializer_list<QWidget*>{OptionMAJ, OptionAllTransfert, CheckMajBD, DetailsCommunication,
                                                       DetailsFichiers, QueListeDossiers})
         Blanc(w);
@@ -85,7 +86,7 @@ frmTransfertInternet::frmTransfertInternet(QWidget* parent) : QDialog(parent) {
     Annuler = new QPushButton(QStringLiteral("Annuler"), cadre);
     Place(Annuler, 6240, 2520, 1215, 375);
     auto* label1 = new QLabel(QStringLiteral("Liste des dossiers à transférer"), cadre);
-    Place(label1, 360, 3000, 3615, 255);
+    Place(label1, 360, 3000, 2355, 255);
     Enregistrer_dossiers = new QPushButton(QStringLiteral("Enregistrer par défaut les dossiers ci-dessous"), cadre);
     Place(Enregistrer_dossiers, 2760, 3000, 3735, 255);
     DossiersATransferer = new QPlainTextEdit(cadre);

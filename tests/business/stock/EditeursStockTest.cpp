@@ -3,6 +3,7 @@
 // stock list reduced to a prefix, the keys and the resize.
 #include "business/ClassStock.h"
 #include "business/ControlStock.h"
+#include "controls/ControlBouton.h"
 #include "tests/business/stock/AvecStock.h"
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
@@ -13,6 +14,7 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TableEssai.h"
 #include "tests/support/TestSupport.h"
@@ -106,11 +108,8 @@ TEST_F(EditeursStock, EnterFindsTheArticleOrListsThoseBeginningWithTheText) {
         montrees << f.windowTitle();
         const int ref = f.Tableur->G_Table->ListeAttribut.Item("Ref")->indice;
         for (int i = 1; i < f.Tableur->FlexGrid->Rows(); ++i) montrees << f.Tableur->FlexGrid->TextMatrix(i, ref);
-        GrilleFlex& g = *f.Tableur->FlexGrid;
-        g.SetRow(2);
-        g.SetCol(ref);
-        f.Tableur->FlexGrid_Click();
-        f.Valider_Click();
+        Ecran::CliqueCellule(*f.Tableur->FlexGrid, 2, ref);
+        Ecran::Clique(f.Valider);
     });
     choix.clear();
     r.Reference->setText("AB");
@@ -138,6 +137,8 @@ TEST_F(EditeursStock, KeysChangesAndWidths) {
     EXPECT_EQ(suivant.count(), 1);
     EXPECT_EQ(change.count(), 2);
     EXPECT_EQ(r.GetReference(), "X1");
+    // Narrower than the text box's minimum and its button, to see the minimum kept.
+    r.setProperty("ecran_hors_regle", "plus étroit que sa boîte et son bouton, pour voir le minimum de la boîte");
     r.show();
     r.resize(Twips::VersPixels(600), r.height());
     EXPECT_EQ(r.Reference->width(), Twips::VersPixels(500));
@@ -159,7 +160,8 @@ TEST_F(EditeursStock, NoStockFileOrNoReferenceColumnLeavesTheListsEmpty) {
     QSignalSpy choix(&r, &EditeurStockCellule::ChoixArticle);
     r.Initialisation("AB1", "");
     QTest::keyClick(r.Reference, Qt::Key_Return);
-    r.ChoixDansStock_Click();
+    r.show();
+    Ecran::Clique(r.ChoixDansStock);
     EXPECT_EQ(choix.count(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "core/modele/ClassDescStock.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TableEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ protected:
     // The rows a "Détails" button lists, the list window closed at once.
     QString Liste(frmInfoRefStock& w, QPushButton* bouton) {
         QuandModale<frmInfoCourbe>(&w, [](frmInfoCourbe& c) { c.reject(); });
-        bouton->click();
+        Ecran::Clique(bouton);
         return w.LignesImputations;
     }
 
@@ -89,6 +90,7 @@ protected:
 TEST_F(InfoRefStock, AReferenceInAnyCaseShowsItsFiguresAndMovements) {
     frmInfoRefStock w;
     w.Initialisation(1, "ab1");
+    w.show();
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Détail référence en stock"));
     EXPECT_EQ(w.ReferenceArticle->text(), "ab1");
     QStringList figures;
@@ -113,17 +115,18 @@ TEST_F(InfoRefStock, AReferenceInAnyCaseShowsItsFiguresAndMovements) {
     EXPECT_EQ(internes, 1);
     // A kind without tables lists nothing.
     w.TableImputations.reset();
-    w.DetailsSorties->click();
+    Ecran::Clique(w.DetailsSorties);
     EXPECT_FALSE(w.TableImputations);
 }
 
 TEST_F(InfoRefStock, AnAbsentReferenceShowsNoFigures) {
     frmInfoRefStock w;
     w.Initialisation(2, "ZZ");
+    w.show();
     EXPECT_EQ(w.NoStock->text(), "2");
     EXPECT_EQ(w.QteStock->text(), "");
     EXPECT_EQ(w.DateInvent->text(), "Date inv");
-    w.DetailsEntrees->click();
+    Ecran::Clique(w.DetailsEntrees);
     EXPECT_FALSE(w.TableImputations);
 }
 

@@ -9,6 +9,7 @@
 #include "core/fenetres/frmImpression.h"
 #include "core/modele/ClassApplication.h"
 #include "platform/Processus.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -340,7 +341,7 @@ protected:
     // Answers the print dialog when it shows.
     void RepondDialogue(bool imprimer) {
         QuandModale<frmImpression>(nullptr, [imprimer](frmImpression& d) {
-            (imprimer ? d.Valider : d.Annuler)->click();
+            Ecran::Clique(imprimer ? d.Valider : d.Annuler);
         });
     }
 

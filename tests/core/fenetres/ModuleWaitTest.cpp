@@ -8,6 +8,7 @@
 #include "core/fenetres/frmWait.h"
 #include "core/modele/ClassApplication.h"
 #include "platform/Processus.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -255,10 +256,11 @@ TEST_F(frmImpressionTest, ChoosingAPrinterAndItsOrientation) {
     frmImpression d;
     EXPECT_EQ(d.windowTitle(), "Impression");
     d.RemplitListe({"Accueil", "Compta", "Atelier"});
+    d.show();
     EXPECT_EQ(d.Imprimantes->currentIndex(), 1);
     EXPECT_TRUE(d.OptionPortrait->isChecked());
 
-    d.OptionPaysage->click();
+    Ecran::Clique(d.OptionPaysage);
     EXPECT_EQ(ImprimanteCourante::Orientation(), QPageLayout::Landscape);
     d.Imprimantes->setCurrentIndex(2);
     EXPECT_EQ(ImprimanteCourante::Nom(), "Atelier");
@@ -266,7 +268,7 @@ TEST_F(frmImpressionTest, ChoosingAPrinterAndItsOrientation) {
     // Each printer keeps the orientation set for it.
     d.Imprimantes->setCurrentIndex(1);
     EXPECT_TRUE(d.OptionPaysage->isChecked());
-    d.OptionPortrait->click();
+    Ecran::Clique(d.OptionPortrait);
     EXPECT_EQ(ImprimanteCourante::Orientation(), QPageLayout::Portrait);
 
     // The current printer no longer installed: nothing is selected, nothing changes.
@@ -281,7 +283,7 @@ TEST_F(frmImpressionTest, ButtonsSetTheConfirmation) {
     for (const auto& [imprimer, ok] : cas) {
         G_frmMain().G_OK_tmp = false;
         frmImpression d;
-        QTimer::singleShot(0, &d, [&d, imprimer = imprimer] { (imprimer ? d.Valider : d.Annuler)->click(); });
+        QTimer::singleShot(0, &d, [&d, imprimer = imprimer] { Ecran::Clique(imprimer ? d.Valider : d.Annuler); });
         const int resultat = d.exec();
         EXPECT_EQ(G_frmMain().G_OK_tmp, ok);
         EXPECT_EQ(resultat, ok ? QDialog::Accepted : QDialog::Rejected);
@@ -295,6 +297,7 @@ TEST_F(frmImpressionTest, OpeningClearsTheAnswerAndFollowsTheCurrentPrinter) {
     frmImpression d;
     EXPECT_FALSE(G_frmMain().G_OK_tmp);
     d.RemplitListe({"Accueil", "Atelier"});
+    d.show();
     EXPECT_EQ(d.Imprimantes->currentText(), "Atelier");
     EXPECT_TRUE(d.OptionPaysage->isChecked());
     EXPECT_FALSE(d.Imprimantes->isEditable());
@@ -302,14 +305,15 @@ TEST_F(frmImpressionTest, OpeningClearsTheAnswerAndFollowsTheCurrentPrinter) {
     EXPECT_TRUE(d.Valider->isDefault());
     // Another printer chosen, then cancelled: it stays the current printer.
     d.Imprimantes->setCurrentIndex(0);
-    d.Annuler->click();
+    Ecran::Clique(d.Annuler);
     EXPECT_EQ(ImprimanteCourante::Nom(), "Accueil");
     EXPECT_FALSE(G_frmMain().G_OK_tmp);
     // No printer at all: "Imprimer" still answers yes.
     frmImpression vide;
     vide.RemplitListe({});
+    vide.show();
     EXPECT_EQ(vide.Imprimantes->count(), 0);
-    vide.Valider->click();
+    Ecran::Clique(vide.Valider);
     EXPECT_TRUE(G_frmMain().G_OK_tmp);
 }
 

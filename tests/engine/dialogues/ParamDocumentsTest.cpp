@@ -2,6 +2,7 @@
 #include "DialoguesFixture.h"
 
 #include "engine/dialogues/frmParamDocuments.h"
+#include "tests/support/Ecran.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -98,8 +99,9 @@ TEST_F(ParamDocuments, OkStoresEveryPathAndRewritesTheWholeFile) {
     // A typed path is stored as typed.
     frmParamDocuments g(bd);
     g.Initialisation(A());
+    g.show();
     g.PathXLS->setEditText(QString::fromUtf8("/opt/tableur é"));
-    g.Valider->click();
+    Ecran::Clique(g.Valider);
     EXPECT_EQ(A().PathEXCEL, QString::fromUtf8("/opt/tableur é"));
 }
 
@@ -112,7 +114,7 @@ TEST_F(ParamDocuments, CancelAndTheCloseBoxChangeNothing) {
         f.show();
         f.PathDOC->setEditText("autre");
         if (fermeture == 0)
-            f.Annuler->click();
+            Ecran::Clique(f.Annuler);
         else
             f.close();
         EXPECT_EQ(f.result(), QDialog::Rejected);

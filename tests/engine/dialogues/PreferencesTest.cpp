@@ -1,5 +1,6 @@
 // The preferences dialog: what it shows of the settings object, what OK stores and saves,
 // the colour choice and the logo buttons.
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "DialoguesFixture.h"
 
@@ -9,6 +10,7 @@
 #include "engine/dialogues/frmPreferences.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,12 @@
 using namespace dialogues_test;
 
 namespace {
+
+// The standard button of a Qt dialog, whatever its language.
+QWidget* BoutonStandard(QDialog& d, QDialogButtonBox::StandardButton quel) {
+    auto* boutons = d.findChild<QDialogButtonBox*>();
+    return boutons ? boutons->button(quel) : nullptr;
+}
 
 class Preferences : public Dialogues {
 protected:
@@ -31,7 +39,7 @@ protected:
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     }
-    static void Ok(frmPreferences& f) { emit f.Valider->Click(); }
+    static void Ok(frmPreferences& f) { Ecran::Clique(f.Valider); }
 };
 
 } // namespace
@@ -144,9 +152,9 @@ TEST_F(Preferences, ColourButtonsAskTheColourDialog) {
     QuandModale<QColorDialog>(nullptr, [&](QColorDialog& d) {
         depart = d.currentColor();
         titre = d.windowTitle();
-        d.reject();
+        Ecran::Clique(BoutonStandard(d, QDialogButtonBox::Cancel));
     });
-    f.SteNomCoul->click();
+    Ecran::Clique(f.SteNomCoul);
     EXPECT_EQ(titre, "Choisir une couleur");
     EXPECT_EQ(depart, QColor(255, 0, 0));
     EXPECT_EQ(f.SteNomCoul->Couleur(), 255);
@@ -154,17 +162,17 @@ TEST_F(Preferences, ColourButtonsAskTheColourDialog) {
     // Black chosen: black.
     QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) {
         d.setCurrentColor(Qt::black);
-        d.accept();
+        Ecran::Clique(BoutonStandard(d, QDialogButtonBox::Ok));
     });
-    f.SteNomCoul->click();
+    Ecran::Clique(f.SteNomCoul);
     EXPECT_EQ(f.SteNomCoul->Couleur(), 0);
 
     // Blue chosen for a title colour: 0x00FF0000 (red in the low byte).
     QuandModale<QColorDialog>(nullptr, [](QColorDialog& d) {
         d.setCurrentColor(QColor(0, 0, 255));
-        d.accept();
+        Ecran::Clique(BoutonStandard(d, QDialogButtonBox::Ok));
     });
-    f.coul_fore_titres->click();
+    Ecran::Clique(f.coul_fore_titres);
     EXPECT_EQ(f.coul_fore_titres->Couleur(), 0xFF0000);
     Ok(f);
     EXPECT_EQ(A().SteNomCoul, "0");
@@ -180,10 +188,10 @@ TEST_F(Preferences, CancelDropsTheChangesButNotWhatTheLogoDialogSaved) {
     QuandModale<frmPrefLogo>(nullptr, [](frmPrefLogo& logo) {
         EXPECT_EQ(logo.windowTitle(), "Logo");
         logo.LargLogo->setText("5");
-        emit logo.Valider->Click();
+        Ecran::Clique(logo.Valider);
     });
-    f.Logo[1]->click();
-    emit f.Annuler->Click();
+    Ecran::Clique(f.Logo[1]);
+    Ecran::Clique(f.Annuler);
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(A().SteNom, "Avant");
     EXPECT_EQ(A().GetLargLogo(2), 189);

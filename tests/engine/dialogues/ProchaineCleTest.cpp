@@ -3,6 +3,7 @@
 #include "tests/engine/dialogues/DialoguesFixture.h"
 
 #include "engine/dialogues/frmProchaineCle.h"
+#include "tests/support/Ecran.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -86,12 +87,13 @@ TEST_F(ProchaineCle, ShowsTheNextNumberAndWritesTheChoice) {
         if (!c.avant.isEmpty()) Pose("nofilecle_Factures", c.avant);
         frmProchaineCle f(&fenetre);
         f.Initialisation("NO_PROCHAINE_CLE|Numero", "Factures");
+        f.show();
         EXPECT_EQ(f.NomTable->text(), "Table Factures");
         EXPECT_EQ(f.NoProchaineCle->text(), c.montre);
         EXPECT_EQ(f.TypeNumerotation->currentText(), QString::fromUtf8(c.type));
         f.NoProchaineCle->setText(c.saisi);
         f.TypeNumerotation->setCurrentIndex(c.choix);
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_TRUE(Compteur().startsWith(c.ligne_cle)) << Compteur().constData();
         EXPECT_TRUE(Compteur().endsWith(c.ligne_type)) << Compteur().constData();
@@ -102,9 +104,10 @@ TEST_F(ProchaineCle, ShowsTheNextNumberAndWritesTheChoice) {
     QFile::remove(Local("nofilecle_Factures"));
     frmProchaineCle f(&fenetre);
     f.Initialisation("NO_PROCHAINE_CLE|Numero", "Factures");
+    f.show();
     f.NoProchaineCle->setText("25");
     f.TypeNumerotation->setCurrentIndex(1);
-    f.Valider_Click();
+    Ecran::Clique(f.Valider);
     EXPECT_EQ(bd.GetCLE("Factures", "CLE:AANNNN"), QStringLiteral("%1").arg(annee, 2, 10, QChar('0')) + "0025");
 }
 
@@ -112,13 +115,14 @@ TEST_F(ProchaineCle, ATextIsRefusedAndCancelWritesNothing) {
     Pose("nofilecle_Factures", "NO_CLE\t3\r\n");
     frmProchaineCle f(&fenetre);
     f.Initialisation("NO_PROCHAINE_CLE|Numero", "Factures");
+    f.show();
     f.NoProchaineCle->setText("douze");
-    f.Valider_Click();
+    Ecran::Clique(f.Valider);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "Erreur: La clé doit être numérique !!");
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     EXPECT_NE(f.result(), QDialog::Accepted);
-    f.Annuler->click();
+    Ecran::Clique(f.Annuler);
     EXPECT_EQ(Compteur(), "NO_CLE\t3\r\n");
 }
 
@@ -126,6 +130,7 @@ TEST_F(ProchaineCle, KeysDrawnByAnotherProgramMeanwhileAreNotOverwritten) {
     Pose("nofilecle_Factures", "NO_CLE\t5\r\nNO_ANNEE\t26\r\nNO_MOIS\t1\r\nTYPE_NUM\tNNNNNNN\r\n");
     frmProchaineCle f(&fenetre);
     f.Initialisation("NO_PROCHAINE_CLE|Numero", "Factures");
+    f.show();
     EXPECT_EQ(f.NoProchaineCle->text(), "6");
     f.NoProchaineCle->setText("50");
     // The other program holds the lock while the user presses OK: OK waits for it, then sees
@@ -134,7 +139,7 @@ TEST_F(ProchaineCle, KeysDrawnByAnotherProgramMeanwhileAreNotOverwritten) {
     QElapsedTimer t;
     t.start();
     while (!Existe("nofilecle_Factures.lck") && t.elapsed() < 5000) QTest::qWait(5);
-    f.Valider_Click();
+    Ecran::Clique(f.Valider);
     ASSERT_TRUE(autre->waitForFinished(10000));
     EXPECT_NE(f.result(), QDialog::Accepted);
     ASSERT_EQ(Repondeur().appels.size(), 1);
@@ -146,8 +151,9 @@ TEST_F(ProchaineCle, KeysDrawnByAnotherProgramMeanwhileAreNotOverwritten) {
     // Once the draws are over, a new opening reads the moved counter and writes.
     frmProchaineCle g(&fenetre);
     g.Initialisation("NO_PROCHAINE_CLE|Numero", "Factures");
+    g.show();
     g.NoProchaineCle->setText("50");
-    g.Valider_Click();
+    Ecran::Clique(g.Valider);
     EXPECT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(bd.GetCLE("Factures", "CLE"), "0000050");
 }

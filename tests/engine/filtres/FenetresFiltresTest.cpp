@@ -10,6 +10,7 @@
 #include "engine/filtres/ControlFiltreNumerique.h"
 #include "engine/filtres/frmFiltre.h"
 #include "engine/filtres/frmFiltreDefaut.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -58,11 +59,12 @@ TEST(ControlFiltreNumerique, ChecksEachBoundAndAnnouncesValidPairs) {
 
     ControlFiltreNumerique hors_filtre;
     hors_filtre.Initialisation("P", 1, 2, false);
+    hors_filtre.show();
     EXPECT_FALSE(hors_filtre.Valider->isHidden());
     QSignalSpy validees(&hors_filtre, &ControlFiltreNumerique::BornesValidees);
     QSignalSpy abandon(&hors_filtre, &ControlFiltreNumerique::SaisieAbandonnee);
-    hors_filtre.Valider->click();
-    hors_filtre.Quitter->click();
+    Ecran::Clique(hors_filtre.Valider);
+    Ecran::Clique(hors_filtre.Quitter);
     ASSERT_EQ(validees.count(), 1);
     EXPECT_EQ(validees.at(0).at(0).toDouble(), 1);
     EXPECT_EQ(abandon.count(), 1);
@@ -85,11 +87,11 @@ protected:
         for (const auto& f : {periode, total, payee}) liste.Add(f);
         G_frmMain().G_FiltreGeneralModifie = true;
     }
-    void Ouvre(frmFiltre& d) { d.Initialisation("Factures", "Factures", &liste, "Dates", true); }
-    void CliqueOnglet(frmFiltre& d, int i) {
-        d.Onglets->SelectedWithIndex(i);
-        emit d.Onglets->OngletClick(short(i));
+    void Ouvre(frmFiltre& d) {
+        d.Initialisation("Factures", "Factures", &liste, "Dates", true);
+        d.show();
     }
+    void CliqueOnglet(frmFiltre& d, int i) { Ecran::CliqueOnglet(*d.Onglets, d.Onglets->GetCLE(i)); }
     std::shared_ptr<ClassUnFiltre> periode, total, payee;
     ListeFiltres liste;
 };
@@ -110,8 +112,13 @@ TEST_F(DialogueFiltre, OpensOnTheCategoryWithOneTabPerFilter) {
     EXPECT_EQ(d.AucunFiltre->Caption(), "Désactiver tous les filtres");
     EXPECT_EQ(d.Valider->TypeBouton(), "OK");
     EXPECT_EQ(d.Annuler->TypeBouton(), "CANCEL");
-    // The first tab's filter is shown: a date filter not switched on.
+    // The first tab's filter is ready under the panel, its editors out of reach; a click on
+    // its tab shows it: a date filter not switched on.
     EXPECT_EQ(d.FiltreAffiche(), d.ListeTravail()->at(0).get());
+    EXPECT_TRUE(d.ControlPeriode->isHidden());
+    EXPECT_TRUE(d.CheckPasDeFiltre->isHidden());
+    CliqueOnglet(d, 1);
+    EXPECT_TRUE(d.FrameCache->isHidden());
     EXPECT_FALSE(d.ControlPeriode->isHidden());
     EXPECT_TRUE(d.CheckPasDeFiltre->isChecked());
     EXPECT_GE(d.width(), 600);
@@ -121,6 +128,7 @@ TEST_F(DialogueFiltre, OpensOnTheCategoryWithOneTabPerFilter) {
     une.Add(payee);
     frmFiltre d2;
     d2.Initialisation("Factures", "Factures", &une, "Dates", true);
+    d2.show();
     EXPECT_TRUE(d2.CategFiltre[0]->isHidden());
 }
 
@@ -144,12 +152,12 @@ TEST_F(DialogueFiltre, ChecksMarkTheTabAndOkReplacesTheTablesFilters) {
     EXPECT_FALSE(d.CheckPasDeFiltre->isChecked());
     EXPECT_EQ(d.GetDefinitionFiltres(), "FILTRE_DATE:DateFacture:11;24;3\tFILTRE_VALS:Payee:NON\t");
     // Ticking "Ne pas appliquer ce filtre" leaves it out again.
-    d.CheckPasDeFiltre->click();
+    Ecran::Clique(d.CheckPasDeFiltre);
     EXPECT_EQ(d.GetDefinitionFiltres(), "FILTRE_VALS:Payee:NON\t");
     emit d.ControlPeriode->PeriodeModifie(11, 24, 3, "Mois");
 
     const ListeFiltres* table = &liste;
-    d.Valider->Click();
+    Ecran::Clique(d.Valider);
     EXPECT_TRUE(G_frmMain().G_FiltreGeneralModifie);
     EXPECT_EQ(&liste, table);
     EXPECT_EQ(FiltresTable::GetDefinitionFiltres(liste), "FILTRE_DATE:DateFacture:11;24;3\tFILTRE_VALS:Payee:NON\t");
@@ -160,23 +168,23 @@ TEST_F(DialogueFiltre, CancelAndAllOffLeaveTheTablesFiltersAsTheyWere) {
     frmFiltre d;
     Ouvre(d);
     EXPECT_TRUE(d.Onglets->GetUnOnglet(2)->marqueur);
-    d.AucunFiltre->Click();
+    Ecran::Clique(d.AucunFiltre);
     EXPECT_FALSE(d.Onglets->GetUnOnglet(2)->marqueur);
     EXPECT_EQ(d.GetDefinitionFiltres(), "");
-    d.Annuler->Click();
+    Ecran::Clique(d.Annuler);
     EXPECT_FALSE(G_frmMain().G_FiltreGeneralModifie);
     EXPECT_EQ(FiltresTable::GetDefinitionFiltres(liste), "FILTRE_VALS:Payee:OUI\t");
 
     // The numeric filter of the other category, through its range control.
     frmFiltre d2;
     Ouvre(d2);
-    d2.CategFiltre[1]->click();
+    Ecran::Clique(d2.CategFiltre[1]);
     ASSERT_EQ(d2.Onglets->GetNbOnglets(), 1);
     CliqueOnglet(d2, 1);
     EXPECT_FALSE(d2.ControlFiltreNumerique->isHidden());
     d2.ControlFiltreNumerique->ValMax->setText("1500");
     EXPECT_EQ(d2.GetDefinitionFiltres(), "FILTRE_NUMERIQUE:TotalHT:0;1500\tFILTRE_VALS:Payee:OUI\t");
-    d2.Valider->Click();
+    Ecran::Clique(d2.Valider);
     EXPECT_TRUE(total->FiltrerNumerique || liste.at(1)->FiltrerNumerique);
     EXPECT_EQ(FiltresTable::GetDefinitionFiltres(liste), "FILTRE_NUMERIQUE:TotalHT:0;1500\tFILTRE_VALS:Payee:OUI\t");
 }
@@ -186,10 +194,11 @@ TEST_F(DialogueFiltre, DefaultFilterIsStoredPerUserAndTable) {
     frmFiltreDefaut f;
     f.PutInitColonnesDansFiltreDefaut = [&](bool avec) { colonnes = avec; };
     f.Initialisation("FILTRE_VALS:Payee:NON\t", "Factures", "TESTEUR", "Numero:1000|Client:900");
+    f.show();
     EXPECT_EQ(f.windowTitle(), "Enregistrement du filtre par defaut");
     EXPECT_FALSE(f.MemoColonnes->isChecked());
-    f.MemoColonnes->setChecked(true);
-    f.Valider->Click();
+    Ecran::Clique(f.MemoColonnes);
+    Ecran::Clique(f.Valider);
     EXPECT_TRUE(colonnes);
     EXPECT_EQ(Divers::LitParametre("filtre_TESTEUR_Factures"),
               "FILTRE_VALS:Payee:NON\t\tCOLONNES_AFFICHEES:Numero:1000|Client:900");
@@ -198,8 +207,9 @@ TEST_F(DialogueFiltre, DefaultFilterIsStoredPerUserAndTable) {
     frmFiltreDefaut vide;
     vide.PutInitColonnesDansFiltreDefaut = [&](bool avec) { colonnes = avec; };
     vide.Initialisation("", "Factures", "AUTRE", "Numero:1000");
-    vide.MemoColonnes->setChecked(true);
-    vide.Valider->Click();
+    vide.show();
+    Ecran::Clique(vide.MemoColonnes);
+    Ecran::Clique(vide.Valider);
     EXPECT_FALSE(colonnes);
     EXPECT_TRUE(Existe("Settings/filtre_AUTRE_Factures"));
     EXPECT_EQ(Divers::LitParametre("filtre_AUTRE_Factures"), "");
@@ -209,7 +219,8 @@ TEST_F(DialogueFiltre, DefaultFilterIsStoredPerUserAndTable) {
     frmFiltreDefaut annule;
     annule.PutInitColonnesDansFiltreDefaut = [&](bool avec) { colonnes = avec; };
     annule.Initialisation("FILTRE_VALS:Payee:OUI\t", "Factures", "TESTEUR", "");
-    annule.Annuler->Click();
+    annule.show();
+    Ecran::Clique(annule.Annuler);
     EXPECT_TRUE(colonnes);
     EXPECT_EQ(Divers::LitParametre("filtre_TESTEUR_Factures"),
               "FILTRE_VALS:Payee:NON\t\tCOLONNES_AFFICHEES:Numero:1000|Client:900");
@@ -225,7 +236,7 @@ TEST_F(DialogueFiltre, SaveButtonsHandOverTheWorkingDefinitionAndTheColumns) {
     d.ListValeurs->item(0)->setCheckState(Qt::Checked);
     // The saving window is answered as the user would: a name, then OK.
     QuandSaisie(&d, "Nouveau filtre utilisateur", "Payées");
-    d.EnregistrerSous->Click();
+    Ecran::Clique(d.EnregistrerSous);
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(Codec::DepuisAnsi(Octets("FiltresUser/Factures_TESTEUR.dat")), "Payées\tFILTRE_VALS:Payee:OUI\t\r\n");
     // The dialog stays open and the table's filters are untouched.

@@ -7,6 +7,7 @@
 #include "core/Disque.h"
 #include "platform/Processus.h"
 #include "platform/Twips.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/abaquine/Affichage.h"
 
@@ -28,18 +29,18 @@ namespace {
 
 const QString NB = QString(QChar(0x00A0));
 
-// A mouse event sent straight to a widget, with its screen position.
-void Souris(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton bouton = Qt::LeftButton,
-            Qt::MouseButtons boutons = Qt::NoButton) {
-    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), bouton, boutons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+// The mouse moved, pressed or released over a point of a widget, through its window as the
+// pointer does.
+QPoint DansFenetre(QWidget* w, QPoint local) { return w->mapTo(w->window(), local); }
+void Bouge(QWidget* w, QPoint local) { QTest::mouseMove(w->window()->windowHandle(), DansFenetre(w, local)); }
+void Appuie(QWidget* w, QPoint local) {
+    QTest::mousePress(w->window()->windowHandle(), Qt::LeftButton, {}, DansFenetre(w, local));
+}
+void Relache(QWidget* w, QPoint local) {
+    QTest::mouseRelease(w->window()->windowHandle(), Qt::LeftButton, {}, DansFenetre(w, local));
 }
 
-void Clic(QWidget* w) {
-    const QPoint milieu = w->rect().center();
-    Souris(w, QEvent::MouseButtonPress, milieu, Qt::LeftButton, Qt::LeftButton);
-    Souris(w, QEvent::MouseButtonRelease, milieu, Qt::LeftButton, Qt::NoButton);
-}
+void Clic(QWidget* w) { Ecran::Clique(w); }
 
 class FenetreTest : public ::testing::Test {
 protected:
@@ -107,7 +108,8 @@ TEST_F(FenetreTest, FirstStartShowsTheDemonstrationAndTheHelp) {
     EXPECT_TRUE(aide2->isVisible());
     EXPECT_EQ(Enfant<QLabel>("LabMessAide1")->text(),
               QString::fromUtf8("Ecrivez dans cette zone avec votre clavier numérique"));
-    Clic(Enfant("Ecran"));
+    // A click on the tape, above the help frames, puts them away.
+    Ecran::Clique(Enfant("Ecran"), Qt::LeftButton, QPoint(5, 5));
     EXPECT_FALSE(aide1->isVisible());
     EXPECT_FALSE(aide2->isVisible());
 }
@@ -150,12 +152,7 @@ TEST_F(FenetreTest, KeypadClicks) {
     Clic(Enfant("ImgEgale"));
     EXPECT_EQ(Nombre(6)->text(), "15,00");
     // A double click on a digit types it twice.
-    QWidget* huit = Enfant("ImgChiffre_8");
-    const QPoint milieu = huit->rect().center();
-    Souris(huit, QEvent::MouseButtonPress, milieu, Qt::LeftButton, Qt::LeftButton);
-    Souris(huit, QEvent::MouseButtonRelease, milieu);
-    Souris(huit, QEvent::MouseButtonDblClick, milieu, Qt::LeftButton, Qt::LeftButton);
-    Souris(huit, QEvent::MouseButtonRelease, milieu);
+    Ecran::DoubleClique(Enfant("ImgChiffre_8"));
     EXPECT_EQ(Nombre(7)->text(), "88");
     Clic(Enfant("ImgMonnaie_1"));
     EXPECT_EQ(Nombre(8)->text(), "6,55957");
@@ -170,41 +167,46 @@ TEST_F(FenetreTest, HoverPressAndRelease) {
     auto* huit = Enfant<ImageCliquable>("ImgChiffre_8");
     EXPECT_EQ(sept->Cle(), "ch7");
     EXPECT_FALSE(sept->pixmap().isNull());
-    Souris(sept, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    Bouge(sept, {3, 3});
     EXPECT_EQ(sept->Cle(), "ch7_over");
-    Souris(huit, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    Bouge(huit, {3, 3});
     EXPECT_EQ(huit->Cle(), "ch8_over");
     EXPECT_EQ(sept->Cle(), "ch7");
-    Souris(sept, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    Bouge(sept, {3, 3});
     EXPECT_EQ(sept->Cle(), "ch7_over");
     EXPECT_EQ(huit->Cle(), "ch8");
-    // With a button held nothing is hovered.
-    Souris(huit, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::LeftButton);
+    // Dragged from the keypad's background, nothing is hovered.
+    QWidget* clavier = Enfant("ImgClavier");
+    Appuie(clavier, {2, 2});
+    Bouge(huit, {3, 3});
     EXPECT_EQ(huit->Cle(), "ch8");
-    EXPECT_EQ(sept->Cle(), "ch7_over");
+    Relache(huit, {3, 3});
+    Bouge(clavier, {2, 2});
     // Pressed until released, then normal even while hovered.
-    Souris(sept, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    Appuie(sept, {3, 3});
     EXPECT_EQ(sept->Cle(), "ch7_on");
-    Souris(sept, QEvent::MouseButtonRelease, {3, 3});
+    Relache(sept, {3, 3});
     EXPECT_EQ(sept->Cle(), "ch7");
-    Souris(sept, QEvent::MouseMove, {4, 4}, Qt::NoButton);
+    Bouge(sept, {4, 4});
     EXPECT_EQ(sept->Cle(), "ch7");
     // Off the keys, onto the keypad's background: the hovered key goes back to normal.
-    Souris(huit, QEvent::MouseMove, {3, 3}, Qt::NoButton);
-    Souris(Enfant("ImgClavier"), QEvent::MouseMove, {2, 2}, Qt::NoButton);
+    Bouge(huit, {3, 3});
+    Bouge(clavier, {2, 2});
     EXPECT_EQ(huit->Cle(), "ch8");
     // Small buttons: pressed picture, no hover.
     auto* quitter = Enfant<ImageCliquable>("Quitter");
-    Souris(quitter, QEvent::MouseMove, {3, 3}, Qt::NoButton);
+    Bouge(quitter, {3, 3});
     EXPECT_EQ(quitter->Cle(), "quitter");
-    Souris(quitter, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    Appuie(quitter, {3, 3});
     EXPECT_EQ(quitter->Cle(), "quitter_on");
+    Bouge(clavier, {2, 2});
+    Relache(clavier, {2, 2});
 }
 
 TEST_F(FenetreTest, SavingAndReopeningATape) {
     Tape("12+3\r");
     aEnregistrer = d.Local() + "/bande.abq";
-    f->Enregistrer_Click();
+    Clic(Enfant("Enregistrer"));
     EXPECT_EQ(titres, QStringList({"Enregistrer"}));
     const auto octets = Disque::LitOctets(Fichier("bande.abq"));
     ASSERT_TRUE(octets);
@@ -214,7 +216,7 @@ TEST_F(FenetreTest, SavingAndReopeningATape) {
 
     Clic(Enfant("ImgC"));
     aOuvrir = aEnregistrer;
-    f->Ouvrir_Click();
+    Clic(Enfant("Ouvrir"));
     EXPECT_EQ(titres.last(), "Ouvrir");
     EXPECT_EQ(f->bande().EcritBande(), sauvee);
     EXPECT_EQ(Nombre(6)->text(), "15,00");
@@ -222,11 +224,11 @@ TEST_F(FenetreTest, SavingAndReopeningATape) {
 
     // A cancelled dialog changes nothing; an unreadable file is told and changes nothing.
     aOuvrir.clear();
-    f->Ouvrir_Click();
+    Clic(Enfant("Ouvrir"));
     EXPECT_EQ(f->bande().EcritBande(), sauvee);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     aOuvrir = d.Local() + "/absente.abq";
-    f->Ouvrir_Click();
+    Clic(Enfant("Ouvrir"));
     EXPECT_EQ(f->bande().EcritBande(), sauvee);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
@@ -264,14 +266,14 @@ TEST_F(FenetreTest, TheCommandLineTapeIsOpenedAtStart) {
 TEST_F(FenetreTest, HeightAndMoving) {
     QWidget* bas = Enfant("ImgBordBas");
     const int largeur = f->width();
-    Souris(bas, QEvent::MouseButtonPress, {5, 2}, Qt::LeftButton, Qt::LeftButton);
+    Appuie(bas, {5, 2});
     // Upwards beyond the minimum: the border ignores it.
     const int hauteur = f->height();
-    Souris(bas, QEvent::MouseMove, bas->mapFrom(f.get(), QPoint(5, 250)), Qt::NoButton, Qt::LeftButton);
+    Bouge(bas, bas->mapFrom(f.get(), QPoint(5, 250)));
     EXPECT_EQ(f->height(), hauteur);
-    Souris(bas, QEvent::MouseMove, bas->mapFrom(f.get(), QPoint(5, 400)), Qt::NoButton, Qt::LeftButton);
+    Bouge(bas, bas->mapFrom(f.get(), QPoint(5, 400)));
     EXPECT_EQ(f->height(), 400);
-    Souris(bas, QEvent::MouseButtonRelease, {5, 2});
+    Relache(bas, bas->mapFrom(f.get(), QPoint(5, 400)));
     EXPECT_EQ(f->bande().NbLignesVisibles(), 10);
     // A resize below the minimum is set back to it: six rows show.
     f->resize(f->width(), 200);
@@ -283,11 +285,13 @@ TEST_F(FenetreTest, HeightAndMoving) {
     for (const char* poignee : {"ImgBordHaut", "SiteVellacorde", "ImgClavier"}) {
         QWidget* w = Enfant(poignee);
         const QPoint depart = f->pos();
-        Souris(w, QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
-        Souris(w, QEvent::MouseMove, {4 + 30, 4 + 20}, Qt::NoButton, Qt::LeftButton);
-        Souris(w, QEvent::MouseButtonRelease, {4 + 30, 4 + 20});
+        // Dragged by 30, 20 on the screen: the window follows the pointer.
+        const QPoint arrivee = w->mapToGlobal(QPoint(4, 4)) + QPoint(30, 20);
+        Appuie(w, {4, 4});
+        Bouge(w, w->mapFromGlobal(arrivee));
+        Relache(w, w->mapFromGlobal(arrivee));
         EXPECT_EQ(f->pos(), depart + QPoint(30, 20)) << poignee;
-        Souris(w, QEvent::MouseMove, {50, 4}, Qt::NoButton);
+        Bouge(w, {50, 4});
         EXPECT_EQ(f->pos(), depart + QPoint(30, 20)) << poignee;
         EXPECT_EQ(f->width(), largeur);
     }
@@ -323,7 +327,7 @@ TEST_F(FenetreTest, LanguagesAndTheirSettingsFile) {
     d.Ecrit("params_abaquine.txt", "LANGUE\tXX\r\n");
     Ouvre();
     EXPECT_EQ(Enfant<QLabel>("LabAbout")->text(), "A propos");
-    f->Ouvrir_Click();
+    Clic(Enfant("Ouvrir"));
     EXPECT_EQ(titres, QStringList({"Open"}));
 }
 
@@ -335,7 +339,7 @@ TEST_F(FenetreTest, TicketPrintsThroughThePrintDialog) {
         imprimante.setOutputFileName(d.Local() + "/ticket.pdf");
         return true;
     };
-    f->Imprimer_Click();
+    Clic(Enfant("Imprimer"));
     EXPECT_EQ(dialogues, 1);
     const auto ticket = Disque::LitTexte(Fichier("ticket.htm"));
     ASSERT_TRUE(ticket);
@@ -348,7 +352,7 @@ TEST_F(FenetreTest, TicketPrintsThroughThePrintDialog) {
     // A cancelled dialog prints nothing.
     Disque::Supprime(Fichier("ticket.pdf"));
     f->DialogueImpression = [&](QPrinter&) { return false; };
-    f->Imprimer_Click();
+    Clic(Enfant("Imprimer"));
     EXPECT_FALSE(Disque::Existe(Fichier("ticket.pdf")));
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
@@ -372,15 +376,15 @@ TEST_F(FenetreTest, OptionsWindow) {
     EXPECT_EQ(deux->text(), QString::fromUtf8("2 chiffres après la virgule"));
     EXPECT_TRUE(deux->isChecked());
     EXPECT_FALSE(trois->isChecked());
-    QTest::mouseClick(deux, Qt::LeftButton);
+    Ecran::Clique(deux);
     EXPECT_FALSE(deux->isChecked());
     EXPECT_TRUE(trois->isChecked());
     EXPECT_EQ(*Disque::LitTexte(Fichier("params_abaquine.txt")),
               "LANGUE\tFR\r\n2CHIFFRES\t0\r\n3CHIFFRES\t1\r\nMILLIERS\t1\r\n");
-    QTest::mouseClick(trois, Qt::LeftButton);
+    Ecran::Clique(trois);
     EXPECT_TRUE(deux->isChecked());
     EXPECT_FALSE(trois->isChecked());
-    QTest::mouseClick(milliers, Qt::LeftButton);
+    Ecran::Clique(milliers);
     EXPECT_EQ(f->G_Milliers(), "0");
     EXPECT_EQ(*Disque::LitTexte(Fichier("params_abaquine.txt")),
               "LANGUE\tFR\r\n2CHIFFRES\t1\r\n3CHIFFRES\t0\r\nMILLIERS\t0\r\n");
@@ -401,7 +405,7 @@ TEST_F(FenetreTest, OptionsWindowShowsTheSettingsAsTheyStand) {
     f->close();
     d.Ecrit("params_abaquine.txt", "LANGUE\tEN\r\n2CHIFFRES\t1\r\n3CHIFFRES\t1\r\n");
     Ouvre();
-    f->LabOptions_Click();
+    Clic(Enfant("LabOptions"));
     frmOptions* options = f->FenetreOptions();
     auto* deux = options->findChild<QCheckBox*>("Check2Chiffres");
     auto* trois = options->findChild<QCheckBox*>("Check3Chiffres");
@@ -409,7 +413,7 @@ TEST_F(FenetreTest, OptionsWindowShowsTheSettingsAsTheyStand) {
     EXPECT_TRUE(trois->isChecked());
     EXPECT_EQ(trois->text(), "3 decimal places");
     EXPECT_EQ(options->findChild<QLabel*>("Label1")->text(), "Exemple: 16,603");
-    QTest::mouseClick(trois, Qt::LeftButton);
+    Ecran::Clique(trois);
     EXPECT_TRUE(deux->isChecked() != trois->isChecked());
 }
 
@@ -421,7 +425,7 @@ TEST_F(FenetreTest, AboutWindow) {
         return true;
     };
     Plateforme::Processus::InstalleLanceur(&lanceur);
-    f->LabAbout_Click();
+    Clic(Enfant("LabAbout"));
     frmAbout* about = f->FenetreAbout();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "A propos");
@@ -438,17 +442,17 @@ TEST_F(FenetreTest, AboutWindow) {
     }
     about->close();
 
-    f->DrapeauAnglais_Click();
+    Clic(Enfant("DrapeauAnglais"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f->LabAbout_Click();
+    Clic(Enfant("LabAbout"));
     EXPECT_EQ(f->FenetreAbout()->windowTitle(), "About");
     EXPECT_EQ(f->FenetreAbout()->findChild<QLabel*>("Version")->text(), "Release 1.0.0");
 }
 
 TEST_F(FenetreTest, HelpWindow) {
     d.Ecrit("Doc_Abaquine/doc_EN.htm", "<html><body><p>English help</p></body></html>");
-    f->DrapeauAnglais_Click();
-    f->LabAide_Click();
+    Clic(Enfant("DrapeauAnglais"));
+    Clic(Enfant("LabAide"));
     frmAide* aide = f->FenetreAide();
     ASSERT_NE(aide, nullptr);
     EXPECT_EQ(aide->windowTitle(), "Documentation");
@@ -458,14 +462,14 @@ TEST_F(FenetreTest, HelpWindow) {
     EXPECT_TRUE(navigateur->toPlainText().contains("English help"));
     EXPECT_EQ(aide->width(), Twips::VersPixels(10000));
     // Opened again after a change of language: the same window and page.
-    f->DrapeauFrancais_Click();
-    f->LabAide_Click();
+    Clic(Enfant("DrapeauFrancais"));
+    Clic(Enfant("LabAide"));
     EXPECT_EQ(f->FenetreAide(), aide);
     EXPECT_TRUE(aide->Page().endsWith("doc_EN.htm"));
     aide->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A missing page shows the browser's own page.
-    f->LabAide_Click();
+    Clic(Enfant("LabAide"));
     EXPECT_TRUE(f->FenetreAide()->Page().endsWith("doc_FR.htm"));
     EXPECT_TRUE(f->FenetreAide()->findChild<QTextBrowser*>()->toPlainText().contains("Page introuvable"));
 }

@@ -1,5 +1,6 @@
 #include "core/Codec.h"
 #include "platform/Reglages.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "tools/tarivo/CalculsPrix.h"
 #include "tools/tarivo/frmMain.h"
@@ -196,10 +197,10 @@ TEST_F(Tarivo_, ShowsTheFiguresOfTheExample) {
     EXPECT_EQ(f.MontantHT->text(), "162,00");
     EXPECT_EQ(f.MB->text(), "72,00");
     EXPECT_EQ(f.MBpourc->text(), "44");
-    f.PB->click();
+    Ecran::Clique(f.PB);
     EXPECT_EQ(f.PU->text(), "165,00");
     EXPECT_EQ(f.MBpourc->text(), "45");
-    f.AX->click();
+    Ecran::Clique(f.AX);
     EXPECT_EQ(f.PU->text(), "3,00");
     for (QLineEdit* b : {f.PA, f.CoeffA, f.CoeffB, f.PU, f.MontantHT, f.MB, f.MBpourc}) EXPECT_TRUE(b->isReadOnly());
 }

@@ -1,6 +1,7 @@
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "platform/Twips.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "tools/remparo/frmChoixDossier.h"
 #include "tools/remparo/frmMain.h"
@@ -54,6 +55,11 @@ struct Remparo_ {
 
 QColor Fond(const QWidget* w) { return w->palette().color(QPalette::Window); }
 
+// Clicks the first cell of row r of the folders' grid.
+void CliqueLigne(QTableWidget& grille, int r) {
+    Ecran::Clique(grille.viewport(), Qt::LeftButton, grille.visualItemRect(grille.item(r, 0)).center());
+}
+
 } // namespace
 
 TEST(RemparoFenetre, FirstStartHasEmptyGridAndNoTarget) {
@@ -66,7 +72,7 @@ TEST(RemparoFenetre, FirstStartHasEmptyGridAndNoTarget) {
     EXPECT_FALSE(r.f->NomDossierSave->isEnabled());
     EXPECT_FALSE(r.f->FrameSaveEnCours->isVisible());
 
-    r.f->Sauvegarder_Click();
+    Ecran::Clique(r.f->Sauvegarder);
     ASSERT_EQ(Repondeur().appels.size(), 2);
     EXPECT_EQ(Repondeur().appels[0].demande.texte, "Lancer la sauvegarde différentielle ?");
     EXPECT_EQ(Repondeur().appels[0].demande.titre, "Confirmation");
@@ -82,7 +88,7 @@ TEST(RemparoFenetre, ConfirmationNonDoesNothing) {
     r.d.Ecrit("desc_save.txt", Reglages({r.P("Docs")}, r.P("Cible")));
     r.Ouvre();
     Repondeur().Repondra(Reponse::Non);
-    r.f->Sauvegarder_Click();
+    Ecran::Clique(r.f->Sauvegarder);
     EXPECT_EQ(Repondeur().appels.size(), 1);
     EXPECT_FALSE(Disque::Existe(r.P("Cible\\Docs")));
 }
@@ -95,11 +101,11 @@ TEST(RemparoFenetre, AddAndRemoveSources) {
     r.Ouvre();
     QTableWidget* grille = r.f->MSFlexGrid_TabSave;
 
-    r.f->DelDossier_Click();
+    Ecran::Clique(r.f->DelDossier);
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Aucun dossier à supprimer !!"});
 
     r.choix = {r.P("x\\Docs")};
-    r.f->AddDossier_Click();
+    Ecran::Clique(r.f->AddDossier);
     ASSERT_EQ(grille->rowCount(), 1);
     EXPECT_EQ(grille->horizontalHeaderItem(0)->text(), "Dossiers à sauvegarder");
     EXPECT_EQ(grille->item(0, 0)->text(), r.P("x\\Docs"));
@@ -108,31 +114,31 @@ TEST(RemparoFenetre, AddAndRemoveSources) {
 
     // The same folder twice is allowed; another folder of the same name is not.
     r.choix = {r.P("x\\Docs"), r.P("y\\Docs")};
-    r.f->AddDossier_Click();
+    Ecran::Clique(r.f->AddDossier);
     Repondeur().Vide();
-    r.f->AddDossier_Click();
+    Ecran::Clique(r.f->AddDossier);
     EXPECT_EQ(grille->rowCount(), 2);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Les dossiers "));
 
     // Nothing chosen: nothing changes.
-    r.f->AddDossier_Click();
+    Ecran::Clique(r.f->AddDossier);
     EXPECT_EQ(grille->rowCount(), 2);
 
     Repondeur().Vide();
     grille->setCurrentCell(-1, -1);
-    r.f->DelDossier_Click();
+    Ecran::Clique(r.f->DelDossier);
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Veuillez choisir le dossier à supprimer !!"});
-    grille->setCurrentCell(1, 0);
-    r.f->DelDossier_Click();
-    grille->setCurrentCell(0, 0);
-    r.f->DelDossier_Click();
+    CliqueLigne(*grille, 1);
+    Ecran::Clique(r.f->DelDossier);
+    CliqueLigne(*grille, 0);
+    Ecran::Clique(r.f->DelDossier);
     EXPECT_EQ(grille->rowCount(), 0);
     EXPECT_EQ(grille->columnCount(), 0);
     EXPECT_TRUE(r.f->Sources().isEmpty());
 
     r.choix = {r.P("y\\Docs")};
-    r.f->AddDossier_Click();
+    Ecran::Clique(r.f->AddDossier);
     EXPECT_EQ(grille->horizontalHeaderItem(0)->text(), "Dossiers à sauvegarder");
 }
 
@@ -141,20 +147,20 @@ TEST(RemparoFenetre, TargetMayNotLieInsideASource) {
     QDir(r.d.Local()).mkpath("Docs/Sauve");
     r.Ouvre();
     r.choix = {r.P("Docs"), r.P("Docs\\Sauve")};
-    r.f->AddDossier_Click();
-    r.f->Parcourir_Click();
+    Ecran::Clique(r.f->AddDossier);
+    Ecran::Clique(r.f->Parcourir);
     EXPECT_TRUE(r.f->Cible().isEmpty());
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "Le dossier de sauvegarde " + r.P("Docs\\Sauve") +
                                                        " se trouve dans le dossier à sauvegarder " + r.P("Docs") + " !!");
     r.choix = {r.P("Docs\\Sauve\\..")};
-    r.f->Parcourir_Click();
+    Ecran::Clique(r.f->Parcourir);
     EXPECT_TRUE(r.f->Cible().isEmpty());
 
     // A name the ANSI settings file cannot hold is refused rather than lost.
     Repondeur().Vide();
     r.choix = {r.P(QString::fromUtf8("\u4E00"))};
-    r.f->Parcourir_Click();
+    Ecran::Clique(r.f->Parcourir);
     EXPECT_TRUE(r.f->Cible().isEmpty());
     EXPECT_EQ(Repondeur().appels.size(), 1);
 }
@@ -164,7 +170,7 @@ TEST(RemparoFenetre, ClosingAsksWhenSettingsChanged) {
     QDir(r.d.Local()).mkpath("Cible");
     r.Ouvre();
     r.choix = {r.P("Cible")};
-    r.f->Parcourir_Click();
+    Ecran::Clique(r.f->Parcourir);
     EXPECT_EQ(r.f->NomDossierSave->text(), r.P("Cible"));
 
     Repondeur().Repondra(Reponse::Annuler);
@@ -186,8 +192,8 @@ TEST(RemparoFenetre, ValiderWritesWithoutQuestionAndReportsAFailedWrite) {
     Remparo_ r;
     r.Ouvre();
     r.choix = {r.d.Programme()};
-    r.f->AddDossier_Click();
-    r.f->Valider_Click();
+    Ecran::Clique(r.f->AddDossier);
+    Ecran::Clique(r.f->Valider);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     EXPECT_FALSE(r.f->isVisible());
     EXPECT_EQ(ChargeListeDossiers(r.f->FichierReglages()).sources, QStringList{r.d.Programme()});
@@ -197,8 +203,8 @@ TEST(RemparoFenetre, ValiderWritesWithoutQuestionAndReportsAFailedWrite) {
     r2.f = std::make_unique<frmMain>(r2.P("absent"), QString());
     r2.f->ChoisitDossier = [&] { return r2.d.Programme(); };
     r2.f->Form_Load();
-    r2.f->AddDossier_Click();
-    r2.f->Valider_Click();
+    Ecran::Clique(r2.f->AddDossier);
+    Ecran::Clique(r2.f->Valider);
     EXPECT_TRUE(r2.f->isVisible());
     EXPECT_TRUE(r2.f->ParametresModifies());
     ASSERT_EQ(Repondeur().appels.size(), 1);
@@ -214,7 +220,7 @@ TEST(RemparoFenetre, RunShowsProgressAndEndsGreen) {
     EXPECT_EQ(r.f->NomDossierSave->text(), r.P("Cible"));
     const int hauteur = r.f->height();
 
-    r.f->Sauvegarder_Click();
+    Ecran::Clique(r.f->Sauvegarder);
     EXPECT_EQ(Repondeur().appels.size(), 1);
     EXPECT_TRUE(r.f->FrameSaveEnCours->isVisible());
     EXPECT_GT(r.f->height(), hauteur);
@@ -241,7 +247,7 @@ TEST(RemparoFenetre, RunWithAFailedCopyDoesNotEndGreen) {
     QDir(r.d.Local()).mkpath("Cible/Docs/a.txt");
     r.d.Ecrit("desc_save.txt", Reglages({r.P("Docs")}, r.P("Cible")));
     r.Ouvre();
-    r.f->Sauvegarder_Click();
+    Ecran::Clique(r.f->Sauvegarder);
     EXPECT_TRUE(r.f->MessOp->text().startsWith("Sauvegarde TERMINEE AVEC ERREURS"));
     EXPECT_NE(Fond(r.f->MessOp), QColor(0, 255, 0));
     EXPECT_TRUE(r.f->Trace->toPlainText().contains("lors de la copie du fichier: " + r.P("Docs\\a.txt")));
@@ -350,7 +356,7 @@ TEST(ChoixDossier, OpensAtTheGivenFolderOrTheDefaultOne) {
         f.show();
         EXPECT_EQ(f.LeDir->Path(), c.attendu) << c.depart.toStdString();
         EXPECT_EQ(f.LeDrive->currentIndex() >= 0, true);
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
         EXPECT_EQ(f.G_DossierChoisi, c.attendu);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -375,7 +381,7 @@ TEST(ChoixDossier, FolderListShowsParentsThenChildrenAndOpensALine) {
     l->setCurrentRow(n - 1);
     QTest::keyClick(l, Qt::Key_Return);
     EXPECT_EQ(l->Path(), d.Programme() + "\\B");
-    f.Annuler_Click();
+    Ecran::Clique(f.Annuler);
     EXPECT_EQ(f.G_DossierChoisi, d.Programme());
     EXPECT_EQ(f.result(), QDialog::Rejected);
 }
@@ -383,7 +389,7 @@ TEST(ChoixDossier, FolderListShowsParentsThenChildrenAndOpensALine) {
 TEST(ChoixDossier, AnnulerLeavesTheFolderUnchanged) {
     frmChoixDossier f;
     f.show();
-    f.Annuler_Click();
+    Ecran::Clique(f.Annuler);
     EXPECT_TRUE(f.G_DossierChoisi.isEmpty());
     EXPECT_FALSE(f.isVisible());
 }

@@ -7,6 +7,7 @@
 #include "core/services/MultiUser.h"
 #include "engine/ControlBD.h"
 #include "tests/support/TableEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "web/ControlBD_MySql.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -72,12 +74,16 @@ protected:
         s.Initialisation("INTRANET");
         s.show();
         ASSERT_TRUE(s.MajSchema->isEnabled());
-        s.MajSchema->click();
+        Ecran::Clique(s.MajSchema);
         QElapsedTimer t;
         t.start();
         while (s.EnCours() > 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         ASSERT_EQ(s.EnCours(), 0);
         ASSERT_EQ(s.Pages.size(), 1);
+        // The server's answer is readable where it shows: some lines of some words.
+        const QTextBrowser* page = s.Pages[0];
+        EXPECT_GE(page->viewport()->width(), page->fontMetrics().averageCharWidth() * 60);
+        EXPECT_GE(page->viewport()->height(), page->fontMetrics().height() * 10);
         s.hide();
     }
 

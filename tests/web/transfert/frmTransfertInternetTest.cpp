@@ -1,4 +1,5 @@
 // Mirror runs through the window against a real pyftpdlib server.
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 #include "tests/web/PairFTP.h"
 #include "core/Disque.h"
@@ -55,10 +56,11 @@ protected:
         f.DetailsFichiers->setChecked(true);
         if (avant) avant(f);
         QTimer::singleShot(0, &f, [&] {
-            f.Transferer_Click();
+            Ecran::Clique(f.Transferer);
             QTimer* attente = new QTimer(&f);
             QObject::connect(attente, &QTimer::timeout, &f, [&] {
-                if (f.Quitter->isEnabled() && !f.Session.Internet.StillExecuting()) f.accept();
+                if (f.isVisible() && f.Quitter->isEnabled() && !f.Session.Internet.StillExecuting())
+                    Ecran::Clique(f.Quitter);
             });
             attente->start(50);
         });
@@ -117,7 +119,7 @@ TEST_F(TransfertInternet, AFolderTheServerRefusesSendsNothingElsewhere) {
 TEST_F(TransfertInternet, AStopEndsAfterTheCurrentUpload) {
     const QStringList m = Run([](frmTransfertInternet& f) {
         QObject::connect(&f.Session.Internet, &InternetFTP::StateChanged, &f, [&f](short e) {
-            if (e == 5 && f.Session.CommandeEnCours.startsWith("PUT")) f.Annuler->click();
+            if (e == 5 && f.Session.CommandeEnCours.startsWith("PUT")) Ecran::Clique(f.Annuler);
         });
     });
     EXPECT_EQ(m, QStringList{QString::fromUtf8("Le transfert a été annulé !")});
