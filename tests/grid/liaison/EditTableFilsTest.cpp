@@ -6,10 +6,15 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
+#include "core/modele/ClassApplication.h"
+#include "tests/support/Ecran.h"
 
 #include "controls/ControlBouton.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <algorithm>
+#include <cstdlib>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -289,5 +294,56 @@ TEST_F(TableFils, UnknownTableShowsOneMessageAndNoWindow) {
     }
 }
 
+// The pick windows' search bar reads under every look: its caption and case box are
+// printed in a colour that stands out from the bar (the side menu's white would vanish on
+// the grid's light grey).
+TEST_F(TableFils, ThePickWindowsSearchBarReadsUnderEveryLook) {
+    articles->NomAttrRecherche = "Nom";
+    for (const char* look : {"2009", "2011", "2013", "2016", ""}) {
+        SCOPED_TRACE(std::string("look ") + look);
+        auto appli = std::make_shared<ClassApplication>();
+        appli->Look = look;
+        const auto ancienne = G_frmMain().G_Application;
+        G_frmMain().G_Application = appli;
+        {
+            frmEditTableFils f;
+            ClassUneAdresse s;
+            f.Initialisation("SUPER_DICO", "Articles", "Articles", "", s, "", "", "", false, "", "", false);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            for (QWidget* w : {static_cast<QWidget*>(f.Tableur->LabChercher), static_cast<QWidget*>(f.Tableur->CheckRespecterCasse)}) {
+                ASSERT_TRUE(w->isVisible());
+                const QImage image = w->grab().toImage();
+                const int fond = qGray(image.pixel(image.width() - 2, 1));
+                int ecart = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) ecart = std::max(ecart, std::abs(qGray(image.pixel(x, y)) - fond));
+                EXPECT_GT(ecart, 110) << w->metaObject()->className();
+            }
+        }
+        G_frmMain().G_Application = ancienne;
+    }
+}
+
+// However narrow the user makes it, the window keeps its search box, selection links and
+// buttons side by side and its grid's search bar whole (the checker of shown windows
+// looks at each).
+TEST_F(TableFils, ThePickWindowsRowsStaySideBySideAtItsNarrowest) {
+    articles->NomAttrRecherche = "Nom";
+    for (const char* mode : {"SUPER_DICO", "CADI"}) {
+        SCOPED_TRACE(mode);
+        frmEditTableFils f;
+        ClassUneAdresse s;
+        f.Initialisation(mode, "Articles", "Articles", "", s, "", "", "", false, "", "", false);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.resize(10, f.height());
+        QTest::qWait(0);
+        EXPECT_GT(f.width(), 10);
+        EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
+    }
+}
+
 } // namespace
 } // namespace liaison_test
+
