@@ -46,10 +46,13 @@ frmEditInfosFils::frmEditInfosFils(QWidget* parent) : QDialog(parent) {
     setMinimumSize((LargeurMin + Twips::ParPixel - 1) / Twips::ParPixel, (HauteurMin + Twips::ParPixel - 1) / Twips::ParPixel);
     resize(Twips::TailleVersPixels(7860, 6285));
     Fenetre = new QWidget(this);
+    // The record form scrolls inside it by the window's own scroll bar.
+    Fenetre->setProperty("ecran_defilant", true);
     Fenetre->setGeometry(Twips::RectVersPixels(0, 0, 5655, 3735));
     Plateforme::FondUni(Fenetre, Couleurs::VersQColor(0xF7DFD6));
     ControlInfo = new ::ControlInfo(Fenetre);
     ControlInfo->setGeometry(Twips::RectVersPixels(100, 100, 3735, 2655));
+    CadreFenetre = std::make_unique<AffichageFiche::CadrePanneau>(Fenetre);
     VScroll = new QScrollBar(Qt::Vertical, this);
     VScroll->setGeometry(Twips::RectVersPixels(5640, 0, 255, 3735));
     connect(VScroll, &QScrollBar::valueChanged, this, &frmEditInfosFils::Defile);
@@ -138,7 +141,9 @@ void frmEditInfosFils::MajScroll() {
     VScroll->setValue(0);
     VScroll->setVisible(maximum > 0);
     Plateforme::FondUni(Fenetre, Couleurs::VersQColor(0xF7DFD6));
-    Fenetre->setStyleSheet(maximum > 0 ? QStringLiteral("QWidget#FenetreInfos { border: 1px solid black; }") : QString());
+    // A border of its own, not a style sheet, which would repolish the form's widgets and
+    // give them back the colours they had before.
+    CadreFenetre->Montre(maximum > 0);
     Fenetre->setObjectName(QStringLiteral("FenetreInfos"));
 }
 

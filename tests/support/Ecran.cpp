@@ -36,6 +36,7 @@ namespace {
 
 constexpr int TailleMin = 5;
 constexpr const char* HorsRegle = "ecran_hors_regle";
+constexpr const char* Defilant = "ecran_defilant";
 
 int g_fenetres = 0;
 int g_defauts = 0;
@@ -76,6 +77,8 @@ QString Geometrie(const QRect& r) {
 }
 
 bool EstVueDefilante(const QWidget* w) {
+    // A pane whose contents its window scrolls with scroll bars of its own.
+    if (w->property(Defilant).toBool()) return true;
     const QWidget* p = w->parentWidget();
     auto* zone = p ? qobject_cast<const QAbstractScrollArea*>(p) : nullptr;
     return zone && zone->viewport() == w;
