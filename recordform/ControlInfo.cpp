@@ -214,6 +214,8 @@ void ControlInfo::Initialisation(const std::shared_ptr<ClassTable>& la_table,
 }
 
 void ControlInfo::ToutEffacer() {
+    // The label an editor covered is hidden with the rest, not shown again.
+    m_sous_editeur = nullptr;
     const auto cache = [](const auto& liste) {
         for (QWidget* w : liste) w->hide();
     };

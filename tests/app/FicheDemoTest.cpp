@@ -18,11 +18,16 @@
 #include "controls/ControlOnglet.h"
 #include "recordform/frmEditInfosFils.h"
 #include "recordform/frmEditOnglets.h"
+#include "controls/ControlDate.h"
+#include "controls/ChampSaisie.h"
+#include "controls/frmChoixDate2.h"
 #include "recordform/frmTelephone.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/EcranControles.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLineEdit>
@@ -486,5 +491,58 @@ TEST_F(FicheDemo, AfterATabSwitchEachBandAndSwatchHasItsOwnColour) {
     EXPECT_EQ(civilite, "Mme");
     EXPECT_GE(champ_civilite, texte_civilite);
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
+}
+
+// Enter in the date field of a child record moves on to the next field, as in any other
+// field: it never opens the calendar. The calendar button opens it on the field's own month.
+TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
+    bool editeur = false, calendrier_par_entree = false, quitte = false;
+    QString mois, annee;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      ControlInfo& fiche = *d.ControlInfo;
+                      const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateContact");
+                      Ecran::Clique(fiche.attribut[a.NoWidget]);
+                      editeur = fiche.saisie_date->isVisible() && fiche.saisie_date->JJour->hasFocus();
+                      QTimer guet;
+                      QObject::connect(&guet, &QTimer::timeout, [&] {
+                          if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
+                              calendrier_par_entree = true;
+                              c->close();
+                          }
+                      });
+                      guet.start(5);
+                      QTest::keyClick(fiche.saisie_date->JJour, Qt::Key_Return);
+                      QTest::qWait(30);
+                      guet.stop();
+                      quitte = !fiche.saisie_date->JJour->hasFocus() && !fiche.saisie_date->MMois->hasFocus() &&
+                               !fiche.saisie_date->AAnnee->hasFocus();
+                      // A date typed in the boxes is the one the calendar opens on; the editor
+                      // stays over the value, where the user clicks again.
+                      for (auto [boite, texte] : {std::pair{fiche.saisie_date->JJour, "05"},
+                                                  std::pair{fiche.saisie_date->MMois, "03"},
+                                                  std::pair{fiche.saisie_date->AAnnee, "25"}}) {
+                          Ecran::Clique(boite);
+                          QTest::qWait(0);
+                          QTest::keyClicks(boite, texte);
+                      }
+                      QuandModale<frmChoixDate2>(&d, [&](frmChoixDate2& c) {
+                          mois = c.cmbMois->currentText();
+                          annee = c.cmbAnnee->currentText();
+                          c.close();
+                      });
+                      Ecran::Clique(fiche.saisie_date->DateCourante);
+                      d.reject();
+                  });
+                  Ecran::CliqueCellule(*f.ControlTableur1->FlexGrid, 1, f.ControlTableur1->G_Table->ListeAttribut.Item("Contact")->indice);
+                  f.ControlTableur1->G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(editeur);
+    EXPECT_FALSE(calendrier_par_entree);
+    EXPECT_TRUE(quitte);
+    EXPECT_EQ(mois, "Mars");
+    EXPECT_EQ(annee, "2025");
 }
 
