@@ -20,6 +20,8 @@
 #include "recordform/frmTelephone.h"
 #include "platform/Processus.h"
 #include "platform/grille/GrilleFlex.h"
+#include "controls/ControlBouton.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -136,7 +139,9 @@ TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
         EXPECT_EQ(f.windowTitle(), "Téléphone");
         EXPECT_EQ(f.PortCOM->currentText(), modem);
         f.Initialisation("12 34-5");
-        f.Valider->click();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        Ecran::Clique(f.Valider);
         for (int i = 0; i < 100 && !recu.endsWith('\r'); ++i) {
             char tampon[64];
             const ssize_t n = ::read(fd, tampon, sizeof tampon);
@@ -156,7 +161,9 @@ TEST(Telephone, APortThatCannotOpenSaysSo) {
     Repondeur().Vide();
     frmTelephone f;
     f.Initialisation("0478");
-    f.Valider->click();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Ecran::Clique(f.Valider);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Numérotation impossible sur le port /nonexistent/modem : "))
         << Repondeur().Dernier().demande.texte.toStdString();
@@ -173,10 +180,18 @@ TEST(Lissage, TheLastValeursLineGivesBothAmounts) {
 
 namespace {
 
+// The first column of a grid a user can see.
+int PremiereColonne(GrilleFlex& g) {
+    for (int c = g.FixedCols(); c < g.Cols(); ++c)
+        if (!g.isColumnHidden(c - g.FixedCols()) && g.columnWidth(c - g.FixedCols()) > 0) return c;
+    return g.FixedCols();
+}
+
 // The demo edition loaded, a record form of one of its tables built on a row.
 class BoutonsDemo : public ::testing::Test {
 protected:
     void SetUp() override {
+        hote.setWidget(&fiche);
         ASSERT_TRUE(dossier.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
         ancien_chemin = G_frmMain().G_AppPath;
         ancienne_bd = G_frmMain().ControlBD;
@@ -213,6 +228,24 @@ protected:
         fiche.InitChamps(texte, true, cle, 12000, 8000);
         // The record as the window holds it once shown: nothing changed yet.
         fiche.SetDonneesModifies(false);
+        Montre();
+    }
+    void Montre() {
+        hote.resize(900, 700);
+        hote.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+    }
+    // Scrolls the form to the button, as the user does, and clicks it.
+    void Clique(QWidget* b) {
+        ASSERT_TRUE(b);
+        hote.ensureWidgetVisible(b);
+        QApplication::processEvents();
+        Ecran::Clique(b);
+    }
+    void CliqueBouton(const QString& texte) {
+        QPushButton* b = Bouton(texte);
+        ASSERT_TRUE(b) << texte.toStdString();
+        Clique(b);
     }
     // A new contact of the client Garage Moreau, empty but for its name.
     void ConstruitContact() {
@@ -224,14 +257,14 @@ protected:
         QString cle = "0000034";
         fiche.Initialisation(table, G_frmMain().G_ListeTables.Item("Clients"), QString(), "Donnees");
         fiche.InitChamps(texte, true, cle, 12000, 8000);
+        Montre();
     }
     // The copy the descriptor names, from the first row picked in its window.
     void CopiePremierChoix(const QString& desc) {
         QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
-            f.Tableur->FlexGrid->SetRow(1);
-            f.Tableur->FlexGrid->SetCol(1);
-            f.Tableur->FlexGrid_Click();
-            f.Valider_Click();
+            // The user clicks the first row, then OK.
+            Ecran::CliqueCellule(*f.Tableur->FlexGrid, 1, PremiereColonne(*f.Tableur->FlexGrid));
+            Ecran::Clique(f.Valider);
         });
         emit fiche.BoutonClic(desc);
     }
@@ -250,7 +283,9 @@ protected:
     DossierTemporaire dossier;
     std::shared_ptr<ClassApplication> appli;
     ControlBD bd;
-    ControlInfo fiche;
+    // The form on screen, in a pane that scrolls as the record windows' do.
+    QScrollArea hote;
+    ControlInfo& fiche = *new ControlInfo;
     QString ancien_chemin, ancien_utilisateur;
     ControlBD* ancienne_bd = nullptr;
     std::shared_ptr<ClassApplication> ancienne_appli;
@@ -263,7 +298,7 @@ TEST_F(BoutonsDemo, CreerLaFactureAppendsAnInvoiceAndTheQuoteHoldsItsNumber) {
     QPushButton* b = Bouton("Créer la facture");
     ASSERT_TRUE(b);
     const QString avant = Lit("Donnees\\Factures.txt");
-    b->click();
+    Clique(b);
     ASSERT_EQ(Repondeur().Textes(), QStringList({"Création dans la table: Factures ?", "Création terminée"}));
     const QStringList lignes = Lit("Donnees\\Factures.txt").split("\r\n");
     const QStringList nouvelle = lignes.last().split('\t');
@@ -282,7 +317,7 @@ TEST_F(BoutonsDemo, AQuoteAlreadyInvoicedAsksAndCancelChangesNothing) {
     const QString avant = Lit("Donnees\\Factures.txt");
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     Repondeur().Repondra(Plateforme::Reponse::Annuler);
-    Bouton("Créer la facture")->click();
+    CliqueBouton("Créer la facture");
     ASSERT_EQ(Repondeur().appels.size(), 2);
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Création");
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Attention: le champ \"Facture\" est déjà initialisé..\r\n"));
@@ -297,7 +332,7 @@ TEST_F(BoutonsDemo, AnotherUsersLockRefusesTheCreation) {
     ClassTable& factures = *G_frmMain().G_ListeTables.Item("Factures");
     ASSERT_TRUE(MultiUser::VerrouilleTable(factures, factures.NomFichier, true, true));
     MultiUser::G_Utilisateur = "DEFAUT";
-    Bouton("Créer la facture")->click();
+    CliqueBouton("Créer la facture");
     EXPECT_EQ(Repondeur().Textes().last(),
               "Erreur: La table: Factures est en cours de modification par un autre utilisateur !");
     EXPECT_EQ(Lit("Donnees\\Factures.txt"), avant);
@@ -344,9 +379,9 @@ TEST_F(BoutonsDemo, LissageRunsTheWorkbookInLibreOfficeAndOkStoresItsTwoAmounts)
         message = f.MessOp->text();
         for (int i = 0; i < 1200 && !f.Valider->isEnabled(); ++i) QTest::qWait(100);
         fini = f.MessOp->text() == "Terminé !!";
-        f.Valider->click();
+        Ecran::Clique(f.Valider);
     });
-    Bouton("Lissage du prêt")->click();
+    CliqueBouton("Lissage du prêt");
     EXPECT_EQ(message, "Calcul en cours ...");
     EXPECT_TRUE(fini);
     EXPECT_EQ(Valeur("MensualiteTTC"), "812");
@@ -359,7 +394,7 @@ TEST_F(BoutonsDemo, LissageClosedWithoutOkLeavesBothFields) {
     Construit("Devis", "Numero", "D25-002");
     fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("MensualiteTTC")->indice, "5", false);
     QuandModale<frmLissagePret>(&fiche, [](frmLissagePret& f) { f.reject(); });
-    Bouton("Lissage du prêt")->click();
+    CliqueBouton("Lissage du prêt");
     EXPECT_EQ(Valeur("MensualiteTTC"), "5");
     EXPECT_EQ(Valeur("MensualiteHT"), "");
     EXPECT_FALSE(fiche.G_DonneesModifies());
@@ -368,7 +403,7 @@ TEST_F(BoutonsDemo, LissageClosedWithoutOkLeavesBothFields) {
 TEST_F(BoutonsDemo, CommanderWritesOneOrderPerSupplierInOrderOfFirstAppearance) {
     Construit("Devis", "Numero", "D25-003");
     const QString lignes = Valeur("Achats");
-    Bouton("Commander")->click();
+    CliqueBouton("Commander");
     EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
               "Génération des commandes ?|Commande(s) générée(s) pour: InfoGros, Réseaux Plus");
     const QByteArray attendu =
@@ -382,14 +417,14 @@ TEST_F(BoutonsDemo, CommanderWritesOneOrderPerSupplierInOrderOfFirstAppearance) 
 TEST_F(BoutonsDemo, CommanderWithoutLinesSaysThereIsNothingToOrder) {
     Construit("Devis", "Numero", "D25-001");
     const QString avant = Lit("Donnees\\Commandes.txt");
-    Bouton("Commander")->click();
+    CliqueBouton("Commander");
     EXPECT_EQ(Repondeur().Textes().last(), "Aucune commande à générer !");
     EXPECT_EQ(Lit("Donnees\\Commandes.txt"), avant);
 }
 
 TEST_F(BoutonsDemo, RechargerLaNoticeReplacesTheSubTableWithTheNoticeFile) {
     Construit("Devis", "Numero", "D25-003");
-    Bouton("Recharger la notice")->click();
+    CliqueBouton("Recharger la notice");
     EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
               "Réinitialisation de la notice technique ?\r\n(Les modifications vont être perdues)");
     EXPECT_EQ(Valeur("Notice"), QString("EnTeTe:ClE_InTeRnE¤Etape¤Description|0000201¤Préparation¤Vérifier le "
@@ -399,7 +434,7 @@ TEST_F(BoutonsDemo, RechargerLaNoticeReplacesTheSubTableWithTheNoticeFile) {
 
 TEST_F(BoutonsDemo, RechargerLaNoticeWithoutAModelAsksForOne) {
     Construit("Devis", "Numero", "D25-001");
-    Bouton("Recharger la notice")->click();
+    CliqueBouton("Recharger la notice");
     EXPECT_EQ(Repondeur().Textes().last(), "Vous devez indiquer le modèle de maison !!");
     EXPECT_EQ(Valeur("Notice"), "");
     EXPECT_FALSE(fiche.G_DonneesModifies());
@@ -407,21 +442,18 @@ TEST_F(BoutonsDemo, RechargerLaNoticeWithoutAModelAsksForOne) {
 
 TEST_F(BoutonsDemo, AdresseDuClientCopiesFromTheChosenRowAndCancelCopiesNothing) {
     Construit("Devis", "Numero", "D25-002");
-    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { f.Quitter_Click(); });
-    Bouton("Adresse du client")->click();
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { Ecran::Clique(f.Quitter); });
+    CliqueBouton("Adresse du client");
     EXPECT_EQ(Valeur("AdresseLivraison"), "");
     EXPECT_FALSE(fiche.G_DonneesModifies());
     QString titre;
     QuandModale<frmEditTableFils>(&fiche, [&](frmEditTableFils& f) {
         titre = f.windowTitle();
         // The user clicks the first row, then OK.
-        GrilleFlex& g = *f.Tableur->FlexGrid;
-        g.SetRow(1);
-        g.SetCol(1);
-        f.Tableur->FlexGrid_Click();
-        f.Valider_Click();
+        Ecran::CliqueCellule(*f.Tableur->FlexGrid, 1, PremiereColonne(*f.Tableur->FlexGrid));
+        Ecran::Clique(f.Valider);
     });
-    Bouton("Adresse du client")->click();
+    CliqueBouton("Adresse du client");
     EXPECT_EQ(Valeur("AdresseLivraison"), "12 rue des Lilas") << Repondeur().Textes().join('|').toStdString();
     EXPECT_EQ(Valeur("Client"), "Boulangerie Lemaire");
     EXPECT_TRUE(fiche.G_DonneesModifies());
@@ -532,7 +564,7 @@ TEST_F(BoutonsDemo, AnEmptyDocumentFieldGetsANumberAndTheFormAsksToBeRepainted) 
     int repeint = 0;
     QObject::connect(&fiche, &ControlInfo::Refresh, [&] { ++repeint; });
     ASSERT_FALSE(fiche.lettre_attribut.isEmpty());
-    fiche.lettre_attribut[0]->click();
+    Clique(fiche.lettre_attribut[0]);
     EXPECT_TRUE(ControlBD::EstNoInstance(Valeur("Courrier"))) << Valeur("Courrier").toStdString();
     EXPECT_TRUE(fiche.G_DonneesModifies());
     EXPECT_EQ(repeint, 1);
@@ -544,7 +576,7 @@ TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
     const QString document = dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre}");
     const QString desc = "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville";
     // Yes to the question, then the pick window cancelled: the document stays.
-    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { f.Quitter_Click(); });
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { Ecran::Clique(f.Quitter); });
     emit fiche.BoutonClic(desc);
     EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
               "Le(s) document(s) (Courrier) va être remplacé(s)! Continuer ?");
@@ -566,7 +598,7 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
         });
     };
     ferme();
-    Bouton("Autre client")->click();
+    CliqueBouton("Autre client");
     QList<QPair<QString, QString>> items;
     for (const ClassuNcHOIX& c : fiche.Boutons().Popup().Items()) items.append({c.Libelle, c.MotCle});
     EXPECT_EQ(items, (QList<QPair<QString, QString>>{
@@ -660,9 +692,9 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     }
     const auto avant = Fichiers(dossier.Local());
     if (operation == "facture") {
-        Bouton("Créer la facture")->click();
+        CliqueBouton("Créer la facture");
     } else if (operation == "commandes") {
-        Bouton("Commander")->click();
+        CliqueBouton("Commander");
     } else {
         CopiePremierChoix(operation == "copie" ? "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels"
                                                 : "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville");
