@@ -95,6 +95,10 @@ void frmEditInfosFils::Initialisation(const QString& lib_table, const QString& n
         ControlBDFiche(*bd).AfficheInfos(nom_table, m_cle, *ControlInfo, nom_table_pere, tab_val_pere, dossier_pere,
                                          Twips::DePixels(ecran.width()), Twips::DePixels(ecran.height()));
     if (!m_ecriture) ControlInfo->PutVerrouille(true);
+    // The pane scrolls only up and down: the window is never narrower than the form, or its
+    // right part could never be reached.
+    const int largeur_forme = std::min(ControlInfo->width() + ControlInfo->x() + Twips::VersPixels(400), ecran.width());
+    setMinimumWidth(std::max((LargeurMin + Twips::ParPixel - 1) / Twips::ParPixel, largeur_forme));
     if (!isMaximized() && !isMinimized()) {
         // Never taller or wider than the screen: the pane scrolls instead.
         const int largeur = std::min(ControlInfo->width() + ControlInfo->x() + Twips::VersPixels(400), ecran.width());

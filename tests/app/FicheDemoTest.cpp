@@ -49,25 +49,13 @@ protected:
     // Clicks the main grid's cell of the field on row r (from 1).
     static void Clique(frmMain& f, int r, const QString& champ) {
         ControlTableur& t = *f.ControlTableur1;
-        GrilleFlex& g = *t.FlexGrid;
-        g.SetRow(r);
-        g.SetCol(t.G_Table->ListeAttribut.Item(champ)->indice);
-        t.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+        Ecran::CliqueCellule(*t.FlexGrid, r, t.G_Table->ListeAttribut.Item(champ)->indice);
     }
     static QString Cellule(frmMain& f, int r, const QString& champ) {
         ControlTableur& t = *f.ControlTableur1;
         return t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(champ)->indice);
     }
-    static bool CliqueMenu(frmMain& f, const QString& nom) {
-        for (int r = 0; r < ControlMenuXP::NbRangees; ++r) {
-            const PartieAffichage& p = f.MenuXP->LaTable(r);
-            if (!p.Visible || p.Tag != nom) continue;
-            QTest::mouseClick(f.MenuXP, Qt::LeftButton, {},
-                              p.Pixels(f.MenuXP->FrameListe().Left, f.MenuXP->FrameListe().Top).center());
-            return true;
-        }
-        return false;
-    }
+    static bool CliqueMenu(frmMain& f, const QString& nom) { return Ecran::CliqueMenuTables(*f.MenuXP, nom); }
     // The value label of a field of the form.
     static QString Texte(const ControlInfo& fiche, const QString& champ) {
         const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item(champ);
@@ -103,7 +91,7 @@ TEST_F(FicheDemo, AContactCellOpensItsRecordAndOkSavesIt) {
                       bouge = fiche.y() < 0;
                       ok_actif = d.Valider->Enabled();
                       fiche.texte_attribut[0]->setPlainText("Rappeler en janvier");
-                      emit d.Valider->Click();
+                      Ecran::Clique(d.Valider);
                   });
                   Clique(f, 1, "Contact");
                   cellule = Cellule(f, 1, "Contact");
@@ -154,7 +142,7 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
                           for (int y = 0; y < image.height(); ++y)
                               for (int x = 0; x < image.width(); ++x) bleus += image.pixel(x, y) == qRgb(0, 0, 255);
                       }
-                      emit d.Valider->Click();
+                      Ecran::Clique(d.Valider);
                   });
                   Clique(f, 1, "Contact");
                   f.ControlTableur1->G_DonneesModifies = false;
@@ -179,7 +167,7 @@ TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       d.ControlInfo->texte_attribut[0]->setPlainText("Modifié");
                       Repondeur().Repondra(Plateforme::Reponse::Annuler);
-                      emit d.Quitter->Click();
+                      Ecran::Clique(d.Quitter);
                       encore_ouverte = d.isVisible();
                       Repondeur().Repondra(Plateforme::Reponse::Non);
                       d.close();
@@ -264,9 +252,9 @@ TEST_F(FicheDemo, TheContactsCallButtonOpensTelephoneOnItsClientsNumber) {
                           QuandModale<frmTelephone>(&d, [&](frmTelephone& t) {
                               titre = t.windowTitle();
                               numero = t.NoTelephone->text();
-                              t.Annuler->click();
+                              Ecran::Clique(t.Annuler);
                           });
-                          b->click();
+                          Ecran::Clique(b);
                       }
                       d.reject();
                   });

@@ -235,6 +235,15 @@ QString TexteDeborde(const QWidget* w) {
     return {};
 }
 
+// A control floating over the cells of a grid, within what the grid shows of them: its
+// in-place editor (Qt's own editors are children of the grid's viewport; the program's
+// grid keeps its editors beside it).
+bool EditeurSur(const QWidget* grille, const QWidget* w) {
+    const auto* vue = qobject_cast<const QAbstractItemView*>(grille);
+    if (!vue || !Interactif(w)) return false;
+    return PartieVisible(vue->viewport()).contains(PartieVisible(w));
+}
+
 bool Couvre(const QWidget* trouve, const QWidget* w) { return trouve == w || (trouve && w->isAncestorOf(trouve)); }
 
 void Ajoute(QStringList& defauts, const QWidget* fenetre, const QString& quoi) {
@@ -406,6 +415,7 @@ QStringList Defauts(QWidget& fenetre) {
         const QRect a = PartieVisible(elements[i]);
         for (int j = i + 1; j < elements.size(); ++j) {
             if (elements[i]->isAncestorOf(elements[j]) || elements[j]->isAncestorOf(elements[i])) continue;
+            if (EditeurSur(elements[i], elements[j]) || EditeurSur(elements[j], elements[i])) continue;
             const QRect commun = a & PartieVisible(elements[j]);
             if (commun.width() > 2 && commun.height() > 2)
                 Ajoute(d, &fenetre, Decrit(elements[i]) + " à " + Geometrie(DansFenetre(elements[i])) +
