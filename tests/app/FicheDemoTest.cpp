@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,16 @@ protected:
         return t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(champ)->indice);
     }
     static bool CliqueMenu(frmMain& f, const QString& nom) { return Ecran::CliqueMenuTables(*f.MenuXP, nom); }
+    // Runs the demo, opens the first client's contact from its cell and runs action in
+    // "Infos Fils"; the program's exit code.
+    int SurContact(std::function<void(frmEditInfosFils&)> action) {
+        return LanceSansConnexion([action](frmMain& f) {
+            ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+            QuandModale<frmEditInfosFils>(&f, action);
+            Clique(f, 1, "Contact");
+            f.ControlTableur1->G_DonneesModifies = false;
+        });
+    }
     // The value label of a field of the form.
     static QString Texte(const ControlInfo& fiche, const QString& champ) {
         const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item(champ);
@@ -333,21 +344,16 @@ TEST_F(FicheDemo, EachTelephoneCaptionAndItsButtonHaveALineOfTheirOwn) {
 TEST_F(FicheDemo, TheSeparatorRuleIsDrawn) {
     int hauteur = 0;
     bool gris = false;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
-                      ControlInfo& fiche = *d.ControlInfo;
-                      QLabel* regle = nullptr;
-                      for (QLabel* m : fiche.message)
-                          if (m->isVisibleTo(&fiche)) regle = m;
-                      ASSERT_TRUE(regle);
-                      hauteur = regle->height();
-                      const QImage image = fiche.grab(QRect(0, regle->y(), fiche.width(), std::max(1, regle->height()))).toImage();
-                      for (int x = 0; x < image.width() && !gris; ++x) gris = image.pixelColor(x, 0) == QColor(0x80, 0x80, 0x80);
-                      d.reject();
-                  });
-                  Ecran::CliqueCellule(*f.ControlTableur1->FlexGrid, 1, f.ControlTableur1->G_Table->ListeAttribut.Item("Contact")->indice);
-                  f.ControlTableur1->G_DonneesModifies = false;
+    ASSERT_EQ(SurContact([&](frmEditInfosFils& d) {
+                  ControlInfo& fiche = *d.ControlInfo;
+                  QLabel* regle = nullptr;
+                  for (QLabel* m : fiche.message)
+                      if (m->isVisibleTo(&fiche)) regle = m;
+                  ASSERT_TRUE(regle);
+                  hauteur = regle->height();
+                  const QImage image = fiche.grab(QRect(0, regle->y(), fiche.width(), std::max(1, regle->height()))).toImage();
+                  for (int x = 0; x < image.width() && !gris; ++x) gris = image.pixelColor(x, 0) == QColor(0x80, 0x80, 0x80);
+                  d.reject();
               }),
               0);
     EXPECT_GE(hauteur, 1);
@@ -486,45 +492,40 @@ TEST_F(FicheDemo, AfterATabSwitchEachBandAndSwatchHasItsOwnColour) {
 TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
     bool editeur = false, calendrier_par_entree = false, quitte = false;
     QString mois, annee;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
-                      ControlInfo& fiche = *d.ControlInfo;
-                      const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateContact");
-                      Ecran::Clique(fiche.attribut[a.NoWidget]);
-                      editeur = fiche.saisie_date->isVisible() && fiche.saisie_date->JJour->hasFocus();
-                      QTimer guet;
-                      QObject::connect(&guet, &QTimer::timeout, [&] {
-                          if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
-                              calendrier_par_entree = true;
-                              c->close();
-                          }
-                      });
-                      guet.start(5);
-                      QTest::keyClick(fiche.saisie_date->JJour, Qt::Key_Return);
-                      QTest::qWait(30);
-                      guet.stop();
-                      quitte = !fiche.saisie_date->JJour->hasFocus() && !fiche.saisie_date->MMois->hasFocus() &&
-                               !fiche.saisie_date->AAnnee->hasFocus();
-                      // A date typed in the boxes is the one the calendar opens on; the editor
-                      // stays over the value, where the user clicks again.
-                      for (auto [boite, texte] : {std::pair{fiche.saisie_date->JJour, "05"},
-                                                  std::pair{fiche.saisie_date->MMois, "03"},
-                                                  std::pair{fiche.saisie_date->AAnnee, "25"}}) {
-                          Ecran::Clique(boite);
-                          QTest::qWait(0);
-                          QTest::keyClicks(boite, texte);
+    ASSERT_EQ(SurContact([&](frmEditInfosFils& d) {
+                  ControlInfo& fiche = *d.ControlInfo;
+                  const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateContact");
+                  Ecran::Clique(fiche.attribut[a.NoWidget]);
+                  editeur = fiche.saisie_date->isVisible() && fiche.saisie_date->JJour->hasFocus();
+                  QTimer guet;
+                  QObject::connect(&guet, &QTimer::timeout, [&] {
+                      if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
+                          calendrier_par_entree = true;
+                          c->close();
                       }
-                      QuandModale<frmChoixDate2>(&d, [&](frmChoixDate2& c) {
-                          mois = c.cmbMois->currentText();
-                          annee = c.cmbAnnee->currentText();
-                          c.close();
-                      });
-                      Ecran::Clique(fiche.saisie_date->DateCourante);
-                      d.reject();
                   });
-                  Ecran::CliqueCellule(*f.ControlTableur1->FlexGrid, 1, f.ControlTableur1->G_Table->ListeAttribut.Item("Contact")->indice);
-                  f.ControlTableur1->G_DonneesModifies = false;
+                  guet.start(5);
+                  QTest::keyClick(fiche.saisie_date->JJour, Qt::Key_Return);
+                  QTest::qWait(30);
+                  guet.stop();
+                  quitte = !fiche.saisie_date->JJour->hasFocus() && !fiche.saisie_date->MMois->hasFocus() &&
+                           !fiche.saisie_date->AAnnee->hasFocus();
+                  // A date typed in the boxes is the one the calendar opens on; the editor
+                  // stays over the value, where the user clicks again.
+                  for (auto [boite, texte] : {std::pair{fiche.saisie_date->JJour, "05"},
+                                              std::pair{fiche.saisie_date->MMois, "03"},
+                                              std::pair{fiche.saisie_date->AAnnee, "25"}}) {
+                      Ecran::Clique(boite);
+                      QTest::qWait(0);
+                      QTest::keyClicks(boite, texte);
+                  }
+                  QuandModale<frmChoixDate2>(&d, [&](frmChoixDate2& c) {
+                      mois = c.cmbMois->currentText();
+                      annee = c.cmbAnnee->currentText();
+                      c.close();
+                  });
+                  Ecran::Clique(fiche.saisie_date->DateCourante);
+                  d.reject();
               }),
               0);
     EXPECT_TRUE(editeur);

@@ -5,6 +5,8 @@
 #include "controls/VQ_popup.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassBouton.h"
 #include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/services/MultiUser.h"
@@ -259,14 +261,28 @@ protected:
         fiche.InitChamps(texte, true, cle, 12000, 8000);
         Montre();
     }
-    // The copy the descriptor names, from the first row picked in its window.
-    void CopiePremierChoix(const QString& desc) {
+    // A button of the test's own after the table's first field, as a "BOUTON" line of the
+    // parameter file would declare it; its caption. Declared before the form is built.
+    QString AjouteBouton(const QString& nom_table, const QString& desc) {
+        auto table = G_frmMain().G_ListeTables.Item(nom_table);
+        auto champ = table->ListeAttribut.at(1);
+        auto b = std::make_shared<ClassBouton>();
+        b->LibBouton = QStringLiteral("Essai %1").arg(++essais);
+        b->Position = "A_LA_SUITE";
+        b->DescBouton = desc;
+        b->ActifSiAttrVerrouille = "OUI";
+        b->NoAttrAssocie = champ->indice;
+        champ->ListeBoutons.Add(b);
+        return b->LibBouton;
+    }
+    // The copy the button's descriptor names, from the first row picked in its window.
+    void CopiePremierChoix(const QString& bouton) {
         QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
             // The user clicks the first row, then OK.
             Ecran::CliqueCellule(*f.Tableur->FlexGrid, 1, PremiereColonne(*f.Tableur->FlexGrid));
             Ecran::Clique(f.Valider);
         });
-        emit fiche.BoutonClic(desc);
+        CliqueBouton(bouton);
     }
     QPushButton* Bouton(const QString& texte) {
         for (QPushButton* b : fiche.bouton)
@@ -286,6 +302,7 @@ protected:
     // The form on screen, in a pane that scrolls as the record windows' do.
     QScrollArea hote;
     ControlInfo& fiche = *new ControlInfo;
+    int essais = 0;
     QString ancien_chemin, ancien_utilisateur;
     ControlBD* ancienne_bd = nullptr;
     std::shared_ptr<ClassApplication> ancienne_appli;
@@ -342,21 +359,24 @@ TEST_F(BoutonsDemo, AnotherUsersLockRefusesTheCreation) {
 }
 
 TEST_F(BoutonsDemo, ADescriptorNamingWhatIsMissingIsRefusedBeforeAnyChange) {
+    const QStringList refuses = {"GENE_INSTANCE:Factures", "GENE_INSTANCE:Inconnue:Client>Client:::",
+                                 "GENE_INSTANCE:Factures:Client>Inconnu:::"};
+    const QStringList muets = {"TEL:a:b", "NEW_EMAIL:a:b", "PROG_EXTERNE|seul", "INTERNET|", "ALLOUE_CPTE_COMPTA:Client"};
+    QStringList boutons_refuses, boutons_muets;
+    for (const QString& d : refuses) boutons_refuses << AjouteBouton("Devis", d);
+    for (const QString& d : muets) boutons_muets << AjouteBouton("Devis", d);
     Construit("Devis", "Numero", "D25-003");
-    const QChar s(0xA4);
     const QString avant = Lit("Donnees\\Factures.txt");
-    for (const QString desc : {"GENE_INSTANCE:Factures", "GENE_INSTANCE:Inconnue:Client>Client:::",
-                               "GENE_INSTANCE:Factures:Client>Inconnu:::"}) {
+    for (int i = 0; i < refuses.size(); ++i) {
         Repondeur().Vide();
-        emit fiche.BoutonClic(desc + s + "OUI" + s + "0");
-        ASSERT_EQ(Repondeur().appels.size(), 1) << desc.toStdString();
-        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Erreur callback Bouton (" + desc + ")");
+        CliqueBouton(boutons_refuses[i]);
+        ASSERT_EQ(Repondeur().appels.size(), 1) << refuses[i].toStdString();
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Erreur callback Bouton (" + refuses[i] + ")");
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     }
     // Wrong field counts of the small branches do nothing and say nothing.
     Repondeur().Vide();
-    for (const QString desc : {"TEL:a:b", "NEW_EMAIL:a:b", "PROG_EXTERNE|seul", "INTERNET|", "ALLOUE_CPTE_COMPTA:Client"})
-        emit fiche.BoutonClic(desc);
+    for (const QString& b : boutons_muets) CliqueBouton(b);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
     EXPECT_EQ(Lit("Donnees\\Factures.txt"), avant);
     EXPECT_FALSE(fiche.G_DonneesModifies());
@@ -460,7 +480,6 @@ TEST_F(BoutonsDemo, AdresseDuClientCopiesFromTheChosenRowAndCancelCopiesNothing)
 }
 
 TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
-    Construit("Devis", "Numero", "D25-002");
     const QString trace = dossier.Local() + "/trace.txt";
     const QString programme = dossier.Local() + "/enregistre.sh";
     QFile f(programme);
@@ -468,7 +487,9 @@ TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
     f.write(("#!/bin/sh\nprintf '%s|' \"$@\" > " + trace + ".tmp && mv " + trace + ".tmp " + trace + "\n").toUtf8());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    emit fiche.BoutonClic("PROG_EXTERNE|" + programme + "|devis [Numero] de [Client]");
+    const QString bouton = AjouteBouton("Devis", "PROG_EXTERNE|" + programme + "|devis [Numero] de [Client]");
+    Construit("Devis", "Numero", "D25-002");
+    CliqueBouton(bouton);
     for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
@@ -480,7 +501,6 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
         ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "xdg-open manquant";
         GTEST_SKIP() << "xdg-open manquant";
     }
-    Construit("Devis", "Numero", "D25-002");
     // A browser of the test's own, known to the desktop through its handler file.
     const QString trace = dossier.Local() + "/navigateur.txt";
     const QString script = dossier.Local() + "/navigateur.sh";
@@ -509,10 +529,13 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
     appli->ServeurSql = "127.0.0.1";
     appli->LoginSql = "demo";
     appli->PasswordSql = appli->PasswordSqlInt = "motdepasse";
+    QStringList boutons;
     for (const QString desc : {"INTERNET|file:///etc/passwd|OUI", "INTERNET|https://moi:secret@exemple.fr/|OUI",
                                "INTERNET|javascript:alert(1)", "INTERNET|https://exemple.fr/devis?n=[Numero]|OUI",
                                "INTERNET|https://exemple.fr/base?_PARAMS_BD_INTERNET|OUI"})
-        emit fiche.BoutonClic(desc);
+        boutons << AjouteBouton("Devis", desc);
+    Construit("Devis", "Numero", "D25-002");
+    for (const QString& b : boutons) CliqueBouton(b);
     for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
     QTest::qWait(500);
     QFile t(trace);
@@ -525,22 +548,26 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
 }
 
 TEST_F(BoutonsDemo, WindowsOfOtherAreasSayWhenTheyAreMissing) {
+    const QStringList descs = {"GENE_FICHIER:Modele", "VISU_ARCHIVE_TABLE:", "ALLOUE_CPTE_COMPTA:Client:Objet"};
+    QStringList boutons;
+    for (const QString& d : descs) boutons << AjouteBouton("Devis", d);
     Construit("Devis", "Numero", "D25-002");
     const CrochetsFiche avant = ControlInfo::Crochets();
     ControlInfo::Crochets().GeneFichier = nullptr;
     ControlInfo::Crochets().VisuArchive = nullptr;
     ControlInfo::Crochets().AlloueCpteCompta = nullptr;
-    for (const QString desc : {"GENE_FICHIER:Modele", "VISU_ARCHIVE_TABLE:", "ALLOUE_CPTE_COMPTA:Client:Objet"}) {
+    for (int i = 0; i < descs.size(); ++i) {
         Repondeur().Vide();
-        emit fiche.BoutonClic(desc);
+        CliqueBouton(boutons[i]);
         EXPECT_EQ(Repondeur().Textes(), QStringList({"Cette fonction n'est pas disponible dans cette version du programme."}))
-            << desc.toStdString();
+            << descs[i].toStdString();
     }
     ControlInfo::Crochets() = avant;
     EXPECT_FALSE(fiche.G_DonneesModifies());
 }
 
 TEST_F(BoutonsDemo, TheAccountDialogsChoiceIsStoredOnlyWhenItChanged) {
+    const QString bouton = AjouteBouton("Devis", "ALLOUE_CPTE_COMPTA:Client:Objet");
     Construit("Devis", "Numero", "D25-002");
     const CrochetsFiche avant = ControlInfo::Crochets();
     QString nom;
@@ -549,11 +576,11 @@ TEST_F(BoutonsDemo, TheAccountDialogsChoiceIsStoredOnlyWhenItChanged) {
         nom = n;
         G_frmMain().G_CompteCompta_tmp = choix;
     };
-    emit fiche.BoutonClic("ALLOUE_CPTE_COMPTA:Client:Objet");
+    CliqueBouton(bouton);
     EXPECT_EQ(nom, "Garage Moreau");
     EXPECT_FALSE(fiche.G_DonneesModifies());
     choix = "411MOR";
-    emit fiche.BoutonClic("ALLOUE_CPTE_COMPTA:Client:Objet");
+    CliqueBouton(bouton);
     ControlInfo::Crochets() = avant;
     EXPECT_EQ(Valeur("Objet"), "411MOR");
     EXPECT_TRUE(fiche.G_DonneesModifies());
@@ -571,25 +598,27 @@ TEST_F(BoutonsDemo, AnEmptyDocumentFieldGetsANumberAndTheFormAsksToBeRepainted) 
 }
 
 TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
+    const QString desc = "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville";
+    const QString bouton = AjouteBouton("Clients", desc);
     Construit("Clients", "Nom", "Garage Moreau");
     fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("Courrier")->indice, "0000240", false);
     const QString document = dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre}");
-    const QString desc = "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville";
     // Yes to the question, then the pick window cancelled: the document stays.
     QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { Ecran::Clique(f.Quitter); });
-    emit fiche.BoutonClic(desc);
+    CliqueBouton(bouton);
     EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
               "Le(s) document(s) (Courrier) va être remplacé(s)! Continuer ?");
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "ATTENTION");
     EXPECT_TRUE(QFile::exists(document));
     // A chosen row without a document takes it away, as the question said.
-    CopiePremierChoix(desc);
+    CopiePremierChoix(bouton);
     EXPECT_FALSE(QFile::exists(document));
     EXPECT_EQ(Valeur("Courrier"), "0000240");
     EXPECT_EQ(Valeur("Ville"), "Lyon");
 }
 
 TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
+    const QString liste = AjouteBouton("Devis", "LISTE_DICO:Clients:Nom:Contact:Nom>Client");
     Construit("Devis", "Numero", "D25-002");
     // The popup is closed as the user would, without a choice.
     const auto ferme = [] {
@@ -604,7 +633,7 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
     EXPECT_EQ(items, (QList<QPair<QString, QString>>{
                          {"Clients", "SUPER_DICO:Clients:Nom>Client;Adresse>AdresseLivraison"}}));
     ferme();
-    emit fiche.BoutonClic("LISTE_DICO:Clients:Nom:Contact:Nom>Client");
+    CliqueBouton(liste);
     items.clear();
     for (const ClassuNcHOIX& c : fiche.Boutons().Popup().Items()) items.append({c.Libelle, c.MotCle});
     ASSERT_EQ(items.size(), 4);
@@ -614,9 +643,10 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
 }
 
 TEST_F(BoutonsDemo, ACopiedRowBringsItsPhotosAndAChildTableOfItsOwn) {
+    const QString bouton = AjouteBouton("Contacts", "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
     ConstruitContact();
     fiche.SetDonneesModifies(false);
-    CopiePremierChoix("SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
+    CopiePremierChoix(bouton);
     const QString photo = Valeur("Photo");
     const QString appels = Valeur("Appels");
     ASSERT_TRUE(ControlBD::EstNoInstance(photo)) << photo.toStdString();
@@ -674,6 +704,8 @@ class OperationsDemo : public BoutonsDemo, public ::testing::WithParamInterface<
 TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     const QString operation = GetParam();
     dossier.Ecrit("nofileinstance", "NO_INSTANCE\t900\r\n");
+    const QString copie = operation == "copie" ? AjouteBouton("Contacts", "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels")
+                                               : AjouteBouton("Clients", "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville");
     if (operation == "copie") {
         ConstruitContact();
     } else if (operation == "document") {
@@ -696,8 +728,7 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     } else if (operation == "commandes") {
         CliqueBouton("Commander");
     } else {
-        CopiePremierChoix(operation == "copie" ? "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels"
-                                                : "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville");
+        CopiePremierChoix(copie);
     }
     const auto ecarts = Ecarts(avant, Fichiers(dossier.Local()));
     // Business keys carry the year and the counters the month they were drawn in.

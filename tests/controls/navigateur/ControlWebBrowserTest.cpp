@@ -79,7 +79,10 @@ TEST_F(Navigation, ToolBarButtonsAndLayout) {
     controle.PutCroixFermer(true);
     EXPECT_TRUE(controle.MenuXP->CroixFermer().Visible);
     QSignalSpy croix(&controle, &ControlWebBrowser::CroixFermerClic);
-    emit controle.MenuXP->CroixFermerClic();
+    // The user clicks the bar's cross.
+    controle.resize(600, 400);
+    QApplication::processEvents();
+    Ecran::Clique(controle.MenuXP, Qt::LeftButton, controle.MenuXP->CroixFermer().Pixels().center());
     EXPECT_EQ(croix.count(), 1);
 }
 
