@@ -774,10 +774,14 @@ bool ControlChoixDate::eventFilter(QObject* objet, QEvent* e) {
             return false;
         }
         case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
             if (m_enabled)
                 EtatSurface(picDrop, (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton) ? 3 : 2);
             return false;
+        case QEvent::MouseButtonPress:
+            if (m_enabled)
+                EtatSurface(picDrop, (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton) ? 3 : 2);
+            // Kept from the host window, whose press closes the panel: the release decides.
+            return true;
         case QEvent::MouseButtonRelease:
             if (m_enabled) {
                 EtatSurface(picDrop, 2);

@@ -210,6 +210,9 @@ void ControlOnglet::Selectionne(int p, bool clic) {
     m_style[p].couleur = m_couleurSel;
     update();
     if (clic) emit OngletClick(static_cast<short>(p));
+    // Every other title back to the plain colour, the one left included, even when the
+    // pointer already hovered the tab chosen.
+    m_survol = -2;
     Survol(p);
 }
 

@@ -17,6 +17,7 @@
 #include "recordform/TexteFiche.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -42,6 +43,46 @@ void Fond(QWidget* w, int bgr) {
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
+
+namespace {
+
+class TraitCadre : public QWidget {
+public:
+    explicit TraitCadre(QWidget* panneau) : QWidget(panneau) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(panneau->rect());
+        panneau->installEventFilter(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // It follows the pane's size and stays above the form the pane shows.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == parent() && (e->type() == QEvent::Resize || e->type() == QEvent::ChildAdded ||
+                              e->type() == QEvent::Show)) {
+            setGeometry(parentWidget()->rect());
+            raise();
+        }
+        return QWidget::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+CadrePanneau::CadrePanneau(QWidget* panneau) : m_trait(new TraitCadre(panneau)) { m_trait->hide(); }
+
+void CadrePanneau::Montre(bool visible) {
+    m_trait->setGeometry(m_trait->parentWidget()->rect());
+    m_trait->raise();
+    m_trait->setVisible(visible);
+}
+
+bool CadrePanneau::Visible() const { return !m_trait->isHidden(); }
 
 } // namespace AffichageFiche
 

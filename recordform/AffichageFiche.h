@@ -14,4 +14,16 @@ QString TexteFranc(const QString& valeur);
 // The background of a widget (a BGR colour number).
 void Fond(QWidget* w, int bgr);
 
+// The one-pixel black border of a pane whose record form scrolls: drawn over the form, so
+// that it shows whole, letting the mouse through; shown or hidden with Montre.
+class CadrePanneau {
+public:
+    explicit CadrePanneau(QWidget* panneau);
+    void Montre(bool visible);
+    bool Visible() const;
+
+private:
+    QWidget* m_trait;
+};
+
 } // namespace AffichageFiche

@@ -40,6 +40,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
@@ -77,6 +79,29 @@ T* Element(QList<T*>& liste, int index, F cree) {
 }
 
 bool Commence(const QString& texte, const char* debut) { return texte.startsWith(QLatin1String(debut)); }
+
+// A box is designed for one character per 100 twips of its width. The faces drawn here are
+// wider than the designed one: the box widens (never narrows) until that many digits show
+// whole inside its frame, so that a postcode or a rate is never cut.
+int LargeurBoite(int largeur, const QFontMetrics& fm, int marges) {
+    if (largeur <= 0) return largeur;
+    const int caracteres = (largeur + 99) / 100;
+    return std::max(largeur, Twips::DePixels(fm.horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + marges));
+}
+
+int MargesLibelle(const QLabel* l) {
+    // Its frame on both sides, and the indent QLabel puts on a framed text.
+    const int cadre = l->frameWidth();
+    return 2 * cadre + (cadre > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0) + 3;
+}
+
+int MargesListe(const QComboBox* c) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    const QSize vide = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(0, c->fontMetrics().height()), c);
+    return vide.width() + 4;
+}
 
 // An empty value is a creation, a present one a modification.
 bool Editable(const ClassAttribut& a, const QString& v) { return (v.isEmpty() && a.Creable) || (!v.isEmpty() && a.Modifiable); }
@@ -189,6 +214,8 @@ void ControlInfo::Initialisation(const std::shared_ptr<ClassTable>& la_table,
 }
 
 void ControlInfo::ToutEffacer() {
+    // The label an editor covered is hidden with the rest, not shown again.
+    m_sous_editeur = nullptr;
     const auto cache = [](const auto& liste) {
         for (QWidget* w : liste) w->hide();
     };
@@ -330,6 +357,10 @@ void ControlInfo::Construit(QString& tab_valeurs, bool ReloadTabeaux, QString& c
         TitreQuillaro->show();
         TitreQuillaro->raise();
         e.mise.Titre(Twips::DePixels(TitreQuillaroShape->y()), HauteurTwips(TitreQuillaroShape));
+    } else {
+        // The band of a form shown before in the same control, another tab's, goes.
+        TitreQuillaro->hide();
+        TitreQuillaroShape->hide();
     }
 
     for (int k = 0; k < valeurs.size(); ++k) {
@@ -364,6 +395,12 @@ void ControlInfo::Construit(QString& tab_valeurs, bool ReloadTabeaux, QString& c
     }
     m_largeur = e.mise.Largeur();
     m_hauteur = e.mise.Hauteur();
+    // The form reaches down to its lowest widget, whatever its kind, so that scrolling shows
+    // it whole.
+    int bas = 0;
+    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->isHidden()) bas = std::max(bas, w->geometry().bottom() + 1);
+    m_hauteur = std::max(m_hauteur, Twips::DePixels(bas) + 300);
     resize(Twips::TailleVersPixels(m_largeur, m_hauteur));
     for (int i = 0; i < e.mise.NbMessages && i < message.size(); ++i) message[i]->resize(width(), message[i]->height());
     if (m_table->TitreInfoPresent) {
@@ -405,7 +442,8 @@ void ControlInfo::ConstruitAttribut(Etat& e, int k, const QString& v) {
         m->setText(e.debut.message_titre ? a.ValeurMessIhm : QString());
         Fond(m, LitCouleur(a.CouleurIhm, 0x800000));
         const PlaceTwips& p = *e.debut.message;
-        Geometrie(m, 0, p.Top, std::max(LargeurTwips(m), 1095), p.Height);
+        // A rule of 2 twips would round to no pixel at all.
+        Geometrie(m, 0, p.Top, std::max(LargeurTwips(m), 1095), std::max(p.Height, Twips::ParPixel));
         m->show();
     }
     if (e.debut.etiquette) {
@@ -521,10 +559,11 @@ void ControlInfo::InitAttributStandard(Etat& e, ClassAttribut& a, int k, const Q
     const int hauteur = a.HauteurChamp >= 1 ? a.HauteurChamp : 315;
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Stocke(k, v);
-    Geometrie(l, e.mise.GaucheValeur, e.debut.libelle.Top, a.LargeurChamp, hauteur);
+    const int largeur = LargeurBoite(a.LargeurChamp, l->fontMetrics(), MargesLibelle(l));
+    Geometrie(l, e.mise.GaucheValeur, e.debut.libelle.Top, largeur, hauteur);
     l->setVisible(a.LargeurChamp != 0 && a.Visible);
     l->setText(v);
-    if (a.Visible) e.mise.Widget(a.LargeurChamp, hauteur);
+    if (a.Visible) e.mise.Widget(largeur, hauteur);
     l->setToolTip(a.AideEnLigne);
     ++e.standard;
 }
@@ -593,7 +632,7 @@ void ControlInfo::InitDico(Etat& e, ClassAttribut& a, int k, const QString& v, c
     c->setProperty("Tag", QString::number(k + 1));
     Fond(c, m_looks[k].background);
     Stocke(k, v);
-    Geometrie(c, e.mise.GaucheValeur, e.debut.libelle.Top, a.LargeurChamp, 315);
+    Geometrie(c, e.mise.GaucheValeur, e.debut.libelle.Top, LargeurBoite(a.LargeurChamp, c->fontMetrics(), MargesListe(c)), 315);
     c->setVisible(a.Visible);
     if (e.reload) {
         ChoixBD choix(*G_frmMain().ControlBD);
@@ -697,6 +736,7 @@ void ControlInfo::InitInfos(Etat& e, ClassAttribut& a, int k, const QString& v) 
     a.NoWidget = short(e.infos);
     QPushButton* b = Element(infos_attribut, e.infos, [this] {
         auto* w = new QPushButton(this);
+        w->setAutoDefault(false);
         w->setIcon(ImagesFiche::Image(QStringLiteral("dossier")));
         connect(w, &QPushButton::clicked, this, [this, w] { emit InfosClic(NoAttributDe(w)); });
         return w;
@@ -789,6 +829,7 @@ void ControlInfo::InitBoutonIcone(Etat& e, ClassAttribut& a, int k, const QStrin
     a.NoWidget = short(n);
     QPushButton* b = Element(liste, n, [this, genre] {
         auto* w = new QPushButton(this);
+        w->setAutoDefault(false);
         w->setIcon(ImagesFiche::Image(genre));
         connect(w, &QPushButton::clicked, this, [this, w, genre] { emit ChampBoutonClic(genre, NoAttributDe(w)); });
         return w;
@@ -880,6 +921,7 @@ void ControlInfo::InitCouleur(Etat& e, ClassAttribut& a, int k, const QString& v
     a.NoWidget = short(e.couleurs);
     QPushButton* b = Element(bout_couleur, e.couleurs, [this] {
         auto* w = new QPushButton(this);
+        w->setAutoDefault(false);
         w->setFlat(true);
         connect(w, &QPushButton::clicked, this, [this, w] { emit CouleurClic(NoAttributDe(w)); });
         return w;
@@ -948,6 +990,8 @@ void ControlInfo::FinAttribut(Etat& e, ClassAttribut& a, int k) {
             if (!p) continue;
             QPushButton* w = Element(bouton, no, [this] {
                 auto* bt = new QPushButton(QStringLiteral("bouton"), this);
+                // Enter in a field moves on; it never presses a field's button.
+                bt->setAutoDefault(false);
                 connect(bt, &QPushButton::clicked, this, [this, bt] { emit BoutonClic(bt->property("Tag").toString()); });
                 return bt;
             });

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -319,6 +320,10 @@ private:
     QWidget* WidgetAttribut(int no_attr) const;
     QList<bool> m_tab_verrou;
     bool m_saisie_rouge = false;
+    // The value label an in-place editor stands over, hidden meanwhile.
+    QPointer<QLabel> m_sous_editeur;
+    // Hides the label under the editor shown, shows again the one an editor left.
+    void MajLibelleSousEditeur();
     // --- end of field editing ---
 
     std::shared_ptr<ClassTable> m_table;

@@ -51,6 +51,24 @@ void ControlInfo::CacheEditeurs() {
     saisie_attribut->hide();
     saisie_date->hide();
     saisie_point->hide();
+    MajLibelleSousEditeur();
+}
+
+// An editor stands over its value label, wider for a date or a point: the label goes while it
+// is there, so that nothing shows through or beside it, and comes back when it leaves.
+void ControlInfo::MajLibelleSousEditeur() {
+    QLabel* sous = nullptr;
+    for (QWidget* editeur : {static_cast<QWidget*>(saisie_attribut), static_cast<QWidget*>(saisie_date),
+                             static_cast<QWidget*>(saisie_point)}) {
+        if (editeur->isHidden()) continue;
+        bool ok = false;
+        const int k = editeur->property("Tag").toString().toInt(&ok);
+        if (ok && k >= 0 && k < attribut.size()) sous = attribut[k];
+    }
+    if (sous == m_sous_editeur) return;
+    if (m_sous_editeur) m_sous_editeur->show();
+    m_sous_editeur = sous;
+    if (sous) sous->hide();
 }
 
 void ControlInfo::InitSaisie() {
@@ -137,6 +155,10 @@ bool ControlInfo::IsSaisieAutorisee(int no_attr) {
 
 void ControlInfo::attribut_Click(int index) {
     if (m_construction || index < 0 || index >= attribut.size()) return;
+    struct Fin {
+        ControlInfo* fiche;
+        ~Fin() { fiche->MajLibelleSousEditeur(); }
+    } fin{this};
     QLabel* l = attribut[index];
     const int i = NoAttributDe(l);
     if (i < 1 || i > m_nb_attributs || VerrouAttribut(i)) return;
@@ -326,9 +348,15 @@ void ControlInfo::PutVisibleAttribut(int no_attr, bool visible) {
     const int libelle = m_no_libelle[no_attr - 1];
     if (!a.GestionIHM || libelle < 0) return;
     if (libelle < lib_attribut.size()) lib_attribut[libelle]->setVisible(visible);
+    // A value hidden by a formula while its editor stands over it stays hidden after.
+    if (!visible && m_sous_editeur && WidgetAttribut(no_attr) == m_sous_editeur) {
+        m_sous_editeur = nullptr;
+        CacheEditeurs();
+    }
     const int u = m_no_unite[no_attr - 1];
     if (u >= 0 && u < unite.size()) unite[u]->setVisible(visible);
-    if (QWidget* w = WidgetAttribut(no_attr)) w->setVisible(visible);
+    // Under its editor a value stays hidden until the editor leaves.
+    if (QWidget* w = WidgetAttribut(no_attr)) w->setVisible(visible && w != m_sous_editeur);
 }
 
 bool ControlInfo::eventFilter(QObject* o, QEvent* e) {

@@ -135,6 +135,9 @@ std::optional<PlaceTwips> MiseEnPageFiche::Unite(const ClassAttribut& a, const Q
 
 void MiseEnPageFiche::FinWidget(const PlaceTwips& libelle) {
     HauteurLigne = std::max(HauteurLigne, HauteurWidget);
+    // A caption shown without a value widget (a kind the form does not show) still needs
+    // its line, or the next one is drawn over it.
+    if (libelle.Width > 0) HauteurLigne = std::max(HauteurLigne, libelle.Height);
     DroiteMax = std::max(DroiteMax, GaucheValeur + LargeurWidget);
     Curseur = libelle.Left + libelle.Width + 100 + LargeurWidget + 100;
 }
@@ -143,6 +146,8 @@ std::optional<PlaceTwips> MiseEnPageFiche::Bouton(const ClassBouton& b, int larg
     if (NbBoutons >= CapacitesFiche::Boutons) return std::nullopt;
     if (b.Position.toUpper() == QLatin1String("A_LA_SUITE")) {
         Curseur -= 100;
+        // The line is as high as the buttons it holds.
+        HauteurLigne = std::max(HauteurLigne, hauteur);
     } else {
         Curseur = LibelleMax + 100;
         HautCourant += HauteurLigne + m_distance;

@@ -46,10 +46,13 @@ frmEditInfosFils::frmEditInfosFils(QWidget* parent) : QDialog(parent) {
     setMinimumSize((LargeurMin + Twips::ParPixel - 1) / Twips::ParPixel, (HauteurMin + Twips::ParPixel - 1) / Twips::ParPixel);
     resize(Twips::TailleVersPixels(7860, 6285));
     Fenetre = new QWidget(this);
+    // The record form scrolls inside it by the window's own scroll bar.
+    Fenetre->setProperty("ecran_defilant", true);
     Fenetre->setGeometry(Twips::RectVersPixels(0, 0, 5655, 3735));
     Plateforme::FondUni(Fenetre, Couleurs::VersQColor(0xF7DFD6));
     ControlInfo = new ::ControlInfo(Fenetre);
     ControlInfo->setGeometry(Twips::RectVersPixels(100, 100, 3735, 2655));
+    CadreFenetre = std::make_unique<AffichageFiche::CadrePanneau>(Fenetre);
     VScroll = new QScrollBar(Qt::Vertical, this);
     VScroll->setGeometry(Twips::RectVersPixels(5640, 0, 255, 3735));
     connect(VScroll, &QScrollBar::valueChanged, this, &frmEditInfosFils::Defile);
@@ -92,6 +95,10 @@ void frmEditInfosFils::Initialisation(const QString& lib_table, const QString& n
         ControlBDFiche(*bd).AfficheInfos(nom_table, m_cle, *ControlInfo, nom_table_pere, tab_val_pere, dossier_pere,
                                          Twips::DePixels(ecran.width()), Twips::DePixels(ecran.height()));
     if (!m_ecriture) ControlInfo->PutVerrouille(true);
+    // The pane scrolls only up and down: the window is never narrower than the form, or its
+    // right part could never be reached.
+    const int largeur_forme = std::min(ControlInfo->width() + ControlInfo->x() + Twips::VersPixels(400), ecran.width());
+    setMinimumWidth(std::max((LargeurMin + Twips::ParPixel - 1) / Twips::ParPixel, largeur_forme));
     if (!isMaximized() && !isMinimized()) {
         // Never taller or wider than the screen: the pane scrolls instead.
         const int largeur = std::min(ControlInfo->width() + ControlInfo->x() + Twips::VersPixels(400), ecran.width());
@@ -138,7 +145,9 @@ void frmEditInfosFils::MajScroll() {
     VScroll->setValue(0);
     VScroll->setVisible(maximum > 0);
     Plateforme::FondUni(Fenetre, Couleurs::VersQColor(0xF7DFD6));
-    Fenetre->setStyleSheet(maximum > 0 ? QStringLiteral("QWidget#FenetreInfos { border: 1px solid black; }") : QString());
+    // A border of its own, not a style sheet, which would repolish the form's widgets and
+    // give them back the colours they had before.
+    CadreFenetre->Montre(maximum > 0);
     Fenetre->setObjectName(QStringLiteral("FenetreInfos"));
 }
 

@@ -3,6 +3,8 @@
 // saved by OK through the database control; the caller gets back the record's
 // identifying text, the dots and its key. A child table that may not be written opens
 // read-only: the form locked, OK greyed, and no question on closing.
+#include "recordform/AffichageFiche.h"
+#include <memory>
 #include <QDialog>
 #include <QString>
 
@@ -28,6 +30,8 @@ public:
     bool Ecriture() const { return m_ecriture; }
 
     QWidget* Fenetre;
+    // Its border while the form scrolls in it.
+    std::unique_ptr<AffichageFiche::CadrePanneau> CadreFenetre;
     ::ControlInfo* ControlInfo;
     QScrollBar* VScroll;
     ControlBouton* Valider;

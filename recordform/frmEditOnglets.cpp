@@ -32,6 +32,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,9 @@ std::shared_ptr<ClassTable> Table(const QString& nom) {
 
 int Px(int twips) { return Twips::VersPixels(twips); }
 int Tw(int pixels) { return Twips::DePixels(pixels); }
+// Whole pixels that hold at least the twips: a minimum rounded down would be refused for
+// ever (the window set back to the same size lays nothing out).
+int PxMin(int twips) { return (twips + Twips::ParPixel - 1) / Twips::ParPixel; }
 
 void Message(const QString& texte) { Plateforme::MsgBox(texte, Plateforme::Boutons::OK, Attention); }
 
@@ -69,16 +73,20 @@ struct Occupe {
 frmEditOnglets::frmEditOnglets(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8("Propriétés"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setMinimumSize(PxMin(LargeurMin), PxMin(HauteurMin));
     resize(Twips::TailleVersPixels(11500, 8500));
     Onglets = new ControlOnglet(this);
     Onglets->setGeometry(Twips::RectVersPixels(120, 120, 11100, 7300));
     Fenetre = new QWidget(this);
     Fenetre->setObjectName(QStringLiteral("FenetreOnglets"));
+    // The record form scrolls inside it by the window's own scroll bars.
+    Fenetre->setProperty("ecran_defilant", true);
     Fenetre->setGeometry(Twips::RectVersPixels(240, 600, 10600, 6000));
     ControlInfo = new ::ControlInfo(Fenetre);
     ControlInfo->hide();
     ControlTableur = new ::ControlTableur(Fenetre);
     ControlTableur->hide();
+    CadreFenetre = std::make_unique<AffichageFiche::CadrePanneau>(Fenetre);
     HScroll = new QScrollBar(Qt::Horizontal, this);
     HScroll->hide();
     VScroll = new QScrollBar(Qt::Vertical, this);
@@ -454,14 +462,14 @@ void frmEditOnglets::Onglets_OngletClick() {
         if (m_onglet_tableur) ControlTableur->PutVerrouille(true);
         else ControlInfo->PutVerrouille(true);
     }
-    MajBarresDefilement();
+    PlacePanneau();
 }
 
 void frmEditOnglets::MajBarresDefilement() {
     if (m_onglet_tableur) {
         HScroll->hide();
         VScroll->hide();
-        Fenetre->setStyleSheet(QString());
+        CadreFenetre->Montre(false);
         return;
     }
     const auto maximum = [](int forme, int pane) {
@@ -476,31 +484,40 @@ void frmEditOnglets::MajBarresDefilement() {
     VScroll->setRange(0, std::max(v, 0));
     VScroll->setValue(0);
     VScroll->setVisible(v > 0);
-    Fenetre->setStyleSheet(h > 0 || v > 0 ? QStringLiteral("QWidget#FenetreOnglets { border: 1px solid black; }")
-                                          : QString());
+    // A border of its own, not a style sheet: one set on the pane would repolish the form's
+    // widgets at each tab switch and give them back the colours of the form shown before.
+    CadreFenetre->Montre(h > 0 || v > 0);
+}
+
+// The pane and its bars: the bars are taken again on the pane's new size until it holds, as
+// bars reckoned on its old size would leave the form's last fields out of reach.
+void frmEditOnglets::PlacePanneau() {
+    const int h = Tw(height());
+    for (int passe = 0; passe < 3; ++passe) {
+        const bool h_bar = !HScroll->isHidden(), v_bar = !VScroll->isHidden();
+        const int haut_fenetre = h - Tw(Fenetre->y()) - (h_bar ? 1500 : 1250);
+        const int large_fenetre = Tw(Onglets->width()) - (v_bar ? 500 : 250);
+        Fenetre->resize(Px(large_fenetre), Px(haut_fenetre));
+        MajBarresDefilement();
+        if (h_bar == !HScroll->isHidden() && v_bar == !VScroll->isHidden()) break;
+    }
+    ControlTableur->resize(Fenetre->size());
+    HScroll->setGeometry(Fenetre->x(), Fenetre->y() + Fenetre->height(), Fenetre->width(), Px(255));
+    VScroll->setGeometry(Fenetre->x() + Fenetre->width(), Fenetre->y(), Px(255), Fenetre->height());
 }
 
 void frmEditOnglets::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     if (isMinimized()) return;
-    if (Tw(width()) < LargeurMin) {
-        resize(Px(LargeurMin), height());
-        return;
-    }
-    if (Tw(height()) < HauteurMin) {
-        resize(width(), Px(HauteurMin));
-        return;
-    }
+    // The window's minimum size keeps it from getting smaller; the layout runs at once in
+    // any case (a resize asked while the window is still hidden sends no second event).
+    if (Tw(width()) < LargeurMin || Tw(height()) < HauteurMin)
+        resize(std::max(width(), PxMin(LargeurMin)), std::max(height(), PxMin(HauteurMin)));
     const int l = Tw(width()), h = Tw(height());
     Onglets->resize(Px(l - 400), Px(h - Tw(Onglets->y()) - 1100));
     MajBarresDefilement();
-    const int haut_fenetre = h - Tw(Fenetre->y()) - (HScroll->isVisible() ? 1500 : 1250);
-    const int large_fenetre = Tw(Onglets->width()) - (VScroll->isVisible() ? 500 : 250);
-    Fenetre->resize(Px(large_fenetre), Px(haut_fenetre));
+    PlacePanneau();
     FrameBoutons->move(width() - FrameBoutons->width() - Px(200), FrameBoutons->y());
-    ControlTableur->resize(Fenetre->size());
-    HScroll->setGeometry(Fenetre->x(), Fenetre->y() + Fenetre->height(), Fenetre->width(), Px(255));
-    VScroll->setGeometry(Fenetre->x() + Fenetre->width(), Fenetre->y(), Px(255), Fenetre->height());
     ControlInfo->MajWidthHeight_ZonesCartos(l - 600, h - 1700);
     ControlInfo->MajWidthHeight_ZonesWeb(l - 600, h - 1700);
     const int haut = Px(h - 1000);

@@ -4,6 +4,7 @@
 // or a child table or sub-table of the row in a grid (TABLE:, TABLO:). Leaving a tab saves
 // it (after a question unless the table saves by itself); saving writes the row back into
 // the grid that opened the window. The grid reads G_UneTableModifiee once the window hid.
+#include "recordform/AffichageFiche.h"
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -53,6 +54,8 @@ public:
 
     ControlOnglet* Onglets;
     QWidget* Fenetre;
+    // Its border while the form scrolls in it.
+    std::unique_ptr<AffichageFiche::CadrePanneau> CadreFenetre;
     ::ControlInfo* ControlInfo;
     ::ControlTableur* ControlTableur;
     QScrollBar* HScroll;
@@ -84,6 +87,7 @@ private:
     void MajLigneTableur();
     void DecoupeLigne(const QString& texte);
     void MajBarresDefilement();
+    void PlacePanneau();
     void MarqueModifiee();
     bool TabModifie() const;
     // Before the window goes: the question on pending changes. False keeps it.

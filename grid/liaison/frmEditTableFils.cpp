@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -180,17 +181,22 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     // Size from the rows, within the desktop's work area.
     const QRect zone = ZoneTravail();
     int largeur = 4000;
-    if (bd && m_table) largeur = static_cast<int>(bd->LargeurIncrustationTable(nom_table, zone.width() - 120 - 100));
+    // The window, its margins and its frame included, stays within the work area's width.
+    const int cadre = Twips::DePixels(std::max(0, frameGeometry().width() - width()));
+    if (bd && m_table)
+        largeur = static_cast<int>(bd->LargeurIncrustationTable(nom_table, zone.width() - 400 - cadre));
     const int hauteur_grille = HauteurGrille(Tableur->GetNbLignes(), Tableur->G_PhotoPresente, Tableur->G_PhotoHauteurMax);
     int hauteur = m_top_grille + hauteur_grille + 1400;
     m_top_bloque = false;
-    if (zone.height() < hauteur) {
-        hauteur = zone.height();
+    const int cadre_haut = Twips::DePixels(std::max(0, frameGeometry().height() - height()));
+    if (zone.height() - cadre_haut < hauteur) {
+        hauteur = zone.height() - cadre_haut;
         m_top_bloque = true;
         m_top_zone = zone.top();
     }
     Place(Tableur, 120, m_top_grille, largeur, hauteur_grille);
-    if (!isMaximized() && !isMinimized()) resize(Twips::TailleVersPixels(std::max(largeur + 400, 4500), std::max(hauteur, 3000)));
+    if (!isMaximized() && !isMinimized())
+        resize(Twips::TailleVersPixels(std::min(std::max(largeur + 400, LargeurMinimale()), zone.width() - cadre), std::max(hauteur, 3000)));
     m_init_en_cours = false;
     resizeEvent(nullptr);
 
@@ -225,8 +231,9 @@ void frmEditTableFils::resizeEvent(QResizeEvent* e) {
     if (m_init_en_cours || isMinimized()) return;
     const int l = Twips::DePixels(width());
     const int h = Twips::DePixels(height());
-    if (l < 4500 || h < 3000) {
-        resize(Twips::TailleVersPixels(std::max(l, 4500), std::max(h, 3000)));
+    const int l_min = LargeurMinimale();
+    if (l < l_min || h < 3000) {
+        resize(Twips::TailleVersPixels(std::max(l, l_min), std::max(h, 3000)));
         return;
     }
     Place(Tableur, 120, m_top_grille, l - 400, std::max(0, h - m_top_grille - 1100));
@@ -240,6 +247,22 @@ void frmEditTableFils::resizeEvent(QResizeEvent* e) {
     if (!Rechercher->text().isEmpty()) RechercheRapide();
 }
 
+// Never narrower than the row of controls below the grid (what shows of it: the search box,
+// the selection links, the buttons) and the grid's own search bar: nothing lies over
+// another or outside the window.
+int frmEditTableFils::LargeurMinimale() const {
+    int gauche = 540;
+    if (!Rechercher->isHidden()) gauche = 2415;
+    if (!ToutSelect->isHidden()) gauche = 4140;
+    if (!ToutDeselect->isHidden()) gauche = 5900;
+    const int boutons = Valider->isHidden() ? 1500 : 3000;
+    int barre = 0;
+    if (Tableur->FrameSommaire && !Tableur->FrameSommaire->isHidden())
+        for (const QWidget* w : Tableur->FrameSommaire->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) barre = std::max(barre, Twips::DePixels(w->geometry().right() + 1) + 120 + 280);
+    return std::max({4500, gauche + 100 + boutons, barre});
+}
+
 void frmEditTableFils::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (m_table_absente) {
@@ -247,6 +270,24 @@ void frmEditTableFils::showEvent(QShowEvent* e) {
         return;
     }
     PlaceEnHaut();
+    TientDansEcran();
+}
+
+// Once shown its frame is known: the window, frame included, is cut to the work area and
+// moved into it.
+void frmEditTableFils::TientDansEcran() {
+    const QScreen* ecran = screen();
+    if (!ecran || windowState() != Qt::WindowNoState) return;
+    const QRect dispo = ecran->availableGeometry();
+    const QSize cadre = frameGeometry().size() - size();
+    const QSize taille(std::min(width(), dispo.width() - cadre.width()), std::min(height(), dispo.height() - cadre.height()));
+    if (taille != size()) resize(taille);
+    QRect f = frameGeometry();
+    if (f.right() > dispo.right()) f.moveRight(dispo.right());
+    if (f.bottom() > dispo.bottom()) f.moveBottom(dispo.bottom());
+    if (f.left() < dispo.left()) f.moveLeft(dispo.left());
+    if (f.top() < dispo.top()) f.moveTop(dispo.top());
+    if (f.topLeft() != frameGeometry().topLeft()) move(f.topLeft());
 }
 
 void frmEditTableFils::PlaceEnHaut() {

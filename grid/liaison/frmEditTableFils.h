@@ -71,6 +71,8 @@ private:
     bool AccepteFermeture();
     void RechercheRapide();
     void PlaceEnHaut();
+    void TientDansEcran();
+    int LargeurMinimale() const;
     void Place(QWidget* w, int left_twips, int top_twips, int width_twips, int height_twips);
 
     QString m_mode;

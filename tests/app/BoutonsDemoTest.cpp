@@ -5,15 +5,18 @@
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "controls/ControlBouton.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
 #include "recordform/frmTelephone.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Xvfb.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,10 +67,10 @@ TEST_F(BoutonsDemo, CreerLaFactureAddsAnInvoiceTheInvoicesShowAndTheQuoteHoldsIt
                       ControlInfo& fiche = *w.ControlInfo;
                       QPushButton* b = EssaiAppli::BoutonFiche(fiche, QString::fromUtf8("Créer la facture"));
                       ASSERT_TRUE(b);
-                      QTest::mouseClick(b, Qt::LeftButton);
+                      Ecran::Clique(b);
                       messages = Repondeur().Textes();
                       facture_fiche = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("Facture")->indice);
-                      w.Valider_Click();
+                      Ecran::Clique(w.Valider);
                   });
                   EssaiAppli::DoubleClicLigne(devis, r);
                   facture_grille = Cellule(devis, r, "Facture");
@@ -93,16 +96,23 @@ TEST_F(BoutonsDemo, TheClientsCallButtonOpensTelephoneOnItsNumber) {
     QString titre, numero;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
-                  ControlInfo fiche;
-                  EssaiAppli::ConstruitFiche(fiche, "Clients", "Nom", "Garage Moreau");
-                  QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Appeler");
+                  // The form on screen in a pane that scrolls, as the record windows show it.
+                  QScrollArea hote;
+                  auto* fiche = new ControlInfo;
+                  hote.setWidget(fiche);
+                  EssaiAppli::ConstruitFiche(*fiche, "Clients", "Nom", "Garage Moreau");
+                  hote.resize(700, 500);
+                  hote.show();
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+                  QPushButton* b = EssaiAppli::BoutonFiche(*fiche, "Appeler");
                   ASSERT_TRUE(b);
+                  hote.ensureWidgetVisible(b);
                   QuandModale<frmTelephone>(&f, [&](frmTelephone& t) {
                       titre = t.windowTitle();
                       numero = t.NoTelephone->text();
-                      t.Annuler->click();
+                      Ecran::Clique(t.Annuler);
                   });
-                  QTest::mouseClick(b, Qt::LeftButton);
+                  Ecran::Clique(b);
               }),
               0);
     EXPECT_EQ(titre, QString::fromUtf8("Téléphone"));
@@ -129,10 +139,10 @@ TEST_F(BoutonsDemo, AClientsWindowFromTheMainWindowDialsFromItsCallButton) {
                       QuandModale<frmTelephone>(&w, [&](frmTelephone& t) {
                           titre = t.windowTitle();
                           numero = t.NoTelephone->text();
-                          t.Annuler->click();
+                          Ecran::Clique(t.Annuler);
                       });
-                      QTest::mouseClick(b, Qt::LeftButton);
-                      w.Quitter_Click();
+                      Ecran::Clique(b);
+                      Ecran::Clique(w.Quitter);
                   });
                   EssaiAppli::DoubleClicLigne(clients, r);
               }),

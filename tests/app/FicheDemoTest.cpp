@@ -15,16 +15,27 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
+#include "controls/ControlOnglet.h"
 #include "recordform/frmEditInfosFils.h"
+#include "recordform/frmEditOnglets.h"
+#include "controls/ControlDate.h"
+#include "controls/ChampSaisie.h"
+#include "controls/frmChoixDate2.h"
 #include "recordform/frmTelephone.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,24 +50,22 @@ protected:
     // Clicks the main grid's cell of the field on row r (from 1).
     static void Clique(frmMain& f, int r, const QString& champ) {
         ControlTableur& t = *f.ControlTableur1;
-        GrilleFlex& g = *t.FlexGrid;
-        g.SetRow(r);
-        g.SetCol(t.G_Table->ListeAttribut.Item(champ)->indice);
-        t.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+        Ecran::CliqueCellule(*t.FlexGrid, r, t.G_Table->ListeAttribut.Item(champ)->indice);
     }
     static QString Cellule(frmMain& f, int r, const QString& champ) {
         ControlTableur& t = *f.ControlTableur1;
         return t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(champ)->indice);
     }
-    static bool CliqueMenu(frmMain& f, const QString& nom) {
-        for (int r = 0; r < ControlMenuXP::NbRangees; ++r) {
-            const PartieAffichage& p = f.MenuXP->LaTable(r);
-            if (!p.Visible || p.Tag != nom) continue;
-            QTest::mouseClick(f.MenuXP, Qt::LeftButton, {},
-                              p.Pixels(f.MenuXP->FrameListe().Left, f.MenuXP->FrameListe().Top).center());
-            return true;
-        }
-        return false;
+    static bool CliqueMenu(frmMain& f, const QString& nom) { return Ecran::CliqueMenuTables(*f.MenuXP, nom); }
+    // Runs the demo, opens the first client's contact from its cell and runs action in
+    // "Infos Fils"; the program's exit code.
+    int SurContact(std::function<void(frmEditInfosFils&)> action) {
+        return LanceSansConnexion([action](frmMain& f) {
+            ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+            QuandModale<frmEditInfosFils>(&f, action);
+            Clique(f, 1, "Contact");
+            f.ControlTableur1->G_DonneesModifies = false;
+        });
     }
     // The value label of a field of the form.
     static QString Texte(const ControlInfo& fiche, const QString& champ) {
@@ -93,7 +102,7 @@ TEST_F(FicheDemo, AContactCellOpensItsRecordAndOkSavesIt) {
                       bouge = fiche.y() < 0;
                       ok_actif = d.Valider->Enabled();
                       fiche.texte_attribut[0]->setPlainText("Rappeler en janvier");
-                      emit d.Valider->Click();
+                      Ecran::Clique(d.Valider);
                   });
                   Clique(f, 1, "Contact");
                   cellule = Cellule(f, 1, "Contact");
@@ -144,7 +153,7 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
                           for (int y = 0; y < image.height(); ++y)
                               for (int x = 0; x < image.width(); ++x) bleus += image.pixel(x, y) == qRgb(0, 0, 255);
                       }
-                      emit d.Valider->Click();
+                      Ecran::Clique(d.Valider);
                   });
                   Clique(f, 1, "Contact");
                   f.ControlTableur1->G_DonneesModifies = false;
@@ -169,7 +178,7 @@ TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       d.ControlInfo->texte_attribut[0]->setPlainText("Modifié");
                       Repondeur().Repondra(Plateforme::Reponse::Annuler);
-                      emit d.Quitter->Click();
+                      Ecran::Clique(d.Quitter);
                       encore_ouverte = d.isVisible();
                       Repondeur().Repondra(Plateforme::Reponse::Non);
                       d.close();
@@ -259,9 +268,9 @@ TEST_F(FicheDemo, TheContactsCallButtonOpensTelephoneOnItsClientsNumber) {
                           QuandModale<frmTelephone>(&d, [&](frmTelephone& t) {
                               titre = t.windowTitle();
                               numero = t.NoTelephone->text();
-                              t.Annuler->click();
+                              Ecran::Clique(t.Annuler);
                           });
-                          b->click();
+                          Ecran::Clique(b);
                       }
                       d.reject();
                   });
@@ -274,3 +283,260 @@ TEST_F(FicheDemo, TheContactsCallButtonOpensTelephoneOnItsClientsNumber) {
     EXPECT_EQ(numero, "04 78 12 34 56");
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
+
+namespace {
+
+// The caption label of a field of the form, shown, or null.
+QLabel* Libelle(const ControlInfo& fiche, const QString& texte) {
+    for (QLabel* l : fiche.lib_attribut)
+        if (l->text() == texte && l->isVisibleTo(&fiche)) return l;
+    return nullptr;
+}
+
+QRect DansFenetre(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// Clicks the tab of that key of the record window.
+void CliqueOnglet(frmEditOnglets& w, const QString& cle) {
+    for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i)
+        if (w.Onglets->GetCLE(i) == cle) {
+            Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
+            return;
+        }
+    ADD_FAILURE() << "pas d'onglet " << cle.toStdString();
+}
+
+} // namespace
+
+// A client's record in "Propriétés": the telephone fields, which show no value, still have
+// a line each for their caption and its button, so that "Téléphone", "Tél.", "Fax" and
+// "Couleur" lie one under the other and "Appeler" can be clicked.
+TEST_F(FicheDemo, EachTelephoneCaptionAndItsButtonHaveALineOfTheirOwn) {
+    QList<QRect> lignes;
+    QString numero;
+    bool telephone = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      for (const char* texte : {"Téléphone", "E-mail", "Tél.", "Fax", "Couleur"}) {
+                          QLabel* l = Libelle(fiche, QString::fromUtf8(texte));
+                          ASSERT_TRUE(l) << texte;
+                          lignes << DansFenetre(l);
+                      }
+                      EXPECT_TRUE(Ecran::Defauts(w).isEmpty()) << Ecran::Defauts(w).join('\n').toStdString();
+                      QuandModale<frmTelephone>(&w, [&](frmTelephone& t) {
+                          telephone = true;
+                          numero = t.NoTelephone->text();
+                          Ecran::CliqueBouton(t, "Annuler");
+                      });
+                      Ecran::CliqueBouton(w, "Appeler");
+                      w.done(QDialog::Rejected);
+                  });
+                  EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
+              }),
+              0);
+    ASSERT_EQ(lignes.size(), 5);
+    for (int i = 0; i + 1 < lignes.size(); ++i) {
+        EXPECT_LE(lignes[i].bottom(), lignes[i + 1].top()) << i;
+        EXPECT_GE(lignes[i].height(), 10) << i;
+    }
+    EXPECT_TRUE(telephone);
+    EXPECT_FALSE(numero.isEmpty());
+}
+
+// The contact's separator rule (2 twips, under a pixel) is drawn at least one pixel high,
+// in its grey.
+TEST_F(FicheDemo, TheSeparatorRuleIsDrawn) {
+    int hauteur = 0;
+    bool gris = false;
+    ASSERT_EQ(SurContact([&](frmEditInfosFils& d) {
+                  ControlInfo& fiche = *d.ControlInfo;
+                  QLabel* regle = nullptr;
+                  for (QLabel* m : fiche.message)
+                      if (m->isVisibleTo(&fiche)) regle = m;
+                  ASSERT_TRUE(regle);
+                  hauteur = regle->height();
+                  const QImage image = fiche.grab(QRect(0, regle->y(), fiche.width(), std::max(1, regle->height()))).toImage();
+                  for (int x = 0; x < image.width() && !gris; ++x) gris = image.pixelColor(x, 0) == QColor(0x80, 0x80, 0x80);
+                  d.reject();
+              }),
+              0);
+    EXPECT_GE(hauteur, 1);
+    EXPECT_TRUE(gris);
+}
+
+// A quote's record window: the title band of its "Devis" tab goes with that tab; the
+// delivery tab shows its own fields uncovered, and back on "Devis" the band has its colour.
+TEST_F(FicheDemo, ATitleBandGoesWithItsTab) {
+    bool bande_devis = false, bande_livraison = true, bande_retour = false;
+    QColor couleur;
+    QStringList defauts;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      ASSERT_EQ(w.Onglets->GetCleOngletEnCours(), "FicheDevis");
+                      bande_devis = fiche.TitreQuillaro->isVisibleTo(&fiche);
+                      CliqueOnglet(w, "LivraisonDevis");
+                      bande_livraison = fiche.TitreQuillaro->isVisibleTo(&fiche);
+                      defauts = Ecran::Defauts(w);
+                      CliqueOnglet(w, "FicheDevis");
+                      bande_retour = fiche.TitreQuillaro->isVisibleTo(&fiche);
+                      const QImage image = fiche.TitreQuillaroShape->grab().toImage();
+                      couleur = image.pixelColor(2, image.height() / 2);
+                  });
+                  EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
+              }),
+              0);
+    EXPECT_TRUE(bande_devis);
+    EXPECT_FALSE(bande_livraison);
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
+    EXPECT_TRUE(bande_retour);
+    EXPECT_EQ(couleur, QColor(0x00, 0x40, 0x80));
+}
+
+namespace {
+
+// An edition of one table whose record window has two tabs, each with its title band and its
+// colour swatch, forms taller than their pane, and short boxes: a 6-letter civility list, a
+// 5-digit postcode, a 2-digit rate.
+const char* const EditionOnglets =
+    "TITRE_APPLI\tEssai\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+    "TABLE\tClients\tDonnees\\Clients.txt\tClients\r\n"
+    "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\nATTRIBUT\tCivilite\tCivilite\tDICO:M.;Mme;Mlle\t6\r\n"
+    "ATTRIBUT\tCP\tCP\tCHAINE\t5\r\nATTRIBUT\tTVA %\tTaux\tNUMERIQUE\t2\r\n"
+    "ATTRIBUT\tCouleur\tCouleur\tCOULEUR\t8\r\nATTRIBUT\tVille\tVille\tCHAINE\t20\r\n"
+    "ATTRIBUT\tSuivi\tSuivi\tINFOS:Suivis\t10\r\nIS_ATTR_ONGLET\tOUI\r\n"
+    "ONGLET\tClient\tFicheClient\t1\r\nMODE_IHM_FILS\tONGLETS\t7000\t5000\r\n"
+    "\r\nTABLE\tFiche client\tDonnees\\FicheClient\tFicheClient\tFILS\r\n"
+    "IHM_TABLE\tTITRE\t&H00FFFFFF&\tCLIENT\t&H000000C0&\r\n"
+    "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\nATTRIBUT\tCivilite\tCivilite\tDICO:M.;Mme;Mlle\t6\r\n"
+    "ATTRIBUT\tCP\tCP\tCHAINE\t5\r\nATTRIBUT\tTVA %\tTaux\tNUMERIQUE\t2\r\n"
+    "ATTRIBUT\tCouleur\tCouleur\tCOULEUR\t8\r\nATTRIBUT\tVille\tVille\tCHAINE\t20\r\n"
+    "ATTRIBUT\tSuivi\tSuivi\tINFOS:Suivis\t10\r\nVISIBLE\tNON\r\n"
+    "\r\nTABLE\tSuivi\tDonnees\\Suivis\tSuivis\tFILS\r\n"
+    "IHM_TABLE\tTITRE\t&H00FFFFFF&\tSUIVI\t&H00C00000&\r\n"
+    "ATTRIBUT\tCouleur\tCouleur\tCOULEUR\t8\r\n"
+    "ATTRIBUT\tNote 1\tN1\tCHAINE\t20\r\nATTRIBUT\tNote 2\tN2\tCHAINE\t20\r\nATTRIBUT\tNote 3\tN3\tCHAINE\t20\r\n"
+    "ATTRIBUT\tNote 4\tN4\tCHAINE\t20\r\nATTRIBUT\tNote 5\tN5\tCHAINE\t20\r\nATTRIBUT\tNote 6\tN6\tCHAINE\t20\r\n";
+
+QColor Centre(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+// Each tab of the record window shows its own title band and colour swatch in their own
+// colours, also after switching tabs back and forth; short boxes show their values whole.
+TEST_F(FicheDemo, AfterATabSwitchEachBandAndSwatchHasItsOwnColour) {
+    Parametres(EditionOnglets);
+    appli.Ecrit("Donnees/Clients.txt", Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tNom\tCivilite\tCP\tTaux\tCouleur\tVille\tSuivi\r\n"
+                                                       "0000001\tDurand\tMme\t69003\t10\t255\tLyon\tDurand|0000050\r\n"));
+    appli.Ecrit("Donnees/Suivis", Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tCouleur\tN1\tN2\tN3\tN4\tN5\tN6\r\n"
+                                                  "0000050\t65280\ta\tb\tc\td\te\tf\r\n"));
+    struct Vue {
+        QColor bande, pastille;
+    };
+    QList<Vue> vues;
+    QString civilite;
+    int champ_civilite = 0, texte_civilite = 0, bas = 0, hauteur_pane = 0;
+    QStringList defauts;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      const auto regarde = [&] {
+                          vues.append({Centre(fiche.TitreQuillaroShape), Centre(fiche.bout_couleur.at(0))});
+                          defauts << Ecran::Defauts(w);
+                      };
+                      ASSERT_EQ(w.Onglets->GetCleOngletEnCours(), "FicheClient");
+                      ASSERT_TRUE(w.VScroll->isVisible());
+                      regarde();
+                      // Scrolled to its end, the pane shows the form's lowest widget whole.
+                      w.VScroll->setValue(w.VScroll->maximum());
+                      for (QWidget* enfant : fiche.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                          if (enfant->isVisibleTo(&fiche))
+                              bas = std::max(bas, enfant->mapTo(w.Fenetre, QPoint(0, enfant->height())).y());
+                      hauteur_pane = w.Fenetre->height();
+                      w.VScroll->setValue(0);
+                      QComboBox* c = fiche.dico_attribut.at(0);
+                      civilite = c->currentText();
+                      QStyleOptionComboBox opt;
+                      opt.initFrom(c);
+                      opt.editable = true;
+                      champ_civilite = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+                      texte_civilite = c->fontMetrics().horizontalAdvance(civilite);
+                      CliqueOnglet(w, "Suivis");
+                      regarde();
+                      CliqueOnglet(w, "FicheClient");
+                      regarde();
+                      CliqueOnglet(w, "Suivis");
+                      regarde();
+                  });
+                  EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
+              }),
+              0);
+    const QColor rouge(0xC0, 0, 0), bleu(0, 0, 0xC0);
+    ASSERT_EQ(vues.size(), 4);
+    const Vue attendu[4] = {{rouge, QColor(255, 0, 0)}, {bleu, QColor(0, 255, 0)}, {rouge, QColor(255, 0, 0)},
+                            {bleu, QColor(0, 255, 0)}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(vues[i].bande, attendu[i].bande) << "vue " << i;
+        EXPECT_EQ(vues[i].pastille, attendu[i].pastille) << "vue " << i;
+    }
+    EXPECT_GT(bas, 0);
+    EXPECT_LE(bas, hauteur_pane);
+    EXPECT_EQ(civilite, "Mme");
+    EXPECT_GE(champ_civilite, texte_civilite);
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
+}
+
+// Enter in the date field of a child record moves on to the next field, as in any other
+// field: it never opens the calendar. The calendar button opens it on the field's own month.
+TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
+    bool editeur = false, calendrier_par_entree = false, quitte = false;
+    QString mois, annee;
+    ASSERT_EQ(SurContact([&](frmEditInfosFils& d) {
+                  ControlInfo& fiche = *d.ControlInfo;
+                  const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateContact");
+                  Ecran::Clique(fiche.attribut[a.NoWidget]);
+                  editeur = fiche.saisie_date->isVisible() && fiche.saisie_date->JJour->hasFocus();
+                  QTimer guet;
+                  QObject::connect(&guet, &QTimer::timeout, [&] {
+                      if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
+                          calendrier_par_entree = true;
+                          c->close();
+                      }
+                  });
+                  guet.start(5);
+                  QTest::keyClick(fiche.saisie_date->JJour, Qt::Key_Return);
+                  QTest::qWait(30);
+                  guet.stop();
+                  quitte = !fiche.saisie_date->JJour->hasFocus() && !fiche.saisie_date->MMois->hasFocus() &&
+                           !fiche.saisie_date->AAnnee->hasFocus();
+                  // A date typed in the boxes is the one the calendar opens on; the editor
+                  // stays over the value, where the user clicks again.
+                  for (auto [boite, texte] : {std::pair{fiche.saisie_date->JJour, "05"},
+                                              std::pair{fiche.saisie_date->MMois, "03"},
+                                              std::pair{fiche.saisie_date->AAnnee, "25"}}) {
+                      Ecran::Clique(boite);
+                      QTest::qWait(0);
+                      QTest::keyClicks(boite, texte);
+                  }
+                  QuandModale<frmChoixDate2>(&d, [&](frmChoixDate2& c) {
+                      mois = c.cmbMois->currentText();
+                      annee = c.cmbAnnee->currentText();
+                      c.close();
+                  });
+                  Ecran::Clique(fiche.saisie_date->DateCourante);
+                  d.reject();
+              }),
+              0);
+    EXPECT_TRUE(editeur);
+    EXPECT_FALSE(calendrier_par_entree);
+    EXPECT_TRUE(quitte);
+    EXPECT_EQ(mois, "Mars");
+    EXPECT_EQ(annee, "2025");
+}
+

@@ -14,6 +14,7 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/MessagerieEssai.h"
 #include "tests/support/Xvfb.h"
 
@@ -44,11 +45,7 @@ protected:
     static QString Cellule(ControlTableur& t, int r, const QString& champ) {
         return t.FlexGrid->TextMatrix(r, Col(t, champ));
     }
-    static void DoubleClic(ControlTableur& t, int r) {
-        t.FlexGrid->SetRow(r);
-        t.FlexGrid->SetCol(Col(t, "Numero"));
-        t.FlexGrid_DblClick();
-    }
+    static void DoubleClic(ControlTableur& t, int r) { EssaiAppli::DoubleClicLigne(t, r); }
     static int NoAttr(const ControlInfo& fiche, const QString& champ) {
         return fiche.TableFiche()->ListeAttribut.Item(champ)->indice;
     }
@@ -57,13 +54,13 @@ protected:
     }
     // Clicks a value, types over it and presses Enter, as the user does.
     static void Tape(ControlInfo& fiche, const QString& champ, const QString& texte) {
-        QTest::mouseClick(Etiquette(fiche, champ), Qt::LeftButton);
+        Ecran::Clique(Etiquette(fiche, champ));
         ASSERT_TRUE(fiche.saisie_attribut->isVisible()) << champ.toStdString();
         fiche.saisie_attribut->selectAll();
         QTest::keyClicks(fiche.saisie_attribut, texte);
     }
     static void CliqueOnglet(frmEditOnglets& w, int i) {
-        QTest::mouseClick(w.Onglets, Qt::LeftButton, {}, w.Onglets->lblTitre(i).Pixels().center());
+        Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
     }
     // The tab's grid marked changed, the record tab clicked with "Oui" to the save question,
     // then "Valider"; the questions asked.
@@ -73,7 +70,7 @@ protected:
         Repondeur().Repondra(Plateforme::Reponse::Oui);
         CliqueOnglet(w, 1);
         const QString question = Repondeur().Textes().join('\n');
-        w.Valider_Click();
+        Ecran::Clique(w.Valider);
         return question;
     }
     // The tab of that key, or 0.
@@ -128,12 +125,12 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
                       const int k = fiche.saisie_attribut->property("Tag").toInt();
                       champ_suivant << fiche.attribut.at(k)->property("Tag").toString()
                                     << QString::number(NoAttr(fiche, "Numero"));
-                      w.Valider_Click();
+                      Ecran::Clique(w.Valider);
                   });
                   DoubleClic(devis, 1);
                   objet = Cellule(devis, 1, "Objet");
                   stamp = Cellule(devis, 1, "ModifieLe");
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   fichier = Lit("Donnees\\Devis.txt");
               }),
               0);
@@ -173,7 +170,7 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                           lignes << cellules.join('/');
                       }
                   }), 0);
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   fichier = Lit("Donnees\\Devis.txt");
               }),
               0);
@@ -235,7 +232,7 @@ TEST_F(OngletsDemo, ANumberFieldRefusesLettersAndKeepsItsValue) {
                       apres = fiche.Valeur(a.indice);
                       a.Modifiable = false;
                       Repondeur().Repondra(Plateforme::Reponse::Non);
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Quitter);
                   });
                   DoubleClic(*f.ControlTableur1, 1);
               }),
@@ -259,7 +256,7 @@ TEST_F(OngletsDemo, AMissingClientHoldsTheTabAndTheWindow) {
                       cle_apres_clic = w.Onglets->GetCleOngletEnCours() + "/" + w.NomTableOnglet();
                       texte = Repondeur().appels.isEmpty() ? QString() : Repondeur().Dernier().demande.texte;
                       Tape(*w.ControlInfo, "Objet", "Autre objet");
-                      w.Valider_Click();
+                      Ecran::Clique(w.Valider);
                       ouverte_apres_valider = w.isVisible();
                       // Closing with "Yes" validates; the missing client keeps the window and its edits.
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
@@ -346,12 +343,12 @@ TEST_F(OngletsDemo, ADrawingBeingEnteredHoldsValiderAndAnnuler) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
                   QuandOnglets([&](frmEditOnglets& w) {
                       w.ControlInfo->G_SaisieDessinEnCours = true;
-                      w.Valider_Click();
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Valider);
+                      Ecran::Clique(w.Quitter);
                       ouverte = w.isVisible();
                       messages = Repondeur().Textes();
                       w.ControlInfo->G_SaisieDessinEnCours = false;
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Quitter);
                   });
                   DoubleClic(*f.ControlTableur1, 1);
               }),
@@ -377,7 +374,7 @@ TEST_F(OngletsDemo, TheDeliveryTabSavesItsRecordAndTheRowShowsIt) {
                       ASSERT_GE(i, 0);
                       c->setCurrentIndex(i);
                       emit c->activated(i);
-                      w.Valider_Click();
+                      Ecran::Clique(w.Valider);
                   });
                   DoubleClic(devis, 1);
                   cellule = Cellule(devis, 1, "Livraison");
@@ -414,10 +411,10 @@ TEST_F(OngletsDemo, TheEuroAndLoanButtonsStartTheBuiltCalculators) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
                   QuandOnglets([&](frmEditOnglets& w) {
                       visibles = w.Monnexa->isVisible() && w.Pretoval->isVisible();
-                      w.Monnexa->click();
-                      w.Pretoval->click();
+                      Ecran::Clique(w.Monnexa);
+                      Ecran::Clique(w.Pretoval);
                       Repondeur().Repondra(Plateforme::Reponse::Non);
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Quitter);
                   });
                   DoubleClic(*f.ControlTableur1, 1);
               }),
@@ -455,8 +452,8 @@ TEST_F(OngletsDemo, ADocumentFunctionButtonRunsOnTheGridThatOpenedTheWindow) {
                           d.selectFile(sortie);
                           QMetaObject::invokeMethod(&d, "accept");
                       });
-                      QTest::mouseClick(w.Bouton[0], Qt::LeftButton);
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Bouton[0]);
+                      Ecran::Clique(w.Quitter);
                   });
                   DoubleClic(devis, 1);
               }),
@@ -480,19 +477,15 @@ TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   ControlTableur& clients = *f.ControlTableur1;
                   GrilleFlex& g = *clients.FlexGrid;
-                  const auto clic = [&](int r) {
-                      g.SetRow(r);
-                      g.SetCol(Col(clients, "Email"));
-                      clients.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
-                  };
+                  const auto clic = [&](int r) { Ecran::CliqueCellule(g, r, Col(clients, "Email")); };
                   // An address that tries to add a body of its own.
                   g.SetTextMatrix(2, Col(clients, "Email"), "a&b@x.fr?cc=c%40d.fr&body=x");
                   g.SetTextMatrix(3, Col(clients, "Email"), "sans-arobase");
                   clic(3);
-                  clients.bout_email->click();
+                  Ecran::Clique(clients.bout_email);
                   clic(2);
                   bouton = clients.bout_email->isVisible();
-                  clients.bout_email->click();
+                  Ecran::Clique(clients.bout_email);
                   messages = Repondeur().Textes();
               }),
               0);
@@ -538,7 +531,7 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
                       CliqueOnglet(w, 1);
                       QTest::qWait(100);
                       image_fenetre = w.grab().save(QDir::tempPath() + "/onglets-devis-fenetre.png");
-                      w.Valider_Click();
+                      Ecran::Clique(w.Valider);
                   });
                   DoubleClic(devis, 1);
                   client = Cellule(devis, 1, "Client");

@@ -1,5 +1,6 @@
 #include "controls/ControlCheckList.h"
 #include "controls/ControlOUINON.h"
+#include "tests/support/Ecran.h"
 
 #include <QListWidget>
 #include <QRadioButton>
@@ -55,7 +56,7 @@ TEST(OuiNon, PutValRaisesChangeAndKeepsTheSelectionOnAnUnknownValue) {
     EXPECT_EQ(o.GetVal(), "O");
     EXPECT_EQ(change.count(), 1);
     o.show();
-    QTest::mouseClick(o.Options[1], Qt::LeftButton);
+    Ecran::Clique(o.Options[1]);
     EXPECT_EQ(o.GetVal(), "N");
     EXPECT_EQ(change.count(), 2);
     o.Verrouillage(true);

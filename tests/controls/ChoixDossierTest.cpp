@@ -2,6 +2,7 @@
 #include "controls/frmChoixDossier.h"
 #include "core/Disque.h"
 #include "platform/Twips.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -24,6 +25,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     }
     QString Lecteur(const frmChoixDossier& f) const { return f.LeDrive->currentData().toString(); }
+    // Clicks or double-clicks a folder's line in the tree, once the tree shows it.
+    static void CliqueDossier(frmChoixDossier& f, const QString& chemin, bool double_clic) {
+        const QModelIndex i = f.Modele->index(chemin);
+        ASSERT_TRUE(i.isValid()) << chemin.toStdString();
+        f.LeDir->scrollTo(i);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.LeDir->visualRect(i).isValid(); })) << chemin.toStdString();
+        const QPoint centre = f.LeDir->visualRect(i).center();
+        if (double_clic) Ecran::DoubleClique(f.LeDir->viewport(), centre);
+        else Ecran::Clique(f.LeDir->viewport(), Qt::LeftButton, centre);
+    }
+    static void DoubleCliqueDossier(frmChoixDossier& f, const QString& chemin) { CliqueDossier(f, chemin, true); }
 
     DossierTemporaire dossier;
     QString racine;
@@ -67,18 +79,19 @@ TEST_F(ChoixDossier, OkReturnsTheOpenedFolderNotTheHighlightedOne) {
     frmChoixDossier f;
     Ouvre(f, dossier.Programme());
     // A single click only highlights.
-    f.LeDir->setCurrentIndex(f.Modele->index(racine + "/Archives"));
-    f.Valider->bouton->click();
+    CliqueDossier(f, racine + "/Archives", false);
+    EXPECT_EQ(f.LeDir->currentIndex(), f.Modele->index(racine + "/Archives"));
+    Ecran::Clique(f.Valider);
     EXPECT_EQ(f.G_DossierChoisi, Disque::Programme(racine));
     EXPECT_FALSE(f.isVisible());
 
     // A double-click opens.
     frmChoixDossier g;
     Ouvre(g, dossier.Programme());
-    emit g.LeDir->doubleClicked(g.Modele->index(racine + "/Archives"));
-    emit g.LeDir->doubleClicked(g.Modele->index(racine + "/Archives/2024"));
+    DoubleCliqueDossier(g, racine + "/Archives");
+    DoubleCliqueDossier(g, racine + "/Archives/2024");
     EXPECT_EQ(g.Modele->data(g.Modele->index(racine + "/Archives/2024"), Qt::FontRole).value<QFont>().bold(), true);
-    g.Valider->bouton->click();
+    Ecran::Clique(g.Valider);
     EXPECT_EQ(g.G_DossierChoisi, Disque::Programme(racine + "/Archives/2024"));
 }
 
@@ -86,12 +99,12 @@ TEST_F(ChoixDossier, CancelAndCloseBoxKeepTheCallersValue) {
     const QString depart = dossier.Programme() + "\\Archives";
     frmChoixDossier f;
     Ouvre(f, depart);
-    emit f.LeDir->doubleClicked(f.Modele->index(racine + "/Archives/2024"));
-    f.Annuler->bouton->click();
+    DoubleCliqueDossier(f, racine + "/Archives/2024");
+    Ecran::Clique(f.Annuler);
     EXPECT_EQ(f.G_DossierChoisi, depart);
     frmChoixDossier g;
     Ouvre(g, depart);
-    emit g.LeDir->doubleClicked(g.Modele->index(racine));
+    DoubleCliqueDossier(g, racine);
     g.close();
     EXPECT_EQ(g.G_DossierChoisi, depart);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/ImagesControles.h"
 #include "tests/controls/LookEssai.h"
+#include "tests/support/Ecran.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -43,7 +44,7 @@ TEST_F(Bouton, StandardButtonUnderLooksWithoutPictures) {
     for (const char* nom : {"2009", "", "2015", " 2013"}) {
         LookTemporaire look(nom);
         ControlBouton c(&fenetre);
-        c.resize(120, 30);
+        c.setGeometry(150, 50, 120, 30);
         c.TypeBouton("OK");
         c.Caption("Valider");
         EXPECT_TRUE(c.bouton->isVisibleTo(&c)) << nom;
@@ -52,7 +53,7 @@ TEST_F(Bouton, StandardButtonUnderLooksWithoutPictures) {
         EXPECT_EQ(c.NbPeintures(), 0) << nom;
         QSignalSpy clics(&c, &ControlBouton::Click);
         c.show();
-        QTest::mouseClick(c.bouton, Qt::LeftButton);
+        Ecran::Clique(c.bouton);
         EXPECT_EQ(clics.count(), 1) << nom;
     }
 }
@@ -119,7 +120,7 @@ TEST_F(Bouton, PressedFaceWhileHeldAndClickOnlyWhenEnabled) {
     QTest::mousePress(b->PictureBouton, Qt::RightButton);
     EXPECT_EQ(b->EtatImage(), "CLK");
     QTest::mouseRelease(b->PictureBouton, Qt::RightButton);
-    QTest::mouseClick(b->PictureBouton, Qt::LeftButton);
+    Ecran::Clique(b->PictureBouton);
     EXPECT_EQ(b->EtatImage(), "OFF");
     EXPECT_EQ(clics.count(), 1);
     EXPECT_FALSE(b->Enabled());

@@ -3,6 +3,7 @@
 #include "controls/frmChoixDate.h"
 #include "core/EtatApplication.h"
 #include "platform/Reglages.h"
+#include "tests/support/Ecran.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -133,7 +134,9 @@ TEST_F(Selecteur, TodayAndTheMarkedDay) {
 
 TEST_F(Selecteur, TodayButtonOnlyShowsTodaysMonth) {
     choix->SetDateSelected(QDate(2021, 3, 15));
-    choix->picToday_Click();
+    Ecran::Clique(choix->picDrop);
+    ASSERT_TRUE(choix->PanneauOuvert());
+    Ecran::Clique(choix->picToday);
     EXPECT_EQ(choix->DisplayDate().month(), 3);
     EXPECT_EQ(choix->DisplayDate().year(), 2024);
     EXPECT_EQ(choix->CursorDate(), QDate(2021, 3, 15));
@@ -176,7 +179,7 @@ TEST_F(Selecteur, CommitTakesTheTextOrElseTheMarkedDate) {
 }
 
 TEST_F(Selecteur, BrowsedMonthStaysForTheNextOpening) {
-    choix->picDrop_Click();
+    Ecran::Clique(choix->picDrop);
     ASSERT_TRUE(choix->PanneauOuvert());
     EXPECT_TRUE(choix->picCanvas->isVisible());
     EXPECT_EQ(choix->picCanvas->pos(), choix->mapToGlobal(QPoint(0, choix->height())) - QPoint(0, 1));
@@ -188,7 +191,7 @@ TEST_F(Selecteur, BrowsedMonthStaysForTheNextOpening) {
     EXPECT_FALSE(choix->PanneauOuvert());
     EXPECT_TRUE(choix->Text1->hasFocus());
     EXPECT_TRUE(hote.isVisible());
-    choix->picDrop_Click();
+    Ecran::Clique(choix->picDrop);
     EXPECT_EQ(choix->lblDateTitle->text(), QStringLiteral("janvier 2024"));
     EXPECT_EQ(spy->count(), 0);
 }
@@ -244,7 +247,7 @@ TEST_F(Selecteur, ClicksOnTheDays) {
     // A grey day of the next month: marked, and the grid turns to its month.
     const int avril = CaseDe(QDate(2024, 4, 2));
     ASSERT_GE(avril, 0);
-    QTest::mouseClick(choix->lblDay[static_cast<size_t>(avril)], Qt::LeftButton);
+    Ecran::Clique(choix->lblDay[static_cast<size_t>(avril)]);
     EXPECT_EQ(choix->CursorDate(), QDate(2024, 4, 2));
     EXPECT_EQ(choix->lblDateTitle->text(), QStringLiteral("avril 2024"));
     EXPECT_TRUE(choix->PanneauOuvert());
@@ -253,15 +256,15 @@ TEST_F(Selecteur, ClicksOnTheDays) {
     // Blank cells ignore clicks.
     choix->SetShowNonMonthDays(false);
     ASSERT_FALSE(choix->DateDeCase(0).isValid());
-    QTest::mouseClick(choix->lblDay[0], Qt::LeftButton);
-    QTest::mouseDClick(choix->lblDay[0], Qt::LeftButton);
+    Ecran::Clique(choix->lblDay[0]);
+    Ecran::DoubleClique(choix->lblDay[0]);
     EXPECT_EQ(choix->CursorDate(), QDate(2024, 4, 2));
     EXPECT_TRUE(choix->PanneauOuvert());
 
     // A double-click comes after a click, which marks the day.
     const int douze = CaseDe(QDate(2024, 4, 12));
-    QTest::mouseClick(choix->lblDay[static_cast<size_t>(douze)], Qt::LeftButton);
-    QTest::mouseDClick(choix->lblDay[static_cast<size_t>(douze)], Qt::LeftButton);
+    Ecran::Clique(choix->lblDay[static_cast<size_t>(douze)]);
+    Ecran::DoubleClique(choix->lblDay[static_cast<size_t>(douze)]);
     EXPECT_FALSE(choix->PanneauOuvert());
     EXPECT_EQ(choix->DateSelected(), QDate(2024, 4, 12));
 }
@@ -270,9 +273,9 @@ TEST_F(Selecteur, OkAndDescriptionLine) {
     choix->OpenDropDown();
     QTest::mousePress(choix->imgRight, Qt::LeftButton);
     EXPECT_EQ(choix->lblDateTitle->text(), QStringLiteral("avril 2024"));
-    QTest::mouseClick(choix->lblDateDescription, Qt::LeftButton);
+    Ecran::Clique(choix->lblDateDescription);
     EXPECT_EQ(choix->lblDateTitle->text(), QStringLiteral("mars 2024"));
-    QTest::mouseClick(choix->picOK, Qt::LeftButton);
+    Ecran::Clique(choix->picOK);
     EXPECT_FALSE(choix->PanneauOuvert());
     ASSERT_EQ(spy->count(), 1);
     EXPECT_EQ(Vers(0), QDate(2024, 3, 15));
@@ -337,7 +340,7 @@ TEST_F(Selecteur, TabbingOntoTheDropButtonMovesOn) {
     EXPECT_FALSE(choix->picDrop->hasFocus());
     EXPECT_TRUE(autre->hasFocus());
     EXPECT_FALSE(choix->PanneauOuvert());
-    QTest::mouseClick(choix->picDrop, Qt::LeftButton);
+    Ecran::Clique(choix->picDrop);
     EXPECT_TRUE(choix->PanneauOuvert());
 }
 
@@ -347,7 +350,7 @@ TEST_F(Selecteur, DisabledControl) {
     EXPECT_FALSE(choix->PanneauOuvert());
     EXPECT_EQ(choix->picDrop->Etat, 4);
     EXPECT_FALSE(choix->Text1->isEnabled());
-    choix->picDrop_Click();
+    Ecran::Clique(choix->picDrop);
     Touche(choix->picDrop, Qt::Key_Down);
     EXPECT_FALSE(choix->PanneauOuvert());
     choix->SetEnabled(true);
@@ -383,7 +386,7 @@ TEST_F(DialogueCalendrier, StartDateComesBackUnchangedThroughOk) {
     EXPECT_EQ(c->FirstDayOfWeek(), 2);
     EXPECT_EQ(c->Text1->text(), "15/03/21");
     EXPECT_TRUE(f.isVisible());
-    QTest::mouseClick(c->picOK, Qt::LeftButton);
+    Ecran::Clique(c->picOK);
     EXPECT_EQ(G_frmMain().G_Date_tmp, "15/03/21");
     EXPECT_FALSE(f.isVisible());
 }
@@ -407,8 +410,8 @@ TEST_F(DialogueCalendrier, DoubleClickedDayIsReturned) {
     ControlChoixDate* c = f.ControlChoixDate1;
     for (int i = 0; i < 42; ++i)
         if (c->DateDeCase(i) == QDate(2024, 9, 3)) {
-            QTest::mouseClick(c->lblDay[static_cast<size_t>(i)], Qt::LeftButton);
-            QTest::mouseDClick(c->lblDay[static_cast<size_t>(i)], Qt::LeftButton);
+            Ecran::Clique(c->lblDay[static_cast<size_t>(i)]);
+            Ecran::DoubleClique(c->lblDay[static_cast<size_t>(i)]);
             break;
         }
     EXPECT_EQ(G_frmMain().G_Date_tmp, "03/09/24");
@@ -419,7 +422,7 @@ TEST_F(DialogueCalendrier, TypedDateWithThePanelClosedIsReturnedAtOnce) {
     frmChoixDate f;
     Ouvre(f);
     ControlChoixDate* c = f.ControlChoixDate1;
-    c->picDrop_Click();
+    Ecran::Clique(c->picDrop);
     ASSERT_FALSE(c->PanneauOuvert());
     c->Text1->setText("1/12/2023");
     QTest::keyClick(c->Text1, Qt::Key_Return);

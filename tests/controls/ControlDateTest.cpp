@@ -5,6 +5,7 @@
 #include "controls/frmChoixDate2.h"
 #include "core/EtatApplication.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Ecran.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -118,9 +119,9 @@ TEST_F(ChampDate, RefusedBoxKeepsTheFocus) {
     ASSERT_EQ(date->JJour->Fond(), Rouge);
     QTest::keyClick(date->JJour, Qt::Key_Tab);
     EXPECT_TRUE(date->JJour->hasFocus());
-    QTest::mouseClick(date->MMois, Qt::LeftButton);
+    Ecran::Clique(date->MMois);
     EXPECT_TRUE(date->JJour->hasFocus());
-    QTest::mouseClick(apres, Qt::LeftButton);
+    Ecran::Clique(apres);
     EXPECT_TRUE(date->JJour->hasFocus());
     apres->setFocus(Qt::OtherFocusReason);
     EXPECT_TRUE(date->JJour->hasFocus());
@@ -148,7 +149,7 @@ TEST_F(ChampDate, EmptiedBoxTurnsRed) {
 
 TEST_F(ChampDate, ClearButtonEmptiesTheBoxesAndKeepsTheirColours) {
     Tape(date->JJour, "45");
-    QTest::mouseClick(date->ClearDate, Qt::LeftButton);
+    Ecran::Clique(date->ClearDate);
     EXPECT_EQ(date->GetDate(), "");
     EXPECT_EQ(date->JJour->Fond(), Rouge);
     EXPECT_EQ(date->MMois->Fond(), Blanc);
@@ -213,9 +214,9 @@ TEST_F(ChampDate, DayDoubleClickedInTheCalendarReplacesTheDate) {
         EXPECT_EQ(G_frmMain().G_Date_tmp, "5/2/24");
         QLabel* c = CaseDeTag(cal, "05/02/24");
         ASSERT_NE(c, nullptr);
-        QTest::mouseDClick(c, Qt::LeftButton);
+        Ecran::DoubleClique(c);
     });
-    QTest::mouseClick(date->DateCourante, Qt::LeftButton);
+    Ecran::Clique(date->DateCourante);
     EXPECT_TRUE(enCours);
     EXPECT_FALSE(date->G_ChoixDateEnCours);
     EXPECT_EQ(date->JJour->text(), "05");
@@ -228,7 +229,7 @@ TEST_F(ChampDate, CalendarClosedWithoutChoiceChangesNothing) {
     Aujourdhui::Fixe(QDate(2024, 2, 20));
     date->InitDate("12/05/24");
     SurCalendrier([](frmChoixDate2* cal) { QTest::keyClick(cal, Qt::Key_Escape); });
-    QTest::mouseClick(date->DateCourante, Qt::LeftButton);
+    Ecran::Clique(date->DateCourante);
     EXPECT_EQ(date->GetDate(), "12/05/24");
     EXPECT_EQ(change->count(), 0);
     EXPECT_EQ(G_frmMain().G_Date_tmp, "12/05/24");

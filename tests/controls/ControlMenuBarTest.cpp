@@ -4,6 +4,7 @@
 #include "controls/frmChoixDansListe.h"
 #include "tests/controls/LookEssai.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Ecran.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +45,7 @@ struct Barre : ::testing::Test {
                 vuFenetre = true;
                 auto* l = f->ListeChoix->item(n - 1);
                 f->ListeChoix->setCurrentItem(l);
-                QTest::mouseClick(f->ListeChoix->viewport(), Qt::LeftButton, {}, f->ListeChoix->visualItemRect(l).center());
+                Ecran::Clique(f->ListeChoix->viewport(), Qt::LeftButton, f->ListeChoix->visualItemRect(l).center());
                 if (f->isVisible()) f->reject();
                 return;
             }
@@ -60,7 +61,7 @@ struct Barre : ::testing::Test {
             m->close();
         });
     }
-    void Clique(const PartieAffichage& p) { QTest::mouseClick(&bar, Qt::LeftButton, {}, Centre(p)); }
+    void Clique(const PartieAffichage& p) { Ecran::Clique(&bar, Qt::LeftButton, Centre(p)); }
 
     DossierTemporaire dossier;
     QString icone;

@@ -5,6 +5,7 @@
 #include "core/services/Look.h"
 #include "tests/controls/LookEssai.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Ecran.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -65,7 +66,7 @@ struct Menu : ::testing::Test {
     QPoint Centre(const PartieAffichage& p) const {
         return p.Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center();
     }
-    void Clique(const PartieAffichage& p) { QTest::mouseClick(&menu, Qt::LeftButton, {}, Centre(p)); }
+    void Clique(const PartieAffichage& p) { Ecran::Clique(&menu, Qt::LeftButton, Centre(p)); }
 
     HoteMenu hote;
     ControlMenuXP menu;
@@ -195,7 +196,7 @@ TEST_F(Menu, TableClickAsksTheMainWindowAndMarksTheTable) {
         return p.Pixels(m2016.FrameListe().Left, m2016.FrameListe().Top).center();
     };
 
-    QTest::mouseClick(&m2016, Qt::LeftButton, {}, centre(m2016.LaTable(1)));
+    Ecran::Clique(&m2016, Qt::LeftButton, centre(m2016.LaTable(1)));
     ASSERT_EQ(hote.appels.size(), 1);
     EXPECT_EQ(hote.appels[0].nom, "Devis");
     EXPECT_FALSE(hote.appels[0].meme);
@@ -211,29 +212,29 @@ TEST_F(Menu, TableClickAsksTheMainWindowAndMarksTheTable) {
 
     // The main window answers false for the table already shown: the mark stays.
     hote.reponse = false;
-    QTest::mouseClick(&m2016, Qt::LeftButton, {}, centre(m2016.IconeTable(1)));
+    Ecran::Clique(&m2016, Qt::LeftButton, centre(m2016.IconeTable(1)));
     EXPECT_EQ(hote.appels.size(), 2);
     EXPECT_EQ(m2016.table_marquee(), "Devis");
     // A table missing from the list asks without a MySQL refresh; refused, it is not marked.
-    QTest::mouseClick(&m2016, Qt::LeftButton, {}, centre(m2016.LaTable(0)));
+    Ecran::Clique(&m2016, Qt::LeftButton, centre(m2016.LaTable(0)));
     ASSERT_EQ(hote.appels.size(), 3);
     EXPECT_FALSE(hote.appels[2].mysql);
     EXPECT_EQ(m2016.table_marquee(), "Devis");
 
     // While a record window is open, and during a display, clicks are ignored.
     G_frmMain().G_OngletsEnCours = true;
-    QTest::mouseClick(&m2016, Qt::LeftButton, {}, centre(m2016.LaTable(0)));
+    Ecran::Clique(&m2016, Qt::LeftButton, centre(m2016.LaTable(0)));
     EXPECT_EQ(hote.appels.size(), 3);
     G_frmMain().G_OngletsEnCours = false;
     hote.pendant = [&] {
         EXPECT_TRUE(m2016.G_InitialisationEnCours);
-        QTest::mouseClick(&m2016, Qt::LeftButton, {}, centre(m2016.LaTable(1)));
+        Ecran::Clique(&m2016, Qt::LeftButton, centre(m2016.LaTable(1)));
     };
-    QTest::mouseClick(&m2016, Qt::LeftButton, {}, centre(m2016.LaTable(0)));
+    Ecran::Clique(&m2016, Qt::LeftButton, centre(m2016.LaTable(0)));
     EXPECT_EQ(hote.appels.size(), 4);
     // A click on the row's background picture does nothing.
     hote.pendant = nullptr;
-    QTest::mouseClick(&m2016, Qt::LeftButton, {}, m2016.ImageTable(0).Pixels(m2016.FrameListe().Left, m2016.FrameListe().Top).topRight() - QPoint(30, -2));
+    Ecran::Clique(&m2016, Qt::LeftButton, m2016.ImageTable(0).Pixels(m2016.FrameListe().Left, m2016.FrameListe().Top).topRight() - QPoint(30, -2));
     EXPECT_EQ(hote.appels.size(), 4);
 }
 
@@ -304,7 +305,7 @@ TEST(MenuDefile, ShorterListPullsTheScrolledFrameDown) {
         for (int h : c.fermees) {
             const QPoint p = menu.LabCateg(h).Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center();
             ASSERT_GT(p.y(), 0);
-            QTest::mouseClick(&menu, Qt::LeftButton, {}, p);
+            Ecran::Clique(&menu, Qt::LeftButton, p);
         }
         EXPECT_EQ(menu.hauteur_liste(), c.hauteur_liste);
         EXPECT_EQ(menu.decalage(), c.decalage);

@@ -2,6 +2,7 @@
 
 #include "tests/controls/LookEssai.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Ecran.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,7 +22,7 @@ struct Onglets : ::testing::Test {
         for (const char* t : titres) o.Add(t, QStringLiteral("K_") + t, QStringLiteral("Aide ") + t, QStringLiteral("T_") + t, 0);
         o.RefreshOnglets();
     }
-    void Clique(ControlOnglet& o, int i) { QTest::mouseClick(&o, Qt::LeftButton, {}, o.lblTitre(i).Pixels().center()); }
+    void Clique(ControlOnglet& o, int i) { Ecran::Clique(&o, Qt::LeftButton, o.lblTitre(i).Pixels().center()); }
 };
 
 } // namespace

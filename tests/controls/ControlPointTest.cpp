@@ -2,6 +2,7 @@
 #include "controls/ControlPoint.h"
 #include "controls/ControlSousTitre.h"
 #include "tests/controls/LookEssai.h"
+#include "tests/support/Ecran.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -60,7 +61,7 @@ TEST_F(Point, TypingIsCheckedKeyByKey) {
     EXPECT_EQ(change->count(), 0);
     QTest::keyClick(point->XX, Qt::Key_Tab);
     EXPECT_TRUE(point->XX->hasFocus());
-    QTest::mouseClick(apres, Qt::LeftButton);
+    Ecran::Clique(apres);
     EXPECT_TRUE(point->XX->hasFocus());
 
     // "." becomes the decimal comma; no range test, no moving on by itself.

@@ -10,6 +10,7 @@
 #include "core/services/MultiUser.h"
 #include "platform/Twips.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Ecran.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +37,9 @@ class ChoixPeriode : public ::testing::Test {
 protected:
     void SetUp() override {
         p.Initialisation(3, 24, 6, QStringLiteral("Mois"), true);
+        // On screen, where the user clicks its arrows.
+        p.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
         spy = std::make_unique<QSignalSpy>(&p, &ControlPeriode::PeriodeModifie);
     }
     Periode Variables() const { return {p.G_MoisCourant, p.G_AnneeCourante, p.G_AmplitudeCourante, p.G_EchelleCourante}; }
@@ -116,12 +120,12 @@ TEST_F(ChoixPeriode, ScaleChangesAlignThePeriod) {
 
 TEST_F(ChoixPeriode, ShiftButtonsMoveByTheScaleStep) {
     p.Initialisation(11, 24, 6, QStringLiteral("Trimestre"), true);
-    QTest::mouseClick(p.MoisSuivant, Qt::LeftButton);
+    Ecran::Clique(p.MoisSuivant);
     Attend(2, 25, 6, "Trimestre");
     EXPECT_EQ(p.mois->currentText(), "02");
     EXPECT_EQ(p.annee->currentText(), "25");
     p.Initialisation(1, 0, 6, QStringLiteral("Mois"), true);
-    QTest::mouseClick(p.MoisPrecedent, Qt::LeftButton);
+    Ecran::Clique(p.MoisPrecedent);
     Attend(12, 99, 6, "Mois");
     EXPECT_EQ(spy->count(), 2);
 }
@@ -175,6 +179,10 @@ TEST_F(ChoixPeriode, WholeYearsAndTitleEntries) {
 
 class SemainePeriode : public ::testing::Test {
 protected:
+    void SetUp() override {
+        s.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    }
     void Attend(short no, short an, short nb) const {
         EXPECT_EQ(s.G_NoSemaineCourant, no);
         EXPECT_EQ(s.G_AnSemaineCourant, an);
@@ -229,12 +237,12 @@ TEST_F(SemainePeriode, ShiftButtonsCrossYearEnds) {
     };
     for (const Cas& c : cas) {
         s.Initialisation(c.no, c.an, 4);
-        QTest::mouseClick(c.suivant ? s.MoisSuivant : s.MoisPrecedent, Qt::LeftButton);
+        Ecran::Clique(c.suivant ? s.MoisSuivant : s.MoisPrecedent);
         EXPECT_EQ(s.G_NoSemaineCourant, c.no_attendu) << c.no << "/" << c.an;
         EXPECT_EQ(s.G_AnSemaineCourant, c.an_attendu) << c.no << "/" << c.an;
     }
     s.Initialisation(52, 24, 4);
-    QTest::mouseClick(s.MoisSuivant, Qt::LeftButton);
+    Ecran::Clique(s.MoisSuivant);
     EXPECT_EQ(s.NoSemaine->currentText(), "52");
     EXPECT_TRUE(s.DateSemaineDebut->GetDate().isEmpty());
 }
@@ -274,6 +282,11 @@ protected:
         Aujourdhui::Fixe(QDate());
     }
     static QString Fichier(const QString& cle) { return Divers::LitParametre(cle); }
+    static void Montre(frmChoixPeriode& f) {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
 
     DossierTemporaire dossier;
     EtatApplication ancien;
@@ -302,7 +315,7 @@ TEST_F(DialoguePeriode, BothChoosersAndTheModeFollowTheFocus) {
     f.m_ControlPeriode->annee->setFocus(Qt::MouseFocusReason);
     f.m_ControlPeriode->annee->setCurrentIndex(f.m_ControlPeriode->annee->findText("23"));
     f.m_ControlPeriodSemaine->NbSemaines->setCurrentIndex(f.m_ControlPeriodSemaine->NbSemaines->findText("8"));
-    f.Valide();
+    Ecran::Clique(f.Valider);
     const EtatApplication& e = G_frmMain();
     EXPECT_EQ(e.G_Mode_MOIS_ou_SEMAINE, "MOIS");
     EXPECT_EQ(e.G_AnneeDebCourante, 23);
@@ -319,7 +332,8 @@ TEST_F(DialoguePeriode, MonthOnlyDialog) {
     EXPECT_TRUE(f.OptionSEMAINE->isHidden());
     EXPECT_TRUE(f.m_ControlPeriodSemaine->isHidden());
     EXPECT_EQ(f.Valider->y(), Twips::VersPixels(120 + 2415 + 100));
-    f.Valide();
+    Montre(f);
+    Ecran::Clique(f.Valider);
     const EtatApplication& e = G_frmMain();
     EXPECT_EQ(e.G_Mode_MOIS_ou_SEMAINE, "MOIS");
     EXPECT_EQ(e.G_NoSemaine, 0);
@@ -331,8 +345,9 @@ TEST_F(DialoguePeriode, MonthOnlyDialog) {
 TEST_F(DialoguePeriode, CancelChangesNothing) {
     frmChoixPeriode f;
     f.Initialisation(false);
+    Montre(f);
     f.m_ControlPeriode->mois->setCurrentIndex(0);
-    f.Annuler->bouton->click();
+    Ecran::Clique(f.Annuler);
     EXPECT_EQ(G_frmMain().G_MoisDebCourant, 5);
     EXPECT_EQ(G_frmMain().G_Mode_MOIS_ou_SEMAINE, "SEMAINE");
 }
@@ -340,7 +355,8 @@ TEST_F(DialoguePeriode, CancelChangesNothing) {
 TEST_F(DialoguePeriode, DefaultPeriodsAreSavedAndReadBack) {
     frmChoixPeriode f;
     f.Initialisation(false);
-    f.SaveParDefaut->bouton->click();
+    Montre(f);
+    Ecran::Clique(f.SaveParDefaut);
     EXPECT_EQ(Fichier("periode_DUPONT"), "5\t24\t6\tMois");
     EXPECT_EQ(Fichier("semaine_DUPONT"), "10\t24\t4");
     ASSERT_EQ(Repondeur().appels.size(), 1);
@@ -351,7 +367,7 @@ TEST_F(DialoguePeriode, DefaultPeriodsAreSavedAndReadBack) {
     // A year from 2000 to 2009 is written without its leading zero.
     f.m_ControlPeriode->annee->setCurrentIndex(f.m_ControlPeriode->annee->findText("05"));
     f.m_ControlPeriode->Echelle->setCurrentIndex(f.m_ControlPeriode->Echelle->findText("Trimestre"));
-    f.EnregistreParDefaut();
+    Ecran::Clique(f.SaveParDefaut);
     EXPECT_EQ(Fichier("periode_DUPONT"), "4\t5\t6\tTrimestre");
 
     EtatApplication& e = G_frmMain();

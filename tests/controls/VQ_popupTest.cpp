@@ -4,6 +4,7 @@
 #include "core/ClassUneAdresse.h"
 #include "tests/controls/LookEssai.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Ecran.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +71,7 @@ void ChoisitDansFenetre(int n, VueFenetre& vue) {
         auto* ligne = f->ListeChoix->item(n - 1);
         f->ListeChoix->setCurrentItem(ligne);
         const QRect r = f->ListeChoix->visualItemRect(ligne);
-        QTest::mouseClick(f->ListeChoix->viewport(), Qt::LeftButton, {}, r.center());
+        Ecran::Clique(f->ListeChoix->viewport(), Qt::LeftButton, r.center());
         if (f->isVisible()) f->reject();  // a line that cannot be chosen
     });
 }

@@ -5,6 +5,8 @@
 #include "controls/VQ_popup.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassBouton.h"
 #include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/services/MultiUser.h"
@@ -20,6 +22,8 @@
 #include "recordform/frmTelephone.h"
 #include "platform/Processus.h"
 #include "platform/grille/GrilleFlex.h"
+#include "controls/ControlBouton.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,6 +36,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -136,7 +141,9 @@ TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
         EXPECT_EQ(f.windowTitle(), "Téléphone");
         EXPECT_EQ(f.PortCOM->currentText(), modem);
         f.Initialisation("12 34-5");
-        f.Valider->click();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        Ecran::Clique(f.Valider);
         for (int i = 0; i < 100 && !recu.endsWith('\r'); ++i) {
             char tampon[64];
             const ssize_t n = ::read(fd, tampon, sizeof tampon);
@@ -156,7 +163,9 @@ TEST(Telephone, APortThatCannotOpenSaysSo) {
     Repondeur().Vide();
     frmTelephone f;
     f.Initialisation("0478");
-    f.Valider->click();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Ecran::Clique(f.Valider);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Numérotation impossible sur le port /nonexistent/modem : "))
         << Repondeur().Dernier().demande.texte.toStdString();
@@ -173,10 +182,18 @@ TEST(Lissage, TheLastValeursLineGivesBothAmounts) {
 
 namespace {
 
+// The first column of a grid a user can see.
+int PremiereColonne(GrilleFlex& g) {
+    for (int c = g.FixedCols(); c < g.Cols(); ++c)
+        if (!g.isColumnHidden(c - g.FixedCols()) && g.columnWidth(c - g.FixedCols()) > 0) return c;
+    return g.FixedCols();
+}
+
 // The demo edition loaded, a record form of one of its tables built on a row.
 class BoutonsDemo : public ::testing::Test {
 protected:
     void SetUp() override {
+        hote.setWidget(&fiche);
         ASSERT_TRUE(dossier.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
         ancien_chemin = G_frmMain().G_AppPath;
         ancienne_bd = G_frmMain().ControlBD;
@@ -213,6 +230,24 @@ protected:
         fiche.InitChamps(texte, true, cle, 12000, 8000);
         // The record as the window holds it once shown: nothing changed yet.
         fiche.SetDonneesModifies(false);
+        Montre();
+    }
+    void Montre() {
+        hote.resize(900, 700);
+        hote.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+    }
+    // Scrolls the form to the button, as the user does, and clicks it.
+    void Clique(QWidget* b) {
+        ASSERT_TRUE(b);
+        hote.ensureWidgetVisible(b);
+        QApplication::processEvents();
+        Ecran::Clique(b);
+    }
+    void CliqueBouton(const QString& texte) {
+        QPushButton* b = Bouton(texte);
+        ASSERT_TRUE(b) << texte.toStdString();
+        Clique(b);
     }
     // A new contact of the client Garage Moreau, empty but for its name.
     void ConstruitContact() {
@@ -224,16 +259,30 @@ protected:
         QString cle = "0000034";
         fiche.Initialisation(table, G_frmMain().G_ListeTables.Item("Clients"), QString(), "Donnees");
         fiche.InitChamps(texte, true, cle, 12000, 8000);
+        Montre();
     }
-    // The copy the descriptor names, from the first row picked in its window.
-    void CopiePremierChoix(const QString& desc) {
+    // A button of the test's own after the table's first field, as a "BOUTON" line of the
+    // parameter file would declare it; its caption. Declared before the form is built.
+    QString AjouteBouton(const QString& nom_table, const QString& desc) {
+        auto table = G_frmMain().G_ListeTables.Item(nom_table);
+        auto champ = table->ListeAttribut.at(1);
+        auto b = std::make_shared<ClassBouton>();
+        b->LibBouton = QStringLiteral("Essai %1").arg(++essais);
+        b->Position = "A_LA_SUITE";
+        b->DescBouton = desc;
+        b->ActifSiAttrVerrouille = "OUI";
+        b->NoAttrAssocie = champ->indice;
+        champ->ListeBoutons.Add(b);
+        return b->LibBouton;
+    }
+    // The copy the button's descriptor names, from the first row picked in its window.
+    void CopiePremierChoix(const QString& bouton) {
         QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
-            f.Tableur->FlexGrid->SetRow(1);
-            f.Tableur->FlexGrid->SetCol(1);
-            f.Tableur->FlexGrid_Click();
-            f.Valider_Click();
+            // The user clicks the first row, then OK.
+            Ecran::CliqueCellule(*f.Tableur->FlexGrid, 1, PremiereColonne(*f.Tableur->FlexGrid));
+            Ecran::Clique(f.Valider);
         });
-        emit fiche.BoutonClic(desc);
+        CliqueBouton(bouton);
     }
     QPushButton* Bouton(const QString& texte) {
         for (QPushButton* b : fiche.bouton)
@@ -250,7 +299,10 @@ protected:
     DossierTemporaire dossier;
     std::shared_ptr<ClassApplication> appli;
     ControlBD bd;
-    ControlInfo fiche;
+    // The form on screen, in a pane that scrolls as the record windows' do.
+    QScrollArea hote;
+    ControlInfo& fiche = *new ControlInfo;
+    int essais = 0;
     QString ancien_chemin, ancien_utilisateur;
     ControlBD* ancienne_bd = nullptr;
     std::shared_ptr<ClassApplication> ancienne_appli;
@@ -263,7 +315,7 @@ TEST_F(BoutonsDemo, CreerLaFactureAppendsAnInvoiceAndTheQuoteHoldsItsNumber) {
     QPushButton* b = Bouton("Créer la facture");
     ASSERT_TRUE(b);
     const QString avant = Lit("Donnees\\Factures.txt");
-    b->click();
+    Clique(b);
     ASSERT_EQ(Repondeur().Textes(), QStringList({"Création dans la table: Factures ?", "Création terminée"}));
     const QStringList lignes = Lit("Donnees\\Factures.txt").split("\r\n");
     const QStringList nouvelle = lignes.last().split('\t');
@@ -282,7 +334,7 @@ TEST_F(BoutonsDemo, AQuoteAlreadyInvoicedAsksAndCancelChangesNothing) {
     const QString avant = Lit("Donnees\\Factures.txt");
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     Repondeur().Repondra(Plateforme::Reponse::Annuler);
-    Bouton("Créer la facture")->click();
+    CliqueBouton("Créer la facture");
     ASSERT_EQ(Repondeur().appels.size(), 2);
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Création");
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Attention: le champ \"Facture\" est déjà initialisé..\r\n"));
@@ -297,7 +349,7 @@ TEST_F(BoutonsDemo, AnotherUsersLockRefusesTheCreation) {
     ClassTable& factures = *G_frmMain().G_ListeTables.Item("Factures");
     ASSERT_TRUE(MultiUser::VerrouilleTable(factures, factures.NomFichier, true, true));
     MultiUser::G_Utilisateur = "DEFAUT";
-    Bouton("Créer la facture")->click();
+    CliqueBouton("Créer la facture");
     EXPECT_EQ(Repondeur().Textes().last(),
               "Erreur: La table: Factures est en cours de modification par un autre utilisateur !");
     EXPECT_EQ(Lit("Donnees\\Factures.txt"), avant);
@@ -307,21 +359,24 @@ TEST_F(BoutonsDemo, AnotherUsersLockRefusesTheCreation) {
 }
 
 TEST_F(BoutonsDemo, ADescriptorNamingWhatIsMissingIsRefusedBeforeAnyChange) {
+    const QStringList refuses = {"GENE_INSTANCE:Factures", "GENE_INSTANCE:Inconnue:Client>Client:::",
+                                 "GENE_INSTANCE:Factures:Client>Inconnu:::"};
+    const QStringList muets = {"TEL:a:b", "NEW_EMAIL:a:b", "PROG_EXTERNE|seul", "INTERNET|", "ALLOUE_CPTE_COMPTA:Client"};
+    QStringList boutons_refuses, boutons_muets;
+    for (const QString& d : refuses) boutons_refuses << AjouteBouton("Devis", d);
+    for (const QString& d : muets) boutons_muets << AjouteBouton("Devis", d);
     Construit("Devis", "Numero", "D25-003");
-    const QChar s(0xA4);
     const QString avant = Lit("Donnees\\Factures.txt");
-    for (const QString desc : {"GENE_INSTANCE:Factures", "GENE_INSTANCE:Inconnue:Client>Client:::",
-                               "GENE_INSTANCE:Factures:Client>Inconnu:::"}) {
+    for (int i = 0; i < refuses.size(); ++i) {
         Repondeur().Vide();
-        emit fiche.BoutonClic(desc + s + "OUI" + s + "0");
-        ASSERT_EQ(Repondeur().appels.size(), 1) << desc.toStdString();
-        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Erreur callback Bouton (" + desc + ")");
+        CliqueBouton(boutons_refuses[i]);
+        ASSERT_EQ(Repondeur().appels.size(), 1) << refuses[i].toStdString();
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Erreur callback Bouton (" + refuses[i] + ")");
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     }
     // Wrong field counts of the small branches do nothing and say nothing.
     Repondeur().Vide();
-    for (const QString desc : {"TEL:a:b", "NEW_EMAIL:a:b", "PROG_EXTERNE|seul", "INTERNET|", "ALLOUE_CPTE_COMPTA:Client"})
-        emit fiche.BoutonClic(desc);
+    for (const QString& b : boutons_muets) CliqueBouton(b);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
     EXPECT_EQ(Lit("Donnees\\Factures.txt"), avant);
     EXPECT_FALSE(fiche.G_DonneesModifies());
@@ -344,9 +399,9 @@ TEST_F(BoutonsDemo, LissageRunsTheWorkbookInLibreOfficeAndOkStoresItsTwoAmounts)
         message = f.MessOp->text();
         for (int i = 0; i < 1200 && !f.Valider->isEnabled(); ++i) QTest::qWait(100);
         fini = f.MessOp->text() == "Terminé !!";
-        f.Valider->click();
+        Ecran::Clique(f.Valider);
     });
-    Bouton("Lissage du prêt")->click();
+    CliqueBouton("Lissage du prêt");
     EXPECT_EQ(message, "Calcul en cours ...");
     EXPECT_TRUE(fini);
     EXPECT_EQ(Valeur("MensualiteTTC"), "812");
@@ -359,7 +414,7 @@ TEST_F(BoutonsDemo, LissageClosedWithoutOkLeavesBothFields) {
     Construit("Devis", "Numero", "D25-002");
     fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("MensualiteTTC")->indice, "5", false);
     QuandModale<frmLissagePret>(&fiche, [](frmLissagePret& f) { f.reject(); });
-    Bouton("Lissage du prêt")->click();
+    CliqueBouton("Lissage du prêt");
     EXPECT_EQ(Valeur("MensualiteTTC"), "5");
     EXPECT_EQ(Valeur("MensualiteHT"), "");
     EXPECT_FALSE(fiche.G_DonneesModifies());
@@ -368,7 +423,7 @@ TEST_F(BoutonsDemo, LissageClosedWithoutOkLeavesBothFields) {
 TEST_F(BoutonsDemo, CommanderWritesOneOrderPerSupplierInOrderOfFirstAppearance) {
     Construit("Devis", "Numero", "D25-003");
     const QString lignes = Valeur("Achats");
-    Bouton("Commander")->click();
+    CliqueBouton("Commander");
     EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
               "Génération des commandes ?|Commande(s) générée(s) pour: InfoGros, Réseaux Plus");
     const QByteArray attendu =
@@ -382,14 +437,14 @@ TEST_F(BoutonsDemo, CommanderWritesOneOrderPerSupplierInOrderOfFirstAppearance) 
 TEST_F(BoutonsDemo, CommanderWithoutLinesSaysThereIsNothingToOrder) {
     Construit("Devis", "Numero", "D25-001");
     const QString avant = Lit("Donnees\\Commandes.txt");
-    Bouton("Commander")->click();
+    CliqueBouton("Commander");
     EXPECT_EQ(Repondeur().Textes().last(), "Aucune commande à générer !");
     EXPECT_EQ(Lit("Donnees\\Commandes.txt"), avant);
 }
 
 TEST_F(BoutonsDemo, RechargerLaNoticeReplacesTheSubTableWithTheNoticeFile) {
     Construit("Devis", "Numero", "D25-003");
-    Bouton("Recharger la notice")->click();
+    CliqueBouton("Recharger la notice");
     EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
               "Réinitialisation de la notice technique ?\r\n(Les modifications vont être perdues)");
     EXPECT_EQ(Valeur("Notice"), QString("EnTeTe:ClE_InTeRnE¤Etape¤Description|0000201¤Préparation¤Vérifier le "
@@ -399,7 +454,7 @@ TEST_F(BoutonsDemo, RechargerLaNoticeReplacesTheSubTableWithTheNoticeFile) {
 
 TEST_F(BoutonsDemo, RechargerLaNoticeWithoutAModelAsksForOne) {
     Construit("Devis", "Numero", "D25-001");
-    Bouton("Recharger la notice")->click();
+    CliqueBouton("Recharger la notice");
     EXPECT_EQ(Repondeur().Textes().last(), "Vous devez indiquer le modèle de maison !!");
     EXPECT_EQ(Valeur("Notice"), "");
     EXPECT_FALSE(fiche.G_DonneesModifies());
@@ -407,28 +462,24 @@ TEST_F(BoutonsDemo, RechargerLaNoticeWithoutAModelAsksForOne) {
 
 TEST_F(BoutonsDemo, AdresseDuClientCopiesFromTheChosenRowAndCancelCopiesNothing) {
     Construit("Devis", "Numero", "D25-002");
-    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { f.Quitter_Click(); });
-    Bouton("Adresse du client")->click();
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { Ecran::Clique(f.Quitter); });
+    CliqueBouton("Adresse du client");
     EXPECT_EQ(Valeur("AdresseLivraison"), "");
     EXPECT_FALSE(fiche.G_DonneesModifies());
     QString titre;
     QuandModale<frmEditTableFils>(&fiche, [&](frmEditTableFils& f) {
         titre = f.windowTitle();
         // The user clicks the first row, then OK.
-        GrilleFlex& g = *f.Tableur->FlexGrid;
-        g.SetRow(1);
-        g.SetCol(1);
-        f.Tableur->FlexGrid_Click();
-        f.Valider_Click();
+        Ecran::CliqueCellule(*f.Tableur->FlexGrid, 1, PremiereColonne(*f.Tableur->FlexGrid));
+        Ecran::Clique(f.Valider);
     });
-    Bouton("Adresse du client")->click();
+    CliqueBouton("Adresse du client");
     EXPECT_EQ(Valeur("AdresseLivraison"), "12 rue des Lilas") << Repondeur().Textes().join('|').toStdString();
     EXPECT_EQ(Valeur("Client"), "Boulangerie Lemaire");
     EXPECT_TRUE(fiche.G_DonneesModifies());
 }
 
 TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
-    Construit("Devis", "Numero", "D25-002");
     const QString trace = dossier.Local() + "/trace.txt";
     const QString programme = dossier.Local() + "/enregistre.sh";
     QFile f(programme);
@@ -436,7 +487,9 @@ TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
     f.write(("#!/bin/sh\nprintf '%s|' \"$@\" > " + trace + ".tmp && mv " + trace + ".tmp " + trace + "\n").toUtf8());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    emit fiche.BoutonClic("PROG_EXTERNE|" + programme + "|devis [Numero] de [Client]");
+    const QString bouton = AjouteBouton("Devis", "PROG_EXTERNE|" + programme + "|devis [Numero] de [Client]");
+    Construit("Devis", "Numero", "D25-002");
+    CliqueBouton(bouton);
     for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
@@ -448,7 +501,6 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
         ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "xdg-open manquant";
         GTEST_SKIP() << "xdg-open manquant";
     }
-    Construit("Devis", "Numero", "D25-002");
     // A browser of the test's own, known to the desktop through its handler file.
     const QString trace = dossier.Local() + "/navigateur.txt";
     const QString script = dossier.Local() + "/navigateur.sh";
@@ -477,10 +529,13 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
     appli->ServeurSql = "127.0.0.1";
     appli->LoginSql = "demo";
     appli->PasswordSql = appli->PasswordSqlInt = "motdepasse";
+    QStringList boutons;
     for (const QString desc : {"INTERNET|file:///etc/passwd|OUI", "INTERNET|https://moi:secret@exemple.fr/|OUI",
                                "INTERNET|javascript:alert(1)", "INTERNET|https://exemple.fr/devis?n=[Numero]|OUI",
                                "INTERNET|https://exemple.fr/base?_PARAMS_BD_INTERNET|OUI"})
-        emit fiche.BoutonClic(desc);
+        boutons << AjouteBouton("Devis", desc);
+    Construit("Devis", "Numero", "D25-002");
+    for (const QString& b : boutons) CliqueBouton(b);
     for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
     QTest::qWait(500);
     QFile t(trace);
@@ -493,22 +548,26 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
 }
 
 TEST_F(BoutonsDemo, WindowsOfOtherAreasSayWhenTheyAreMissing) {
+    const QStringList descs = {"GENE_FICHIER:Modele", "VISU_ARCHIVE_TABLE:", "ALLOUE_CPTE_COMPTA:Client:Objet"};
+    QStringList boutons;
+    for (const QString& d : descs) boutons << AjouteBouton("Devis", d);
     Construit("Devis", "Numero", "D25-002");
     const CrochetsFiche avant = ControlInfo::Crochets();
     ControlInfo::Crochets().GeneFichier = nullptr;
     ControlInfo::Crochets().VisuArchive = nullptr;
     ControlInfo::Crochets().AlloueCpteCompta = nullptr;
-    for (const QString desc : {"GENE_FICHIER:Modele", "VISU_ARCHIVE_TABLE:", "ALLOUE_CPTE_COMPTA:Client:Objet"}) {
+    for (int i = 0; i < descs.size(); ++i) {
         Repondeur().Vide();
-        emit fiche.BoutonClic(desc);
+        CliqueBouton(boutons[i]);
         EXPECT_EQ(Repondeur().Textes(), QStringList({"Cette fonction n'est pas disponible dans cette version du programme."}))
-            << desc.toStdString();
+            << descs[i].toStdString();
     }
     ControlInfo::Crochets() = avant;
     EXPECT_FALSE(fiche.G_DonneesModifies());
 }
 
 TEST_F(BoutonsDemo, TheAccountDialogsChoiceIsStoredOnlyWhenItChanged) {
+    const QString bouton = AjouteBouton("Devis", "ALLOUE_CPTE_COMPTA:Client:Objet");
     Construit("Devis", "Numero", "D25-002");
     const CrochetsFiche avant = ControlInfo::Crochets();
     QString nom;
@@ -517,11 +576,11 @@ TEST_F(BoutonsDemo, TheAccountDialogsChoiceIsStoredOnlyWhenItChanged) {
         nom = n;
         G_frmMain().G_CompteCompta_tmp = choix;
     };
-    emit fiche.BoutonClic("ALLOUE_CPTE_COMPTA:Client:Objet");
+    CliqueBouton(bouton);
     EXPECT_EQ(nom, "Garage Moreau");
     EXPECT_FALSE(fiche.G_DonneesModifies());
     choix = "411MOR";
-    emit fiche.BoutonClic("ALLOUE_CPTE_COMPTA:Client:Objet");
+    CliqueBouton(bouton);
     ControlInfo::Crochets() = avant;
     EXPECT_EQ(Valeur("Objet"), "411MOR");
     EXPECT_TRUE(fiche.G_DonneesModifies());
@@ -532,32 +591,34 @@ TEST_F(BoutonsDemo, AnEmptyDocumentFieldGetsANumberAndTheFormAsksToBeRepainted) 
     int repeint = 0;
     QObject::connect(&fiche, &ControlInfo::Refresh, [&] { ++repeint; });
     ASSERT_FALSE(fiche.lettre_attribut.isEmpty());
-    fiche.lettre_attribut[0]->click();
+    Clique(fiche.lettre_attribut[0]);
     EXPECT_TRUE(ControlBD::EstNoInstance(Valeur("Courrier"))) << Valeur("Courrier").toStdString();
     EXPECT_TRUE(fiche.G_DonneesModifies());
     EXPECT_EQ(repeint, 1);
 }
 
 TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
+    const QString desc = "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville";
+    const QString bouton = AjouteBouton("Clients", desc);
     Construit("Clients", "Nom", "Garage Moreau");
     fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("Courrier")->indice, "0000240", false);
     const QString document = dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre}");
-    const QString desc = "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville";
     // Yes to the question, then the pick window cancelled: the document stays.
-    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { f.Quitter_Click(); });
-    emit fiche.BoutonClic(desc);
+    QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) { Ecran::Clique(f.Quitter); });
+    CliqueBouton(bouton);
     EXPECT_EQ(Repondeur().Textes().join('|').toStdString(),
               "Le(s) document(s) (Courrier) va être remplacé(s)! Continuer ?");
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "ATTENTION");
     EXPECT_TRUE(QFile::exists(document));
     // A chosen row without a document takes it away, as the question said.
-    CopiePremierChoix(desc);
+    CopiePremierChoix(bouton);
     EXPECT_FALSE(QFile::exists(document));
     EXPECT_EQ(Valeur("Courrier"), "0000240");
     EXPECT_EQ(Valeur("Ville"), "Lyon");
 }
 
 TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
+    const QString liste = AjouteBouton("Devis", "LISTE_DICO:Clients:Nom:Contact:Nom>Client");
     Construit("Devis", "Numero", "D25-002");
     // The popup is closed as the user would, without a choice.
     const auto ferme = [] {
@@ -566,13 +627,13 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
         });
     };
     ferme();
-    Bouton("Autre client")->click();
+    CliqueBouton("Autre client");
     QList<QPair<QString, QString>> items;
     for (const ClassuNcHOIX& c : fiche.Boutons().Popup().Items()) items.append({c.Libelle, c.MotCle});
     EXPECT_EQ(items, (QList<QPair<QString, QString>>{
                          {"Clients", "SUPER_DICO:Clients:Nom>Client;Adresse>AdresseLivraison"}}));
     ferme();
-    emit fiche.BoutonClic("LISTE_DICO:Clients:Nom:Contact:Nom>Client");
+    CliqueBouton(liste);
     items.clear();
     for (const ClassuNcHOIX& c : fiche.Boutons().Popup().Items()) items.append({c.Libelle, c.MotCle});
     ASSERT_EQ(items.size(), 4);
@@ -582,9 +643,10 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
 }
 
 TEST_F(BoutonsDemo, ACopiedRowBringsItsPhotosAndAChildTableOfItsOwn) {
+    const QString bouton = AjouteBouton("Contacts", "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
     ConstruitContact();
     fiche.SetDonneesModifies(false);
-    CopiePremierChoix("SUPER_DICO:Contacts:Photo>Photo;Appels>Appels");
+    CopiePremierChoix(bouton);
     const QString photo = Valeur("Photo");
     const QString appels = Valeur("Appels");
     ASSERT_TRUE(ControlBD::EstNoInstance(photo)) << photo.toStdString();
@@ -642,6 +704,8 @@ class OperationsDemo : public BoutonsDemo, public ::testing::WithParamInterface<
 TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     const QString operation = GetParam();
     dossier.Ecrit("nofileinstance", "NO_INSTANCE\t900\r\n");
+    const QString copie = operation == "copie" ? AjouteBouton("Contacts", "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels")
+                                               : AjouteBouton("Clients", "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville");
     if (operation == "copie") {
         ConstruitContact();
     } else if (operation == "document") {
@@ -660,12 +724,11 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     }
     const auto avant = Fichiers(dossier.Local());
     if (operation == "facture") {
-        Bouton("Créer la facture")->click();
+        CliqueBouton("Créer la facture");
     } else if (operation == "commandes") {
-        Bouton("Commander")->click();
+        CliqueBouton("Commander");
     } else {
-        CopiePremierChoix(operation == "copie" ? "SUPER_DICO:Contacts:Photo>Photo;Appels>Appels"
-                                                : "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville");
+        CopiePremierChoix(copie);
     }
     const auto ecarts = Ecarts(avant, Fichiers(dossier.Local()));
     // Business keys carry the year and the counters the month they were drawn in.

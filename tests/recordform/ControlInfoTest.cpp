@@ -24,6 +24,7 @@
 #include "tests/recordform/FicheEssai.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Ecran.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -263,7 +264,9 @@ TEST_F(Fiche, TheChildRecordDialogSavesOrOpensReadOnly) {
         EXPECT_GE(Twips::DePixels(d.width()), 6000);
         EXPECT_GE(Twips::DePixels(d.height()), 5000);
         d.ControlInfo->texte_attribut[0]->setPlainText("c");
-        emit d.Valider->Click();
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        Ecran::Clique(d.Valider);
         EXPECT_EQ(sortie.str_valeur, Divers::PaireAvecPointilles("Martin|0000005"));
     }
     EXPECT_TRUE(Disque::LitTexte(appli.Programme() + "\\Donnees\\Fiches").value_or("").contains("0000005\tMartin\tc\r\n"));
@@ -330,10 +333,11 @@ TEST_F(Fiche, ANoticeChildTableShowsTheRecordsHouseModel) {
         GrilleFlex& g = *d.Tableur->FlexGrid;
         for (int r = 1; r < g.Rows(); ++r) visibles << (g.RowHeight(r) > 0);
         qte = g.TextMatrix(3, fils->ListeAttribut.Item("Qte")->indice);
-        d.Quitter_Click();
+        Ecran::Clique(d.Quitter);
     });
     ASSERT_FALSE(f.infos_attribut.isEmpty());
-    f.infos_attribut[0]->click();
+    Montre();
+    Ecran::Clique(f.infos_attribut[0]);
     G_frmMain().G_ListeTables.Remove("UneNotTechn");
     EXPECT_EQ(visibles, QList<bool>({true, false, true}));
     EXPECT_EQ(qte, "2");
@@ -352,7 +356,9 @@ TEST_F(Fiche, AChildRecordWhoseTableCannotBeWrittenKeepsTheDialogAndItsEdits) {
     d.ControlInfo->texte_attribut[0]->setPlainText("c");
     Repondeur().Vide();
     Repondeur().Repondra(Plateforme::Reponse::Non);
-    emit d.Valider->Click();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    Ecran::Clique(d.Valider);
     const QStringList textes = Repondeur().Textes();
     ASSERT_EQ(textes.size(), 3) << textes.join('|').toStdString();
     EXPECT_EQ(Repondeur().appels[0].demande.titre, "Re-essayer ?");

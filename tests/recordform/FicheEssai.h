@@ -9,6 +9,7 @@
 #include "recordform/ControlInfo.h"
 #include "tests/support/TestSupport.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 class Fiche : public ::testing::Test {
@@ -53,6 +54,12 @@ protected:
         return t;
     }
     ClassAttribut& Attr(const QString& nom) { return *table->ListeAttribut.Item(nom); }
+    // The form on screen, where the user clicks it.
+    void Montre() {
+        if (f.isVisible()) return;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
     // Another table, kept in the folder "Donnees" under the base name.
     static std::shared_ptr<ClassTable> AutreTable(const QString& nom, const QString& base) {
         auto t = std::make_shared<ClassTable>();

@@ -8,6 +8,7 @@
 #include "controls/ControlOUINON.h"
 #include "tests/recordform/FicheEssai.h"
 #include "tests/support/Modales.h"
+#include "tests/support/Ecran.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -29,7 +30,10 @@ protected:
         const int no = f.attribut.at(k)->property("Tag").toInt();
         return table->ListeAttribut.at(no - 1)->Nom;
     }
-    void Clique(const QString& nom) { QTest::mouseClick(Etiquette(nom), Qt::LeftButton); }
+    void Clique(const QString& nom) {
+        Montre();
+        Ecran::Clique(Etiquette(nom));
+    }
 };
 
 } // namespace
@@ -193,7 +197,8 @@ TEST_F(Saisie, AChosenColourIsStoredAndMarksTheRecordChanged) {
         d.setCurrentColor(QColor(255, 0, 0));
         d.accept();
     });
-    f.bout_couleur.at(0)->click();
+    Montre();
+    Ecran::Clique(f.bout_couleur.at(0));
     EXPECT_EQ(f.Valeur(Attr("Teinte").indice), "255");
     EXPECT_TRUE(f.G_DonneesModifies());
 }

@@ -38,6 +38,7 @@ namespace {
 
 constexpr int TailleMin = 5;
 constexpr const char* HorsRegle = "ecran_hors_regle";
+constexpr const char* Defilant = "ecran_defilant";
 
 int g_fenetres = 0;
 int g_defauts = 0;
@@ -78,6 +79,8 @@ QString Geometrie(const QRect& r) {
 }
 
 bool EstVueDefilante(const QWidget* w) {
+    // A pane whose contents its window scrolls with scroll bars of its own.
+    if (w->property(Defilant).toBool()) return true;
     const QWidget* p = w->parentWidget();
     auto* zone = p ? qobject_cast<const QAbstractScrollArea*>(p) : nullptr;
     return zone && zone->viewport() == w;
@@ -234,6 +237,15 @@ QString TexteDeborde(const QWidget* w) {
             return QStringLiteral("libellé de %1 px pour %2").arg(fm.horizontalAdvance(t)).arg(w->width());
     }
     return {};
+}
+
+// A control floating over the cells of a grid, within what the grid shows of them: its
+// in-place editor (Qt's own editors are children of the grid's viewport; the program's
+// grid keeps its editors beside it).
+bool EditeurSur(const QWidget* grille, const QWidget* w) {
+    const auto* vue = qobject_cast<const QAbstractItemView*>(grille);
+    if (!vue || !Interactif(w)) return false;
+    return PartieVisible(vue->viewport()).contains(PartieVisible(w));
 }
 
 bool Couvre(const QWidget* trouve, const QWidget* w) { return trouve == w || (trouve && w->isAncestorOf(trouve)); }
@@ -436,6 +448,7 @@ QStringList Defauts(QWidget& fenetre) {
         const QRect a = PartieVisible(elements[i]);
         for (int j = i + 1; j < elements.size(); ++j) {
             if (elements[i]->isAncestorOf(elements[j]) || elements[j]->isAncestorOf(elements[i])) continue;
+            if (EditeurSur(elements[i], elements[j]) || EditeurSur(elements[j], elements[i])) continue;
             const QRect commun = a & PartieVisible(elements[j]);
             if (commun.width() > 2 && commun.height() > 2)
                 Ajoute(d, &fenetre, Decrit(elements[i]) + " à " + Geometrie(DansFenetre(elements[i])) +

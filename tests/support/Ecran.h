@@ -12,6 +12,9 @@
 // A window or widget that must break a rule on purpose carries the property
 // "ecran_hors_regle" (its text says why); the checker then skips it and its children.
 // With QV_ECRAN_IMAGES naming a folder, each window checked is saved there as a PNG picture.
+// A pane that its window scrolls by scroll bars of its own (not a QScrollArea) carries the
+// property "ecran_defilant" set true: its contents may then lie partly outside it, as in a
+// scroll area's viewport.
 #include <QPoint>
 #include <QString>
 #include <QStringList>

@@ -86,7 +86,13 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
         ADD_FAILURE() << "le menu latéral ne montre pas « " << nom.toStdString() << " »";
         return false;
     }
-    return Clique(&menu, Qt::LeftButton, menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center());
+    // Where the row shows: a user clicks the part of it they see.
+    const QRect vue = menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top) & menu.rect();
+    if (vue.isEmpty()) {
+        ADD_FAILURE() << "la rangée « " << nom.toStdString() << " » du menu latéral n'est pas à l'écran";
+        return false;
+    }
+    return Clique(&menu, Qt::LeftButton, vue.center());
 }
 
 // The tool bar: the slot of the button whose key, caption or descriptor is `nom`, or -1.

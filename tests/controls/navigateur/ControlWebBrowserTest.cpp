@@ -3,6 +3,7 @@
 #include "controls/ControlMenuBar.h"
 #include "controls/navigateur/frmWeb.h"
 #include "platform/navigateur/Navigateur.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -78,7 +79,10 @@ TEST_F(Navigation, ToolBarButtonsAndLayout) {
     controle.PutCroixFermer(true);
     EXPECT_TRUE(controle.MenuXP->CroixFermer().Visible);
     QSignalSpy croix(&controle, &ControlWebBrowser::CroixFermerClic);
-    emit controle.MenuXP->CroixFermerClic();
+    // The user clicks the bar's cross.
+    controle.resize(600, 400);
+    QApplication::processEvents();
+    Ecran::Clique(controle.MenuXP, Qt::LeftButton, controle.MenuXP->CroixFermer().Pixels().center());
     EXPECT_EQ(croix.count(), 1);
 }
 
@@ -140,14 +144,13 @@ TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
     QSignalSpy fin2(controle.WebBrowser, &Navigateur::NavigationTerminee);
     controle.Navigate2("data:text/html,<title>Deux</title>");
     ASSERT_TRUE(Attend(fin2));
-    emit controle.MenuXP->BoutonClick("Precedent", "");
+    Ecran::CliqueBarre(*controle.MenuXP, "Precedent");
     for (int i = 0; i < 50 && controle.WebBrowser->Titre() != "Second titre"; ++i) QTest::qWait(100);
     EXPECT_EQ(controle.WebBrowser->Titre(), "Second titre");
-    emit controle.MenuXP->BoutonClick("Suivant", "");
+    Ecran::CliqueBarre(*controle.MenuXP, "Suivant");
     for (int i = 0; i < 50 && controle.WebBrowser->Titre() != "Deux"; ++i) QTest::qWait(100);
     EXPECT_EQ(controle.WebBrowser->Titre(), "Deux");
-    emit controle.MenuXP->BoutonClick("Suivant", "");
-    emit controle.MenuXP->BoutonClick("Inconnu", "");
+    Ecran::CliqueBarre(*controle.MenuXP, "Suivant");
 }
 
 TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {

@@ -4,9 +4,11 @@
 #include "LiaisonFixture.h"
 
 #include "grid/liaison/frmEditTableFils.h"
+#include "controls/ControlBouton.h"
 #include "tests/grid/HoteTableurEssai.h"
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -34,8 +36,7 @@ protected:
     void Repondra(bool ok) {
         QuandModale<frmEditTableFils>(&grille, [this, ok](frmEditTableFils& f) {
             vu_mode = f.windowTitle();
-            if (ok) f.Valider_Click();
-            else f.Quitter_Click();
+            Ecran::Clique(ok ? f.Valider : f.Quitter);
         });
     }
     std::shared_ptr<ClassTable> commande;

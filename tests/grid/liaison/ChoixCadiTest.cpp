@@ -9,6 +9,8 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/support/Modales.h"
+#include "controls/ControlBouton.h"
+#include "tests/support/Ecran.h"
 
 #include <QDir>
 
@@ -50,7 +52,7 @@ protected:
                 if (cochees_avant && g.TextMatrix(r, f.Tableur->ColCadi()) == "1") *cochees_avant << g.TextMatrix(r, nom);
                 g.SetTextMatrix(r, f.Tableur->ColCadi(), noms.contains(g.TextMatrix(r, nom)) ? "1" : "0");
             }
-            f.Valider_Click();
+            Ecran::Clique(f.Valider);
         });
     }
     QStringList Rangs() {
@@ -95,7 +97,7 @@ TEST_F(Cadi, PickedRowsGoBelowTheCurrentRowWithNewDefaultsAndTheirOwnChildTables
     grille.G_DonneesModifies = false;
     Coche({});
     grille.Callback("CADI:Articles:Nom>Nom");
-    QuandModale<frmEditTableFils>(&grille, [](frmEditTableFils& f) { f.Quitter_Click(); });
+    QuandModale<frmEditTableFils>(&grille, [](frmEditTableFils& f) { Ecran::Clique(f.Quitter); });
     grille.Callback("CADI:Articles:Nom>Nom");
     grille.Callback("cadi:Articles:Nom>Nom");
     grille.Callback("CADI:Articles");

@@ -4,6 +4,10 @@
 #include "core/services/DiversParametres.h"
 #include "engine/dialogues/frmAfficheColonnes.h"
 #include "platform/grille/GrilleFlex.h"
+#include "tests/support/Ecran.h"
+
+#include <QTest>
+#include <QTreeWidget>
 
 namespace liaison_test {
 namespace {
@@ -24,9 +28,15 @@ TEST_F(Liaison, StoredUserColumnsApplyAtTheNextDisplay) {
     choix.G_Table = articles;
     choix.G_ListeTaillesCourantes = grille.GetLargeursColonnes();
     choix.Initialisation();
-    choix.TreeViewColonnes_NodeClick(choix.Noeud("Lignes"));
-    choix.Enregistrer_Click();
-    choix.Quitter_Click();
+    choix.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&choix));
+    // The user clicks the field's line in the tree, then "Enregistrer par défaut" and "Annuler".
+    QTreeWidgetItem* lignes = choix.Noeud("Lignes");
+    ASSERT_TRUE(lignes);
+    choix.TreeViewColonnes->scrollToItem(lignes);
+    Ecran::Clique(choix.TreeViewColonnes->viewport(), Qt::LeftButton, choix.TreeViewColonnes->visualItemRect(lignes).center());
+    Ecran::CliqueBouton(choix, QStringLiteral("Enregistrer par défaut"));
+    Ecran::CliqueBouton(choix, QStringLiteral("Annuler"));
     EXPECT_EQ(Divers::LitParametre("colonnes_TESTEUR_Articles"), "Nom:1000\tPrix:1800");
     EXPECT_EQ(articles->ListeAttribut.Item("Lignes")->LargeurColonne, 1000);
 

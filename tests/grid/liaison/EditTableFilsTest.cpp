@@ -6,10 +6,15 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
+#include "core/modele/ClassApplication.h"
+#include "tests/support/Ecran.h"
 
 #include "controls/ControlBouton.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <algorithm>
+#include <cstdlib>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -39,6 +44,21 @@ protected:
     ClassUneAdresse sortie;
 };
 
+// The window on screen, then a click on one of its buttons.
+void Montre(frmEditTableFils& f) {
+    if (f.isVisible()) return;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+}
+void Valide(frmEditTableFils& f) {
+    Montre(f);
+    Ecran::Clique(f.Valider);
+}
+void Quitte(frmEditTableFils& f) {
+    Montre(f);
+    Ecran::Clique(f.Quitter);
+}
+
 TEST_F(TableFils, ChildIdentifierIsTheLastPartOfTheIdentifier) {
     const struct {
         const char* identifiant;
@@ -62,7 +82,7 @@ TEST_F(TableFils, ChildTableSavedOnOkAndPairHandedBack) {
     EXPECT_EQ(fenetre.IdentifiantFils(), "0000123");
     EXPECT_EQ(fenetre.Tableur->GetNbLignes(), 2);
     Pose("Donnees/Lignes0000123", "efface");
-    fenetre.Valider_Click();
+    Valide(fenetre);
     EXPECT_TRUE(fenetre.G_Valider);
     EXPECT_EQ(sortie.str_valeur, pair);
     EXPECT_EQ(Octets("Donnees/Lignes0000123"), OctetsFixture("avant/Donnees/Lignes0000123"));
@@ -76,7 +96,7 @@ TEST_F(TableFils, SelectionModesLockAndNeverSave) {
         EXPECT_FALSE(f.EcritureActive()) << mode;
         EXPECT_TRUE(f.Tableur->GetEtatVerrouille()) << mode;
         Pose("Donnees/Articles", "intact");
-        f.Valider_Click();
+        Valide(f);
         EXPECT_EQ(Octets("Donnees/Articles"), "intact") << mode;
         EXPECT_EQ(f.ToutSelect->isVisibleTo(&f), QString(mode) == "CADI") << mode;
         Copie("avant");
@@ -85,7 +105,7 @@ TEST_F(TableFils, SelectionModesLockAndNeverSave) {
 
 TEST_F(TableFils, SuperDicoWithoutAClickGivesAnEmptySelection) {
     Ouvre("SUPER_DICO", "Articles", "", "", "", "", false, "");
-    fenetre.Valider_Click();
+    Valide(fenetre);
     EXPECT_EQ(sortie.Selection, "");
     EXPECT_EQ(sortie.str_valeur, Divers::PaireAvecPointilles("|"));
 }
@@ -94,7 +114,7 @@ TEST_F(TableFils, ReadOnlySubTableHandsBackWhatItWasGiven) {
     const QString code = Code("0000201\tRecharge\t3");
     Ouvre("NORMAL", "Lignes", code, "Devis", "Detail", "0000900\tD-12\t" + code + "\t7", false);
     EXPECT_TRUE(fenetre.SousTable());
-    fenetre.Valider_Click();
+    Valide(fenetre);
     EXPECT_EQ(sortie.str_valeur, code);
 }
 
@@ -103,7 +123,7 @@ TEST_F(TableFils, WritableSubTableHandsBackTheNewText) {
     Ouvre("NORMAL", "Lignes", code, "", "", "", true);
     EXPECT_TRUE(fenetre.SousTable());
     Pose("Donnees/Lignes", "intact");
-    fenetre.Valider_Click();
+    Valide(fenetre);
     EXPECT_EQ(sortie.str_valeur, code);
     // No file is ever written for a sub-table text.
     EXPECT_EQ(Octets("Donnees/Lignes"), "intact");
@@ -131,7 +151,7 @@ TEST_F(TableFils, CloseQuestionOnUnsavedChanges) {
         Pose("Donnees/Articles", "intact");
         Repondeur().Vide();
         Repondeur().Repondra(c.reponse);
-        f.Quitter_Click();
+        Quitte(f);
         EXPECT_EQ(!Repondeur().appels.isEmpty(), c.question);
         if (c.question) {
             EXPECT_EQ(Repondeur().Dernier().demande.texte, "Sauvegarder les modifications ?");
@@ -159,12 +179,6 @@ TEST_F(TableFils, ShrunkWindowSpringsBack) {
     EXPECT_GE(Twips::DePixels(fenetre.height()), 3000 - Twips::ParPixel);
 }
 
-// A click on one of the window's blue labels.
-void Clique(QLabel* l) {
-    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(l, &relache);
-}
 
 TEST_F(TableFils, OkHandsBackWhatEachModeGives) {
     articles->NomAttrRecherche = "Nom";
@@ -186,7 +200,7 @@ TEST_F(TableFils, OkHandsBackWhatEachModeGives) {
         s.Selection = "avant";
         f.Initialisation(c.mode, "T", "Articles", "", s, "", "", "", false, c.recherche, "", false);
         EXPECT_EQ(f.Rechercher->isVisibleTo(&f), c.champ_recherche) << c.mode;
-        f.Valider_Click();
+        Valide(f);
         EXPECT_TRUE(f.G_Valider) << c.mode;
         EXPECT_EQ(s.str_valeur, Divers::PaireAvecPointilles("|")) << c.mode;
         EXPECT_EQ(s.Selection, QString(c.mode) == "NORMAL" || QString(c.mode).startsWith("LISTE") ? "avant" : c.selection)
@@ -212,19 +226,23 @@ TEST_F(TableFils, ChooserListTicksAllOrNoneAndSearchesWithTheArrows) {
     QTest::keyClick(fenetre.Rechercher, Qt::Key_Up);
     EXPECT_EQ(courante(), "Cahier");
 
-    Clique(fenetre.ToutSelect);
-    fenetre.Valider_Click();
+    Ecran::Clique(fenetre.ToutSelect);
+    Valide(fenetre);
     EXPECT_EQ(sortie.Selection.split("\r\n").size(), 4);
     EXPECT_TRUE(sortie.Selection.startsWith("0000001\tStylo")) << sortie.Selection.toStdString();
-    Clique(fenetre.ToutDeselect);
-    fenetre.Valider_Click();
+    // Shown again, the window unticks everything.
+    Montre(fenetre);
+    Ecran::Clique(fenetre.ToutDeselect);
+    Valide(fenetre);
     EXPECT_EQ(sortie.Selection, "");
 
-    // Outside a chooser list the labels do nothing.
+    // Outside a chooser list the labels are not there to click.
     frmEditTableFils dico;
     ClassUneAdresse s;
     dico.Initialisation("SUPER_DICO", "T", "Articles", "", s, "", "", "", false, "", "", false);
-    Clique(dico.ToutSelect);
+    Montre(dico);
+    EXPECT_FALSE(dico.ToutSelect->isVisible());
+    EXPECT_FALSE(dico.ToutDeselect->isVisible());
     EXPECT_EQ(dico.Tableur->GetTabCadi(), "");
 }
 
@@ -281,7 +299,7 @@ TEST_F(TableFils, UnknownTableShowsOneMessageAndNoWindow) {
         EXPECT_EQ(Repondeur().Textes(), QStringList{QStringLiteral("AfficheTableType: Table ") + c.table + " non trouvee !!"});
         QTimer garde;
         garde.setSingleShot(true);
-        QObject::connect(&garde, &QTimer::timeout, &f, [&f] { f.Valider_Click(); });
+        QObject::connect(&garde, &QTimer::timeout, &f, [&f] { f.accept(); });
         garde.start(3000);
         EXPECT_EQ(f.exec(), QDialog::Rejected);
         EXPECT_FALSE(f.G_Valider);
@@ -289,5 +307,56 @@ TEST_F(TableFils, UnknownTableShowsOneMessageAndNoWindow) {
     }
 }
 
+// The pick windows' search bar reads under every look: its caption and case box are
+// printed in a colour that stands out from the bar (the side menu's white would vanish on
+// the grid's light grey).
+TEST_F(TableFils, ThePickWindowsSearchBarReadsUnderEveryLook) {
+    articles->NomAttrRecherche = "Nom";
+    for (const char* look : {"2009", "2011", "2013", "2016", ""}) {
+        SCOPED_TRACE(std::string("look ") + look);
+        auto appli = std::make_shared<ClassApplication>();
+        appli->Look = look;
+        const auto ancienne = G_frmMain().G_Application;
+        G_frmMain().G_Application = appli;
+        {
+            frmEditTableFils f;
+            ClassUneAdresse s;
+            f.Initialisation("SUPER_DICO", "Articles", "Articles", "", s, "", "", "", false, "", "", false);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            for (QWidget* w : {static_cast<QWidget*>(f.Tableur->LabChercher), static_cast<QWidget*>(f.Tableur->CheckRespecterCasse)}) {
+                ASSERT_TRUE(w->isVisible());
+                const QImage image = w->grab().toImage();
+                const int fond = qGray(image.pixel(image.width() - 2, 1));
+                int ecart = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) ecart = std::max(ecart, std::abs(qGray(image.pixel(x, y)) - fond));
+                EXPECT_GT(ecart, 110) << w->metaObject()->className();
+            }
+        }
+        G_frmMain().G_Application = ancienne;
+    }
+}
+
+// However narrow the user makes it, the window keeps its search box, selection links and
+// buttons side by side and its grid's search bar whole (the checker of shown windows
+// looks at each).
+TEST_F(TableFils, ThePickWindowsRowsStaySideBySideAtItsNarrowest) {
+    articles->NomAttrRecherche = "Nom";
+    for (const char* mode : {"SUPER_DICO", "CADI"}) {
+        SCOPED_TRACE(mode);
+        frmEditTableFils f;
+        ClassUneAdresse s;
+        f.Initialisation(mode, "Articles", "Articles", "", s, "", "", "", false, "", "", false);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.resize(10, f.height());
+        QTest::qWait(0);
+        EXPECT_GT(f.width(), 10);
+        EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
+    }
+}
+
 } // namespace
 } // namespace liaison_test
+
