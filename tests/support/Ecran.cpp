@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -162,8 +163,10 @@ QString TexteDeborde(const QWidget* w) {
             }
             return {};
         }
+        // Qt indents only a text set against its left or right side, never a centred one.
         int retrait = l->indent();
         if (retrait < 0) retrait = l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
+        if (!(l->alignment() & (Qt::AlignLeft | Qt::AlignRight))) retrait = 0;
         const QString visible = l->buddy() ? SansMnemonique(t) : t;
         const int besoin = Largeur(fm, visible) + retrait;
         if (besoin > c.width() + 1) return QStringLiteral("texte de %1 px pour %2").arg(besoin).arg(c.width());
@@ -322,8 +325,24 @@ QString Refus(QWidget* w, const QPoint& point) {
     return {};
 }
 
+// Where a user clicks a widget: a check box or option button stretched wider than its box
+// and caption is clicked on them, the only part that takes the click; others at the centre.
+QPoint PointDeClic(const QWidget* w) {
+    if (!w) return {};
+    const bool coche = qobject_cast<const QCheckBox*>(w);
+    if (coche || qobject_cast<const QRadioButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        opt.text = static_cast<const QAbstractButton*>(w)->text();
+        const QRect zone = w->style()->subElementRect(coche ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                                                       &opt, w);
+        if (zone.isValid() && w->rect().contains(zone.center())) return zone.center();
+    }
+    return w->rect().center();
+}
+
 bool Prepare(QWidget* w, const std::optional<QPoint>& point, QPoint& dans_fenetre) {
-    const QPoint p = point.value_or(w ? w->rect().center() : QPoint());
+    const QPoint p = point ? *point : PointDeClic(w);
     const QString raison = Refus(w, p);
     if (!raison.isEmpty()) {
         ADD_FAILURE() << "clic refusé sur " << (w ? Decrit(w).toStdString() : std::string("(rien)")) << " : "
@@ -468,6 +487,65 @@ bool CliqueAction(QMenu& menu, const QString& texte) {
         if (SansMnemonique(a->text()) == texte) return CliqueAction(menu, a);
     ADD_FAILURE() << "pas d'entrée « " << texte.toStdString() << " » dans le menu";
     return false;
+}
+
+bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin) {
+    if (chemin.isEmpty()) return false;
+    QAction* titre = nullptr;
+    for (QAction* a : barre.actions())
+        if (a->isVisible() && SansMnemonique(a->text()) == chemin.first()) titre = a;
+    if (!titre || !titre->menu()) {
+        ADD_FAILURE() << "la barre de menus n'a pas de menu « " << chemin.first().toStdString() << " »";
+        return false;
+    }
+    if (!titre->isEnabled()) {
+        ADD_FAILURE() << "le menu « " << chemin.first().toStdString() << " » est désactivé";
+        return false;
+    }
+    if (!Clique(&barre, Qt::LeftButton, barre.actionGeometry(titre).center())) return false;
+    QMenu* menu = titre->menu();
+    for (int i = 1; i < chemin.size(); ++i) {
+        QApplication::processEvents();
+        if (!menu->isVisible()) {
+            ADD_FAILURE() << "le menu de « " << chemin.at(i - 1).toStdString() << " » ne s'est pas ouvert";
+            return false;
+        }
+        QAction* entree = nullptr;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && SansMnemonique(a->text()) == chemin.at(i)) entree = a;
+        if (!entree) {
+            ADD_FAILURE() << "pas d'entrée « " << chemin.at(i).toStdString() << " » dans le menu « "
+                          << chemin.at(i - 1).toStdString() << " »";
+            menu->close();
+            return false;
+        }
+        QMenu* sous_menu = entree->menu();
+        if (!CliqueAction(*menu, entree)) {
+            menu->close();
+            return false;
+        }
+        if (sous_menu) menu = sous_menu;
+    }
+    return true;
+}
+
+bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
+    const int i = liste.findText(texte);
+    if (i < 0) {
+        ADD_FAILURE() << "la liste n'a pas d'entrée « " << texte.toStdString() << " »";
+        return false;
+    }
+    if (!Clique(&liste)) return false;
+    QAbstractItemView* vue = liste.view();
+    QApplication::processEvents();
+    if (!vue->isVisible()) {
+        ADD_FAILURE() << "la liste « " << liste.currentText().toStdString() << " » ne s'est pas ouverte";
+        return false;
+    }
+    const QModelIndex index = liste.model()->index(i, liste.modelColumn(), liste.rootModelIndex());
+    vue->scrollTo(index);
+    QApplication::processEvents();
+    return Clique(vue->viewport(), Qt::LeftButton, vue->visualRect(index).center());
 }
 
 int FenetresVues() { return g_fenetres; }

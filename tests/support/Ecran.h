@@ -18,7 +18,9 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace Ecran {
@@ -46,6 +48,14 @@ bool CliqueBouton(QWidget& fenetre, const QString& texte);
 // Clicks an entry of a popup menu that is open on screen.
 bool CliqueAction(QMenu& menu, QAction* action);
 bool CliqueAction(QMenu& menu, const QString& texte);
+
+// Opens the menu `chemin[0]` of a window's menu bar with a click on its title, then clicks
+// down the path of entries (a sub-menu's entry opens it). Fails the test on an entry the
+// user could not reach.
+bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin);
+
+// Opens a drop-down list with a click and clicks its entry `texte`.
+bool ChoisitDansListe(QComboBox& liste, const QString& texte);
 
 // The number of windows the checker looked at, and of faults it found, since the start.
 int FenetresVues();
