@@ -241,7 +241,8 @@ void frmAfficheColonnes::resizeEvent(QResizeEvent* e) {
     if (isMinimized()) return;
     const int W = Twips::DePixels(width());
     const int H = Twips::DePixels(height());
-    if (W < 5000 || H < 1500) return;
+    // Compared in pixels: the designed 5000 twips come back from pixels as 4995.
+    if (width() < Twips::VersPixels(5000) || height() < Twips::VersPixels(1500)) return;
     const QRect arbre = TreeViewColonnes->geometry();
     TreeViewColonnes->setGeometry(Twips::RectVersPixels(Twips::DePixels(arbre.left()), Twips::DePixels(arbre.top()),
                                                         W - 300, H - 1200));

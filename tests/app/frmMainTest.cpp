@@ -19,10 +19,15 @@
 #include "platform/grille/GrilleFlex.h"
 #include "platform/Processus.h"
 #include "platform/Reglages.h"
+#include "platform/Twips.h"
 #include "grid/frmMotCle.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Xvfb.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
 #include <QImage>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -380,6 +385,66 @@ TEST_F(FenetrePrincipale, OverdueBackupReminderKeepsTheProgramOpenOnYes) {
     EXPECT_TRUE(ouverte);
     EXPECT_EQ(connexions, "USER\tALICE\r\n");
     EXPECT_EQ(Lit("quorvantalis.cnx"), "");
+}
+
+// The demo's side menu opens wide enough for its longest label ("Types de dessins MEP",
+// "Synthèse des achats"), marked or not; its splitter still narrows it.
+TEST_F(FenetrePrincipale, TheSideMenuOpensWideEnoughForItsLabels) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList coupes;
+    int avant = 0, apres = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ControlMenuXP& m = *f.MenuXP;
+                  QApplication::processEvents();
+                  QFont gras = m.font();
+                  gras.setBold(true);
+                  const int droite = m.width() - (m.findChild<QScrollBar*>()->isVisible() ? m.findChild<QScrollBar*>()->width() : 0);
+                  const auto verifie = [&](const PartieAffichage& p, const QFont& police) {
+                      if (!p.Visible) return;
+                      const QRect r = p.Pixels(m.FrameListe().Left, m.FrameListe().Top);
+                      if (r.left() + QFontMetrics(police).horizontalAdvance(p.Caption) > std::min(r.right(), droite))
+                          coupes << p.Caption;
+                  };
+                  for (int h = 0; h < ControlMenuXP::NbMaxCategories; ++h) verifie(m.LabCateg(h), m.font());
+                  for (int r = 0; r < ControlMenuXP::NbRangees; ++r) verifie(m.LaTable(r), gras);
+                  avant = m.width();
+                  // Dragged to the left by the splitter.
+                  QWidget* separation = f.SeparXP->isVisible() ? static_cast<QWidget*>(f.SeparXP) : f.Separation;
+                  const QPoint centre = separation->rect().center();
+                  QTest::mousePress(separation->windowHandle() ? separation->windowHandle() : f.windowHandle(),
+                                    Qt::LeftButton, {}, separation->mapTo(&f, centre));
+                  QTest::mouseMove(f.windowHandle(), separation->mapTo(&f, centre) - QPoint(60, 0));
+                  QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, separation->mapTo(&f, centre) - QPoint(60, 0));
+                  apres = m.width();
+              }),
+              0);
+    EXPECT_TRUE(coupes.isEmpty()) << coupes.join(" | ").toStdString();
+    EXPECT_GT(avant, Twips::VersPixels(1700));
+    EXPECT_LT(apres, avant);
+}
+
+// Under a real X server, Qt's colour dialog that a client's "Couleur" cell opens speaks
+// French: the program loads Qt's own translations at start-up.
+TEST_F(FenetrePrincipale, UnderXvfbQtsColourDialogSpeaksFrench) {
+    QV_RELANCE_SOUS_XVFB("FenetrePrincipale.UnderXvfbQtsColourDialogSpeaksFrench", "1280x1024x24");
+    ModuleMain::PrepareApplication();
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList textes;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int c = t.G_Table->ListeAttribut.Item("Couleur")->indice;
+                  QuandModale<QColorDialog>(&f, [&](QColorDialog& d) {
+                      for (const auto* b : d.findChildren<QAbstractButton*>()) textes << QString(b->text()).remove('&');
+                      for (const auto* l : d.findChildren<QLabel*>()) textes << QString(l->text()).remove('&');
+                      d.reject();
+                  });
+                  Ecran::CliqueCellule(*t.FlexGrid, 1, c);
+              }),
+              0);
+    EXPECT_TRUE(textes.contains("Annuler")) << textes.join(" | ").toStdString();
+    for (const char* anglais : {"Cancel", "Basic colors", "Pick Screen Color", "Custom colors"})
+        EXPECT_FALSE(textes.contains(anglais)) << anglais;
 }
 
 // The view toggles hide the side menu and the tool bar, the grid takes their room, and the

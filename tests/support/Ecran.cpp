@@ -124,6 +124,15 @@ bool Element(const QWidget* w) {
     return Interactif(w) && !qobject_cast<const QTabBar*>(w);
 }
 
+// An input laid over a list or grid, its centre where the rows show and wholly inside the
+// view: the in-place editor of a cell (or its buttons), which lies over the grid by design.
+bool EditeurSurVue(const QWidget* vue, const QWidget* w) {
+    auto* liste = qobject_cast<const QAbstractItemView*>(vue);
+    if (!liste || qobject_cast<const QLabel*>(w) || !Interactif(w)) return false;
+    const QRect r = DansFenetre(w);
+    return DansFenetre(liste).contains(r) && DansFenetre(liste->viewport()).contains(r.center());
+}
+
 QString SansMnemonique(QString t) {
     t.replace("&&", QChar(0x1));
     t.remove('&');
@@ -422,6 +431,7 @@ QStringList Defauts(QWidget& fenetre) {
         const QRect a = PartieVisible(elements[i]);
         for (int j = i + 1; j < elements.size(); ++j) {
             if (elements[i]->isAncestorOf(elements[j]) || elements[j]->isAncestorOf(elements[i])) continue;
+            if (EditeurSurVue(elements[i], elements[j]) || EditeurSurVue(elements[j], elements[i])) continue;
             const QRect commun = a & PartieVisible(elements[j]);
             if (commun.width() > 2 && commun.height() > 2)
                 Ajoute(d, &fenetre, Decrit(elements[i]) + " à " + Geometrie(DansFenetre(elements[i])) +
