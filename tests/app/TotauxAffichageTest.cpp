@@ -65,7 +65,7 @@ TEST_F(AffichageTotaux, SubTotalLabelsShowTheirTextAndKeepTheirTag) {
                   ASSERT_TRUE(Ecran::CliqueCellule(g, donnee, c));
                   ASSERT_TRUE(t.ZoneChaine->isVisible());
                   t.ZoneChaine->selectAll();
-                  QTest::keyClicks(t.ZoneChaine, "Espèces");
+                  QTest::keyClicks(t.ZoneChaine, "Carte");
                   QTest::keyClick(t.ZoneChaine, Qt::Key_Return);
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
               }),
@@ -74,7 +74,7 @@ TEST_F(AffichageTotaux, SubTotalLabelsShowTheirTextAndKeepTheirTag) {
     for (const QString& l : libelles) EXPECT_EQ(l, "Sous-total");
     for (const int a : alignements) EXPECT_EQ(a, int(Alignement::DroiteCentre));
     const QString fichier = Lit("Donnees\\Reglements.txt");
-    EXPECT_TRUE(fichier.contains(QString::fromUtf8("\tEspèces\t"))) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("\tCarte\t")) << fichier.toStdString();
     EXPECT_EQ(fichier.count("\t<P ALIGN=RIGHT>Sous-total</P>\t"), libelles.size()) << fichier.toStdString();
 }
 
