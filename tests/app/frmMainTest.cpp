@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -71,16 +72,16 @@ protected:
         for (int r = 0; r < ControlMenuXP::NbRangees; ++r) {
             const PartieAffichage& p = f.MenuXP->LaTable(r);
             if (!p.Visible || p.Tag != nom) continue;
-            const QPoint centre = p.Pixels(f.MenuXP->FrameListe().Left, f.MenuXP->FrameListe().Top).center();
-            QTest::mouseClick(f.MenuXP, Qt::LeftButton, {}, centre);
-            return true;
+            return Ecran::CliqueMenuTables(*f.MenuXP, nom);
         }
         return false;
     }
+    // Chooses the entry of that action in the main window's menu bar.
+    static void Menu(frmMain& f, const QString& action) { Ecran::CliqueMenuBarre(*f.menuBar(), f.Action(action)); }
     // Clicks a data cell of the main grid (row from 1) and types over its text.
     static void TapeCellule(frmMain& f, int r, int c, const QString& texte) {
         GrilleFlex& g = *f.ControlTableur1->FlexGrid;
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r - 1, c)).center());
+        Ecran::CliqueCellule(g, r, c);
         QLineEdit* zone = f.ControlTableur1->ZoneChaine;
         ASSERT_TRUE(zone->isVisible());
         zone->selectAll();
@@ -168,7 +169,7 @@ TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {
                       if (f.MenuBarXP->Bouton(i).Cle == "Enregistrer") actif = f.MenuBarXP->Bouton(i).actif;
                   // Changed rows in the grid: neither the save nor the next display writes them.
                   f.ControlTableur1->G_DonneesModifies = true;
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   G_frmMain().AfficheTable("Produits", false, false, true);
               }),
               0);
@@ -228,9 +229,9 @@ TEST_F(FenetrePrincipale, MenuBarTablesAndOneRecordTablesOpenInTheirOwnWindow) {
                       auto* w = &fenetre;
                       fils.append({w->Tableur->G_Table ? w->Tableur->G_Table->NomTable : "", w->windowTitle(), "",
                                    w->EcritureActive(), Lit("Donnees_Taux.txt.lck")});
-                      w->Quitter_Click();
+                      Ecran::Clique(w->Quitter);
                   });
-                  f.Action("mnuCateg1Table1")->trigger();
+                  Menu(f, "mnuCateg1Table1");
                   Crochets();
                   courante = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
                   clique = CliqueMenu(f, "Societe");
@@ -339,15 +340,15 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                                     (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
                   };
                   avec = Visibles(f);
-                  f.Action("mnuParamMetre")->trigger();
+                  Menu(f, "mnuParamMetre");
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  f.Action("MENU_AIDE1")->trigger();
-                  f.BoutonClick("Tresorerie", "");
+                  Menu(f, "MENU_AIDE1");
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
                   // A treasury entry of the table list opens its tab and leaves the table shown.
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
                   EXPECT_FALSE(G_frmMain().AfficheTable("Banque", false, false, true));
                   EXPECT_EQ(G_frmMain().G_TableCourante->NomTable, "Clients");
-                  f.Action("mnuArchiver")->trigger();
+                  Menu(f, "mnuArchiver");
               }),
               0);
     fen = FenetresPrincipales();
@@ -439,7 +440,9 @@ TEST_F(FenetrePrincipale, UnderXvfbQtsColourDialogSpeaksFrench) {
                       for (const auto* l : d.findChildren<QLabel*>()) textes << QString(l->text()).remove('&');
                       d.reject();
                   });
-                  Ecran::CliqueCellule(*t.FlexGrid, 1, c);
+                  // The cell shows its colour button, which opens the dialog.
+                  ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 1, c));
+                  ASSERT_TRUE(Ecran::Clique(t.ZoneCouleur));
               }),
               0);
     EXPECT_TRUE(textes.contains("Annuler")) << textes.join(" | ").toStdString();
@@ -455,10 +458,10 @@ TEST_F(FenetrePrincipale, ViewTogglesFreeTheRoomAndLastToTheNextStart) {
     ASSERT_EQ(Lance([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
                   avant = f.ControlTableur1->geometry();
-                  f.Action("mnuAffDossiers")->trigger();
+                  Menu(f, "mnuAffDossiers");
                   sansMenu = f.ControlTableur1->geometry();
                   menuVisible = f.MenuXP->isVisible();
-                  f.Action("mnuAffBarreMenu")->trigger();
+                  Menu(f, "mnuAffBarreMenu");
                   sansBarre = f.ControlTableur1->geometry();
                   barreVisible = f.MenuBarXP->isVisible();
               }),
@@ -501,9 +504,9 @@ TEST_F(FenetrePrincipale, HomePagePictureZoneOpensItsTable) {
     QString apresDehors = "?", apresZone, marquee;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   imageVisible = f.fond_page->isVisible();
-                  QTest::mouseClick(f.fond_page, Qt::LeftButton, {}, QPoint(200, 150));
+                  Ecran::Clique(f.fond_page, Qt::LeftButton, QPoint(200, 150));
                   apresDehors = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
-                  QTest::mouseClick(f.fond_page, Qt::LeftButton, {}, QPoint(100, 60));
+                  Ecran::Clique(f.fond_page, Qt::LeftButton, QPoint(100, 60));
                   apresZone = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
                   marquee = f.MenuXP->table_marquee();
               }),
@@ -538,7 +541,7 @@ TEST_F(FenetrePrincipale, ToolsMenuStartsTheCalculatorsFromTheApplicationFolder)
                   outils = f.Menu("mnuOutils")->menuAction()->isVisible();
                   tarivo = f.Action("Tarivo")->isVisible();
                   monnexa = f.Action("Monnexa")->isVisible();
-                  f.Action("Tarivo")->trigger();
+                  Menu(f, "Tarivo");
                   f.LanceCalculette("Monnexa");
               }),
               0);
@@ -576,12 +579,12 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
             fait = true;
             pendant = fenetre->AffichageEnCours();
             autre = G_frmMain().AfficheTable("Produits", false, false, true);
-            fenetre->Action("mnuAffDossiers")->trigger();
+            Menu(*fenetre, "mnuAffDossiers");
             coche = fenetre->Action("mnuAffDossiers")->isChecked();
-            fenetre->Action("TABLE_MOTS_CLE1")->trigger();
-            fenetre->Action("MENU_AIDE1")->trigger();
-            fenetre->Action("mnuAPropos")->trigger();
-            fenetre->Action("mnuFileExit")->trigger();
+            Menu(*fenetre, "TABLE_MOTS_CLE1");
+            Menu(*fenetre, "MENU_AIDE1");
+            Menu(*fenetre, "mnuAPropos");
+            Menu(*fenetre, "mnuFileExit");
             ouverte = fenetre->isVisible();
         }
         return nullptr;

@@ -499,44 +499,78 @@ bool CliqueAction(QMenu& menu, const QString& texte) {
     return false;
 }
 
-bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin) {
-    if (chemin.isEmpty()) return false;
-    QAction* titre = nullptr;
-    for (QAction* a : barre.actions())
-        if (a->isVisible() && SansMnemonique(a->text()) == chemin.first()) titre = a;
-    if (!titre || !titre->menu()) {
-        ADD_FAILURE() << "la barre de menus n'a pas de menu « " << chemin.first().toStdString() << " »";
-        return false;
-    }
-    if (!titre->isEnabled()) {
-        ADD_FAILURE() << "le menu « " << chemin.first().toStdString() << " » est désactivé";
+namespace {
+
+// Clicks down a path of actions: the bar's title, then each entry (a sub-menu's entry opens it).
+bool CliqueChemin(QMenuBar& barre, const QList<QAction*>& chemin) {
+    QAction* titre = chemin.first();
+    if (!titre->isVisible() || !titre->isEnabled()) {
+        ADD_FAILURE() << "le menu « " << SansMnemonique(titre->text()).toStdString() << " » est caché ou désactivé";
         return false;
     }
     if (!Clique(&barre, Qt::LeftButton, barre.actionGeometry(titre).center())) return false;
     QMenu* menu = titre->menu();
     for (int i = 1; i < chemin.size(); ++i) {
-        QApplication::processEvents();
+        // A sub-menu opens a moment after its entry is pressed.
+        (void)QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000);
         if (!menu->isVisible()) {
-            ADD_FAILURE() << "le menu de « " << chemin.at(i - 1).toStdString() << " » ne s'est pas ouvert";
+            ADD_FAILURE() << "le menu de « " << SansMnemonique(chemin.at(i - 1)->text()).toStdString()
+                          << " » ne s'est pas ouvert";
             return false;
         }
-        QAction* entree = nullptr;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator() && SansMnemonique(a->text()) == chemin.at(i)) entree = a;
-        if (!entree) {
-            ADD_FAILURE() << "pas d'entrée « " << chemin.at(i).toStdString() << " » dans le menu « "
-                          << chemin.at(i - 1).toStdString() << " »";
+        if (!CliqueAction(*menu, chemin.at(i))) {
             menu->close();
             return false;
         }
-        QMenu* sous_menu = entree->menu();
-        if (!CliqueAction(*menu, entree)) {
-            menu->close();
-            return false;
-        }
-        if (sous_menu) menu = sous_menu;
+        if (chemin.at(i)->menu()) menu = chemin.at(i)->menu();
     }
     return true;
+}
+
+// The actions from a menu down to the action, or none when it is not in that menu.
+QList<QAction*> CheminVers(QMenu* menu, QAction* action) {
+    for (QAction* a : menu->actions()) {
+        if (a == action) return {a};
+        if (a->menu()) {
+            const QList<QAction*> suite = CheminVers(a->menu(), action);
+            if (!suite.isEmpty()) return QList<QAction*>{a} + suite;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin) {
+    if (chemin.isEmpty()) return false;
+    QList<QAction*> actions;
+    QList<QAction*> niveau = barre.actions();
+    for (const QString& texte : chemin) {
+        QAction* trouve = nullptr;
+        for (QAction* a : niveau)
+            if (!a->isSeparator() && SansMnemonique(a->text()) == texte && (!trouve || a->isVisible())) trouve = a;
+        if (!trouve) {
+            ADD_FAILURE() << "pas d'entrée « " << texte.toStdString() << " » dans la barre de menus";
+            return false;
+        }
+        actions << trouve;
+        niveau = trouve->menu() ? trouve->menu()->actions() : QList<QAction*>();
+    }
+    if (!actions.first()->menu()) {
+        ADD_FAILURE() << "« " << chemin.first().toStdString() << " » n'est pas un menu";
+        return false;
+    }
+    return CliqueChemin(barre, actions);
+}
+
+bool CliqueMenuBarre(QMenuBar& barre, QAction* action) {
+    for (QAction* a : barre.actions()) {
+        if (!a->menu()) continue;
+        const QList<QAction*> suite = CheminVers(a->menu(), action);
+        if (!suite.isEmpty()) return CliqueChemin(barre, QList<QAction*>{a} + suite);
+    }
+    ADD_FAILURE() << "l'entrée « " << (action ? action->text().toStdString() : std::string()) << " » n'est dans aucun menu";
+    return false;
 }
 
 bool ChoisitDansListe(QComboBox& liste, const QString& texte) {

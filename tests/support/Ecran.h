@@ -53,6 +53,8 @@ bool CliqueAction(QMenu& menu, const QString& texte);
 // down the path of entries (a sub-menu's entry opens it). Fails the test on an entry the
 // user could not reach.
 bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin);
+// The same for an entry of the bar's menus given by its action, wherever it lies.
+bool CliqueMenuBarre(QMenuBar& barre, QAction* action);
 
 // Opens a drop-down list with a click and clicks its entry `texte`.
 bool ChoisitDansListe(QComboBox& liste, const QString& texte);
