@@ -13,6 +13,7 @@
 #include "platform/FinSurSignal.h"
 #include "platform/Messages.h"
 #include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "platform/Systeme.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ void PrepareApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvantalis"));
     Plateforme::DefinitTitreProgramme(QStringLiteral("Sorvadelline"));
     Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
 }
 
 int Main(const QStringList& arguments) {

@@ -51,8 +51,10 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
 
     // Branding groups, top left; Initialisation shows one of them.
     ImageMIRVAUD = Image(this, QStringLiteral("ImageMIRVAUD"), QStringLiteral("MIRVAUD"), Zone(150, 150, 1800, 900));
+    // Two lines: the caption is wider than the room left of the product's name.
     LabelMIRVAUD = Etiquette(this, QStringLiteral("LabelMIRVAUD"),
-                             QStringLiteral("Commercialisation de Maisons Individuelles"), Zone(150, 1080, 2700, 270));
+                             QStringLiteral("Commercialisation de Maisons Individuelles"), Zone(150, 1080, 2700, 540));
+    LabelMIRVAUD->setWordWrap(true);
     ImageTREVANNE = Image(this, QStringLiteral("ImageTREVANNE"), QStringLiteral("TREVANNE"), Zone(150, 150, 1800, 900));
     LabelTREVANNE = Etiquette(this, QStringLiteral("LabelTREVANNE"), QString::fromUtf8("Création de Sites Internet"),
                               Zone(150, 1080, 2700, 270));
@@ -72,6 +74,13 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
         l->setFont(police);
     }
     connect(SiteInternet, &LienSiteInternet::Clic, this, &frmLogin::SiteInternet_Click);
+    // One branding group shows, the edition's, once Initialisation knows it.
+    for (QWidget* w : {static_cast<QWidget*>(ImageMIRVAUD), static_cast<QWidget*>(LabelMIRVAUD),
+                       static_cast<QWidget*>(ImageTREVANNE), static_cast<QWidget*>(LabelTREVANNE),
+                       static_cast<QWidget*>(ImageOSTRELLE), static_cast<QWidget*>(LabelOSTRELLE),
+                       static_cast<QWidget*>(ImageZELPHANE), static_cast<QWidget*>(ImageZelphane2),
+                       static_cast<QWidget*>(LabelZelphane), static_cast<QWidget*>(SiteInternet)})
+        w->hide();
 
     NomProduit = Etiquette(this, QStringLiteral("NomProduit"), QString(), Zone(2900, 150, 3250, 1400));
     NomProduit->setAlignment(Qt::AlignCenter);

@@ -46,6 +46,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -367,7 +368,8 @@ void frmMain::Initialisation(const std::function<void(const QString&)>& progres)
         }
     }
     AfficheFondPage();
-    PlaceMenuModules(appli.LargeurFenetreDossiers);
+    // Wide enough from the start for the edition's longest label; the splitter still moves it.
+    PlaceMenuModules(std::max(appli.LargeurFenetreDossiers, m_menuLeft + MenuXP->LargeurLibelles()));
     if (etat.G_PathBD2 == QLatin1String("selvane.bd2"))
         setWindowIcon(QIcon(Disque::Local(etat.G_AppPath + QStringLiteral("\\IcoSelvane.ico"))));
     else if (etat.G_PathBD2 == QLatin1String("glebanor.bd2"))

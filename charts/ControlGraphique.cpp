@@ -168,6 +168,7 @@ ControlGraphique::ControlGraphique(QWidget* parent)
     connect(CopieFenetre, &QPushButton::clicked, this, [this] {
         if (HardCopy) HardCopy();
     });
+    Courbe->SetFormatValeurs([this](double v) { return FormateFigure(v, TroisDecimales()); });
     connect(Courbe, &Graphes::GrapheQt::PointChoisi, this, &ControlGraphique::PointChoisi);
     connect(Courbe, &Graphes::GrapheQt::DoubleClic, this,
             [this] { AfficheLignesPoint(Courbe->SerieCourante(), Courbe->LigneCourante()); });
@@ -311,7 +312,16 @@ void ControlGraphique::DessineCourbe() {
 void ControlGraphique::DessineRepartition() {
     const bool avec_categ = !attr_categ_.isEmpty();
     FrameCategorie->setVisible(avec_categ);
-    OptionCamembert->setVisible(avec_categ && OptionParCategorie->isChecked());
+    const bool camembert = avec_categ && OptionParCategorie->isChecked();
+    OptionCamembert->setVisible(camembert);
+    // A pie chosen on an earlier chart is not offered here: back to the bars, so that
+    // the earlier chart's pie does not stay in place of this one.
+    if (!camembert && OptionCamembert->isChecked()) {
+        OptionHisto->setChecked(true);
+        Courbe->SetType(Graphes::Type::Barres);
+        Courbe->show();
+        Repartition->hide();
+    }
     if (!avec_categ) return;
     // The first entry shows the grand total in the legend only.
     QStringList parts = {QStringLiteral("TOTAL: ") + Nombres::Format(calcul_.total)};

@@ -29,7 +29,8 @@ frmGraphique::frmGraphique(QWidget* parent)
     auto* groupe = new QButtonGroup(this);
     for (int i = 0; i < NbBoutonsSommaires; ++i) {
         auto* b = new QRadioButton(SommaireLibre, this);
-        b->setGeometry(Twips::RectVersPixels(240 + 1560 * i, 0, 1695, 255));
+        // One step apart, each narrower than the step so that no two lie over each other.
+        b->setGeometry(Twips::RectVersPixels(240 + 1560 * i, 0, 1500, 255));
         groupe->addButton(b, i);
         OptionSommaire << b;
         connect(b, &QRadioButton::clicked, this, [this, b] {
@@ -138,6 +139,8 @@ void frmGraphique::AfficheGraphique(int index) {
     const ClassUnGraphique& g = *liste_onglets.at(index - 1);
     Graphique->hide();
     AnaCom->hide();
+    // The waiting frame shows only while the chart is computed, never under a drawn one.
+    FramePatientez->show();
     QCoreApplication::processEvents();
     if (t && (g.IdGraphique == QLatin1String("ACTIVITE_HARVETIN") || g.IdGraphique == QLatin1String("RATIO_MIRVAUD"))) {
         QString erreur;
@@ -167,6 +170,7 @@ void frmGraphique::AfficheGraphique(int index) {
                 Graphique->show();
         }
     }
+    FramePatientez->hide();
     QApplication::restoreOverrideCursor();
 }
 

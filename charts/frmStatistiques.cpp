@@ -83,6 +83,10 @@ frmStatistiques::frmStatistiques(QWidget* parent)
     tout->addLayout(haut);
     tout->addWidget(separation, 1);
     Courbe->SetEmpile(false);
+    Courbe->SetFormatValeurs([](double v) {
+        const auto& appli = G_frmMain().G_Application;
+        return FormateFigure(v, appli && appli->SteNbDecMonnaie == 3);
+    });
 
     connect(AnneeDebut, &QComboBox::currentTextChanged, this, [this] {
         if (EnChargement) return;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -453,6 +454,23 @@ void ControlMenuXP::paintEvent(QPaintEvent*) {
 
 QSize ControlMenuXP::sizeHint() const {
     return QSize(Twips::VersPixels(120 + 2625 + LargeurScroller), std::max(Twips::VersPixels(m_hauteurListe), minimumSizeHint().height()));
+}
+
+int ControlMenuXP::LargeurLibelles() const {
+    QFont gras = font();
+    gras.setBold(true);
+    const QFontMetrics fm(font()), fg(gras);
+    // A few pixels beyond the text, which the drawing elides at the part's edge.
+    const auto fin = [](const PartieAffichage& p, int pixels) {
+        return std::min(p.Left + Twips::DePixels(pixels + 4), p.Right());
+    };
+    int besoin = 0;
+    for (const UneCategorie& c : m_categories) {
+        if (c.tables.isEmpty()) continue;
+        besoin = std::max(besoin, fin(m_labCateg[0], fm.horizontalAdvance(c.Libelle)));
+        for (const UneTableMenu& t : c.tables) besoin = std::max(besoin, fin(m_laTable[0], fg.horizontalAdvance(t.Libelle)));
+    }
+    return m_frame.Left + besoin + LargeurScroller;
 }
 
 QSize ControlMenuXP::minimumSizeHint() const {

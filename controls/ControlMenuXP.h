@@ -42,6 +42,10 @@ public:
     // As wide as its headings and its scroll bar; a few rows high.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The width in twips that shows every category and table label whole, its table marked
+    // (bold) or not, as far as the label parts reach (a longer label is cut, its full text
+    // in the tool tip); the scroll bar's room included.
+    int LargeurLibelles() const;
 
     void Clear();
     // A key already there changes nothing (true). False when 20 categories are there.

@@ -334,6 +334,7 @@ void ControlTableur::UserControl_Resize() {
             Rechercher->move(Twips::VersPixels(4880 - decalage), Rechercher->y());
             ValiderRecherche->move(Twips::VersPixels(6120 - decalage), ValiderRecherche->y());
             CheckRespecterCasse->move(Twips::VersPixels(6480 - decalage), CheckRespecterCasse->y());
+            PlaceCaseCasse();
         }
     }
     const int H_pied = Twips::DePixels(PiedTableur->height());
@@ -341,6 +342,26 @@ void ControlTableur::UserControl_Resize() {
     const bool avec_pied = G_CalculPresent || (G_Table && G_Table->Actualiser);
     const int H_grille = H - haut_grille - (avec_pied ? H_pied : 0) - 10;
     Place(MSFlexGrid1, 0, haut_grille, std::max(W - 10, 0), std::max(H_grille, 0));
+}
+
+void ControlTableur::PlaceCaseCasse() {
+    // A grid narrower than its search tools: the case box takes what room is left, its
+    // caption cut with the whole of it as tool tip, and goes when not even its box fits.
+    static const QString libelle = QStringLiteral("Respecter maj./minuscules");
+    CheckRespecterCasse->setText(libelle);
+    const int place = FrameSommaire->width() - CheckRespecterCasse->x() - 2;
+    const int besoin = CheckRespecterCasse->sizeHint().width();
+    CheckRespecterCasse->setToolTip(QString());
+    CheckRespecterCasse->resize(std::min(besoin, std::max(place, 0)), CheckRespecterCasse->height());
+    if (place >= besoin) {
+        CheckRespecterCasse->show();
+        return;
+    }
+    const int boite = besoin - CheckRespecterCasse->fontMetrics().horizontalAdvance(libelle);
+    const QString coupe = CheckRespecterCasse->fontMetrics().elidedText(libelle, Qt::ElideRight, place - boite);
+    CheckRespecterCasse->setVisible(coupe.size() > 1);
+    CheckRespecterCasse->setText(coupe);
+    CheckRespecterCasse->setToolTip(libelle);
 }
 
 void ControlTableur::UserControl_Terminate() { G_MonIdControle = nullptr; }

@@ -228,7 +228,11 @@ private:
     void Demarre();
     void RechargePeriode(short mois, short annee, short amplitude);
     void AppliqueLargeursColonnes();
-    void AfficheCellule(const QString& tab_valeurs, bool is_titre, bool is_sommaire);
+    void PlaceCaseCasse();
+    void AfficheCellule(const QString& tab_valeurs, bool is_titre, bool is_sommaire, bool is_ss_total = false);
+    // The label cell of a sub-total row: it carries its alignment tag ("<P ALIGN=RIGHT>
+    // Sous-total</P>") in a table whose cells have no styles too.
+    bool EstLibelleSsTotal(int ligne, const ClassAttribut& attr) const;
     void AligneColonnes();
     void AppliqueRendu(const RenduCellule& rendu);
     // The current cell's style as the tags see it.

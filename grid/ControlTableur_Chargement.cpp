@@ -284,7 +284,7 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
         MSFlexGrid1->SetCellForeColor(CouleurBlanc);
     }
 
-    if (!marques.separateur) AfficheCellule(tab_valeurs, marques.titre, marques.sommaire);
+    if (!marques.separateur) AfficheCellule(tab_valeurs, marques.titre, marques.sommaire, marques.ss_total);
 
     if (G_frmMain().G_Application && G_frmMain().G_Application->GestionStock &&
         G_ModeFonctionnement != QLatin1String("ARCHIVE") && EstTableStock())

@@ -11,6 +11,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -375,10 +376,12 @@ void ControlTableur::PlaceZoneSaisie() {
     if (visible(ZoneTexte)) ZoneTexte->setGeometry(ZoneTexte->x(), haut, largeur, hauteur);
     for (QWidget* w : {static_cast<QWidget*>(ZoneChaine), static_cast<QWidget*>(ZoneNumerique)})
         if (visible(w)) w->setGeometry(w->x(), haut, largeur, hauteur);
+    // The lists are centred at their own height, but never taller than the cell: they would
+    // lie over the next row's cell.
     for (QWidget* w : {static_cast<QWidget*>(ZoneDico), static_cast<QWidget*>(ZoneAide)})
         if (visible(w)) {
-            w->resize(largeur, w->height());
-            w->move(w->x(), centre(w));
+            const int h = std::min(w->sizeHint().height(), hauteur);
+            w->setGeometry(w->x(), haut + (hauteur - h) / 2, largeur, h);
         }
     for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
                        static_cast<QWidget*>(ZoneSaisieRefStock), static_cast<QWidget*>(ZonePoint)})

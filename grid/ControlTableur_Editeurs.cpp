@@ -122,6 +122,8 @@ void ControlTableur::CouleurClic() {
 void ControlTableur::PlaceBoutonsCote(ClassAttribut& attr) {
     GrilleFlex* g = MSFlexGrid1;
     const bool verrou = tab_verrou_attr[size_t(g->Col())];
+    // Each button of the cell right of the one before, so that none lies under another.
+    QList<QPushButton*> places;
     for (const auto& bouton : attr.ListeBoutons) {
         if (!bouton) continue;
         if (verrou && bouton->ActifSiAttrVerrouille != QLatin1String("OUI")) continue;
@@ -133,7 +135,13 @@ void ControlTableur::PlaceBoutonsCote(ClassAttribut& attr) {
         case ClicTableur::BoutonCote::Aucun: break;
         }
         if (!b) continue;
-        b->move(GaucheCellule() + Twips::VersPixels(g->ColWidth(g->Col())), HautCellule());
+        if (!places.contains(b)) places << b;
+        int gauche = GaucheCellule() + Twips::VersPixels(g->ColWidth(g->Col()));
+        for (QPushButton* avant : places) {
+            if (avant == b) break;
+            gauche += avant->width();
+        }
+        b->move(gauche, HautCellule());
         b->setProperty("Tag", bouton->DescBouton);
         b->show();
         b->raise();

@@ -3,6 +3,7 @@
 #include "grid/ControlTableur.h"
 
 #include "core/modele/ClassAttribut.h"
+#include "grid/BalisesStyle.h"
 #include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -29,6 +30,14 @@ QString ControlTableur::GetValUneCellule(long ind_ligne, long ind_colonne) {
         ContexteLecture ctx_colonne = ctx;
         ctx_colonne.exclusions.style_modifiable = attr->StyleModifiable;
         valeur = RenduTableur::ValeurStockee(ctx_colonne, *attr, s, style);
+        if (EstLibelleSsTotal(int(ind_ligne), *attr)) {
+            // Its alignment goes back into its tag, as the file held it.
+            MSFlexGrid1->SetRow(int(ind_ligne));
+            MSFlexGrid1->SetCol(int(ind_colonne));
+            StyleCellule alignement;
+            alignement.alignement = StyleCelluleCourante().alignement;
+            valeur = BalisesStyle::Ecrit(s, false, false, alignement, ctx_colonne.exclusions);
+        }
     }
     if (ind_colonne == 1) valeur = RenduTableur::PrefixeMarque(MSFlexGrid1->TextMatrix(int(ind_ligne), 0)) + valeur;
     return valeur;

@@ -41,7 +41,12 @@ void ControlTableur::AppliqueRendu(const RenduCellule& rendu) {
     }
 }
 
-void ControlTableur::AfficheCellule(const QString& tab_valeurs, bool is_titre, bool is_sommaire) {
+bool ControlTableur::EstLibelleSsTotal(int ligne, const ClassAttribut& attr) const {
+    return G_Table && G_Table->GestionSsTotaux && !G_Table->CellulesAvecStyle &&
+           attr.Nom == G_Table->NomAttrLibSsTotaux && MSFlexGrid1->VueTextMatrix(ligne, 0) == QLatin1String("SsToTaUx");
+}
+
+void ControlTableur::AfficheCellule(const QString& tab_valeurs, bool is_titre, bool is_sommaire, bool is_ss_total) {
     if (!G_Table) return;
     const QString& nom_sommaire = G_Table->NomAttrSommaireTiTrE;
     int indice_sommaire = -1;
@@ -63,8 +68,14 @@ void ControlTableur::AfficheCellule(const QString& tab_valeurs, bool is_titre, b
     std::vector<RenduCellule> rendus;
     rendus.reserve(size_t(n));
     bool textes_seuls = true;
+    // The sub-total label is shown through its tag, not as the tag's text.
+    ContexteRendu ctx_ss_total = ctx;
+    ctx_ss_total.avec_style = true;
+    const bool libelle_balise = is_ss_total && !ctx.avec_style;
     for (int k = 1; k <= n; ++k) {
-        rendus.push_back(RenduTableur::Rend(ctx, *tab_attr[size_t(k)], valeurs.at(k - 1)));
+        const ClassAttribut& attr = *tab_attr[size_t(k)];
+        const bool balise = libelle_balise && attr.Nom == G_Table->NomAttrLibSsTotaux;
+        rendus.push_back(RenduTableur::Rend(balise ? ctx_ss_total : ctx, attr, valeurs.at(k - 1)));
         const RenduCellule& r = rendus.back();
         textes_seuls = textes_seuls && r.styles.Aucun() && !r.fond && !r.encre && !r.image;
     }
@@ -93,7 +104,8 @@ void ControlTableur::AligneColonnes() {
 void ControlTableur::RemplaceLigneCourante(const QString& tab_nouvelles_valeurs) {
     if (MSFlexGrid1->Row() <= 0) return;
     SetRedraw(false);
-    AfficheCellule(tab_nouvelles_valeurs, false, false);
+    AfficheCellule(tab_nouvelles_valeurs, false, false,
+                   MSFlexGrid1->VueTextMatrix(MSFlexGrid1->Row(), 0) == QLatin1String("SsToTaUx"));
     AjusteHauteurLigne(true, MSFlexGrid1->Col());
     SetRedraw(true);
     G_DonneesModifies = true;

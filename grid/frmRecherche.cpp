@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 frmRecherche::frmRecherche(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Recherche"));
@@ -28,7 +29,17 @@ frmRecherche::frmRecherche(QWidget* parent) : QDialog(parent) {
     Suivant->setGeometry(Twips::RectVersPixels(4350, 120, 1200, 375));
     Annuler->setGeometry(Twips::RectVersPixels(4350, 600, 1200, 375));
     CheckRespecterCasse->setGeometry(Twips::RectVersPixels(1200, 600, 3000, 315));
-    setFixedSize(Twips::TailleVersPixels(5700, 1150));
+    QSize taille = Twips::TailleVersPixels(5700, 1150);
+    // The case box takes the width its caption needs in the program's face; the buttons and
+    // the window move out by what it then lacks beside them.
+    const int besoin = CheckRespecterCasse->sizeHint().width();
+    const int manque = CheckRespecterCasse->x() + besoin + 8 - Suivant->x();
+    CheckRespecterCasse->resize(std::max(besoin, CheckRespecterCasse->width()), CheckRespecterCasse->height());
+    if (manque > 0) {
+        for (QPushButton* b : {Suivant, Annuler}) b->move(b->x() + manque, b->y());
+        taille.rwidth() += manque;
+    }
+    setFixedSize(taille);
     connect(Suivant, &QPushButton::clicked, this, &frmRecherche::Suivant_Click);
     connect(Annuler, &QPushButton::clicked, this, &frmRecherche::Annuler_Click);
     AppliqueLook();

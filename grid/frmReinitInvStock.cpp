@@ -19,7 +19,8 @@ frmReinitInvStock::frmReinitInvStock(QWidget* parent) : QDialog(parent) {
     ValReinitDateInv = new ControlDate(this);
     // As wide as its boxes and buttons need.
     ValReinitDateInv->setGeometry(Twips::RectVersPixels(4080, 360, 1215, 375));
-    ValReinitDateInv->resize(qMax(ValReinitDateInv->width(), ValReinitDateInv->sizeHint().width()), ValReinitDateInv->height());
+    // As wide as its boxes and buttons are drawn in the program's face.
+    ValReinitDateInv->resize(ValReinitDateInv->size().expandedTo(ValReinitDateInv->sizeHint()));
     LabReinit = Label(this, QStringLiteral("Réinitialisation de la colonne \"Qté Inv.\" à"), 0, 1200, 3975, 255);
     Shape1 = new QFrame(this);
     Shape1->setGeometry(Twips::RectVersPixels(4080, 840, 2775, 1095));

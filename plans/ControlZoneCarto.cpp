@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -122,12 +123,13 @@ QFrame* ControlZoneCarto::Cadre(const QString& titre, int left, int top, int lar
     f->setFrameStyle(QFrame::Box | QFrame::Plain);
     f->setAutoFillBackground(true);
     Place(f, left, top, largeur, hauteur);
-    titre_label = Etiquette(f, titre, 0, 0, largeur, 255);
+    // The title band stops where its close mark begins.
+    titre_label = Etiquette(f, titre, 0, 0, largeur - 375, 255);
     titre_label->setStyleSheet(QStringLiteral("background: rgb(129,129,129); color: white; font-weight: bold;"));
     titre_label->setCursor(Qt::SizeAllCursor);
     titre_label->installEventFilter(this);
     croix = Etiquette(f, QStringLiteral("X"), largeur - 375, 0, 375, 255);
-    croix->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    croix->setStyleSheet(QStringLiteral("background: rgb(129,129,129); color: white; font-weight: bold;"));
     croix->setAlignment(Qt::AlignCenter);
     croix->installEventFilter(this);
     f->hide();
@@ -182,31 +184,41 @@ void ControlZoneCarto::Construit() {
     connect(VQ_popup1, &VQ_popup::ClicSurPopup, this, &ControlZoneCarto::VQ_popup1_ClicSurPopup);
     connect(VQ_popup2, &VQ_popup::ClicSurPopup, this, &ControlZoneCarto::VQ_popup2_ClicSurPopup);
 
-    FrameInitPlan = Cadre(QStringLiteral("Initialisation du plan et de l'échelle"), 3000, 1440, 6255, 3255,
+    // Laid out from its texts as the program draws them: each row's controls after its
+    // caption, the scale points below their caption, the frame as wide as its widest row.
+    const auto fin = [](QWidget* w) { return (w->x() + w->width()) * TPP; };
+    QLabel* l1 = Etiquette(nullptr, QStringLiteral("1 - Choisir le Plan à utiliser :"), 660, 360);
+    QLabel* l_scan = Etiquette(nullptr, QStringLiteral("Fichier Plan que vous avez préalablement scanné"), 1320, 690);
+    QLabel* l_vide = Etiquette(nullptr, QStringLiteral("Plan vide"), 1320, 1020);
+    QLabel* l2 = Etiquette(nullptr, QStringLiteral("2 - Choisir 2 points sur le plan pour initialiser l'échelle:"), 660, 1380);
+    QLabel* l3 = Etiquette(nullptr, QStringLiteral("3 - Entrer la distance entre les 2 points:"), 660, 2040);
+    const int x_distance = fin(l3) + 120;
+    int largeur_init = std::max({fin(l1), fin(l_scan), fin(l2), x_distance + 735 + 90 + 600}) + 240;
+    largeur_init = std::max(largeur_init, 4200);
+    FrameInitPlan = Cadre(QStringLiteral("Initialisation du plan et de l'échelle"), 3000, 1440, largeur_init, 2880,
                           TitreFrameInitPlan, QuitFrameInitPlan);
-    Etiquette(FrameInitPlan, QStringLiteral("1 - Choisir le Plan à utiliser :"), 840, 480);
+    for (QLabel* l : {l1, l_scan, l_vide, l2, l3}) {
+        l->setParent(FrameInitPlan);
+        l->show();
+    }
     ChoisirFichierPlan = new QPushButton(FrameInitPlan);
-    Place(ChoisirFichierPlan, 1080, 840, 300, 300);
-    Etiquette(FrameInitPlan, QStringLiteral("Fichier Plan que vous avez préalablement scanné"), 1440, 840);
+    Place(ChoisirFichierPlan, 900, 660, 300, 300);
     ChoisirPlanVide = new QPushButton(FrameInitPlan);
-    Place(ChoisirPlanVide, 1080, 1200, 300, 300);
-    Etiquette(FrameInitPlan, QStringLiteral("Plan vide"), 1440, 1200);
-    Lab_ChoisirPlan = MarqueOK(FrameInitPlan, 480);
-    Etiquette(FrameInitPlan, QStringLiteral("2 - Choisir 2 points sur le plan pour initialiser l'échelle:"), 840, 1680);
-    Etiquette(FrameInitPlan, QStringLiteral("1:"), 4800, 1680);
+    Place(ChoisirPlanVide, 900, 990, 300, 300);
+    Lab_ChoisirPlan = MarqueOK(FrameInitPlan, 360);
+    Etiquette(FrameInitPlan, QStringLiteral("1:"), 900, 1710);
     InitPoint1Echelle = new QPushButton(QStringLiteral("?"), FrameInitPlan);
-    Place(InitPoint1Echelle, 5040, 1680, 255, 255);
-    Etiquette(FrameInitPlan, QStringLiteral("2:"), 5520, 1680);
+    Place(InitPoint1Echelle, 1140, 1710, 255, 255);
+    Etiquette(FrameInitPlan, QStringLiteral("2:"), 1620, 1710);
     InitPoint2Echelle = new QPushButton(QStringLiteral("?"), FrameInitPlan);
-    Place(InitPoint2Echelle, 5760, 1680, 255, 255);
-    Lab_2Points = MarqueOK(FrameInitPlan, 1680);
-    Etiquette(FrameInitPlan, QStringLiteral("3 - Entrer la distance entre les 2 points:"), 840, 2160);
+    Place(InitPoint2Echelle, 1860, 1710, 255, 255);
+    Lab_2Points = MarqueOK(FrameInitPlan, 1380);
     DistanceInitPlan = new QLineEdit(QStringLiteral("0"), FrameInitPlan);
-    Place(DistanceInitPlan, 3720, 2130, 735, 285);
-    Etiquette(FrameInitPlan, QStringLiteral("mètres"), 4500, 2160);
-    Lab_DistPts = MarqueOK(FrameInitPlan, 2160);
+    Place(DistanceInitPlan, x_distance, 2010, 735, 285);
+    Etiquette(FrameInitPlan, QStringLiteral("mètres"), x_distance + 735 + 90, 2040);
+    Lab_DistPts = MarqueOK(FrameInitPlan, 2040);
     SauvegarderEchelle = new QPushButton(QStringLiteral("Valider"), FrameInitPlan);
-    Place(SauvegarderEchelle, 5160, 2520, 855, 375);
+    Place(SauvegarderEchelle, largeur_init - 240 - 855, 2400, 855, 375);
     connect(ChoisirFichierPlan, &QPushButton::clicked, this, &ControlZoneCarto::ChoisirFichierPlan_Click);
     connect(ChoisirPlanVide, &QPushButton::clicked, this, &ControlZoneCarto::ChoisirPlanVide_Click);
     connect(InitPoint1Echelle, &QPushButton::clicked, this, &ControlZoneCarto::InitPoint1Echelle_Click);
@@ -280,8 +292,19 @@ QString ControlZoneCarto::Mode() const {
 }
 
 void ControlZoneCarto::MontreCadre(QFrame* cadre) {
+    PlaceCadre(cadre);
     cadre->show();
     cadre->raise();
+}
+
+void ControlZoneCarto::PlaceCadre(QFrame* cadre) {
+    // Inside the display surface, clear of its pan buttons where there is room for that.
+    const QRect e = Ecran->geometry();
+    const int marge = NordOuest->width();
+    const auto borne = [](int v, int bas, int haut) { return haut < bas ? bas : std::clamp(v, bas, haut); };
+    const int x = borne(cadre->x(), e.left() + marge, e.right() + 1 - marge - cadre->width());
+    const int y = borne(cadre->y(), e.top() + marge, e.bottom() + 1 - marge - cadre->height());
+    cadre->move(borne(x, 0, width() - cadre->width()), borne(y, 0, height() - cadre->height()));
 }
 
 bool ControlZoneCarto::Initialisation(const QString& dossier_photos, const QString& Valeur, ClassTable* table_pere,
@@ -762,9 +785,15 @@ void ControlZoneCarto::Disposition() {
                        static_cast<QWidget*>(Est), static_cast<QWidget*>(NordOuest), static_cast<QWidget*>(NordEst),
                        static_cast<QWidget*>(SudOuest), static_cast<QWidget*>(SudEst)})
         b->raise();
+    // At its designed place, or against the right edge of a narrower zone.
+    ChoixZoom->move(std::min(Twips::VersPixels(8760), width() - ChoixZoom->width() - Twips::VersPixels(60)),
+                    ChoixZoom->y());
     ChoixZoom->raise();
     for (QFrame* f : {FrameInitPlan, FrameLongueurMesure, FrameMesureSurface})
-        if (f->isVisible()) f->raise();
+        if (f->isVisible()) {
+            PlaceCadre(f);
+            f->raise();
+        }
 }
 
 // Input modes and measuring.

@@ -222,6 +222,7 @@ private:
     void MenuDessins(double x, double y);
     QPoint PixelDe(double x, double y) const;
     void MontreCadre(QFrame* cadre);
+    void PlaceCadre(QFrame* cadre);
     Dessin GetDessin(const QString& id_dessin) const;
     void RetireDessin(const QString& id_dessin);
     // Steps of EditDessin without the redraw.

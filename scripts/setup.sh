@@ -36,6 +36,8 @@ PAQUETS=(
   qt6-serialport-dev socat
   # Free faces with the metrics of the Windows ones the windows are designed with.
   fonts-liberation2 fonts-urw-base35
+  # Qt's own dialogs (colours, files, printing) in French.
+  qt6-translations-l10n
   # The take-off XML export read back by a strict XML reader.
   libxml2-utils
   # The generated site's scripts run and checked in the tests.

@@ -139,8 +139,11 @@ QString PageRatios(const QString& titre, const QString& periode, const QString& 
         for (const auto& c : vus) l << cellule(c, false);
         l << cellule(t, true) << QStringLiteral("</tr>");
     };
+    // A spacer spans the table's own columns: a wider span would add empty bordered
+    // columns beside the totals.
+    const QString largeur = QString::number(vus.size() + 2);
     const auto espace = [&] {
-        l << QStringLiteral("<tr>") << QStringLiteral("<td align='center' colspan='50'><font size='1'>&nbsp;</font></td>")
+        l << QStringLiteral("<tr>") << "<td align='center' colspan='" + largeur + "'><font size='1'>&nbsp;</font></td>"
           << QStringLiteral("</tr>");
     };
     const auto compte = [](int CommercialRatios::*m) {

@@ -1,20 +1,21 @@
 #include "platform/graphiques/GrapheQt.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace Graphes {
 
@@ -41,6 +42,8 @@ GrapheQt::GrapheQt(QWidget* parent) : QWidget(parent), vue_(new Vue(this)) {
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(vue_);
+    // The row labels turn or thin out as the plot narrows.
+    connect(vue_->chart(), &QChart::plotAreaChanged, this, &GrapheQt::PlaceEtiquettesLignes);
     Redessine();
 }
 
@@ -88,6 +91,11 @@ double GrapheQt::Valeur(int serie, int ligne) const {
 
 QColor GrapheQt::CouleurSerie(int serie) const { return couleurs_.value(serie); }
 
+void GrapheQt::SetFormatValeurs(std::function<QString(double)> format) {
+    format_valeurs_ = std::move(format);
+    Redessine();
+}
+
 QObject* GrapheQt::Dessin() const { return vue_->chart(); }
 
 void GrapheQt::ChoisitPoint(int serie, int ligne) {
@@ -107,32 +115,37 @@ void GrapheQt::CopieBitmap() {
 
 void GrapheQt::Redessine() {
     QChart* graphe = vue_->chart();
+    // The axes stay for the widget's life: only the series are made anew.
     graphe->removeAllSeries();
-    for (QAbstractAxis* axe : graphe->axes()) {
-        graphe->removeAxis(axe);
-        delete axe;
+    if (!axe_x_) {
+        axe_x_ = new QCategoryAxis;
+        axe_x_->setGridLineVisible(false);
+        axe_x_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axe_y_ = new QCategoryAxis;
+        axe_y_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        graphe->addAxis(axe_x_, Qt::AlignBottom);
+        graphe->addAxis(axe_y_, Qt::AlignLeft);
     }
     graphe->setTitle(titre_);
     graphe->legend()->setVisible(legende_);
+    const bool camembert = type_ == Type::Camembert;
+    axe_x_->setVisible(!camembert);
+    axe_y_->setVisible(!camembert);
 
-    if (type_ == Type::Camembert) {
-        auto* camembert = new QPieSeries;
+    if (camembert) {
+        auto* parts = new QPieSeries;
         for (int s = 0; s < series_.size(); ++s) {
-            auto* part = camembert->append(series_.at(s), Valeur(s, 0));
+            auto* part = parts->append(series_.at(s), Valeur(s, 0));
             if (couleurs_.value(s).isValid()) part->setBrush(couleurs_.value(s));
             connect(part, &QPieSlice::clicked, this, [this, s] { ChoisitPoint(s, 0); });
         }
-        graphe->addSeries(camembert);
+        graphe->addSeries(parts);
         return;
     }
 
+    // Rows sit on whole positions; their labels are placed by PlaceEtiquettesLignes.
     double bas = 0, haut = 0;
-    auto* axe_x = new QBarCategoryAxis;
-    axe_x->append(lignes_);
-    auto* axe_y = new QValueAxis;
-    graphe->addAxis(axe_x, Qt::AlignBottom);
-    graphe->addAxis(axe_y, Qt::AlignLeft);
-
+    axe_x_->setRange(-0.5, std::max<double>(lignes_.size(), 1) - 0.5);
     if (type_ == Type::Courbe) {
         for (int s = 0; s < series_.size(); ++s) {
             auto* ligne = new QLineSeries;
@@ -146,13 +159,8 @@ void GrapheQt::Redessine() {
             if (couleurs_.value(s).isValid()) ligne->setColor(couleurs_.value(s));
             connect(ligne, &QLineSeries::clicked, this, [this, s](const QPointF& p) { ChoisitPoint(s, qRound(p.x())); });
             graphe->addSeries(ligne);
-            // The line is placed on the row positions of the category axis.
-            auto* axe_lignes = new QValueAxis;
-            axe_lignes->setRange(-0.5, lignes_.size() - 0.5);
-            axe_lignes->setVisible(false);
-            graphe->addAxis(axe_lignes, Qt::AlignTop);
-            ligne->attachAxis(axe_lignes);
-            ligne->attachAxis(axe_y);
+            ligne->attachAxis(axe_x_);
+            ligne->attachAxis(axe_y_);
         }
     } else {
         QAbstractBarSeries* barres = empile_ ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
@@ -173,11 +181,121 @@ void GrapheQt::Redessine() {
         }
         barres->setBarWidth(0.9);
         graphe->addSeries(barres);
-        barres->attachAxis(axe_x);
-        barres->attachAxis(axe_y);
+        barres->attachAxis(axe_x_);
+        barres->attachAxis(axe_y_);
     }
-    axe_y->setRange(bas, haut > bas ? haut : bas + 1);
-    axe_y->applyNiceNumbers();
+    // The value ticks are categories, each labelled at its value in the caller's form.
+    for (const QString& c : axe_y_->categoriesLabels()) axe_y_->remove(c);
+    axe_y_->setRange(bas, haut > bas ? haut : bas + 1);
+    // The nice numbers start from the component's own tick count, not the last chart's.
+    axe_y_->setTickCount(5);
+    axe_y_->applyNiceNumbers();
+    axe_y_->setStartValue(axe_y_->min());
+    const int n = std::max(axe_y_->tickCount(), 2);
+    const double pas = (axe_y_->max() - axe_y_->min()) / (n - 1);
+    for (int i = 0; i < n; ++i) {
+        // Computed ticks land a hair off round values: "-0" and "2,9999" are not shown.
+        double v = axe_y_->min() + i * pas;
+        v = std::round(v / pas * 1e6) * pas / 1e6;
+        if (std::abs(v) < pas * 1e-9) v = 0;
+        axe_y_->append(format_valeurs_ ? format_valeurs_(v) : QString::number(v), v);
+    }
+    PlaceEtiquettesLignes();
+}
+
+void GrapheQt::PlaceEtiquettesLignes() {
+    QChart* graphe = vue_->chart();
+    if (!axe_x_ || type_ == Type::Camembert) return;
+    const double largeur = graphe->plotArea().width();
+    const int n = int(lignes_.size());
+    if (largeur <= 0 || n == 0) return;
+    // Rows without a label (the days of a month) take no place of their own.
+    QList<int> avec;
+    for (int i = 0; i < n; ++i)
+        if (!lignes_.at(i).isEmpty()) avec << i;
+    const QFontMetrics fm(axe_x_->labelsFont());
+    int plus_large = 0;
+    for (const int i : avec) plus_large = std::max(plus_large, fm.horizontalAdvance(lignes_.at(i)));
+    // The component cuts a label wider than the axis shared among its labels (less its
+    // margins); between two labels there must be room for one. Labels are kept from the
+    // first on, each clear of the last kept.
+    constexpr int Marges = 10;
+    const double par_ligne = largeur / n;
+    const auto garde = [&](int taille) {
+        for (int ecart = 0;; ecart += 2) {
+            QList<int> gardes;
+            int derniere = 0;
+            for (const int i : avec)
+                if (gardes.isEmpty() || (i - derniere) * par_ligne >= taille + Marges + ecart) {
+                    gardes << i;
+                    derniere = i;
+                }
+            if (gardes.size() <= 1 || largeur / (gardes.size() + 1) - 8 >= taille) return gardes;
+        }
+    };
+    // Flat while every label has its room, else upright, and then one in so many.
+    QList<int> gardes = garde(plus_large);
+    const bool debout = gardes.size() < avec.size();
+    if (debout) gardes = garde(fm.height());
+    QStringList vues;
+    for (const int i : gardes) {
+        // The component keeps one category a label: a repeated label gets an invisible mark.
+        QString t = lignes_.at(i);
+        while (vues.contains(t)) t += QChar(0x200B);
+        vues << t;
+    }
+    if (axe_x_->categoriesLabels() == vues && axe_x_->labelsAngle() == (debout ? -90 : 0)) return;
+    for (const QString& c : axe_x_->categoriesLabels()) axe_x_->remove(c);
+    axe_x_->setStartValue(-0.5);
+    for (int j = 0; j < gardes.size(); ++j) axe_x_->append(vues.at(j), gardes.at(j));
+    axe_x_->setLabelsAngle(debout ? -90 : 0);
+}
+
+std::optional<QPoint> GrapheQt::PositionPoint(int serie, int ligne) const {
+    QChart* graphe = vue_->chart();
+    const auto series = graphe->series();
+    if (series.isEmpty() || serie < 0 || serie >= series_.size()) return std::nullopt;
+    const auto versWidget = [this, graphe](const QPointF& dans_graphe) {
+        const QPoint vue = vue_->mapFromScene(graphe->mapToScene(dans_graphe));
+        return vue_->viewport()->mapTo(const_cast<GrapheQt*>(this), vue);
+    };
+    if (type_ == Type::Camembert) {
+        auto* camembert = qobject_cast<QPieSeries*>(series.first());
+        if (!camembert || serie >= camembert->count()) return std::nullopt;
+        const QPieSlice* part = camembert->slices().at(serie);
+        if (part->angleSpan() <= 0) return std::nullopt;
+        const QRectF zone = graphe->plotArea();
+        const double rayon = std::min(zone.width(), zone.height()) * camembert->pieSize() / 2;
+        const double angle = qDegreesToRadians(part->startAngle() + part->angleSpan() / 2);
+        return versWidget(zone.center() + QPointF(rayon / 2 * std::sin(angle), -rayon / 2 * std::cos(angle)));
+    }
+    if (ligne < 0 || ligne >= lignes_.size()) return std::nullopt;
+    if (type_ == Type::Courbe) {
+        if (serie >= series.size()) return std::nullopt;
+        return versWidget(graphe->mapToPosition(QPointF(ligne, Valeur(serie, ligne)), series.at(serie)));
+    }
+    const double v = Valeur(serie, ligne);
+    if (v == 0) return std::nullopt;
+    double x = ligne, y = v / 2;
+    if (empile_) {
+        double base = 0;
+        for (int s = 0; s < serie; ++s)
+            if ((Valeur(s, ligne) < 0) == (v < 0)) base += Valeur(s, ligne);
+        y = base + v / 2;
+    } else {
+        const double bande = 0.9 / series_.size();
+        x = ligne - 0.45 + (serie + 0.5) * bande;
+    }
+    return versWidget(graphe->mapToPosition(QPointF(x, y), series.first()));
+}
+
+QStringList GrapheQt::TextesDessines() const {
+    QStringList textes;
+    for (QGraphicsItem* i : vue_->scene()->items(Qt::AscendingOrder)) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(i);
+        if (t && t->isVisible() && !t->toPlainText().isEmpty()) textes << t->toPlainText();
+    }
+    return textes;
 }
 
 } // namespace Graphes

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <optional>
+
+class QCategoryAxis;
 
 namespace Graphes {
 
@@ -30,6 +34,9 @@ public:
     void SetType(Type type);
     void SetLegende(bool visible);
     void SetTitre(const QString& titre);
+    // How the value axis writes its numbers (the program's own regional form); unset, the
+    // component's own.
+    void SetFormatValeurs(std::function<QString(double)> format);
 
     int NbSeries() const { return series_.size(); }
     int NbLignes() const { return lignes_.size(); }
@@ -51,6 +58,11 @@ public:
 
     // The component's own objects, for the tests of this layer.
     QObject* Dessin() const;
+    // Where the point (bar, line point or pie slice) is drawn, in this widget's coordinates;
+    // null when it is not drawn.
+    std::optional<QPoint> PositionPoint(int serie, int ligne) const;
+    // The texts drawn in the chart (axes, title, legend), as drawn.
+    QStringList TextesDessines() const;
 
     // A point of the drawn chart was selected (bar, line point or pie slice).
     void ChoisitPoint(int serie, int ligne);
@@ -62,9 +74,12 @@ signals:
 
 private:
     void Redessine();
+    void PlaceEtiquettesLignes();
 
     class Vue;
     Vue* vue_ = nullptr;
+    QCategoryAxis* axe_x_ = nullptr;
+    QCategoryAxis* axe_y_ = nullptr;
     QStringList series_;
     QStringList lignes_;
     QList<QList<double>> valeurs_;
@@ -73,6 +88,7 @@ private:
     bool empile_ = true;
     bool legende_ = true;
     QString titre_;
+    std::function<QString(double)> format_valeurs_;
     int serie_courante_ = -1;
     int ligne_courante_ = -1;
 };

@@ -118,10 +118,7 @@ const QString SchemaSousTable = QString::fromUtf8(
 using EssaiAppli::QuandFenetre;
 
 void ClicCellule(ControlTableur& grille, int ligne, const QString& champ) {
-    GrilleFlex& g = *grille.FlexGrid;
-    g.SetRow(ligne);
-    g.SetCol(grille.G_Table->ListeAttribut.Item(champ)->indice);
-    grille.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+    Ecran::CliqueCellule(*grille.FlexGrid, ligne, grille.G_Table->ListeAttribut.Item(champ)->indice);
 }
 
 } // namespace
@@ -139,14 +136,14 @@ TEST_F(Branchements, ASubTableEditedUnderAParentRecordIsSavedAtOnce) {
                       QuandFenetre("Options", [](frmEditTableFils& options) {
                           options.Tableur->AddLignes("\tDoré", false, false, true, false);
                           options.Tableur->G_DonneesModifies = true;
-                          options.Valider_Click();
+                          Ecran::Clique(options.Valider);
                       });
                       ClicCellule(*lignes.Tableur, 1, "Options");
                       // The sub-table came back into its cell: the child rows are on disk
                       // before the child-table window is left.
                       pendant = Lit("Donnees\\Lignes0000123");
                       Repondeur().Repondra(Plateforme::Reponse::Non);
-                      lignes.Quitter_Click();
+                      Ecran::Clique(lignes.Quitter);
                   });
                   ClicCellule(*f.ControlTableur1, 1, "Lignes");
               }),
@@ -166,18 +163,17 @@ TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
                   // A quote's lines are its record window's second tab.
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
-                      QTest::mouseClick(fenetre.Onglets, Qt::LeftButton, {},
-                                        fenetre.Onglets->lblTitre(2).Pixels().center());
+                      Ecran::Clique(fenetre.Onglets, Qt::LeftButton, fenetre.Onglets->lblTitre(2).Pixels().center());
                       QuandFenetre("Options", [](frmEditTableFils& options) {
                           options.Tableur->AddLignes(QString::fromUtf8("\tPose comprise\t120"), false, false, true,
                                                      false);
                           options.Tableur->G_DonneesModifies = true;
-                          options.Valider_Click();
+                          Ecran::Clique(options.Valider);
                       });
                       ClicCellule(*fenetre.ControlTableur, 1, "Options");
                       pendant = Lit("Donnees\\LignesDevis" + cellule.section('|', -1));
                       Repondeur().Repondra(Plateforme::Reponse::Non);
-                      fenetre.Quitter_Click();
+                      Ecran::Clique(fenetre.Quitter);
                   });
                   EssaiAppli::DoubleClicLigne(devis, 1);
               }),
@@ -203,7 +199,7 @@ TEST_F(Branchements, TheRecordFormsAccountEntryOpensTheAllocationDialog) {
                       QTest::keyClick(d.NoCompte, Qt::Key_Backspace);
                       tape = d.NoCompte->text();
                       d.NoCompte->insert("-z");  // pasted: cleaned by "Valider"
-                      d.Valider->click();
+                      Ecran::Clique(d.Valider);
                   });
                   ControlInfo::Crochets().AlloueCpteCompta(QString::fromUtf8("Bois du Jura"));
                   rendu = G_frmMain().G_CompteCompta_tmp;

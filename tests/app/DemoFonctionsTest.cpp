@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(DemoFonctions, PriceRiseShowsAndSurvivesTheSave) {
     const Colonnes c = CommandeProduits("AUGMENTATION:PrixHT", "PrixHT", [](ControlTableur& t) {
         QuandModale<frmAugmentation>(&t, [](frmAugmentation& d) {
             d.Augmentation->setText("10");
-            d.Valider_Click();
+            Ecran::Clique(d.Valider);
         });
     });
     ASSERT_FALSE(c.avant.isEmpty());
@@ -96,7 +97,7 @@ TEST_F(DemoFonctions, VatRateOnEveryProductShowsAndSurvivesTheSave) {
     const Colonnes c = CommandeProduits("TVA:TauxTVA", "TauxTVA", [](ControlTableur& t) {
         QuandModale<frmTVA>(&t, [](frmTVA& d) {
             d.TxTVA->setCurrentText("5,5");
-            d.Valider_Click();
+            Ecran::Clique(d.Valider);
         });
     });
     ASSERT_FALSE(c.avant.isEmpty());
@@ -115,10 +116,10 @@ TEST_F(DemoFonctions, NextInvoiceNumberFromTheToolsMenu) {
                   QuandModale<frmProchaineCle>(&f, [&](frmProchaineCle& d) {
                       montre = d.NoProchaineCle->text();
                       d.NoProchaineCle->setText("42");
-                      d.TypeNumerotation->setCurrentIndex(1);
-                      d.Valider_Click();
+                      Ecran::ChoisitDansListe(*d.TypeNumerotation, d.TypeNumerotation->itemText(1));
+                      Ecran::Clique(d.Valider);
                   });
-                  entree->trigger();
+                  Ecran::CliqueMenuBarre(*f.menuBar(), entree);
               }),
               0);
     EXPECT_EQ(montre, "1");
@@ -127,9 +128,9 @@ TEST_F(DemoFonctions, NextInvoiceNumberFromTheToolsMenu) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmProchaineCle>(&f, [&](frmProchaineCle& d) {
                       relu = d.NoProchaineCle->text() + " " + d.TypeNumerotation->currentText();
-                      d.Annuler->click();
+                      Ecran::Clique(d.Annuler);
                   });
-                  f.findChild<QAction*>("TABLE_PROCHAIN_NO1")->trigger();
+                  Ecran::CliqueMenuBarre(*f.menuBar(), f.findChild<QAction*>("TABLE_PROCHAIN_NO1"));
               }),
               0);
     EXPECT_EQ(relu, QString::fromUtf8("42 Année+Numéro"));
@@ -146,19 +147,19 @@ TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
                   // A quote's lines are its record window's second tab.
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
-                      QTest::mouseClick(fenetre.Onglets, Qt::LeftButton, {},
-                                        fenetre.Onglets->lblTitre(2).Pixels().center());
+                      Ecran::Clique(fenetre.Onglets, Qt::LeftButton, fenetre.Onglets->lblTitre(2).Pixels().center());
                       ControlTableur& lignes = *fenetre.ControlTableur;
                       QuandFenetre("Produits", [](frmEditTableFils& produits) {
+                          // Two products ticked, as a user ticks them.
                           GrilleFlex& g = *produits.Tableur->FlexGrid;
-                          g.SetTextMatrix(1, produits.Tableur->ColCadi(), "1");
-                          g.SetTextMatrix(2, produits.Tableur->ColCadi(), "1");
-                          produits.Valider_Click();
+                          Ecran::CliqueCellule(g, 1, produits.Tableur->ColCadi());
+                          Ecran::CliqueCellule(g, 2, produits.Tableur->ColCadi());
+                          Ecran::Clique(produits.Valider);
                       });
                       ASSERT_TRUE(Fonction(lignes, "CADI:Produits:Reference>Reference;Designation>Designation;"
                                                    "PrixHT>PrixUnitaire;TauxTVA>TauxTVA"));
                       references = Colonne(lignes, "Reference");
-                      fenetre.Valider_Click();
+                      Ecran::Clique(fenetre.Valider);
                   });
                   EssaiAppli::DoubleClicLigne(devis, 1);
                   pendant = Lit("Donnees\\LignesDevis" + cellule.section('|', -1));
@@ -177,7 +178,7 @@ TEST_F(DemoFonctions, NewClientGetsItsFolder) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
                   ControlTableur& t = *f.ControlTableur1;
                   const int lignes = t.FlexGrid->Rows();
-                  emit t.MenuXP->BoutonClick("NewArticle", "");
+                  Ecran::CliqueBarre(*t.MenuXP, "NewArticle");
                   ASSERT_EQ(t.FlexGrid->Rows(), lignes + 1);
                   // A new client is numbered at once; its folder is named after the number.
                   cle = t.FlexGrid->TextMatrix(t.FlexGrid->Row(), t.G_Table->ListeAttribut.Item("Code")->indice);

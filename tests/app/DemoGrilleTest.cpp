@@ -50,7 +50,10 @@ protected:
             const UnBouton b = t.MenuXP->Bouton(i);
             if (b.Cle != "Filtrer") continue;
             for (const UnSsBouton& s : b.ss_boutons)
-                if (s.Cle == cle) emit t.MenuXP->SsBoutonClick(s.Cle, s.tag_bouton, b.tag_bouton);
+                if (s.Cle == cle) {
+                    Ecran::CliqueSsBouton(*t.MenuXP, b.Cle, s.Cle);
+                    return;
+                }
         }
     }
 };
@@ -73,8 +76,8 @@ TEST_F(DemoGrille, SubTotalsFooterAndToolBar) {
                   pied = Pied(t);
                   barre = Cles(*t.MenuXP);
                   // A sub-total made under the first payment sums it alone.
-                  t.FlexGrid->SetRow(2);
-                  emit t.MenuXP->BoutonClick("SsTotaux", "");
+                  Ecran::CliqueCellule(*t.FlexGrid, 2, EssaiAppli::PremiereColonneVisible(*t.FlexGrid));
+                  Ecran::CliqueBarre(*t.MenuXP, "SsTotaux");
                   apres_ss_total = Colonne(t, "Montant").mid(1, 4);
                   t.G_DonneesModifies = false;
               }),
@@ -97,7 +100,7 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
                   pied = Pied(*f.ControlTableur1);
               }),
               0);
-    EXPECT_EQ(lecture.join("|").toStdString(), "Filtrer|Graphiques|Bouton0(gris)");
+    EXPECT_EQ(lecture.join("|").toStdString(), "Imprimer|Filtrer|Graphiques|Bouton0(gris)");
     EXPECT_EQ(pied.join("|").toStdString(), "S(Total HT)=11221,70|S(Total TTC)=13466,04");
 
     ASSERT_TRUE(QFile::remove(appli.Local() + "/Donnees_Factures.txt.lck"));
@@ -107,7 +110,7 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
                   ecriture = Cles(*f.ControlTableur1->MenuXP);
               }),
               0);
-    EXPECT_EQ(ecriture.join("|").toStdString(), "NewArticle|DelArticle|Filtrer|Graphiques|Bouton0");
+    EXPECT_EQ(ecriture.join("|").toStdString(), "NewArticle|DelArticle|Imprimer|Filtrer|Graphiques|Bouton0");
 }
 
 TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {

@@ -49,14 +49,12 @@ protected:
             for (int r = 1; r < g.Rows(); ++r)
                 for (int k = 0; k < g.Cols(); ++k)
                     if (g.TextMatrix(r, k) == numero) {
-                        g.SetRow(r);
-                        g.SetCol(1);
-                        c.Tableur->FlexGrid_Click();
-                        c.Valider_Click();
+                        Ecran::CliqueCellule(g, r, EssaiAppli::PremiereColonneVisible(g));
+                        Ecran::Clique(c.Valider);
                         return;
                     }
             ADD_FAILURE() << "pas de modèle " << numero.toStdString();
-            c.Quitter_Click();
+            Ecran::Clique(c.Quitter);
         });
     }
     static QString Mailing(QWidget& fenetre) {

@@ -86,7 +86,7 @@ TEST_F(FinParSignal, Enfant) {
             ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
             GrilleFlex& g = *f.ControlTableur1->FlexGrid;
             const int ville = f.ControlTableur1->G_Table->ListeAttribut.Item("Ville")->indice;
-            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, ville)).center());
+            Ecran::CliqueCellule(g, 1, ville);
             QLineEdit* zone = f.ControlTableur1->ZoneChaine;
             ASSERT_TRUE(zone->isVisible());
             zone->selectAll();

@@ -26,10 +26,7 @@ protected:
     }
     // A left click released on a data cell, as the grid reports it.
     static void Clic(ControlTableur& grille, int ligne, const QString& champ) {
-        GrilleFlex& g = *grille.FlexGrid;
-        g.SetRow(ligne);
-        g.SetCol(grille.G_Table->ListeAttribut.Item(champ)->indice);
-        grille.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+        Ecran::CliqueCellule(*grille.FlexGrid, ligne, grille.G_Table->ListeAttribut.Item(champ)->indice);
     }
 };
 
@@ -57,15 +54,14 @@ TEST_F(DemoFormules, ComputedColumnsFillAtLoadAndFollowEdits) {
             // typed again, then OK.
             // The lines are the quotation's record window's second tab.
             EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
-                QTest::mouseClick(fenetre.Onglets, Qt::LeftButton, {},
-                                  fenetre.Onglets->lblTitre(2).Pixels().center());
+                Ecran::Clique(fenetre.Onglets, Qt::LeftButton, fenetre.Onglets->lblTitre(2).Pixels().center());
                 // Leaving the record tab may ask to save it: not a formula's message.
                 Repondeur().Vide();
                 ControlTableur& fils = *fenetre.ControlTableur;
                 Clic(fils, 3, "Quantite");
                 fils.ZoneNumerique->setText("3");
                 ligne_editee = Cellules(fils, 3, {"Quantite", "MontantHT", "MontantTVA"});
-                fenetre.Valider_Click();
+                Ecran::Clique(fenetre.Valider);
             });
             EssaiAppli::DoubleClicLigne(grille, 1);
             apres_edition = Cellules(grille, 1, totaux);

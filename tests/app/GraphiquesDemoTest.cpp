@@ -41,7 +41,20 @@ protected:
         e.G_AnneeDebCourante = annee;
         e.G_AmplitudeCourante = amplitude;
         ASSERT_TRUE(e.AfficheTable(table, false, false, true));
-        emit f.ControlTableur1->MenuXP->BoutonClick("Graphiques", "");
+        Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Graphiques");
+    }
+    // Clicks the drawn point (bar, line point or slice) of a series and row.
+    static bool CliquePoint(Graphes::GrapheQt& g, int serie, int ligne, bool double_clic = false) {
+        QApplication::processEvents();
+        const auto p = g.PositionPoint(serie, ligne);
+        if (!p) {
+            ADD_FAILURE() << "le point " << serie << "," << ligne << " n'est pas dessiné";
+            return false;
+        }
+        return double_clic ? Ecran::DoubleClique(&g, *p) : Ecran::Clique(&g, Qt::LeftButton, *p);
+    }
+    static bool CliqueOnglet(QTabBar& onglets, int i) {
+        return Ecran::Clique(&onglets, Qt::LeftButton, onglets.tabRect(i).center());
     }
     static QStringList Series(const Graphes::GrapheQt& g) {
         QStringList s;
@@ -53,7 +66,7 @@ protected:
 TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     QStringList boutons, onglets, series_payees, series_clients, couleurs, totaux, zoom;
     QString point, valeur_point;
-    QStringList vues;
+    QStringList vues, axes;
     bool verrouille = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
@@ -65,16 +78,19 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
                       for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
                       totaux << c.Total->text();
                       for (int i = 0; i < c.Zoom->count(); ++i) zoom << c.Zoom->itemText(i);
+                      // The component's earlier axes go once events run.
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                      axes = c.Courbe->TextesDessines();
                       // Side by side by category, where the pie is offered; then stacked again.
                       vues << QString("empile %1 camembert %2").arg(c.Courbe->Empile()).arg(c.OptionCamembert->isVisibleTo(&g));
-                      c.OptionParCategorie->click();
+                      Ecran::Clique(c.OptionParCategorie);
                       vues << QString("empile %1 camembert %2").arg(c.Courbe->Empile()).arg(c.OptionCamembert->isVisibleTo(&g));
-                      c.OptionCamembert->click();
+                      Ecran::Clique(c.OptionCamembert);
                       vues << QString("camembert %1 %2").arg(c.Repartition->isVisibleTo(&g)).arg(c.Courbe->isVisibleTo(&g));
-                      c.OptionCourbe->click();
+                      Ecran::Clique(c.OptionCourbe);
                       vues << QString("courbe %1 %2").arg(c.Courbe->TypeCourant() == Graphes::Type::Courbe).arg(c.Courbe->NbLignes());
-                      c.OptionCumulCateg->click();
-                      c.OptionHisto->click();
+                      Ecran::Clique(c.OptionCumulCateg);
+                      Ecran::Clique(c.OptionHisto);
                       vues << QString("empile %1 barres %2").arg(c.Courbe->Empile()).arg(c.Courbe->TypeCourant() == Graphes::Type::Barres);
                       // A double click on the unpaid bar of October 2024 lists its invoice.
                       QuandModale<frmInfoCourbe>(&g, [&](frmInfoCourbe& i) {
@@ -82,18 +98,25 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
                           verrouille = i.Tableur->GetEtatVerrouille();
                           i.reject();
                       });
-                      c.Courbe->ChoisitPoint(0, 9);
+                      CliquePoint(*c.Courbe, 0, 9);
                       valeur_point = c.Valeur->text();
-                      emit c.Courbe->DoubleClic();
-                      c.Zoom->setCurrentText("Cabinet Dufresne");
+                      CliquePoint(*c.Courbe, 0, 9, true);
+                      Ecran::ChoisitDansListe(*c.Zoom, "Cabinet Dufresne");
                       totaux << c.Total->text();
-                      g.OptionSommaire.at(1)->click();
+                      Ecran::Clique(g.OptionSommaire.at(1));
                       onglets << "|";
                       for (int i = 0; i < g.Onglets->count(); ++i) onglets << g.Onglets->tabText(i);
                       series_clients = Series(*c.Courbe);
                       for (int s = 0; s < c.Courbe->NbSeries(); ++s) couleurs << c.Courbe->CouleurSerie(s).name();
                       totaux << c.Total->text();
-                      emit g.Onglets->tabBarClicked(1);
+                      // The clients' pie, then the count's tab, which has no category: its
+                      // bars, not the clients' pie.
+                      Ecran::Clique(c.OptionParCategorie);
+                      Ecran::Clique(c.OptionCamembert);
+                      vues << QString("camembert %1 %2").arg(c.Repartition->isVisibleTo(&g)).arg(c.Courbe->isVisibleTo(&g));
+                      CliqueOnglet(*g.Onglets, 1);
+                      vues << QString("nombre %1 %2 %3").arg(c.Repartition->isVisibleTo(&g)).arg(c.Courbe->isVisibleTo(&g))
+                                  .arg(c.OptionHisto->isChecked());
                       totaux << c.Total->text();
                       g.reject();
                   });
@@ -115,11 +138,21 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     // 2024: 1718 + 437,70 + 2866; 2025: 1148 + 2724; 2026: 908 + 1420. Cabinet Dufresne:
     // 1718 + 1420. Seven invoices.
     EXPECT_EQ(totaux.join("|").replace(NBSP, " ").toStdString(), "11 221,70|3 138|11 221,70|7");
-    EXPECT_EQ(vues.join(" | ").toStdString(), "empile 1 camembert 0 | empile 0 camembert 1 | camembert 1 0 | courbe 1 36 | empile 1 barres 1");
+    EXPECT_EQ(vues.join(" | ").toStdString(), "empile 1 camembert 0 | empile 0 camembert 1 | camembert 1 0 | courbe 1 36 | "
+                                              "empile 1 barres 1 | camembert 1 0 | nombre 0 1 1");
     EXPECT_TRUE(point.contains("F24-003")) << point.toStdString();
     EXPECT_EQ(point.count("\n"), 0) << point.toStdString();
     EXPECT_TRUE(verrouille);
     EXPECT_TRUE(valeur_point.contains("2866")) << valeur_point.toStdString();
+    // The value axis writes its amounts as the figures do ("3 000", never "3000.0"), and the
+    // 36 months keep whole labels, upright or one in two.
+    // (The drawn text shows the program's U+00A0 as a plain space.)
+    EXPECT_TRUE(axes.contains("3 000")) << axes.join(" | ").toStdString();
+    EXPECT_TRUE(axes.contains("Jan24")) << axes.join(" | ").toStdString();
+    for (const QString& t : axes) {
+        EXPECT_FALSE(t.contains('.')) << t.toStdString();
+        EXPECT_FALSE(t.contains(QChar(0x2026))) << t.toStdString();
+    }
     EXPECT_EQ(zoom.value(0), " Tous");
     EXPECT_TRUE(zoom.contains("Cabinet Dufresne"));
 }
@@ -132,7 +165,7 @@ TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {
                       for (QRadioButton* b : g.OptionSommaire)
                           if (!b->isHidden()) boutons << b->text();
                       complet = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
-                      g.OptionSommaire.at(1)->click();
+                      Ecran::Clique(g.OptionSommaire.at(1));
                       court = Disque::LitTexte(ControlAnaCom::CheminRatios()).value_or("<absent>");
                       g.reject();
                   });
@@ -150,6 +183,9 @@ TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {
     EXPECT_TRUE(complet.contains(QString::fromUtf8("<b>Martin</b>"))) << complet.toStdString();
     EXPECT_LT(complet.indexOf("<b>Martin</b>"), complet.indexOf("<b>Durand</b>"));
     EXPECT_TRUE(complet.contains("de 01/25 à 12/25"));
+    // Spacer rows span the label, the two salesmen and the totals, adding no empty columns.
+    EXPECT_EQ(complet.count("colspan='4'"), 4) << complet.toStdString();
+    EXPECT_FALSE(complet.contains("colspan='50'"));
     const QString ventes = ligne(complet, "Nb ventes nettes");
     EXPECT_TRUE(ventes.contains(">3<") && ventes.contains(">0<")) << ventes.toStdString();
     EXPECT_TRUE(ligne(complet, "Nb annul").contains(">1<")) << complet.toStdString();
@@ -169,7 +205,7 @@ TEST_F(GraphiquesDemo, StatisticsFromTheMainToolBarOverThreeYears) {
                       for (int i = 0; i < s.Courbe->NbSeries(); ++i) janvier << s.Courbe->Valeur(i, 0);
                       s.reject();
                   });
-                  f.SsBoutonClick("Statistiques_2", "2", "Statistiques");
+                  Ecran::CliqueSsBouton(*f.MenuBarXP, "Statistiques", "Statistiques_2");
               }),
               0);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
@@ -193,22 +229,15 @@ TEST_F(GraphiquesDemo, AClientCellDescribesItsChart) {
                       ControlDescGraphique& x = *d.m_ControlDescGraphique;
                       lue = x.ChoixAttrDate->currentText() + ";" + x.ChoixAttrMontant->currentText() + ";" +
                             x.ChoixAttrCategorie->currentText();
-                      // Chosen as a user does: each list's activation.
-                      const auto choisit = [](QComboBox* c, const QString& texte) {
-                          c->setCurrentIndex(c->findText(texte));
-                          emit c->activated(c->currentIndex());
-                      };
-                      x.CheckTableAssocie->click();
-                      choisit(x.ChoixTableAssocie, "Clients");
-                      choisit(x.ChoixAttrCategAssocie, "Nom");
-                      choisit(x.ChoixAttrCouleurAssocie, "Couleur");
-                      d.Valider_Click();
+                      Ecran::Clique(x.CheckTableAssocie);
+                      Ecran::ChoisitDansListe(*x.ChoixTableAssocie, "Clients");
+                      Ecran::ChoisitDansListe(*x.ChoixAttrCategAssocie, "Nom");
+                      Ecran::ChoisitDansListe(*x.ChoixAttrCouleurAssocie, "Couleur");
+                      Ecran::CliqueBouton(d, "OK");
                   });
-                  g.FlexGrid->SetRow(1);
-                  g.FlexGrid->SetCol(c);
-                  g.ClickCellule(c);
+                  Ecran::CliqueCellule(*g.FlexGrid, 1, c);
                   cellule = g.FlexGrid->TextMatrix(1, c);
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   fichier = Lit("Donnees\\Clients.txt");
               }),
               0);

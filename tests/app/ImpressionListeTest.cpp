@@ -53,7 +53,7 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
                       montree = h.Imprimer->isVisible();
                       h.accept();
                   });
-                  f.ControlTableur1->MenuXP_BoutonClick("Imprimer", "");
+                  Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Imprimer");
               }),
               0);
     EXPECT_TRUE(montree) << Repondeur().Textes().join(" | ").toStdString();

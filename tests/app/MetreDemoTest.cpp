@@ -56,8 +56,8 @@ TEST_F(MetreDemo, TheSelectedProjectIsExportedFromTheToolBar) {
                           dossier_vu = f.PathDossier->text();
                           vus << f.NomFichier->text();
                           colonnes = f.FrameColonnes->isVisible();
-                          f.Colonnes.at(0)->setChecked(false);
-                          f.Generer->click();
+                          if (f.Colonnes.at(0)->isChecked()) Ecran::Clique(f.Colonnes.at(0));
+                          Ecran::Clique(f.Generer);
                       });
                       Clique(t, "EXPORT_METRE_CSV1");
                   }

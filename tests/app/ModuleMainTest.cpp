@@ -200,9 +200,7 @@ TEST_F(Demarrage, GivingUpEndsWithoutMessage) {
     const std::function<void(frmLogin&)> abandons[] = {
         [](frmLogin& l) { QTest::keyClick(l.txtUserName, Qt::Key_Escape); },
         [](frmLogin& l) {
-            QWidget* bouton = l.cmdCancel->bouton->isVisible() ? static_cast<QWidget*>(l.cmdCancel->bouton)
-                                                               : static_cast<QWidget*>(l.cmdCancel->PictureBouton);
-            QTest::mouseClick(bouton, Qt::LeftButton);
+            Ecran::Clique(l.cmdCancel);
         },
         [](frmLogin& l) { l.close(); },
     };

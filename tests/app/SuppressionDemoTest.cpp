@@ -31,10 +31,9 @@ TEST_F(SuppressionDemo, DeletedQuoteTakesItsLinesFileWithIt) {
                   ControlTableur& t = *f.ControlTableur1;
                   const int numero = t.G_Table->ListeAttribut.Item("Numero")->indice;
                   ASSERT_EQ(t.FlexGrid->TextMatrix(1, numero), "D25-001");
-                  t.FlexGrid->SetRow(1);
-                  t.SelectLigneClick("CLICK");
+                  Ecran::CliqueCellule(*t.FlexGrid, 1, numero);
                   Repondeur().Repondra(Plateforme::Reponse::OK);
-                  emit t.MenuXP->BoutonClick("DelArticle", "");
+                  Ecran::CliqueBarre(*t.MenuXP, "DelArticle");
                   for (int r = 1; r < t.FlexGrid->Rows(); ++r) numeros << t.FlexGrid->TextMatrix(r, numero);
                   t.G_DonneesModifies = false;
               }),

@@ -83,12 +83,9 @@ VuFenetre OuvreCellule(ControlTableur& grille, int ligne, int colonne) {
         vu.lignes = f->Tableur->GetTabValeurs(false);
         vu.sous_table = f->SousTable();
         vu.verrouille = f->Tableur->GetEtatVerrouille();
-        f->Valider_Click();
+        Ecran::Clique(f->Valider);
     });
-    GrilleFlex& g = *grille.FlexGrid;
-    g.SetRow(ligne);
-    g.SetCol(colonne);
-    grille.FlexGrid_MouseUp(1, 0, 0, g.RowHeight(0) + 10);
+    Ecran::CliqueCellule(*grille.FlexGrid, ligne, colonne);
     return vu;
 }
 
@@ -135,7 +132,7 @@ TEST_F(TablesPrincipales, EverySourceOpensInTheGridAndAFilteredSaveKeepsTheHidde
                   ASSERT_EQ(grille.GetNbLignes(), 2);
                   grille.FlexGrid->SetTextMatrix(2, 3, "55,5");
                   grille.G_DonneesModifies = true;
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   apres = Octets("Donnees/Articles");
               }),
               0);

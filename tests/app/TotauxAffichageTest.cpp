@@ -1,5 +1,6 @@
 // The main window's table display ends with the footer totals of the grid.
 #include "controls/ControlPiedTableur.h"
+#include "grid/BalisesStyle.h"
 #include "grid/ControlTableur.h"
 #include "tests/app/EssaiAppli.h"
 
@@ -34,6 +35,47 @@ TEST_F(AffichageTotaux, DisplayComputesTheFooterTotals) {
     };
     ASSERT_EQ(ModuleMain::Main({Executable()}), 0);
     EXPECT_EQ(pied, (QStringList{"Nb(Client)=2", "S(Total HT)=121,75"}));
+}
+
+// The demo's payments: the sub-total rows read "Sous-total" against the right of their
+// label column, not the tag the file holds, in a table whose cells have no styles; a save
+// after a change writes the tag back as it was.
+TEST_F(AffichageTotaux, SubTotalLabelsShowTheirTextAndKeepTheirTag) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList libelles;
+    QList<int> alignements;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Reglements"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  GrilleFlex& g = *t.FlexGrid;
+                  const int c = t.G_Table->ListeAttribut.Item("Mode")->indice;
+                  int donnee = -1;
+                  for (int r = 1; r < g.Rows(); ++r) {
+                      if (g.TextMatrix(r, 0) != "SsToTaUx") {
+                          if (donnee < 0 && g.TextMatrix(r, 0).isEmpty()) donnee = r;
+                          continue;
+                      }
+                      libelles << g.TextMatrix(r, c);
+                      g.SetRow(r);
+                      g.SetCol(c);
+                      alignements << g.CellAlignment();
+                  }
+                  ASSERT_GT(donnee, 0);
+                  // A change typed into a payment's mode, then the tool bar's save.
+                  ASSERT_TRUE(Ecran::CliqueCellule(g, donnee, c));
+                  ASSERT_TRUE(t.ZoneChaine->isVisible());
+                  t.ZoneChaine->selectAll();
+                  QTest::keyClicks(t.ZoneChaine, "Carte");
+                  QTest::keyClick(t.ZoneChaine, Qt::Key_Return);
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+              }),
+              0);
+    ASSERT_FALSE(libelles.isEmpty());
+    for (const QString& l : libelles) EXPECT_EQ(l, "Sous-total");
+    for (const int a : alignements) EXPECT_EQ(a, int(Alignement::DroiteCentre));
+    const QString fichier = Lit("Donnees\\Reglements.txt");
+    EXPECT_TRUE(fichier.contains("\tCarte\t")) << fichier.toStdString();
+    EXPECT_EQ(fichier.count("\t<P ALIGN=RIGHT>Sous-total</P>\t"), libelles.size()) << fichier.toStdString();
 }
 
 } // namespace

@@ -144,7 +144,13 @@ TEST_F(Connexion, WebLinkWithoutBrowserDoesNothing) {
     };
     lanceur.sortie = [](const QString&, const QStringList&) { return std::optional<QByteArray>(); };
     Plateforme::Processus::InstalleLanceur(&lanceur);
-    QTest::mouseClick(login.SiteInternet, Qt::LeftButton);
+    // The program's own edition shows its web link.
+    bool autoConnexion = false;
+    login.Initialisation(autoConnexion);
+    ASSERT_FALSE(login.SiteInternet->isHidden());
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    Ecran::Clique(login.SiteInternet);
     Plateforme::Processus::InstalleLanceur(nullptr);
     EXPECT_TRUE(Existe("tmp.htm"));
     EXPECT_TRUE(lances.isEmpty());

@@ -19,13 +19,19 @@
 #include "platform/grille/GrilleFlex.h"
 #include "platform/Processus.h"
 #include "platform/Reglages.h"
+#include "platform/Twips.h"
 #include "grid/frmMotCle.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Xvfb.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
 #include <QImage>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -66,16 +72,16 @@ protected:
         for (int r = 0; r < ControlMenuXP::NbRangees; ++r) {
             const PartieAffichage& p = f.MenuXP->LaTable(r);
             if (!p.Visible || p.Tag != nom) continue;
-            const QPoint centre = p.Pixels(f.MenuXP->FrameListe().Left, f.MenuXP->FrameListe().Top).center();
-            QTest::mouseClick(f.MenuXP, Qt::LeftButton, {}, centre);
-            return true;
+            return Ecran::CliqueMenuTables(*f.MenuXP, nom);
         }
         return false;
     }
+    // Chooses the entry of that action in the main window's menu bar.
+    static void Menu(frmMain& f, const QString& action) { Ecran::CliqueMenuBarre(*f.menuBar(), f.Action(action)); }
     // Clicks a data cell of the main grid (row from 1) and types over its text.
     static void TapeCellule(frmMain& f, int r, int c, const QString& texte) {
         GrilleFlex& g = *f.ControlTableur1->FlexGrid;
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(r - 1, c)).center());
+        Ecran::CliqueCellule(g, r, c);
         QLineEdit* zone = f.ControlTableur1->ZoneChaine;
         ASSERT_TRUE(zone->isVisible());
         zone->selectAll();
@@ -163,7 +169,7 @@ TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {
                       if (f.MenuBarXP->Bouton(i).Cle == "Enregistrer") actif = f.MenuBarXP->Bouton(i).actif;
                   // Changed rows in the grid: neither the save nor the next display writes them.
                   f.ControlTableur1->G_DonneesModifies = true;
-                  f.mnuFileSave_Click();
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   G_frmMain().AfficheTable("Produits", false, false, true);
               }),
               0);
@@ -223,9 +229,9 @@ TEST_F(FenetrePrincipale, MenuBarTablesAndOneRecordTablesOpenInTheirOwnWindow) {
                       auto* w = &fenetre;
                       fils.append({w->Tableur->G_Table ? w->Tableur->G_Table->NomTable : "", w->windowTitle(), "",
                                    w->EcritureActive(), Lit("Donnees_Taux.txt.lck")});
-                      w->Quitter_Click();
+                      Ecran::Clique(w->Quitter);
                   });
-                  f.Action("mnuCateg1Table1")->trigger();
+                  Menu(f, "mnuCateg1Table1");
                   Crochets();
                   courante = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
                   clique = CliqueMenu(f, "Societe");
@@ -334,15 +340,15 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                                     (Existe("Donnees_Clients.txt.lck") ? " verrou" : "");
                   };
                   avec = Visibles(f);
-                  f.Action("mnuParamMetre")->trigger();
+                  Menu(f, "mnuParamMetre");
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  f.Action("MENU_AIDE1")->trigger();
-                  f.BoutonClick("Tresorerie", "");
+                  Menu(f, "MENU_AIDE1");
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
                   // A treasury entry of the table list opens its tab and leaves the table shown.
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
                   EXPECT_FALSE(G_frmMain().AfficheTable("Banque", false, false, true));
                   EXPECT_EQ(G_frmMain().G_TableCourante->NomTable, "Clients");
-                  f.Action("mnuArchiver")->trigger();
+                  Menu(f, "mnuArchiver");
               }),
               0);
     fen = FenetresPrincipales();
@@ -382,6 +388,68 @@ TEST_F(FenetrePrincipale, OverdueBackupReminderKeepsTheProgramOpenOnYes) {
     EXPECT_EQ(Lit("quorvantalis.cnx"), "");
 }
 
+// The demo's side menu opens wide enough for its longest label ("Types de dessins MEP",
+// "Synthèse des achats"), marked or not; its splitter still narrows it.
+TEST_F(FenetrePrincipale, TheSideMenuOpensWideEnoughForItsLabels) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList coupes;
+    int avant = 0, apres = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ControlMenuXP& m = *f.MenuXP;
+                  QApplication::processEvents();
+                  QFont gras = m.font();
+                  gras.setBold(true);
+                  const int droite = m.width() - (m.findChild<QScrollBar*>()->isVisible() ? m.findChild<QScrollBar*>()->width() : 0);
+                  const auto verifie = [&](const PartieAffichage& p, const QFont& police) {
+                      if (!p.Visible) return;
+                      const QRect r = p.Pixels(m.FrameListe().Left, m.FrameListe().Top);
+                      if (r.left() + QFontMetrics(police).horizontalAdvance(p.Caption) > std::min(r.right(), droite))
+                          coupes << p.Caption;
+                  };
+                  for (int h = 0; h < ControlMenuXP::NbMaxCategories; ++h) verifie(m.LabCateg(h), m.font());
+                  for (int r = 0; r < ControlMenuXP::NbRangees; ++r) verifie(m.LaTable(r), gras);
+                  avant = m.width();
+                  // Dragged to the left by the splitter.
+                  QWidget* separation = f.SeparXP->isVisible() ? static_cast<QWidget*>(f.SeparXP) : f.Separation;
+                  const QPoint centre = separation->rect().center();
+                  QTest::mousePress(separation->windowHandle() ? separation->windowHandle() : f.windowHandle(),
+                                    Qt::LeftButton, {}, separation->mapTo(&f, centre));
+                  QTest::mouseMove(f.windowHandle(), separation->mapTo(&f, centre) - QPoint(60, 0));
+                  QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, separation->mapTo(&f, centre) - QPoint(60, 0));
+                  apres = m.width();
+              }),
+              0);
+    EXPECT_TRUE(coupes.isEmpty()) << coupes.join(" | ").toStdString();
+    EXPECT_GT(avant, Twips::VersPixels(1700));
+    EXPECT_LT(apres, avant);
+}
+
+// Under a real X server, Qt's colour dialog that a client's "Couleur" cell opens speaks
+// French: the program loads Qt's own translations at start-up.
+TEST_F(FenetrePrincipale, UnderXvfbQtsColourDialogSpeaksFrench) {
+    QV_RELANCE_SOUS_XVFB("FenetrePrincipale.UnderXvfbQtsColourDialogSpeaksFrench", "1280x1024x24");
+    ModuleMain::PrepareApplication();
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList textes;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int c = t.G_Table->ListeAttribut.Item("Couleur")->indice;
+                  QuandModale<QColorDialog>(&f, [&](QColorDialog& d) {
+                      for (const auto* b : d.findChildren<QAbstractButton*>()) textes << QString(b->text()).remove('&');
+                      for (const auto* l : d.findChildren<QLabel*>()) textes << QString(l->text()).remove('&');
+                      d.reject();
+                  });
+                  // The cell shows its colour button, which opens the dialog.
+                  ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 1, c));
+                  ASSERT_TRUE(Ecran::Clique(t.ZoneCouleur));
+              }),
+              0);
+    EXPECT_TRUE(textes.contains("Annuler")) << textes.join(" | ").toStdString();
+    for (const char* anglais : {"Cancel", "Basic colors", "Pick Screen Color", "Custom colors"})
+        EXPECT_FALSE(textes.contains(anglais)) << anglais;
+}
+
 // The view toggles hide the side menu and the tool bar, the grid takes their room, and the
 // next start of the same user keeps them hidden.
 TEST_F(FenetrePrincipale, ViewTogglesFreeTheRoomAndLastToTheNextStart) {
@@ -390,10 +458,10 @@ TEST_F(FenetrePrincipale, ViewTogglesFreeTheRoomAndLastToTheNextStart) {
     ASSERT_EQ(Lance([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
                   avant = f.ControlTableur1->geometry();
-                  f.Action("mnuAffDossiers")->trigger();
+                  Menu(f, "mnuAffDossiers");
                   sansMenu = f.ControlTableur1->geometry();
                   menuVisible = f.MenuXP->isVisible();
-                  f.Action("mnuAffBarreMenu")->trigger();
+                  Menu(f, "mnuAffBarreMenu");
                   sansBarre = f.ControlTableur1->geometry();
                   barreVisible = f.MenuBarXP->isVisible();
               }),
@@ -436,9 +504,9 @@ TEST_F(FenetrePrincipale, HomePagePictureZoneOpensItsTable) {
     QString apresDehors = "?", apresZone, marquee;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   imageVisible = f.fond_page->isVisible();
-                  QTest::mouseClick(f.fond_page, Qt::LeftButton, {}, QPoint(200, 150));
+                  Ecran::Clique(f.fond_page, Qt::LeftButton, QPoint(200, 150));
                   apresDehors = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
-                  QTest::mouseClick(f.fond_page, Qt::LeftButton, {}, QPoint(100, 60));
+                  Ecran::Clique(f.fond_page, Qt::LeftButton, QPoint(100, 60));
                   apresZone = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
                   marquee = f.MenuXP->table_marquee();
               }),
@@ -473,7 +541,7 @@ TEST_F(FenetrePrincipale, ToolsMenuStartsTheCalculatorsFromTheApplicationFolder)
                   outils = f.Menu("mnuOutils")->menuAction()->isVisible();
                   tarivo = f.Action("Tarivo")->isVisible();
                   monnexa = f.Action("Monnexa")->isVisible();
-                  f.Action("Tarivo")->trigger();
+                  Menu(f, "Tarivo");
                   f.LanceCalculette("Monnexa");
               }),
               0);
@@ -511,12 +579,12 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
             fait = true;
             pendant = fenetre->AffichageEnCours();
             autre = G_frmMain().AfficheTable("Produits", false, false, true);
-            fenetre->Action("mnuAffDossiers")->trigger();
+            Menu(*fenetre, "mnuAffDossiers");
             coche = fenetre->Action("mnuAffDossiers")->isChecked();
-            fenetre->Action("TABLE_MOTS_CLE1")->trigger();
-            fenetre->Action("MENU_AIDE1")->trigger();
-            fenetre->Action("mnuAPropos")->trigger();
-            fenetre->Action("mnuFileExit")->trigger();
+            Menu(*fenetre, "TABLE_MOTS_CLE1");
+            Menu(*fenetre, "MENU_AIDE1");
+            Menu(*fenetre, "mnuAPropos");
+            Menu(*fenetre, "mnuFileExit");
             ouverte = fenetre->isVisible();
         }
         return nullptr;

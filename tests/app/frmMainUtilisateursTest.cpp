@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 namespace {
@@ -21,16 +23,26 @@ protected:
                    "TABLE\tClients\tDonnees\\Clients.txt\tClients\r\n"
                    "ATTRIBUT\tNom\tNom\tCHAINE\t30\r\n");
     }
+    static void ClicLigne(frmUtilisateurs& e, int i) {
+        Ecran::Clique(e.articles->viewport(), Qt::LeftButton, e.articles->visualItemRect(e.articles->topLevelItem(i)).center());
+    }
+    // Chooses an entry of the users list's right-click menu.
+    static void Menu(frmUtilisateurs& e, const QString& entree) {
+        Ecran::QuandMenu(&e, entree);
+        Ecran::Clique(e.articles->viewport(), Qt::RightButton, QPoint(4, e.articles->viewport()->height() - 4));
+    }
     // What shows modal when the entry is chosen, closed at once.
     static QString FenetreOuverte(frmMain& f) {
         QString nom;
-        QTimer::singleShot(0, &f, [&nom] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                nom = w->objectName();
-                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            }
-        });
-        f.Action("mnuUtilisateurs")->trigger();
+        QuandModaleWidget(
+            &f,
+            [&nom](QWidget& w) {
+                nom = w.objectName();
+                if (auto* d = qobject_cast<QDialog*>(&w)) d->reject();
+                return true;
+            },
+            false, "la fenêtre du menu");
+        Ecran::CliqueMenuBarre(*f.menuBar(), {"Fichier", "Utilisateurs"});
         QCoreApplication::processEvents();
         return nom;
     }
@@ -59,14 +71,20 @@ TEST_F(MenuUtilisateurs, ASuperUserOpensTheEditorFromTheFileMenu) {
 TEST_F(MenuUtilisateurs, AnyOtherUserNeitherSeesNorReachesIt) {
     Utilisateurs("USER\tALICE\ta\t0\tSUPERUTILISATEUR\r\nUSER\tBOB\ta\t0\tsuperutilisateur\r\n");
     bool visible = true;
-    QString ouverte = "<rien>";
+    QStringList entrees;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   visible = f.Action("mnuUtilisateurs")->isVisible();
-                  ouverte = FenetreOuverte(f);
+                  // The file menu as the user opens it.
+                  ASSERT_TRUE(Ecran::CliqueMenuBarre(*f.menuBar(), {"Fichier"}));
+                  QMenu* fichier = f.Menu("mnuFile");
+                  for (QAction* a : fichier->actions())
+                      if (a->isVisible() && !a->isSeparator()) entrees << a->text();
+                  fichier->close();
               }, "bob"),
               0);
     EXPECT_FALSE(visible);
-    EXPECT_EQ(ouverte, "");
+    EXPECT_FALSE(entrees.isEmpty());
+    EXPECT_FALSE(entrees.contains("Utilisateurs")) << entrees.join(" | ").toStdString();
 }
 
 // What the editor saves is what the next start logs in with and grants.
@@ -90,27 +108,27 @@ TEST_F(MenuUtilisateurs, UsersSavedByTheEditorAreWhatTheNextStartApplies) {
                       auto* e = &editeur;
                       droits = e->ListeDroits;
                       // Dan goes.
-                      e->articles->setCurrentItem(e->articles->topLevelItem(1));
+                      ClicLigne(*e, 1);
                       Repondeur().Repondra(Plateforme::Reponse::OK);
-                      e->ClicSurPopup(6, "DETRUIRE");
+                      Menu(*e, "Supprimer");
                       // Bob comes, reads the customers and may not see the products.
-                      e->articles->setCurrentItem(e->articles->topLevelItem(0));
-                      e->CreerUtilisateur->bouton->click();
+                      ClicLigne(*e, 0);
+                      Ecran::Clique(e->CreerUtilisateur);
                       e->Utilisateur->selectAll();
                       QTest::keyClicks(e->Utilisateur, "Bob");
                       QTest::keyClicks(e->Motdepasse, "b0b");
-                      e->LProfil[0]->click();
+                      Ecran::Clique(e->LProfil[0]);
                       // Carl is a copy of Bob who also writes the products.
-                      e->ClicSurPopup(3, "COPIER_USER");
-                      e->ClicSurPopup(4, "COLLER_USER");
+                      Menu(*e, "Copier");
+                      Menu(*e, "Coller");
                       e->Utilisateur->selectAll();
                       QTest::keyClicks(e->Utilisateur, "Carl");
-                      e->Profil[1]->click();
+                      Ecran::Clique(e->Profil[1]);
                       for (int i = 0; i < e->articles->topLevelItemCount(); ++i)
                           noms << e->articles->topLevelItem(i)->text(0);
-                      e->Valider->bouton->click();
+                      Ecran::Clique(e->Valider);
                   });
-                  f.Action("mnuUtilisateurs")->trigger();
+                  Ecran::CliqueMenuBarre(*f.menuBar(), {"Fichier", "Utilisateurs"});
               }, "alice"),
               0);
     EXPECT_EQ(droits, QStringList({"Clients", "Produits"}));

@@ -57,7 +57,12 @@ protected:
     }
     static void Clique(frmUtilisateurs& f, int i) {
         const QRect r = f.articles->visualItemRect(f.articles->topLevelItem(i));
-        QTest::mouseClick(f.articles->viewport(), Qt::LeftButton, {}, r.center());
+        Ecran::Clique(f.articles->viewport(), Qt::LeftButton, r.center());
+    }
+    // Chooses an entry of the list's right-click menu (the right button keeps the selection).
+    static void Menu(frmUtilisateurs& f, const QString& entree) {
+        Ecran::QuandMenu(&f, entree);
+        Ecran::Clique(f.articles->viewport(), Qt::RightButton, QPoint(4, f.articles->viewport()->height() - 4));
     }
     // Types over the whole text; a character beyond ASCII goes as a key with its text.
     static void Tape(QLineEdit* champ, const QString& texte) {
@@ -69,7 +74,7 @@ protected:
                 QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    static void Valide(frmUtilisateurs& f) { f.Valider->bouton->click(); }
+    static void Valide(frmUtilisateurs& f) { Ecran::Clique(f.Valider); }
     static QString Ligne(frmUtilisateurs& f, int i) { return frmUtilisateurs::Ligne(f.articles->topLevelItem(i)); }
     static QStringList Noms(frmUtilisateurs& f) {
         QStringList noms;
@@ -79,7 +84,7 @@ protected:
     // The popup's items once it shows, then closed without a choice.
     static QStringList ItemsPopup(frmUtilisateurs& f) {
         QTimer::singleShot(0, &f, [&f] { f.Popup->popup->close(); });
-        f.AffichePopup();
+        Ecran::Clique(f.articles->viewport(), Qt::RightButton, QPoint(4, f.articles->viewport()->height() - 4));
         QStringList items;
         for (const ClassuNcHOIX& c : f.Popup->Items()) items << c.MotCle;
         return items;
@@ -144,7 +149,7 @@ TEST_F(EditeurUtilisateurs, TwoUsersOpenWithNothingShownUntilAClick) {
 TEST_F(EditeurUtilisateurs, CreatesCopiesAndDeletesUsersAndTheNextStartAppliesThem) {
     Utilisateurs("PROFILS_OK_PAR_DEFAUT\tVentes\r\n" + Alice + "\r\n");
     auto f = Ouvre();
-    f->CreerUtilisateur->bouton->click();
+    Ecran::Clique(f->CreerUtilisateur);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     EXPECT_EQ(Repondeur().Dernier().demande.texte,
@@ -157,30 +162,30 @@ TEST_F(EditeurUtilisateurs, CreatesCopiesAndDeletesUsersAndTheNextStartAppliesTh
 
     Tape(f->Utilisateur, "Bob");
     QTest::keyClicks(f->Motdepasse, "s3cret");
-    f->Profil[0]->click();
+    Ecran::Clique(f->Profil[0]);
     EXPECT_TRUE(f->LProfil[0]->isChecked());
-    f->LProfil[2]->click();
+    Ecran::Clique(f->LProfil[2]);
     const QString bob = Ligne(*f, 1);
     EXPECT_TRUE(bob.startsWith("USER\tBob\t$y$"));
     EXPECT_TRUE(bob.endsWith("\t0\tVENTES\tstock"));
     EXPECT_FALSE(bob.contains("s3cret", Qt::CaseInsensitive));
 
     // A copy of Bob, renamed: same password and rights.
-    f->ClicSurPopup(3, "COPIER_USER");
+    Menu(*f, "Copier");
     EXPECT_EQ(f->NomCopie, "Bob");
     EXPECT_TRUE(ItemsPopup(*f).contains("COLLER_USER"));
-    f->ClicSurPopup(4, "COLLER_USER");
+    Menu(*f, "Coller");
     EXPECT_EQ(Noms(*f), QStringList({"ALICE", "Bob", "Bob"}));
     EXPECT_EQ(Ligne(*f, 2), bob);
     Tape(f->Utilisateur, "Carl");
     EXPECT_EQ(Noms(*f), QStringList({"ALICE", "Bob", "Carl"}));
 
     // One more user, deleted again after the confirmation.
-    f->ClicSurPopup(1, "AJOUT_USER");
+    Menu(*f, "Ajouter un utilisateur");
     EXPECT_EQ(Noms(*f), QStringList({"ALICE", "Bob", "Carl", "Nouveau"}));
     Repondeur().Vide();
     Repondeur().Repondra(Reponse::OK);
-    f->ClicSurPopup(6, "DETRUIRE");
+    Menu(*f, "Supprimer");
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "Supprimer l'utilisateur Nouveau ?");
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Confirmation suppression");
@@ -217,19 +222,19 @@ TEST_F(EditeurUtilisateurs, PopupOffersPasteOnlyAfterACopyAndRightClickKeepsTheS
     auto f = Ouvre();
     EXPECT_EQ(ItemsPopup(*f), QStringList({"AJOUT_USER", "-", "COPIER_USER", "-", "DETRUIRE"}));
     // Copy with no user selected empties the buffer.
-    f->ClicSurPopup(3, "COPIER_USER");
+    Menu(*f, "Copier");
     EXPECT_EQ(f->NomCopie, "");
     EXPECT_FALSE(ItemsPopup(*f).contains("COLLER_USER"));
     Clique(*f, 0);
     QTimer::singleShot(0, f.get(), [&f] { f->Popup->popup->close(); });
     const QRect r = f->articles->visualItemRect(f->articles->topLevelItem(1));
-    QTest::mouseClick(f->articles->viewport(), Qt::RightButton, {}, r.center());
+    Ecran::Clique(f->articles->viewport(), Qt::RightButton, r.center());
     EXPECT_EQ(f->articles->currentItem(), f->articles->topLevelItem(0));
     EXPECT_EQ(f->Popup->NbItems(), 5);
     // A remembered line that is no user line pastes nothing.
     f->NomCopie = "X";
     f->LigneCopiee = "AUTRE\tX";
-    f->ClicSurPopup(4, "COLLER_USER");
+    Menu(*f, "Coller");
     EXPECT_EQ(f->articles->topLevelItemCount(), 2);
 }
 
@@ -238,7 +243,7 @@ TEST_F(EditeurUtilisateurs, TheOnlyUserCannotBeDeletedAndCancelKeepsAUser) {
     auto f = Ouvre();
     f->DemandeSuppression();
     EXPECT_EQ(Repondeur().Textes(), QStringList({"Suppression impossible: Vous devez laisser au moins 1 utilisateur !!"}));
-    f->ClicSurPopup(1, "AJOUT_USER");
+    Menu(*f, "Ajouter un utilisateur");
     Repondeur().Vide();
     Repondeur().Repondra(Reponse::Annuler);
     f->DemandeSuppression();
@@ -253,10 +258,10 @@ TEST_F(EditeurUtilisateurs, InputsRebuildTheLineAsTheyChange) {
     EXPECT_TRUE(f->Profil[0]->isChecked());
     EXPECT_FALSE(f->Profil[1]->isChecked());
     EXPECT_FALSE(f->LProfil[1]->isChecked());
-    f->Profil[1]->click();
+    Ecran::Clique(f->Profil[1]);
     EXPECT_TRUE(f->LProfil[1]->isChecked());
     EXPECT_EQ(Ligne(*f, 0), "USER\tBOB\t\t7\tVENTES\tFACTURES");
-    f->Profil[1]->click();
+    Ecran::Clique(f->Profil[1]);
     EXPECT_EQ(Ligne(*f, 0), "USER\tBOB\t\t7\tVENTES\tfactures");
     EXPECT_TRUE(f->G_PasswdModifie);
 
@@ -299,7 +304,7 @@ TEST_F(EditeurUtilisateurs, OkRefusesNamelessAndDuplicateUsersAndAsksWithoutASup
     const QString avant = "PROFILS_OK_PAR_DEFAUT\t\r\n\r\n" + Alice + "\r\n";
     Utilisateurs(avant);
     auto f = Ouvre();
-    f->ClicSurPopup(1, "AJOUT_USER");
+    Menu(*f, "Ajouter un utilisateur");
     Tape(f->Utilisateur, "");
     QTest::keyClick(f->Utilisateur, Qt::Key_Backspace);
     ASSERT_EQ(f->articles->topLevelItem(1)->text(0), "");
@@ -319,7 +324,7 @@ TEST_F(EditeurUtilisateurs, OkRefusesNamelessAndDuplicateUsersAndAsksWithoutASup
 
     Tape(f->Utilisateur, "bob");
     Clique(*f, 0);
-    f->SuperUtilisateur->click();
+    Ecran::Clique(f->SuperUtilisateur);
     Repondeur().Vide();
     Repondeur().Repondra(Reponse::Annuler);
     Valide(*f);
@@ -343,8 +348,8 @@ TEST_F(EditeurUtilisateurs, ClosingWithYesRunsTheChecksOfOk) {
     const QString avant = "PROFILS_OK_PAR_DEFAUT\t\r\n\r\n" + Alice + "\r\n";
     Utilisateurs(avant);
     auto f = Ouvre();
-    f->ClicSurPopup(3, "COPIER_USER");
-    f->ClicSurPopup(4, "COLLER_USER");
+    Menu(*f, "Copier");
+    Menu(*f, "Coller");
 
     // A duplicate: the save is refused and the window stays open with its changes.
     Repondeur().Repondra(Reponse::Oui);
@@ -367,9 +372,9 @@ TEST_F(EditeurUtilisateurs, ClosingWithYesRunsTheChecksOfOk) {
 
     // No super user left (the copy was one too), and the warning cancelled.
     Tape(f->Utilisateur, "BOB");
-    f->SuperUtilisateur->click();
+    Ecran::Clique(f->SuperUtilisateur);
     Clique(*f, 0);
-    f->SuperUtilisateur->click();
+    Ecran::Clique(f->SuperUtilisateur);
     Repondeur().Vide();
     Repondeur().Repondra(Reponse::Oui);
     Repondeur().Repondra(Reponse::Annuler);
@@ -385,7 +390,7 @@ TEST_F(EditeurUtilisateurs, ClosingWithYesRunsTheChecksOfOk) {
     EXPECT_EQ(Fichier(), avant);
 
     // Yes once every check passes: written, closed, without the message of OK.
-    f->SuperUtilisateur->click();
+    Ecran::Clique(f->SuperUtilisateur);
     Repondeur().Vide();
     Repondeur().Repondra(Reponse::Oui);
     f->reject();
@@ -406,7 +411,7 @@ TEST_F(EditeurUtilisateurs, ClosingWithNoWritesNothingAndWithoutChangesAsksNothi
         EXPECT_FALSE(f->isVisible());
     }
     auto f = Ouvre();
-    f->ClicSurPopup(1, "AJOUT_USER");
+    Menu(*f, "Ajouter un utilisateur");
     Repondeur().Repondra(Reponse::Non);
     f->close();
     EXPECT_EQ(Repondeur().Textes(), QStringList({Question}));
@@ -418,7 +423,7 @@ TEST_F(EditeurUtilisateurs, FailedWriteKeepsTheOldFileAndTheWindowOpen) {
     const QString avant = "PROFILS_OK_PAR_DEFAUT\t\r\n\r\n" + Alice + "\r\n";
     Utilisateurs(avant);
     auto f = Ouvre();
-    f->ClicSurPopup(1, "AJOUT_USER");
+    Menu(*f, "Ajouter un utilisateur");
     Tape(f->Utilisateur, "BOB");
     const QByteArray octets = *Disque::LitOctets(appli.Programme() + "\\password.dat");
     {
@@ -456,9 +461,9 @@ TEST_F(EditeurUtilisateurs, MissingUsersFileOpensEmptyAndASaveCreatesIt) {
     auto f = Ouvre();
     EXPECT_EQ(f->articles->topLevelItemCount(), 0);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
-    f->CreerUtilisateur->bouton->click();
+    Ecran::Clique(f->CreerUtilisateur);
     Tape(f->Utilisateur, "Chef");
-    f->SuperUtilisateur->click();
+    Ecran::Clique(f->SuperUtilisateur);
     Repondeur().Vide();
     Valide(*f);
     EXPECT_EQ(Repondeur().Textes(), QStringList({Succes}));

@@ -13,6 +13,7 @@
 #include "grid/FenetresTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -85,9 +86,11 @@ protected:
         grille.AddLignes(l.join("\r\n"), false, false, true, true);
         grille.resize(1200, 400);
         grille.BrancheEvenements();
+        grille.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
-    // A left click released on a data cell, as the grid reports it.
+    // A click on a data cell through the screen.
     void Clic(int r, const char* champ, int shift = 0, int bouton = 1) { ClicCol(r, Col(champ), shift, bouton); }
     void ClicCol(int r, int c, int shift = 0, int bouton = 1) { ClicCellule(grille, r, c, shift, bouton); }
 
@@ -98,16 +101,13 @@ protected:
 
 TEST_F(GrilleClic, ClicsSouris) {
     Lie(5);
-    grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
-    auto centre = [&](int r, int c) { return G().visualRect(G().model()->index(r - 1, c)).center(); };
-    QTest::mouseClick(G().viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, Col("Calcul")));
+    Clic(2, "Calcul");
     EXPECT_EQ(grille.ListeSelection(), QList<long>{2});
-    QTest::mouseClick(G().viewport(), Qt::LeftButton, Qt::ControlModifier, centre(4, Col("Calcul")));
+    Clic(4, "Calcul", 2);
     EXPECT_EQ(grille.ListeSelection(), (QList<long>{2, 4}));
     Clic(5, "Calcul", 1);
     EXPECT_EQ(grille.ListeSelection(), (QList<long>{2, 4, 5}));
-    QTest::mouseClick(G().viewport(), Qt::LeftButton, Qt::NoModifier, centre(1, Col("Calcul")));
+    Clic(1, "Calcul");
     EXPECT_EQ(grille.ListeSelection(), QList<long>{1});
 }
 
@@ -115,8 +115,7 @@ TEST_F(GrilleClic, EnTeteTrieSaufAvecLignesSpeciales) {
     table->TriAutorise = true;
     Lie();
     Clic(2, "Calcul");
-    G().SetCol(Col("Nom"));
-    grille.FlexGrid_MouseUp(1, 0, 0, 0);
+    Ecran::CliqueEnTete(G(), Col("Nom"));
     EXPECT_EQ(grille.ColonneTriEnCours(), Col("Nom"));
     EXPECT_TRUE(grille.ListeSelection().isEmpty());
     // The simulated click of a redirection is never a header click (a second sort would
@@ -144,6 +143,8 @@ TEST_F(GrilleClic, ModeChoixCocheLaLigneSansViderLaSelection) {
     grille.Initialisation(BdEssai(), table, "", false, false, "CADI", nullptr, "", -1);
     grille.AddLignes(QStringList{Ligne("A"), Ligne("B"), Ligne("C")}.join("\r\n"), false, false, true, true);
     grille.BrancheEvenements();
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     Clic(1, "Nom");
     Clic(3, "Nom");
     EXPECT_EQ(G().TextMatrix(1, 0), "1");
@@ -258,10 +259,10 @@ TEST_F(GrilleClic, BoutonsDeCote) {
     EXPECT_FALSE(grille.bout_tel->isHidden());
     EXPECT_TRUE(grille.bout_email->isHidden());
     EXPECT_EQ(grille.bout_dico->property("Tag").toString(), "AIDE_CADI:c:d");
-    grille.bout_tel->click();
+    Ecran::Clique(grille.bout_tel);
     EXPECT_EQ(appel, "R-1");
     // The help chooser gets the tag: its table "c" is unknown.
-    grille.bout_dico->click();
+    Ecran::Clique(grille.bout_dico);
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur callback CallbackBoutonAideCadi"});
 }
 
@@ -271,10 +272,12 @@ TEST_F(GrilleClic, BoutonDroitNOuvreRien) {
     Lie();
     Clic(1, "Nom");
     ASSERT_FALSE(grille.ZoneChaine->isHidden());
+    // The right button leaves the current cell where it was, as in the original grid; the
+    // selection still answers it.
     Clic(2, "Sous", 0, 2);
     EXPECT_FALSE(fils.has_value());
     EXPECT_TRUE(grille.ZoneChaine->isHidden());
-    EXPECT_EQ(grille.ListeSelection(), QList<long>{2}) << "the selection answers any button";
+    EXPECT_EQ(grille.ListeSelection(), QList<long>{1}) << "the selection answers any button";
 }
 
 TEST_F(GrilleClic, CellulesFillesEtNumerosDInstance) {
@@ -341,9 +344,7 @@ TEST_F(GrilleClic, DoubleClicOuvreLaFicheEtTamponne) {
     QObject::connect(&grille, &ControlTableur::Sauvegarder, [&] { ++sauvegardes; });
     int doubles = 0;
     QObject::connect(&grille, &ControlTableur::DbleClick, [&] { ++doubles; });
-    G().SetRow(2);
-    G().SetCol(Col("Client"));
-    grille.FlexGrid_DblClick();
+    Ecran::DoubleCliqueCellule(G(), 2, Col("Client"));
     ASSERT_TRUE(onglets.has_value());
     EXPECT_EQ(onglets->nom_table_info, "Clients");
     EXPECT_EQ(onglets->no_ligne_tableur, 2);
@@ -363,7 +364,7 @@ TEST_F(GrilleClic, FlecheBasEtClicCouleur) {
     Clic(2, "Teinte");
     EXPECT_EQ(grille.ZoneCouleur->property("couleur").toInt(), 255);
     RepondCouleur(0x00FF00);
-    grille.ZoneCouleur->click();
+    Ecran::Clique(grille.ZoneCouleur);
     EXPECT_EQ(G().TextMatrix(2, Col("Teinte")), QString::number(0x00FF00));
 }
 

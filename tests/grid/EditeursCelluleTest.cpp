@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -263,6 +264,8 @@ TEST_F(Editeurs, LaPoliceDeLaCelluleVaALEditeur) {
         grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
         grille.AddLignes("\tun\ta\t", false, false, true, true);
         grille.BrancheEvenements();
+        grille.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
         G().SetRow(1);
         G().SetCol(2);
         G().SetCellFontBold(true);
@@ -326,7 +329,7 @@ TEST_F(Editeurs, CouleurChoisieOuAnnulee) {
     EXPECT_EQ(grille.ZoneCouleur->property("couleur").toInt(), 0) << "black for a cell that is no number";
     grille.G_DonneesModifies = false;
     RepondCouleur(-1, &propose);
-    grille.ZoneCouleur->click();
+    Ecran::Clique(grille.ZoneCouleur);
     EXPECT_EQ(propose, 0);
     EXPECT_EQ(G().TextMatrix(2, 2), "abc");
     EXPECT_FALSE(grille.G_DonneesModifies);
@@ -334,7 +337,7 @@ TEST_F(Editeurs, CouleurChoisieOuAnnulee) {
     // The dialog took the focus, which ended the edit: the cell is clicked again.
     Clic(2, 2);
     RepondCouleur(0x3366CC);
-    grille.ZoneCouleur->click();
+    Ecran::Clique(grille.ZoneCouleur);
     EXPECT_EQ(G().TextMatrix(2, 2), QString::number(0x3366CC));
     G().SetRow(2);
     G().SetCol(2);
@@ -389,7 +392,7 @@ TEST_F(Editeurs, LaDateResteOuverteAvecSonCalendrierEtSeVide) {
     grille.ZoneSaisieDate->G_ChoixDateEnCours = false;
 
     // The clear button empties the three boxes, and so the cell.
-    grille.ZoneSaisieDate->ClearDate->click();
+    Ecran::Clique(grille.ZoneSaisieDate->ClearDate);
     EXPECT_EQ(G().TextMatrix(2, 2), "");
     EXPECT_TRUE(grille.G_DonneesModifies);
 }

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -167,6 +168,8 @@ TEST_F(IdsMySql, AnEditedCellListsItsRow) {
     LieIds({"21", "22"});
     grille.resize(1200, 400);
     grille.BrancheEvenements();
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     ClicCellule(grille, 2, 2);
     ASSERT_FALSE(grille.ZoneChaine->isHidden());
     grille.ZoneChaine->setText("Neuf");
@@ -270,6 +273,8 @@ TEST_F(ColonnesStock, AChosenArticleFillsTheRowThenItsQuantity) {
     Lie(lignes, {"\tR\tanc\t1\t1", "\tS\tanc\t1\t1"});
     grille.resize(1200, 400);
     grille.BrancheEvenements();
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     G().SetRow(1);
     G().SetCol(2);
 
@@ -306,6 +311,8 @@ TEST_F(Grille, DictionaryListTakesOnlyItsValues) {
     Lie(t, {"\ta\tDeux", "\tb\tAutre"});
     grille.resize(1200, 400);
     grille.BrancheEvenements();
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     const auto clic = [&](int r) { ClicCellule(grille, r, 3); };
     clic(1);
     ASSERT_FALSE(grille.ZoneDico->isHidden());

@@ -11,6 +11,7 @@
 #include "grid/frmRecherche.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -66,6 +67,11 @@ protected:
         grille.SelectLigneClick("CLICK");
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
+    void Montre() {
+        grille.resize(900, 400);
+        grille.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    }
     bool Introuvable() const {
         return !Repondeur().appels.isEmpty() && Repondeur().Dernier().demande.texte == "Mot introuvable !!" &&
                Repondeur().Dernier().demande.titre == "Attention";
@@ -141,18 +147,45 @@ TEST_F(Recherche, EmptyWordMatchesTheNextFilledCell) {
     EXPECT_EQ(G().Row(), 2);
 }
 
+// The search box shows above a grid that has a summary list.
 TEST_F(Recherche, SearchBoxAboveTheGrid) {
+    table->NomAttrSommaireTiTrE = "Ville";
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.AddLignes(Lignes.join("\r\n"), false, false, true, true);
+    Montre();
     Courante(1);
-    grille.ValiderRecherche_Click();
+    ASSERT_TRUE(Ecran::Clique(grille.ValiderRecherche));
     EXPECT_EQ(G().Row(), 1);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
-    grille.Rechercher->setText("dupont");
-    grille.CheckRespecterCasse->setChecked(true);
-    grille.ValiderRecherche->click();
+    ASSERT_TRUE(Ecran::Clique(grille.Rechercher));
+    QTest::keyClicks(grille.Rechercher, "dupont");
+    ASSERT_TRUE(Ecran::Clique(grille.CheckRespecterCasse));
+    ASSERT_TRUE(grille.CheckRespecterCasse->isChecked());
+    ASSERT_TRUE(Ecran::Clique(grille.ValiderRecherche));
     EXPECT_TRUE(Introuvable());
-    grille.CheckRespecterCasse->setChecked(false);
-    grille.ValiderRecherche->click();
+    ASSERT_TRUE(Ecran::Clique(grille.CheckRespecterCasse));
+    ASSERT_TRUE(Ecran::Clique(grille.ValiderRecherche));
     EXPECT_EQ(G().Row(), 3);
+}
+
+// In a grid too narrow for the search tools the case box is cut, its whole caption as tip,
+// and comes back whole when the grid widens.
+TEST_F(Recherche, TheCaseBoxFitsANarrowGrid) {
+    table->NomAttrSommaireTiTrE = "Ville";
+    grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.resize(480, 300);
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    QCheckBox& c = *grille.CheckRespecterCasse;
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_TRUE(c.text().endsWith(QChar(0x2026))) << c.text().toStdString();
+    EXPECT_EQ(c.toolTip(), "Respecter maj./minuscules");
+    EXPECT_LE(c.geometry().right(), grille.FrameSommaire->width());
+    EXPECT_TRUE(Ecran::Defauts(grille).isEmpty()) << Ecran::Defauts(grille).join("\n").toStdString();
+    grille.resize(900, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(c.text(), "Respecter maj./minuscules");
+    EXPECT_TRUE(c.toolTip().isEmpty());
 }
 
 TEST_F(Recherche, SummaryListJumpsToTheRow) {
@@ -170,8 +203,11 @@ TEST_F(Recherche, SummaryListJumpsToTheRow) {
     grille.Sommaire->setEditText("Nice");
     EXPECT_EQ(G().Row(), 4);
     EXPECT_EQ(grille.ListeSelection(), QList<long>{4});
-    grille.Sommaire->setEditText("Paris");
-    grille.Sommaire_Click();
+    // Typed into the list's box, as a user does.
+    Montre();
+    ASSERT_TRUE(Ecran::Clique(grille.Sommaire->lineEdit()));
+    grille.Sommaire->lineEdit()->selectAll();
+    QTest::keyClicks(grille.Sommaire->lineEdit(), "Paris");
     EXPECT_EQ(G().Row(), 2);
 }
 
@@ -179,17 +215,18 @@ TEST_F(Recherche, FindDialogSearchesItsGrid) {
     Courante(1);
     frmRecherche f;
     f.Initialisation(&grille);
-    f.Suivant_Click();  // empty text: nothing, no message
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Ecran::Clique(f.Suivant));  // empty text: nothing, no message
     EXPECT_EQ(G().Row(), 1);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
-    f.show();
     f.Rechercher->setText("dupont");
     QTest::keyClick(f.Rechercher, Qt::Key_Return);
     EXPECT_EQ(G().Row(), 3);
     QTest::keyClick(f.Rechercher, Qt::Key_Return);
     EXPECT_EQ(G().Row(), 1);
-    f.CheckRespecterCasse->setChecked(true);
-    f.Suivant->click();
+    ASSERT_TRUE(Ecran::Clique(f.CheckRespecterCasse));
+    ASSERT_TRUE(Ecran::Clique(f.Suivant));
     EXPECT_TRUE(Introuvable());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), "Recherche");
@@ -205,7 +242,8 @@ TEST_F(Recherche, TableFunctionKeepsOneModelessDialogPerGrid) {
     EXPECT_EQ(f->Tableur(), &grille);
     grille.CallbackCHERCHER("RECHERCHE");
     EXPECT_EQ(grille.G_fRecherche, f);
-    f->Annuler->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Ecran::Clique(f->Annuler));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f);
     EXPECT_FALSE(grille.G_fRecherche);
@@ -223,8 +261,8 @@ TEST_F(Recherche, ChildTableGridShowsItModal) {
         auto* f = &fenetre;
         modal = true;
         f->Rechercher->setText("Nice");
-        f->Suivant->click();
-        f->Annuler->click();
+        Ecran::Clique(f->Suivant);
+        Ecran::Clique(f->Annuler);
     });
     grille.CallbackCHERCHER("RECHERCHE");
     EXPECT_TRUE(modal);

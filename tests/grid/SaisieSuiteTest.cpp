@@ -64,7 +64,8 @@ protected:
         QStringList l;
         for (int i = 1; i <= lignes; ++i) l << "\tN" + QString::number(i) + QString(int(std::size(Champs)) - 1, '\t');
         grille.AddLignes(l.join("\r\n"), false, false, true, true);
-        grille.resize(3000, 600);
+        // Narrower than its columns: a cell out of sight is scrolled to, as a user does.
+        grille.resize(1500, 600);
         grille.BrancheEvenements();
         grille.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));

@@ -1,4 +1,5 @@
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/EcranControles.h"
 
 #include "core/EtatApplication.h"
 #include "engine/ControlBD.h"
@@ -35,10 +36,10 @@ std::shared_ptr<ClassAttribut> AjouteColonne(ClassTable& t, const QString& nom, 
 }
 
 void ClicCellule(ControlTableur& grille, int r, int c, int shift, int bouton) {
-    GrilleFlex& g = *grille.FlexGrid;
-    g.SetRow(r);
-    g.SetCol(c);
-    grille.FlexGrid_MouseUp(bouton, shift, 0, g.RowHeight(0) + 10);
+    Qt::KeyboardModifiers touches;
+    if (shift & 1) touches |= Qt::ShiftModifier;
+    if (shift & 2) touches |= Qt::ControlModifier;
+    Ecran::CliqueCellule(*grille.FlexGrid, r, c, bouton == 2 ? Qt::RightButton : Qt::LeftButton, touches);
 }
 
 quint32 FondCellule(GrilleFlex& g, int r, int c) {

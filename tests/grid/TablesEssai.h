@@ -21,7 +21,8 @@ std::shared_ptr<ClassAttribut> AjouteChamp(ClassTable& t, const QString& nom);
 std::shared_ptr<ClassAttribut> AjouteColonne(ClassTable& t, const QString& nom, const QString& type, int largeur,
                                              bool visible = true);
 
-// A click released on data cell (r, c), as the grid reports it.
+// A click on data cell (r, c) of a shown grid, through the screen: shift 1 holds Shift, 2
+// Ctrl; bouton 2 is the right button.
 void ClicCellule(ControlTableur& grille, int r, int c, int shift = 0, int bouton = 1);
 
 // The background of cell (r, c); the current cell stays where it was.

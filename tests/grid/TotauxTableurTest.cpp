@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -297,6 +298,8 @@ TEST_F(GrilleTotaux, SubTotalsWithoutFormulas) {
 
     grille.resize(1200, 400);
     grille.BrancheEvenements();
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     ClicCellule(grille, 3, Col("Prix"));
     grille.ZoneNumerique->setText("12,5");
     EXPECT_EQ(G().TextMatrix(3, Col("Prix")), "12,5");

@@ -130,6 +130,15 @@ bool Element(const QWidget* w) {
     return Interactif(w) && !qobject_cast<const QTabBar*>(w);
 }
 
+// An input laid over a list or grid, its centre where the rows show and wholly inside the
+// view: the in-place editor of a cell (or its buttons), which lies over the grid by design.
+bool EditeurSurVue(const QWidget* vue, const QWidget* w) {
+    auto* liste = qobject_cast<const QAbstractItemView*>(vue);
+    if (!liste || qobject_cast<const QLabel*>(w) || !Interactif(w)) return false;
+    const QRect r = DansFenetre(w);
+    return DansFenetre(liste).contains(r) && DansFenetre(liste->viewport()).contains(r.center());
+}
+
 QString SansMnemonique(QString t) {
     t.replace("&&", QChar(0x1));
     t.remove('&');
@@ -169,8 +178,10 @@ QString TexteDeborde(const QWidget* w) {
             }
             return {};
         }
+        // Qt indents only a text set against its left or right side, never a centred one.
         int retrait = l->indent();
         if (retrait < 0) retrait = l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
+        if (!(l->alignment() & (Qt::AlignLeft | Qt::AlignRight))) retrait = 0;
         const QString visible = l->buddy() ? SansMnemonique(t) : t;
         const int besoin = Largeur(fm, visible) + retrait;
         if (besoin > c.width() + 1) return QStringLiteral("texte de %1 px pour %2").arg(besoin).arg(c.width());
@@ -237,15 +248,6 @@ QString TexteDeborde(const QWidget* w) {
             return QStringLiteral("libellé de %1 px pour %2").arg(fm.horizontalAdvance(t)).arg(w->width());
     }
     return {};
-}
-
-// A control floating over the cells of a grid, within what the grid shows of them: its
-// in-place editor (Qt's own editors are children of the grid's viewport; the program's
-// grid keeps its editors beside it).
-bool EditeurSur(const QWidget* grille, const QWidget* w) {
-    const auto* vue = qobject_cast<const QAbstractItemView*>(grille);
-    if (!vue || !Interactif(w)) return false;
-    return PartieVisible(vue->viewport()).contains(PartieVisible(w));
 }
 
 bool Couvre(const QWidget* trouve, const QWidget* w) { return trouve == w || (trouve && w->isAncestorOf(trouve)); }
@@ -352,23 +354,24 @@ QString Refus(QWidget* w, const QPoint& point) {
     return {};
 }
 
-// Where a user clicks a widget when no point is given: its centre, or the box of a check box
-// or radio button (whose caption may end before the widget's centre).
-QPoint PointParDefaut(const QWidget* w) {
+// Where a user clicks a widget: a check box or option button stretched wider than its box
+// and caption is clicked on them, the only part that takes the click; others at the centre.
+QPoint PointDeClic(const QWidget* w) {
     if (!w) return {};
-    const bool cocher = qobject_cast<const QCheckBox*>(w);
-    if (cocher || qobject_cast<const QRadioButton*>(w)) {
+    const bool coche = qobject_cast<const QCheckBox*>(w);
+    if (coche || qobject_cast<const QRadioButton*>(w)) {
         QStyleOptionButton opt;
         opt.initFrom(w);
-        const QRect r = w->style()->subElementRect(cocher ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                                   &opt, w);
-        if (r.isValid() && w->rect().contains(r.center())) return r.center();
+        opt.text = static_cast<const QAbstractButton*>(w)->text();
+        const QRect zone = w->style()->subElementRect(coche ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                                                       &opt, w);
+        if (zone.isValid() && w->rect().contains(zone.center())) return zone.center();
     }
     return w->rect().center();
 }
 
 bool Prepare(QWidget* w, const std::optional<QPoint>& point, QPoint& dans_fenetre) {
-    const QPoint p = point.value_or(PointParDefaut(w));
+    const QPoint p = point ? *point : PointDeClic(w);
     const QString raison = Refus(w, p);
     if (!raison.isEmpty()) {
         ADD_FAILURE() << "clic refusé sur " << (w ? Decrit(w).toStdString() : std::string("(rien)")) << " : "
@@ -448,7 +451,7 @@ QStringList Defauts(QWidget& fenetre) {
         const QRect a = PartieVisible(elements[i]);
         for (int j = i + 1; j < elements.size(); ++j) {
             if (elements[i]->isAncestorOf(elements[j]) || elements[j]->isAncestorOf(elements[i])) continue;
-            if (EditeurSur(elements[i], elements[j]) || EditeurSur(elements[j], elements[i])) continue;
+            if (EditeurSurVue(elements[i], elements[j]) || EditeurSurVue(elements[j], elements[i])) continue;
             const QRect commun = a & PartieVisible(elements[j]);
             if (commun.width() > 2 && commun.height() > 2)
                 Ajoute(d, &fenetre, Decrit(elements[i]) + " à " + Geometrie(DansFenetre(elements[i])) +
@@ -516,27 +519,101 @@ bool CliqueAction(QMenu& menu, const QString& texte) {
     return false;
 }
 
+namespace {
+
+// Clicks down a path of actions: the bar's title, then each entry (a sub-menu's entry opens it).
+bool CliqueChemin(QMenuBar& barre, const QList<QAction*>& chemin) {
+    QAction* titre = chemin.first();
+    if (!titre->isVisible() || !titre->isEnabled()) {
+        ADD_FAILURE() << "le menu « " << SansMnemonique(titre->text()).toStdString() << " » est caché ou désactivé";
+        return false;
+    }
+    if (!Clique(&barre, Qt::LeftButton, barre.actionGeometry(titre).center())) return false;
+    QMenu* menu = titre->menu();
+    for (int i = 1; i < chemin.size(); ++i) {
+        // A sub-menu opens a moment after its entry is pressed.
+        (void)QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000);
+        if (!menu->isVisible()) {
+            ADD_FAILURE() << "le menu de « " << SansMnemonique(chemin.at(i - 1)->text()).toStdString()
+                          << " » ne s'est pas ouvert";
+            return false;
+        }
+        if (!CliqueAction(*menu, chemin.at(i))) {
+            menu->close();
+            return false;
+        }
+        if (chemin.at(i)->menu()) menu = chemin.at(i)->menu();
+    }
+    return true;
+}
+
+// The actions from a menu down to the action, or none when it is not in that menu.
+QList<QAction*> CheminVers(QMenu* menu, QAction* action) {
+    for (QAction* a : menu->actions()) {
+        if (a == action) return {a};
+        if (a->menu()) {
+            const QList<QAction*> suite = CheminVers(a->menu(), action);
+            if (!suite.isEmpty()) return QList<QAction*>{a} + suite;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin) {
+    if (chemin.isEmpty()) return false;
+    QList<QAction*> actions;
+    QList<QAction*> niveau = barre.actions();
+    for (const QString& texte : chemin) {
+        QAction* trouve = nullptr;
+        for (QAction* a : niveau)
+            if (!a->isSeparator() && SansMnemonique(a->text()) == texte && (!trouve || a->isVisible())) trouve = a;
+        if (!trouve) {
+            ADD_FAILURE() << "pas d'entrée « " << texte.toStdString() << " » dans la barre de menus";
+            return false;
+        }
+        actions << trouve;
+        niveau = trouve->menu() ? trouve->menu()->actions() : QList<QAction*>();
+    }
+    if (!actions.first()->menu()) {
+        ADD_FAILURE() << "« " << chemin.first().toStdString() << " » n'est pas un menu";
+        return false;
+    }
+    return CliqueChemin(barre, actions);
+}
+
+bool CliqueMenuBarre(QMenuBar& barre, QAction* action) {
+    for (QAction* a : barre.actions()) {
+        if (!a->menu()) continue;
+        const QList<QAction*> suite = CheminVers(a->menu(), action);
+        if (!suite.isEmpty()) return CliqueChemin(barre, QList<QAction*>{a} + suite);
+    }
+    ADD_FAILURE() << "l'entrée « " << (action ? action->text().toStdString() : std::string()) << " » n'est dans aucun menu";
+    return false;
+}
+
+bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
+    const int i = liste.findText(texte);
+    if (i < 0) {
+        ADD_FAILURE() << "la liste n'a pas d'entrée « " << texte.toStdString() << " »";
+        return false;
+    }
+    if (!Clique(&liste)) return false;
+    QAbstractItemView* vue = liste.view();
+    QApplication::processEvents();
+    if (!vue->isVisible()) {
+        ADD_FAILURE() << "la liste « " << liste.currentText().toStdString() << " » ne s'est pas ouverte";
+        return false;
+    }
+    const QModelIndex index = liste.model()->index(i, liste.modelColumn(), liste.rootModelIndex());
+    vue->scrollTo(index);
+    QApplication::processEvents();
+    return Clique(vue->viewport(), Qt::LeftButton, vue->visualRect(index).center());
+}
+
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {
-    QAction* titre = nullptr;
-    for (QAction* a : barre.actions())
-        if (a->isVisible() && a->menu() && SansMnemonique(a->text()) == SansMnemonique(menu)) titre = a;
-    if (!titre) {
-        ADD_FAILURE() << "pas de menu « " << menu.toStdString() << " » dans la barre de menus";
-        return false;
-    }
-    const QRect r = barre.actionGeometry(titre);
-    if (r.width() < 3 || r.height() < 3) {
-        ADD_FAILURE() << "le titre du menu « " << menu.toStdString() << " » n'est pas affiché";
-        return false;
-    }
-    if (!Clique(&barre, Qt::LeftButton, r.center())) return false;
-    QMenu* deroule = titre->menu();
-    if (!deroule->isVisible()) QApplication::processEvents();
-    if (!deroule->isVisible()) {
-        ADD_FAILURE() << "le menu « " << menu.toStdString() << " » ne s'est pas ouvert";
-        return false;
-    }
-    return CliqueAction(*deroule, entree);
+    return CliqueMenuBarre(barre, QStringList{SansMnemonique(menu), SansMnemonique(entree)});
 }
 
 int FenetresVues() { return g_fenetres; }

@@ -22,6 +22,7 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -55,6 +56,15 @@ bool CliqueAction(QMenu& menu, const QString& texte);
 // Opens the menu `menu` of a window's menu bar by a click on its title, then clicks its entry
 // `entree`; fails the test when either cannot be reached.
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree);
+// Opens the menu `chemin[0]` of a window's menu bar with a click on its title, then clicks
+// down the path of entries (a sub-menu's entry opens it). Fails the test on an entry the
+// user could not reach.
+bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin);
+// The same for an entry of the bar's menus given by its action, wherever it lies.
+bool CliqueMenuBarre(QMenuBar& barre, QAction* action);
+
+// Opens a drop-down list with a click and clicks its entry `texte`.
+bool ChoisitDansListe(QComboBox& liste, const QString& texte);
 
 // The number of windows the checker looked at, and of faults it found, since the start.
 int FenetresVues();

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,15 @@ inline void QuandMenu(QObject* contexte, const QString& texte, int essais = 500)
     });
 }
 
+// The middle of what shows of a part of the side menu: a label part may reach past the
+// menu's right edge, where a user cannot click it.
+inline QPoint PointVisible(const ControlMenuXP& menu, const PartieAffichage& p) {
+    QRect visible = menu.rect();
+    for (const QScrollBar* b : menu.findChildren<QScrollBar*>())
+        if (b->isVisible()) visible.setRight(std::min(visible.right(), b->x() - 1));
+    return (p.Pixels(menu.FrameListe().Left, menu.FrameListe().Top) & visible).center();
+}
+
 // The side menu: clicks the row of the table whose key or caption is `nom`, opening its
 // category first when it is closed.
 inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
@@ -75,8 +85,7 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
             for (int h = 0; h < ControlMenuXP::NbMaxCategories; ++h) {
                 const PartieAffichage& l = menu.LabCateg(h);
                 if (!l.Visible || (l.Tag != c.Cle && l.Caption != c.Libelle)) continue;
-                if (!Clique(&menu, Qt::LeftButton, l.Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center()))
-                    return false;
+                if (!Clique(&menu, Qt::LeftButton, PointVisible(menu, l))) return false;
                 break;
             }
         }
@@ -86,13 +95,7 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
         ADD_FAILURE() << "le menu latéral ne montre pas « " << nom.toStdString() << " »";
         return false;
     }
-    // Where the row shows: a user clicks the part of it they see.
-    const QRect vue = menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top) & menu.rect();
-    if (vue.isEmpty()) {
-        ADD_FAILURE() << "la rangée « " << nom.toStdString() << " » du menu latéral n'est pas à l'écran";
-        return false;
-    }
-    return Clique(&menu, Qt::LeftButton, vue.center());
+    return Clique(&menu, Qt::LeftButton, PointVisible(menu, menu.LaTable(r)));
 }
 
 // The tool bar: the slot of the button whose key, caption or descriptor is `nom`, or -1.

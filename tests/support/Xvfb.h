@@ -2,6 +2,7 @@
 // Runs this test program again on a private Xvfb screen, filtered to one test, for what
 // only a real X server shows (the clipboard of other programs, real window pictures).
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -43,6 +44,8 @@ inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_t
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", ":" + QString::fromLatin1(ecran.trimmed()));
         essai.setProcessEnvironment(env);
+        // An earlier test may leave this program in a folder it has since removed.
+        essai.setWorkingDirectory(QDir::tempPath());
         essai.setProcessChannelMode(QProcess::MergedChannels);
         essai.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filtre});
         if (!essai.waitForFinished(120000)) r.erreur = QStringLiteral("le test sous Xvfb ne finit pas");

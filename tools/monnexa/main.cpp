@@ -1,4 +1,5 @@
 #include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "tools/monnexa/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(QStringLiteral("Monnexa"));
     Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
     Monnexa::frmMain fenetre;
     fenetre.Form_Load();
     return app.exec();

@@ -1,4 +1,5 @@
 #include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "tools/pretoval/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(QStringLiteral("Pretoval"));
     Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
     Pretoval::frmMain fenetre;
     fenetre.Form_Load();
     return app.exec();

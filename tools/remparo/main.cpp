@@ -1,5 +1,6 @@
 #include "core/Disque.h"
 #include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "tools/remparo/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(Remparo::NomProgramme);
     Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

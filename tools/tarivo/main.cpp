@@ -1,4 +1,5 @@
 #include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "tools/tarivo/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     Plateforme::InstalleServiceMessagesQt();
     QApplication::setApplicationName(Tarivo::NomProgramme);
     Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
     // The main program passes "file|descriptor" as one argument; a command line typed by
     // hand may have split it at its spaces.
     QStringList arguments;

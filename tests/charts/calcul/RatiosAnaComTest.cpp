@@ -112,14 +112,17 @@ TEST(RatiosAnaCom, ThePageShowsCountsRatiosAndBlanks) {
     EXPECT_TRUE(full.contains("<font size='1'>100 %</font>"));
     EXPECT_TRUE(full.contains("<font size='1'><b>67 %</b></font>"));
     EXPECT_TRUE(full.contains("<font size='1'><b>1500</b></font>"));
-    EXPECT_EQ(full.count("colspan='50'"), 4);
+    // Spacers span the label, the two shown salesmen and the totals, no more.
+    EXPECT_EQ(full.count("colspan='4'"), 4);
+    EXPECT_FALSE(full.contains("colspan='50'"));
 
     const QString court = PageRatios("T", "p", "d", c, false);
-    EXPECT_EQ(court.count("colspan='50'"), 2);
+    EXPECT_EQ(court.count("colspan='4'"), 2);
     EXPECT_FALSE(court.contains("CA TTC"));
     EXPECT_TRUE(court.contains("Foires (F):"));
 
     const QString vide = PageRatios("T", "p", "d", {}, true);
+    EXPECT_EQ(vide.count("colspan='2'"), 4);
     EXPECT_TRUE(vide.contains("<font size='1'>Commerciaux</font></td>\r\n<td width='5%' align='center'><font "
                               "size='1'><b>TOTAUX</b>"));
     EXPECT_TRUE(vide.contains("CA TTC:</font></td>\r\n<td align='center'><font size='1'><b>0</b>"));
