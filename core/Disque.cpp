@@ -246,6 +246,10 @@ bool EcritTexte(const QString& chemin, const QString& texte) {
     return ok && EcritOctets(chemin, octets);
 }
 
+bool EcritTexte(const QString& chemin, const QString& texte, Codec::Forme forme) {
+    return EcritOctets(chemin, Codec::VersAnsi(texte, forme));
+}
+
 namespace {
 
 // Large scratch copies are written behind the caller, one at a time; the next one and the
