@@ -97,7 +97,8 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
                   pied = Pied(*f.ControlTableur1);
               }),
               0);
-    EXPECT_EQ(lecture.join("|").toStdString(), "Filtrer|Graphiques|Bouton0(gris)");
+    // Printing the list changes nothing: a read-only grid keeps it.
+    EXPECT_EQ(lecture.join("|").toStdString(), "Imprimer|Filtrer|Graphiques|Bouton0(gris)");
     EXPECT_EQ(pied.join("|").toStdString(), "S(Total HT)=11221,70|S(Total TTC)=13466,04");
 
     ASSERT_TRUE(QFile::remove(appli.Local() + "/Donnees_Factures.txt.lck"));
@@ -107,7 +108,7 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
                   ecriture = Cles(*f.ControlTableur1->MenuXP);
               }),
               0);
-    EXPECT_EQ(ecriture.join("|").toStdString(), "NewArticle|DelArticle|Filtrer|Graphiques|Bouton0");
+    EXPECT_EQ(ecriture.join("|").toStdString(), "NewArticle|DelArticle|Imprimer|Filtrer|Graphiques|Bouton0");
 }
 
 TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {
