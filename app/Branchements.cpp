@@ -103,7 +103,8 @@ public:
         if (rtf) {
             if (!G_frmMain().G_Application) return;
             frmLettre f(G_frmMain().Fenetre);
-            f.Initialisation(*G_frmMain().G_Application, documents.first(), QStringLiteral("RTF"), false, true);
+            // The letters of a mailing stay editable; moving to another one asks to save.
+            f.Initialisation(*G_frmMain().G_Application, documents.first(), QStringLiteral("RTF"), false, false);
             f.InitListeMailing(documents);
             f.exec();
         } else {

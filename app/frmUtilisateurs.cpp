@@ -459,7 +459,7 @@ void frmUtilisateurs::DemandeSuppression() {
 void frmUtilisateurs::SupprimeUtilisateur(QTreeWidgetItem* noeud) {
     if (Plateforme::MsgBox(QStringLiteral("Supprimer l'utilisateur ") + noeud->text(0) + QStringLiteral(" ?"),
                            Plateforme::Boutons::OKAnnuler, QStringLiteral("Confirmation suppression"),
-                           Plateforme::Icone::Aucune, this) != Plateforme::Reponse::OK)
+                           Plateforme::Reponse::Annuler, Plateforme::Icone::Aucune, this) != Plateforme::Reponse::OK)
         return;
     if (G_OldUser) Colore(G_OldUser, false);
     G_OldUser = nullptr;
@@ -505,8 +505,8 @@ bool frmUtilisateurs::ControleAvantSauvegarde() {
                                   CRLF + CRLF +
                                   QStringLiteral("Etes-vous sûr de vouloir enregistrer vos modifications et donc de "
                                                  "ne plus avoir accès aux utilisateurs ?"),
-                              Plateforme::Boutons::OKAnnuler, QStringLiteral("ATTENTION"), Plateforme::Icone::Aucune,
-                              this) == Plateforme::Reponse::OK;
+                              Plateforme::Boutons::OKAnnuler, QStringLiteral("ATTENTION"), Plateforme::Reponse::Annuler,
+                              Plateforme::Icone::Aucune, this) == Plateforme::Reponse::OK;
 }
 
 void frmUtilisateurs::ValideUtilisateurs() {

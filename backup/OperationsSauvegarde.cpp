@@ -178,7 +178,7 @@ void RestaureLocal(QWidget* fenetre) {
     const QString archive = ChoixBD::ChoisirUnFichier(QStringLiteral("OUVRIR"), QStringLiteral("cab"), QString(), QString());
     if (archive.isEmpty()) return;
     if (Plateforme::MsgBox(QStringLiteral("Restaurer la sauvegarde: ") + archive, Boutons::OuiNon,
-                           QStringLiteral("Confirmation"), Plateforme::Icone::Aucune,
+                           QStringLiteral("Confirmation"), Plateforme::Reponse::Non, Plateforme::Icone::Aucune,
                            fenetre) != Plateforme::Reponse::Oui)
         return;
     RestaurationLocale::Issue issue;
@@ -188,8 +188,8 @@ void RestaureLocal(QWidget* fenetre) {
             return Plateforme::MsgBox(QStringLiteral("Ce fichier est la sauvegarde d'un autre logiciel (") + produit +
                                           QStringLiteral(") !") + CRLF + CRLF +
                                           QStringLiteral("Restaurer quand même cette sauvegarde ?"),
-                                      Boutons::OuiNon, QStringLiteral("Attention"), Plateforme::Icone::Aucune,
-                                      fenetre) == Plateforme::Reponse::Oui;
+                                      Boutons::OuiNon, QStringLiteral("Attention"), Plateforme::Reponse::Non,
+                                      Plateforme::Icone::Aucune, fenetre) == Plateforme::Reponse::Oui;
         });
     }
     if (issue != RestaurationLocale::Issue::Restauree) return;

@@ -68,7 +68,7 @@ void frmArchiverTable::Valider_Click() {
     const QString base = ArchivesTable::NomArchive(G_frmMain().G_AppPath, *m_table, jour);
     if (Disque::EstFichier(base + QStringLiteral(".cab")) &&
         Plateforme::MsgBox(QStringLiteral("Cette table a déjà été archivée aujourd'hui... Voulez-vous la remplacer ?"),
-                           Plateforme::Boutons::OKAnnuler, QString(), Plateforme::Icone::Aucune,
+                           Plateforme::Boutons::OKAnnuler, QString(), Plateforme::Reponse::Annuler, Plateforme::Icone::Aucune,
                            this) != Plateforme::Reponse::OK)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

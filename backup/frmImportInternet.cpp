@@ -135,7 +135,7 @@ void frmImportInternet::Valider_Click() {
     }
     if (Plateforme::MsgBox(QStringLiteral("IMPORTATION DE LA BASE DE DONNEES: ") + bd + QStringLiteral(" ?\r\n") +
                                QStringLiteral("Message envoyé par ") + adresse,
-                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return;
     // Shown in the main grid, the table is opened for writing and locked by this user.
     G_frmMain().AfficheTable(table->NomTable, true, true, false);

@@ -52,7 +52,7 @@ void frmImportTable::Continuer_Click() {
                                                       table->dossier);
     if (fichier.isEmpty() || !Disque::EstFichier(fichier)) return;
     if (Plateforme::MsgBox(QStringLiteral("Démarrer l'importation et la remplacement des données actuelles ?"),
-                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return;
     const QString erreur = RemplaceTable(fichier, table);
     if (erreur.isEmpty()) Plateforme::MsgBox(QStringLiteral("Import terminé !!"), Plateforme::Boutons::OK, QStringLiteral(" "));

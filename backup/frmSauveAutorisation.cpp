@@ -261,7 +261,7 @@ void frmSauveAutorisation::Restaurer_Click() {
     if (MsgBox(QStringLiteral("Voulez-vous restaurer la sauvegarde du ") + date + QStringLiteral(" ?\r\n\r\n") +
                    QStringLiteral("ATTENTION: TOUTES LES DONNEES du logiciel vont être remplacées par la sauvegarde du ") +
                    date,
-               Boutons::OuiNon, QStringLiteral("Confirmation"), Icone::Aucune, this) != Reponse::Oui)
+               Boutons::OuiNon, QStringLiteral("Confirmation"), Plateforme::Reponse::Non, Icone::Aucune, this) != Reponse::Oui)
         return;
     a->Archivage_Date_a_restaurer = stockee;
     accept();

@@ -94,7 +94,7 @@ void frmVisuArchive::ListArchives_Click() {
 void frmVisuArchive::Supprimer_Click() {
     if (m_affichee.isEmpty() || !m_table) return;
     if (Plateforme::MsgBox(QStringLiteral("Suppression de l'archive sélectionnée ?"), Plateforme::Boutons::OuiNon,
-                           QString(), Plateforme::Icone::Aucune, this) != Plateforme::Reponse::Oui)
+                           QString(), Plateforme::Reponse::Non, Plateforme::Icone::Aucune, this) != Plateforme::Reponse::Oui)
         return;
     ArchivesTable::Supprime(m_affichee);
     Initialisation(*m_table, !Supprimer->isHidden());

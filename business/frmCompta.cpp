@@ -284,7 +284,7 @@ void frmCompta::Montre(const IssueCompta& issue) {
 
 static bool Ecrase(const QString& titre) {
     return Plateforme::MsgBox(QString::fromUtf8("Ce fichier existe déjà ... Vouvez-vous l'écraser ?"),
-                              Plateforme::Boutons::OuiNon, titre) == Plateforme::Reponse::Oui;
+                              Plateforme::Boutons::OuiNon, titre, Plateforme::Reponse::Non) == Plateforme::Reponse::Oui;
 }
 
 void frmCompta::ExportEcritures_Click() {

@@ -30,7 +30,16 @@ void AfficheGraphique(ControlTableur& tableur, const QString& nom_table, const Q
     const EtatApplication& e = G_frmMain();
     const auto* t = e.G_ListeTables.Find(nom_table);
     const auto g = GraphiqueDeDescription(desc, titre);
-    if (!t || !g || !e.ControlBD) return;
+    // Nothing drawn is said, and why.
+    const auto refus = [](const QString& texte) {
+        Plateforme::MsgBox(texte, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+    };
+    if (!t || !*t) return refus(QStringLiteral("Le graphique choisi porte sur la table ") + nom_table +
+                                QStringLiteral(", qui n'existe pas : il ne peut pas être tracé."));
+    if (!g)
+        return refus(QStringLiteral("Le graphique choisi ne nomme pas de champ date (sa description est vide ou "
+                                    "incomplète) : il ne peut pas être tracé."));
+    if (!e.ControlBD) return;
     const QString lignes = e.ControlBD->GetContenuUneBD(e.G_AppPath + '\\' + (*t)->NomFichier, **t, true);
     frmGraphique f(&tableur);
     QString sommaire;

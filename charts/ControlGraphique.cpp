@@ -72,6 +72,7 @@ ControlGraphique::ControlGraphique(QWidget* parent)
       Moyenne(new QLabel),
       LabMoyEchelle(new QLabel(QStringLiteral("Moy.mens."))),
       MoyEchelle(new QLabel),
+      SansPeriode(new QLabel),
       tableau(new PageStatique),
       Imprimer(new QPushButton(QStringLiteral("Imprimer le tableau"))),
       CopieFenetre(new QPushButton(QStringLiteral("Copier la fenêtre"))) {
@@ -112,6 +113,10 @@ ControlGraphique::ControlGraphique(QWidget* parent)
     chiffres->addWidget(LabMoyEchelle, 2, 0);
     chiffres->addWidget(MoyEchelle, 2, 1);
     options->addLayout(chiffres);
+    SansPeriode->setToolTip(AideSansPeriode);
+    SansPeriode->setStyleSheet(QStringLiteral("color: #C00000"));
+    SansPeriode->hide();
+    options->addWidget(SansPeriode);
     options->addStretch();
 
     auto* graphes = new QWidget;
@@ -270,7 +275,10 @@ bool ControlGraphique::Recalcule() {
     reglages_->par_mois = periode_.par_mois;
     Lab_moyenne->setVisible(!attr_montant_.isEmpty());
     Moyenne->setVisible(!attr_montant_.isEmpty());
-    calcul_ = Calcule(RemplitPeriodes(lignes_, *reglages_), *categories_, periode_);
+    int sans_periode = 0;
+    calcul_ = Calcule(RemplitPeriodes(lignes_, *reglages_, &sans_periode), *categories_, periode_);
+    SansPeriode->setText(TexteSansPeriode(sans_periode));
+    SansPeriode->setVisible(sans_periode > 0);
     Periode->setText(calcul_.PeriodeAffichee(periode_));
     Valeur->clear();
 

@@ -63,6 +63,8 @@ public:
     QLabel* Moyenne;
     QLabel* LabMoyEchelle;
     QLabel* MoyEchelle;
+    // The rows whose date falls in no period; hidden when there is none.
+    QLabel* SansPeriode;
     PageStatique* tableau;
     QPushButton* Imprimer;
     QPushButton* CopieFenetre;

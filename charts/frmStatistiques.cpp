@@ -1,5 +1,7 @@
 #include "charts/frmStatistiques.h"
 
+#include "charts/calcul/PeriodesGraphique.h"
+
 #include "charts/PageStatique.h"
 #include "charts/calcul/CalculGraphique.h"
 #include "charts/calcul/TableauGraphique.h"
@@ -40,7 +42,8 @@ frmStatistiques::frmStatistiques(QWidget* parent)
       ValZoom2(new QComboBox),
       Courbe(new Graphes::GrapheQt),
       tableau(new PageStatique),
-      Imprimer(new QPushButton(QStringLiteral("Imprimer le tableau"))) {
+      Imprimer(new QPushButton(QStringLiteral("Imprimer le tableau"))),
+      SansPeriode(new QLabel) {
     setWindowTitle(QStringLiteral("Statistiques"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
     resize(Twips::TailleVersPixels(15690, 10845));
@@ -73,7 +76,14 @@ frmStatistiques::frmStatistiques(QWidget* parent)
     auto* colonne = new QVBoxLayout(bas);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(tableau, 1);
-    colonne->addWidget(Imprimer, 0, Qt::AlignLeft);
+    auto* pied = new QHBoxLayout;
+    pied->addWidget(Imprimer);
+    SansPeriode->setToolTip(AideSansPeriode);
+    SansPeriode->setStyleSheet(QStringLiteral("color: #C00000"));
+    SansPeriode->hide();
+    pied->addWidget(SansPeriode);
+    pied->addStretch();
+    colonne->addLayout(pied);
     auto* separation = new QSplitter(Qt::Vertical);
     separation->addWidget(Courbe);
     separation->addWidget(bas);
@@ -173,6 +183,8 @@ void frmStatistiques::ChargeDonnees() {
     };
     charge(StatCourante->ListeTables, false);
     charge(StatCourante->ListeTablesCompare, true);
+    SansPeriode->setText(TexteSansPeriode(cumuls_.NbSansPeriode));
+    SansPeriode->setVisible(cumuls_.NbSansPeriode > 0);
 }
 
 void frmStatistiques::InitListesZoom() {

@@ -42,6 +42,8 @@ public:
     Graphes::GrapheQt* Courbe;
     PageStatique* tableau;
     QPushButton* Imprimer;
+    // The rows read whose date falls in no month; hidden when there is none.
+    QLabel* SansPeriode;
 
     const CumulsStatistiques& Cumuls() const { return cumuls_; }
 

@@ -156,4 +156,95 @@ QChar PremierCaractereNonAnsi(const QString& texte) {
     return QChar();
 }
 
+namespace {
+
+bool OctetPropre(char16_t c) { return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || OctetWindows(c) != 0; }
+
+// The code point at i and the number of UTF-16 units it takes; a lone surrogate is U+FFFD.
+std::pair<char32_t, qsizetype> PointCode(QStringView t, qsizetype i) {
+    const QChar c = t[i];
+    if (c.isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, t[i + 1]), 2};
+    if (c.isSurrogate()) return {0xFFFD, 1};
+    return {c.unicode(), 1};
+}
+
+QString EchappeScript(char16_t u) { return QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0')); }
+
+} // namespace
+
+QString Transpose(const QString& texte, Forme forme) {
+    const auto propre = [&](char16_t c) {
+        if (forme == Forme::Xml && c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') return false;
+        if (forme == Forme::Xml && (c == 0xFFFE || c == 0xFFFF)) return false;
+        return OctetPropre(c);
+    };
+    qsizetype i = 0;
+    while (i < texte.size() && propre(texte[i].unicode())) ++i;
+    if (i == texte.size()) return texte;
+    QString r = texte.left(i);
+    const QStringView t(texte);
+    while (i < t.size()) {
+        const char16_t c = t[i].unicode();
+        if (propre(c)) {
+            r += QChar(c);
+            ++i;
+            continue;
+        }
+        const auto [point, n] = PointCode(t, i);
+        i += n;
+        // XML holds no other control character, nor U+FFFE and U+FFFF.
+        if (point < 0x20 || (forme == Forme::Xml && (point == 0xFFFE || point == 0xFFFF))) continue;
+        if (forme == Forme::Script) {
+            if (point > 0xFFFF) {
+                r += EchappeScript(QChar::highSurrogate(point));
+                r += EchappeScript(QChar::lowSurrogate(point));
+            } else {
+                r += EchappeScript(char16_t(point));
+            }
+        } else {
+            r += QStringLiteral("&#%1;").arg(unsigned(point));
+        }
+    }
+    return r;
+}
+
+QByteArray VersAnsi(const QString& texte, Forme forme) { return VersAnsi(Transpose(texte, forme)); }
+
+QString PremierNonAnsi(QStringView texte) {
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (OctetPropre(texte[i].unicode())) continue;
+        const auto [point, n] = PointCode(texte, i);
+        if (point == 0xFFFD && n == 1 && texte[i].isSurrogate()) return texte.mid(i, 1).toString();
+        return texte.mid(i, n).toString();
+    }
+    return QString();
+}
+
+QString RefusFormat(const QString& caractere, const Origine& origine) {
+    const QStringView v(caractere);
+    const char32_t point = v.isEmpty() ? 0 : PointCode(v, 0).first;
+    QString m = QStringLiteral("Le caractère \"") + caractere + QStringLiteral("\" (U+") +
+                QStringLiteral("%1").arg(unsigned(point), 4, 16, QLatin1Char('0')).toUpper() +
+                QStringLiteral(") ne peut pas être écrit dans ce fichier");
+    QStringList ou;
+    if (!origine.table.isEmpty()) ou << QStringLiteral("table \"") + origine.table + '"';
+    if (!origine.champ.isEmpty()) ou << QStringLiteral("champ \"") + origine.champ + '"';
+    if (!origine.ligne.isEmpty()) ou << QStringLiteral("ligne ") + origine.ligne;
+    if (!ou.isEmpty()) m += QStringLiteral(" : ") + ou.join(QStringLiteral(", "));
+    return m + QStringLiteral(".\r\nRemplacez-le ; aucun fichier n'a été écrit.");
+}
+
+void OriginesNonAnsi::Note(const QString& valeur, const Origine& origine) {
+    if (!PremierNonAnsi(valeur).isEmpty()) m_valeurs.append({valeur, origine});
+}
+
+QString OriginesNonAnsi::Refus(const QString& texte) const {
+    const QString c = PremierNonAnsi(texte);
+    if (c.isEmpty()) return QString();
+    for (const auto& [valeur, origine] : m_valeurs)
+        if (valeur.contains(c)) return RefusFormat(c, origine);
+    return RefusFormat(c, Origine());
+}
+
 } // namespace Codec

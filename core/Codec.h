@@ -1,7 +1,10 @@
 #pragma once
 // Windows-1252 ("ANSI"), the encoding of every text file on disk. Nothing else converts.
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringView>
+#include <utility>
 
 namespace Codec {
 
@@ -12,5 +15,42 @@ QByteArray VersAnsi(const QString& texte, bool* ok = nullptr);
 bool EstAnsi(const QString& texte);
 // The first character the text holds that Windows-1252 cannot; a null QChar when none.
 QChar PremierCaractereNonAnsi(const QString& texte);
+
+// What a writer does with a character that Windows-1252 cannot hold, decided here for all:
+// - a page (HTML) writes it as a numeric character reference, "&#8594;" for "→", by its code
+//   point (an emoji is one reference, a lone surrogate becomes U+FFFD's);
+// - an XML file the same, and it drops what XML cannot hold: the control characters below
+//   U+0020 but TAB, CR and LF, and U+FFFE and U+FFFF;
+// - a script (JavaScript) writes it as "\u2192" (a pair of them beyond U+FFFF);
+// - a peer's fixed format (take-off, accounting and text exports) refuses the whole file
+//   with RefusFormat: nothing is written, and the message names where the character is.
+enum class Forme { Page, Xml, Script };
+QString Transpose(const QString& texte, Forme forme);
+QByteArray VersAnsi(const QString& texte, Forme forme);
+
+// Where a value of a fixed-format file comes from.
+struct Origine {
+    QString table;
+    QString champ;
+    QString ligne;
+};
+
+// The values of an export that hold a character Windows-1252 cannot, with their origin.
+class OriginesNonAnsi {
+public:
+    // Kept only when the value holds such a character.
+    void Note(const QString& valeur, const Origine& origine);
+    // The refusal of a file text: "" when every character has its byte; otherwise the
+    // message naming the first such character and the first noted value that holds it.
+    QString Refus(const QString& texte) const;
+
+private:
+    QList<std::pair<QString, Origine>> m_valeurs;
+};
+
+// The message that refuses a file for one character (the origine's parts that are known).
+QString RefusFormat(const QString& caractere, const Origine& origine);
+// The first character, whole (a surrogate pair is one), that Windows-1252 cannot hold; "".
+QString PremierNonAnsi(QStringView texte);
 
 } // namespace Codec

@@ -257,6 +257,10 @@ bool EcritTexte(const QString& chemin, const QString& texte) {
     return ok && EcritOctets(chemin, octets);
 }
 
+bool EcritTexte(const QString& chemin, const QString& texte, Codec::Forme forme) {
+    return EcritOctets(chemin, Codec::VersAnsi(texte, forme));
+}
+
 bool EcritTextePrive(const QString& chemin, const QString& texte) {
     bool ok = false;
     const QByteArray octets = Codec::VersAnsi(texte, &ok);

@@ -3,6 +3,8 @@
 // Windows form ("\" between parts) because they are stored in data and settings files;
 // here they become local paths ("/"), each part found whatever its letter case when the
 // exact name is not on disk. No other code opens a file by a path it built itself.
+#include "core/Codec.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -50,6 +52,9 @@ bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existai
 // a text holding a character that Windows-1252 cannot hold.
 std::optional<QString> LitTexte(const QString& chemin);
 bool EcritTexte(const QString& chemin, const QString& texte);
+// A page, XML file or script: what Windows-1252 cannot hold is written in the form's own
+// references (Codec::Transpose), so the write never fails on a character.
+bool EcritTexte(const QString& chemin, const QString& texte, Codec::Forme forme);
 bool EcritTextePrive(const QString& chemin, const QString& texte);
 bool AjouteTexte(const QString& chemin, const QString& texte);
 // A scratch copy that nothing reads back while the program runs: written in place, not

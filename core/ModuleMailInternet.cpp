@@ -23,7 +23,8 @@ QUrl Lien(const QString& lien, const QString& sujet, const QString& corps, const
         l = QUrl(lien).toEncoded();
     l += "?Subject=" + Encode(sujet);
     if (!corps.isEmpty()) l += "&body=" + Encode(corps);
-    if (!piece_jointe.isEmpty()) l += "&attachment=" + Encode(piece_jointe);
+    // Between doubled quotes, so that a path with spaces reaches the mail program whole.
+    if (!piece_jointe.isEmpty()) l += "&attachment=" + Encode(QStringLiteral("\"\"") + piece_jointe + QStringLiteral("\"\""));
     return QUrl::fromEncoded(l, QUrl::StrictMode);
 }
 

@@ -1,5 +1,7 @@
 #include "documents/ControlHTML.h"
 
+#include "core/fenetres/ImprimanteCourante.h"
+
 #include "controls/ControlBouton.h"
 #include "controls/navigateur/ControlWebBrowser.h"
 #include "core/Disque.h"
@@ -85,7 +87,7 @@ void ControlHTML::Initialisation(const QString& path_fichier, bool Modifiable, c
         } catch (const std::exception&) {
         }
         Disque::CreeDossier(Divers::DossierDuFichier(m_fichier));
-        Divers::EcritFichierTexte(fichier_tmp->Source(), m_fichier);
+        Divers::EcritFichierTexte(fichier_tmp->Source(), m_fichier, Codec::Forme::Page);
     }
     Affiche();
     Dispose();
@@ -131,12 +133,15 @@ bool ControlHTML::Imprimer(bool ChoixImprimante) {
 
 void ControlHTML::apercu() {
     QPrinter imprimante(QPrinter::HighResolution);
+    ImprimanteCourante::Applique(imprimante);
     WebBrowser->Apercu(imprimante);
 }
 
 void ControlHTML::MiseEnPage() {
+    // The choice stays for the preview and the prints that follow.
     QPrinter imprimante(QPrinter::HighResolution);
-    WebBrowser->MiseEnPage(imprimante);
+    ImprimanteCourante::Applique(imprimante);
+    if (WebBrowser->MiseEnPage(imprimante)) ImprimanteCourante::FixeMiseEnPage(imprimante.pageLayout());
 }
 
 QString ControlHTML::ChoisirUnFichier() {

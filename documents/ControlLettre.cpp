@@ -84,7 +84,7 @@ bool ControlLettre::SaveDocument() {
     if (m_a_confirmer &&
         Plateforme::MsgBox(QStringLiteral("Ce document contient ce que la lettre ne peut garder (en-têtes, pieds de page, "
                                           "champs, objets) ou est endommagé. L'enregistrer quand même ?"),
-                           Plateforme::Boutons::OuiNon, Confirmation) != Plateforme::Reponse::Oui)
+                           Plateforme::Boutons::OuiNon, Confirmation, Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return false;
     // EcritFichierTexte says "Erreur lors de l'écriture du fichier: " and the path itself.
     const QString fichier = LogiqueLettre::CheminDocument(m_path, m_suffixe);
@@ -123,7 +123,7 @@ void ControlLettre::Choisir_Click() {
 }
 
 void ControlLettre::Effacer_Click() {
-    if (Plateforme::MsgBox(QStringLiteral("Effacer le document ?"), Plateforme::Boutons::OuiNon, Confirmation) !=
+    if (Plateforme::MsgBox(QStringLiteral("Effacer le document ?"), Plateforme::Boutons::OuiNon, Confirmation, Plateforme::Reponse::Non) !=
         Plateforme::Reponse::Oui)
         return;
     Divers::SupprimeFichier(LogiqueLettre::CheminDocument(m_path, m_suffixe));

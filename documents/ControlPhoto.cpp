@@ -276,7 +276,7 @@ void ControlPhoto::Choisir_Click() {
             optimiser = Plateforme::MsgBox(QString::fromUtf8("Optimisation de l'image ? (Adapté pour une utilisation sur "
                                                              "Internet)\r\n(Le choix 'Non' permet de conserver les "
                                                              "dimensions de l'image sélectionnée)."),
-                                           Plateforme::Boutons::OuiNon, QStringLiteral("Optimisation Image")) ==
+                                           Plateforme::Boutons::OuiNon, QStringLiteral("Optimisation Image"), Plateforme::Reponse::Non) ==
                         Plateforme::Reponse::Oui;
     }
     Stocke(PhotosFichiers::EnregistreFichier(m_base, source, DossierIcones(), m_larg_zone, m_haut_zone, m_larg_timbre,
@@ -303,7 +303,7 @@ void ControlPhoto::Effacer_Click() {
     ZoneWeb->hide();
     m_pdf->close();
     if (Plateforme::MsgBox(QStringLiteral("Effacer l'image ou le document ?"), Plateforme::Boutons::OuiNon,
-                           QStringLiteral("Confirmation")) == Plateforme::Reponse::Oui)
+                           QStringLiteral("Confirmation"), Plateforme::Reponse::Non) == Plateforme::Reponse::Oui)
         PhotosFichiers::Supprime(m_base);
     m_modifiable = true;
     Affiche();

@@ -32,7 +32,8 @@ QString EchappeHtml(const QString& texte) {
     QString r;
     for (const QChar c : texte.toHtmlEscaped()) {
         if (c == u'\'') r += QLatin1String("&#39;");
-        else if (c.unicode() > 0x7E) r += "&#" + QString::number(c.unicode()) + ';';
+        // Beyond Latin-1 the page's write gives the reference (Codec::Forme::Page).
+        else if (c.unicode() > 0x7E && c.unicode() <= 0xFF) r += "&#" + QString::number(c.unicode()) + ';';
         else r += c;
     }
     return r;
@@ -106,7 +107,9 @@ QString Execute(const QString& desc, SourceValAttrGeneral& source,
         }, date);
         const QString chemin = app + '\\' + d->cible + d->extension;
         // Written whole: a failure leaves the former document as it was.
-        if (!Disque::EcritTexte(chemin, fusion)) throw std::runtime_error("écriture");
+        const bool ecrit = EstPage(d->extension) ? Disque::EcritTexte(chemin, fusion, Codec::Forme::Page)
+                                                 : Disque::EcritTexte(chemin, fusion);
+        if (!ecrit) throw std::runtime_error("écriture");
         affiche(*d, chemin);
     } catch (const std::exception&) {
         Plateforme::MsgBox(QStringLiteral("Erreur callback GeneFichier"), Plateforme::Boutons::OK,

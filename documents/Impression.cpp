@@ -18,7 +18,11 @@ FabriqueImprimante& Fabrique() {
 } // namespace
 
 std::unique_ptr<QPrinter> Imprimante(bool ChoixImprimante, QWidget* parent) {
-    if (!ChoixImprimante && Fabrique()) return Fabrique()();
+    if (!ChoixImprimante && Fabrique()) {
+        std::unique_ptr<QPrinter> p = Fabrique()();
+        if (p) ImprimanteCourante::AppliqueMiseEnPage(*p);
+        return p;
+    }
     if (ImprimanteCourante::Nom().isEmpty()) {
         Plateforme::MsgBox(QStringLiteral("L'imprimante n'est pas disponible !!"), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));

@@ -243,7 +243,7 @@ QString ControlBD::CopieUneInstance(ClassTable& la_table, const QString& valeur_
                 }
                 if (Divers::RemplaceDansRichText(texte, ancienne + QStringLiteral("_fichiers"),
                                                  neuve + QStringLiteral("_fichiers")))
-                    Disque::EcritTexte(page, texte);
+                    Disque::EcritTexte(page, texte, Codec::Forme::Page);
             } else {
                 const QString ext = QStringLiteral(".") + attr.TypeAttr.right(3).toLower();
                 Divers::CopieFichierSilencieux(de + ancienne + ext, vers + neuve + ext);

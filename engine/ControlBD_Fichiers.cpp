@@ -170,8 +170,15 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
                 resultat = Codec::DepuisAnsi(reste);
             } else {
                 const QString texte = Codec::DepuisAnsi(*octets);
+                // A file of a header alone (an empty MySQL table's copy ends without a line
+                // end) holds no record: there is nothing to convert.
+                const qsizetype fin_tete = texte.indexOf(FinLigne);
+                const bool sans_enregistrement =
+                    fin_tete < 0 || QStringView(texte).mid(fin_tete).trimmed().isEmpty();
                 if (texte.startsWith(entete)) {
                     resultat = texte.mid(entete.size());
+                } else if (sans_enregistrement) {
+                    resultat.clear();
                 } else {
                     if (ModeBD() == QLatin1String("NORMAL"))
                         Plateforme::MsgBox(QStringLiteral("Le schéma de votre base de données a changé !") + FinLigne +

@@ -363,7 +363,9 @@ Sortie TexteCCL(const ProjetMetre& p, int somme) {
           << element("quantite", TexteQuantite(a.qte)) << element("uniteVente", a.unite) << "</article>";
     }
     l << "" << "</projet>";
-    return Un(l);
+    Sortie s = Un(l);
+    s.forme = Codec::Forme::Xml;
+    return s;
 }
 
 Sortie TexteWinnmat(const ProjetMetre& p, int somme) {

@@ -3,12 +3,14 @@
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
+#include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversParametres.h"
 #include "core/services/DiversTextes.h"
 #include "engine/ControlBD.h"
 #include "platform/Messages.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ExportSpecifique {
@@ -76,16 +78,21 @@ double LitNombre(const QString& texte, bool* ok) {
 }
 
 double Somme(double a, double b) {
-    if (std::fabs(a) >= LimiteMillioniemes || std::fabs(b) >= LimiteMillioniemes) return a + b;
-    return double(std::llround(a * Million) + std::llround(b * Million)) / Million;
+    const double s = a + b;
+    if (std::fabs(a) >= LimiteMillioniemes || std::fabs(b) >= LimiteMillioniemes) return s;
+    // Put back on its millionth when binary addition left noise there; a smaller fraction
+    // is a quantity of its own and stays.
+    const double m = double(std::llround(s * Million)) / Million;
+    return std::fabs(s - m) <= 1e-9 * std::max(1.0, std::fabs(s)) ? m : s;
 }
 
 double ArrondiSup(double q) {
-    if (std::fabs(q) >= LimiteMillioniemes) return std::trunc(q) < q ? std::trunc(q) + 1 : q;
-    const long long m = std::llround(q * Million);
-    const long long entier = m / 1000000;
-    if (m > 0 && m % 1000000 != 0) return double(entier + 1);
-    return double(m) / Million;
+    if (!(std::trunc(q) < q)) return q;
+    // A sum whole in decimal keeps only binary noise above its whole number: it stays whole.
+    // Any true fraction, however small, raises the quantity.
+    const double proche = std::round(q);
+    if (std::fabs(q - proche) <= 1e-9 * std::max(1.0, std::fabs(q))) return proche;
+    return std::trunc(q) + 1;
 }
 
 QString TexteQuantite(double q) { return Nombres::Format(q).replace(QLatin1Char(','), QLatin1Char('.')); }
@@ -203,6 +210,37 @@ ProjetMetre::ProjetMetre(const ClassTable& table, const QString& valeurs, bool a
         m_lignes[n] = LignesLues(Valeur(NomArticles(n)), m_articles.get());
         if (avec_dessins) m_lignes_dessins[n] = LignesLues(Valeur(NomDessins(n)), m_dessins.get());
     }
+    NoteOrigines();
+}
+
+namespace {
+
+QString Libelle(const ClassAttribut& a) { return a.Libelle.isEmpty() ? a.Nom : a.Libelle; }
+
+} // namespace
+
+void ProjetMetre::NoteOrigines() {
+    const QString projet = m_table.Libelle.isEmpty() ? m_table.NomTable : m_table.Libelle;
+    const QStringList valeurs = m_valeurs.split('\t');
+    for (const auto& a : m_table.ListeAttribut)
+        if (a && a->indice >= 1 && a->indice <= valeurs.size())
+            m_origines.Note(valeurs.at(a->indice - 1), {projet, Libelle(*a), QString()});
+    const auto note_liste = [&](const QString& nom_liste, const QStringList& lignes, const ClassTable* table) {
+        if (!table) return;
+        const auto* champ = m_table.ListeAttribut.Find(nom_liste);
+        const QString liste = champ && *champ ? Libelle(**champ) : nom_liste;
+        for (qsizetype r = 0; r < lignes.size(); ++r) {
+            if (Codec::PremierNonAnsi(lignes.at(r)).isEmpty()) continue;
+            const QStringList cellules = lignes.at(r).split('\t');
+            for (const auto& a : table->ListeAttribut)
+                if (a && a->indice >= 1 && a->indice <= cellules.size())
+                    m_origines.Note(cellules.at(a->indice - 1), {projet, liste + " / " + Libelle(*a), QString::number(r + 1)});
+        }
+    };
+    for (int n = 0; n < 10; ++n) {
+        note_liste(NomArticles(n), m_lignes[n], m_articles.get());
+        note_liste(NomDessins(n), m_lignes_dessins[n], m_dessins.get());
+    }
 }
 
 QString ProjetMetre::NomArticles(int n) {
@@ -233,13 +271,29 @@ QString ProjetMetre::CelluleDessin(const QString& ligne, const QString& nom) con
     return m_dessins ? BD().GetValAttrDansListeStr(*m_dessins, ligne, nom) : nom;
 }
 
-bool Ecrit(const QString& chemin, const Sortie& s) {
+bool Ecrit(const QString& chemin, const Sortie& s, const Codec::OriginesNonAnsi* origines) {
     if (!s.erreur.isEmpty()) {
         Plateforme::MsgBox(s.erreur, Plateforme::Boutons::OK);
         return false;
     }
+    // A peer's format has no reference for a character Windows-1252 lacks: the export is
+    // refused whole, naming where the character is.
+    if (!s.forme) {
+        const Codec::OriginesNonAnsi aucune;
+        for (const Fichier& f : s.fichiers) {
+            const QString refus = (origines ? *origines : aucune).Refus(f.texte);
+            if (refus.isEmpty()) continue;
+            Plateforme::MsgBox(refus, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            return false;
+        }
+    }
+    const auto ecrit = [&](const QString& texte, const QString& cible) {
+        return s.forme ? Disque::EcritTexte(cible, texte, *s.forme) : Disque::EcritTexte(cible, texte);
+    };
     if (s.fichiers.size() == 1 && s.fichiers.at(0).nom.isEmpty()) {
-        if (!Divers::EcritFichierTexte(s.fichiers.at(0).texte, chemin)) return false;
+        const QString& texte = s.fichiers.at(0).texte;
+        if (!(s.forme ? Divers::EcritFichierTexte(texte, chemin, *s.forme) : Divers::EcritFichierTexte(texte, chemin)))
+            return false;
     } else {
         // Every file written aside first; the old ones are replaced only once all are there.
         QStringList ecrits;
@@ -251,7 +305,7 @@ bool Ecrit(const QString& chemin, const Sortie& s) {
         };
         for (const Fichier& f : s.fichiers) {
             const QString temporaire = chemin + QStringLiteral("~") + f.nom;
-            if (!Disque::EcritTexte(temporaire, f.texte)) return echec(chemin + f.nom);
+            if (!ecrit(f.texte, temporaire)) return echec(chemin + f.nom);
             ecrits << temporaire;
         }
         for (qsizetype i = 0; i < s.fichiers.size(); ++i)
@@ -282,70 +336,90 @@ bool RefuseRemplacement(const QString& chemin) {
 
 void GeneMetreCSV1(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme,
                    const std::array<int, 16>& colonnes) {
-    Ecrit(chemin, TexteCSV1(ProjetMetre(table, valeurs), somme, colonnes));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteCSV1(p, somme, colonnes), &p.Origines());
 }
 
 void GeneMetreAlfagec(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteAlfagec(ProjetMetre(table, valeurs), somme));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteAlfagec(p, somme), &p.Origines());
 }
 
 void GeneMetreEvolubat(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteEvolubat(ProjetMetre(table, valeurs, true), somme));
+    const ProjetMetre p(table, valeurs, true);
+    Ecrit(chemin, TexteEvolubat(p, somme), &p.Origines());
 }
 
 void GeneMetreUnionMateriaux(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteUnionMateriaux(ProjetMetre(table, valeurs, true), somme));
+    const ProjetMetre p(table, valeurs, true);
+    Ecrit(chemin, TexteUnionMateriaux(p, somme), &p.Origines());
 }
 
 void GeneMetreRubis(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    if (!RefuseRemplacement(chemin)) Ecrit(chemin, TexteRubis(ProjetMetre(table, valeurs), somme));
+    if (RefuseRemplacement(chemin)) return;
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteRubis(p, somme), &p.Origines());
 }
 
 void GeneMetreRubisV2(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    if (!RefuseRemplacement(chemin)) Ecrit(chemin, TexteRubisV2(ProjetMetre(table, valeurs), somme));
+    if (RefuseRemplacement(chemin)) return;
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteRubisV2(p, somme), &p.Origines());
 }
 
 void GeneMetreSefor(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    if (!RefuseRemplacement(chemin)) Ecrit(chemin, TexteSefor(ProjetMetre(table, valeurs), somme));
+    if (RefuseRemplacement(chemin)) return;
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteSefor(p, somme), &p.Origines());
 }
 
 void GeneMetreDistel(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteDistel(ProjetMetre(table, valeurs), somme));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteDistel(p, somme), &p.Origines());
 }
 
 void GeneMetreGesi(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteGesi(ProjetMetre(table, valeurs), somme));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteGesi(p, somme), &p.Origines());
 }
 
 void GeneMetreOpenEntreprise(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme,
                              const QString& societe, const QString& agence, const QString& type) {
-    Ecrit(chemin, TexteOpenEntreprise(ProjetMetre(table, valeurs), somme, societe, agence, type));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteOpenEntreprise(p, somme, societe, agence, type), &p.Origines());
 }
 
 void GeneMetreOpenPro(const QString& valeurs, const ClassTable& table, const QString& chemin) {
-    Ecrit(chemin, TexteOpenPro(ProjetMetre(table, valeurs)));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteOpenPro(p), &p.Origines());
 }
 
 void GeneMetreCCL(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteCCL(ProjetMetre(table, valeurs), somme));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteCCL(p, somme), &p.Origines());
 }
 
 void GeneMetreWinnmat(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteWinnmat(ProjetMetre(table, valeurs), somme));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteWinnmat(p, somme), &p.Origines());
 }
 
 void GeneMetreSesame(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme) {
-    Ecrit(chemin, TexteSesame(ProjetMetre(table, valeurs), somme));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(chemin, TexteSesame(p, somme), &p.Origines());
 }
 
 void GeneMetreToutFaire(const QString& valeurs, const ClassTable& table, const QString& dossier) {
-    Ecrit(dossier, TexteToutFaire(ProjetMetre(table, valeurs)));
+    const ProjetMetre p(table, valeurs);
+    Ecrit(dossier, TexteToutFaire(p), &p.Origines());
 }
 
 void GeneMetreBatappli(const QString& valeurs, const ClassTable& table, const QString& chemin) {
-    const Sortie s = TexteBatappli(ProjetMetre(table, valeurs));
-    if (!s.erreur.isEmpty()) {
-        Ecrit(chemin, s);
+    const ProjetMetre p(table, valeurs);
+    const Sortie s = TexteBatappli(p);
+    const QString refus = p.Origines().Refus(s.fichiers.isEmpty() ? QString() : s.fichiers.at(0).texte);
+    if (!s.erreur.isEmpty() || !refus.isEmpty()) {
+        Ecrit(chemin, s, &p.Origines());
         return;
     }
     if (!Divers::EcritFichierTexte(s.fichiers.at(0).texte, chemin)) return;
@@ -357,7 +431,13 @@ void GeneMetreBatappli(const QString& valeurs, const ClassTable& table, const QS
 }
 
 void GeneMetreGene(const QString& valeurs, const ClassTable& table, const QString& chemin) {
-    Ecrit(chemin, TexteGene(table, valeurs));
+    Codec::OriginesNonAnsi origines;
+    const QString projet = table.Libelle.isEmpty() ? table.NomTable : table.Libelle;
+    const QStringList cellules = valeurs.split('\t');
+    for (const auto& a : table.ListeAttribut)
+        if (a && a->indice >= 1 && a->indice <= cellules.size())
+            origines.Note(cellules.at(a->indice - 1), {projet, a->Libelle.isEmpty() ? a->Nom : a->Libelle, QString()});
+    Ecrit(chemin, TexteGene(table, valeurs), &origines);
 }
 
 } // namespace ExportSpecifique

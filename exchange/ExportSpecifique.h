@@ -3,6 +3,7 @@
 // for the codes ending in "C"), and one writer per merchant or estimating format. A writer
 // builds its whole text first; the file is then written at once (a temporary file renamed
 // over the old one), so a failed export leaves the old file as it was.
+#include "core/Codec.h"
 #include "core/Collection.h"
 
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class ClassTable;
 class ControlBD;
@@ -37,10 +39,11 @@ namespace ExportSpecifique {
 // --- Numbers -------------------------------------------------------------------------------
 // A quantity or price as typed ("," or "." as decimal sign); ok false for a non-number.
 double LitNombre(const QString& texte, bool* ok = nullptr);
-// a + b, added in millionths so that 0,33 + 0,56 + 0,11 is 1 exactly.
+// a + b, put back on its millionth so that 0,33 + 0,56 + 0,11 is 1 exactly; a fraction
+// below a millionth is kept.
 double Somme(double a, double b);
-// A positive quantity with a fraction goes to the next whole number; the test is made on
-// the value in millionths, so a sum that is whole in decimal stays whole.
+// A positive quantity with a fraction, however small, goes to the next whole number; a sum
+// that is whole in decimal (binary noise aside) stays whole.
 double ArrondiSup(double q);
 // Up to 15 significant digits, no thousands separator, "." as decimal sign.
 QString TexteQuantite(double q);
@@ -97,7 +100,12 @@ public:
     static QString NomArticles(int n);
     static QString NomDessins(int n);
 
+    // The project's values and list cells that Windows-1252 cannot hold, with where they are.
+    const Codec::OriginesNonAnsi& Origines() const { return m_origines; }
+
 private:
+    void NoteOrigines();
+    Codec::OriginesNonAnsi m_origines;
     const ClassTable& m_table;
     QString m_valeurs;
     std::shared_ptr<ClassTable> m_articles;
@@ -115,6 +123,8 @@ struct Fichier {
 struct Sortie {
     QList<Fichier> fichiers;
     QString erreur;
+    // An XML output takes references for what Windows-1252 lacks; the others refuse it.
+    std::optional<Codec::Forme> forme;
 };
 
 Sortie TexteCSV1(const ProjetMetre& p, int somme, const std::array<int, 16>& colonnes);
@@ -140,7 +150,9 @@ Sortie TexteGene(const ClassTable& table, const QString& valeurs);
 // Writes the output at the path (TOUTFAIRE: the folder ending with "\"), every file
 // complete before any old one is replaced, then tells the user: "Export terminé", or the
 // refusal, or "Erreur lors de l'écriture du fichier: " and the path. True when written.
-bool Ecrit(const QString& chemin, const Sortie& s);
+// A character Windows-1252 lacks refuses a fixed format whole, the message naming the first
+// noted value holding it (origines).
+bool Ecrit(const QString& chemin, const Sortie& s, const Codec::OriginesNonAnsi* origines = nullptr);
 
 // The writers as the dialog calls them: read, write, tell.
 void GeneMetreCSV1(const QString& valeurs, const ClassTable& table, const QString& chemin, int somme,

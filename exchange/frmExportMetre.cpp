@@ -227,7 +227,7 @@ void frmExportMetre::Generer_Click() {
     // The old file stays until the new one is complete: the writer replaces it.
     if (!toutfaire && Divers::FichierExiste(chemin) &&
         Plateforme::MsgBox(QStringLiteral("Le fichier existe déjà.. Voulez-vous le remplacer ?"),
-                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return;
     Exporte(chemin);
     accept();

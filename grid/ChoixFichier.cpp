@@ -166,7 +166,7 @@ void CallbackCHOIX_FICHIER(ControlTableur& t, const ArgsRappel& a) {
             etat.MessageEnCours(QStringLiteral("Remplacement mots clés en cours ..."));
             t.RemplacerLesAttributs(table, tampon, true, false, &photos);
             etat.MessageEnCours(QString());
-            if (!Disque::EcritTexte(chemin, tampon.Source())) throw std::runtime_error("écriture");
+            if (!Disque::EcritTexte(chemin, tampon.Source(), Codec::Forme::Page)) throw std::runtime_error("écriture");
         };
         for (qsizetype n = 1; n <= selection.size(); ++n) {
             t.SetLigneCourante(selection.at(n - 1));

@@ -412,7 +412,6 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     InitFiltresPredefinis();
     RefreshBoutonsMenu();
     AddLignes(lignes, false, true, true, true);
-    if (G_CalculPresent) CalculerLesColonnes();
     MSFlexGrid1->show();
     G_DonneesModifies = modifie;
     G_frmMain().MajNbLigneTable();

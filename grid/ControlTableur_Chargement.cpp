@@ -139,6 +139,8 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
             TrieColonne((*attr)->indice, G_Table->TriInitialAscendant);
     }
     if (attente) ModuleWait::FinAttente();
+    // The footer follows the rows however the grid was filled (a rows window, a pick).
+    if (G_CalculPresent) CalculerLesColonnes();
     SetRedraw(true);
     const qsizetype cellules = qsizetype(MSFlexGrid1->Rows()) * MSFlexGrid1->Cols();
     if (cellules > LignesTableur::CapaciteCellules())

@@ -111,7 +111,7 @@ void ControlTableur::CallbackBoutonDico(ClassTable& table, const QString& DescCa
         if (!libelles.isEmpty() &&
             Plateforme::MsgBox(QStringLiteral("Le(s) document(s) (") + libelles +
                                    QString::fromUtf8(") va être remplacé(s)! Continuer ?"),
-                               Plateforme::Boutons::OuiNon, QStringLiteral("ATTENTION")) != Plateforme::Reponse::Oui)
+                               Plateforme::Boutons::OuiNon, QStringLiteral("ATTENTION"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
             return;
 
         QString selection;

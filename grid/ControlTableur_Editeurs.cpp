@@ -210,7 +210,7 @@ void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
         page = ClicTableur::CheminPageHtml(G_Table->dossier, g->Text());
     } else {
         page = ClicTableur::CheminPageHtmlTemporaire(MultiUser::G_Utilisateur);
-        Divers::EcritFichierTexte(g->Text() + QStringLiteral("\r\n"), page + QStringLiteral(".htm"));
+        Divers::EcritFichierTexte(g->Text() + QStringLiteral("\r\n"), page + QStringLiteral(".htm"), Codec::Forme::Page);
     }
     SetRedraw(true);
     SelectLigneClick(QStringLiteral("CLICK"));

@@ -54,8 +54,7 @@ void AjouteSociete(Remplacements& r, const IndexPresence& index, const TamponTex
         const ClassApplication& s = *a;
         const auto societe = [&](const QString& t, const QString& taille, const QString& couleur, bool adresse) {
             if (!html) return adresse ? QString(t).replace(';', CRLF) : t;
-            QString v = texte(t);
-            if (adresse) v.replace(';', QLatin1String("<br>"));
+            const QString v = adresse ? Divers::EchappeLignesHtml(t, QStringLiteral(";")) : texte(t);
             return MotsClesGabarit::SpanPolice(v, taille, couleur, s.StePolice);
         };
         struct Item {
@@ -251,11 +250,9 @@ void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichi
             }
             rendue_brute = true;
         } else if (T5 == QLatin1String("TEXTE")) {
-            rendue = html ? texte(V).replace(';', QLatin1String("<br>")).replace(CRLF, QLatin1String("<br>"))
-                          : QString(V).replace(';', CRLF);
+            rendue = html ? Divers::EchappeLignesHtml(V, QStringLiteral(";")) : QString(V).replace(';', CRLF);
         } else if (T5 == QLatin1String("TEXT2")) {
-            rendue = html ? texte(V).replace(QLatin1String("\\n"), QLatin1String("<br>")).replace(CRLF, QLatin1String("<br>"))
-                          : QString(V).replace(QLatin1String("\\n"), CRLF);
+            rendue = html ? Divers::EchappeLignesHtml(V, QStringLiteral("\\n")) : QString(V).replace(QLatin1String("\\n"), CRLF);
         } else {
             rendue = texte(V);
         }
@@ -292,9 +289,8 @@ void ControlTableur::RemplacerLesAttributs(ClassTable& table, TamponTexte& fichi
             const QString K = a->MotCleAlias_Type.isEmpty() ? type : a->MotCleAlias_Type;
             const QString K5 = K.left(5).toUpper();
             if (K5 == QLatin1String("TABLO") || K5 == QLatin1String("TABLE")) v = rendu(TableDuType(K), lignes);
-            else if (K5 == QLatin1String("TEXTE")) v = texte(brute).replace(';', QLatin1String("<br>")).replace(CRLF, QLatin1String("<br>"));
-            else if (K5 == QLatin1String("TEXT2"))
-                v = texte(brute).replace(QLatin1String("\\n"), QLatin1String("<br>")).replace(CRLF, QLatin1String("<br>"));
+            else if (K5 == QLatin1String("TEXTE")) v = Divers::EchappeLignesHtml(brute, QStringLiteral(";"));
+            else if (K5 == QLatin1String("TEXT2")) v = Divers::EchappeLignesHtml(brute, QStringLiteral("\\n"));
             r.Ajoute('_' + a->MotCleAlias, v);
         }
     }

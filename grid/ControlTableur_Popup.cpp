@@ -88,7 +88,9 @@ void ControlTableur::popup_ClicSurPopup(short, const QString& MotCle) {
         SetRedraw(false);
         m_selection.Remplace(lignes);
         MSFlexGrid1->SetRow(int(lignes.first()));
-        DelLignesSelect(false, true);
+        // The deletion's own question: "Annuler" keeps the rows (they stay copied).
+        if (lignes.size() > 1) DelLignesSelect(true, true);
+        else DelLigne(true, true);
         emit ResultFormuleChange();
         CalculeSsTotaux();
         MajBoutonSupprimer();

@@ -227,7 +227,7 @@ void ControlTableur::DelLigne(bool avec_confirmation, bool pour_couper) {
     if (!tableur_pret || MSFlexGrid1->Row() < 1) return;
     if (avec_confirmation &&
         Plateforme::MsgBox(QStringLiteral("Suppression de la ligne en cours ?"), Plateforme::Boutons::OKAnnuler,
-                           QStringLiteral("Confirmation")) != Plateforme::Reponse::OK)
+                           QStringLiteral("Confirmation"), Plateforme::Reponse::Annuler) != Plateforme::Reponse::OK)
         return;
     OublieTri();
     GriseBoutonsStyle();
@@ -252,7 +252,7 @@ void ControlTableur::DelLignesSelect(bool avec_confirmation, bool pour_couper) {
     if (avec_confirmation) {
         const QString question = m_selection.Liste().size() == 1 ? QStringLiteral("Suppression de la ligne en cours ?")
                                                           : QStringLiteral("Suppression des lignes sélectionnées ?");
-        if (Plateforme::MsgBox(question, Plateforme::Boutons::OKAnnuler, QStringLiteral("Confirmation")) !=
+        if (Plateforme::MsgBox(question, Plateforme::Boutons::OKAnnuler, QStringLiteral("Confirmation"), Plateforme::Reponse::Annuler) !=
             Plateforme::Reponse::OK)
             return;
     }

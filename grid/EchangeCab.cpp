@@ -120,7 +120,7 @@ void ExporteLigne(ControlTableur& t, const QList<long>* liste_no_ligne, const QS
         return;
     if (choix_fichier && Disque::EstFichier(destination) &&
         Plateforme::MsgBox(QStringLiteral("Le fichier d'exportation existe déjà !! Il va être remplacé. CONTINUER ?"),
-                           Plateforme::Boutons::OuiNon, QStringLiteral("Continuer ?")) != Plateforme::Reponse::Oui)
+                           Plateforme::Boutons::OuiNon, QStringLiteral("Continuer ?"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return;
 
     Sablier sablier;

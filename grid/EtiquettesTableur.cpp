@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace ImportsTableur {
@@ -31,24 +32,9 @@ using namespace Commun;
 
 namespace {
 
-// Row values are data: nothing in them may become markup, and a character the page's
-// encoding lacks is written as a reference.
-QString Echappe(const QString& texte) {
-    QString s;
-    for (const QChar c : texte) {
-        switch (c.unicode()) {
-        case '&': s += QLatin1String("&amp;"); break;
-        case '<': s += QLatin1String("&lt;"); break;
-        case '>': s += QLatin1String("&gt;"); break;
-        case '"': s += QLatin1String("&quot;"); break;
-        case '\'': s += QLatin1String("&#39;"); break;
-        default:
-            if (Codec::EstAnsi(QString(c))) s += c;
-            else s += QStringLiteral("&#%1;").arg(c.unicode());
-        }
-    }
-    return s;
-}
+// Row values are data: nothing in them may become markup (a character the page's encoding
+// lacks becomes a reference when the page is written).
+QString Echappe(const QString& texte) { return texte.toHtmlEscaped().replace('\'', QLatin1String("&#39;")); }
 
 const QString Police6 = QStringLiteral("<font face='Arial' size='1' style='font-family: Arial; font-size: 6 px;'>");
 
@@ -57,7 +43,9 @@ const QString Police6 = QStringLiteral("<font face='Arial' size='1' style='font-
 int NombreEtiquettes(const QString& valeur) {
     bool ok = false;
     const double n = Nombres::Lit(valeur, &ok);
-    return ok ? int(std::nearbyint(n)) : 0;
+    if (!ok || std::isnan(n)) return 0;
+    // Bounded before it becomes an integer.
+    return int(std::nearbyint(std::clamp(n, -1.0, double(MaxEtiquettesLigne) + 1)));
 }
 
 QString PageEtiquettes(const QList<Etiquette>& etiquettes, const QString& monnaie) {
@@ -111,7 +99,7 @@ void CallbackIMP_CODE_BARRE(ControlTableur& t, const QList<long>& liste_no_ligne
     GrilleFlex& g = *t.FlexGrid;
     const int ligne_avant = g.Row();
     QList<Etiquette> etiquettes;
-    QStringList refuses;
+    QStringList refuses, trop;
     for (const long r : liste_no_ligne) {
         if (r < 1 || r >= g.Rows()) continue;
         g.SetRow(int(r));
@@ -119,6 +107,10 @@ void CallbackIMP_CODE_BARRE(ControlTableur& t, const QList<long>& liste_no_ligne
         const auto valeur = [&](int k) { return v.value(positions[k]); };
         const int nb = NombreEtiquettes(valeur(3));
         if (nb <= 0) continue;
+        if (nb > MaxEtiquettesLigne) {
+            trop << QStringLiteral("ligne ") + QString::number(r) + QStringLiteral(" : ") + valeur(3);
+            continue;
+        }
         const QString code = valeur(0).toUpper();
         if (!Code39::Encodable(code)) {
             refuses << QStringLiteral("ligne ") + QString::number(r) + QStringLiteral(" : ") + valeur(0);
@@ -127,6 +119,9 @@ void CallbackIMP_CODE_BARRE(ControlTableur& t, const QList<long>& liste_no_ligne
         for (int n = 0; n < nb; ++n) etiquettes.append({code, valeur(1), valeur(2)});
     }
     g.SetRow(ligne_avant);
+    if (!trop.isEmpty())
+        Attention(QStringLiteral("Nombre d'étiquettes trop grand (") + QString::number(MaxEtiquettesLigne) +
+                  QStringLiteral(" au plus par ligne), ces lignes ne sont pas imprimées:\r\n") + trop.join(CRLF));
     if (!refuses.isEmpty())
         Attention(QStringLiteral("Ces codes ne s'écrivent pas en Code 39, leurs étiquettes ne sont pas imprimées:\r\n") +
                   refuses.join(CRLF));
@@ -135,7 +130,7 @@ void CallbackIMP_CODE_BARRE(ControlTableur& t, const QList<long>& liste_no_ligne
     const QString chemin =
         G_frmMain().G_AppPath + QLatin1Char('\\') + MultiUser::G_Utilisateur + QStringLiteral("\\codes_barres_tmp.htm");
     Divers::SupprimeFichier(chemin);
-    if (!Disque::EcritTexte(chemin, page)) return;
+    if (!Disque::EcritTexte(chemin, page, Codec::Forme::Page)) return;
     HoteTableur& hote = HoteTableur::Courant();
     if (!hote.Disponible(HoteTableur::Service::PageHtml)) return MessageIndisponible();
     hote.PageHtml(chemin.left(chemin.size() - 4), false, QString(), false);

@@ -2,6 +2,7 @@
 #include "grid/ImportsCommun.h"
 #include "grid/ImportsTableur.h"
 
+#include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
@@ -9,6 +10,7 @@
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "grid/RenduCellule.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -23,6 +25,18 @@ using namespace Commun;
 namespace {
 
 void MessageFormat() { Attention(QStringLiteral("Erreur format fonction EXPORT !!")); }
+
+// A row written more often than this is refused: its file could not be imported again.
+constexpr double MaxRepetitions = 10000;
+
+// The value as the table file stores it: the lines of a multi-line text joined by ";"
+// (TEXTE) or "\n" (TEXT2), so that each row stays on one line of the file.
+QString ValeurExportee(const ClassAttribut* attr, const QString& valeur) {
+    if (!attr) return valeur;
+    const QString t = attr->TypeAttr.toUpper();
+    if (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2")) return RenduTableur::ValeurNue(*attr, valeur);
+    return valeur;
+}
 
 // The grid's own table bound again however the row ends.
 struct TableDeLaLigne {
@@ -75,10 +89,13 @@ void CallbackEXPORT(ControlTableur& t, const QString& DescCallback) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // Names resolved once: a field's column, or a name read on each row.
         QList<int> colonnes;
+        QList<const ClassAttribut*> attributs;
         for (const QString& nom : noms) {
             const auto* a = table.ListeAttribut.Find(nom);
             colonnes << (a && *a ? (*a)->indice : -1);
+            attributs << (a && *a ? a->get() : nullptr);
         }
+        Codec::OriginesNonAnsi origines;
         const bool multi = !table.AttrSuffixeNomTable.isEmpty() && table.VisuMultiTable;
         const auto* suffixe = multi ? table.ListeAttribut.Find(table.AttrSuffixeNomTable) : nullptr;
         try {
@@ -97,13 +114,26 @@ void CallbackEXPORT(ControlTableur& t, const QString& DescCallback) {
                     else propre_lecture = true;
                 }
                 valeurs.clear();
-                for (qsizetype k = 0; k < noms.size(); ++k)
-                    valeurs << (propre_lecture && colonnes.at(k) > 0 ? g.TextMatrix(r, colonnes.at(k))
-                                                                     : t.GetValAttrGeneral(noms.at(k), QStringLiteral("STRING")));
+                for (qsizetype k = 0; k < noms.size(); ++k) {
+                    const ClassAttribut* a = nullptr;
+                    if (const auto* p = t.G_Table->ListeAttribut.Find(noms.at(k)); p && *p) a = p->get();
+                    valeurs << ValeurExportee(a, propre_lecture && colonnes.at(k) > 0
+                                                     ? g.TextMatrix(r, colonnes.at(k))
+                                                     : t.GetValAttrGeneral(noms.at(k), QStringLiteral("STRING")));
+                    origines.Note(valeurs.back(), {t.G_Table->Libelle, a ? a->Libelle : noms.at(k), QString::number(r)});
+                }
                 int fois = 1;
                 if (col_qte > 0) {
                     bool ok = false;
                     const double q = Nombres::Lit(g.TextMatrix(r, col_qte), &ok);
+                    // Bounded before it becomes a count.
+                    if (ok && std::fabs(q) > MaxRepetitions) {
+                        QApplication::restoreOverrideCursor();
+                        return Attention(QStringLiteral("La quantité de la ligne ") + QString::number(r) + " (" +
+                                         g.TextMatrix(r, col_qte) + QStringLiteral(") dépasse ") +
+                                         QString::number(int(MaxRepetitions)) +
+                                         QStringLiteral(" : aucun fichier n'a été écrit."));
+                    }
                     fois = ok ? int(std::nearbyint(q)) : 0;
                 }
                 const QString ligne = valeurs.join(QLatin1Char('\t')) + CRLF;
@@ -115,6 +145,8 @@ void CallbackEXPORT(ControlTableur& t, const QString& DescCallback) {
             return Attention(QStringLiteral("ERREUR CALLBACK EXPORT"));
         }
         QApplication::restoreOverrideCursor();
+        // A text file of this format has no other form for a character Windows-1252 lacks.
+        if (const QString refus = origines.Refus(texte); !refus.isEmpty()) return Attention(refus);
     }
     if (!Disque::EcritTexte(fichier, texte)) Attention(QStringLiteral("ERREUR CALLBACK EXPORT"));
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <stdexcept>
 
 FenetresEchange& G_FenetresEchange() {
@@ -147,8 +148,9 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         const QString fichier = FichierDuDescripteur(t, p.at(1));
         if (fichier.isEmpty()) return;
         if (!Divers::FichierExiste(fichier)) return Attention(QStringLiteral("Fichier à importer introuvable !!"));
-        if (!Question(QStringLiteral("Démarrer l'importation ?"), QStringLiteral("Attention"))) return;
         vider = p.at(0) == QLatin1String("IMPORT_CLEAR");
+        // IMPORT_CLEAR replaces the grid's rows.
+        if (!Question(QStringLiteral("Démarrer l'importation ?"), QStringLiteral("Attention"), vider)) return;
         if (p.size() > 2) marqueur = p.at(2);
         const std::optional<QString> lu = TexteFichier(fichier);
         if (!lu) return Attention(QStringLiteral("ERREUR CALLBACK IMPORT"));
@@ -156,8 +158,12 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     }
     const QStringList lignes = texte.split(CRLF);
     if (texte.isEmpty() || lignes.size() <= 1) return;
-    if (lignes.size() > MaxLignesImport)
-        return Attention(QStringLiteral("Le fichier à importer contient trop de ligne (") + QString::number(lignes.size()) +
+    // The title and the data lines count; an empty line (the one after a final line break)
+    // is no row, so it does not.
+    const qsizetype nb_comptees =
+        1 + std::count_if(lignes.cbegin() + 1, lignes.cend(), [](const QString& l) { return !l.isEmpty(); });
+    if (nb_comptees > MaxLignesImport)
+        return Attention(QStringLiteral("Le fichier à importer contient trop de ligne (") + QString::number(nb_comptees) +
                          QStringLiteral(")\r\nLa limitation est 10000 ... Abandon"));
     const QStringList titres = lignes.at(0).split(QLatin1Char('\t'));
     const TitresImport analyse = AnalyseTitres(table, titres);

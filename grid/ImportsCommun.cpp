@@ -20,7 +20,10 @@ void Attention(const QString& message) {
     Plateforme::MsgBox(message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
 }
 
-bool Question(const QString& message, const QString& titre) {
+bool Question(const QString& message, const QString& titre, bool non_par_defaut) {
+    if (non_par_defaut)
+        return Plateforme::MsgBox(message, Plateforme::Boutons::OuiNon, titre, Plateforme::Reponse::Non) ==
+               Plateforme::Reponse::Oui;
     return Plateforme::MsgBox(message, Plateforme::Boutons::OuiNon, titre) == Plateforme::Reponse::Oui;
 }
 

@@ -13,7 +13,8 @@ namespace ImportsTableur::Commun {
 inline const QString CRLF = QStringLiteral("\r\n");
 
 void Attention(const QString& message);
-bool Question(const QString& message, const QString& titre);
+// Oui/Non; non_par_defaut for a question whose "Oui" replaces something (Enter answers "Non").
+bool Question(const QString& message, const QString& titre, bool non_par_defaut = false);
 
 // The file's text (Windows-1252); nothing when it cannot be read.
 std::optional<QString> TexteFichier(const QString& chemin);

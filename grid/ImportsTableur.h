@@ -85,6 +85,8 @@ struct Etiquette {
 // The page: five labels a row, the code drawn as Code 39 bars; every text escaped.
 QString PageEtiquettes(const QList<Etiquette>& etiquettes, const QString& monnaie);
 // The number of labels of a count cell: 0 for a text that is no number, halves to even.
+// A count above MaxEtiquettesLigne gives MaxEtiquettesLigne + 1, which the labels refuse.
+inline constexpr int MaxEtiquettesLigne = 1000;
 int NombreEtiquettes(const QString& valeur);
 
 } // namespace ImportsTableur

@@ -142,7 +142,7 @@ void frmMotCle::PrintMotsCle_Click() {
     const QString chemin = base + QStringLiteral(".htm");
     if (Disque::EstFichier(chemin)) Disque::Supprime(chemin);
     const QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    const bool ecrit = Disque::EcritTexte(chemin, MotsCles::PageHtml(*table_pere, m_arbre, date));
+    const bool ecrit = Disque::EcritTexte(chemin, MotsCles::PageHtml(*table_pere, m_arbre, date), Codec::Forme::Page);
     QApplication::restoreOverrideCursor();
     if (!ecrit)
         return void(Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier ") + chemin,

@@ -36,9 +36,11 @@ bool LitNombre(const QString& cellule, double& valeur) {
     return ok;
 }
 
+// A number no 32-bit value holds reads as 0, as a cell that is not a number does.
 long Entier(const QString& cellule) {
     double v = 0;
-    return LitNombre(cellule, v) ? long(std::nearbyint(v)) : 0;
+    if (!LitNombre(cellule, v) || !(std::fabs(v) <= 2147483647.0)) return 0;
+    return long(std::nearbyint(v));
 }
 
 } // namespace

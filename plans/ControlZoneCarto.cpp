@@ -443,7 +443,7 @@ void ControlZoneCarto::DemandeChangementPlan(bool plan_vide) {
     if (G_DL.Count() > 0 &&
         Plateforme::MsgBox(QStringLiteral("Attention: si vous changez le plan, les graphiques déjà saisis risquent de\r\n"
                                           "ne plus être bien placé.\r\n\r\nVoulez-vous continuer ?"),
-                           Plateforme::Boutons::OuiNon) != Plateforme::Reponse::Oui)
+                           Plateforme::Boutons::OuiNon, QString(), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return;
     ChoisitPlan(plan_vide);
 }
@@ -1257,7 +1257,7 @@ void ControlZoneCarto::VQ_popup1_ClicSurPopup(short, const QString& MotCle) {
         const Dessin d = GetDessin(MotCle.mid(6));
         if (!d) return;
         if (Plateforme::MsgBox("Suppression de l'objet: " + d->Libelle + " ?", Plateforme::Boutons::OuiNon,
-                               QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+                               QStringLiteral("Confirmation"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
             return;
         RetireDessin(d->Id);
         emit SupprDessin(d.get());

@@ -53,7 +53,12 @@ QString TitreProgramme() {
 }
 
 Reponse MsgBox(const QString& texte, Boutons boutons, const QString& titre, Icone icone, QWidget* parent) {
-    return ServiceMessagesCourant().Message({texte, titre, boutons, icone}, parent);
+    return ServiceMessagesCourant().Message({texte, titre, boutons, icone, std::nullopt}, parent);
+}
+
+Reponse MsgBox(const QString& texte, Boutons boutons, const QString& titre, Reponse defaut, Icone icone,
+               QWidget* parent) {
+    return ServiceMessagesCourant().Message({texte, titre, boutons, icone, defaut}, parent);
 }
 
 std::optional<QString> InputBox(const QString& invite, const QString& titre, const QString& defaut,

@@ -18,11 +18,17 @@ struct DemandeMessage {
     QString titre;
     Boutons boutons = Boutons::OK;
     Icone icone = Icone::Aucune;
+    // The button that Enter presses; none: the first of the set.
+    std::optional<Reponse> defaut;
 };
 
 // Shows a message box and returns the button pressed. Closing the box answers the
 // cancelling button of the set (Annuler, Non or OK).
 Reponse MsgBox(const QString& texte, Boutons boutons = Boutons::OK, const QString& titre = QString(),
+               Icone icone = Icone::Aucune, QWidget* parent = nullptr);
+// The same with the button that Enter presses: "Non" for a question whose "Oui" deletes or
+// replaces something.
+Reponse MsgBox(const QString& texte, Boutons boutons, const QString& titre, Reponse defaut,
                Icone icone = Icone::Aucune, QWidget* parent = nullptr);
 
 // Asks for one line of text; std::nullopt when the user cancels.

@@ -577,6 +577,8 @@ void ControlInfo::InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v) 
         auto* w = new QTextEdit(this);
         w->setAcceptRichText(false);
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Escape moves to the next field; Enter stays a new line.
+        w->installEventFilter(this);
         connect(w, &QTextEdit::textChanged, this, [this, w] {
             if (m_construction) return;
             const int no = NoAttributDe(w);

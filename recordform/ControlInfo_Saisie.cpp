@@ -392,6 +392,12 @@ bool ControlInfo::eventFilter(QObject* o, QEvent* e) {
             });
         }
     }
+    if (auto* t = qobject_cast<QTextEdit*>(o); t && e->type() == QEvent::KeyPress && texte_attribut.contains(t) &&
+                                                 static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        int suivant = NoAttributDe(t);
+        PasseAuChampSuivant(suivant);
+        return true;
+    }
     if (auto* c = qobject_cast<QComboBox*>(o); c && dico_attribut.contains(c)) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);

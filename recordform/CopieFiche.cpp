@@ -101,7 +101,7 @@ QString CallbackBouton(ControlInfo& fiche, ClassTable& table, const QString& des
     if (!libelles.isEmpty() &&
         MsgBox(QStringLiteral("Le(s) document(s) (") + libelles.join(QStringLiteral(", ")) +
                    QStringLiteral(") va être remplacé(s)! Continuer ?"),
-               Boutons::OuiNon, QStringLiteral("ATTENTION")) != Plateforme::Reponse::Oui)
+               Boutons::OuiNon, QStringLiteral("ATTENTION"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return QString();
 
     ClassUneAdresse sortie;

@@ -48,7 +48,7 @@ QString CallbackGeneInstance(ControlInfo& fiche, ClassTable& table, const QStrin
                    QStringLiteral("\" est déjà initialisé..\r\nEtes-vous sûr de vouloir créer une nouvelle ligne dans "
                                   "la table: ") +
                    cible.Libelle + QStringLiteral(" ?"),
-               Boutons::OKAnnuler, titre) != Reponse::OK)
+               Boutons::OKAnnuler, titre, Plateforme::Reponse::Annuler) != Reponse::OK)
         return QString();
     {
         VerrouCible verrou(cible);

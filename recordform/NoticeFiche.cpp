@@ -49,7 +49,7 @@ QString CallbackNoticeTechnique(ControlInfo& fiche, const QString& desc_callback
     }
 
     if (MsgBox(QStringLiteral("Réinitialisation de la notice technique ?\r\n(Les modifications vont être perdues)"),
-               Boutons::OuiNon, QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+               Boutons::OuiNon, QStringLiteral("Confirmation"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return QString();
     if (fiche.Valeur(modele.indice).isEmpty()) {
         MsgBox(QStringLiteral("Vous devez indiquer le modèle de maison !!"), Boutons::OK, QStringLiteral("Attention"));

@@ -135,7 +135,7 @@ bool EcritImpressionHtml(const ClassTable& t, const QString& titre, const QStrin
                          Collection<QString>& photos, const QString& chemin, bool mode_impression) {
     // The page is built first and written whole: a failure never leaves a stale or half page.
     const QString page = PageImpressionHtml(t, titre, lignes, avec_callbacks, photos, mode_impression);
-    if (Disque::EcritTexte(chemin, page)) return true;
+    if (Disque::EcritTexte(chemin, page, Codec::Forme::Page)) return true;
     Plateforme::MsgBox(QString::fromUtf8("Erreur lors de l'écriture du fichier: ") + chemin, Plateforme::Boutons::OK,
                        QStringLiteral("Attention"));
     return false;

@@ -11,14 +11,13 @@
 
 #include <curl/curl.h>
 
-namespace {
-
-struct InitCurl {
-    InitCurl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
-
-// A failure the server did not word (no reply, or a refusal of our own side).
-QString TexteErreur(CURLcode c) {
+// A failure the server did not word (no reply, or a refusal of our own side), in French;
+// the failures of the network itself carry libcurl's code after the text.
+QString TexteErreurCurl(int code) {
+    const CURLcode c = CURLcode(code);
+    const auto avec_code = [code](const char* texte) {
+        return QString::fromUtf8(texte) + QStringLiteral(" (code ") + QString::number(code) + ')';
+    };
     switch (c) {
     case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("Serveur FTP introuvable");
     case CURLE_COULDNT_CONNECT: return QStringLiteral("Connexion au serveur FTP impossible");
@@ -31,9 +30,31 @@ QString TexteErreur(CURLcode c) {
     case CURLE_WRITE_ERROR: return QStringLiteral("Ecriture du fichier local impossible");
     case CURLE_REMOTE_FILE_NOT_FOUND: return QStringLiteral("Fichier distant introuvable");
     case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("Accès refusé par le serveur FTP");
-    default: return QStringLiteral("Erreur de communication FTP (") + QString::number(int(c)) + ')';
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE: return avec_code("Connexion avec le serveur FTP interrompue pendant l'échange");
+    case CURLE_FTP_ACCEPT_TIMEOUT: return avec_code("Le serveur FTP n'a pas ouvert la connexion de données à temps");
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_PORT_FAILED: return avec_code("Ouverture de la connexion de données avec le serveur FTP impossible");
+    case CURLE_WEIRD_SERVER_REPLY: return avec_code("Réponse du serveur FTP incompréhensible");
+    case CURLE_UPLOAD_FAILED: return avec_code("Envoi du fichier refusé par le serveur FTP");
+    case CURLE_REMOTE_DISK_FULL: return avec_code("Le disque du serveur FTP est plein");
+    case CURLE_URL_MALFORMAT: return avec_code("Adresse du serveur FTP incorrecte");
+    case CURLE_ABORTED_BY_CALLBACK: return avec_code("Transfert FTP interrompu");
+    case CURLE_OUT_OF_MEMORY: return avec_code("Mémoire insuffisante pour le transfert FTP");
+    default: return avec_code("Erreur de communication avec le serveur FTP");
     }
 }
+
+namespace {
+
+struct InitCurl {
+    InitCurl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
 
 // The failures whose server reply says what went wrong.
 bool RefusDuServeur(CURLcode c) {
@@ -366,7 +387,7 @@ void InternetFTP::Termine(bool ok, int code_curl) {
             m_codeServeur >= 400)
             Echec(m_codeServeur, m_texteServeur);
         else
-            Echec(c == CURLE_LOGIN_DENIED ? m_codeServeur : 0, TexteErreur(c));
+            Echec(c == CURLE_LOGIN_DENIED ? m_codeServeur : 0, TexteErreurCurl(c));
         return;
     }
     m_connecte = true;

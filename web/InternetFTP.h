@@ -20,6 +20,9 @@
 
 class QSocketNotifier;
 
+// What a failure of libcurl (its CURLcode) is to the user, in French.
+QString TexteErreurCurl(int code);
+
 class InternetFTP : public QObject {
     Q_OBJECT
 public:

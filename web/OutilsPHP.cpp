@@ -141,6 +141,7 @@ QString EcritPrintLigneListeClasse(const Collection<QString>& tables) {
                                                     precedentes, collecteur, &photos, true, false, false) +
                        OutilsHTML::SeparateurLigneHtml(t);
         html = HtmlRendu(html);
+        html.replace(QLatin1String("QVPATHBDQV"), QLatin1String("\".$PATH_BD.\""));
         for (qsizetype k = n; k >= 1; --k) {
             html.replace("QVCOLONNE" + QString::number(k) + "QV", "\".HtmlBD($data['Attr" + QString::number(k) + "']).\"");
             html.replace("QVLIEN" + QString::number(k) + "QV", "\".AttrBD($data['Attr" + QString::number(k) + "']).\"");

@@ -38,7 +38,7 @@ void Remplace(ControlTableur& t, const QString& chemin, Collection<QString>* pho
     TamponTexte tampon;
     tampon.ChargeTexte(*texte);
     t.RemplacerLesAttributs(*t.G_Table, tampon, true, false, photos);
-    if (!Disque::EcritTexte(chemin, tampon.Source())) throw std::runtime_error("écriture");
+    if (!Disque::EcritTexte(chemin, tampon.Source(), Codec::Forme::Page)) throw std::runtime_error("écriture");
 }
 
 } // namespace
@@ -77,9 +77,17 @@ void CallbackPUBLI_INTERNET(ControlTableur& t, const ArgsRappel& a) {
     const QString transfert = etat.G_Application ? etat.G_Application->PathDossierATransferer : QString();
     const QString W = etat.G_AppPath + '\\' + transfert;
     const QString modele = W + '\\' + nom_modele;
-    // Names from the row stay inside the transfer folder, and the model is never written.
-    if (!ControlBD::EstNomSimple(nom_modele) || !ControlBD::EstNomSimple(nom_dossier) ||
-        nom_modele.compare(nom_dossier, Qt::CaseInsensitive) == 0 || !Disque::EstDossier(modele)) {
+    // Names from the row stay inside the transfer folder, and the model is never written;
+    // each refusal names its own cause.
+    const auto refus = [](const QString& texte) { Plateforme::MsgBox(texte, Plateforme::Boutons::OK, QStringLiteral("Attention")); };
+    const QString simple = QStringLiteral("\" n'est pas accepté : un nom de dossier seul est attendu (sans \\, / ni :) !!");
+    if (!ControlBD::EstNomSimple(nom_modele)) return refus(QStringLiteral("ERREUR: Le nom du modèle \"") + nom_modele + simple);
+    if (!ControlBD::EstNomSimple(nom_dossier))
+        return refus(QStringLiteral("ERREUR: Le nom du dossier à générer \"") + nom_dossier + simple);
+    if (nom_modele.compare(nom_dossier, Qt::CaseInsensitive) == 0)
+        return refus(QStringLiteral("ERREUR: Le dossier à générer \"") + nom_dossier +
+                     QStringLiteral("\" est le modèle lui-même : il ne peut pas être remplacé !!"));
+    if (!Disque::EstDossier(modele)) {
         Plateforme::MsgBox("ERREUR: Le dossier ci-dessous n'existe pas !!\n" + modele);
         return;
     }

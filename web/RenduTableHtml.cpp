@@ -63,8 +63,14 @@ bool ExclueDuSite(const QString& type_attr) {
            t.startsWith(QLatin1String("DESC_GRAPHIQUE"));
 }
 
-bool EstSpliceJs(const QString& v) { return v.startsWith(QLatin1String("\"+tab_champ")); }
-bool EstSplicePhp(const QString& v) { return v.startsWith(QLatin1String("\".$data")); }
+// The placeholders of the listing functions' rows: the script splices its value in (escaped
+// by HtmlBD), the PHP listing puts a mark that it turns into the column afterwards.
+bool EstSpliceJs(const QString& v) {
+    return v.startsWith(QLatin1String("\"+tab_champ")) || v.startsWith(QLatin1String("\"+HtmlBD(tab_champ"));
+}
+bool EstSplicePhp(const QString& v) {
+    return v.startsWith(QLatin1String("\".$data")) || v.startsWith(QLatin1String("QVCOLONNE"));
+}
 
 ControlBD& Bd() {
     if (ControlBD* bd = G_frmMain().ControlBD) return *bd;
@@ -319,7 +325,10 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
                     (nom_sur && Divers::FichierExiste(G_frmMain().G_AppPath + '\\' + t.dossier + "\\Photos\\P" + v + "T.jpg"));
                 if (!montre) v = QStringLiteral("&nbsp;");
                 else if (mode_script)
-                    v = QStringLiteral("<img src='\"") + (php ? ".$PATH_BD." : "+PATH_BD+") + "\"P" + v + "T.jpg'>";
+                    // A PHP listing's marks are spliced after its text is made safe for PHP.
+                    v = php && v.startsWith(QLatin1String("QVCOLONNE"))
+                            ? "<img src='QVPATHBDQVP" + v + "T.jpg'>"
+                            : QStringLiteral("<img src='\"") + (php ? ".$PATH_BD." : "+PATH_BD+") + "\"P" + v + "T.jpg'>";
                 else
                     v = "<img src='P" + EchappeValeur(v) + "T.jpg'>";
             } else if (type == QLatin1String("HTML:VAL") || a.TypeAttr.startsWith(QLatin1String("TABLO:"))) {

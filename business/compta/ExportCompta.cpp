@@ -202,8 +202,11 @@ bool ExportCompta::LitTable(const QString& nom_table, const QStringList& requis,
             return false;
         }
     }
-    while (suivante(l)) {
+    for (qsizetype no = 1; suivante(l); ++no) {
         const QStringList cellules = l.toString().split('\t');
+        if (!Codec::PremierNonAnsi(l).isEmpty())
+            for (qsizetype i = 1; i < cellules.size() && i < entete.size(); ++i)
+                origines_.Note(cellules.at(i), {nom_table, entete.at(i).toString(), QString::number(no)});
         if (cellules.size() < 2) continue;
         ligne(c, cellules);
     }
@@ -668,11 +671,9 @@ IssueCompta ExportCompta::Refus() const {
 bool ExportCompta::EcritFichiers(const QList<std::pair<QString, QString>>& fichiers, IssueCompta& issue) const {
     // Every text is checked before the first file is written, so that no run writes half.
     for (const auto& [chemin, texte] : fichiers) {
-        if (!Codec::EstAnsi(texte)) {
+        if (const QString refus = origines_.Refus(texte); !refus.isEmpty()) {
             issue.titre = QStringLiteral("Attention");
-            issue.message = QString::fromUtf8("Le fichier ") + chemin +
-                            QString::fromUtf8(" ne peut pas contenir le caractère \"%1\" !")
-                                .arg(Codec::PremierCaractereNonAnsi(texte));
+            issue.message = refus;
             return false;
         }
     }
@@ -695,6 +696,7 @@ void ExportCompta::CopieDescription(const QString& nom, const QString& chemin, c
 
 bool ExportCompta::Debut(bool tiers) {
     Erreurs.clear();
+    origines_ = Codec::OriginesNonAnsi();
     if (tiers) {
         ListeTiers.clear();
         index_compta_.clear();

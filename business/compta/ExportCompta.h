@@ -4,6 +4,7 @@
 // account numbering, and the files written for EBP, CIEL, CEGID, SAGE and COALA. Every
 // error of a run is collected; a run with any error writes no file.
 #include "business/compta/ParamsCompta.h"
+#include "core/Codec.h"
 
 #include <QHash>
 #include <QList>
@@ -146,5 +147,6 @@ private:
     void CopieDescription(const QString& nom, const QString& chemin, const QString& extension) const;
 
     QHash<QString, QString> index_compta_;  // NoCompte -> NoCompteCompta of the first record
+    Codec::OriginesNonAnsi origines_;         // the cells read that Windows-1252 cannot write
     QHash<QString, int> comptes_exportes_;  // NoCompteCompta -> its record in ListeTiers
 };

@@ -82,7 +82,7 @@ QString Chemin(const QString& app_path, const QString& utilisateur, Page page) {
 }
 
 bool Ecrit(const QString& chemin, const QString& texte) {
-    if (Disque::EcritTexte(chemin, texte)) return true;
+    if (Disque::EcritTexte(chemin, texte, Codec::Forme::Page)) return true;
     Plateforme::MsgBox(QString::fromUtf8("Impossible d'écrire le fichier ") + chemin, Plateforme::Boutons::OK,
                        QStringLiteral("Attention"));
     return false;

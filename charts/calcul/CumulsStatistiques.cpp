@@ -1,4 +1,5 @@
 #include "charts/calcul/CumulsStatistiques.h"
+#include "charts/calcul/PeriodesGraphique.h"
 
 #include "core/Dates.h"
 #include "core/Nombres.h"
@@ -78,6 +79,8 @@ bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, co
         return v.size() == 1 ? v.at(0) : v.value(k);
     };
     for (qsizetype i = 1; i < lignes.size(); ++i) {
+        // The empty line after the last line end is no row.
+        if (lignes.at(i).isEmpty()) continue;
         const QStringList cellules = lignes.at(i).split(QLatin1Char('\t'));
         const auto valeurs = [&](const QString& reference, int c) {
             return c < 0 ? QStringList() : GetValeursAttr(reference, cellules.value(c));
@@ -86,13 +89,18 @@ bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, co
         const QStringList qtes = valeurs(table.NomAttrQte, c_qte);
         const QStringList zooms = valeurs(stat.NomAttrZoom, c_zoom);
         const QStringList zooms2 = valeurs(stat.NomAttrZoom2, c_zoom2);
+        bool hors_periode = false;
         for (qsizetype k = 0; k < dates.size(); ++k) {
-            // Any D/M/Y form of a calendar date, "5/3/24" and "15/03/2024" included.
-            if (!Dates::EstTexteJMA(dates.at(k))) continue;
+            // A D/M/Y calendar date ("5/3/24" too); one written with its century falls in no
+            // period, as in the charts.
             QDate d;
             try {
-                d = Dates::DateDepuisTexte(dates.at(k));
+                if (Dates::EstTexteJMA(dates.at(k)) && AnneeSurDeuxChiffres(dates.at(k)))
+                    d = Dates::DateDepuisTexte(dates.at(k));
             } catch (const Dates::ErreurConversion&) {
+            }
+            if (!d.isValid()) {
+                hors_periode = true;
                 continue;
             }
             double q = 1;
@@ -107,6 +115,7 @@ bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, co
             if (z2.isEmpty()) z2 = FiltreVide;
             cumuls.AjouteValeur(compare, d.year(), d.month(), q, z, z2);
         }
+        if (hors_periode) ++cumuls.NbSansPeriode;
     }
     return true;
 }

@@ -33,6 +33,9 @@ public:
     // The distinct first (or second) filter values, years and months in order.
     QStringList ValeursFiltre(bool second) const;
 
+    // The rows read whose date fell in no month (empty, not a date, or with its century).
+    int NbSansPeriode = 0;
+
 private:
     QMap<int, std::array<Collection<CelluleStat>, 12>> annees_;
 };

@@ -66,9 +66,23 @@ QString GetValeursTablo(const QString& texte, const QString& sous_attr) {
     return gardees.join(QLatin1Char('|'));
 }
 
-ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeriodes& r) {
+bool AnneeSurDeuxChiffres(const QString& date) {
+    const QStringList parties = date.split(QLatin1Char('/'));
+    bool ok = false;
+    const int annee = parties.size() == 3 ? parties.at(2).toInt(&ok) : -1;
+    return ok && annee >= 0 && annee < 100;
+}
+
+QString TexteSansPeriode(int nb_lignes) {
+    if (nb_lignes <= 0) return QString();
+    return QString::number(nb_lignes) + (nb_lignes == 1 ? QString::fromUtf8(" ligne sans période")
+                                                        : QString::fromUtf8(" lignes sans période"));
+}
+
+ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeriodes& r, int* sans_periode) {
     ListeMoisGraphique mois;
     const bool zoom = !r.AttrZoom.isEmpty() && r.Zoom != ZoomTous;
+    if (sans_periode) *sans_periode = 0;
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QString& ligne = lignes.at(i);
         if (!ligne.contains(Tab)) continue;
@@ -79,13 +93,18 @@ ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeri
         // One date for the several amounts of a sub-table.
         if (dates.size() == 1 && r.avec_montant && r.montant.dans_tablo && montants.size() >= 2)
             dates = QStringList(montants.size(), dates.at(0));
+        bool hors_periode = false;
         for (qsizetype k = 0; k < dates.size(); ++k) {
-            // Any D/M/Y form of a calendar date, two- or four-digit year, places the value.
-            if (!Dates::EstTexteJMA(dates.at(k))) continue;
+            // A D/M/Y calendar date; one written with its century has a key that no period
+            // shows, so it is placed nowhere.
             QDate d;
             try {
-                d = Dates::DateDepuisTexte(dates.at(k));
+                if (Dates::EstTexteJMA(dates.at(k)) && AnneeSurDeuxChiffres(dates.at(k)))
+                    d = Dates::DateDepuisTexte(dates.at(k));
             } catch (const Dates::ErreurConversion&) {
+            }
+            if (!d.isValid()) {
+                hors_periode = true;
                 continue;
             }
             const QString cle = Cle(r.par_mois ? d.month() : Dates::NumeroSemaine(d), d.year() % 100);
@@ -108,6 +127,7 @@ ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeri
             }
             b->AddMontantDansCateg(montant, categ, int(i + 1));
         }
+        if (hors_periode && sans_periode) ++*sans_periode;
     }
     return mois;
 }

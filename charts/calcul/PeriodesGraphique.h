@@ -55,7 +55,19 @@ inline const QString CategVide = QStringLiteral("ViDe");
 // The column sous_attr of a sub-table text, sub-total rows left out, joined by "|".
 QString GetValeursTablo(const QString& texte, const QString& sous_attr);
 
-ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeriodes& r);
+// sans_periode, when given, counts the rows (of those the zoom keeps) that have a date
+// placed in no bucket: empty, not a date, or written with its century ("15/03/2024").
+ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeriodes& r, int* sans_periode = nullptr);
+
+// A date's year part, the third "/"-separated one, names a period only as two digits: a
+// period key is month (or week) and two-digit year.
+bool AnneeSurDeuxChiffres(const QString& date);
+// What a chart or statistics window says of those rows, so that a total differing from the
+// table's is understood; "" for none. Its tool tip says why.
+QString TexteSansPeriode(int nb_lignes);
+inline const QString AideSansPeriode =
+    QString::fromUtf8("Ces lignes ne comptent dans aucune période : leur date est vide, n'est pas une date, "
+                      "ou porte l'année sur quatre chiffres (JJ/MM/AA attendu).");
 
 // The bucket of period periode of the two-digit year annee, for categ or for "TOUTES".
 void GetValeurPeriode(const ListeMoisGraphique& mois, short periode, short annee, const QString& categ, int& nb,

@@ -63,5 +63,5 @@ QString TableauHtml(const CalculGraphique& c, const PeriodeGraphique& p, bool tr
 
 bool EcritTableau(const QString& chemin, const QString& page) {
     Disque::Supprime(chemin);
-    return Disque::EcritTexte(chemin, page);
+    return Disque::EcritTexte(chemin, page, Codec::Forme::Page);
 }

@@ -24,9 +24,15 @@ QPageLayout::Orientation Orientation();
 // Sets the current printer's orientation.
 void FixeOrientation(QPageLayout::Orientation orientation);
 
-// Sets a printer up for the current printer and orientation. A printer writing to a file
-// (PDF) keeps its output and only takes the orientation.
+// The page layout chosen in "Mise en page" (paper, orientation, margins) for the current
+// printer: kept for the prints that follow in this run.
+void FixeMiseEnPage(const QPageLayout& mise_en_page);
+
+// Sets a printer up for the current printer and orientation, or its page layout once one
+// was chosen. A printer writing to a file (PDF) keeps its output.
 void Applique(QPrinter& imprimante);
+// Only the page layout chosen, when one was (a printer given by the program itself).
+void AppliqueMiseEnPage(QPrinter& imprimante);
 
 // Back to the start of the run: no printer chosen, no orientation set.
 void Reinitialise();

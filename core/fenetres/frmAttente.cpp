@@ -91,7 +91,7 @@ void frmAttente::reject() {
             QStringLiteral("Vous êtes en cours de modification d'un document !!\r\n"
                            "Si vous continuez, les modifications ne seront pas prises en compte.\r\n"
                            "VOULEZ-VOUS CONTINUER ?"),
-            Plateforme::Boutons::OuiNon, QStringLiteral("Attention"), Plateforme::Icone::Aucune, this);
+            Plateforme::Boutons::OuiNon, QStringLiteral("Attention"), Plateforme::Reponse::Non, Plateforme::Icone::Aucune, this);
         if (r != Plateforme::Reponse::Oui) return;
         // The program goes on running; only the wait stops.
         m_Abandon = true;

@@ -99,7 +99,7 @@ void CopiePageHtml(QString& texte_riche, const QString& source, const QString& c
         RemplaceDansRichText(texte, '"' + baseSource + QStringLiteral("_fichiers"), '"' + baseCible + QStringLiteral("_fichiers"));
     }
 
-    Disque::EcritTexte(cible, texte);
+    Disque::EcritTexte(cible, texte, Codec::Forme::Page);
 }
 
 } // namespace Divers

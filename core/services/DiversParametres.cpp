@@ -28,16 +28,31 @@ bool CleValide(const QString& cle) {
     return !cle.isEmpty() && !cle.contains('\\') && !cle.contains('/') && !cle.contains(QStringLiteral(".."));
 }
 
-} // namespace
-
-bool EcritFichierTexte(const QString& contenu, const QString& chemin) {
+// Tried 12 times, then "Erreur lors de l'écriture du fichier: " and the path.
+bool EcritAvecEssais(const QByteArray& octets, const QString& chemin) {
     for (int compteur = 0;; ++compteur) {
-        if (Disque::EcritTexte(chemin, contenu)) return true;
+        if (Disque::EcritOctets(chemin, octets)) return true;
         if (compteur > 10) {
             Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier: ") + chemin, Plateforme::Boutons::OK);
             return false;
         }
     }
+}
+
+} // namespace
+
+bool EcritFichierTexte(const QString& contenu, const QString& chemin) {
+    bool ansi = false;
+    const QByteArray octets = Codec::VersAnsi(contenu, &ansi);
+    if (!ansi) {
+        Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier: ") + chemin, Plateforme::Boutons::OK);
+        return false;
+    }
+    return EcritAvecEssais(octets, chemin);
+}
+
+bool EcritFichierTexte(const QString& contenu, const QString& chemin, Codec::Forme forme) {
+    return EcritAvecEssais(Codec::VersAnsi(contenu, forme), chemin);
 }
 
 void CopieFichierTexte(const QString& source, const QString& cible, const QString&, const QString&, const QString&,

@@ -3,6 +3,8 @@
 // folder, the one-value settings files of the folder "Settings" and the install-date record
 // "install.dat". Files are Windows-1252; whole-file writes are atomic (temporary file, then
 // rename), so that a failed write leaves the old file as it was.
+#include "core/Codec.h"
+
 #include <QString>
 
 namespace Divers {
@@ -10,6 +12,8 @@ namespace Divers {
 // Writes the whole text (tried 12 times); after the last failure shows "Erreur lors de
 // l'écriture du fichier: " and the path, and gives false.
 bool EcritFichierTexte(const QString& contenu, const QString& chemin);
+// The same for a page (or XML file, or script): see Codec::Forme.
+bool EcritFichierTexte(const QString& contenu, const QString& chemin, Codec::Forme forme);
 // Copies a text file line by line, each line ended by CR LF. A missing source leaves the
 // target as it is. Throws Divers::ErreurFichier when a file cannot be read or written.
 // The last five arguments are not read.

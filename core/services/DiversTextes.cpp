@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
+#include <functional>
 #include <cmath>
 #include <stdexcept>
 
@@ -76,11 +77,25 @@ QString FichierLocal(const QString& fichier) {
 
 QString RetireBalisesStyle(const QString& texte) { return SepareBalisesStyle(texte, nullptr, nullptr); }
 
-QString EchappeValeurHtml(const QString& valeur) {
+namespace {
+
+QString EchappeHtml(const QString& t) { return t.toHtmlEscaped().replace('\'', QLatin1String("&#39;")); }
+
+// The value's own style tags kept around the text that coeur turns into page text.
+QString AvecBalisesSures(const QString& valeur, const std::function<QString(const QString&)>& coeur) {
     static const QRegularExpression sures(
         QStringLiteral("^(?:<B>|<I>|<U>|<FONT SIZE=[23]>|<P ALIGN=(?:LEFT|CENTER|RIGHT)>|"
                        "<SPAN STYLE='COLOR:#[0-9A-F]{6}'>)*$"),
         QRegularExpression::CaseInsensitiveOption);
+    QString debut, fin;
+    const QString interieur = SepareBalisesStyle(valeur, &debut, &fin);
+    if (!sures.match(debut).hasMatch()) return coeur(valeur);
+    return debut + coeur(interieur) + fin;
+}
+
+} // namespace
+
+QString EchappeValeurHtml(const QString& valeur) {
     // Most values hold nothing to escape: they are written as they are.
     bool rien = true;
     for (const QChar c : valeur)
@@ -89,11 +104,17 @@ QString EchappeValeurHtml(const QString& valeur) {
             break;
         }
     if (rien) return valeur;
-    const auto echappe = [](const QString& t) { return t.toHtmlEscaped().replace('\'', QLatin1String("&#39;")); };
-    QString debut, fin;
-    const QString coeur = SepareBalisesStyle(valeur, &debut, &fin);
-    if (!sures.match(debut).hasMatch()) return echappe(valeur);
-    return debut + echappe(coeur) + fin;
+    return AvecBalisesSures(valeur, EchappeHtml);
+}
+
+QString EchappeLignesHtml(const QString& valeur, const QString& separateur) {
+    // Split before escaping: the escapes themselves hold ";".
+    return AvecBalisesSures(valeur, [&](const QString& coeur) {
+        QStringList lignes;
+        for (const QString& morceau : coeur.split(separateur))
+            for (const QString& ligne : morceau.split(QStringLiteral("\r\n"))) lignes << EchappeHtml(ligne);
+        return lignes.join(QStringLiteral("<br>"));
+    });
 }
 
 QString EchappeJavaScript(const QString& valeur) {

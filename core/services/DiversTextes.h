@@ -24,6 +24,9 @@ QString RetireBalisesStyle(const QString& texte);
 QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin);
 // A cell value as page text: the grid's outer style tags stay, everything else is escaped.
 QString EchappeValeurHtml(const QString& valeur);
+// A multi-line value for a page: its lines (split on separateur and on CR LF) each escaped,
+// joined by "<br>", inside the value's own style tags.
+QString EchappeLignesHtml(const QString& valeur, const QString& separateur);
 // A value inside a double- or single-quoted JavaScript string of a page: nothing in it ends
 // the string or the page's script.
 QString EchappeJavaScript(const QString& valeur);

@@ -91,7 +91,7 @@ void frmGestionFiltresUsers::SupprimeFiltre(bool publique) {
     }
     QTreeWidgetItem* item = choisis.first();
     if (Plateforme::MsgBox(QStringLiteral("Supprimer le filtre: ") + item->text(0) + QStringLiteral(" ?"),
-                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation")) != Plateforme::Reponse::Oui)
+                           Plateforme::Boutons::OuiNon, QStringLiteral("Confirmation"), Plateforme::Reponse::Non) != Plateforme::Reponse::Oui)
         return;
     (publique ? m_retirees_publiques : m_retirees_privees) << item->text(0) + item->data(0, Qt::UserRole).toString();
     delete item;

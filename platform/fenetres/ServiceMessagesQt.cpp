@@ -51,6 +51,9 @@ public:
         QList<QAbstractButton*> boutons;
         for (const Def& def : defs) boutons << box.addButton(def.texte, def.role);
         box.setEscapeButton(boutons.last());
+        box.setDefaultButton(qobject_cast<QPushButton*>(boutons.first()));
+        for (qsizetype i = 0; i < defs.size(); ++i)
+            if (d.defaut && defs[i].reponse == *d.defaut) box.setDefaultButton(qobject_cast<QPushButton*>(boutons[i]));
         box.exec();
         const int i = boutons.indexOf(box.clickedButton());
         return i >= 0 ? defs[i].reponse : defs.last().reponse;

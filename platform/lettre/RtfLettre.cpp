@@ -13,6 +13,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace RtfLettre {
@@ -23,6 +24,8 @@ using TexteRiche::Jeton;
 
 // Twips (1/1440 inch) and the document's pixels (1/96 inch).
 constexpr double TwipsParPixel = 15.0;
+// The rows a table of a letter gets at most at once while it is read.
+constexpr int LignesParAjout = 512;
 qreal VersPixels(int twips) { return twips / TwipsParPixel; }
 int VersTwips(qreal pixels) { return int(std::lround(pixels * TwipsParPixel)); }
 
@@ -61,6 +64,7 @@ public:
         m_doc.clear();
         m_curseur = QTextCursor(&m_doc);
         TexteRiche::LexiqueRtf lex(m_rtf);
+        m_lex = &lex;
         QList<Etat> pile;
         bool debut_groupe = false, etoile = false;
         for (Jeton j = lex.Suivant(); j.genre != Jeton::Fin; j = lex.Suivant()) {
@@ -124,6 +128,7 @@ public:
             }
         }
         Vide();
+        RogneTableau();
         m_curseur.setBlockFormat(FormatParagraphe());
         return m_lecture;
     }
@@ -365,11 +370,15 @@ private:
                 // opened would stay between.
                 if (m_curseur.block().length() <= 1 && m_curseur.block().previous().isValid())
                     m_curseur.deletePreviousChar();
-                m_tableau = m_curseur.insertTable(1, colonnes, f);
+                // Made with the rows it will have: a table that grows row by row indexes all
+                // its cells again at each row.
+                m_tableau = m_curseur.insertTable(LignesAVenir(), colonnes, f);
                 m_ligne = 0;
             } else {
-                m_tableau->appendRows(1);
+                // Rows are added ahead in growing batches, the surplus removed when the table
+                // ends: each addition makes the table index all its cells again.
                 ++m_ligne;
+                if (m_ligne >= m_tableau->rows()) m_tableau->appendRows(std::clamp(m_tableau->rows(), 1, LignesParAjout));
                 if (colonnes > m_tableau->columns()) m_tableau->appendColumns(colonnes - m_tableau->columns());
             }
             m_colonne = 0;
@@ -380,8 +389,35 @@ private:
         }
     }
 
+    // The rows of the table that starts here: the "\row" words ahead, until text comes in a
+    // paragraph outside the table (a first count; a table that turns out longer grows).
+    int LignesAVenir() const {
+        if (!m_lex) return 1;
+        TexteRiche::LexiqueRtf lex = *m_lex;
+        int lignes = 0;
+        bool dans_tableau = true;
+        for (Jeton j = lex.Suivant(); j.genre != Jeton::Fin; j = lex.Suivant()) {
+            if (j.genre == Jeton::Mot) {
+                if (j.mot == QLatin1String("pard")) dans_tableau = false;
+                else if (j.mot == QLatin1String("intbl")) dans_tableau = true;
+                else if (j.mot == QLatin1String("row")) ++lignes;
+                else if (j.mot == QLatin1String("par") && !dans_tableau) break;
+                else if (j.mot == QLatin1String("bin") && j.a_param) lex.Saute(j.param);
+            } else if ((j.genre == Jeton::Caractere || j.genre == Jeton::Octet) && !dans_tableau && !j.c.isSpace()) {
+                break;
+            }
+        }
+        return std::max(1, lignes);
+    }
+
+    // The rows added ahead and never reached.
+    void RogneTableau() {
+        if (m_tableau && m_tableau->rows() > m_ligne + 1) m_tableau->removeRows(m_ligne + 1, m_tableau->rows() - m_ligne - 1);
+    }
+
     void SortTableau() {
         Vide();
+        RogneTableau();
         m_curseur = m_tableau->lastCursorPosition();
         m_curseur.movePosition(QTextCursor::NextBlock);
         m_tableau = nullptr;
@@ -425,6 +461,7 @@ private:
     }
 
     const QString& m_rtf;
+    const TexteRiche::LexiqueRtf* m_lex = nullptr;
     QTextDocument& m_doc;
     QTextCursor m_curseur;
     Lecture m_lecture;
@@ -570,9 +607,7 @@ private:
             }
             QString texte = fr.text();
             texte.replace(QChar::ObjectReplacementCharacter, QString());
-            QString echappe = TexteRiche::Echappe(texte);
-            echappe.replace(QStringLiteral("\\u8232?"), QStringLiteral("\\line "));
-            r += u'{' + FormatCaracteres(f) + u' ' + echappe + u'}';
+            r += u'{' + FormatCaracteres(f) + u' ' + TexteRiche::Echappe(texte) + u'}';
         }
         return r;
     }

@@ -257,8 +257,8 @@ void Navigateur::Apercu(QPrinter& imprimante) {
     apercu.exec();
 }
 
-void Navigateur::MiseEnPage(QPrinter& imprimante) {
+bool Navigateur::MiseEnPage(QPrinter& imprimante) {
     QPageSetupDialog dialogue(&imprimante, this);
     dialogue.setWindowTitle(QStringLiteral("Mise en page"));
-    dialogue.exec();
+    return dialogue.exec() == QDialog::Accepted;
 }

@@ -44,7 +44,8 @@ public:
     bool Imprime(QPrinter& imprimante);
     // The preview of the page on that printer, and its page set-up dialog.
     void Apercu(QPrinter& imprimante);
-    void MiseEnPage(QPrinter& imprimante);
+    // True when the user accepted the layout (the printer then holds it).
+    bool MiseEnPage(QPrinter& imprimante);
 
     // What the script writes before the status text in its console messages.
     static QString PrefixeStatut();

@@ -228,6 +228,9 @@ QString Echappe(const QString& texte, int uc) {
             r += QLatin1String("\\par ");
         } else if (c == u'\t') {
             r += QLatin1String("\\tab ");
+        } else if (c == QChar::LineSeparator) {
+            // A line break inside the paragraph (Shift+Enter).
+            r += QLatin1String("\\line ");
         } else if (c.unicode() < 0x20) {
             // Other control characters have no place in RTF text.
         } else if (c.unicode() < 0x80) {

@@ -100,6 +100,7 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
                   pied = Pied(*f.ControlTableur1);
               }),
               0);
+    // Printing the list changes nothing: a read-only grid keeps it.
     EXPECT_EQ(lecture.join("|").toStdString(), "Imprimer|Filtrer|Graphiques|Bouton0(gris)");
     EXPECT_EQ(pied.join("|").toStdString(), "S(Total HT)=11221,70|S(Total TTC)=13466,04");
 

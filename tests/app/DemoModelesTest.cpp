@@ -6,11 +6,14 @@
 #include "core/modele/ClassTable.h"
 #include "controls/ControlMenuBar.h"
 #include "documents/frmHTML.h"
+#include "documents/ControlLettre.h"
 #include "documents/frmLettre.h"
+#include "platform/lettre/BoiteLettre.h"
 #include "grid/ControlTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/LectureExterne.h"
 #include "tests/support/ServeurTemoin.h"
 #include "documents/ControlHTML.h"
@@ -21,6 +24,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -107,6 +112,41 @@ TEST_F(DemoModeles, CourrierWritesOneLetterPerCustomerWithTheirNameAndNoPageMark
         EXPECT_TRUE(texte.contains(QString::fromUtf8("fidélité")));
     }
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// The letters of a mailing can be changed; moving to the next one asks to save the change.
+TEST_F(DemoModeles, ALetterOfTheMailingIsEditedAndSavedWhenLeft) {
+    bool editable = false, enregistrable = false;
+    QStringList questions;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {2, 1});
+                  ChoisitModele(f, "0000950");
+                  QuandModale<frmLettre>(&f, [&](frmLettre& l) {
+                      BoiteLettre& boite = *l.Lettre->Lettre;
+                      editable = !boite.isReadOnly();
+                      enregistrable = l.Enregistrer->isEnabled();
+                      boite.setFocus();
+                      boite.moveCursor(QTextCursor::Start);
+                      QTest::keyClicks(&boite, "Ajout ");
+                      Repondeur().Vide();
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      // The scroll bar's right arrow, as a user clicks it.
+                      Ecran::Clique(l.ScrollMailing, Qt::LeftButton,
+                                    QPoint(l.ScrollMailing->width() - 4, l.ScrollMailing->height() / 2));
+                      questions = Repondeur().Textes();
+                      l.Lettre->G_DocumentModifie = false;
+                      l.reject();
+                  });
+                  Bouton(t, "Courrier");
+              }),
+              0);
+    EXPECT_TRUE(editable);
+    EXPECT_TRUE(enregistrable);
+    EXPECT_EQ(questions, QStringList{"Sauvegarder les modifications ?"});
+    EXPECT_TRUE(Lit("Courrier1.rtf").contains("Ajout ")) << Lit("Courrier1.rtf").toStdString();
+    EXPECT_FALSE(Lit("Courrier2.rtf").contains("Ajout "));
 }
 
 TEST_F(DemoModeles, EditionMakesAMailingOfThreeQuotePagesWithValuesLinesAndLogo) {
@@ -215,6 +255,42 @@ TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
     EXPECT_FALSE(index.contains("_Designation"));
     EXPECT_FALSE(Lit("SiteInternet/" + reference + "/style.css").contains("_Designation"));
     // The model stays as it was.
+    EXPECT_TRUE(Lit("SiteInternet/ModeleProduit/index.htm").contains("_Designation"));
+}
+
+// A product whose reference cannot name the folder to generate is refused with its own cause,
+// and nothing is written.
+TEST_F(DemoModeles, APublishingTargetThatIsRefusedNamesItsCause) {
+    const struct {
+        const char* reference;
+        const char* message;
+    } cas[] = {
+        {"..\\x", "ERREUR: Le nom du dossier à générer \"..\\x\" n'est pas accepté : un nom de dossier seul est attendu "
+                   "(sans \\, / ni :) !!"},
+        {"..", "ERREUR: Le nom du dossier à générer \"..\" n'est pas accepté : un nom de dossier seul est attendu "
+               "(sans \\, / ni :) !!"},
+        {"a/b", "ERREUR: Le nom du dossier à générer \"a/b\" n'est pas accepté : un nom de dossier seul est attendu "
+                "(sans \\, / ni :) !!"},
+        {"modeleproduit", "ERREUR: Le dossier à générer \"modeleproduit\" est le modèle lui-même : il ne peut pas être "
+                          "remplacé !!"},
+    };
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  for (const auto& c : cas) {
+                      t.FlexGrid->SetTextMatrix(1, t.G_Table->ListeAttribut.Item("Reference")->indice,
+                                                QString::fromUtf8(c.reference));
+                      Selectionne(t, {1});
+                      Repondeur().Vide();
+                      Bouton(t, "Publier la fiche");
+                      messages << Repondeur().Textes().join(" | ");
+                  }
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    for (qsizetype k = 0; k < messages.size(); ++k) EXPECT_EQ(messages[k], QString::fromUtf8(cas[k].message)) << cas[k].reference;
+    EXPECT_FALSE(QFile::exists(appli.Local() + "/x"));
     EXPECT_TRUE(Lit("SiteInternet/ModeleProduit/index.htm").contains("_Designation"));
 }
 

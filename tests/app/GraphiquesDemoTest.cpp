@@ -9,14 +9,21 @@
 #include "charts/frmStatistiques.h"
 #include <QCheckBox>
 #include "controls/ControlMenuBar.h"
+#include "controls/ControlPiedTableur.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/Disque.h"
+#include "grid/ControlTableur.h"
 #include "platform/graphiques/GrapheQt.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Xvfb.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -155,6 +162,54 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     }
     EXPECT_EQ(zoom.value(0), " Tous");
     EXPECT_TRUE(zoom.contains("Cabinet Dufresne"));
+}
+
+// An invoice dated with its century falls in no period, and the chart says so; the rows
+// behind a bar, double-clicked on the screen, are listed with their footer's totals.
+TEST_F(GraphiquesDemo, RowsInNoPeriodAreToldAndTheBarsRowsAreTotalled) {
+    QFile factures(appli.Local() + "/Donnees/Factures.txt");
+    ASSERT_TRUE(factures.open(QIODevice::ReadOnly));
+    QByteArray texte = factures.readAll();
+    factures.close();
+    ASSERT_TRUE(texte.contains("\tF24-001\t12/03/24\t"));
+    texte.replace("\tF24-001\t12/03/24\t", "\tF24-001\t12/03/2024\t");
+    appli.Ecrit("Donnees/Factures.txt", texte);
+    QString sans_periode, total;
+    QStringList pied;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      ControlGraphique& c = *g.Graphique;
+                      sans_periode = c.SansPeriode->isVisibleTo(&g) ? c.SansPeriode->text() : QString();
+                      total = c.Total->text();
+                      // The unpaid bar of October 2024, where the chart draws it.
+                      auto* dessin = qobject_cast<QChart*>(c.Courbe->Dessin());
+                      ASSERT_TRUE(dessin && !dessin->series().isEmpty());
+                      auto* vue = qobject_cast<QChartView*>(dessin->scene()->views().value(0));
+                      ASSERT_TRUE(vue);
+                      const QPointF milieu =
+                          dessin->mapToPosition(QPointF(9, c.Courbe->Valeur(0, 9) / 2), dessin->series().first());
+                      const QPoint point = vue->mapFromScene(dessin->mapToScene(milieu));
+                      QuandModale<frmInfoCourbe>(&g, [&](frmInfoCourbe& i) {
+                          ControlPiedTableur& p = *i.Tableur->PiedTableur;
+                          for (int z = 0; z < p.nb_zones(); ++z) pied << p.Zone(z).Caption;
+                          i.reject();
+                      });
+                      Ecran::Clique(vue->viewport(), Qt::LeftButton, point);
+                      Ecran::DoubleClique(vue->viewport(), point);
+                      g.reject();
+                  });
+                  EtatApplication& e = G_frmMain();
+                  e.G_MoisDebCourant = 1;
+                  e.G_AnneeDebCourante = 24;
+                  e.G_AmplitudeCourante = 36;
+                  ASSERT_TRUE(e.AfficheTable("Factures", false, false, true));
+                  EXPECT_TRUE(Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Graphiques"));
+              }),
+              0);
+    EXPECT_EQ(sans_periode, QString::fromUtf8("1 ligne sans période"));
+    // 11 221,70 less the 1 718 of the invoice dated 12/03/2024.
+    EXPECT_EQ(total.replace(NBSP, " ").toStdString(), "9 503,70");
+    EXPECT_TRUE(pied.contains("S(Total HT)=2866,00")) << pied.join('|').toStdString();
 }
 
 TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {

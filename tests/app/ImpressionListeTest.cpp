@@ -8,10 +8,13 @@
 #include "documents/frmHTML.h"
 #include "grid/ControlTableur.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/LectureExterne.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,6 +80,38 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
     EXPECT_TRUE(texte.contains("733,70")) << texte.toStdString();
     EXPECT_TRUE(texte.contains("<script>x</script>"));
     EXPECT_FALSE(texte.contains("Garage"));
+}
+
+// A name typed with characters the page's encoding lacks: the page is written, each as a
+// reference, and Chromium shows them.
+TEST_F(ImpressionListe, APageShowsEveryCharacterOfTheRows) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString utilisateur;
+    bool montree = false;
+    const QString nom = QString::fromUtf8("Łódź → Kraków");
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  t.FlexGrid->SetTextMatrix(1, t.G_Table->ListeAttribut.Item("NomPrenom")->indice, nom);
+                  utilisateur = MultiUser::G_Utilisateur;
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      montree = h.Imprimer->isVisible();
+                      h.accept();
+                  });
+                  EXPECT_TRUE(Ecran::CliqueBarre(*t.MenuXP, "Imprimer"));
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(montree);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    QFile page(appli.Local() + '/' + utilisateur + "/Impression.htm");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("&#321;\xF3" "d&#378; &#8594; Krak\xF3w"));
+    for (const char* outil : {"chromium-headless-shell", "pdftotext"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(outil).isEmpty()) << outil << " (scripts/setup.sh installs it)";
+    const QString texte = TexteImprime(appli.Local() + '/' + utilisateur + "/Impression.htm");
+    // The column is narrow: the name wraps after the arrow.
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Łódź →")) && texte.contains(QString::fromUtf8("Kraków"))) << texte.toStdString();
 }
 
 } // namespace

@@ -190,6 +190,27 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
     }
 }
 
+// A fresh server's empty catalogue opens as an empty table, without the schema-change alert,
+// however often it is opened.
+TEST_F(MySqlDemo, AnEmptyCatalogueOpensWithoutTheSchemaAlert) {
+    QList<long> lignes;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QAction* menu = f.findChild<QAction*>("mnuMySql");
+                  ASSERT_TRUE(menu && menu->isVisible());
+                  QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
+                  menu->trigger();
+                  Repondeur().Vide();
+                  for (int ouverture = 0; ouverture < 2; ++ouverture) {
+                      ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+                      lignes << f.ControlTableur1->GetNbLignes();
+                  }
+              }),
+              0);
+    EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "0");
+    EXPECT_EQ(lignes, (QList<long>{0, 0}));
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
 // Pasted rows of the catalogue: each gets a record of its own on the server, and the
 // save that follows the paste writes each row's values into its own record.
 TEST_F(MySqlDemo, EachPastedRowGetsItsOwnRecordWithItsValues) {

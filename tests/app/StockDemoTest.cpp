@@ -9,7 +9,10 @@
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "controls/ControlPiedTableur.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -88,6 +91,27 @@ TEST_F(StockDemo, ProductsShowTheirComputedStockAndItsDetail) {
     EXPECT_EQ(lignes_entrees, QStringList({QString::fromUtf8("10/03/25\tEntrées de stock\tE25-002\tInfoGros\t5")}));
     EXPECT_TRUE(messages.contains(QString::fromUtf8("Erreur: La référence de l'article en cours en vide !!")))
         << messages.join('|').toStdString();
+}
+
+// The rows window of "Détails" sums its rows in its footer, as the main grid does.
+TEST_F(StockDemo, TheDetailRowsWindowTotalsItsRows) {
+    QStringList pied;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ControlTableur& t = *f.ControlTableur1;
+                  QuandModale<frmInfoRefStock>(&f, [&](frmInfoRefStock& w) {
+                      QuandModale<frmInfoCourbe>(&w, [&](frmInfoCourbe& c) {
+                          ControlPiedTableur& p = *c.Tableur->PiedTableur;
+                          for (int i = 0; i < p.nb_zones(); ++i) pied << p.Zone(i).Caption;
+                          c.reject();
+                      });
+                      Ecran::Clique(w.DetailsEntrees);
+                      Ecran::Clique(w.Annuler);
+                  });
+                  Ecran::CliqueCellule(*t.FlexGrid, Ligne(t, "P001"), Colonne(t, "DetailStock"));
+              }),
+              0);
+    EXPECT_TRUE(pied.contains(QString::fromUtf8("S(Qté)=5,00"))) << pied.join('|').toStdString();
 }
 
 TEST_F(StockDemo, ADuplicatedReferenceIsTold) {

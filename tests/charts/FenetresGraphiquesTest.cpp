@@ -43,7 +43,7 @@ std::shared_ptr<ClassTable> Factures() {
 
 const QStringList Lignes = {
     "0000001\t10/01/24\t100\tPayé\tDupont",  "0000002\t15/01/24\t50\tImpayé\tMartin",
-    "0000003\t03/02/24\t25,5\tPayé\tdupont", "0000004\t03/03/2024\t10\tPayé\tMartin",
+    "0000003\t03/02/24\t25,5\tPayé\tdupont", "0000004\t03/03/24\t10\tPayé\tMartin",
 };
 
 // The period, the application folder and the user for one test, put back afterwards.

@@ -36,12 +36,12 @@ protected:
                                                                   "0000001\t15/03/%1\t10\tDupont\r\n"
                                                                   "0000002\t5/3/%2\t5\tMartin\r\n"
                                                                   "0000003\t01/01/%3\t7\tDupont\r\n")
-                                                              .arg(an)
+                                                              .arg(an % 100, 2, 10, QChar('0'))
                                                               .arg(an % 100)
-                                                              .arg(an - 1)));
+                                                              .arg((an - 1) % 100, 2, 10, QChar('0'))));
         dossier.Ecrit("Donnees/Devis", Codec::VersAnsi(QString("EnTeTe:ClE_InTeRnE\tDATE\tMONTANT\tCLIENT\r\n"
                                                                "0000001\t15/03/%1\t100\tDupont\r\n")
-                                                           .arg(an)));
+                                                           .arg(an % 100, 2, 10, QChar('0'))));
         for (const char* nom : {"Factures", "Devis"}) {
             auto t = std::make_shared<ClassTable>();
             t->NomTable = nom;

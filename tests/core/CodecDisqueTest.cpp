@@ -27,6 +27,58 @@ TEST(Codec, UnrepresentableCharacterIsReported) {
     EXPECT_TRUE(Codec::EstAnsi(QString::fromUtf8("€ ¤ été œ")));
 }
 
+// What each kind of writer makes of a character Windows-1252 cannot hold: a page or an XML
+// file a numeric reference by code point, a script a "\u" escape; a peer's fixed format
+// refuses the file with a message naming the character and where it is.
+TEST(Codec, EachWriterFormOfACharacterWindows1252Lacks) {
+    struct Cas {
+        const char* nom;
+        QString texte;
+        QByteArray page, xml, script;
+        QString refus;  // "" when a fixed format takes the text
+    };
+    const QString suite = QStringLiteral(") ne peut pas être écrit dans ce fichier : table \"T\", champ \"C\", ligne 3.\r\n"
+                                         "Remplacez-le ; aucun fichier n'a été écrit.");
+    const Cas cas[] = {
+        {"Polish letters", QString::fromUtf8("Łódź"), "&#321;\xF3" "d&#378;", "&#321;\xF3" "d&#378;",
+         "\\u0141\xF3" "d\\u017a", QString::fromUtf8("Le caractère \"Ł\" (U+0141") + suite},
+        {"arrow", QString::fromUtf8("a → b"), "a &#8594; b", "a &#8594; b", "a \\u2192 b",
+         QString::fromUtf8("Le caractère \"→\" (U+2192") + suite},
+        {"emoji, one character", QString::fromUtf8("x😀"), "x&#128512;", "x&#128512;", "x\\ud83d\\ude00",
+         QString::fromUtf8("Le caractère \"😀\" (U+1F600") + suite},
+        {"combining accent", QString::fromUtf8("e\u0301"), "e&#769;", "e&#769;", "e\\u0301",
+         QString::fromUtf8("Le caractère \"\u0301\" (U+0301") + suite},
+        {"euro and accents", QString::fromUtf8("12 € éà"), "12 \x80 \xE9\xE0", "12 \x80 \xE9\xE0",
+         "12 \x80 \xE9\xE0", ""},
+        {"control characters", QStringLiteral("a\x01" "b\tc\r\nd\x1F"), "a\x01" "b\tc\r\nd\x1F", "ab\tc\r\nd",
+         "a\x01" "b\tc\r\nd\x1F", ""},
+        {"lone surrogate", QString(QChar(0xD83D)) + "z", "&#65533;z", "&#65533;z", "\\ufffdz",
+         QString::fromUtf8("Le caractère \"") + QChar(0xD83D) + QStringLiteral("\" (U+FFFD") + suite},
+    };
+    Codec::OriginesNonAnsi origines;
+    for (const Cas& c : cas) origines.Note(c.texte, {"T", "C", "3"});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Codec::VersAnsi(c.texte, Codec::Forme::Page), c.page);
+        EXPECT_EQ(Codec::VersAnsi(c.texte, Codec::Forme::Xml), c.xml);
+        EXPECT_EQ(Codec::VersAnsi(c.texte, Codec::Forme::Script), c.script);
+        EXPECT_EQ(origines.Refus("avant " + c.texte), c.refus);
+    }
+    // A character no noted value holds is named without a place.
+    EXPECT_EQ(Codec::OriginesNonAnsi().Refus(QString::fromUtf8("→")),
+              QString::fromUtf8("Le caractère \"→\" (U+2192) ne peut pas être écrit dans ce fichier.\r\n"
+                                "Remplacez-le ; aucun fichier n'a été écrit."));
+}
+
+TEST(Disque, APageIsWrittenWithReferencesWhereATextIsRefused) {
+    DossierTemporaire d;
+    const QString page = d.Programme() + "\\page.htm";
+    EXPECT_FALSE(Disque::EcritTexte(page, QString::fromUtf8("<p>Łódź</p>")));
+    EXPECT_FALSE(QFile::exists(d.Local() + "/page.htm"));
+    ASSERT_TRUE(Disque::EcritTexte(page, QString::fromUtf8("<p>Łódź</p>"), Codec::Forme::Page));
+    EXPECT_EQ(Disque::LitOctets(page).value_or(""), "<p>&#321;\xF3" "d&#378;</p>");
+}
+
 TEST(Disque, ProgramPathsResolveCaseInsensitively) {
     DossierTemporaire d;
     d.Ecrit("Params/Fichier.TXT", "x");

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrlQuery>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(ModuleMailInternet, EachPartIsEncodedAlone) {
          "mailto:j@e.fr?Subject=Devis%20%26%20facture%20%3Fcc%3Dpirate%40x.fr"
          "&body=Bonjour%2C%0D%0Ale%20total%20%3A%2012%2C50%20%E2%82%AC%20%26%203%20%25%20de%20remise%23fin"},
         {"mailto:j@e.fr", "", "", "/home/léa/Devis n°1.pdf",
-         "mailto:j@e.fr?Subject=&attachment=%2Fhome%2Fl%C3%A9a%2FDevis%20n%C2%B01.pdf"},
+         "mailto:j@e.fr?Subject=&attachment=%22%22%2Fhome%2Fl%C3%A9a%2FDevis%20n%C2%B01.pdf%22%22"},
         {"https://exemple.fr/page", "x y", "", "", "https://exemple.fr/page?Subject=x%20y"},
     };
     for (const Cas& c : cas)
@@ -44,6 +45,17 @@ TEST(ModuleMailInternet, XdgOpenHandsTheEncodedLinkToTheMailProgram) {
     const auto recu = messagerie.Recu();
     ASSERT_TRUE(recu) << "the mail program was not started";
     EXPECT_EQ(*recu, "mailto:a%26b@exemple.fr?Subject=Devis%20%26%20facture%20%3Fcc%3Dx%40y.fr&body=Total%20%3A%205%20%E2%82%AC");
+}
+
+TEST(ModuleMailInternet, AnAttachmentPathWithSpacesReachesTheMailProgramWhole) {
+    ASSERT_TRUE(MessagerieEssai::XdgOpenPresent()) << "xdg-open is missing (scripts/setup.sh installs xdg-utils)";
+    MessagerieEssai messagerie;
+    ModuleMailInternet::OuvreMail("jean@exemple.fr", "Devis", "", "/home/léa/Mes devis/Devis n°1.pdf");
+    const auto recu = messagerie.Recu();
+    ASSERT_TRUE(recu) << "the mail program was not started";
+    const QUrl lien = QUrl::fromEncoded(*recu);
+    EXPECT_EQ(QUrlQuery(lien).queryItemValue("attachment", QUrl::FullyDecoded),
+              QString::fromUtf8("\"\"/home/léa/Mes devis/Devis n°1.pdf\"\""));
 }
 
 TEST(ModuleMailInternet, NoWayToOpenTheLinkIsSaid) {

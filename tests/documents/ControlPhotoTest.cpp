@@ -124,6 +124,8 @@ TEST_F(Photo, AChosenPictureIsReducedOnYes) {
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().appels[0].demande.titre, "Optimisation Image");
     EXPECT_EQ(Repondeur().appels[0].demande.boutons, Plateforme::Boutons::OuiNon);
+    // "Non" is the preselected answer: Enter keeps the picture as it is.
+    EXPECT_EQ(Repondeur().appels[0].demande.defaut, Plateforme::Reponse::Non);
     EXPECT_EQ(Photos(), (QStringList{"P0000005.jpg", "P0000005T.jpg"}));
     EXPECT_EQ(Taille("P0000005.jpg"), QSize(400, 333));
     EXPECT_EQ(c.LabIdPhoto->text(), "P0000005 400x333");
@@ -161,6 +163,7 @@ TEST_F(Photo, PasteCopyAndDelete) {
     Ecran::Clique(c.Effacer);
     EXPECT_EQ(Repondeur().appels.last().demande.texte, "Effacer l'image ou le document ?");
     EXPECT_EQ(Repondeur().appels.last().demande.titre, "Confirmation");
+    EXPECT_EQ(Repondeur().appels.last().demande.defaut, Plateforme::Reponse::Non);
     EXPECT_EQ(Photos().size(), 2);
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     Ecran::Clique(c.Effacer);

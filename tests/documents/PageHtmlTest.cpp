@@ -14,6 +14,7 @@
 #include "tests/documents/DossierDocuments.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
@@ -230,6 +231,34 @@ TEST_F(PagesHtml, PageSetUpAndPrintingWithoutAPrinter) {
         EXPECT_EQ(Repondeur().Dernier().demande.texte, "L'imprimante n'est pas disponible !!");
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     }
+}
+
+// The layout "Mise en page" keeps once accepted (the dialog itself needs a system printer,
+// which the tests have not) goes to every print that follows.
+TEST_F(PagesHtml, ThePageLayoutChosenIsKeptForThePrintsThatFollow) {
+    Ecrit("rapport.htm", "<html><body>Rapport</body></html>");
+    frmHTML f;
+    QString page = "rapport";
+    f.Initialisation(page, false, "", false);
+    f.show();
+    ASSERT_TRUE(Charge(*f.Page));
+    QStringList pdfs;
+    ImprimeEnPdf(pdfs);
+    ImprimanteCourante::FixeMiseEnPage(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(30, 30, 30, 30)));
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(f.Page->Imprimer(false));
+        ASSERT_EQ(pdfs.size(), n);
+        QProcess info;
+        info.start("pdfinfo", {pdfs.last()});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QRegularExpressionMatch m = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)")
+                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
+        ASSERT_TRUE(m.hasMatch()) << pdfs.last().toStdString();
+        EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << pdfs.last().toStdString();
+    }
+    ImprimanteCourante::Reinitialise();
 }
 
 } // namespace

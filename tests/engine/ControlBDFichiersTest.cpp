@@ -184,6 +184,28 @@ TEST_F(Conversion, ValuesMoveByNameNewFieldsTakeFreshNumbersAndTheFileIsWrittenB
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
+// A table without records, as an empty MySQL table's copy comes (no line end after the
+// header): nothing to convert and nothing said, at every opening.
+TEST_F(Conversion, AFileWithoutRecordsHasNoSchemaToConvert) {
+    auto t = Nouvelle();
+    const QByteArray entetes[] = {
+        "EnTeTe:ClE_InTeRnE\tNom\tVille\tMontant\tFax",
+        "EnTeTe:ClE_InTeRnE\tNom\tVille\tMontant\tFax\r\n",
+        "EnTeTe:ClE_InTeRnE\tNom\tVille\tMontant\tDateFacture\tPhoto\tCode",
+    };
+    for (const QByteArray& entete : entetes) {
+        SCOPED_TRACE(entete.constData());
+        Pose(clients, entete);
+        for (int ouverture = 0; ouverture < 2; ++ouverture) {
+            Repondeur().Vide();
+            EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true), "");
+            EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
+        }
+        EXPECT_EQ(Octets(clients), entete);
+        EXPECT_TRUE(Copie().isEmpty());
+    }
+}
+
 TEST_F(Conversion, WithoutNewNumberedFieldEveryRowSharesOneDefaultRow) {
     auto t = Table("Clients", {{"Nom"}, {"Ville"}, {"Montant"}, {"Remise", "NUMERIQUE", "5,5"}, {"Fax"}});
     EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true),

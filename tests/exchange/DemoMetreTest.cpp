@@ -117,6 +117,78 @@ TEST_F(DemoMetre, EveryCodeWritesItsFileByteForByte) {
     EXPECT_TRUE(Disque::EstFichier(dossier.Programme() + "\\exports\\SESAME\\Dupont-Martin-DV0001234.txt"));
 }
 
+// A designation holding "→", which Windows-1252 lacks: every peer's format refuses the export
+// naming where the character is, and writes nothing; the XML file writes a reference.
+TEST_F(DemoMetre, ACharacterWindows1252LacksRefusesTheFixedFormatsAndIsAReferenceInXml) {
+    QString avec_fleche = valeurs;
+    avec_fleche.replace(QString::fromUtf8("Joint époxy"), QString::fromUtf8("Joint → époxy"));
+    ASSERT_NE(avec_fleche, valeurs);
+    const QString refus = QString::fromUtf8("Le caractère \"→\" (U+2192) ne peut pas être écrit dans ce fichier : "
+                                            "table \"Projets métrés\", champ \"Articles ");
+    const char* codes[] = {"CSV1",  "CSV1C",  "ALFAGEC", "ALFAGECC", "EVOLUBAT", "EVOLUBATC", "UNIONMATERIAUX",
+                           "RUBIS", "RUBISV2", "SEFOR",  "DISTEL",  "GESI",     "OPENENTREPRISE", "OPENPRO",
+                           "WINNMAT", "SESAME", "BATAPPLI", "TOUTFAIRE", "CCL", "CCLC"};
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        Repondeur().Vide();
+        const QString d = Dossier(code);
+        const bool xml = QLatin1String(code).startsWith(QLatin1String("CCL"));
+        QString nom;
+        {
+            frmExportMetre f;
+            f.Initialisation(projets, avec_fleche, code);
+            nom = f.NomFichier->text();
+            f.Generer_Click();
+        }
+        if (xml) {
+            EXPECT_EQ(Repondeur().Textes(), QStringList{"Export terminé"});
+            EXPECT_TRUE(Ecrit(d + "\\" + nom).contains("Joint &#8594; \xE9poxy")) << Ecrit(d + "\\" + nom).toStdString();
+            continue;
+        }
+        // These formats carry no designation of an article with a reference: the character is
+        // not in their file.
+        if (QStringList{"RUBIS", "RUBISV2", "SEFOR", "SESAME"}.contains(QLatin1String(code))) {
+            EXPECT_EQ(Repondeur().Textes(), QStringList{"Export terminé"});
+            EXPECT_FALSE(Ecrit(d + "\\" + nom).contains("Joint")) << Ecrit(d + "\\" + nom).toStdString();
+            continue;
+        }
+        ASSERT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join('|').toStdString();
+        EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith(refus)) << Repondeur().Dernier().demande.texte.toStdString();
+        EXPECT_TRUE(Repondeur().Dernier().demande.texte.endsWith(QString::fromUtf8("aucun fichier n'a été écrit.")));
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+        EXPECT_TRUE(Disque::Liste(d).isEmpty()) << Disque::Liste(d).join('|').toStdString();
+    }
+}
+
+// A control character in a comment is dropped from the XML file, which xmllint reads.
+TEST_F(DemoMetre, AControlCharacterInACommentLeavesTheCclFileWellFormed) {
+    const int c = projets->ListeAttribut.Item("Commentaire")->indice;
+    QStringList cellules = valeurs.split('\t');
+    ASSERT_GT(cellules.size(), c - 1);
+    cellules[c - 1] = QStringLiteral("Acc\x01" "es\x1B code\x07 1234 ") + QString::fromUtf8("→ Łódź");
+    const QString d = Dossier("CCL");
+    QString nom;
+    {
+        frmExportMetre f;
+        f.Initialisation(projets, cellules.join('\t'), "CCL");
+        nom = f.NomFichier->text();
+        f.Generer_Click();
+    }
+    EXPECT_EQ(Repondeur().Textes(), QStringList{"Export terminé"});
+    const QByteArray octets = Ecrit(d + "\\" + nom);
+    EXPECT_TRUE(octets.contains("<commentaire>Acces code 1234 &#8594; &#321;\xF3" "d&#378;</commentaire>")) << octets.toStdString();
+    ASSERT_FALSE(QStandardPaths::findExecutable("xmllint").isEmpty()) << "xmllint is missing (libxml2-utils)";
+    QProcess iconv;
+    iconv.start("iconv", {"-f", "WINDOWS-1252", "-t", "UTF-8", Disque::Local(d + "\\" + nom)});
+    ASSERT_TRUE(iconv.waitForFinished());
+    QProcess xmllint;
+    xmllint.start("xmllint", {"--noout", "-"});
+    xmllint.write(iconv.readAllStandardOutput());
+    xmllint.closeWriteChannel();
+    ASSERT_TRUE(xmllint.waitForFinished());
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+}
+
 TEST_F(DemoMetre, ToutFaireWritesItsThreeFiles) {
     const QString d = Dossier("TOUTFAIRE");
     Disque::EcritTexte(d + "\\CDELGNPF.TXT", "ancienne\r\nplus longue\r\nencore\r\nencore\r\nencore\r\nencore\r\nencore\r\n");

@@ -20,6 +20,10 @@ TEST(QuantitesMetre, AreRaisedToTheNextWholeNumberOnTheirDecimalValue) {
         {{"4"}, "4", "4"},
         {{"-1,5"}, "-1.5", "-1.5"},
         {{"0,001"}, "1", "0.001"},
+        // Any positive fraction raises, below a millionth too.
+        {{"0,0000004"}, "1", nullptr},
+        {{"0,0000004", "0,0000004"}, "1", nullptr},
+        {{"2,0000004"}, "3", nullptr},
         // Whole in decimal, not in binary: stays whole.
         {{"0,33", "0,56", "0,11"}, "1", "1"},
         {{"0.1", "0,2", "0,7"}, "1", "1"},
@@ -31,7 +35,9 @@ TEST(QuantitesMetre, AreRaisedToTheNextWholeNumberOnTheirDecimalValue) {
         double q = 0;
         for (const QString& t : c.quantites) q = Somme(q, LitNombre(t));
         EXPECT_EQ(TexteQuantite(ArrondiSup(q)), c.ecrit) << c.quantites.join('+').toStdString();
-        EXPECT_EQ(TexteQuantite(q), c.sans_arrondi) << c.quantites.join('+').toStdString();
+        if (c.sans_arrondi) {
+            EXPECT_EQ(TexteQuantite(q), c.sans_arrondi) << c.quantites.join('+').toStdString();
+        }
     }
 }
 

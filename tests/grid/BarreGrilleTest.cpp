@@ -474,12 +474,35 @@ TEST_F(BarreGrille, CutCopyAndPasteRows) {
     EXPECT_EQ(presse_papier, "Essai\r\n0000003\tLigne 3\tA\r\n0000001\tLigne 1\tA");
     EXPECT_EQ(grille.GetNbLignes(), 3);
 
-    grille.FlexGrid->SetRow(1);
-    grille.popup_ClicSurPopup(0, "COUPER:2");
-    EXPECT_EQ(presse_papier, "Essai\r\n0000002\tLigne 2\tA");
-    EXPECT_EQ(grille.GetNbLignes(), 2);
-    EXPECT_TRUE(grille.G_DonneesModifies);
-    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // A cut asks before it deletes; "Annuler" keeps the rows, copied all the same.
+    struct Coupe {
+        const char* lignes;
+        Plateforme::Reponse reponse;
+        const char* question;
+        int restantes;
+        const char* copiees;
+    };
+    const Coupe coupes[] = {
+        {"COUPER:2;3", Plateforme::Reponse::Annuler, "Suppression des lignes sélectionnées ?", 3,
+         "Essai\r\n0000002\tLigne 2\tA\r\n0000003\tLigne 3\tA"},
+        {"COUPER:2", Plateforme::Reponse::Annuler, "Suppression de la ligne en cours ?", 3, "Essai\r\n0000002\tLigne 2\tA"},
+        {"COUPER:2", Plateforme::Reponse::OK, "Suppression de la ligne en cours ?", 2, "Essai\r\n0000002\tLigne 2\tA"},
+    };
+    grille.G_DonneesModifies = false;
+    for (const Coupe& c : coupes) {
+        SCOPED_TRACE(c.lignes);
+        Repondeur().Vide();
+        Repondeur().Repondra(c.reponse);
+        grille.FlexGrid->SetRow(1);
+        grille.popup_ClicSurPopup(0, c.lignes);
+        ASSERT_EQ(Repondeur().appels.size(), 1);
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, QString::fromUtf8(c.question));
+        EXPECT_EQ(Repondeur().Dernier().demande.boutons, Plateforme::Boutons::OKAnnuler);
+        EXPECT_EQ(Repondeur().Dernier().demande.defaut, Plateforme::Reponse::Annuler);
+        EXPECT_EQ(presse_papier, c.copiees);
+        EXPECT_EQ(grille.GetNbLignes(), c.restantes);
+        EXPECT_EQ(grille.G_DonneesModifies, c.restantes == 2);
+    }
 
     grille.FlexGrid->SetRow(2);
     grille.popup_ClicSurPopup(0, "COLLER:");

@@ -175,11 +175,16 @@ TEST_F(Imports, ImportRefusalsLeaveTheGridUntouched) {
         EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003"}));
         EXPECT_FALSE(grille.G_DonneesModifies);
     }
-    // Exactly 10001 lines are taken.
-    Repondeur().Vide();
-    grille.Callback("IMPORT_CLEAR:juste.txt");
-    EXPECT_EQ(G().Rows(), 10001);
-    EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
+    // Exactly 10000 data lines are taken, the line break after the last one (as an export
+    // ends) included.
+    Fichier("juste_fin.txt", QString(trop).section("\r\n", 0, 10000) + "\r\n");
+    for (const char* desc : {"IMPORT_CLEAR:juste.txt", "IMPORT_CLEAR:juste_fin.txt"}) {
+        SCOPED_TRACE(desc);
+        Repondeur().Vide();
+        grille.Callback(desc);
+        EXPECT_EQ(G().Rows(), 10001);
+        EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
+    }
 }
 
 TEST_F(Imports, AClearingImportThatFailsPutsTheFormerRowsBack) {
@@ -402,6 +407,82 @@ TEST_F(Imports, ExportWritesTheGoldenFileAndImportReadsItBack) {
     EXPECT_NE(grille.GetTabValeurs(false), avant);  // new rows, new keys
 }
 
+// Every kind of cell comes back the same through an export and its import: two-line texts
+// (kept on one line of the file, as the table file stores them), quotes, leading zeros,
+// accents, the euro sign.
+TEST_F(Imports, AnExportImportedAgainGivesTheSameRows) {
+    table = TableAvecCle("Contacts");
+    table->Modification = table->Modification_tmp = table->ModeEcriture = true;
+    AjouteColonne(*table, "Nom", "CHAINE", 900);
+    AjouteColonne(*table, "Adresse", "TEXTE", 900);
+    AjouteColonne(*table, "Notes", "TEXT2", 900);
+    AjouteColonne(*table, "Code", "CHAINE", 900);
+    AjouteColonne(*table, "Prix", "NUMERIQUE", 900);
+    const QStringList lignes = {
+        QString::fromUtf8("0000001\tDupont & Fils\tligne1;ligne2\tnote 1\\nnote 2\t00123\t12,50"),
+        QString::fromUtf8("0000002\tLe \"grand\" modèle\t\"entre; guillemets\"\t\"a\\nb\"\t007\t-3"),
+        QString::fromUtf8("0000003\tÉléphant à Noël\tQuai d'Orsay;75007 Paris;France\t\t0\t1 234,56"),
+        QString::fromUtf8("0000004\tPrix en €\t12 € ; 13 €\tx\t€\t0,5"),
+        QString::fromUtf8("0000005\t\t\t\t\t"),
+        QString::fromUtf8("0000006\t'apostrophe'\tune seule ligne\tune\t+33 6\t7"),
+        QString::fromUtf8("0000007\tFin\t;\t\\n\t 12 \t8"),
+    };
+    grille.Initialisation(bd, table, "", false, false, "SELECT", nullptr, "", -1);
+    grille.AddLignes(lignes.join(CRLF), false, false, true, true);
+    const auto sans_cle = [](const QString& texte) {
+        QStringList r;
+        for (const QString& l : texte.split(CRLF)) r << l.section('\t', 1);
+        return r;
+    };
+    const QStringList avant = sans_cle(grille.GetTabValeurs(false));
+    EXPECT_EQ(avant, sans_cle(lignes.join(CRLF)));
+    Choisira("contacts.txt");
+    grille.Callback("EXPORT:Nom;Adresse;Notes;Code;Prix");
+    EXPECT_TRUE(Repondeur().Textes().isEmpty()) << Repondeur().Textes().join('|').toStdString();
+    // Seven rows, seven lines after the titles.
+    EXPECT_EQ(Lu("contacts.txt").count(CRLF), 8) << Lu("contacts.txt").toStdString();
+    EXPECT_TRUE(Lu("contacts.txt").contains(QString::fromUtf8("\r\nDupont & Fils\tligne1;ligne2\tnote 1\\nnote 2\t00123\t12,50\r\n")))
+        << Lu("contacts.txt").toStdString();
+    Repondeur().Vide();
+    grille.Callback("IMPORT_CLEAR:contacts.txt");
+    EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
+    EXPECT_EQ(grille.GetNbLignes(), 7);
+    EXPECT_EQ(sans_cle(grille.GetTabValeurs(false)), avant);
+}
+
+// A character Windows-1252 lacks, or a repeat count past the bound, writes no file and says why.
+TEST_F(Imports, AnExportThatCannotBeWrittenWritesNothingAndSaysWhy) {
+    grille.AddLignes(QString::fromUtf8("0000004\tP004\tClavier → USB\t39\t\t\t\t\t\t1\t\r\n"), false, false, true, true);
+    table->Libelle = "Produits";
+    table->ListeAttribut.Item("Designation")->Libelle = QString::fromUtf8("Désignation");
+    struct Cas {
+        const char* desc;
+        QString nb;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"EXPORT:Reference;Designation", "1",
+         QString::fromUtf8("Le caractère \"→\" (U+2192) ne peut pas être écrit dans ce fichier : table \"Produits\", "
+                           "champ \"Désignation\", ligne 4.\r\nRemplacez-le ; aucun fichier n'a été écrit.")},
+        {"EXPORT_AVEC_QTE:Nb;Reference", "1e9",
+         QString::fromUtf8("La quantité de la ligne 4 (1e9) dépasse 10000 : aucun fichier n'a été écrit.")},
+        {"EXPORT_AVEC_QTE:Nb;Reference", "1e30",
+         QString::fromUtf8("La quantité de la ligne 4 (1e30) dépasse 10000 : aucun fichier n'a été écrit.")},
+        {"EXPORT_AVEC_QTE:Nb;Reference", "-1e30",
+         QString::fromUtf8("La quantité de la ligne 4 (-1e30) dépasse 10000 : aucun fichier n'a été écrit.")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.desc);
+        G().SetTextMatrix(4, Col("Nb"), c.nb);
+        Repondeur().Vide();
+        Repondeur().Repondra(Plateforme::Reponse::Non);
+        Choisira("refus.txt");
+        grille.Callback(c.desc);
+        EXPECT_EQ(Repondeur().Textes().last(), c.message);
+        EXPECT_FALSE(QFile::exists(dossier.Local() + "/refus.txt"));
+    }
+}
+
 TEST_F(Imports, ExportWithQuantitiesAndItsRefusals) {
     grille.AddLignes("0000004\tP004\tClavier\t39\t\t\t\t\t\t2.5\t\r\n0000005\tP005\tSouris\t9\t\t\t\t\t\tdeux\t",
                      false, false, true, true);
@@ -461,7 +542,9 @@ TEST(Code39, EncodableCodesOnly) {
 }
 
 TEST(Etiquettes, CountsAndTheGoldenPage) {
-    const std::pair<const char*, int> nombres[] = {{"3", 3}, {"2,5", 2}, {"3,5", 4}, {"", 0}, {"deux", 0}, {"-1", -1}};
+    const std::pair<const char*, int> nombres[] = {{"3", 3},       {"2,5", 2},     {"3,5", 4},      {"", 0},
+                                                   {"deux", 0},    {"-1", -1},     {"1000", 1000},  {"1001", 1001},
+                                                   {"1e30", 1001}, {"-1e30", -1},  {"1e9", 1001}};
     for (const auto& [v, n] : nombres) EXPECT_EQ(ImportsTableur::NombreEtiquettes(v), n) << v;
     QList<ImportsTableur::Etiquette> e;
     for (int i = 0; i < 7; ++i)
@@ -477,8 +560,9 @@ TEST(Etiquettes, CountsAndTheGoldenPage) {
 
 TEST_F(Imports, LabelsOfTheSelectedRowsGoToThePageWindow) {
     G_frmMain().G_Application->SteMonnaie = "EUR";
-    grille.AddLignes("0000004\tp-4\tMinuscules\t1\t\t\t\t\t\t1\t\r\n0000005\tP*5\tEtoile\t1\t\t\t\t\t\t1\t", false, false,
-                     true, true);
+    grille.AddLignes(QString::fromUtf8("0000004\tp-4\tMinuscules\t1\t\t\t\t\t\t1\t\r\n0000005\tP*5\tEtoile\t1\t\t\t\t\t\t1\t\r\n"
+                                       "0000006\tP6\tTrop\t1\t\t\t\t\t\t1e30\t\r\n0000007\tP7\tŁódź → 😀\t1\t\t\t\t\t\t1\t"),
+                     false, false, true, true);
     auto& hote = FenetresEssai();
     QString page;
     hote.PageHtml = [&](const QString& p, bool modifiable, const QString&, bool nue) {
@@ -487,18 +571,22 @@ TEST_F(Imports, LabelsOfTheSelectedRowsGoToThePageWindow) {
         EXPECT_FALSE(nue);
     };
     grille.DeselectTout();
-    for (int r : {1, 2, 3, 4, 5}) {
+    for (int r : {1, 2, 3, 4, 5, 6, 7}) {
         G().SetRow(r);
         grille.SelectLigneClick("CTRL");
     }
     G().SetRow(3);
     grille.Callback("IMP_CODE_BARRE:Reference;Designation;PrixHT;Nb");
     EXPECT_EQ(Repondeur().Textes(),
-              QStringList{"Ces codes ne s'écrivent pas en Code 39, leurs étiquettes ne sont pas imprimées:\r\nligne 5 : P*5"});
+              (QStringList{"Nombre d'étiquettes trop grand (1000 au plus par ligne), ces lignes ne sont pas imprimées:\r\n"
+                           "ligne 6 : 1e30",
+                           "Ces codes ne s'écrivent pas en Code 39, leurs étiquettes ne sont pas imprimées:\r\nligne 5 : P*5"}));
     EXPECT_EQ(page, dossier.Programme() + "\\DEFAUT\\codes_barres_tmp");
     const QString htm = Lu("DEFAUT/codes_barres_tmp.htm");
-    EXPECT_EQ(htm.count("<td width='20%'"), 8);
+    EXPECT_EQ(htm.count("<td width='20%'"), 9);
     EXPECT_TRUE(htm.contains("*P-4*"));
+    // What the page's encoding lacks is a reference, an emoji one whole.
+    EXPECT_TRUE(htm.contains(QString::fromUtf8("&#321;ód&#378; &#8594; &#128512;"))) << htm.toStdString();
     EXPECT_EQ(G().Row(), 3);
 
     Repondeur().Vide();

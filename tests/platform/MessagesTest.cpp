@@ -2,7 +2,12 @@
 #include "platform/Messages.h"
 #include "platform/Reglages.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/ServiceMessagesQt.h"
+#include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
+
+#include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,29 @@ TEST(Messages, ScriptedAnswererRecordsAndAnswers) {
     Repondeur().Saisira(std::nullopt);
     EXPECT_FALSE(InputBox("Nom ?").has_value());
     EXPECT_EQ(InputBox("Nom ?", "T", "x").value(), "x");
+}
+
+// The program's own boxes: Enter presses the button the question names, the first one when
+// it names none.
+TEST(Messages, EnterPressesTheDefaultButtonOfTheBox) {
+    struct Cas {
+        Boutons boutons;
+        std::optional<Reponse> defaut;
+        Reponse attendue;
+    };
+    const Cas cas[] = {
+        {Boutons::OuiNon, std::nullopt, Reponse::Oui},         {Boutons::OuiNon, Reponse::Non, Reponse::Non},
+        {Boutons::OuiNonAnnuler, Reponse::Non, Reponse::Non}, {Boutons::OuiNonAnnuler, Reponse::Annuler, Reponse::Annuler},
+        {Boutons::OKAnnuler, std::nullopt, Reponse::OK},      {Boutons::OKAnnuler, Reponse::Annuler, Reponse::Annuler},
+    };
+    InstalleServiceMessagesQt();
+    for (const Cas& c : cas) {
+        QuandModale<QMessageBox>(nullptr, [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); });
+        const Reponse r = c.defaut ? MsgBox("Effacer l'image ?", c.boutons, "Confirmation", *c.defaut)
+                                   : MsgBox("Effacer l'image ?", c.boutons, "Confirmation");
+        EXPECT_EQ(r, c.attendue) << int(c.boutons) << " " << (c.defaut ? int(*c.defaut) : -1);
+    }
+    InstalleServiceMessages(&Repondeur());
 }
 
 TEST(FinProgramme, ThrowsInTests) {

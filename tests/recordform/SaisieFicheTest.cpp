@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -108,6 +109,34 @@ TEST_F(Saisie, TypedValuesGoToTheRecordAndEnterWalksTheEditableFields) {
     EXPECT_EQ(f.Valeur(Attr("Prix").indice), "12,5");
     QTest::keyClick(f.saisie_attribut, Qt::Key_Escape);
     EXPECT_EQ(SousLaSaisie(), "Nom");
+}
+
+// In a multi-line box Enter is a new line and Escape moves to the next editable field.
+TEST_F(Saisie, EscapeInAMultiLineBoxMovesToTheNextField) {
+    Champ("Notes", "TEXTE");
+    Champ("Nom", "CHAINE");
+    Champ("Notes2", "TEXT2");
+    Champ("Ville", "CHAINE");
+    Construit("0000007\tun\tDupont\tun\tParis");
+    const struct {
+        const char* champ;
+        const char* suivant;
+        const char* valeur;
+    } cas[] = {{"Notes", "Nom", "un;deux"}, {"Notes2", "Ville", "un\\ndeux"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.champ);
+        f.saisie_attribut->hide();
+        QTextEdit* boite = f.texte_attribut.at(Attr(c.champ).NoWidget);
+        boite->setFocus();
+        boite->moveCursor(QTextCursor::End);
+        QTest::keyClick(boite, Qt::Key_Return);
+        QTest::keyClicks(boite, "deux");
+        EXPECT_EQ(f.Valeur(Attr(c.champ).indice), c.valeur);
+        EXPECT_TRUE(f.saisie_attribut->isHidden());
+        QTest::keyClick(boite, Qt::Key_Escape);
+        EXPECT_EQ(SousLaSaisie(), c.suivant);
+        EXPECT_EQ(f.Valeur(Attr(c.champ).indice), c.valeur);
+    }
 }
 
 // A DATE value opens the date editor and a POINT value the point editor over its label:

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTimer>
 
-PairFTP::PairFTP(bool tls) {
+PairFTP::PairFTP(bool tls, const QString& coupe) {
     const QString python = QStringLiteral("/usr/bin/python3");
     if (!QFile::exists(python)) {
         m_erreur = "Debian's /usr/bin/python3 is missing (package python3)";
@@ -12,6 +12,7 @@ PairFTP::PairFTP(bool tls) {
     }
     QStringList args{QStringLiteral(QV_PAIR_FTP), m_racine.path(), "essai", "secret123", "--lecteur", "lecteur",
                      "lire456"};
+    if (!coupe.isEmpty()) args << "--coupe" << coupe;
     if (tls) {
         m_certificat = m_prive.path() + "/serveur.pem";
         args << "--tls" << m_certificat;

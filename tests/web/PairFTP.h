@@ -15,7 +15,8 @@
 
 class PairFTP {
 public:
-    explicit PairFTP(bool tls = false);
+    // coupe: a command at which the server drops the connection (a reset).
+    explicit PairFTP(bool tls = false, const QString& coupe = QString());
     ~PairFTP();
     // Empty when the server runs; else why it could not start, naming its package.
     QString Erreur() const { return m_erreur; }

@@ -1,5 +1,6 @@
 // The FTP session against a real pyftpdlib server on 127.0.0.1.
 #include "tests/web/PairFTP.h"
+#include "web/InternetFTP.h"
 #include "web/SessionFTP.h"
 
 #include <QDir>
@@ -161,18 +162,56 @@ TEST_F(SessionServeur, AWrongPasswordIsRefusedInFrench) {
     EXPECT_FALSE(s.TexteReponse().contains("faux"));
 }
 
+// A session as user "u" of the server on that local port.
+void SurPort(SessionFTP& s, quint16 port) {
+    s.host = "127.0.0.1";
+    s.port = QString::number(port);
+    s.user = "u";
+    s.password = "p";
+    s.PrepareSessionFTP();
+}
+
 TEST(SessionFTPSansServeur, ASilentServerTimesOut) {
     QTcpServer muet;
     ASSERT_TRUE(muet.listen(QHostAddress::LocalHost));
     SessionFTP s;
-    s.host = "127.0.0.1";
-    s.port = QString::number(muet.serverPort());
-    s.user = "u";
-    s.password = "p";
-    s.PrepareSessionFTP();
+    SurPort(s, muet.serverPort());
     s.Internet.RequestTimeout = 1;
     EXPECT_EQ(Commande(s.Internet, Cd("x")), 11);
     EXPECT_EQ(s.TexteReponse(), QString::fromUtf8("0:Le serveur FTP ne répond pas (délai dépassé)"));
+}
+
+// The server drops the connection in the middle of a command: the reply says in French that
+// the connection was cut, with libcurl's code.
+TEST(SessionFTPCoupee, AConnectionCutMidWayIsSaidInFrench) {
+    PairFTP pair(false, "MKD");
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    SessionFTP s;
+    s.host = "127.0.0.1";
+    s.port = pair.Port();
+    s.user = "essai";
+    s.password = "secret123";
+    s.PrepareSessionFTP();
+    EXPECT_EQ(Commande(s.Internet, Mkdir("x")), 11);
+    EXPECT_TRUE(s.TexteReponse().startsWith(QString::fromUtf8("0:Connexion avec le serveur FTP interrompue pendant l'échange (code ")))
+        << s.TexteReponse().toStdString();
+}
+
+TEST(SessionFTPSansServeur, EachFailureOfTheNetworkIsWordedWithItsCode) {
+    const std::pair<int, const char*> cas[] = {
+        {56, "Connexion avec le serveur FTP interrompue pendant l'échange (code 56)"},
+        {55, "Connexion avec le serveur FTP interrompue pendant l'échange (code 55)"},
+        {52, "Connexion avec le serveur FTP interrompue pendant l'échange (code 52)"},
+        {18, "Connexion avec le serveur FTP interrompue pendant l'échange (code 18)"},
+        {12, "Le serveur FTP n'a pas ouvert la connexion de données à temps (code 12)"},
+        {13, "Ouverture de la connexion de données avec le serveur FTP impossible (code 13)"},
+        {8, "Réponse du serveur FTP incompréhensible (code 8)"},
+        {70, "Le disque du serveur FTP est plein (code 70)"},
+        {7, "Connexion au serveur FTP impossible"},
+        {28, "Le serveur FTP ne répond pas (délai dépassé)"},
+        {99, "Erreur de communication avec le serveur FTP (code 99)"},
+    };
+    for (const auto& [code, texte] : cas) EXPECT_EQ(TexteErreurCurl(code), QString::fromUtf8(texte)) << code;
 }
 
 TEST(SessionFTPSansServeur, AServerDownIsStateEleven) {
@@ -181,11 +220,7 @@ TEST(SessionFTPSansServeur, AServerDownIsStateEleven) {
     const quint16 port = libre.serverPort();
     libre.close();
     SessionFTP s;
-    s.host = "127.0.0.1";
-    s.port = QString::number(port);
-    s.user = "u";
-    s.password = "p";
-    s.PrepareSessionFTP();
+    SurPort(s, port);
     EXPECT_EQ(Commande(s.Internet, Mkdir("x")), 11);
     EXPECT_EQ(s.TexteReponse(), "0:Connexion au serveur FTP impossible");
 }

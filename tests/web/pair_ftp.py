@@ -1,8 +1,9 @@
 """FTP peer of the tests: pyftpdlib on 127.0.0.1 and a free port, printed once ready.
 
-pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--lecteur USER PASSWORD] [--port N]
+pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--lecteur USER PASSWORD] [--port N] [--coupe CMD]
 With --tls the certificate (and its key, same file) is made when missing, for 127.0.0.1,
 and TLS is required on both channels. --lecteur adds an account that may only read.
+--coupe drops the connection (a reset, as a line that breaks) when the command CMD comes.
 """
 import os
 import sys
@@ -41,12 +42,16 @@ def main():
     tls = None
     lecteur = None
     port = 0
+    coupe = None
     while args:
         if args[0] == "--tls":
             tls = args[1]
             args = args[2:]
         elif args[0] == "--port":
             port = int(args[1])
+            args = args[2:]
+        elif args[0] == "--coupe":
+            coupe = args[1].upper()
             args = args[2:]
         elif args[0] == "--lecteur":
             lecteur = (args[1], args[2])
@@ -74,6 +79,21 @@ def main():
         classe.tls_data_required = True
     else:
         classe = FTPHandler
+    if coupe:
+        import socket
+        import struct
+
+        base = classe
+
+        class Coupe(base):
+            def pre_process_command(self, line, cmd, arg):
+                if cmd == coupe:
+                    self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+                    self.close()
+                    return
+                base.pre_process_command(self, line, cmd, arg)
+
+        classe = Coupe
     classe.authorizer = autorisations
     classe.passive_ports = None
     serveur = FTPServer(("127.0.0.1", port), classe)

@@ -18,12 +18,13 @@ const QString Fichier = QString::fromUtf8(
     "EnTeTe:ClE_InTeRnE\tDATE\tMONTANT\tCLIENT\tLIGNES\r\n"
     "0000001\t15/03/24\t10\tDupont\t\r\n"
     "0000002\t5/3/24\t5\tdupont\t\r\n"
-    "0000003\t01/04/2026\tabc\t\t\r\n"
+    "0000003\t01/04/26\tabc\t\t\r\n"
     "0000004\t31/12/99\t7\tMartin\t\r\n"
     "0000005\t01/00/24\t7\tMartin\t\r\n"
-    "0000006\t02/02/25\t1\tMartin\tEnTeTe:Date¤Qte|03/05/25¤2|04/06/25¤3\r\n");
+    "0000006\t02/02/25\t1\tMartin\tEnTeTe:Date¤Qte|03/05/25¤2|04/06/25¤3\r\n"
+    "0000007\t15/03/2024\t100\tDupont\t\r\n");
 
-TEST(CumulsStatistiques, RowsFallInTheirMonthWhateverTheDateForm) {
+TEST(CumulsStatistiques, RowsFallInTheirMonthUnlessTheirDateNamesNone) {
     const auto s = Stat("COMPARE_ANNEES:3:CLIENT::Factures;DATE;MONTANT");
     CumulsStatistiques c;
     ASSERT_TRUE(ChargeUneTable(c, s, *s.ListeTables.at(0), Fichier, false));
@@ -39,6 +40,8 @@ TEST(CumulsStatistiques, RowsFallInTheirMonthWhateverTheDateForm) {
     EXPECT_DOUBLE_EQ(c.Somme(2024, 12, 12, false, FiltreTous, FiltreTous), 15);
     EXPECT_EQ(AnneesStatistiques(2025, c).last(), "2026");
     EXPECT_EQ(AnneesStatistiques(2030, c).size(), 31);
+    // A month 00 and a year written with its century (15/03/2024) name no period.
+    EXPECT_EQ(c.NbSansPeriode, 2);
 }
 
 TEST(CumulsStatistiques, SubTableColumnsAndMissingColumns) {

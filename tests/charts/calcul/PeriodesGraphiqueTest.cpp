@@ -42,7 +42,7 @@ TEST(PeriodesGraphique, ValuesLandInTheirMonthAndCategory) {
     } cas[] = {
         {"counted without amount", {"12/01/24\t\tA", "13/01/24\t\tA"}, false, 1, 24, "TOUTES", 2, "1:2", 2},
         {"list of dates and amounts", {"12/01/24;15/02/24\t10;20\tA"}, true, 2, 24, "A", 1, "1", 20},
-        {"four-digit year read as a date", {"15/03/2024\t7\tA"}, true, 3, 24, "TOUTES", 1, "1", 7},
+        {"four-digit year falls in no period", {"15/03/2024\t7\tA", "16/03/24\t2\tA"}, true, 3, 24, "TOUTES", 1, "2", 2},
         {"short form", {"5/3/24\t7\tA"}, true, 3, 24, "A", 1, "1", 7},
         {"invalid date counts nowhere", {"31/02/24\t7\tA", "x\t1\tA"}, true, 2, 24, "TOUTES", 0, "", 0},
         {"empty category under ViDe", {"01/04/24\t3\t"}, true, 4, 24, "", 1, "1", 3},
@@ -60,6 +60,31 @@ TEST(PeriodesGraphique, ValuesLandInTheirMonthAndCategory) {
         EXPECT_EQ(f.lignes, c.rangs) << c.nom;
         EXPECT_DOUBLE_EQ(f.montant, c.total) << c.nom;
     }
+}
+
+TEST(PeriodesGraphique, RowsWhoseDateFallsInNoPeriodAreCounted) {
+    const struct {
+        const char* nom;
+        QStringList lignes;
+        int sans_periode;
+    } cas[] = {
+        {"two-digit years", {"12/01/24\t1\tA", "5/3/24\t1\tA"}, 0},
+        {"four-digit year", {"15/03/2024\t1\tA", "12/01/24\t1\tA"}, 1},
+        {"empty and invalid dates", {"\t1\tA", "31/02/24\t1\tA", "x\t1\tA"}, 3},
+        {"one bad date of a list counts its row once", {"12/01/24;15/02/2024;x\t1;2;3\tA"}, 1},
+        {"a row the zoom leaves out is not counted", {"15/03/2024\t1\tA\tautre"}, 0},
+    };
+    for (const auto& c : cas) {
+        ReglagesPeriodes r = Reglages();
+        r.AttrZoom = "Zoom";
+        r.Zoom = c.nom == QString("a row the zoom leaves out is not counted") ? "choisi" : ZoomTous;
+        int n = -1;
+        RemplitPeriodes(c.lignes, r, &n);
+        EXPECT_EQ(n, c.sans_periode) << c.nom;
+    }
+    EXPECT_EQ(TexteSansPeriode(0), "");
+    EXPECT_EQ(TexteSansPeriode(1), QString::fromUtf8("1 ligne sans période"));
+    EXPECT_EQ(TexteSansPeriode(3), QString::fromUtf8("3 lignes sans période"));
 }
 
 TEST(PeriodesGraphique, WeeksStartOnMondayWithWeekOneHoldingTheFirstOfJanuary) {

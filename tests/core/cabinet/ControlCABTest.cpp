@@ -1,6 +1,7 @@
 // Cabinets written and read in process: the directive file, the trees that go in and come
 // out (checked against cabextract and gcab), and the archives that must be refused.
 #include "ArbreCab.h"
+#include "core/Codec.h"
 #include "core/cabinet/ControlCAB.h"
 #include "core/services/MultiUser.h"
 
@@ -76,7 +77,9 @@ TEST_F(Cabinet, DirectiveFileMatchesItsGoldenCopy) {
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     QFile ddf(Local("ESSAI/makecab.ddf"));
     ASSERT_TRUE(ddf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ddf.readAll(), golden.readAll());
+    // Each file by its full path, the relative source folder taken from the current one.
+    const QByteArray dossier = Codec::VersAnsi(QDir::currentPath().replace('/', '\\'));
+    EXPECT_EQ(ddf.readAll(), golden.readAll().replace("{ESSAI}", dossier));
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 
     const Sortie liste = Lance(Outil("cabextract"), {"-l", Local("ESSAI/EXPORT.cab")});

@@ -225,3 +225,67 @@ TEST(BoiteLettre, OpensAnRtfMadeByLibreOffice) {
     EXPECT_EQ(t->rows(), 2);
     EXPECT_EQ(t->columns(), 2);
 }
+
+TEST(RtfLettre, ALineBreakInsideAParagraphIsALineForEveryReader) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("ligne1") + QChar(QChar::LineSeparator) + QStringLiteral("ligne2"));
+    const QString rtf = RtfLettre::Ecris(doc);
+    EXPECT_TRUE(rtf.contains(QStringLiteral(" ligne1\\line ligne2}"))) << rtf.toStdString();
+
+    QTextDocument relu;
+    RtfLettre::Lis(rtf, relu);
+    EXPECT_EQ(relu.toPlainText(), QStringLiteral("ligne1\nligne2"));
+
+    QTemporaryDir dossier;
+    const QString fichier = Fichier(dossier, "lignes.rtf", rtf);
+    for (const char* lecteur : {"unrtf", "soffice"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(lecteur).isEmpty()) << lecteur << " (scripts/setup.sh installs it)";
+    EXPECT_TRUE(LectureExterne::ParUnrtf(fichier).startsWith(QStringLiteral("ligne1\nligne2")))
+        << LectureExterne::ParUnrtf(fichier).toStdString();
+    EXPECT_TRUE(LectureExterne::ParLibreOffice(fichier).startsWith(QStringLiteral("ligne1\nligne2")))
+        << LectureExterne::ParLibreOffice(fichier).toStdString();
+}
+
+// Tables of every size read back whole, each cell in its place, one after another or at the
+// end of the letter.
+TEST(RtfLettre, TablesOfAnySizeReadBackCellForCell) {
+    const auto tableau = [](int lignes, const QString& nom) {
+        QString r;
+        for (int i = 0; i < lignes; ++i)
+            r += QStringLiteral("\\trowd\\cellx1000\\cellx3000\n\\pard\\intbl %1%2\\cell\\pard\\intbl v%2\\cell\\row\n")
+                     .arg(nom)
+                     .arg(i);
+        return r;
+    };
+    const struct {
+        const char* nom;
+        QString rtf;
+        QList<int> lignes;
+    } cas[] = {
+        {"one row", "{\\rtf1 Avant\\par\n" + tableau(1, "a") + "\\pard Apres}", {1}},
+        {"three rows at the end", "{\\rtf1 Avant\\par\n" + tableau(3, "a") + "}", {3}},
+        {"two tables", "{\\rtf1 " + tableau(2, "a") + "\\pard Entre\\par\n" + tableau(700, "b") + "\\pard Fin}", {2, 700}},
+        {"rows whose cells hold paragraphs", "{\\rtf1 " + QString(tableau(4, "a")).replace("\\cell\\pard", "\\par x\\cell\\pard") + "}", {4}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTextDocument doc;
+        RtfLettre::Lis(c.rtf, doc);
+        QList<int> lignes;
+        QList<QTextTable*> tables;
+        for (QTextFrame* f : doc.rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f)) {
+                lignes << t->rows();
+                tables << t;
+            }
+        ASSERT_EQ(lignes, c.lignes);
+        for (QTextTable* t : tables) {
+            ASSERT_EQ(t->columns(), 2);
+            const QString premiere = t->cellAt(0, 0).firstCursorPosition().block().text();
+            const QString derniere = t->cellAt(t->rows() - 1, 1).firstCursorPosition().block().text();
+            EXPECT_TRUE(premiere.endsWith('0')) << premiere.toStdString();
+            EXPECT_EQ(derniere, "v" + QString::number(t->rows() - 1));
+        }
+    }
+}

@@ -286,6 +286,42 @@ TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
     EXPECT_TRUE(dom.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"));
 }
 
+// The listing functions show a row's picture thumbnail, as the static list page does.
+TEST_F(ScriptsSite, TheListingsShowTheProductPicture) {
+    auto photo = std::make_shared<ClassAttribut>();
+    photo->Nom = photo->Libelle = "Photo";
+    photo->TypeAttr = "PHOTO";
+    photo->Longueur = 10;
+    photo->indice = short(table->ListeAttribut.Count() + 1);
+    photo->DescInternet->DansBDscript = photo->DescInternet->SurInternet = true;
+    table->ListeAttribut.Add(photo, photo->Nom);
+    // The data keep the number of a record whose thumbnail is there.
+    QTemporaryDir app;
+    QDir(app.path()).mkpath("Donnees/Photos");
+    Ecrit(app.path() + "/Donnees/Photos/P0000012T.jpg", "jpg");
+    const QString app_avant = e.G_AppPath;
+    e.G_AppPath = QDir::toNativeSeparators(app.path()).replace('/', '\\');
+    table->dossier = "Donnees";
+    Genere({"A\tun\t12,5\t01/01/2004\t0000012"});
+    e.G_AppPath = app_avant;
+    Execute("p_PrintListeDB('Produits',p_SelectAllBD('Produits'))");
+    EXPECT_TRUE(ecrit.contains("<img src='P0000012T.jpg'>")) << ecrit.toStdString();
+
+    QStringList php;
+    Collection<QString> tables;
+    OutilsPHP::GeneDonneesTablePhp("Produits", "0000001\tA\tun\t12,5\t01/01/2004\t0000012", php, tables, nullptr);
+    const QString listes = OutilsPHP::FichierListes(tables);
+    const QString img = "<img src='\".$PATH_BD.\"P\".HtmlBD($data['Attr" + QString::number(photo->indice) + "']).\"T.jpg'>";
+    EXPECT_TRUE(listes.contains(img)) << listes.toStdString();
+    const QString php_cli = QStandardPaths::findExecutable("php");
+    ASSERT_FALSE(php_cli.isEmpty()) << "php is missing (scripts/setup.sh installs php-cli)";
+    Ecrit(dossier.path() + "/listes.php", listes);
+    QProcess lint;
+    lint.start(php_cli, {"-l", dossier.path() + "/listes.php"});
+    ASSERT_TRUE(lint.waitForFinished(60000));
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardOutput().toStdString();
+}
+
 // Every writer's text for a small fixture, byte for byte (Windows-1252, CR LF) against the
 // files of tests/fixtures/site; QV_GOLDEN_REECRIT=1 writes them again after a wanted change.
 TEST_F(ScriptsSite, WritersMatchTheirGoldenFiles) {
