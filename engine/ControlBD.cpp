@@ -281,4 +281,5 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
             if (p == 1) Abandonne(erreur_generale);
         }
     }
+    ChargementBD2::VerifieOnglets(liste_table);
 }

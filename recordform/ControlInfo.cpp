@@ -325,6 +325,10 @@ void ControlInfo::Construit(QString& tab_valeurs, bool ReloadTabeaux, QString& c
         TitreQuillaro->show();
         TitreQuillaro->raise();
         e.mise.Titre(Twips::DePixels(TitreQuillaroShape->y()), HauteurTwips(TitreQuillaroShape));
+    } else {
+        // A record without a title never shows the one of the tab shown before it.
+        TitreQuillaro->hide();
+        TitreQuillaroShape->hide();
     }
 
     for (int k = 0; k < valeurs.size(); ++k) {

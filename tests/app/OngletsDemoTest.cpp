@@ -63,7 +63,7 @@ protected:
         QTest::keyClicks(fiche.saisie_attribut, texte);
     }
     static void CliqueOnglet(frmEditOnglets& w, int i) {
-        QTest::mouseClick(w.Onglets, Qt::LeftButton, {}, w.Onglets->lblTitre(i).Pixels().center());
+        Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
     }
     // The tab's grid marked changed, the record tab clicked with "Oui" to the save question,
     // then "Valider"; the questions asked.
@@ -124,10 +124,10 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
                       objet_fiche = fiche.Valeur(NoAttr(fiche, "Objet"));
                       modifiee_avant = fiche.G_DonneesModifies();
                       QTest::keyClick(fiche.saisie_attribut, Qt::Key_Return);
-                      // Enter passes the hidden, computed and locked fields by and wraps to the number.
+                      // Enter passes the hidden, computed and locked fields by, to the monthly payment.
                       const int k = fiche.saisie_attribut->property("Tag").toInt();
                       champ_suivant << fiche.attribut.at(k)->property("Tag").toString()
-                                    << QString::number(NoAttr(fiche, "Numero"));
+                                    << QString::number(NoAttr(fiche, "MensualiteTTC"));
                       w.Valider_Click();
                   });
                   DoubleClic(devis, 1);
@@ -558,3 +558,37 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
 }
 
 } // namespace
+
+// Every quote and take-off project opened, its tabs visited and closed untouched: nothing is
+// asked or said, and the tables' files stay as they were.
+TEST_F(OngletsDemo, ARecordOpenedAndClosedUntouchedAsksNothingAndWritesNothing) {
+    const auto fichier = [this](const char* nom) {
+        QFile f(appli.Local() + "/Donnees/" + nom);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray devis_avant = fichier("Devis.txt"), projets_avant = fichier("ProjetsMetres.txt");
+    QStringList vus;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  for (const char* table : {"Devis", "ProjetsMetres"}) {
+                      ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, table));
+                      ControlTableur& grille = *f.ControlTableur1;
+                      for (int r = 1; r < grille.FlexGrid->Rows(); ++r) {
+                          QuandOnglets([&](frmEditOnglets& w) {
+                              for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i) {
+                                  CliqueOnglet(w, i);
+                                  vus << w.NomTableOnglet();
+                              }
+                              CliqueOnglet(w, 1);
+                              Ecran::CliqueBouton(w, "Annuler");
+                          });
+                          EssaiAppli::DoubleClicLigne(grille, r);
+                      }
+                  }
+              }),
+              0);
+    EXPECT_TRUE(vus.contains("FicheDevis") && vus.contains("LivraisonDevis") && vus.contains("UnArticleDevisMetre"))
+        << vus.join(' ').toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(fichier("Devis.txt"), devis_avant);
+    EXPECT_EQ(fichier("ProjetsMetres.txt"), projets_avant);
+}

@@ -73,7 +73,8 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
             for (int h = 0; h < ControlMenuXP::NbMaxCategories; ++h) {
                 const PartieAffichage& l = menu.LabCateg(h);
                 if (!l.Visible || (l.Tag != c.Cle && l.Caption != c.Libelle)) continue;
-                if (!Clique(&menu, Qt::LeftButton, l.Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center()))
+                if (!Clique(&menu, Qt::LeftButton,
+                            (l.Pixels(menu.FrameListe().Left, menu.FrameListe().Top) & menu.rect()).center()))
                     return false;
                 break;
             }
@@ -84,7 +85,9 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
         ADD_FAILURE() << "le menu latéral ne montre pas « " << nom.toStdString() << " »";
         return false;
     }
-    return Clique(&menu, Qt::LeftButton, menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top).center());
+    // A caption longer than the menu is wide is clicked on the part that shows.
+    const QRect visible = menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top) & menu.rect();
+    return Clique(&menu, Qt::LeftButton, visible.center());
 }
 
 // The tool bar: the slot of the button whose key, caption or descriptor is `nom`, or -1.
