@@ -325,6 +325,15 @@ TEST_F(BoutonsDemo, ADescriptorNamingWhatIsMissingIsRefusedBeforeAnyChange) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
     EXPECT_EQ(Lit("Donnees\\Factures.txt"), avant);
     EXPECT_FALSE(fiche.G_DonneesModifies());
+    // A descriptor that names no action says so.
+    for (const QString desc : {"MESSAGE:La fonction du contact", "VISU_ARCHIVE_TABLE", ""}) {
+        Repondeur().Vide();
+        emit fiche.BoutonClic(desc);
+        ASSERT_EQ(Repondeur().appels.size(), 1) << desc.toStdString();
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Ce bouton n'a pas d'action : " + desc);
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    }
+    EXPECT_FALSE(fiche.G_DonneesModifies());
 }
 
 TEST_F(BoutonsDemo, LissageRunsTheWorkbookInLibreOfficeAndOkStoresItsTwoAmounts) {

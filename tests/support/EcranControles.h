@@ -76,6 +76,8 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
                 if (!Clique(&menu, Qt::LeftButton,
                             (l.Pixels(menu.FrameListe().Left, menu.FrameListe().Top) & menu.rect()).center()))
                     return false;
+                // The category lays its rows out once opened.
+                QApplication::processEvents();
                 break;
             }
         }
@@ -85,8 +87,22 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
         ADD_FAILURE() << "le menu latéral ne montre pas « " << nom.toStdString() << " »";
         return false;
     }
+    const auto place = [&menu, r] { return menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top); };
+    // A row past the menu's height is brought in with the scroller's arrows, as a user does.
+    if (QScrollBar* defile = menu.MSFlexGrid1; defile && defile->isVisible())
+        for (int essai = 0; essai < 200; ++essai) {
+            const QRect p = place();
+            if (p.top() >= 0 && p.bottom() < menu.height()) break;
+            const bool bas = p.bottom() >= menu.height();
+            if (!Clique(defile, Qt::LeftButton, QPoint(defile->width() / 2, bas ? defile->height() - 3 : 3))) return false;
+            QApplication::processEvents();
+        }
     // A caption longer than the menu is wide is clicked on the part that shows.
-    const QRect visible = menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top) & menu.rect();
+    const QRect visible = place() & menu.rect();
+    if (visible.isEmpty()) {
+        ADD_FAILURE() << "la ligne « " << nom.toStdString() << " » du menu latéral reste hors de sa vue";
+        return false;
+    }
     return Clique(&menu, Qt::LeftButton, visible.center());
 }
 
