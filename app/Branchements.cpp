@@ -109,7 +109,8 @@ public:
         } else {
             frmHTML f(G_frmMain().Fenetre);
             QString page = documents.first();
-            f.Initialisation(page, false, QString(), false);
+            // Merged pages come from the tables: record pages, running nothing.
+            f.Initialisation(page, false, QString(), false, true);
             f.InitListeMailing(documents);
             f.exec();
         }

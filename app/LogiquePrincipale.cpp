@@ -111,8 +111,7 @@ bool EtatEcriture(const ClassTable& t) { return t.ModeEcriture && t.Modification
 
 QString AdressePageHtml(const QString& nom_fichier, const ClassApplication& a, const QString& ordinateur) {
     Divers::ParametresLien p{a.AdresseSiteInternet, a.PathOutils, a.PathOutilsInt, a.ServeurSql, a.BaseSql,
-                             a.LoginSql, a.PasswordSql, a.ServeurSqlInt, a.BaseSqlInt, a.LoginSqlInt,
-                             a.PasswordSqlInt};
+                             a.ServeurSqlInt, a.BaseSqlInt};
     QString adresse = Divers::RemplaceParamsUrl(nom_fichier.mid(5), p);
     adresse += adresse.contains('?') ? '&' : '?';
     return adresse + QStringLiteral("ordi=") + ordinateur;

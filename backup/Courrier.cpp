@@ -29,6 +29,15 @@ bool Propre(const QString& s) {
     return true;
 }
 
+// A message's UID as a server gives it: digits only, so that it names a file and a command
+// of ours and nothing else ("../x" would be a path, "1 +FLAGS" a command).
+bool UidValide(const QString& uid) {
+    if (uid.isEmpty() || uid.size() > 10) return false;
+    for (const QChar c : uid)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 size_t Ajoute(char* d, size_t taille, size_t n, void* tampon) {
     static_cast<QByteArray*>(tampon)->append(d, qsizetype(taille * n));
     return taille * n;
@@ -101,7 +110,9 @@ bool EnregistreCompte(const Compte& c) {
                           QStringLiteral("\r\nUTILISATEUR=") + c.Utilisateur + QStringLiteral("\r\nMOT_DE_PASSE=") +
                           c.MotDePasse + QStringLiteral("\r\nADRESSE=") + c.Adresse;
     if (!Codec::EstAnsi(texte)) return false;
-    return Disque::EcritTexte(FichierCompte(), QLatin1String(chryptage::PrefixeChrypt) + chryptage::ChrypteTexteB(texte));
+    // The password is only shifted: the file is its owner's alone.
+    return Disque::EcritTextePrive(FichierCompte(),
+                                   QLatin1String(chryptage::PrefixeChrypt) + chryptage::ChrypteTexteB(texte));
 }
 
 QString Envoie(const Compte& compte, const QStringList& destinataires, const QString& sujet, const QString& corps,
@@ -230,11 +241,15 @@ QString Liste(const Compte& compte, const QString& dossier_pieces, QList<Message
     QByteArray reponse;
     CURLcode code = s.Commande(compte, QStringLiteral("UID SEARCH ALL"), reponse);
     if (code != CURLE_OK) return Echec(QStringLiteral("Lecture de la messagerie impossible"), compte.Imap, code);
-    QStringList uids;
+    QStringList uids, refuses;
     for (const QByteArray& ligne : reponse.split('\n'))
         if (ligne.startsWith("* SEARCH"))
-            for (const QByteArray& n : ligne.mid(8).trimmed().split(' '))
-                if (!n.isEmpty()) uids << QString::fromLatin1(n);
+            for (const QByteArray& n : ligne.mid(8).trimmed().split(' ')) {
+                if (n.isEmpty()) continue;
+                const QString uid = QString::fromLatin1(n);
+                if (UidValide(uid)) uids << uid;
+                else refuses << uid;
+            }
     Disque::CreeDossier(dossier_pieces);
     for (const QString& uid : uids) {
         QByteArray brut;
@@ -258,13 +273,15 @@ QString Liste(const Compte& compte, const QString& dossier_pieces, QList<Message
         }
         messages.append(m);
     }
+    if (!refuses.isEmpty())
+        return QStringLiteral("Messages ignorés : le serveur de messagerie (") + compte.Imap +
+               QStringLiteral(") a donné ") + QString::number(refuses.size()) +
+               QStringLiteral(" numéro(s) de message invalide(s).");
     return QString();
 }
 
 QString Supprime(const Compte& compte, const QString& uid) {
-    bool chiffre = false;
-    uid.toULongLong(&chiffre);
-    if (!chiffre) return QStringLiteral("Message inconnu");
+    if (!UidValide(uid)) return QStringLiteral("Message inconnu");
     Session s;
     if (!s.c) return QStringLiteral("Messagerie indisponible");
     QByteArray reponse;

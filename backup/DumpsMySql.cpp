@@ -23,7 +23,7 @@ QString PageDump(const ClassApplication& a, const Base& b) {
 
 // The request window, modal; false when the dump was not written. interrompue tells a
 // request the user broke off from one the page or the network refused.
-bool Demande(const QString& adresse, bool& interrompue) {
+bool Demande(const RequetesMySql::Requete& adresse, bool& interrompue) {
     EtatApplication& etat = G_frmMain();
     etat.G_OK_tmp = true;
     frmMySql f(etat.Fenetre);
@@ -54,13 +54,14 @@ QList<Base> BasesADumper(const Collection<std::shared_ptr<ClassTable>>& tables, 
     return bases;
 }
 
-QString Requete(const ClassApplication& appli, const Base& base, const QString& utilisateur, const QString& ordi) {
+RequetesMySql::Requete Requete(const ClassApplication& appli, const Base& base, const QString& utilisateur,
+                               const QString& ordi) {
     const RequetesMySql::Connexion c = RequetesMySql::ConnexionDe(appli, base.nom);
     RequetesMySql::Cles k{{QStringLiteral("TYPE_SERVEUR"), c.type_serveur}};
     k << RequetesMySql::BlocConnexion(c);
     k << qMakePair(QStringLiteral("nom_fichier"), base.dump + '_' + utilisateur)
       << qMakePair(QStringLiteral("utilisateur"), utilisateur) << qMakePair(QStringLiteral("ordi"), ordi);
-    return RequetesMySql::Adresse(PageDump(appli, base), k);
+    return RequetesMySql::Demande(PageDump(appli, base), k);
 }
 
 bool NomSimple(const QString& nom) {

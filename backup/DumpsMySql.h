@@ -3,6 +3,8 @@
 // the server's dump page writes a dump of each database in use into its interface folder,
 // and the dump is brought into "Dumps" of the application folder, where the archive takes
 // it. A dump replaces the previous one only once it has arrived whole.
+#include "web/RequetesMySql.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,8 +27,8 @@ struct Base {
 // INTRANET first.
 QList<Base> BasesADumper(const Collection<std::shared_ptr<ClassTable>>& tables, const ClassApplication& appli);
 
-// The dump page's request, values percent-encoded.
-QString Requete(const ClassApplication& appli, const Base& base, const QString& utilisateur, const QString& ordi);
+// The dump page's request, values percent-encoded, the login and password in its body.
+RequetesMySql::Requete Requete(const ClassApplication& appli, const Base& base, const QString& utilisateur, const QString& ordi);
 
 // A user name that names a file of the interface folder as it is: no folder part, no
 // control character, no leading dot.

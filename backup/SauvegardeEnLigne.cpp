@@ -81,6 +81,12 @@ bool NomSur(const QString& nom) {
     return true;
 }
 
+bool NomListeSur(const QString& nom) {
+    if (!NomSur(nom)) return false;
+    // "...250101" is safe as listed and becomes ".." once its date is dropped.
+    return DateDe(nom).isEmpty() || NomSur(nom.left(nom.size() - 7));
+}
+
 bool CheminSur(const QString& chemin) {
     const QStringList parties = chemin.split('/');
     for (const QString& p : parties)
@@ -134,6 +140,8 @@ QList<Version> Versions(const QStringList& chemins, const QString& date_choisie)
         const QString date = DateDe(c);
         if (date.isEmpty() || date > date_choisie) continue;
         const QString cle = c.left(c.size() - 7);
+        // The local path the version goes to: safe names only there too.
+        if (!CheminSur(cle)) continue;
         bool plus_recente = false;
         for (qsizetype i = 0; i < gardees.size(); ++i)
             if (gardees.at(i).chemin.compare(cle, Qt::CaseInsensitive) == 0) {

@@ -42,6 +42,8 @@ QStringList Entrees(const QString& reponse);
 bool NomSur(const QString& nom);
 // A relative "/"-separated path made of safe names only.
 bool CheminSur(const QString& chemin);
+// A file name a listing gives: safe as it is, and once its date (".YYMMDD") is dropped.
+bool NomListeSur(const QString& nom);
 
 // The date YYMMDD a listed path carries ("." and six digits at its end); "" for none.
 QString DateDe(const QString& chemin);

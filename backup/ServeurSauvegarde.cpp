@@ -96,7 +96,7 @@ bool ServeurSauvegarde::ListeDossier(const QString& prefixe, const QString& doss
         const bool sous = e.endsWith('/');
         const QString nom = sous ? e.chopped(1) : e;
         // A hostile name never reaches a command or a local path.
-        if (!NomSur(nom)) {
+        if (sous ? !NomSur(nom) : !NomListeSur(nom)) {
             refuses << (ici.isEmpty() ? e : ici + '/' + e);
             continue;
         }

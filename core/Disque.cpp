@@ -107,7 +107,7 @@ void SupprimeAbandonnes(const QString& dossier) {
 // the old file and leaves no temporary file behind. The temporaries of earlier writes into
 // the folder killed before their rename are removed first: those of the callers' own
 // intermediate copies too, whose names hold the pid of the process that was killed.
-bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& ecrit) {
+bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& ecrit, bool prive = false) {
     const QFileInfo cible(local);
     const QString dossier = cible.absolutePath();
     const QString nom = cible.fileName();
@@ -119,7 +119,9 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     if (fd < 0) return false;
     struct stat ancien {};
     mode_t mode = 0;
-    if (::stat(QFile::encodeName(local).constData(), &ancien) == 0) {
+    if (prive) {
+        mode = 0600;
+    } else if (::stat(QFile::encodeName(local).constData(), &ancien) == 0) {
         mode = ancien.st_mode & 07777;
     } else {
         const mode_t masque = ::umask(0);
@@ -202,6 +204,12 @@ bool EcritOctets(const QString& chemin, const QByteArray& octets) {
     return RemplaceAtomique(Local(chemin), [&](int fd) { return EcritTout(fd, octets.constData(), octets.size()); });
 }
 
+bool EcritOctetsPrive(const QString& chemin, const QByteArray& octets) {
+    if (chemin.isEmpty()) return false;
+    return RemplaceAtomique(
+        Local(chemin), [&](int fd) { return EcritTout(fd, octets.constData(), octets.size()); }, true);
+}
+
 bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArray& suite) {
     if (chemin.isEmpty()) return false;
     return RemplaceAtomique(Local(chemin), [&](int fd) {
@@ -244,6 +252,12 @@ bool EcritTexte(const QString& chemin, const QString& texte) {
     bool ok = false;
     const QByteArray octets = Codec::VersAnsi(texte, &ok);
     return ok && EcritOctets(chemin, octets);
+}
+
+bool EcritTextePrive(const QString& chemin, const QString& texte) {
+    bool ok = false;
+    const QByteArray octets = Codec::VersAnsi(texte, &ok);
+    return ok && EcritOctetsPrive(chemin, octets);
 }
 
 namespace {

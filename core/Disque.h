@@ -32,6 +32,9 @@ std::optional<QByteArray> LitOctets(const QString& chemin);
 // A write killed before its rename leaves its temporary file; the next write into that
 // folder removes those of processes that no longer run on this computer.
 bool EcritOctets(const QString& chemin, const QByteArray& octets);
+// The same for a file that holds a secret: readable and writable by its owner only, whatever
+// the mode of the file it replaces.
+bool EcritOctetsPrive(const QString& chemin, const QByteArray& octets);
 // The same for the bytes debut then suite, without joining them first.
 bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArray& suite);
 // The same sweep of a folder and the folders under it (three levels), for a program
@@ -46,6 +49,7 @@ bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existai
 // a text holding a character that Windows-1252 cannot hold.
 std::optional<QString> LitTexte(const QString& chemin);
 bool EcritTexte(const QString& chemin, const QString& texte);
+bool EcritTextePrive(const QString& chemin, const QString& texte);
 bool AjouteTexte(const QString& chemin, const QString& texte);
 // A scratch copy that nothing reads back while the program runs: written in place, not
 // flushed to the disk, a large one behind the caller (an older one at the same place is

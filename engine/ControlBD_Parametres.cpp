@@ -59,14 +59,14 @@ QString Ligne(const QString& cle, const QString& valeur) { return cle + '\t' + v
 // compared, then renamed over the old one, so that a full disk or a cut write never leaves
 // a half file in its place. Tried 12 times; then "Erreur lors de l'écriture du fichier: "
 // and the path, and false. A text Windows-1252 cannot hold is never written.
-bool EcritFichierReglages(const QString& contenu, const QString& chemin) {
+bool EcritFichierReglages(const QString& contenu, const QString& chemin, bool prive = false) {
     bool ansi = false;
     const QByteArray octets = Codec::VersAnsi(contenu, &ansi);
     const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
                                '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
     for (int essai = 0; ansi && essai < 12; ++essai) {
-        const bool ecrit = Disque::EcritOctets(temporaire, octets) && Disque::LitOctets(temporaire) == octets &&
-                           Disque::Renomme(temporaire, chemin);
+        const bool ecrit = (prive ? Disque::EcritOctetsPrive(temporaire, octets) : Disque::EcritOctets(temporaire, octets)) &&
+                           Disque::LitOctets(temporaire) == octets && Disque::Renomme(temporaire, chemin);
         if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
         if (ecrit) return true;
     }
@@ -293,9 +293,10 @@ bool ControlBD::SaveParametres(const ClassApplication& appli) {
     for (const QString& dossier : *appli.ListeSsDossiersPasTransferer) texte += Ligne(CleSsDossier, dossier);
 
     const QString chemin = CheminAppli(QStringLiteral("ParamInt.dat"));
+    // The FTP and MySQL passwords are only shifted, not enciphered: the file is its owner's alone.
     // The scrambler works on Windows-1252 bytes: a text it cannot hold is not written.
-    if (!Codec::EstAnsi(texte)) return EcritFichierReglages(texte, chemin);
-    return EcritFichierReglages(QLatin1String(chryptage::PrefixeChrypt) + chryptage::ChrypteTexteB(texte), chemin);
+    if (!Codec::EstAnsi(texte)) return EcritFichierReglages(texte, chemin, true);
+    return EcritFichierReglages(QLatin1String(chryptage::PrefixeChrypt) + chryptage::ChrypteTexteB(texte), chemin, true);
 }
 
 // ---- Preferences.dat ----

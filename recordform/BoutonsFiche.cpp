@@ -193,14 +193,9 @@ void BoutonsFiche::Telephone(const QString& desc) {
 }
 
 void BoutonsFiche::Internet(const QString& desc) {
-    const auto& appli = G_frmMain().G_Application;
-    if (!appli) return;
-    // The database passwords never go into an address that leaves the program.
-    Divers::ParametresLien parametres{appli->AdresseSiteInternet, appli->PathOutils, appli->PathOutilsInt,
-                                      appli->ServeurSql,          appli->BaseSql,    appli->LoginSql,
-                                      QString(),                  appli->ServeurSqlInt, appli->BaseSqlInt,
-                                      appli->LoginSqlInt,         QString()};
-    const QString texte = Divers::RemplaceParamsUrl(m_fiche.RemplaceAttrDansTexte(desc), parametres);
+    if (!G_frmMain().G_Application) return;
+    // The same address as a web zone's: values encoded in the query, server and base only.
+    const QString texte = m_fiche.AdresseZoneWeb(desc);
     const QStringList p = texte.split('|');
     if (p.size() < 2) return;
     QString adresse = p[1];

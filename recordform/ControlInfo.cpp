@@ -777,11 +777,6 @@ QString ControlInfo::AdresseZoneWeb(const QString& modele) {
         p.ServeurSqlInt = appli->ServeurSqlInt;
         p.BaseSqlInt = appli->BaseSqlInt;
     }
-    // No MySQL login or password ever reaches an address: the server and the base only.
-    Divers::Remplace(resultat, QStringLiteral("_PARAMS_BD_INTRANET"),
-                     QStringLiteral("SERVEUR_SQL=") + p.ServeurSql + QStringLiteral("&BASE_SQL=") + p.BaseSql);
-    Divers::Remplace(resultat, QStringLiteral("_PARAMS_BD_INTERNET"),
-                     QStringLiteral("SERVEUR_SQL=") + p.ServeurSqlInt + QStringLiteral("&BASE_SQL=") + p.BaseSqlInt);
     return Divers::RemplaceParamsUrl(resultat, p);
 }
 

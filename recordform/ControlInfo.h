@@ -138,6 +138,9 @@ public:
     QVariant GetValAttrGeneral(const QString& nom_attr_gene, const QString& TypeSortie,
                                const QString& operateur) override;
     QString RemplaceAttrDansTexte(const QString& texte);
+    // A web address of the parameter file filled from the record: the values "[field]"
+    // percent-encoded in its query, then its placeholders (a database's server and base only).
+    QString AdresseZoneWeb(const QString& modele);
     void MajWidthHeight_ZonesCartos(long largeur_max, long hauteur_max);
     // A map zone's new plan or scale: its field takes the zone's value, unless the form is
     // being built; formulas and curves follow.
@@ -287,7 +290,6 @@ private:
     void FinAttribut(Etat& e, ClassAttribut& a, int k);
     void Stocke(int k, const QString& v);
     QString TexteDesValeurs() const;
-    QString AdresseZoneWeb(const QString& modele);
     // Each "[reference]" replaced by its value; in a web address's query part, encoded.
     QString RemplaceCrochets(const QString& texte, bool encode_requete);
     // An element of the arrays of other areas' controls, taken and placed; then shown.

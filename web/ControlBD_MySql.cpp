@@ -103,7 +103,7 @@ bool EnvoieMaj(const ClassTable& la_table, const QString& id, const QString& lis
     Cles k = Operation(c, QStringLiteral("MAJ"));
     k << qMakePair(QStringLiteral("nom_table"), RequetesMySql::NomMySql(la_table))
       << qMakePair(QStringLiteral("id_instance"), id) << qMakePair(QStringLiteral("liste_maj"), liste);
-    const bool ok = EnvoieRequete(RequetesMySql::Adresse(c.page_maj, k), true);
+    const bool ok = EnvoieRequete(RequetesMySql::Demande(c.page_maj, k), true);
     if (!ok) MessageEchec();
     return ok;
 }
@@ -112,10 +112,10 @@ bool EnvoieMaj(const ClassTable& la_table, const QString& id, const QString& lis
 
 QString DossierUtilisateur() { return G_frmMain().G_AppPath + QLatin1Char('\\') + MultiUser::G_Utilisateur; }
 
-bool EnvoieRequete(const QString& adresse, bool attente_result) {
+bool EnvoieRequete(const RequetesMySql::Requete& requete, bool attente_result) {
     G_frmMain().G_OK_tmp = true;
     frmMySql f(G_frmMain().Fenetre);
-    f.Initialisation(adresse, attente_result);
+    f.Initialisation(requete, attente_result);
     f.exec();
     return G_frmMain().G_OK_tmp;
 }
@@ -163,7 +163,7 @@ bool Extraction(ClassTable& la_table, const QString& liste_filtre, const QString
       << qMakePair(QStringLiteral("liste_filtre"), liste_filtre) << qMakePair(QStringLiteral("liste_type"), liste_type)
       << qMakePair(QStringLiteral("utilisateur"), user)
       << qMakePair(QStringLiteral("ordi"), Plateforme::Systeme::NomOrdinateur());
-    if (!EnvoieRequete(RequetesMySql::Adresse(c.page_extraction, k), true)) return false;
+    if (!EnvoieRequete(RequetesMySql::Demande(c.page_extraction, k), true)) return false;
     if (e == Echange::Aucun) return false;
     const QString recu = Chemin(dossier, nom_recu);
     if (Disque::Existe(recu)) Disque::Supprime(recu);
@@ -184,7 +184,7 @@ void GetTableMySql(ClassTable& la_table, const QString& no_instance, const QStri
         Cles k = Operation(c, QStringLiteral("ADD_SI_ABSENT"));
         k << qMakePair(QStringLiteral("nom_table"), RequetesMySql::NomMySql(la_table))
           << qMakePair(QStringLiteral("id_pere"), id_pere);
-        if (!EnvoieRequete(RequetesMySql::Adresse(c.page_maj, k), false)) return MessageEchec();
+        if (!EnvoieRequete(RequetesMySql::Demande(c.page_maj, k), false)) return MessageEchec();
         // Only a record this request created ("ID=") takes the defaults.
         if (bd && !bd->G_NewIdSql.isEmpty()) {
             const QString id = bd->G_NewIdSql;
@@ -299,7 +299,7 @@ void MajTableMySqlWithTableur(ClassTable& la_table, ControlTableur& controle) {
             k << qMakePair(QStringLiteral("commentaire"), commentaire.str_valeur);
         }
         ok = PlaceFichier(local, c.interface, nom_maj, dossier, "maj_" + B + "_put");
-        if (ok) ok = EnvoieRequete(RequetesMySql::Adresse(c.page_maj, k), true);
+        if (ok) ok = EnvoieRequete(RequetesMySql::Demande(c.page_maj, k), true);
         if (!ok) {
             MessageEchec();
             restants = ids.mid(i);
@@ -340,7 +340,7 @@ QString CreerInstanceDansTableMySql(ClassTable& la_table, const QString& id_pere
     Cles k = Operation(c, QStringLiteral("ADD"));
     k << qMakePair(QStringLiteral("nom_table"), RequetesMySql::NomMySql(la_table))
       << qMakePair(QStringLiteral("id_pere"), id_pere);
-    if (!EnvoieRequete(RequetesMySql::Adresse(c.page_maj, k), true) || !bd) return QString();
+    if (!EnvoieRequete(RequetesMySql::Demande(c.page_maj, k), true) || !bd) return QString();
     return RequetesMySql::IdValide(bd->G_NewIdSql) ? bd->G_NewIdSql : QString();
 }
 
@@ -349,7 +349,7 @@ void SupprInstanceDansTableMySql(ClassTable& la_table, const QStringList& liste_
     QStringList ids;
     for (const QString& id : liste_id)
         if (RequetesMySql::IdValide(id)) ids << id;
-    QList<QString> adresses;
+    QList<RequetesMySql::Requete> adresses;
     for (const auto& a : *la_table.ListeAttribut) {
         const auto fille = TableFille(*a);
         if (!fille) continue;
@@ -361,23 +361,23 @@ void SupprInstanceDansTableMySql(ClassTable& la_table, const QStringList& liste_
                 k << qMakePair(QStringLiteral("nom_table_fils"), RequetesMySql::NomMySql(*fille))
                   << qMakePair(QStringLiteral("nom_table_pfils"), RequetesMySql::NomMySql(*pfille))
                   << qMakePair(QStringLiteral("id_pere"), id);
-                adresses << RequetesMySql::Adresse(c.page_maj, k);
+                adresses << RequetesMySql::Demande(c.page_maj, k);
             }
         }
         for (const QString& id : ids) {
             Cles k = Operation(c, QStringLiteral("DEL_FILS"));
             k << qMakePair(QStringLiteral("nom_table_fils"), RequetesMySql::NomMySql(*fille))
               << qMakePair(QStringLiteral("id_pere"), id);
-            adresses << RequetesMySql::Adresse(c.page_maj, k);
+            adresses << RequetesMySql::Demande(c.page_maj, k);
         }
     }
     for (const QString& id : ids) {
         Cles k = Operation(c, QStringLiteral("DEL"));
         k << qMakePair(QStringLiteral("nom_table"), RequetesMySql::NomMySql(la_table))
           << qMakePair(QStringLiteral("id_instance"), id);
-        adresses << RequetesMySql::Adresse(c.page_maj, k);
+        adresses << RequetesMySql::Demande(c.page_maj, k);
     }
-    for (const QString& adresse : adresses)
+    for (const RequetesMySql::Requete& adresse : adresses)
         if (!EnvoieRequete(adresse, false)) return MessageEchec();
 }
 

@@ -4,6 +4,8 @@
 // server PHP page (frmMySql); bulk data travel through the interface folder, by copy for a
 // LOCAL server, by FTP for a DISTANT one. Also the filtered copy of a table file and the
 // attachments folder the Internet export sends. Failures are shown to the user.
+#include "web/RequetesMySql.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@ class ControlTableur;
 namespace ControlBD_MySql {
 
 // One request through the request window, modal; false when it failed.
-bool EnvoieRequete(const QString& adresse, bool attente_result);
+bool EnvoieRequete(const RequetesMySql::Requete& requete, bool attente_result);
 // "Echec lors de la connexion MySql", titled "Attention".
 void MessageEchec();
 

@@ -62,4 +62,81 @@ QString Convertit(const ClassTable& table, const ClassAttribut& a, QString v, bo
     return v;
 }
 
+
+namespace {
+
+QString Hexa(uint code, int chiffres) { return QString::number(code, 16).toUpper().rightJustified(chiffres, '0'); }
+
+// A script's text with each character beyond ASCII as its "\u" escape; one the script
+// escapes itself ("\é") keeps the backslash before it.
+void AjouteScript(QString& r, const QString& texte, qsizetype debut, qsizetype fin) {
+    int barres = 0;
+    for (qsizetype i = debut; i < fin; ++i) {
+        const QChar c = texte.at(i);
+        if (c.unicode() < 128) {
+            r += c;
+            barres = c == u'\\' ? barres + 1 : 0;
+            continue;
+        }
+        r += (barres % 2 ? QStringLiteral("u") : QStringLiteral("\\u")) + Hexa(c.unicode(), 4);
+        barres = 0;
+    }
+}
+
+} // namespace
+
+QString ScriptAscii(const QString& script) {
+    QString r;
+    r.reserve(script.size());
+    AjouteScript(r, script, 0, script.size());
+    return r;
+}
+
+QString PageAscii(const QString& page) {
+    QString r;
+    r.reserve(page.size() + page.size() / 8);
+    qsizetype i = 0;
+    while (i < page.size()) {
+        const QChar c = page.at(i);
+        if (c == u'<') {
+            // A script or style element's text: the language's own escapes, up to its end tag.
+            for (const QLatin1String nom : {QLatin1String("script"), QLatin1String("style")}) {
+                if (QStringView(page).mid(i + 1, nom.size()).compare(nom, Qt::CaseInsensitive) != 0) continue;
+                const QChar apres = i + 1 + nom.size() < page.size() ? page.at(i + 1 + nom.size()) : QChar();
+                if (apres != u'>' && apres != u'/' && !apres.isSpace()) continue;
+                const qsizetype ouverture = page.indexOf(u'>', i);
+                if (ouverture < 0) break;
+                qsizetype fin = page.indexOf(QStringLiteral("</") + nom, ouverture, Qt::CaseInsensitive);
+                if (fin < 0) fin = page.size();
+                r += page.mid(i, ouverture + 1 - i);
+                if (nom == QLatin1String("script")) {
+                    AjouteScript(r, page, ouverture + 1, fin);
+                } else {
+                    for (qsizetype k = ouverture + 1; k < fin; ++k) {
+                        const QChar s = page.at(k);
+                        if (s.unicode() < 128) r += s;
+                        else if (s.isHighSurrogate() && k + 1 < fin && page.at(k + 1).isLowSurrogate())
+                            r += '\\' + Hexa(QChar::surrogateToUcs4(s, page.at(++k)), 6);
+                        else r += '\\' + Hexa(s.unicode(), 6);
+                    }
+                }
+                i = fin;
+                break;
+            }
+            if (i < page.size() && page.at(i) == u'<') r += page.at(i++);
+            continue;
+        }
+        if (c.unicode() < 128) {
+            r += c;
+        } else if (c.isHighSurrogate() && i + 1 < page.size() && page.at(i + 1).isLowSurrogate()) {
+            r += "&#" + QString::number(QChar::surrogateToUcs4(c, page.at(i + 1))) + ';';
+            ++i;
+        } else {
+            r += "&#" + QString::number(c.unicode()) + ';';
+        }
+        ++i;
+    }
+    return r;
+}
+
 } // namespace DonneesSite

@@ -105,8 +105,8 @@ QString EcritTableauxAttr(const Collection<QString>& tables) {
            "if (!function_exists('HtmlBD')) { function HtmlBD($v) { return str_ireplace('&lt;br&gt;','<br>',"
            "htmlspecialchars((string)$v, ENT_QUOTES, 'ISO-8859-1')); } }" +
            FinLigne +
-           "if (!function_exists('AttrBD')) { function AttrBD($v) { return htmlspecialchars(str_replace(array('\\\\','\"',\"'\"),"
-           "array('',' ',' '),(string)$v), ENT_QUOTES, 'ISO-8859-1'); } }" +
+           "if (!function_exists('AttrBD')) { function AttrBD($v) { return htmlspecialchars(str_replace(array('\\\\','\"',\"'\",'%'),"
+           "array('',' ',' ','%25'),(string)$v), ENT_QUOTES, 'ISO-8859-1'); } }" +
            FinLigne;
 }
 

@@ -199,7 +199,7 @@ QString EcritEchappementsHtml() {
                    "}",
                    Separateur,
                    "function AttrBD(valeur) {",
-                   "   var s=String(valeur==null?'':valeur).replace(/\\\\/g,'');",
+                   "   var s=String(valeur==null?'':valeur).replace(/\\\\/g,'').replace(/%/g,'%25');",
                    "   s=s.replace(/&/g,'&amp;').replace(/</g,'&lt;').replace(/>/g,'&gt;');",
                    "   return(s.replace(/\"/g,'&quot;').replace(/'/g,'&#39;'));",
                    "}"});

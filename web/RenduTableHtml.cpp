@@ -383,10 +383,14 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
             if (!d.Callback.isEmpty() && !v.isEmpty() && avec_callbacks) {
                 QString cible = d.Callback;
                 cible.replace(QLatin1String("RngInsTance"), QString::number(indice_ligne + 1).rightJustified(3, '0'));
+                // The browser decodes a "javascript:" address before its script reads it: a
+                // value there is escaped for the script's string first, then percent-encoded.
+                const bool script = cible.trimmed().startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive);
                 for (qsizetype j = 1; j <= nb_champs; ++j) {
                     QString w = mode_script ? liens.value(j - 1) : valeurs.value(j - 1);
                     // A value in an address is percent-encoded: it cannot end the link or its script.
-                    if (!mode_script) w = QString::fromLatin1(QUrl::toPercentEncoding(w));
+                    if (!mode_script)
+                        w = QString::fromLatin1(QUrl::toPercentEncoding(script ? EchappeJavaScript(w) : w));
                     else if (!EstSplicePhp(w)) w.replace(QLatin1String("'"), QLatin1String("\\'"));
                     cible.replace("_" + champs.at(j - 1)->Nom, w);
                 }

@@ -52,6 +52,22 @@ QString Adresse(const QString& page, const Cles& cles) {
     return url;
 }
 
+bool EstSecret(const QString& cle) { return cle == QLatin1String("LOGIN_SQL") || cle == QLatin1String("PASSWORD_SQL"); }
+
+Requete Demande(const QString& page, const Cles& cles) {
+    Cles publiques;
+    QString corps;
+    for (const auto& [cle, valeur] : cles) {
+        if (!EstSecret(cle)) {
+            publiques << qMakePair(cle, valeur);
+            continue;
+        }
+        if (!corps.isEmpty()) corps += QLatin1Char('&');
+        corps += cle + QLatin1Char('=') + EncodeUrl(valeur);
+    }
+    return Requete(Adresse(page, publiques), corps.toLatin1());
+}
+
 QString MasqueMotDePasse(QString texte) {
     static const QRegularExpression motif(QStringLiteral("(PASSWORD_SQL=)[^&]*"));
     return texte.replace(motif, QStringLiteral("\\1*****"));

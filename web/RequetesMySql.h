@@ -22,10 +22,22 @@ struct Connexion {
 Connexion ConnexionDe(const ClassApplication& appli, const QString& base_intranet_ou_internet);
 
 using Cles = QList<QPair<QString, QString>>;
-// "?SERVEUR_SQL=", "&BASE_SQL=", "&LOGIN_SQL=", "&PASSWORD_SQL=": what every page reads first.
+// "SERVEUR_SQL", "BASE_SQL", "LOGIN_SQL", "PASSWORD_SQL": what every page reads first.
 Cles BlocConnexion(const Connexion& c);
 // Page, "?", then each key and its value percent-encoded, in order.
 QString Adresse(const QString& page, const Cles& cles);
+
+// One request to a page: its address, and the form body the page reads its login and
+// password from, so that they stay out of every address a server or a trace keeps.
+struct Requete {
+    Requete(const QString& a = QString(), const QByteArray& c = QByteArray()) : adresse(a), corps(c) {}
+    QString adresse;
+    QByteArray corps;
+};
+// The keys in order: "LOGIN_SQL" and "PASSWORD_SQL" into the body, the others into the address.
+Requete Demande(const QString& page, const Cles& cles);
+// True for the keys that travel in the body.
+bool EstSecret(const QString& cle);
 // RFC 3986 query component over the Windows-1252 bytes: unreserved characters kept.
 QString EncodeUrl(const QString& valeur);
 // The password after "PASSWORD_SQL=" turned into asterisks, for any text shown or traced.

@@ -1,4 +1,6 @@
 #include "web/frmGenerationInternet.h"
+
+#include "web/DonneesSite.h"
 #include "web/frmVoirInternet.h"
 
 #include "core/Disque.h"
@@ -94,6 +96,14 @@ QString Staging(const ClassUneGeneInternet& o) { return Divers::CheminAbsolu(o.D
 
 void Sauve(const QString& chemin, const QString& texte) {
     if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
+}
+
+// A filled page into the site with what it names (its links renamed into its own folder),
+// then written in ASCII, so that it reads right whatever charset its server announces.
+void Publie(QString& texte, const ClassUneGeneInternet& o, const QString& cible) {
+    Sauve(Staging(o), texte);
+    Divers::CopiePageHtml(texte, Staging(o), cible, false);
+    if (Disque::Existe(cible)) Sauve(cible, DonneesSite::PageAscii(texte));
 }
 
 // Logos, given to a page as files of the program, are copied into the site and named from
@@ -262,14 +272,12 @@ void GenerePagesInternet() {
                     Divers::CopieListeFichiers(photos, App() + '\\' + table.dossier + "\\Photos", dossier);
                     attente.Etape(int(++compteur));
                 }
-                Sauve(Staging(*o), texte);
                 attente.Titre(QStringLiteral("Génération des Images ..."));
-                Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + o->FichierAGenerer, false);
+                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer);
             } else if (o->TypeGeneration == QLatin1String("PANIER")) {
                 texte = Gabarit(*o);
                 Divers::RemplaceChampsPanier(texte);
-                Sauve(Staging(*o), texte);
-                Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + o->FichierAGenerer, false);
+                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer);
                 attente.Etape(int(++compteur));
             } else {
                 for (const QString& nom : o->ListeNomsTable) {
@@ -284,10 +292,8 @@ void GenerePagesInternet() {
                         const QString ligne = grille.GetLigneCourante(false);
                         if (o->IsUneLigneDansConditions(table, ligne)) {
                             texte = PageDeLigne(grille, table, *o, photos);
-                            Sauve(Staging(*o), texte);
                             const QString cle = etat.ControlBD->GetTexteIdent_ou_Cle(nom, ligne, false);
-                            Divers::CopiePageHtml(texte, Staging(*o), dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer),
-                                                  false);
+                            Publie(texte, *o, dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer));
                         }
                         attente.Etape(int(++compteur));
                     }
@@ -327,6 +333,10 @@ void GenereJavaScriptEtPhp() {
     const auto ecrit = [](const QString& chemin, const QString& texte) {
         if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
     };
+    // A script read by a page whatever charset the server gives it.
+    const auto ecrit_script = [&ecrit](const QString& chemin, const QString& texte) {
+        ecrit(chemin, DonneesSite::ScriptAscii(texte));
+    };
     try {
         for (const auto& o : appli.ListGenerationScript) {
             ++k;
@@ -347,7 +357,7 @@ void GenereJavaScriptEtPhp() {
                      << OutilsSCRIPT::EcritPrintLigneListeClasse(prefixe, tables)
                      << OutilsSCRIPT::EcritPrintFinListe(prefixe) << OutilsSCRIPT::EcritPrintListeDB(prefixe);
                 Divers::SupprimeFichier(staging);
-                ecrit(staging, flux.join(FinLigne) + FinLigne);
+                ecrit_script(staging, flux.join(FinLigne) + FinLigne);
                 Divers::CopieFichier(staging, dossier + '\\' + o->FichierAGenerer);
             }
             attente.Etape(k);
@@ -371,8 +381,8 @@ void GenereJavaScriptEtPhp() {
             }
             attente.Etape(k);
         }
-        ecrit(dossier + "\\common.js", OutilsSCRIPT::FichierCommun());
-        if (appli.panier.PanierPresent) ecrit(dossier + "\\panier.js", OutilsSCRIPT::FichierPanier());
+        ecrit_script(dossier + "\\common.js", OutilsSCRIPT::FichierCommun());
+        if (appli.panier.PanierPresent) ecrit_script(dossier + "\\panier.js", OutilsSCRIPT::FichierPanier());
     } catch (const std::exception&) {
         attente.Ferme();
         Plateforme::MsgBox(QStringLiteral("Erreur lors de la génération JavaScript et Php"), Plateforme::Boutons::OK,

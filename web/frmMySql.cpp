@@ -53,14 +53,15 @@ frmMySql::~frmMySql() {
     if (m_reponse) m_reponse->abort();
 }
 
-void frmMySql::Initialisation(const QString& path_php, bool attente_result) {
+void frmMySql::Initialisation(const RequetesMySql::Requete& path_php, bool attente_result) {
     Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     LabMess->setStyleSheet(noir ? QStringLiteral("color: black") : QStringLiteral("color: white"));
     const auto& appli = G_frmMain().G_Application;
     TraceMySql = appli && appli->ModeTraceMySql;
-    RequetePhp = path_php;
+    RequetePhp = path_php.adresse;
+    CorpsPhp = path_php.corps;
     AttenteReponse = attente_result;
     resize(Twips::VersPixels(5655), TraceMySql ? Twips::VersPixels(6000) : sizeHint().height());
     Page->setVisible(TraceMySql);
@@ -88,7 +89,12 @@ void frmMySql::Demarre() {
     // Each request goes to the server: no cached page answers.
     requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     NavigationEnCours = true;
-    m_reponse = m_reseau->get(requete);
+    if (CorpsPhp.isEmpty()) {
+        m_reponse = m_reseau->get(requete);
+    } else {
+        requete.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        m_reponse = m_reseau->post(requete, CorpsPhp);
+    }
     connect(m_reponse, &QNetworkReply::finished, this, [this, r = m_reponse] { PageRecue(r); });
 }
 

@@ -4,7 +4,10 @@
 // or, for a page that answers by script in its status text, from that received text run in
 // a hidden browser page. G_frmMain().G_OK_tmp, set true by the caller, comes back false on
 // "RES=KO", an interruption, a network or HTTP error, the time-out, or an awaited answer
-// that never came; ControlBD's G_NewIdSql takes an "ID=" answer.
+// that never came; ControlBD's G_NewIdSql takes an "ID=" answer. A request with a body
+// (the login and password) is posted.
+#include "web/RequetesMySql.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -22,7 +25,7 @@ public:
     explicit frmMySql(QWidget* parent = nullptr);
     ~frmMySql() override;
 
-    void Initialisation(const QString& path_php, bool attente_result);
+    void Initialisation(const RequetesMySql::Requete& path_php, bool attente_result);
 
     // The limit of one request (60 s); tests shorten it.
     static int& DelaiMs();
@@ -46,6 +49,7 @@ private:
     void Journal(const QString& ligne);
 
     QString RequetePhp;
+    QByteArray CorpsPhp;
     bool AttenteReponse = true;
     bool NavigationEnCours = false;
     bool TraceMySql = false;

@@ -130,9 +130,11 @@ void frmSchemaMySql::MajSchema_Click() {
         k << qMakePair(QStringLiteral("nom_table"), RequetesMySql::NomMySql(t))
           << qMakePair(QStringLiteral("fichier_schema"), distant)
           << qMakePair(QStringLiteral("HR"), Dates::HeureCourante());
-        QNetworkRequest requete(QUrl::fromEncoded(RequetesMySql::Adresse(c.page_schema, k).toUtf8()));
+        const RequetesMySql::Requete demande = RequetesMySql::Demande(c.page_schema, k);
+        QNetworkRequest requete(QUrl::fromEncoded(demande.adresse.toUtf8()));
         requete.setTransferTimeout(60000);
-        QNetworkReply* r = m_reseau->get(requete);
+        requete.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        QNetworkReply* r = m_reseau->post(requete, demande.corps);
         ++m_en_cours;
         connect(r, &QNetworkReply::finished, this, [this, r, page] {
             r->deleteLater();

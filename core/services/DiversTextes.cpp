@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,8 +40,11 @@ bool CommenceParSpan(const QString& texte) {
            texte.at(LongueurSpan - 1) == '>';
 }
 
-QString ParametresBase(const QString& serveur, const QString& base, const QString& login, const QString& mot_de_passe) {
-    return "SERVEUR_SQL=" + serveur + "&BASE_SQL=" + base + "&LOGIN_SQL=" + login + "&PASSWORD_SQL=" + mot_de_passe;
+// A database's place in an address: server and base, never its login or password, which a
+// server's log or the browser's history would keep.
+QString ParametresBase(const QString& serveur, const QString& base) {
+    return "SERVEUR_SQL=" + QString::fromLatin1(QUrl::toPercentEncoding(serveur)) + "&BASE_SQL=" +
+           QString::fromLatin1(QUrl::toPercentEncoding(base));
 }
 
 // Names written "%NAME%" are replaced by the environment's values; unknown names stay.
@@ -99,6 +103,8 @@ QString EchappeJavaScript(const QString& valeur) {
         case '\\': r += QLatin1String("\\\\"); break;
         case '"': r += QLatin1String("\\\""); break;
         case '\'': r += QLatin1String("\\'"); break;
+        // A template literal's quote and its "${" would run code.
+        case '`': r += QLatin1String("\\x60"); break;
         case '<': r += QLatin1String("\\x3C"); break;
         case '>': r += QLatin1String("\\x3E"); break;
         case '\r': r += QLatin1String("\\r"); break;
@@ -113,7 +119,12 @@ QString EchappeJavaScript(const QString& valeur) {
 }
 
 QString EchappeJavaScriptAttribut(const QString& valeur) {
-    return EchappeJavaScript(valeur).replace('&', QLatin1String("&amp;")).replace('"', QLatin1String("&quot;"));
+    // In a "javascript:" address the browser decodes "%27" into a quote before the script
+    // reads its string: a "%" is written as the script's own escape of it.
+    return EchappeJavaScript(valeur)
+        .replace('%', QLatin1String("\\x25"))
+        .replace('&', QLatin1String("&amp;"))
+        .replace('"', QLatin1String("&quot;"));
 }
 
 QString SepareBalisesStyle(const QString& texte, QString* debut, QString* fin) {
@@ -187,9 +198,8 @@ QString RemplaceParamsUrl(const QString& texte, const ParametresLien& p) {
     // The longer name first: "_PATH_OUTILS" begins "_PATH_OUTILS_INT".
     Remplace(t, QStringLiteral("_PATH_OUTILS_INT"), p.PathOutilsInt);
     Remplace(t, QStringLiteral("_PATH_OUTILS"), p.PathOutils);
-    Remplace(t, QStringLiteral("_PARAMS_BD_INTRANET"), ParametresBase(p.ServeurSql, p.BaseSql, p.LoginSql, p.PasswordSql));
-    Remplace(t, QStringLiteral("_PARAMS_BD_INTERNET"),
-             ParametresBase(p.ServeurSqlInt, p.BaseSqlInt, p.LoginSqlInt, p.PasswordSqlInt));
+    Remplace(t, QStringLiteral("_PARAMS_BD_INTRANET"), ParametresBase(p.ServeurSql, p.BaseSql));
+    Remplace(t, QStringLiteral("_PARAMS_BD_INTERNET"), ParametresBase(p.ServeurSqlInt, p.BaseSqlInt));
     return t;
 }
 
@@ -202,12 +212,8 @@ QString RemplaceParamsUrl(const QString& texte) {
     p.PathOutilsInt = appli->PathOutilsInt;
     p.ServeurSql = appli->ServeurSql;
     p.BaseSql = appli->BaseSql;
-    p.LoginSql = appli->LoginSql;
-    p.PasswordSql = appli->PasswordSql;
     p.ServeurSqlInt = appli->ServeurSqlInt;
     p.BaseSqlInt = appli->BaseSqlInt;
-    p.LoginSqlInt = appli->LoginSqlInt;
-    p.PasswordSqlInt = appli->PasswordSqlInt;
     return RemplaceParamsUrl(texte, p);
 }
 

@@ -67,11 +67,13 @@ bool IsObjetCollection(const QString& cle, const Collection<T>& collection) {
 // The values that fill a link's placeholders.
 struct ParametresLien {
     QString AdresseSiteInternet, PathOutils, PathOutilsInt;
-    QString ServeurSql, BaseSql, LoginSql, PasswordSql;
-    QString ServeurSqlInt, BaseSqlInt, LoginSqlInt, PasswordSqlInt;
+    QString ServeurSql, BaseSql;
+    QString ServeurSqlInt, BaseSqlInt;
 };
 // The link with "_SITE_INTERNET", "_PATH_OUTILS_INT", "_PATH_OUTILS", "_PARAMS_BD_INTRANET"
 // and "_PARAMS_BD_INTERNET" filled, in that order, from the main window's settings object.
+// A database's placeholder gives "SERVEUR_SQL=" and "&BASE_SQL=" with their values
+// percent-encoded: no login or password ever goes into an address.
 // Throws std::logic_error when that object does not exist yet.
 QString RemplaceParamsUrl(const QString& texte);
 QString RemplaceParamsUrl(const QString& texte, const ParametresLien& parametres);

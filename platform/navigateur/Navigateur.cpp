@@ -1,5 +1,6 @@
 #include "platform/navigateur/Navigateur.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -11,6 +12,8 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -70,20 +73,41 @@ public:
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
-        auto* f = new QFile(fichier);
-        if (!f->open(QIODevice::ReadOnly)) {
-            delete f;
+        QFile f(fichier);
+        if (!f.open(QIODevice::ReadOnly)) {
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
-        connect(job, &QObject::destroyed, f, &QObject::deleteLater);
+        QByteArray contenu = f.readAll();
         QByteArray type = QMimeDatabase().mimeTypeForFile(fichier, QMimeDatabase::MatchExtension).name().toLatin1();
-        // Pages on disk are Windows-1252 unless they say otherwise.
-        if (type == "text/html") type += ";charset=windows-1252";
-        job->reply(type, f);
+        if (type == "text/html") {
+            // Pages on disk are Windows-1252 unless they say otherwise.
+            type += ";charset=windows-1252";
+            // A page names the program's own files (its logos) by their "file:" address: under
+            // the folder, they are read through this scheme; any other stays out of reach.
+            for (const QString& dossier : {m_racine, QFileInfo(m_racine).canonicalFilePath()})
+                if (!dossier.isEmpty())
+                    contenu.replace(QUrl::fromLocalFile(QDir::cleanPath(dossier)).toEncoded() + '/',
+                                    Schema + "://" + Hote.toLatin1() + '/');
+        }
+        auto* tampon = new QBuffer(job);
+        tampon->setData(contenu);
+        tampon->open(QIODevice::ReadOnly);
+        job->reply(type, tampon);
     }
 
     QString m_racine;
+};
+
+// A record page reaches nothing but its own folder's files and "data:" addresses: no
+// request of it (a picture, a style sheet, a frame, a link followed) leaves for the network.
+class RequetesFiches : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QString schema = info.requestUrl().scheme().toLower();
+        if (schema != QLatin1String(Schema) && schema != QLatin1String("data")) info.block(true);
+    }
 };
 
 class PageNavigateur : public QWebEnginePage {
@@ -175,6 +199,7 @@ void Navigateur::ModeFiche(const QString& racine) {
     auto* profil = new QWebEngineProfile(this);
     m_fiches = new PagesFiches(racine, profil);
     profil->installUrlSchemeHandler(Schema, m_fiches);
+    profil->setUrlRequestInterceptor(new RequetesFiches(profil));
     auto* page = new PageNavigateur(this, profil);
     QWebEngineSettings* r = page->settings();
     r->setAttribute(QWebEngineSettings::JavascriptEnabled, false);

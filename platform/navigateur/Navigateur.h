@@ -29,8 +29,9 @@ public:
     // Record pages (a record's HTML field, a page written from data, a merged document) may
     // come from anyone: shown with JavaScript and local file access off, through a scheme
     // whose handler serves only files under the racine folder (a local path), so that a
-    // page shows its own pictures and nothing else of the disk. Reports, the parameter
-    // file's pages and web addresses keep the defaults (racine empty).
+    // page shows its own pictures and nothing else of the disk; every other request but a
+    // "data:" address is refused before it leaves, so that a page never reaches the network.
+    // Reports, the parameter file's pages and web addresses keep the defaults (racine empty).
     void ModeFiche(const QString& racine);
     bool EstModeFiche() const;
     // The address a local file is shown at: its "qv-fiche:" address in record mode (an

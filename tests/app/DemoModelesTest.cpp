@@ -12,10 +12,17 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/ServeurTemoin.h"
+#include "documents/ControlHTML.h"
+#include "platform/navigateur/Navigateur.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +187,61 @@ TEST_F(DemoModeles, TheChoosersOkWithNoRowChosenDoesNothing) {
     EXPECT_TRUE(encore_ouvert);
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
     EXPECT_FALSE(QFile::exists(Chemin("Courrier1.rtf")));
+}
+
+// The quotes' template holds a script and names a server: the mailing's pages show as
+// record pages, their script never runs and the server hears nothing; their logo shows.
+TEST_F(DemoModeles, EditionPagesRunNoScriptAndReachNoServer) {
+    ServeurTemoin temoin;
+    ASSERT_TRUE(temoin.Erreur().isEmpty()) << temoin.Erreur().toStdString();
+    {
+        QFile modele(appli.Local() + "/Donnees/Documents/D0000951.htm");
+        ASSERT_TRUE(modele.open(QIODevice::Append));
+        modele.write(("<script>document.title='PWNED';</script><img src='" + temoin.Adresse() +
+                      "devis.png'><iframe src='" + temoin.Adresse() + "cadre.htm'></iframe>")
+                         .toUtf8());
+    }
+    QStringList titres, recues{"-"};
+    bool fiche = false;
+    int logo = -1;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {1, 2, 3});
+                  ChoisitModele(f, "0000951");
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      Navigateur& n = *h.Page->WebBrowser;
+                      fiche = n.EstModeFiche();
+                      // Each page of the mailing in turn.
+                      QTest::qWait(1500);
+                      for (int page = 1; page <= 3; ++page) {
+                          if (page > 1) {
+                              // The mailing's scroll bar, its right arrow.
+                              QSignalSpy fin(h.Page, &ControlHTML::FinAffichagePage);
+                              Ecran::Clique(h.ScrollMailing, Qt::LeftButton,
+                                            QPoint(h.ScrollMailing->width() - 3, h.ScrollMailing->height() / 2));
+                              fin.wait(20000);
+                              QTest::qWait(300);
+                          }
+                          titres << n.Titre();
+                      }
+                      n.Vue()->page()->runJavaScript(
+                          "Array.from(document.images).filter(i=>i.src.indexOf('LogoPref')>=0)"
+                          ".map(i=>i.naturalWidth).reduce((a,b)=>Math.max(a,b),0)",
+                          1, [&](const QVariant& v) { logo = v.toInt(); });
+                      (void)QTest::qWaitFor([&] { return logo >= 0; }, 5000);
+                      h.reject();
+                  });
+                  Bouton(t, QString::fromUtf8("Édition"));
+                  t.G_DonneesModifies = false;
+                  recues = temoin.Requetes();
+              }),
+              0);
+    EXPECT_TRUE(fiche);
+    EXPECT_EQ(titres.size(), 3);
+    EXPECT_FALSE(titres.contains("PWNED")) << titres.join('|').toStdString();
+    EXPECT_GT(logo, 0);
+    EXPECT_TRUE(recues.isEmpty()) << recues.join(' ').toStdString();
 }
 
 TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {

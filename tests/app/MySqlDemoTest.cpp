@@ -176,11 +176,18 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
     EXPECT_TRUE(relu.contains(QString::fromUtf8("Chaise d'été\t49,9\t12/03/2024"))) << relu.toStdString();
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.Produits"), QString::number(lignes_produits));
     EXPECT_EQ(pair->Sql("SELECT Designation FROM essai.Produits WHERE Reference='P002'"), QString::fromUtf8("Écran 24 pouces"));
-    // The password went to the settings file scrambled, and nowhere in clear.
+    // The password went to the settings file scrambled, and nowhere in clear; the file is
+    // its owner's alone; no log of the server keeps the login or the password.
     EXPECT_FALSE(Lit("ParamInt.dat").contains(PairMySql::MotDePasse()));
+    EXPECT_EQ(QFile(appli.Local() + "/ParamInt.dat").permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
     const QStringList journal = pair->Journal();
     EXPECT_FALSE(journal.isEmpty());
-    for (const QString& l : journal) EXPECT_FALSE(l.contains("cr%3Dt")) << l.toStdString();
+    for (const QString& l : journal + QStringList{pair->JournalServeur()}) {
+        EXPECT_FALSE(l.contains("cr%3Dt")) << l.toStdString();
+        EXPECT_FALSE(l.contains("LOGIN_SQL")) << l.toStdString();
+    }
 }
 
 // Pasted rows of the catalogue: each gets a record of its own on the server, and the

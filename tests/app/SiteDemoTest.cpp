@@ -43,6 +43,7 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <QTcpSocket>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +52,43 @@ namespace {
 struct FinTransfert {
     QString message;
     QStringList fichiers;
+};
+
+// PHP's built-in server on a folder, on a free port: it labels ".htm" pages as UTF-8
+// whatever their <meta> says, as many servers do.
+class ServeurPhp {
+public:
+    explicit ServeurPhp(const QString& dossier) {
+        QTcpServer libre;
+        libre.listen(QHostAddress::LocalHost);
+        m_port = libre.serverPort();
+        libre.close();
+        m_php.setWorkingDirectory(dossier);
+        m_php.start("php", {"-S", QString("127.0.0.1:%1").arg(m_port), "-t", dossier});
+        if (!m_php.waitForStarted(10000)) {
+            m_erreur = "php is missing: install the Debian package php8.2-cli";
+            return;
+        }
+        QElapsedTimer t;
+        t.start();
+        for (QTcpSocket s; t.elapsed() < 20000; QThread::msleep(50)) {
+            s.connectToHost(QHostAddress::LocalHost, m_port);
+            if (s.waitForConnected(200)) return;
+        }
+        m_erreur = "php -S did not listen";
+    }
+    ~ServeurPhp() {
+        m_php.terminate();
+        if (!m_php.waitForFinished(5000)) m_php.kill();
+        m_php.waitForFinished(5000);
+    }
+    QString Erreur() const { return m_erreur; }
+    QString Adresse(const QString& page) const { return QString("http://127.0.0.1:%1/%2").arg(m_port).arg(page); }
+
+private:
+    QProcess m_php;
+    quint16 m_port = 0;
+    QString m_erreur;
 };
 
 class SiteDemo : public EssaiAppli::DossierAppli {
@@ -73,6 +111,23 @@ protected:
         ASSERT_TRUE(produits.open(QIODevice::Append));
         produits.write(
             Codec::VersAnsi("\r\n0000700\tP<9>\tLampe \"</script>\" l'été\t10,00\t20\t\t\t5,00\t12,00\t01/01/26\tDEFAUT\t\t1\t"));
+    }
+    // Products whose names would end a script string, whatever the context they land in
+    // (a "javascript:" address is percent-decoded before it runs): each tries to set the
+    // visiting page's title. Their references are Q1, Q2...
+    static QStringList Hostiles() {
+        return {"X%27);top.document.title=%27PWNED%27;//", "Y%22);top.document.title=%22PWNED%22;//",
+                "Z\\');top.document.title='PWNED';//", "W`+(top.document.title='PWNED')+`",
+                "V</script><script>top.document.title='PWNED'</script>", "U'+(top.document.title='PWNED')+'"};
+    }
+    void AjouteProduitsHostiles() {
+        QFile produits(appli.Local() + "/Donnees/Produits.txt");
+        ASSERT_TRUE(produits.open(QIODevice::Append));
+        for (qsizetype i = 0; i < Hostiles().size(); ++i)
+            produits.write(Codec::VersAnsi(QString("\r\n%1\tQ%2\t%3\t10,00\t20\t\t\t5,00\t12,00\t01/01/26\tDEFAUT\t\t1\t")
+                                               .arg(710 + i, 7, 10, QChar('0'))
+                                               .arg(i + 1)
+                                               .arg(Hostiles().at(i))));
     }
     // Yes to the question, "GenerationInternet" clicked; true when the index page was shown
     // (and closed).
@@ -166,7 +221,7 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     }
     ASSERT_FALSE(hostile.isEmpty());
     EXPECT_FALSE(hostile.contains("</script>\""));
-    EXPECT_TRUE(hostile.contains("put_panier('P\\x3C9\\x3E','Lampe \\&quot;\\x3C/script\\x3E\\&quot; l\\'été'"))
+    EXPECT_TRUE(hostile.contains("put_panier('P\\x3C9\\x3E','Lampe \\&quot;\\x3C/script\\x3E\\&quot; l\\'&#233;t&#233;'"))
         << hostile.toStdString();
     const QString node = QStandardPaths::findExecutable("node");
     if (node.isEmpty()) {
@@ -429,9 +484,77 @@ TEST_F(SiteDemo, TheGeneratedListingAndBasketRunInChromium) {
     EXPECT_TRUE(apres.contains("3 €")) << apres.toStdString();
 }
 
+// Products named to end a script string: their pages' "Ajouter au panier" puts each one
+// into the basket, which shows each name as text, and no name's code ever runs.
+TEST_F(SiteDemo, HostileNamesRunNothingFromTheirPages) {
+    AjouteProduitsHostiles();
+    Genere();
+    const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
+    QStringList pages;
+    for (qsizetype i = 1; i <= Hostiles().size(); ++i) {
+        pages << PageProduit("Q" + QString::number(i));
+        ASSERT_FALSE(pages.last().isEmpty()) << i;
+    }
+    // Each product's page in turn: its link clicked, the basket it leads to waited for.
+    QFile essai(dossier + "/essai.htm");
+    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
+    essai.write(("<html><head><title>essai</title></head><body><pre id='r'></pre><iframe id='f' src='" + pages[0] +
+                 "'></iframe><script>var pages=['" + pages.join("','") + "'],i=0,fiche=true;"
+                 "document.getElementById('f').onload=function(){var d=this.contentDocument;"
+                 "if (fiche) { fiche=false; for (var a of d.links) if (a.textContent=='Ajouter au panier') return a.click();"
+                 "  document.getElementById('r').textContent+='sans lien: '+pages[i]; return; }"
+                 "fiche=true; if (++i<pages.length) this.src=pages[i];"
+                 "else document.getElementById('r').textContent='panier: '+d.body.innerText;};</script></body></html>")
+                    .toUtf8());
+    essai.close();
+    const QString dom = DomChromiumSite(dossier, "essai.htm");
+    EXPECT_TRUE(dom.contains("<title>essai</title>")) << dom.toStdString();
+    EXPECT_FALSE(dom.contains("PWNED</title>")) << dom.toStdString();
+    const QString panier = dom.section("<pre id=\"r\">", 1).section("</pre>", 0, 0);
+    EXPECT_TRUE(panier.startsWith("panier: ")) << dom.toStdString();
+    for (const QString& h : Hostiles()) EXPECT_TRUE(panier.contains(h.toHtmlEscaped().replace("&quot;", "\""))) << h.toStdString();
+}
+
+// A server that labels the pages as UTF-8 (PHP's own) shows the site's accents right: the
+// pages and scripts carry none of their own bytes beyond ASCII.
+TEST_F(SiteDemo, AccentsReadRightFromAServerThatSaysUtf8) {
+    AjouteProduitHostile();
+    Genere();
+    const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
+    for (const QString& nom : QDir(dossier).entryList({"*.htm", "*.js"}, QDir::Files)) {
+        const QByteArray octets = FichiersFTP::Lit(dossier + '/' + nom);
+        EXPECT_FALSE(std::any_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; }))
+            << nom.toStdString();
+    }
+    ServeurPhp php(dossier);
+    ASSERT_TRUE(php.Erreur().isEmpty()) << php.Erreur().toStdString();
+    const QString liste = DomChromium(php.Adresse("produits.htm"));
+    for (const char* texte : {"Les écrans et portables", "Écran 24 pouces", "Lampe \"&lt;/script&gt;\" l'été"})
+        EXPECT_TRUE(liste.contains(QString::fromUtf8(texte))) << texte << "\n" << liste.toStdString();
+    // The script's listing, from the JavaScript data.
+    EXPECT_TRUE(liste.section("<h2>", 1).contains(QString::fromUtf8("Écran 24 pouces"))) << liste.toStdString();
+    EXPECT_FALSE(liste.contains(QChar(0xFFFD))) << liste.toStdString();
+    const QString fiche = DomChromium(php.Adresse(PageProduit("P002")));
+    EXPECT_TRUE(fiche.contains(QString::fromUtf8("<title>Écran 24 pouces</title>"))) << fiche.toStdString();
+    EXPECT_TRUE(fiche.contains(QString::fromUtf8("Référence: P002"))) << fiche.toStdString();
+    EXPECT_TRUE(fiche.contains(QString::fromUtf8("159,00 €"))) << fiche.toStdString();
+}
+
 // A product's picture reaches its page's own folder in the site, and shows there when the
 // site is served; pages declare their Windows-1252 text, so that accents read right from disk.
 TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
+    // A picture of the template itself, named with accents.
+    ASSERT_TRUE(QFile::copy(appli.Local() + "/Donnees/Photos/P0000039.jpg",
+                            appli.Local() + QString::fromUtf8("/SiteInternet/Modeles/Bandeau été.jpg")));
+    {
+        QFile modele(appli.Local() + "/SiteInternet/Modeles/fiche.htm");
+        ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
+        QString texte = Codec::DepuisAnsi(modele.readAll());
+        modele.close();
+        texte.replace("</body>", QString::fromUtf8("<p><img src=\"Bandeau été.jpg\"></p></body>"));
+        ASSERT_TRUE(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        modele.write(Codec::VersAnsi(texte));
+    }
     Genere();
     const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
     const QString fiche = PageProduit("P001");
@@ -455,6 +578,8 @@ TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
     const QString sur_fiche = images(fiche);
     EXPECT_TRUE(sur_fiche.contains(image + "=")) << sur_fiche.toStdString();
     EXPECT_FALSE(sur_fiche.contains("=0")) << sur_fiche.toStdString();
+    // The logo, the product's picture and the template's own.
+    EXPECT_EQ(sur_fiche.split(';').size(), 3) << sur_fiche.toStdString();
     // The list's thumbnails, copied beside it.
     const QString sur_liste = images("produits.htm");
     EXPECT_TRUE(sur_liste.contains("P0000039T.jpg=") && sur_liste.contains("Logo1.jpg=")) << sur_liste.toStdString();
@@ -488,23 +613,12 @@ TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
                 "PrintListeDB('', 'Produits', 'SELECT * FROM Produits ORDER BY Attr2');\necho '</body></html>';\n")
                    .toUtf8());
     page.close();
-    QTcpServer libre;
-    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
-    const quint16 port = libre.serverPort();
-    libre.close();
-    QProcess php;
-    php.setWorkingDirectory(dossier);
-    php.start("php", {"-S", QString("127.0.0.1:%1").arg(port), "-t", dossier});
-    ASSERT_TRUE(php.waitForStarted(10000)) << "php is missing: install the Debian package php8.2-cli";
-    QElapsedTimer t;
-    t.start();
-    for (QTcpSocket s; t.elapsed() < 20000; QThread::msleep(50)) {
-        s.connectToHost(QHostAddress::LocalHost, port);
-        if (s.waitForConnected(200)) break;
+    QString dom;
+    {
+        ServeurPhp php(dossier);
+        ASSERT_TRUE(php.Erreur().isEmpty()) << php.Erreur().toStdString();
+        dom = DomChromium(php.Adresse("liste.php"));
     }
-    const QString dom = DomChromium(QString("http://127.0.0.1:%1/liste.php").arg(port));
-    php.terminate();
-    php.waitForFinished(5000);
     EXPECT_TRUE(dom.contains("Ordinateur portable 15 pouces")) << dom.toStdString();
     EXPECT_TRUE(dom.contains("Lampe \"&lt;/script&gt;\" l'été")) << dom.toStdString();
     EXPECT_FALSE(dom.contains("<b>x</b>"));
@@ -575,9 +689,12 @@ TEST_F(SiteDemo, InternetSettingsSaveAndAFolderIsLeftOut) {
     const QString param = cryptageV2::ChargeFichierBD2(appli.Programme() + "\\ParamInt.dat", lecteur);
     EXPECT_TRUE(param.contains("PATH_SS_DOSSIER_PAS_TRANSFERER\tDynamique")) << param.toStdString();
     EXPECT_TRUE(param.contains("PATH_SS_DOSSIER_PAS_TRANSFERER\tModeles"));
-    // Saved, and not in clear on the disk.
+    // Saved, not in clear on the disk, in a file its owner alone may read.
     EXPECT_TRUE(param.contains("PASSWORD_FTP\tmot2passe"));
     EXPECT_FALSE(FichiersFTP::Lit(appli.Local() + "/ParamInt.dat").contains("mot2passe"));
+    EXPECT_EQ(QFile(appli.Local() + "/ParamInt.dat").permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
 }
 
 } // namespace

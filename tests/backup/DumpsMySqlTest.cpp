@@ -77,10 +77,11 @@ TEST(DumpsMySql, RequestKeysInOrderWithEncodedValues) {
     a.BaseSqlInt = "b";
     a.LoginSqlInt = "jean luc";
     a.PasswordSqlInt = "a&b=c#d";
-    EXPECT_EQ(DumpsMySql::Requete(a, {"INTERNET", "dump_base_2"}, QString::fromUtf8("rené"), "poste 1"),
-              "http://127.0.0.1:8/dump.php?TYPE_SERVEUR=DISTANT&SERVEUR_SQL=127.0.0.1%3A33&BASE_SQL=b"
-              "&LOGIN_SQL=jean%20luc&PASSWORD_SQL=a%26b%3Dc%23d&nom_fichier=dump_base_2_ren%E9"
-              "&utilisateur=ren%E9&ordi=poste%201");
+    const RequetesMySql::Requete r = DumpsMySql::Requete(a, {"INTERNET", "dump_base_2"}, QString::fromUtf8("rené"), "poste 1");
+    EXPECT_EQ(r.adresse, "http://127.0.0.1:8/dump.php?TYPE_SERVEUR=DISTANT&SERVEUR_SQL=127.0.0.1%3A33&BASE_SQL=b"
+                         "&nom_fichier=dump_base_2_ren%E9&utilisateur=ren%E9&ordi=poste%201");
+    // The login and password in the body only.
+    EXPECT_EQ(r.corps, "LOGIN_SQL=jean%20luc&PASSWORD_SQL=a%26b%3Dc%23d");
 }
 
 TEST(DumpsMySql, OnlyPlainUserNamesNameAFile) {

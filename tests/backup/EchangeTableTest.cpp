@@ -13,7 +13,9 @@
 #include "tests/backup/PairMessagerie.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QFileDialog>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,9 +115,12 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
                   compte_enregistre = Lit(MultiUser::G_Utilisateur + "\\messagerie.txt");
               }),
               0);
-    // The password is kept scrambled.
+    // The password is kept scrambled, in a file its owner alone may read.
     EXPECT_TRUE(compte_enregistre.startsWith("CHRYPT:")) << compte_enregistre.toStdString();
     EXPECT_FALSE(compte_enregistre.contains("secret123"));
+    EXPECT_EQ(QFile(appli.Local() + "/DEFAUT/messagerie.txt").permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
     EXPECT_EQ(recus_refus, 0);
     EXPECT_EQ(recus, 1);
     EXPECT_EQ(lignes_liste, 2);
@@ -130,6 +135,56 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
     EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
         return t.startsWith("IMPORTATION DE LA BASE DE DONNEES: Donnees ?") && t.contains("expediteur@exemple.fr");
     })) << textes.join("\n").toStdString();
+}
+
+// A mail server of the test's own that lists the message numbers it is given; its port.
+class ImapHostile {
+public:
+    explicit ImapHostile(const QStringList& uids) {
+        m_processus.start("/usr/bin/python3", QStringList{QStringLiteral(QV_PAIR_IMAP_HOSTILE)} + uids);
+        if (m_processus.waitForStarted(10000) && m_processus.waitForReadyRead(20000))
+            m_port = m_processus.readAllStandardOutput().trimmed().toInt();
+    }
+    ~ImapHostile() {
+        m_processus.closeWriteChannel();
+        if (!m_processus.waitForFinished(5000)) m_processus.kill();
+        m_processus.waitForFinished(5000);
+    }
+    QString Adresse() const { return m_port > 0 ? QString("imap://127.0.0.1:%1").arg(m_port) : QString(); }
+
+private:
+    QProcess m_processus;
+    int m_port = 0;
+};
+
+// A message number that is a path ("../evade") names no file: the server's other messages
+// are listed, that one is left out with a word of why, and nothing lands outside the
+// attachments' folder.
+TEST_F(EchangeTable, AMessageNumberThatIsAPathIsLeftOut) {
+    ImapHostile serveur({"7", "../evade", "8;x"});
+    ASSERT_FALSE(serveur.Adresse().isEmpty()) << "python3 is missing (package python3)";
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList numeros;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Courrier::EnregistreCompte({"smtp://127.0.0.1:1", serveur.Adresse(), "essai", "secret123",
+                                                          "moi@exemple.fr"}));
+                  QuandModale<frmImportInternet>(&f, [&](frmImportInternet& i) {
+                      for (int r = 1; r < i.MSFlexGrid1->Rows(); ++r) numeros << i.MSFlexGrid1->TextMatrix(r, 0);
+                      i.reject();
+                  });
+                  Ecran::CliqueMenuBarre(f, "Importation messagerie");
+              }),
+              0);
+    EXPECT_EQ(numeros, QStringList{"7"});
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Messages ignorés : le serveur de messagerie (") +
+                                              serveur.Adresse() + ") a donné 2 numéro(s) de message invalide(s)."))
+        << Repondeur().Textes().join("\n").toStdString();
+    QStringList ecrits;
+    for (QDirIterator it(appli.Local(), {"*evade*"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        ecrits << it.next();
+    EXPECT_TRUE(ecrits.isEmpty()) << ecrits.join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(QFileInfo(appli.Local()).path() + "/evade.cab"));
+    EXPECT_EQ(QDir(appli.Local() + "/DEFAUT/messagerie_pieces").entryList(QDir::Files), QStringList{"7.cab"});
 }
 
 // The keys an exchange body gives and the folders a mailed table may go to.

@@ -202,6 +202,9 @@ TEST_F(SauvegardeEnLigneDemo, HostileNamesAndAFailedListing) {
     FichiersFTP::Ecrit(ftp.Racine() + "/client42/..\\..\\evil.txt.240105", "x");
     FichiersFTP::Ecrit(ftp.Racine() + "/client42/a\"b.txt.240105", "x");
     FichiersFTP::Ecrit(ftp.Racine() + "/client42/ligne\rDELE nofileinstance.240105", "x");
+    // Safe as listed, ".." once its date is dropped.
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/...240105", "x");
+    FichiersFTP::Ecrit(ftp.Racine() + "/client42/Donnees/...240105", "x");
     QStringList avant, apres;
     std::shared_ptr<Collection<QString>> liste;
     LanceSansConnexion([&](frmMain& f) {
@@ -215,6 +218,8 @@ TEST_F(SauvegardeEnLigneDemo, HostileNamesAndAFailedListing) {
     EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t7");
     EXPECT_TRUE(Textes().contains(QString::fromUtf8("Noms refusés sur le serveur de sauvegarde (ignorés) :"))) << Textes().toStdString();
     EXPECT_TRUE(Textes().contains("..\\..\\evil.txt.240105"));
+    EXPECT_TRUE(Textes().contains("\n...240105")) << Textes().toStdString();
+    EXPECT_TRUE(Textes().contains("Donnees/...240105")) << Textes().toStdString();
     EXPECT_EQ(QDir(appli.Local()).entryList({"*evil*", "a*b.txt", "ligne*"}, QDir::AllEntries), QStringList());
     EXPECT_FALSE(QFile::exists(QFileInfo(appli.Local()).path() + "/evil.txt"));
     EXPECT_TRUE(apres.isEmpty());

@@ -77,6 +77,17 @@ TEST(ListeEnLigne, HostileNamesAreRefused) {
         EXPECT_FALSE(CheminSur(c)) << c;
 }
 
+// A listed name stays safe once its date is dropped, and no version goes to an unsafe place.
+TEST(ListeEnLigne, NamesSafeOnceTheirDateIsDropped) {
+    for (const char* nom : {"...250101", "..250101", "a/...250101", "..\\x.250101"})
+        EXPECT_FALSE(NomListeSur(QString::fromLatin1(nom))) << nom;
+    for (const char* nom : {"....250101", "Clients.txt.250101", "nofileinstance", ".x.250101"})
+        EXPECT_TRUE(NomListeSur(QString::fromLatin1(nom))) << nom;
+    const QList<Version> v = Versions({"...250101", "Donnees/...250101", "Clients.txt.250101"}, "250101");
+    ASSERT_EQ(v.size(), 1);
+    EXPECT_EQ(v[0].chemin, "Clients.txt");
+}
+
 TEST(ListeEnLigne, DatesInOrderOfFirstAppearance) {
     const QStringList chemins{"a.txt.240105", "Donnees/b.txt.240212", "c.txt.240212", "d240105", "e.24010x", ".240101",
                               "f.240301"};

@@ -107,3 +107,26 @@ TEST(Disque, AFileItsOwnerMayNotWriteIsReadOnly) {
     EXPECT_TRUE(Disque::LectureSeule(f));
     EXPECT_TRUE(Disque::LectureSeule(d.Programme() + "\\A.TXT"));
 }
+
+// A file that keeps a secret is its owner's alone, whatever the file it replaced; a write
+// the disk cannot hold keeps the old file as it was.
+TEST(Disque, APrivateFileIsReadableByItsOwnerOnly) {
+    DossierTemporaire d;
+    const QString f = d.Programme() + "\\secret.txt";
+    ASSERT_TRUE(Disque::EcritTexte(f, "ancien"));
+    QFile::setPermissions(Disque::Local(f), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther);
+    const auto autres = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                        QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(Disque::EcritTextePrive(f, QString::fromUtf8("mot de passe décalé")));
+    EXPECT_EQ(QFile::permissions(Disque::Local(f)) & autres, QFileDevice::Permissions());
+    EXPECT_EQ(Disque::LitTexte(f).value_or(""), QString::fromUtf8("mot de passe décalé"));
+    {
+        LimiteTailleFichiers limite(10);
+        EXPECT_FALSE(Disque::EcritOctetsPrive(f, QByteArray(800, 'b')));
+    }
+    EXPECT_EQ(Disque::LitTexte(f).value_or(""), QString::fromUtf8("mot de passe décalé"));
+    EXPECT_EQ(QDir(d.Local()).entryList(QDir::Files | QDir::Hidden), QStringList{"secret.txt"});
+    // A text Windows-1252 cannot hold is not written.
+    EXPECT_FALSE(Disque::EcritTextePrive(f, QString::fromUtf8("→")));
+}

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 #include <QScrollBar>
 #include <QTimer>
@@ -184,6 +185,47 @@ inline bool DoubleCliqueCellule(GrilleFlex& grille, int r, int c) {
         return false;
     }
     return DoubleClique(grille.viewport(), *p);
+}
+
+// Chooses the entry `texte` of a window's menu bar: its menu opened by a click on the bar,
+// each sub-menu by a click on its entry, then the entry clicked.
+inline bool CliqueMenuBarre(QWidget& fenetre, const QString& texte) {
+    QMenuBar* barre = fenetre.findChild<QMenuBar*>();
+    if (!barre) {
+        ADD_FAILURE() << "la fenêtre n'a pas de barre de menus";
+        return false;
+    }
+    const auto nom = [](const QAction* a) { return QString(a->text()).remove('&'); };
+    std::function<bool(QMenu*, QList<QAction*>&)> cherche = [&](QMenu* m, QList<QAction*>& chemin) {
+        for (QAction* a : m->actions()) {
+            chemin << a;
+            if (a->menu() ? cherche(a->menu(), chemin) : nom(a) == texte) return true;
+            chemin.removeLast();
+        }
+        return false;
+    };
+    QList<QAction*> chemin;
+    QAction* haut = nullptr;
+    for (QAction* a : barre->actions())
+        if (a->menu() && a->isVisible() && cherche(a->menu(), chemin)) {
+            haut = a;
+            break;
+        }
+    if (!haut) {
+        ADD_FAILURE() << "la barre de menus n'a pas d'entrée « " << texte.toStdString() << " »";
+        return false;
+    }
+    if (!Clique(barre, Qt::LeftButton, barre->actionGeometry(haut).center())) return false;
+    QMenu* menu = haut->menu();
+    for (QAction* a : chemin) {
+        QApplication::processEvents();
+        if (!CliqueAction(*menu, a)) {
+            menu->close();
+            return false;
+        }
+        if (a->menu()) menu = a->menu();
+    }
+    return true;
 }
 
 } // namespace Ecran

@@ -283,6 +283,12 @@ TEST_F(RenduHtml, LinksAndCheckBoxes) {
     d.CallbackIcone = "i.gif";
     EXPECT_TRUE(Ligne(*t, "1\tA\tB", 999).contains("<a  href=\"javascript:voir('B')\" title='Voir'>"));
     EXPECT_TRUE(Ligne(*t, "1\tA\tB").contains("<img src='i.gif' border='0'></a></td>"));
+    // The browser percent-decodes a "javascript:" address before it runs: a value there is
+    // escaped for the script's string, then encoded.
+    EXPECT_TRUE(Ligne(*t, "1\tA\tB%27);x=1;//", 999).contains("href=\"javascript:voir('B%2527%29%3Bx%3D1%3B%2F%2F')\""))
+        << Ligne(*t, "1\tA\tB%27);x=1;//", 999).toStdString();
+    EXPECT_TRUE(Ligne(*t, "1\tA\tl'a \"b\"", 999).contains("href=\"javascript:voir('l%5C%27a%20%5C%22b%5C%22')\""))
+        << Ligne(*t, "1\tA\tl'a \"b\"", 999).toStdString();
     d.NouvelleFenetre = true;
     d.LargFenetreFille = 400;
     d.HautFenetreFille = 300;

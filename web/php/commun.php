@@ -1,12 +1,32 @@
 <?php
-// What every page of the program's MySQL side shares: the connection block of the query
-// string, the interface folder, the answer in the page title, the coded quotes.
-// Every statement built from a value of the request is prepared; names are checked and quoted.
+// What every page of the program's MySQL side shares: the connection block (server and base
+// in the query string, login and password in the POST body, so that no server log keeps
+// them), the interface folder, the answer in the page title, the coded quotes.
+// Every statement built from a value of the request is prepared; names are checked and
+// quoted; Ids are digits.
 mysqli_report(MYSQLI_REPORT_ERROR | MYSQLI_REPORT_STRICT);
 
+// The exchange folder: QV_INTERFACE, else "interface" beside the served folder. It holds
+// table rows and dumps: a folder the web server would serve is refused.
 function qv_interface(): string {
     $d = getenv('QV_INTERFACE');
-    return rtrim($d !== false && $d !== '' ? $d : __DIR__ . '/interface', '/');
+    $racine = qv_racine_servie();
+    if ($d === false || $d === '') {
+        if ($racine === '') throw new RuntimeException('interface');
+        $d = dirname($racine) . '/interface';
+    }
+    $reel = realpath($d);
+    if ($reel === false || !is_dir($reel)) throw new RuntimeException('interface');
+    if ($racine !== '' && ($reel === $racine || str_starts_with($reel . '/', $racine . '/')))
+        throw new RuntimeException('interface servie');
+    return rtrim($reel, '/');
+}
+
+function qv_racine_servie(): string {
+    $r = $_SERVER['DOCUMENT_ROOT'] ?? '';
+    if (!is_string($r) || $r === '') return '';
+    $reel = realpath($r);
+    return $reel === false ? '' : rtrim($reel, '/');
 }
 
 // The query string in the page log, password masked.
@@ -22,6 +42,23 @@ function qv_param(string $cle): string {
     return is_string($v) ? $v : '';
 }
 
+// A login or password: from the POST body only.
+function qv_secret(string $cle): string {
+    $v = $_POST[$cle] ?? '';
+    return is_string($v) ? $v : '';
+}
+
+// A record Id is digits only: "1 OR 1=1" compared to an Id would be read as 1 by MariaDB.
+function qv_est_id(string $v): bool { return preg_match('/^[0-9]{1,18}$/', $v) === 1; }
+
+// The Id of that key; empty only where the request may leave it so.
+function qv_id(string $cle, bool $vide_permis = false): string {
+    $v = qv_param($cle);
+    if ($v === '' && $vide_permis) return '';
+    if (!qv_est_id($v)) throw new InvalidArgumentException('id');
+    return $v;
+}
+
 function qv_reponse(string $texte, string $corps = ''): never {
     header('Content-Type: text/html; charset=windows-1252');
     echo '<html><head><title>' . htmlspecialchars($texte, ENT_QUOTES, 'ISO-8859-1') . '</title></head><body>'
@@ -33,7 +70,7 @@ function qv_connexion(): mysqli {
     $serveur = qv_param('SERVEUR_SQL');
     $port = 3306;
     if (preg_match('/^(.*):(\d+)$/', $serveur, $m)) { $serveur = $m[1]; $port = (int)$m[2]; }
-    $db = new mysqli($serveur, qv_param('LOGIN_SQL'), qv_param('PASSWORD_SQL'), qv_param('BASE_SQL'), $port);
+    $db = new mysqli($serveur, qv_secret('LOGIN_SQL'), qv_secret('PASSWORD_SQL'), qv_param('BASE_SQL'), $port);
     $db->set_charset('latin1');
     return $db;
 }
@@ -137,6 +174,7 @@ function qv_filtre(string $filtre, array &$valeurs): string {
             throw new InvalidArgumentException('filtre');
         $v = $m[3];
         if ($v[0] === "'" || $v[0] === '"') $v = substr($v, 1, -1);
+        if (in_array(strtolower($m[1]), ['id', 'idpere'], true) && !qv_est_id($v)) throw new InvalidArgumentException('filtre');
         $valeurs[] = $v;
         $sql[] = qv_nom($m[1]) . ' ' . strtoupper($m[2]) . ' ?';
     }

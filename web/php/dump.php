@@ -2,7 +2,8 @@
 // Writes a dump of the request's database into the interface folder under "nom_fichier".
 // mariadb-dump runs from an argument list, never through a shell; the password reaches it
 // through its environment, never its command line. The dump appears under its name only
-// once complete, so a failed run leaves the previous one as it was.
+// once complete, so a failed run leaves the previous one as it was. An interface folder the
+// web server serves is refused: the dump would be anyone's to download.
 require __DIR__ . '/commun.php';
 qv_journal();
 $provisoire = '';
@@ -16,9 +17,9 @@ try {
     if ($serveur === '' || $serveur[0] === '-') throw new InvalidArgumentException('serveur');
     $provisoire = $cible . '.' . getmypid() . '.en_cours';
     $commande = ['mariadb-dump', '--no-defaults', '--host=' . $serveur, '--port=' . $port,
-                 '--user=' . qv_param('LOGIN_SQL'), '--single-transaction', '--skip-dump-date',
+                 '--user=' . qv_secret('LOGIN_SQL'), '--single-transaction', '--skip-dump-date',
                  '--result-file=' . $provisoire, '--databases', $base];
-    $env = ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'MYSQL_PWD' => qv_param('PASSWORD_SQL')];
+    $env = ['PATH' => getenv('PATH') ?: '/usr/bin:/bin', 'MYSQL_PWD' => qv_secret('PASSWORD_SQL')];
     $p = proc_open($commande, [0 => ['file', '/dev/null', 'r'], 1 => ['file', '/dev/null', 'w'],
                                2 => ['file', '/dev/null', 'w']], $tuyaux, null, $env);
     if (!is_resource($p)) throw new RuntimeException('lancement');

@@ -11,7 +11,8 @@ try {
     $lignes = preg_split("/\r\n|\n|\r/", file_get_contents(qv_fichier(qv_param('nom_fichier'))));
     $entete = explode("\t", array_shift($lignes));
     $t = qv_nom($table);
-    $pere = qv_param('cle_pere');
+    // The parent's Id: digits, or empty for a table of its own.
+    $pere = qv_id('cle_pere', true);
     $db->begin_transaction();
     qv_execute($db, "DELETE FROM $t WHERE IFNULL(IdPere, '') = ?", [$pere]);
     $cols = []; $positions = [];

@@ -1,5 +1,6 @@
 <?php
 // Creates, updates and deletes rows: "ID=" and the new Id for ADD, "RES=OK" or "RES=KO".
+// Every Id is digits; anything else is refused with RES=KO before a statement runs.
 require __DIR__ . '/commun.php';
 qv_journal();
 try {
@@ -9,7 +10,7 @@ try {
         case 'ADD':
         case 'ADD_SI_ABSENT':
             $t = qv_nom(qv_param('nom_table'));
-            $pere = qv_param('id_pere');
+            $pere = qv_id('id_pere', $op === 'ADD');
             if ($op === 'ADD_SI_ABSENT') {
                 $s = qv_execute($db, "SELECT Id FROM $t WHERE IdPere = ?", [$pere]);
                 if ($s->get_result()->fetch_row()) qv_reponse('RES=OK');
@@ -18,7 +19,7 @@ try {
             qv_reponse('ID=' . $db->insert_id);
         case 'MAJ':
             $table = qv_param('nom_table');
-            $id = qv_param('id_instance');
+            $id = qv_id('id_instance');
             $fichier = qv_param('fichier_maj');
             if ($fichier !== '') {
                 $texte = file_get_contents(qv_fichier($fichier));
@@ -31,6 +32,9 @@ try {
             $types = qv_types_colonnes($db, $table);
             $sets = []; $valeurs = [];
             foreach ($a as $nom => $v) {
+                // Only the table's own columns, never its keys.
+                $cle = strtolower($nom);
+                if (!isset($types[$cle]) || $cle === 'id' || $cle === 'idpere') throw new InvalidArgumentException('colonne');
                 $sets[] = qv_nom($nom) . ' = ?';
                 $valeurs[] = qv_valeur_sql($types[strtolower($nom)] ?? 'C', $v);
             }
@@ -40,15 +44,15 @@ try {
             }
             qv_reponse('RES=OK');
         case 'DEL':
-            qv_execute($db, 'DELETE FROM ' . qv_nom(qv_param('nom_table')) . ' WHERE Id = ?', [qv_param('id_instance')]);
+            qv_execute($db, 'DELETE FROM ' . qv_nom(qv_param('nom_table')) . ' WHERE Id = ?', [qv_id('id_instance')]);
             qv_reponse('RES=OK');
         case 'DEL_FILS':
-            qv_execute($db, 'DELETE FROM ' . qv_nom(qv_param('nom_table_fils')) . ' WHERE IdPere = ?', [qv_param('id_pere')]);
+            qv_execute($db, 'DELETE FROM ' . qv_nom(qv_param('nom_table_fils')) . ' WHERE IdPere = ?', [qv_id('id_pere')]);
             qv_reponse('RES=OK');
         case 'DEL_PFILS':
             $f = qv_nom(qv_param('nom_table_fils'));
             $pf = qv_nom(qv_param('nom_table_pfils'));
-            qv_execute($db, "DELETE FROM $pf WHERE IdPere IN (SELECT Id FROM $f WHERE IdPere = ?)", [qv_param('id_pere')]);
+            qv_execute($db, "DELETE FROM $pf WHERE IdPere IN (SELECT Id FROM $f WHERE IdPere = ?)", [qv_id('id_pere')]);
             qv_reponse('RES=OK');
     }
     qv_reponse('RES=KO');

@@ -108,7 +108,8 @@ void CallbackEXPORT_INTERNET(ControlTableur& grille, const QString& desc) {
     if (!ControlBD_MySql::PlaceFichier(local, c.interface, B + "_attrs_" + user, dossier, B + "_attrs") ||
         !ControlBD_MySql::PlaceFichier(local, c.interface, B + "_" + user, dossier, B + "_put"))
         return ControlBD_MySql::MessageEchec();
-    QString adresse = RequetesMySql::Adresse(c.page_export, RequetesMySql::BlocConnexion(c));
+    RequetesMySql::Requete requete = RequetesMySql::Demande(c.page_export, RequetesMySql::BlocConnexion(c));
+    QString& adresse = requete.adresse;
     const auto cle = [&](const char* nom, const QString& valeur) {
         adresse += QLatin1Char('&') + QLatin1String(nom) + QLatin1Char('=') + RequetesMySql::EncodeUrl(valeur);
     };
@@ -122,7 +123,7 @@ void CallbackEXPORT_INTERNET(ControlTableur& grille, const QString& desc) {
     cle("nom_fichier", B + "_" + user);
     cle("nom_fic_attrs", B + "_attrs_" + user);
     cle("liste_type", liste_type);
-    if (!ControlBD_MySql::EnvoieRequete(adresse, true)) ControlBD_MySql::MessageEchec();
+    if (!ControlBD_MySql::EnvoieRequete(requete, true)) ControlBD_MySql::MessageEchec();
 }
 
 void Installe() {

@@ -88,19 +88,16 @@ TEST(RemplaceParamsUrl, FillsPlaceholdersInOrder) {
     p.PathOutilsInt = "/outils-int";
     p.ServeurSql = "srv";
     p.BaseSql = "base";
-    p.LoginSql = "moi";
-    p.PasswordSql = "secret";
-    p.ServeurSqlInt = "srv2";
-    p.BaseSqlInt = "base2";
-    p.LoginSqlInt = "moi2";
-    p.PasswordSqlInt = "secret2";
+    p.ServeurSqlInt = "srv2:3306";
+    p.BaseSqlInt = "b&se #2";
     struct Cas { const char *texte, *attendu; };
     const Cas cas[] = {
         {"_SITE_INTERNET/page.php", "http://exemple.test/page.php"},
         {"_PATH_OUTILS_INT/a.php", "/outils-int/a.php"},
         {"_PATH_OUTILS/a.php", "/outils/a.php"},
-        {"x.php?_PARAMS_BD_INTRANET", "x.php?SERVEUR_SQL=srv&BASE_SQL=base&LOGIN_SQL=moi&PASSWORD_SQL=secret"},
-        {"x.php?_PARAMS_BD_INTERNET", "x.php?SERVEUR_SQL=srv2&BASE_SQL=base2&LOGIN_SQL=moi2&PASSWORD_SQL=secret2"},
+        // Server and base only, each value encoded: no login or password in an address.
+        {"x.php?_PARAMS_BD_INTRANET", "x.php?SERVEUR_SQL=srv&BASE_SQL=base"},
+        {"x.php?_PARAMS_BD_INTERNET", "x.php?SERVEUR_SQL=srv2%3A3306&BASE_SQL=b%26se%20%232"},
         {"_site_internet", "_site_internet"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Divers::RemplaceParamsUrl(c.texte, p), c.attendu) << c.texte;
@@ -110,7 +107,7 @@ TEST(RemplaceParamsUrl, FillsPlaceholdersInOrder) {
     EXPECT_EQ(Divers::RemplaceParamsUrl("_SITE_INTERNET", p), "/outils");
 
     const Divers::ParametresLien vides;
-    EXPECT_EQ(Divers::RemplaceParamsUrl("_PARAMS_BD_INTRANET", vides), "SERVEUR_SQL=&BASE_SQL=&LOGIN_SQL=&PASSWORD_SQL=");
+    EXPECT_EQ(Divers::RemplaceParamsUrl("_PARAMS_BD_INTRANET", vides), "SERVEUR_SQL=&BASE_SQL=");
 }
 
 TEST(RemplaceParamsUrl, ReadsTheMainWindowsSettings) {
@@ -132,8 +129,7 @@ TEST(RemplaceParamsUrl, ReadsTheMainWindowsSettings) {
     appli->PasswordSqlInt = "pi";
     etat.G_Application = appli;
     EXPECT_EQ(Divers::RemplaceParamsUrl("_SITE_INTERNET_PATH_OUTILS_INT_PATH_OUTILS?_PARAMS_BD_INTRANET&_PARAMS_BD_INTERNET"),
-              "http://site.test/oi/o?SERVEUR_SQL=s&BASE_SQL=b&LOGIN_SQL=l&PASSWORD_SQL=p&"
-              "SERVEUR_SQL=si&BASE_SQL=bi&LOGIN_SQL=li&PASSWORD_SQL=pi");
+              "http://site.test/oi/o?SERVEUR_SQL=s&BASE_SQL=b&SERVEUR_SQL=si&BASE_SQL=bi");
     etat.G_Application = avant;
 }
 
@@ -295,6 +291,9 @@ TEST(EchappeJavaScript, NothingEndsTheStringTheScriptOrTheAttribute) {
         {"</script>", "\\x3C/script\\x3E", "\\x3C/script\\x3E"},
         {"a\\b\r\n&", "a\\\\b\\r\\n&", "a\\\\b\\r\\n&amp;"},
         {"\xe2\x80\xa8\xe2\x80\xa9", "\\u2028\\u2029", "\\u2028\\u2029"},
+        // A "javascript:" address is percent-decoded before its script runs: no "%" is left.
+        {"X%27);x=1;//%22", "X%27);x=1;//%22", "X\\x2527);x=1;//\\x2522"},
+        {"`${x}`", "\\x60${x}\\x60", "\\x60${x}\\x60"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Divers::EchappeJavaScript(QString::fromUtf8(c.valeur)), QString::fromUtf8(c.script)) << c.valeur;

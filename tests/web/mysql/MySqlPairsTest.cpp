@@ -16,6 +16,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -128,7 +133,7 @@ TEST_F(MySql, RowsAreCreatedUpdatedReadAndDeletedOnTheServer) {
     const QStringList journal = pair->Journal();
     ASSERT_EQ(journal.size(), 3);
     EXPECT_TRUE(journal[1].startsWith("maj.php?SERVEUR_SQL=127.0.0.1%3A")) << journal[1].toStdString();
-    EXPECT_TRUE(journal[1].contains("&PASSWORD_SQL=*****&operation=ADD&utilisateur=ESSAI&ordi="));
+    EXPECT_TRUE(journal[1].contains("&BASE_SQL=essai&operation=ADD&utilisateur=ESSAI&ordi=")) << journal[1].toStdString();
     EXPECT_TRUE(journal[2].contains("&nom_table=produits&id_instance=" + id +
                                     "&liste_maj=Nom%3D%27LCoTeDbCoTeoutilDbCoTe%20EtCoM%20co%20DiEsE2%20%80%27%2C"
                                     "Prix%3D%271234.50%27%2CDate%3D%272024-03-12%27&HR="))
@@ -145,6 +150,122 @@ TEST_F(MySql, RowsAreCreatedUpdatedReadAndDeletedOnTheServer) {
     ControlBD_MySql::SupprInstanceDansTableMySql(*table, {id, "1 OR 1=1"});
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.produits"), "0");
     EXPECT_EQ(pair->Journal().size(), 2);
+}
+
+// A hostile client's requests, built as the program builds them but with Ids that are not
+// digits: each page refuses them (RES=KO) and changes nothing; the same with digits works.
+TEST_F(MySql, EveryPageRefusesAnIdThatIsNotDigits) {
+    CreeTable();
+    QStringList ids;
+    for (int i = 0; i < 3; ++i) ids << ControlBD_MySql::CreerInstanceDansTableMySql(*table, "1");
+    ASSERT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.produits WHERE IdPere=1"), "3");
+    ASSERT_TRUE(ControlBD_MySql::MajTableMySqlWithValeurs(*table, ids[0], "0000001\t\t\tavant\t1\t"));
+    const RequetesMySql::Connexion c = RequetesMySql::ConnexionDe(*appli, "INTRANET");
+    const auto requete = [&](const QString& page, const RequetesMySql::Cles& cles) {
+        RequetesMySql::Cles k = RequetesMySql::BlocConnexion(c);
+        k << cles;
+        return ControlBD_MySql::EnvoieRequete(RequetesMySql::Demande(page, k), true);
+    };
+    const QString etat_initial = pair->Sql("SELECT Id, IFNULL(IdPere,''), IFNULL(Nom,'') FROM essai.produits ORDER BY Id");
+    const struct {
+        const char* page;
+        RequetesMySql::Cles cles;
+    } hostiles[] = {
+        {"maj.php", {{"operation", "DEL"}, {"nom_table", "produits"}, {"id_instance", "1 OR 1=1"}}},
+        {"maj.php", {{"operation", "DEL"}, {"nom_table", "produits"}, {"id_instance", ids[0] + " "}}},
+        {"maj.php", {{"operation", "MAJ"}, {"nom_table", "produits"}, {"id_instance", "0 OR 1=1"}, {"liste_maj", "Nom='x'"}}},
+        {"maj.php", {{"operation", "MAJ"}, {"nom_table", "produits"}, {"id_instance", ids[0]}, {"liste_maj", "Id='99'"}}},
+        {"maj.php", {{"operation", "DEL_FILS"}, {"nom_table_fils", "produits"}, {"id_pere", "1 OR 1=1"}}},
+        {"maj.php", {{"operation", "DEL_PFILS"}, {"nom_table_fils", "produits"}, {"nom_table_pfils", "produits"}, {"id_pere", "-1 OR 1"}}},
+        {"maj.php", {{"operation", "ADD"}, {"nom_table", "produits"}, {"id_pere", "1e3"}}},
+        {"maj.php", {{"operation", "ADD_SI_ABSENT"}, {"nom_table", "produits"}, {"id_pere", ""}}},
+        {"extraction.php", {{"nom_table", "produits"}, {"nom_fichier", "x_ESSAI"}, {"nom_fic_attrs", "Produits_attrs_ESSAI"},
+                            {"liste_filtre", "Id='1 OR 1=1'"}, {"liste_type", "N;N;C;N;D"}}},
+        {"extraction.php", {{"nom_table", "produits"}, {"nom_fichier", "x_ESSAI"}, {"nom_fic_attrs", "Produits_attrs_ESSAI"},
+                            {"liste_filtre", "IdPere = '1x'"}, {"liste_type", "N;N;C;N;D"}}},
+    };
+    for (const auto& h : hostiles) {
+        Repondeur().Vide();
+        EXPECT_FALSE(requete(pair->Pages() + h.page, h.cles)) << h.page << " " << h.cles.last().second.toStdString();
+        EXPECT_EQ(pair->Sql("SELECT Id, IFNULL(IdPere,''), IFNULL(Nom,'') FROM essai.produits ORDER BY Id"), etat_initial)
+            << h.cles.last().second.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pair->Interface() + "/x_ESSAI"));
+    // The same requests with digits do their work.
+    EXPECT_TRUE(requete(pair->Pages() + "maj.php", {{"operation", "MAJ"}, {"nom_table", "produits"}, {"id_instance", ids[1]},
+                                                    {"liste_maj", "Nom='apres'"}}));
+    EXPECT_TRUE(requete(pair->Pages() + "maj.php", {{"operation", "DEL"}, {"nom_table", "produits"}, {"id_instance", ids[2]}}));
+    EXPECT_EQ(pair->Sql("SELECT Id, Nom FROM essai.produits ORDER BY Id"),
+              ids[0] + "\tavant\n" + ids[1] + "\tapres");
+}
+
+// The login and password go in the body of each request: neither the web server's own log
+// nor the pages' log keep them, and a page given them in its address only does not connect.
+TEST_F(MySql, TheLoginAndPasswordStayOutOfEveryLog) {
+    CreeTable();
+    const QString id = ControlBD_MySql::CreerInstanceDansTableMySql(*table, QString());
+    ASSERT_TRUE(ControlBD_MySql::MajTableMySqlWithValeurs(*table, id, "0000001\t\t\tnom\t2\t"));
+    ControlBD_MySql::GetTableMySql(*table, QString(), "Id=" + id, false, QString());
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
+    const QString serveur = pair->JournalServeur();
+    EXPECT_TRUE(serveur.contains("/maj.php?SERVEUR_SQL=127.0.0.1%3A")) << serveur.toStdString();
+    EXPECT_TRUE(serveur.contains("/extraction.php?TYPE_SERVEUR=LOCAL&SERVEUR_SQL=")) << serveur.toStdString();
+    const QString pages = pair->Journal().join('\n');
+    for (const QString& journal : {serveur, pages}) {
+        EXPECT_FALSE(journal.contains("LOGIN_SQL")) << journal.toStdString();
+        EXPECT_FALSE(journal.contains("PASSWORD_SQL")) << journal.toStdString();
+        EXPECT_FALSE(journal.contains("s%26cr")) << journal.toStdString();
+    }
+    // Old-style: everything in the address.
+    const QString avant = pair->Sql("SELECT COUNT(*) FROM essai.produits");
+    RequetesMySql::Cles k = RequetesMySql::BlocConnexion(RequetesMySql::ConnexionDe(*appli, "INTRANET"));
+    k << qMakePair(QString("operation"), QString("DEL")) << qMakePair(QString("nom_table"), QString("produits"))
+      << qMakePair(QString("id_instance"), id);
+    EXPECT_FALSE(ControlBD_MySql::EnvoieRequete(RequetesMySql::Adresse(pair->Pages() + "maj.php", k), true));
+    EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.produits"), avant);
+    EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.produits WHERE Id=" + id), "1");
+}
+
+// The pages' interface folder holds rows and dumps: by default it lies beside the served
+// folder, where the web server serves nothing of it; one inside the served folder is refused.
+TEST(MySqlInterface, ADumpNeverLandsWhereTheWebServerServesIt) {
+    const auto dump = [](PairMySql& p) {
+        ClassApplication a;
+        p.Regle(a);
+        RequetesMySql::Cles k{{"TYPE_SERVEUR", "LOCAL"}};
+        k << RequetesMySql::BlocConnexion(RequetesMySql::ConnexionDe(a, "INTRANET"))
+          << qMakePair(QString("nom_fichier"), QString("dump_base_1_ESSAI"));
+        return ControlBD_MySql::EnvoieRequete(RequetesMySql::Demande(p.Pages() + "dump.php", k), true);
+    };
+    const auto telecharge = [](PairMySql& p, const QString& chemin) {
+        QNetworkAccessManager reseau;
+        QNetworkReply* r = reseau.get(QNetworkRequest(QUrl(p.Pages() + chemin)));
+        QEventLoop boucle;
+        QObject::connect(r, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+        boucle.exec();
+        const int statut = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray corps = r->readAll();
+        delete r;
+        return statut == 200 && corps.contains("CREATE") ? QString("servi") : QString::number(statut);
+    };
+    {
+        PairMySql defaut;
+        ASSERT_TRUE(defaut.Erreur().isEmpty()) << defaut.Erreur().toStdString();
+        EXPECT_TRUE(dump(defaut)) << Repondeur().Textes().join('|').toStdString();
+        EXPECT_GT(QFileInfo(defaut.Interface() + "/dump_base_1_ESSAI").size(), 0);
+        EXPECT_FALSE(QFileInfo(defaut.Interface()).absoluteFilePath().startsWith(defaut.DossierPages() + "/"));
+        for (const char* chemin : {"interface/dump_base_1_ESSAI", "../interface/dump_base_1_ESSAI",
+                                   "%2E%2E/interface/dump_base_1_ESSAI"})
+            EXPECT_NE(telecharge(defaut, chemin), "servi") << chemin;
+    }
+    {
+        PairMySql servie("pages/interface");
+        ASSERT_TRUE(servie.Erreur().isEmpty()) << servie.Erreur().toStdString();
+        Repondeur().Vide();
+        EXPECT_FALSE(dump(servie));
+        EXPECT_FALSE(QFile::exists(servie.Interface() + "/dump_base_1_ESSAI"));
+        EXPECT_NE(telecharge(servie, "interface/dump_base_1_ESSAI"), "servi");
+    }
 }
 
 TEST_F(MySql, AServerDownKeepsTheLocalFileAndSaysSo) {

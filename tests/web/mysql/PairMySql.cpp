@@ -42,7 +42,7 @@ PairMySql::PairMySql(const QString& interface) {
     const QString d = m_dossier.path();
     const QString donnees = d + "/donnees";
     m_socket = d + "/s.sock";
-    m_interface = interface.isEmpty() ? d + "/interface" : interface;
+    m_interface = interface.isEmpty() ? d + "/interface" : QDir(d).absoluteFilePath(interface);
     m_journal = d + "/journal.txt";
     QDir().mkpath(m_interface);
     QDir().mkpath(d + "/pages");
@@ -79,7 +79,7 @@ PairMySql::PairMySql(const QString& interface) {
     CopieDossier(QStringLiteral(QV_SOURCE_DIR "/tests/web/mysql/pages"), d + "/pages");
     m_port_php = PortLibre();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QV_INTERFACE", m_interface);
+    if (!interface.isEmpty()) env.insert("QV_INTERFACE", m_interface);
     env.insert("QV_JOURNAL", m_journal);
     m_php.setProcessEnvironment(env);
     if (!Lance(m_php, "/usr/bin/php", {"-S", "127.0.0.1:" + QString::number(m_port_php), "-t", d + "/pages"})) {
@@ -114,6 +114,11 @@ QStringList PairMySql::Journal() {
     m_lu = tout.size();
     QStringList l = QString::fromLatin1(neuf).split('\n', Qt::SkipEmptyParts);
     return l;
+}
+
+QString PairMySql::JournalServeur() {
+    m_log_serveur += QString::fromLatin1(m_php.readAll());
+    return m_log_serveur;
 }
 
 QString PairMySql::Sql(const QString& requete) const {

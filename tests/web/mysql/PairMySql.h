@@ -2,7 +2,8 @@
 // The MySQL side's real peers for the tests: a MariaDB server (mariadbd on a private data
 // folder, 127.0.0.1 and a free port) with the database "essai" and the account "qv", and
 // PHP's built-in server on the program's server pages and a few test pages, reading and
-// writing an interface folder and logging each query string.
+// writing an interface folder and logging each query string. Without a folder given, the
+// pages take their own default, "interface" beside the served folder.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,8 @@ class ClassApplication;
 
 class PairMySql {
 public:
-    // The interface folder is a folder of its own unless given (a local path).
+    // The interface folder is a folder of its own unless given (a local path, or one
+    // relative to the pair's folder, whose "pages" is the served folder).
     explicit PairMySql(const QString& interface = QString());
     ~PairMySql();
     // Empty when both run; else why not, naming the package.
@@ -25,6 +27,10 @@ public:
     static QString MotDePasse() { return QStringLiteral("s&cr=t#1"); }
     // The query strings logged by the pages since the last call.
     QStringList Journal();
+    // What PHP's server wrote to its own log (one line per request) since it started.
+    QString JournalServeur();
+    // The folder the pages are served from (a local path).
+    QString DossierPages() const { return m_dossier.path() + "/pages"; }
     // The INTRANET settings of an application that reaches these peers on a local server.
     void Regle(ClassApplication& appli) const;
     // One SQL statement through the mariadb client; its tab-separated output.
@@ -35,6 +41,6 @@ private:
     QTemporaryDir m_dossier;
     QProcess m_mariadb, m_php;
     int m_port_sql = 0, m_port_php = 0;
-    QString m_interface, m_journal, m_socket, m_erreur;
+    QString m_interface, m_journal, m_socket, m_erreur, m_log_serveur;
     qsizetype m_lu = 0;
 };

@@ -48,6 +48,21 @@ TEST(RequetesMySql, QueryValuesArePercentEncodedOverWindows1252) {
               "x?LOGIN_SQL=qv&PASSWORD_SQL=*****&nom=1");
 }
 
+TEST(RequetesMySql, TheLoginAndPasswordGoInTheBodyTheRestInTheAddress) {
+    RequetesMySql::Connexion c;
+    c.serveur = "127.0.0.1:33";
+    c.base = "b";
+    c.login = "jean luc";
+    c.mot_de_passe = "a&b=c#d";
+    RequetesMySql::Cles k = RequetesMySql::BlocConnexion(c);
+    k << qMakePair(QString("operation"), QString("DEL")) << qMakePair(QString("id_instance"), QString("7"));
+    const RequetesMySql::Requete r = RequetesMySql::Demande("http://h/maj.php", k);
+    EXPECT_EQ(r.adresse, "http://h/maj.php?SERVEUR_SQL=127.0.0.1%3A33&BASE_SQL=b&operation=DEL&id_instance=7");
+    EXPECT_EQ(r.corps, "LOGIN_SQL=jean%20luc&PASSWORD_SQL=a%26b%3Dc%23d");
+    // A request without secrets has no body, and stays a GET.
+    EXPECT_TRUE(RequetesMySql::Demande("http://h/p.php", {{"a", "1"}}).corps.isEmpty());
+}
+
 TEST(RequetesMySql, FieldListsLeaveTheKeyOutAndCodeTheTypes) {
     const QStringList types{"CHAINE", "NUMERIQUE", "DATE", "TEXTE", "TEXT2:X", "TABLO:Lignes", "HTML:VAL", "HTML",
                             "NUMERIQUE:2", "DATE_MAJ"};

@@ -8,6 +8,7 @@
 #include "core/modele/ClassUneGeneInternet.h"
 #include "tests/support/TableEssai.h"
 #include "tests/web/site/Chromium.h"
+#include "web/DonneesSite.h"
 #include "web/GenerationPanier.h"
 #include "web/OutilsPHP.h"
 #include "web/OutilsSCRIPT.h"
@@ -206,6 +207,8 @@ TEST_F(ScriptsSite, CommonFunctionCases) {
         {"[verif_date('01/02/2003'),verif_date('1/2')]", "0,"},
         {"[new MakeArray(3)[3],new MakeArray(3)[0],new MakeArray(0).length].join('|')", "||0"},
         {"nb_Produits", "0"},
+        // A link's value: nothing a "javascript:" address would decode into a quote.
+        {"AttrBD('a%27\\'<\\\\')", "a%2527&#39;&lt;"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Execute(QString("String(") + c.appel + ")").toString(), c.attendu) << c.appel;
     EXPECT_FALSE(OutilsSCRIPT::FichierCommun().contains("eval("));
@@ -321,6 +324,25 @@ TEST_F(ScriptsSite, WritersMatchTheirGoldenFiles) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
         EXPECT_EQ(f.readAll(), Codec::VersAnsi(texte)) << nom;
     }
+}
+
+// Every character beyond ASCII in the form its place reads: a reference in the page, the
+// script's own escape in a script element, CSS's in a style element.
+TEST(PagesSite, CharactersBeyondAsciiAsTheirPlaceReadsThem) {
+    const struct {
+        const char* page;
+        const char* attendu;
+    } cas[] = {
+        {"<p title='été'>€ 😀</p>", "<p title='&#233;t&#233;'>&#8364; &#128512;</p>"},
+        {"<SCRIPT type=x>var a='é\\é\\\\é';</SCRIPT>é", "<SCRIPT type=x>var a='\\u00E9\\u00E9\\\\\\u00E9';</SCRIPT>&#233;"},
+        {"<style>p:before{content:'€'}</style>", "<style>p:before{content:'\\0020AC'}</style>"},
+        {"<script>var b='é'", "<script>var b='\\u00E9'"},
+        {"a < b é <scriptx>é", "a < b &#233; <scriptx>&#233;"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DonneesSite::PageAscii(QString::fromUtf8(c.page)).toStdString(), std::string(c.attendu)) << c.page;
+    EXPECT_EQ(DonneesSite::ScriptAscii(QString::fromUtf8("var x='œ';// é 😀")).toStdString(),
+              "var x='\\u0153';// \\u00E9 \\uD83D\\uDE00");
 }
 
 TEST(frmCDROM, DecodePanierCases) {

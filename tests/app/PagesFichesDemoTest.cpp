@@ -1,0 +1,177 @@
+// What a record's content can reach, in the running demo: a "Fiche web" page shows with
+// nothing fetched from the network, and the client's buttons send what the address needs
+// and nothing more (the town encoded for "Plan", a database's server and base only).
+#include "app/frmMain.h"
+#include "controls/navigateur/frmWeb.h"
+#include "core/Codec.h"
+#include "documents/ControlHTML.h"
+#include "documents/frmHTML.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "platform/navigateur/Navigateur.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/frmEditOnglets.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/ServeurTemoin.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PagesFichesDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(temoin.Erreur().isEmpty()) << temoin.Erreur().toStdString();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        Repondeur().Vide();
+    }
+    // A file of the copy with a text replaced.
+    void Remplace(const QString& nom, const QString& avant, const QString& apres) {
+        QFile f(appli.Local() + '/' + nom);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString texte = Codec::DepuisAnsi(f.readAll());
+        f.close();
+        ASSERT_TRUE(texte.contains(avant)) << avant.toStdString();
+        texte.replace(avant, apres);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Codec::VersAnsi(texte));
+    }
+    // What the server got, then a request of the test's own, which it must log: run inside
+    // the program, while its event loop turns.
+    QStringList RequetesPuisTemoin() {
+        const QStringList recues = temoin.Requetes();
+        QNetworkAccessManager reseau;
+        QNetworkReply* r = reseau.get(QNetworkRequest(QUrl(temoin.Adresse() + "temoin")));
+        QSignalSpy fin(r, &QNetworkReply::finished);
+        fin.wait(10000);
+        delete r;
+        EXPECT_EQ(temoin.Requetes(), recues + QStringList{"GET /temoin HTTP/1.1"});
+        return recues;
+    }
+    static bool Charge(ControlHTML& c) {
+        if (!c.WebBrowser->Titre().isEmpty() && !c.WebBrowser->Titre().startsWith("qv-fiche")) return true;
+        QSignalSpy fin(&c, &ControlHTML::FinAffichagePage);
+        return fin.wait(20000);
+    }
+    static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+            if (t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(champ)->indice) == valeur) return r;
+        return -1;
+    }
+    ServeurTemoin temoin;
+};
+
+// A new "Fiche web" page, made from a template that names the network everywhere a page
+// can: shown as a record page, its own "data:" picture only; the server hears nothing.
+TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
+    const QString a = temoin.Adresse();
+    appli.Ecrit("vide.htm", ("<html><head><title>Fiche</title><link rel='stylesheet' href='" + a + "style.css'>"
+                             "<script src='" + a + "s.js'></script><meta http-equiv='refresh' content='0;url=" + a +
+                             "suite.htm'></head><body style=\"background:url('" + a + "fond.png')\"><img src='" + a +
+                             "x.png'><iframe src='" + a + "cadre.htm'></iframe><object data='" + a + "o.svg'></object>"
+                             "<img id='d' src='data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=='>"
+                             "<a id='l' href='" + a + "lien.htm'>lien</a></body></html>")
+                                .toUtf8());
+    QString titre;
+    bool fiche = false;
+    QStringList recues{"-"};
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& grille = *f.ControlTableur1;
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      EXPECT_TRUE(Charge(*h.Page));
+                      fiche = h.Page->WebBrowser->EstModeFiche();
+                      titre = h.Page->WebBrowser->Titre();
+                      // Its link followed too, as a user would.
+                      h.Page->WebBrowser->Vue()->page()->runJavaScript("document.getElementById('l').click()", 1);
+                      QTest::qWait(1500);
+                      h.accept();
+                  });
+                  Ecran::CliqueCellule(*grille.FlexGrid, 1, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
+                  recues = RequetesPuisTemoin();
+              }),
+              0);
+    EXPECT_TRUE(fiche);
+    EXPECT_EQ(titre, "Fiche");
+    EXPECT_TRUE(recues.isEmpty()) << recues.join(' ').toStdString();
+}
+
+// "Fiches clients", a client's window: "Plan" hands the browser the town percent-encoded
+// in the query, and a button naming the database sends its server and base only.
+TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-open").isEmpty()) << "xdg-open is missing (package xdg-utils)";
+    Remplace("Donnees/Clients.txt", "\t38000\tGrenoble\t", QString::fromUtf8("\t38000\tLyon & Co #2 été\t"));
+    Remplace("BD2.bd2", "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\n",
+             "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\nBOUTON\tA_LA_SUITE\tBase\tINTERNET|" +
+                 temoin.Adresse() + "base.php?_PARAMS_BD_INTRANET&nom=[Nom]|NON\r\n");
+    Remplace("ParamInt.dat", "PASSWORD_SQL\t\r\n", "PASSWORD_SQL\tsecret9\r\n");
+    // A browser of the test's own, known to the desktop through its handler file.
+    const QString trace = appli.Local() + "/navigateur.txt";
+    const QString script = appli.Local() + "/navigateur.sh";
+    appli.Ecrit("navigateur.sh", ("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + trace + "'\n").toUtf8());
+    QFile(script).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    appli.Ecrit("xdg/donnees/applications/qv-navigateur.desktop",
+                ("[Desktop Entry]\nType=Application\nName=Navigateur\nExec=" + script +
+                 " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n")
+                    .toUtf8());
+    appli.Ecrit("xdg/config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=qv-navigateur.desktop\n"
+                                            "x-scheme-handler/https=qv-navigateur.desktop\n");
+    Variable donnees("XDG_DATA_HOME", QFile::encodeName(appli.Local() + "/xdg/donnees"));
+    Variable config("XDG_CONFIG_HOME", QFile::encodeName(appli.Local() + "/xdg/config"));
+    Variable navigateur("BROWSER", QFile::encodeName(script));
+    Variable bureau("XDG_CURRENT_DESKTOP", "X-Generic");
+    QStringList requetes;
+    bool page_web = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  ControlTableur& clients = *f.ControlTableur1;
+                  const int r = Ligne(clients, "Nom", "Garage Moreau");
+                  ASSERT_GT(r, 0);
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      Ecran::Clique(EssaiAppli::BoutonFiche(fiche, "Plan"));
+                      QuandModale<frmWeb>(&w, [&](frmWeb& web) {
+                          page_web = true;
+                          QElapsedTimer t;
+                          t.start();
+                          while (requetes.isEmpty() && t.elapsed() < 20000)
+                              requetes = temoin.Requetes().filter("/base.php");
+                          web.reject();
+                      });
+                      Ecran::Clique(EssaiAppli::BoutonFiche(fiche, "Base"));
+                      w.Quitter_Click();
+                  });
+                  Ecran::DoubleCliqueCellule(*clients.FlexGrid, r, clients.G_Table->ListeAttribut.Item("Nom")->indice);
+              }),
+              0);
+    QStringList ouvertes;
+    QElapsedTimer t;
+    t.start();
+    while (ouvertes.isEmpty() && t.elapsed() < 10000) {
+        QTest::qWait(50);
+        QFile lu(trace);
+        if (lu.open(QIODevice::ReadOnly)) ouvertes = QString::fromUtf8(lu.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(ouvertes.join(' ').toStdString(),
+              "https://www.openstreetmap.org/search?query=Lyon%20%26%20Co%20%232%20%C3%A9t%C3%A9");
+    EXPECT_TRUE(page_web);
+    ASSERT_EQ(requetes.size(), 1) << requetes.join(' ').toStdString();
+    // The window asks afresh with the time ("&HR="); no login, no password.
+    EXPECT_TRUE(requetes[0].startsWith("GET /base.php?SERVEUR_SQL=127.0.0.1%3A3307&BASE_SQL=demo&nom=Garage%20Moreau&HR="))
+        << requetes[0].toStdString();
+    for (const char* secret : {"LOGIN", "PASSWORD", "secret9"}) EXPECT_FALSE(requetes[0].contains(secret)) << secret;
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
+}
+
+} // namespace
