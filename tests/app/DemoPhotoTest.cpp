@@ -13,6 +13,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Pairs.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -190,10 +191,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
 }
 
 TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
-    if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "xdg-mime absent (xdg-utils)";
-        GTEST_SKIP() << "xdg-mime absent";
-    }
+    ASSERT_TRUE(Pairs::Present("xdg-mime", "xdg-utils"));
     // A program that records what it was given, registered for Word documents.
     const QString trace = Local("ouvert.txt");
     appli.Ecrit("bureau/enregistreur.sh", ("#!/bin/sh\necho \"$@\" > '" + trace + "'\n").toUtf8());

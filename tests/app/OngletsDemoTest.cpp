@@ -16,6 +16,7 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/MessagerieEssai.h"
 #include "tests/support/Xvfb.h"
+#include "tests/support/Pairs.h"
 
 #include <QComboBox>
 #include <QStandardPaths>
@@ -469,10 +470,7 @@ TEST_F(OngletsDemo, ADocumentFunctionButtonRunsOnTheGridThatOpenedTheWindow) {
 }
 
 TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
-    if (!MessagerieEssai::XdgOpenPresent()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "xdg-open is missing (scripts/setup.sh installs xdg-utils)";
-        GTEST_SKIP() << "xdg-open is missing";
-    }
+    ASSERT_TRUE(Pairs::Present("xdg-open", "xdg-utils"));
     MessagerieEssai messagerie;
     bool bouton = false;
     QStringList messages;
@@ -508,8 +506,7 @@ TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
 // of the window and of the grid are left in the temporary folder.
 TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() && qEnvironmentVariable("CI") != "true")
-            GTEST_SKIP() << "Xvfb absent";
+        ASSERT_TRUE(Pairs::Present("Xvfb", "xvfb"));
         const RelanceXvfb r = RelanceSousXvfb("OngletsDemo.UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals",
                                               "1280x1024x24");
         ASSERT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();

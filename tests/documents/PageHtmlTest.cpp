@@ -11,6 +11,7 @@
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 #include "tests/documents/DossierDocuments.h"
+#include "tests/support/Pairs.h"
 
 #include <QDir>
 #include <QImage>
@@ -178,10 +179,7 @@ TEST_F(PagesHtml, AMailingWithFramesPrintsEachPageOnce) {
 }
 
 TEST_F(PagesHtml, AWebPageIsAskedAfreshWithTheTime) {
-    if (QStandardPaths::findExecutable("python3").isEmpty()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "python3 is missing";
-        GTEST_SKIP();
-    }
+    ASSERT_TRUE(Pairs::Present("python3", "python3"));
     Ecrit("site/page.htm", "<html><head><title>Servie</title></head><body>ok</body></html>");
     QTcpServer libre;
     ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));

@@ -11,6 +11,7 @@
 #include "tests/support/DemoChargee.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Pairs.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -134,10 +135,7 @@ TEST_F(DemoMetre, TheCclFilePassesXmllint) {
     f.Initialisation(projets, valeurs, "CCL");
     f.Generer_Click();
     const QString fichier = Disque::Local(d + "\\" + f.NomFichier->text());
-    if (QStandardPaths::findExecutable("xmllint").isEmpty()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "xmllint is missing (libxml2-utils)";
-        GTEST_SKIP() << "xmllint is missing";
-    }
+    ASSERT_TRUE(Pairs::Present("xmllint", "libxml2-utils"));
     QProcess iconv;
     iconv.start("iconv", {"-f", "WINDOWS-1252", "-t", "UTF-8", fichier});
     ASSERT_TRUE(iconv.waitForFinished());

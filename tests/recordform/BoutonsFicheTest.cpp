@@ -22,6 +22,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Pairs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,11 +115,8 @@ TEST(Telephone, TheDialStringKeepsDigitsAndPausesAfterAPrefix) {
 }
 
 TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
-    const QString socat = QStandardPaths::findExecutable("socat");
-    if (socat.isEmpty()) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "socat manquant";
-        GTEST_SKIP() << "socat manquant";
-    }
+    const QString socat = Pairs::Programme("socat", "socat");
+    ASSERT_FALSE(socat.isEmpty());
     QTemporaryDir dossier;
     const QString modem = dossier.path() + "/modem", ligne = dossier.path() + "/ligne";
     QProcess paire;
@@ -337,10 +335,7 @@ TEST_F(BoutonsDemo, ADescriptorNamingWhatIsMissingIsRefusedBeforeAnyChange) {
 }
 
 TEST_F(BoutonsDemo, LissageRunsTheWorkbookInLibreOfficeAndOkStoresItsTwoAmounts) {
-    if (Plateforme::Processus::TrouveProgramme("soffice").isEmpty()) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "LibreOffice manquant";
-        GTEST_SKIP() << "LibreOffice manquant";
-    }
+    ASSERT_TRUE(Pairs::Present("soffice", "libreoffice-calc-nogui"));
     QFile::remove(dossier.Local() + "/Lissage.xls");
     ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/lissage/Lissage.xls"),
                             dossier.Local() + "/Lissage.xls"));
@@ -453,10 +448,7 @@ TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
 }
 
 TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
-    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "xdg-open manquant";
-        GTEST_SKIP() << "xdg-open manquant";
-    }
+    ASSERT_TRUE(Pairs::Present("xdg-open", "xdg-utils"));
     Construit("Devis", "Numero", "D25-002");
     // A browser of the test's own, known to the desktop through its handler file.
     const QString trace = dossier.Local() + "/navigateur.txt";

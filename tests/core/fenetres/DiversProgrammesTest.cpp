@@ -10,6 +10,7 @@
 #include "core/modele/ClassApplication.h"
 #include "platform/Processus.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Pairs.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -254,7 +255,7 @@ TEST_F(ProgrammeAssocie, FromTheDesktopEntryOfTheType) {
 }
 
 TEST(ProgrammeAssocieReel, AsksTheDesktopsOwnTool) {
-    if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) GTEST_SKIP() << "xdg-mime absent";
+    ASSERT_TRUE(Pairs::Present("xdg-mime", "xdg-utils"));
     DossierTemporaire d;
     d.Ecrit("config/mimeapps.list", "[Default Applications]\ntext/plain=monedit.desktop\n");
     d.Ecrit("donnees/applications/monedit.desktop", "[Desktop Entry]\nType=Application\nExec=cat %f\n");
