@@ -1,7 +1,9 @@
 // Table keywords "ONGLET" and "FONCTION": extra tabs of the tabbed record window and the
 // grid's table functions, each kept only for the users who hold the right it names.
+#include "core/modele/EcartOnglet.h"
 #include "core/modele/ClassTable.h"
 #include "engine/ChargementBD2.h"
+#include "platform/Messages.h"
 
 namespace ChargementBD2 {
 
@@ -59,6 +61,22 @@ bool ChargeMotsClesOngletsFonctions(EtatChargement& etat, const LigneParametre& 
         return true;
     }
     return false;
+}
+
+void VerifieOnglets(const Collection<std::shared_ptr<ClassTable>>& tables) {
+    QStringList ecarts;
+    for (const auto& t : tables) {
+        if (!t) continue;
+        if (const QString doubles = MessageOngletsEnDouble(*t); !doubles.isEmpty()) ecarts << doubles;
+        for (const auto& o : t->ListeOngletsAutoEdit) {
+            const auto* onglet = o ? tables.Find(o->NomTable) : nullptr;
+            if (!onglet || !*onglet) continue;
+            if (const QString ecart = MessageEcartOnglet(*t, *o, **onglet); !ecart.isEmpty()) ecarts << ecart;
+        }
+    }
+    if (!ecarts.isEmpty())
+        Plateforme::MsgBox(ecarts.join(QStringLiteral("\r\n\r\n")), Plateforme::Boutons::OK, QStringLiteral("Attention"),
+                           Plateforme::Icone::Exclamation);
 }
 
 } // namespace ChargementBD2

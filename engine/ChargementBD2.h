@@ -131,6 +131,11 @@ bool ChargeBoutonsFormules(EtatChargement& etat, const LigneParametre& ligne);  
 // left as it is. Runs before each "TABLE" or "SURCHARGE_TABLE" line and after each pass.
 void FermeTableCourante(EtatChargement& etat);
 
+// After loading: the user is told, in one message, of every record-window tab whose table
+// does not list the row's fields in their order, and of the tab fields left without a tab
+// because their table already has one.
+void VerifieOnglets(const Collection<std::shared_ptr<ClassTable>>& tables);
+
 // One line of the working text: CR and LF removed, split at TAB, handed to the first
 // handler of the chain that takes it. False when the line has fewer than two fields or no
 // handler took it. A failure of the line goes on to the caller on the first pass; from the

@@ -290,4 +290,5 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
             Abandonne(QStringLiteral("ARRET IMMEDIAT: ") + *depasse + FinLigne + QStringLiteral("Table: ") + t->NomTable +
                       FinLigne + erreur_generale);
     }
+    ChargementBD2::VerifieOnglets(liste_table);
 }

@@ -76,6 +76,8 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         if (!titres_presents && !separateurs_presents && !ss_totaux_presents) {
             DeselectTout();
             TrieColonne(g->Col(), true);
+            // The rows moved: the one chosen before is no longer the user's choice.
+            m_selection.PoseLigneChoisie(false);
         }
         SetRedraw(true);
         sortie();

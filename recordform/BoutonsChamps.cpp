@@ -1,5 +1,6 @@
 // The field buttons of the record form: child records and child tables, documents, HTML
 // pages and chart descriptions.
+#include "grid/ClicTableur.h"
 #include "core/ClassUneAdresse.h"
 #include "core/EtatApplication.h"
 #include "core/fenetres/DiversProgrammes.h"
@@ -126,8 +127,21 @@ void BoutonsFiche::Document(int no_attr) {
     const ClassAttribut& a = *Attribut(m_fiche, no_attr);
     const QString v = NumeroFichier(no_attr);
     // Only an instance number names a file.
-    if (ControlBD::EstNoInstance(v))
-        Divers::OuvreDocument(m_fiche.DossierPere() + QStringLiteral("\\Documents\\D") + v, a.TypeAttr.right(3));
+    if (ControlBD::EstNoInstance(v)) {
+        HoteTableur& hote = HoteTableur::Courant();
+        // A letter (RTF) has no outside tool: it opens in the program's letter window, as the
+        // grid's cell opens it.
+        if (ClicTableur::SuffixeDocument(a.TypeAttr).toUpper() == QLatin1String("RTF") &&
+            hote.Disponible(HoteTableur::Service::Lettre)) {
+            ArgsLettre l;
+            l.path_fichier = ClicTableur::CheminDocument(m_fiche.DossierPere(), v);
+            l.Suffixe = ClicTableur::SuffixeDocument(a.TypeAttr);
+            l.Modifiable = a.Modifiable && Ecriture(no_attr);
+            hote.Lettre(l);
+        } else {
+            Divers::OuvreDocument(m_fiche.DossierPere() + QStringLiteral("\\Documents\\D") + v, a.TypeAttr.right(3));
+        }
+    }
     m_fiche.update();
     if (G_frmMain().Fenetre) G_frmMain().Fenetre->update();
     emit m_fiche.Refresh();
@@ -140,8 +154,11 @@ void BoutonsFiche::PageHtml(int no_attr) {
     HoteTableur& hote = HoteTableur::Courant();
     if (!hote.Disponible(HoteTableur::Service::PageHtml)) return MessageIndisponible();
     if (!ControlBD::EstNoInstance(v)) return;
-    // A locked form or field shows its page read-only.
-    hote.PageHtml(m_fiche.TableFiche()->NomFichier + v, a.Modifiable && Ecriture(no_attr), a.TypeAttr, false);
+    // The page the grid's cell opens, in the table's "Documents" folder: the data file's name
+    // with the number would be another file for the same record. A locked form or field
+    // shows its page read-only.
+    hote.PageHtml(ClicTableur::CheminPageHtml(m_fiche.TableFiche()->dossier, v), a.Modifiable && Ecriture(no_attr),
+                  a.TypeAttr, false);
 }
 
 void BoutonsFiche::DescGraphique(int no_attr) {

@@ -118,6 +118,9 @@ void BoutonsFiche::Execute(const QString& desc) {
     if (!table) return;
     switch (BrancheDe(desc)) {
     case Branche::Aucune:
+        // A descriptor that names no action: a click that did nothing would say nothing.
+        Plateforme::MsgBox(QStringLiteral("Ce bouton n'a pas d'action : ") + desc, Plateforme::Boutons::OK,
+                           QStringLiteral("Attention"));
         return;
     case Branche::SuperDico:
         if (!CopieFiche::CallbackBouton(m_fiche, *table, desc).isEmpty() && !m_fiche.Verrouillee()) Suite(true);

@@ -2,6 +2,7 @@
 #include "grid/liaison/ControlBDLiaison.h"
 
 #include "controls/ControlCheckList.h"
+#include "core/modele/EcartOnglet.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/formules/Formules.h"
@@ -85,8 +86,11 @@ void ControlBDFiche::AfficheOnglet(const QString& nom_table, QString& no_instanc
     if (table->TableDansBaseMySql) no_instances.clear();
     try {
         controle.Initialisation(table, pere, tab_val_pere, dossier_pere);
-        controle.PutVerrouille(!Ecriture(*table, *pere));
-        QString texte = tab_val_pere;
+        // A tab table without the row's fields in their order shows them by name, locked:
+        // by position it would show, and write back, other fields' values.
+        const bool autres_champs = table != pere && !EcartChampsOnglet(*pere, *table).isEmpty();
+        controle.PutVerrouille(autres_champs || !Ecriture(*table, *pere));
+        QString texte = autres_champs ? ValeursParNom(*pere, *table, tab_val_pere) : tab_val_pere;
         controle.InitChamps(texte, true, no_instances, largeur_max, hauteur_max);
     } catch (const Plateforme::FinProgrammeDemandee&) {
         throw;

@@ -2,6 +2,7 @@
 
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
+#include "core/modele/EcartOnglet.h"
 #include "core/EtatApplication.h"
 #include "core/fenetres/CopieFenetre.h"
 #include "core/fenetres/DiversProgrammes.h"
@@ -159,21 +160,19 @@ bool frmEditOnglets::Initialisation(ClassTable& table_pere, const QString& nom_t
     Onglets->Initialisation();
     m_noms_attr_onglets.clear();
     m_indices_onglets.clear();
+    m_ecarts_onglets.clear();
 
     if (m_table_grille->TableDansBaseMySql && HoteLiaison::Courant().Disponible(HoteLiaison::Service::MySql))
         HoteLiaison::Courant().GetTableMySqlAvecFils(*m_table_grille, m_valeurs_ligne, true);
 
-    // Tabs are keyed by the table they show: a table named twice, or missing from the
-    // parameter file, is said and left out, so that every tab can be shown and saved.
+    // Tabs are keyed by the table they show: a table missing from the parameter file is said
+    // and left out; a table named twice keeps its first tab, as the loading said.
     const auto ajoute = [this](const QString& titre, const QString& cle, const QString& tag, int rang) {
         if (!Table(cle)) {
             Message(QStringLiteral("Onglet: Table ") + cle + QStringLiteral(" non trouvee !!"));
             return false;
         }
-        if (m_indices_onglets.contains(cle)) {
-            Message(QStringLiteral("Onglet: Table ") + cle + QString::fromUtf8(" déjà présente dans un autre onglet !!"));
-            return false;
-        }
+        if (m_indices_onglets.contains(cle)) return false;
         return Onglets->Add(titre, cle, titre, tag, rang);
     };
     const ClassTable& t = *m_table_grille;
@@ -196,6 +195,8 @@ bool frmEditOnglets::Initialisation(ClassTable& table_pere, const QString& nom_t
         if (!ajoute(o.Libelle, o.NomTable, QStringLiteral("ONGLE:"), o.Rang)) continue;
         m_indices_onglets.insert(o.NomTable, ++suivant);
         m_noms_attr_onglets.insert(o.NomTable, QString());
+        if (const QString ecart = MessageEcartOnglet(t, o, *Table(o.NomTable)); !ecart.isEmpty())
+            m_ecarts_onglets.insert(o.NomTable, ecart);
     }
     if (Onglets->GetNbOnglets() == 0) {
         Message(QStringLiteral("Aucun onglet à afficher pour la table ") + t.NomTable + QStringLiteral(" !!"));
@@ -217,7 +218,7 @@ bool frmEditOnglets::Initialisation(ClassTable& table_pere, const QString& nom_t
         }
         resize(Px(largeur), Px(hauteur));
     }
-    m_onglet_tableur = m_onglet_fiche = m_onglet_tablo = false;
+    m_onglet_tableur = m_onglet_fiche = m_onglet_tablo = m_onglet_ecart = false;
     m_attr_onglet.clear();
     InitBoutons();
 
@@ -326,6 +327,8 @@ bool frmEditOnglets::SauveOnglet() {
 }
 
 bool frmEditOnglets::TabModifie() const {
+    // A tab that can never write back has nothing to save.
+    if (m_onglet_ecart) return false;
     return m_onglet_tableur ? ControlTableur->G_DonneesModifies : ControlInfo->G_DonneesModifies();
 }
 
@@ -458,11 +461,14 @@ void frmEditOnglets::Onglets_OngletClick() {
         m_onglet_modifiable = table && table->ModeEcriture && table->Modification && table->Modification_tmp &&
                               m_table_grille->Modification && m_table_grille->Modification_tmp;
     }
+    m_onglet_ecart = m_onglet_fiche && m_ecarts_onglets.contains(m_nom_table_onglet);
+    if (m_onglet_ecart) m_onglet_modifiable = false;
     if (!m_onglet_modifiable) {
         if (m_onglet_tableur) ControlTableur->PutVerrouille(true);
         else ControlInfo->PutVerrouille(true);
     }
     PlacePanneau();
+    if (m_onglet_ecart) Message(m_ecarts_onglets.value(m_nom_table_onglet));
 }
 
 void frmEditOnglets::MajBarresDefilement() {

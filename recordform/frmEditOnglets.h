@@ -100,6 +100,10 @@ private:
     QStringList m_tab_valeurs_ligne;
     QHash<QString, QString> m_noms_attr_onglets;
     QHash<QString, int> m_indices_onglets;
+    // ONGLE tabs whose table does not list the row's fields in their order: why each is
+    // read-only.
+    QHash<QString, QString> m_ecarts_onglets;
+    bool m_onglet_ecart = false;
     ::ControlTableur* m_tableur_appelant = nullptr;
     int m_no_ligne_tableur = 0;
     bool m_forcer_lecture_seule = false;

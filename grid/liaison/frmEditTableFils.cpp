@@ -353,6 +353,11 @@ QString frmEditTableFils::EnregistreTableFille() {
 
 void frmEditTableFils::Valider_Click() {
     if (m_ok_en_cours) return;
+    // A chooser's OK with no row chosen chooses nothing: the window stays for a choice or
+    // "Annuler".
+    if (m_sortie && (m_mode == QLatin1String("GENE_FICHIER") || m_mode == QLatin1String("SUPER_DICO")) &&
+        Tableur->GetLigneCourante(true).isEmpty())
+        return;
     m_ok_en_cours = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Valider->SetMousePointer(11);

@@ -74,8 +74,9 @@ TEST_F(DemoDocuments, ALetterIsTypedSavedAndReadBackByLibreOffice) {
                       Ecran::Clique(l.Enregistrer);
                       Ecran::Clique(l.Quitter);
                   });
-                  ClicCellule(grille, 1, "Courrier");
-                  cellule = grille.FlexGrid->TextMatrix(1, grille.G_Table->ListeAttribut.Item("Courrier")->indice);
+                  // The first client has its letter already: the second one gets a new one.
+                  ClicCellule(grille, 2, "Courrier");
+                  cellule = grille.FlexGrid->TextMatrix(2, grille.G_Table->ListeAttribut.Item("Courrier")->indice);
               }),
               0);
     EXPECT_TRUE(vue);
@@ -130,8 +131,8 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
                       fiche_boutons = h.Page->Modifier->isVisible();
                       h.accept();
                   });
-                  ClicCellule(grille, 1, "PageWeb");
-                  cellule = grille.FlexGrid->TextMatrix(1, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
+                  ClicCellule(grille, 2, "PageWeb");
+                  cellule = grille.FlexGrid->TextMatrix(2, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       EXPECT_TRUE(Charge(*h.Page));
                       titre_aide = h.Page->WebBrowser->Titre();

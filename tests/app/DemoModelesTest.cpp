@@ -178,6 +178,55 @@ TEST_F(DemoModeles, EditionMakesAMailingOfThreeQuotePagesWithValuesLinesAndLogo)
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }
 
+// "Lettre au client" in the clients' mailing and "Devis à imprimer" in the quotes' one: every
+// marker of them is a merge keyword, none is left as typed.
+TEST_F(DemoModeles, TheLetterAndTheQuotePageMergeEveryMarker) {
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {1});
+                  ChoisitModele(f, "0000351");
+                  QuandModale<frmLettre>(&f, [&](frmLettre& l) { l.reject(); });
+                  Bouton(t, "Courrier");
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  Selectionne(*f.ControlTableur1, {1});
+                  ChoisitModele(f, "0000352");
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) { h.reject(); });
+                  Bouton(*f.ControlTableur1, QString::fromUtf8("Édition"));
+              }),
+              0);
+    const QString lettre = Lit("Courrier1.rtf"), page = Lit("Devis_edition1.htm");
+    EXPECT_TRUE(lettre.contains("Boulangerie Lemaire") && lettre.contains(QDate::currentDate().toString("dd/MM/yy")))
+        << lettre.toStdString();
+    EXPECT_TRUE(page.contains("Devis D25-001") && page.contains("Client : Boulangerie Lemaire")) << page.toStdString();
+    for (const QString& texte : {lettre, page})
+        for (const char* reste : {"%", "*DATE*", "_Nom", "_Numero", "_Client", "_DATE_COURANTE"})
+            EXPECT_FALSE(texte.contains(reste)) << reste << "\n" << texte.toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// In the template chooser, a click on a column's title then "OK": no row is chosen, so the
+// chooser stays open and nothing is merged; "Annuler" then closes it.
+TEST_F(DemoModeles, TheChoosersOkWithNoRowChosenDoesNothing) {
+    bool encore_ouvert = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {1});
+                  QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& c) {
+                      Ecran::CliqueEnTete(*c.Tableur->FlexGrid, 1);
+                      Ecran::CliqueBouton(c, "OK");
+                      encore_ouvert = c.isVisible();
+                      if (c.isVisible()) Ecran::CliqueBouton(c, "Annuler");
+                  });
+                  Bouton(t, "Courrier");
+              }),
+              0);
+    EXPECT_TRUE(encore_ouvert);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_FALSE(QFile::exists(Chemin("Courrier1.rtf")));
+}
+
 // The quotes' template holds a script and names a server: the mailing's pages show as
 // record pages, their script never runs and the server hears nothing; their logo shows.
 TEST_F(DemoModeles, EditionPagesRunNoScriptAndReachNoServer) {

@@ -14,6 +14,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Pairs.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -189,7 +190,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
 }
 
 TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
-    ASSERT_FALSE(QStandardPaths::findExecutable("xdg-mime").isEmpty()) << "xdg-mime est nécessaire (xdg-utils)";
+    ASSERT_TRUE(Pairs::Present("xdg-mime", "xdg-utils"));
     // A program that records what it was given, registered for Word documents.
     const QString trace = Local("ouvert.txt");
     appli.Ecrit("bureau/enregistreur.sh", ("#!/bin/sh\necho \"$@\" > '" + trace + "'\n").toUtf8());

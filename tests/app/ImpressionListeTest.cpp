@@ -72,7 +72,7 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
     EXPECT_TRUE(page.contains("&lt;script&gt;x&lt;/script&gt;"));
     EXPECT_FALSE(page.contains("<script>x"));
 
-    if (!LectureExterne::Present("chromium-headless-shell") || !LectureExterne::Present("pdftotext")) return;
+    ASSERT_TRUE(LectureExterne::Present("chromium-headless-shell") && LectureExterne::Present("pdftotext"));
     const QString texte = TexteImprime(appli.Local() + '/' + utilisateur + "/Impression.htm");
     EXPECT_TRUE(texte.contains("Table: Factures")) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Payée= OUI"))) << texte.toStdString();

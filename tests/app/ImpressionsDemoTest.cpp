@@ -88,8 +88,7 @@ public:
     }
     QString Adresse() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
     static QString Programme(const QString& nom) {
-        const QString trouve = QStandardPaths::findExecutable(nom, {"/usr/sbin", "/usr/bin"});
-        return trouve.isEmpty() ? nom : trouve;
+        return Pairs::Programme(nom, nom == QLatin1String("cupsd") ? "cups" : "cups-client");
     }
 
     QList<QByteArray> travaux;
@@ -125,8 +124,7 @@ protected:
 };
 
 TEST_F(ImpressionsDemo, ImprimerLesFichesSendsBothPdfFilesToTheQueueAndCountsOnlyWhatWasHandedOver) {
-    for (const char* p : {"cupsd", "lpadmin", "lp"})
-        if (ServeurImpression::Programme(p) == p && !LectureExterne::Present(p)) return;
+    for (const char* p : {"cupsd", "lpadmin", "lp"}) ASSERT_FALSE(ServeurImpression::Programme(p).isEmpty()) << p;
     auto serveur = std::make_unique<ServeurImpression>();
     ASSERT_TRUE(serveur->Demarre());
     Variable cups("CUPS_SERVER", serveur->Adresse().toUtf8());
@@ -185,7 +183,7 @@ TEST_F(ImpressionsDemo, EtiquettesShowsALabelPageWhoseBarsReadBackAsTheReference
     EXPECT_EQ(texte.count("*P001*"), 3);
     EXPECT_EQ(texte.count("*P002*"), 4);
     EXPECT_EQ(texte.count("*P003*"), 2);
-    if (!LectureExterne::Present("chromium") || !LectureExterne::Present("zbarimg")) return;
+    ASSERT_TRUE(LectureExterne::Present("chromium") && LectureExterne::Present("zbarimg"));
     QTemporaryDir d;
     const QString png = d.path() + "/etiquettes.png";
     QProcess chrome;

@@ -6,6 +6,8 @@
 #include "exchange/frmExportMetre.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "controls/ControlOnglet.h"
+#include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QCheckBox>
@@ -86,6 +88,43 @@ TEST_F(MetreDemo, TheSelectedProjectIsExportedFromTheToolBar) {
     // The settings kept: the folder, the Open Entreprise values, the first column unticked.
     EXPECT_EQ(Lit("params_metre.dat"), "PATH_EXPORT\t" + Exports() + "\r\nOPEN_ENTREPRISE\t01\t02\tDEV\r\n" +
                                            "COLONNES\t0\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\r\n");
+}
+
+// The sample project's "Articles métrés" tab saved with "Enregistrer": the rows typed without
+// a drawing keep their quantities, in the file and in the CSV1 export.
+TEST_F(MetreDemo, SavingTheArticlesTabKeepsTheQuantitiesOfRowsWithoutADrawing) {
+    QString articles;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*m.MenuXP, "ProjetsMetres"));
+                  ControlTableur& t = *m.ControlTableur1;
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i)
+                          if (w.Onglets->GetCLE(i) == "UnArticleDevisMetre")
+                              Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
+                      ASSERT_EQ(w.NomTableOnglet(), "UnArticleDevisMetre");
+                      w.ControlTableur->G_DonneesModifies = true;
+                      Ecran::CliqueBouton(w, "Enregistrer");
+                      Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  EssaiAppli::DoubleClicLigne(t, 1);
+                  articles = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("Articles1")->indice);
+                  Selectionne(t, {"DV0001234"});
+                  QObject contexte;
+                  QuandModale<frmExportMetre>(&contexte, [&](frmExportMetre& f) { f.Generer->click(); });
+                  Clique(t, "EXPORT_METRE_CSV1");
+              }),
+              0);
+    const QStringList lignes = Lit("Donnees\\ProjetsMetres.txt").split("\r\n");
+    const int colonne = int(lignes.value(0).split('\t').indexOf("Articles1"));
+    QStringList qte;
+    for (const QString& r : lignes.value(1).split('\t').value(colonne).split('|'))
+        qte << r.split(QString::fromUtf8("¤")).value(5);
+    EXPECT_EQ(qte, (QStringList{"Qte", "", "", "2,25", "0,4", "3"})) << articles.toStdString();
+    // The export writes whole units, rounded up.
+    QStringList exportees;
+    for (const QString& l : Lit("exports\\Dupont-Martin-DV0001234.csv").split("\r\n", Qt::SkipEmptyParts))
+        exportees << l.split(';').value(12);
+    EXPECT_EQ(exportees, (QStringList{"3", "1", "3", "1", "1", "1"}));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/EcranControles.h"
 #include "tests/support/MessagerieEssai.h"
 #include "tests/support/Xvfb.h"
+#include "tests/support/Pairs.h"
 
 #include <QComboBox>
 #include <QStandardPaths>
@@ -121,10 +122,10 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
                       objet_fiche = fiche.Valeur(NoAttr(fiche, "Objet"));
                       modifiee_avant = fiche.G_DonneesModifies();
                       QTest::keyClick(fiche.saisie_attribut, Qt::Key_Return);
-                      // Enter passes the hidden, computed and locked fields by and wraps to the number.
+                      // Enter passes the hidden, computed and locked fields by, to the monthly payment.
                       const int k = fiche.saisie_attribut->property("Tag").toInt();
                       champ_suivant << fiche.attribut.at(k)->property("Tag").toString()
-                                    << QString::number(NoAttr(fiche, "Numero"));
+                                    << QString::number(NoAttr(fiche, "MensualiteTTC"));
                       Ecran::Clique(w.Valider);
                   });
                   DoubleClic(devis, 1);
@@ -466,10 +467,7 @@ TEST_F(OngletsDemo, ADocumentFunctionButtonRunsOnTheGridThatOpenedTheWindow) {
 }
 
 TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
-    if (!MessagerieEssai::XdgOpenPresent()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "xdg-open is missing (scripts/setup.sh installs xdg-utils)";
-        GTEST_SKIP() << "xdg-open is missing";
-    }
+    ASSERT_TRUE(Pairs::Present("xdg-open", "xdg-utils"));
     MessagerieEssai messagerie;
     bool bouton = false;
     QStringList messages;
@@ -501,8 +499,7 @@ TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
 // of the window and of the grid are left in the temporary folder.
 TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() && qEnvironmentVariable("CI") != "true")
-            GTEST_SKIP() << "Xvfb absent";
+        ASSERT_TRUE(Pairs::Present("Xvfb", "xvfb"));
         const RelanceXvfb r = RelanceSousXvfb("OngletsDemo.UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals",
                                               "1280x1024x24");
         ASSERT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
@@ -551,3 +548,37 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
 }
 
 } // namespace
+
+// Every quote and take-off project opened, its tabs visited and closed untouched: nothing is
+// asked or said, and the tables' files stay as they were.
+TEST_F(OngletsDemo, ARecordOpenedAndClosedUntouchedAsksNothingAndWritesNothing) {
+    const auto fichier = [this](const char* nom) {
+        QFile f(appli.Local() + "/Donnees/" + nom);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray devis_avant = fichier("Devis.txt"), projets_avant = fichier("ProjetsMetres.txt");
+    QStringList vus;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  for (const char* table : {"Devis", "ProjetsMetres"}) {
+                      ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, table));
+                      ControlTableur& grille = *f.ControlTableur1;
+                      for (int r = 1; r < grille.FlexGrid->Rows(); ++r) {
+                          QuandOnglets([&](frmEditOnglets& w) {
+                              for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i) {
+                                  CliqueOnglet(w, i);
+                                  vus << w.NomTableOnglet();
+                              }
+                              CliqueOnglet(w, 1);
+                              Ecran::CliqueBouton(w, "Annuler");
+                          });
+                          EssaiAppli::DoubleClicLigne(grille, r);
+                      }
+                  }
+              }),
+              0);
+    EXPECT_TRUE(vus.contains("FicheDevis") && vus.contains("LivraisonDevis") && vus.contains("UnArticleDevisMetre"))
+        << vus.join(' ').toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(fichier("Devis.txt"), devis_avant);
+    EXPECT_EQ(fichier("ProjetsMetres.txt"), projets_avant);
+}

@@ -3,6 +3,7 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Pairs.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -37,7 +38,7 @@ protected:
     // python3 -m http.server on that port, serving the folder; false (and the reason) when
     // it cannot run.
     bool DemarreServeur(const QString& dossier, QString& raison) {
-        const QString python = QStandardPaths::findExecutable("python3");
+        const QString python = Pairs::Programme("python3", "python3");
         if (python.isEmpty()) {
             raison = "python3 absent";
             return false;
@@ -91,10 +92,7 @@ TEST_F(ZoneWebFiche, TheZoneAsksTheServerForTheRecordsPage) {
                   G_frmMain().AfficheTable("Societe", false, false, true);
               }),
               0);
-    if (!demarre) {
-        if (qEnvironmentVariableIsSet("CI")) FAIL() << raison.toStdString();
-        GTEST_SKIP() << raison.toStdString();
-    }
+    ASSERT_TRUE(demarre) << raison.toStdString();
     EXPECT_TRUE(zone) << Repondeur().Textes().join("|").toStdString();
     ASSERT_TRUE(journal.contains("GET /fiche.html")) << journal.toStdString();
     EXPECT_TRUE(journal.contains("GET /fiche.html?nom=Dupont%20%26%20Fils&bd=SERVEUR_SQL=")) << journal.toStdString();

@@ -9,6 +9,7 @@ import mailbox
 import os
 import pwd
 import grp
+import shutil
 import signal
 import socket
 import subprocess
@@ -91,7 +92,12 @@ service imap-login {{
 """)
     # Dovecot ends with this script, however it ends.
     libc = ctypes.CDLL(None)
-    dovecot = subprocess.Popen(["/usr/sbin/dovecot", "-F", "-c", conf],
+    # Found on PATH, or in sbin that a user's PATH may lack; missing, the peer says so.
+    programme = shutil.which("dovecot") or shutil.which("dovecot", path="/usr/local/sbin:/usr/sbin:/sbin")
+    if not programme:
+        sys.stderr.write("dovecot is missing: scripts/setup.sh installs it (package dovecot-imapd)\n")
+        sys.exit(1)
+    dovecot = subprocess.Popen([programme, "-F", "-c", conf],
                                preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))
     controleur = Controller(Livraison(boite), hostname="127.0.0.1", port=port_libre())
     controleur.start()

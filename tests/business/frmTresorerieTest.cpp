@@ -124,7 +124,7 @@ TEST_F(FenetreTresorerie, TheFirstQuarterOfTheDemo) {
         << f.tab_balance->Adresse().toString().toStdString();
     QSignalSpy fini(f.tab_encaissements, &Navigateur::NavigationTerminee);
     f.tab_encaissements->Actualise();
-    if (!(fini.count() > 0 || fini.wait(20000))) GTEST_SKIP() << "QtWebEngine ne charge pas de page ici";
+    ASSERT_TRUE(fini.count() > 0 || fini.wait(20000)) << "QtWebEngine ne charge pas la page";
     EXPECT_TRUE(fini.last().at(0).toBool());
 }
 

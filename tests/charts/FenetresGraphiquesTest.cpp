@@ -193,7 +193,12 @@ TEST_F(Graphiques, TheWindowGroupsChartsBySummaryAndKeepsTheRowsOfEachCondition)
 
 TEST_F(Graphiques, APageIsNotPrintedWithoutAPrinter) {
     PageStatique p;
-    if (!ImprimanteCourante::Nom().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    // A run with no printer, whatever this machine has installed.
+    ImprimanteCourante::Choisit(QString());
+    struct Remise {
+        ~Remise() { ImprimanteCourante::Reinitialise(); }
+    } remise;
+    ASSERT_TRUE(ImprimanteCourante::Nom().isEmpty());
     p.Imprime();
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "L'imprimante n'est pas disponible !!");

@@ -1,6 +1,7 @@
 #include "core/ModuleMailInternet.h"
 #include "tests/support/MessagerieEssai.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Pairs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,10 +37,7 @@ TEST(ModuleMailInternet, EachPartIsEncodedAlone) {
 // The system's xdg-open, in private XDG folders whose mail program records the link it is
 // given.
 TEST(ModuleMailInternet, XdgOpenHandsTheEncodedLinkToTheMailProgram) {
-    if (!MessagerieEssai::XdgOpenPresent()) {
-        if (qEnvironmentVariable("CI") == "true") FAIL() << "xdg-open is missing (scripts/setup.sh installs xdg-utils)";
-        GTEST_SKIP() << "xdg-open is missing";
-    }
+    ASSERT_TRUE(Pairs::Present("xdg-open", "xdg-utils"));
     MessagerieEssai messagerie;
     EXPECT_TRUE(ModuleMailInternet::OuvreLien("mailto:a&b@exemple.fr", "Devis & facture ?cc=x@y.fr", "Total : 5 €", ""));
     const auto recu = messagerie.Recu();

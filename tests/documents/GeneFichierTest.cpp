@@ -139,15 +139,18 @@ TEST_F(GeneFichierDemo, TheDemoTemplatesMergeARecord) {
         GeneFichier::Execute(desc, source, [&](ClassTable&) { return "1\tx\t" + numero; },
                              [&](const Descripteur&, const QString& chemin) { page = chemin; });
     };
-    lance("GENE_FICHIER:Modeles;Document;.htm:Numero>%NUMERO%;Client>%CLIENT%;Objet>%OBJET%;TotalHT>%TOTAL%:"
-          "Donnees\\Devis_imprime",
+    source.v.insert("_DATE_COURANTE", "01/02/26");
+    source.v.insert("Nom", "<script>x</script>");
+    lance("GENE_FICHIER:Modeles;Document;.htm:Numero>_Numero;Client>_Client;Objet>_Objet;TotalHT>_TotalHT;"
+          "_DATE_COURANTE>_DATE_COURANTE:Donnees\\Devis_imprime",
           "0000352");
     ASSERT_EQ(page, e.G_AppPath + "\\Donnees\\Devis_imprime.htm");
     const QString html = *Disque::LitTexte(page);
     EXPECT_TRUE(html.contains("<h2>Devis D25-001</h2>"));
     EXPECT_TRUE(html.contains("Client : &lt;script&gt;x&lt;/script&gt;"));
-    EXPECT_FALSE(html.contains("*DATE*"));
-    lance("GENE_FICHIER:Modeles;Document;.rtf:Client>%CLIENT%:DEFAUT\\Lettre", "0000351");
+    EXPECT_TRUE(html.contains("le 01/02/26"));
+    EXPECT_FALSE(html.contains("_DATE_COURANTE"));
+    lance("GENE_FICHIER:Modeles;Document;.rtf:Nom>_Nom:DEFAUT\\Lettre", "0000351");
     ASSERT_EQ(page, e.G_AppPath + "\\DEFAUT\\Lettre.rtf");
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
     if (LectureExterne::Present("unrtf")) {

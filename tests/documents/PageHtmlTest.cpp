@@ -12,6 +12,7 @@
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 #include "tests/documents/DossierDocuments.h"
+#include "tests/support/Pairs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -180,7 +181,7 @@ TEST_F(PagesHtml, AMailingWithFramesPrintsEachPageOnce) {
 }
 
 TEST_F(PagesHtml, AWebPageIsAskedAfreshWithTheTime) {
-    ASSERT_FALSE(QStandardPaths::findExecutable("python3").isEmpty()) << "python3 est nécessaire";
+    ASSERT_TRUE(Pairs::Present("python3", "python3"));
     Ecrit("site/page.htm", "<html><head><title>Servie</title></head><body>ok</body></html>");
     QTcpServer libre;
     ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));

@@ -13,6 +13,7 @@
 #include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Pairs.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -211,7 +212,7 @@ TEST_F(DemoMetre, TheCclFilePassesXmllint) {
     f.show();
     Ecran::Clique(f.Generer);
     const QString fichier = Disque::Local(d + "\\" + f.NomFichier->text());
-    ASSERT_FALSE(QStandardPaths::findExecutable("xmllint").isEmpty()) << "xmllint est nécessaire (libxml2-utils)";
+    ASSERT_TRUE(Pairs::Present("xmllint", "libxml2-utils"));
     QProcess iconv;
     iconv.start("iconv", {"-f", "WINDOWS-1252", "-t", "UTF-8", fichier});
     ASSERT_TRUE(iconv.waitForFinished());

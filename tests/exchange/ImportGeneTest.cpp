@@ -41,7 +41,7 @@ QList<QStringList> ParPython(const QByteArray& octets) {
 }
 
 TEST(ImportGene, CsvRecordsAreThoseOfPythonsReader) {
-    if (!LectureExterne::Present("python3")) GTEST_SKIP() << "python3 is missing";
+    ASSERT_TRUE(LectureExterne::Present("python3"));
     QFile demo(QStringLiteral(QV_SOURCE_DIR "/demo/Echanges/clients.csv"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     const QByteArray cas[] = {

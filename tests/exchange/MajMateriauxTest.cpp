@@ -154,7 +154,7 @@ TEST(MajMateriauxQZ, AttributeValuesAreReadWhole) {
 
 // The demo's QZ sample read by xmllint and by the update's reader alike.
 TEST(MajMateriauxQZ, TheSampleReadsAsXmllintReadsIt) {
-    if (!LectureExterne::Present("xmllint")) GTEST_SKIP() << "xmllint is missing";
+    ASSERT_TRUE(LectureExterne::Present("xmllint"));
     const QString fichier = QStringLiteral(QV_SOURCE_DIR "/demo/Echanges/QZ_exemple.xml");
     QFile f(fichier);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -26,6 +26,7 @@
 #include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Pairs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,11 +120,8 @@ TEST(Telephone, TheDialStringKeepsDigitsAndPausesAfterAPrefix) {
 }
 
 TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
-    const QString socat = QStandardPaths::findExecutable("socat");
-    if (socat.isEmpty()) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "socat manquant";
-        GTEST_SKIP() << "socat manquant";
-    }
+    const QString socat = Pairs::Programme("socat", "socat");
+    ASSERT_FALSE(socat.isEmpty());
     QTemporaryDir dossier;
     const QString modem = dossier.path() + "/modem", ligne = dossier.path() + "/ligne";
     QProcess paire;
@@ -380,13 +378,19 @@ TEST_F(BoutonsDemo, ADescriptorNamingWhatIsMissingIsRefusedBeforeAnyChange) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
     EXPECT_EQ(Lit("Donnees\\Factures.txt"), avant);
     EXPECT_FALSE(fiche.G_DonneesModifies());
+    // A descriptor that names no action says so.
+    for (const QString desc : {"MESSAGE:La fonction du contact", "VISU_ARCHIVE_TABLE", ""}) {
+        Repondeur().Vide();
+        emit fiche.BoutonClic(desc);
+        ASSERT_EQ(Repondeur().appels.size(), 1) << desc.toStdString();
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Ce bouton n'a pas d'action : " + desc);
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
+    }
+    EXPECT_FALSE(fiche.G_DonneesModifies());
 }
 
 TEST_F(BoutonsDemo, LissageRunsTheWorkbookInLibreOfficeAndOkStoresItsTwoAmounts) {
-    if (Plateforme::Processus::TrouveProgramme("soffice").isEmpty()) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "LibreOffice manquant";
-        GTEST_SKIP() << "LibreOffice manquant";
-    }
+    ASSERT_TRUE(Pairs::Present("soffice", "libreoffice-calc-nogui"));
     QFile::remove(dossier.Local() + "/Lissage.xls");
     ASSERT_TRUE(QFile::copy(QStringLiteral(QV_SOURCE_DIR "/tests/fixtures/lissage/Lissage.xls"),
                             dossier.Local() + "/Lissage.xls"));
@@ -497,10 +501,7 @@ TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
 }
 
 TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
-    if (QStandardPaths::findExecutable("xdg-open").isEmpty()) {
-        ASSERT_FALSE(qEnvironmentVariableIsSet("CI")) << "xdg-open manquant";
-        GTEST_SKIP() << "xdg-open manquant";
-    }
+    ASSERT_TRUE(Pairs::Present("xdg-open", "xdg-utils"));
     // A browser of the test's own, known to the desktop through its handler file.
     const QString trace = dossier.Local() + "/navigateur.txt";
     const QString script = dossier.Local() + "/navigateur.sh";

@@ -52,3 +52,27 @@ TEST_F(FicheDevisDemo, TheFormulasAndTheDisplayFollowAChange) {
     EXPECT_EQ(valeurs.value(No("Lignes") - 1), "|0000014");
     f.reset();
 }
+
+// The quote's record tab has a title band; the delivery record shown next in the same form has
+// none, and shows none.
+TEST_F(FicheDevisDemo, ARecordWithoutATitleHidesTheBandOfTheOneBefore) {
+    e.ControlBD = &bd;
+    const auto devis = *e.G_ListeTables.Find("Devis");
+    const auto fiche = *e.G_ListeTables.Find("FicheDevis");
+    const auto livraison = *e.G_ListeTables.Find("LivraisonDevis");
+    const auto lu = Disque::LitTexte(dossier.Programme() + "\\Donnees\\Devis.txt");
+    ASSERT_TRUE(lu.has_value());
+    QString ligne = lu->split("\r\n").value(1);
+    QString cle = "0000011";
+    f = std::make_unique<ControlInfo>();
+    f->Initialisation(fiche, devis, ligne, devis->dossier);
+    f->InitChamps(ligne, true, cle, 12000, 8000);
+    EXPECT_TRUE(f->TitreQuillaro->isVisibleTo(f.get()));
+    f->ToutEffacer();
+    QString vide, instance;
+    f->Initialisation(livraison, devis, ligne, devis->dossier);
+    f->InitChamps(vide, true, instance, 12000, 8000);
+    EXPECT_FALSE(f->TitreQuillaro->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->TitreQuillaroShape->isVisibleTo(f.get()));
+    f.reset();
+}

@@ -86,6 +86,8 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
                 const PartieAffichage& l = menu.LabCateg(h);
                 if (!l.Visible || (l.Tag != c.Cle && l.Caption != c.Libelle)) continue;
                 if (!Clique(&menu, Qt::LeftButton, PointVisible(menu, l))) return false;
+                // The category lays its rows out once opened.
+                QApplication::processEvents();
                 break;
             }
         }
@@ -93,6 +95,21 @@ inline bool CliqueMenuTables(ControlMenuXP& menu, const QString& nom) {
     const int r = rangee();
     if (r < 0) {
         ADD_FAILURE() << "le menu latéral ne montre pas « " << nom.toStdString() << " »";
+        return false;
+    }
+    const auto place = [&menu, r] { return menu.LaTable(r).Pixels(menu.FrameListe().Left, menu.FrameListe().Top); };
+    // A row past the menu's height is brought in with the scroller's arrows, as a user does.
+    if (QScrollBar* defile = menu.MSFlexGrid1; defile && defile->isVisible())
+        for (int essai = 0; essai < 200; ++essai) {
+            const QRect p = place();
+            if (p.top() >= 0 && p.bottom() < menu.height()) break;
+            const bool bas = p.bottom() >= menu.height();
+            if (!Clique(defile, Qt::LeftButton, QPoint(defile->width() / 2, bas ? defile->height() - 3 : 3))) return false;
+            QApplication::processEvents();
+        }
+    // A caption longer than the menu is wide is clicked on the part that shows.
+    if ((place() & menu.rect()).isEmpty()) {
+        ADD_FAILURE() << "la ligne « " << nom.toStdString() << " » du menu latéral reste hors de sa vue";
         return false;
     }
     return Clique(&menu, Qt::LeftButton, PointVisible(menu, menu.LaTable(r)));

@@ -1,7 +1,10 @@
 #pragma once
-// Reading an RTF file back with the outside readers (unrtf, LibreOffice headless). A reader
-// that is missing fails the test under CI and skips it elsewhere.
+// Reading files back with the outside readers (unrtf, LibreOffice headless, ...). A reader
+// that is missing fails the test, naming its package: scripts/setup.sh installs them all.
+#include "tests/support/Pairs.h"
+
 #include <QProcess>
+#include <utility>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -12,12 +15,22 @@
 
 namespace LectureExterne {
 
-inline bool Present(const QString& programme) {
-    if (!QStandardPaths::findExecutable(programme).isEmpty()) return true;
-    if (qEnvironmentVariable("CI") == QLatin1String("true"))
-        ADD_FAILURE() << programme.toStdString() << " is missing (scripts/setup.sh installs it)";
-    return false;
+// The Debian package of each reader the tests use.
+inline const char* Paquet(const QString& programme) {
+    static const std::pair<const char*, const char*> paquets[] = {
+        {"unrtf", "unrtf"},           {"soffice", "libreoffice-writer-nogui"},
+        {"pdftotext", "poppler-utils"}, {"chromium-headless-shell", "chromium-headless-shell"},
+        {"chromium", "chromium"},     {"zbarimg", "zbar-tools"},
+        {"xmllint", "libxml2-utils"}, {"python3", "python3"},
+        {"cupsd", "cups"},            {"lpadmin", "cups-client"},
+        {"lp", "cups-client"},        {"node", "nodejs"}};
+    for (const auto& [nom, paquet] : paquets)
+        if (programme == QLatin1String(nom)) return paquet;
+    return "see scripts/setup.sh";
 }
+
+// True when the reader is there; otherwise the test has failed.
+inline bool Present(const QString& programme) { return Pairs::Present(programme, Paquet(programme)); }
 
 // unrtf --text: the text after its "-----------------" header line (unrtf writes a "?" for
 // what is beyond ASCII); with html, its HTML (such characters as entities).

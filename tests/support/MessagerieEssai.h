@@ -38,8 +38,6 @@ public:
     }
     ~MessagerieEssai() { RemetEnvironnement(); }
 
-    static bool XdgOpenPresent() { return !QStandardPaths::findExecutable("xdg-open").isEmpty(); }
-
     // The link the mail program got, waiting for it a while; nullopt when it never came.
     std::optional<QByteArray> Recu() {
         QElapsedTimer t;

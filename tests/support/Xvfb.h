@@ -3,6 +3,7 @@
 // only a real X server shows (the clipboard of other programs, real window pictures).
 #include <QCoreApplication>
 #include <QDir>
+#include "tests/support/Pairs.h"
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -18,7 +19,7 @@ struct RelanceXvfb {
 
 inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_taille = QStringLiteral("800x600x24")) {
     RelanceXvfb r;
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xvfb = Pairs::Programme(QStringLiteral("Xvfb"), "xvfb");
     if (xvfb.isEmpty()) {
         r.erreur = QStringLiteral("Xvfb absent");
         return r;
@@ -58,11 +59,9 @@ inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_t
 }
 
 // In a test body: outside an X screen, runs this test again under Xvfb (filtre names it),
-// checks that it passed there and returns. A missing Xvfb skips it, except under CI.
+// checks that it passed there and returns. A missing Xvfb fails it.
 #define QV_RELANCE_SOUS_XVFB(filtre, ecran_taille)                                                       \
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {                                       \
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() && qEnvironmentVariable("CI") != "true")   \
-            GTEST_SKIP() << "Xvfb absent";                                                               \
         const RelanceXvfb relance_ = RelanceSousXvfb(filtre, ecran_taille);                              \
         ASSERT_TRUE(relance_.erreur.isEmpty()) << relance_.erreur.toStdString();                         \
         EXPECT_EQ(relance_.code, 0) << relance_.sortie.toStdString();                                    \

@@ -2,6 +2,7 @@
 // An entries file read back by Python's csv module (Windows-1252, TAB): every line has the
 // layout's field count, and debits equal credits per piece and over the file.
 #include <QProcess>
+#include "tests/support/Pairs.h"
 #include <QStandardPaths>
 #include <QString>
 #include <gtest/gtest.h>
@@ -41,10 +42,7 @@ print("ok", len(lignes))
 
 // "ok <lines>" when the file holds; else what failed.
 inline QString Verifie(const QString& fichier, const QString& format) {
-    if (QStandardPaths::findExecutable("python3").isEmpty()) {
-        if (qEnvironmentVariable("CI") == QLatin1String("true")) ADD_FAILURE() << "python3 is missing";
-        return QStringLiteral("no python3");
-    }
+    if (!Pairs::Present("python3", "python3")) return QStringLiteral("no python3");
     QProcess p;
     p.start("python3", {"-c", Script, fichier, format});
     if (!p.waitForFinished(60000)) return QStringLiteral("no answer");

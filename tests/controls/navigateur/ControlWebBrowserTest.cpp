@@ -114,7 +114,7 @@ TEST_F(Navigation, PhpRequestCarriesTheTime) {
     } retire{profil};
     QSignalSpy fin(controle.WebBrowser, &Navigateur::NavigationTerminee);
     controle.Navigate2("http://127.0.0.1:9/outils/Liste.PHP");
-    if (!Attend(fin)) GTEST_SKIP() << "QtWebEngine ne charge pas de page ici";
+    ASSERT_TRUE(Attend(fin)) << "QtWebEngine ne charge pas la page";
     ASSERT_FALSE(intercepteur.demandes.isEmpty());
     EXPECT_TRUE(intercepteur.demandes.last().startsWith("http://127.0.0.1:9/outils/Liste.PHP?HR=")) << intercepteur.demandes.last().toStdString();
 }
@@ -130,7 +130,7 @@ TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
     QSignalSpy statuts(controle.WebBrowser, &Navigateur::StatusTextChange);
     QSignalSpy fin(controle.WebBrowser, &Navigateur::NavigationTerminee);
     controle.Navigate2(dossier.Programme() + "\\page.htm");
-    if (!Attend(fin)) GTEST_SKIP() << "QtWebEngine ne charge pas de page ici";
+    ASSERT_TRUE(Attend(fin)) << "QtWebEngine ne charge pas la page";
     ASSERT_TRUE(fin[0][0].toBool());
     for (int i = 0; i < 50 && (titres.isEmpty() || titres.last()[0].toString() != "Second titre"); ++i) titres.wait(100);
     ASSERT_FALSE(titres.isEmpty());

@@ -11,6 +11,7 @@
 #include "platform/Processus.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Pairs.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -255,7 +256,7 @@ TEST_F(ProgrammeAssocie, FromTheDesktopEntryOfTheType) {
 }
 
 TEST(ProgrammeAssocieReel, AsksTheDesktopsOwnTool) {
-    if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) GTEST_SKIP() << "xdg-mime absent";
+    ASSERT_TRUE(Pairs::Present("xdg-mime", "xdg-utils"));
     DossierTemporaire d;
     d.Ecrit("config/mimeapps.list", "[Default Applications]\ntext/plain=monedit.desktop\n");
     d.Ecrit("donnees/applications/monedit.desktop", "[Desktop Entry]\nType=Application\nExec=cat %f\n");

@@ -3,6 +3,7 @@
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/modele/ClassApplication.h"
+#include "tests/support/Pairs.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,12 +32,17 @@ bool PairMySql::Lance(QProcess& p, const QString& programme, const QStringList& 
 }
 
 PairMySql::PairMySql(const QString& interface) {
-    for (const auto& [programme, paquet] : {std::pair{"/usr/sbin/mariadbd", "mariadb-server"},
-                                             std::pair{"/usr/bin/mariadb-install-db", "mariadb-server"},
-                                             std::pair{"/usr/bin/mariadb", "mariadb-client"},
-                                             std::pair{"/usr/bin/php", "php-cli"}})
-        if (!QFile::exists(QString::fromLatin1(programme))) {
-            m_erreur = QString::fromLatin1(programme) + " is missing (package " + paquet + ")";
+    // Found as the machine has them installed, PATH first.
+    m_mariadbd = Pairs::Programme("mariadbd", "mariadb-server");
+    const QString installe = Pairs::Programme("mariadb-install-db", "mariadb-server");
+    m_client = Pairs::Programme("mariadb", "mariadb-client");
+    const QString php = Pairs::Programme("php", "php-cli");
+    for (const auto& [chemin, nom] : {std::pair{m_mariadbd, "mariadbd (package mariadb-server)"},
+                                      std::pair{installe, "mariadb-install-db (package mariadb-server)"},
+                                      std::pair{m_client, "mariadb (package mariadb-client)"},
+                                      std::pair{php, "php (package php-cli)"}})
+        if (chemin.isEmpty()) {
+            m_erreur = QString::fromLatin1(nom) + " is missing";
             return;
         }
     const QString d = m_dossier.path();
@@ -54,14 +60,14 @@ PairMySql::PairMySql(const QString& interface) {
     QProcess init;
     init.setProcessEnvironment(env_sql);
     init.setProcessChannelMode(QProcess::MergedChannels);
-    init.start("/usr/bin/mariadb-install-db", {"--no-defaults", "--datadir=" + donnees, "--user=root",
+    init.start(installe, {"--no-defaults", "--datadir=" + donnees, "--user=root",
                                                 "--auth-root-authentication-method=normal", "--skip-test-db"});
     if (!init.waitForFinished(120000) || init.exitCode() != 0) {
         m_erreur = "mariadb-install-db failed (package mariadb-server): " + init.readAll().left(600);
         return;
     }
     m_port_sql = PortLibre();
-    if (!Lance(m_mariadb, "/usr/sbin/mariadbd",
+    if (!Lance(m_mariadb, m_mariadbd,
                {"--no-defaults", "--datadir=" + donnees, "--socket=" + m_socket, "--port=" + QString::number(m_port_sql),
                 "--bind-address=127.0.0.1", "--user=root", "--pid-file=" + d + "/mariadb.pid",
                 "--skip-log-bin", "--innodb-buffer-pool-size=16M", "--tmpdir=" + d + "/tmp"})) {
@@ -82,7 +88,7 @@ PairMySql::PairMySql(const QString& interface) {
     if (!interface.isEmpty()) env.insert("QV_INTERFACE", m_interface);
     env.insert("QV_JOURNAL", m_journal);
     m_php.setProcessEnvironment(env);
-    if (!Lance(m_php, "/usr/bin/php", {"-S", "127.0.0.1:" + QString::number(m_port_php), "-t", d + "/pages"})) {
+    if (!Lance(m_php, php, {"-S", "127.0.0.1:" + QString::number(m_port_php), "-t", d + "/pages"})) {
         m_erreur = "php did not start (package php-cli)";
         return;
     }
@@ -123,7 +129,7 @@ QString PairMySql::JournalServeur() {
 
 QString PairMySql::Sql(const QString& requete) const {
     QProcess p;
-    p.start("/usr/bin/mariadb", {"--no-defaults", "-S", m_socket, "-uroot", "-N", "-B", "--default-character-set=latin1",
+    p.start(m_client, {"--no-defaults", "-S", m_socket, "-uroot", "-N", "-B", "--default-character-set=latin1",
                                  "-e", requete});
     p.waitForFinished(30000);
     return Codec::DepuisAnsi(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();

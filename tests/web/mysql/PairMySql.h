@@ -42,5 +42,6 @@ private:
     QProcess m_mariadb, m_php;
     int m_port_sql = 0, m_port_php = 0;
     QString m_interface, m_journal, m_socket, m_erreur, m_log_serveur;
+    QString m_mariadbd, m_client;
     qsizetype m_lu = 0;
 };

@@ -1,0 +1,292 @@
+#include "tests/app/visite/Visite.h"
+
+#include "controls/ControlMenuBar.h"
+#include "controls/ControlMenuXP.h"
+#include "controls/ControlOnglet.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "grid/liaison/frmEditTableFils.h"
+#include "platform/grille/GrilleFlex.h"
+#include "recordform/ControlInfo.h"
+#include "recordform/frmEditInfosFils.h"
+#include "recordform/frmEditOnglets.h"
+#include "tests/support/EcranControles.h"
+
+#include <QAbstractButton>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace Visite {
+
+namespace {
+
+// The depth of windows opened from windows that the walk follows; deeper ones are only
+// looked at and closed.
+int g_profondeur = 0;
+constexpr int ProfondeurMax = 3;
+
+struct Profondeur {
+    Profondeur() { ++g_profondeur; }
+    ~Profondeur() { --g_profondeur; }
+};
+
+QMap<QString, QByteArray> Fichiers(const QString& dossier) {
+    QMap<QString, QByteArray> l;
+    QDirIterator i(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (i.hasNext()) {
+        const QString chemin = i.next();
+        QFile f(chemin);
+        if (f.open(QIODevice::ReadOnly)) l.insert(chemin.mid(dossier.size() + 1), f.readAll());
+    }
+    return l;
+}
+
+// The table shown in the main window's grid.
+QString TableCourante() {
+    const auto& t = G_frmMain().G_TableCourante;
+    return t ? t->NomTable : QString();
+}
+
+// The types whose cell opens a window, a picker or a program when it is clicked.
+bool CelluleActive(const QString& type) {
+    for (const char* debut : {"INFOS", "TABLO", "TABLE", "PHOTO", "DOCUMENT", "HTML", "DESC_GRAPHIQUE",
+                              "INFO_REF_STOCK", "ZONE_CARTO", "LETTRE", "COULEUR"})
+        if (type.startsWith(QLatin1String(debut))) return true;
+    return false;
+}
+
+QString NomBouton(const QAbstractButton& b, const QWidget& fiche) {
+    // A field's button carries the field's number.
+    bool nombre = false;
+    const int n = b.property("Tag").toInt(&nombre);
+    if (const auto* f = qobject_cast<const ControlInfo*>(&fiche); nombre && f && f->TableFiche() && n >= 1 &&
+                                                                  n <= f->TableFiche()->ListeAttribut.Count())
+        return QStringLiteral("du champ ") + f->TableFiche()->ListeAttribut.at(n - 1)->Libelle;
+    if (!b.text().isEmpty()) return b.text();
+    if (!b.toolTip().isEmpty()) return b.toolTip();
+    return QString::fromLatin1(b.metaObject()->className()) +
+           (b.objectName().isEmpty() ? QString() : ' ' + b.objectName());
+}
+
+// The grids a widget holds that are not part of the record form itself.
+bool DansUneGrille(const QWidget* w, const QWidget* fiche) {
+    for (const QWidget* p = w->parentWidget(); p && p != fiche; p = p->parentWidget())
+        if (p->inherits("ControlTableur")) return true;
+    return false;
+}
+
+} // namespace
+
+void VisiteDemo::SetUp() {
+    DossierAppli::SetUp();
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    // The small programs beside the edition, as scripts/run.sh lays them out.
+    for (const char* nom : {"monnexa", "pretoval", "tarivo"})
+        ASSERT_TRUE(QFile::link(QStringLiteral(QV_BIN_DIR "/") + nom, appli.Local() + '/' + nom)) << nom;
+    Repondeur().Vide();
+}
+
+void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QStringList& changes) {
+    const QMap<QString, QByteArray> avant = Fichiers(appli.Local());
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Promenade p(f);
+                  p.VisiteFenetres("frmEditOnglets", [&p](QWidget& w) { VisiteFiche(p, w); });
+                  p.VisiteFenetres("frmEditInfosFils", [&p](QWidget& w) {
+                      auto& d = static_cast<frmEditInfosFils&>(w);
+                      QPointer<QWidget> garde(&w);
+                      if (g_profondeur < ProfondeurMax) {
+                          Profondeur profondeur;
+                          VisiteBoutonsFiche(p, *d.ControlInfo);
+                      }
+                      if (garde)
+                          p.Etape(QStringLiteral("Annuler"), [&] { p.Ferme(*garde); },
+                                  [&] { return !garde || !garde->isVisible(); });
+                  });
+                  p.VisiteFenetres("frmEditTableFils", [&p](QWidget& w) {
+                      auto& t = static_cast<frmEditTableFils&>(w);
+                      QPointer<QWidget> garde(&w);
+                      if (g_profondeur < ProfondeurMax && t.Tableur && t.Tableur->isVisible()) {
+                          Profondeur profondeur;
+                          VisiteBarre(p, *t.Tableur);
+                      }
+                      if (garde)
+                          p.Etape(QStringLiteral("Annuler"), [&] { p.Ferme(*garde); },
+                                  [&] { return !garde || !garde->isVisible(); });
+                  });
+                  p.VisiteFenetres("QFileDialog", [](QWidget& w) { static_cast<QFileDialog&>(w).reject(); });
+                  marche(p);
+              }),
+              0);
+    const QMap<QString, QByteArray> apres = Fichiers(appli.Local());
+    if (const QString garde = qEnvironmentVariable("QV_VISITE_GARDE"); !garde.isEmpty())
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), appli.Local(), garde});
+    QStringList changes_vues;
+    for (auto i = avant.begin(); i != avant.end(); ++i) {
+        const auto j = apres.find(i.key());
+        if (j == apres.end()) changes_vues << i.key() + QStringLiteral(" (effacé)");
+        else if (*j != *i) changes_vues << i.key();
+    }
+    for (const QString& c : changes_vues) {
+        if (changes.contains(c)) continue;
+        // The first line that differs tells what was written.
+        const QList<QByteArray> a = avant.value(c).split('\n'), b = apres.value(c).split('\n');
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        ADD_FAILURE() << "la promenade a changé " << c.toStdString() << "\n  avant : "
+                      << a.value(i).left(300).toHex(' ').toStdString() << "\n  après : " << b.value(i).left(300).toHex(' ').toStdString();
+    }
+}
+
+QStringList TablesDeCategorie(frmMain& f, const QString& categorie) {
+    QStringList l;
+    for (int i = 0; i < f.MenuXP->nb_categories(); ++i) {
+        const UneCategorie& c = f.MenuXP->Categorie(i);
+        if (c.Libelle != categorie && c.Cle != categorie) continue;
+        for (const UneTableMenu& t : c.tables) l << t.Cle;
+    }
+    EXPECT_FALSE(l.isEmpty()) << "le menu latéral n'a pas de catégorie " << categorie.toStdString();
+    return l;
+}
+
+// The first row chosen, as a user chooses the row a function works on: a click on its first
+// column that opens nothing.
+void ChoisitPremiereLigne(ControlTableur& grille) {
+    GrilleFlex& g = *grille.FlexGrid;
+    if (g.Rows() <= g.FixedRows() || !g.isVisible()) return;
+    for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+        if (g.isColumnHidden(c - g.FixedCols()) || g.columnWidth(c - g.FixedCols()) <= 0) continue;
+        const ClassAttribut* a = grille.Attribut(c);
+        if (a && CelluleActive(a->TypeAttr)) continue;
+        Ecran::CliqueCellule(g, 1, c);
+        return;
+    }
+}
+
+void VisiteBarre(Promenade& p, ControlTableur& grille) {
+    QPointer<ControlTableur> g(&grille);
+    // A chooser's grid has no bar to click.
+    if (!grille.MenuXP->isVisible()) return;
+    QList<UnBouton> boutons;
+    for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i) boutons << grille.MenuXP->Bouton(i);
+    for (const UnBouton& b : boutons) {
+        if (!g) return;
+        // The buttons that add or remove rows are walked by VisiteLignes.
+        static const QStringList lignes = {"NewArticle", "DelArticle", "Titre", "Separateur", "SsTotaux"};
+        if (lignes.contains(b.Cle)) continue;
+        ChoisitPremiereLigne(*g);
+        if (b.ss_boutons.isEmpty()) {
+            // "Actualiser" reads the rows again, a formulas' function computes them again, in place.
+            const bool en_place = b.Cle == QLatin1String("Actualiser") ||
+                                  b.tag_bouton.startsWith(QLatin1String("CALCUL_FORMULES"));
+            p.Etape(b.Libelle, [&] { Ecran::CliqueBarre(*g->MenuXP, b.Cle); }, [en_place] { return en_place; });
+            continue;
+        }
+        for (const UnSsBouton& s : b.ss_boutons) {
+            if (!g) return;
+            ChoisitPremiereLigne(*g);
+            if (s.Libelle == QLatin1String("-")) continue;
+            // A filter entry filters the rows in place.
+            const bool filtre = s.Cle.startsWith(QLatin1String("FILTRE_"));
+            p.Etape(b.Libelle + QStringLiteral(" › ") + s.Libelle,
+                    [&] { Ecran::CliqueSsBouton(*g->MenuXP, b.Cle, s.Libelle); },
+                    [filtre] { return filtre; });
+        }
+        // The filters tried, the rows are shown whole again, as the user leaves them.
+        for (const UnSsBouton& s : b.ss_boutons)
+            if (g && s.Cle == QLatin1String("FILTRE_0"))
+                p.Etape(b.Libelle + QStringLiteral(" › ") + s.Libelle + QStringLiteral(" de nouveau"),
+                        [&] { Ecran::CliqueSsBouton(*g->MenuXP, b.Cle, s.Libelle); }, [] { return true; });
+    }
+}
+
+void VisiteBoutonsFiche(Promenade& p, QWidget& fiche) {
+    QPointer<QWidget> garde(&fiche);
+    QList<QPointer<QAbstractButton>> boutons;
+    for (QAbstractButton* b : fiche.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && !DansUneGrille(b, &fiche)) boutons << b;
+    for (const QPointer<QAbstractButton>& b : boutons) {
+        if (!garde || !b || !b->isVisible() || !b->isEnabled()) continue;
+        // A choice's button shows its effect in its own state, a plan's moves the plan.
+        bool sur_plan = false;
+        for (const QWidget* w = b; w && w != &fiche && !sur_plan; w = w->parentWidget())
+            sur_plan = w->inherits("ControlZoneCarto");
+        const bool choix = b->isCheckable() || sur_plan;
+        const bool avant = b->isChecked();
+        p.Etape(QStringLiteral("bouton ") + NomBouton(*b, fiche), [&] { Ecran::Clique(b); },
+                [&] { return choix && (sur_plan || !b || b->isChecked() != avant || b->isChecked()); });
+    }
+}
+
+void VisiteFiche(Promenade& p, QWidget& fenetre) {
+    auto& w = static_cast<frmEditOnglets&>(fenetre);
+    QPointer<frmEditOnglets> garde(&w);
+    if (g_profondeur < ProfondeurMax) {
+        Profondeur profondeur;
+        for (int i = 1; garde && i <= w.Onglets->GetNbOnglets(); ++i) {
+            const QString titre = w.Onglets->GetUnOnglet(i) ? w.Onglets->GetUnOnglet(i)->Titre : QString::number(i);
+            p.Etape(QStringLiteral("onglet ") + titre, [&] {
+                Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
+                if (!garde || w.Onglets->IndexSelectionne() != i) return;
+                if (w.ControlInfo->isVisible()) VisiteBoutonsFiche(p, *w.ControlInfo);
+                else if (w.ControlTableur->isVisible()) VisiteBarre(p, *w.ControlTableur);
+            }, [&] { return garde && w.Onglets->IndexSelectionne() == i; });
+        }
+        for (QPushButton* b : w.Bouton)
+            if (garde && b->isVisible()) p.Etape(QStringLiteral("fonction ") + b->text(), [&] { Ecran::Clique(b); });
+        for (QPushButton* b : {w.Monnexa, w.Pretoval})
+            if (garde && b->isVisible()) p.Etape(QStringLiteral("bouton ") + b->toolTip(), [&] { Ecran::Clique(b); });
+    }
+    if (garde) p.Etape(QStringLiteral("Annuler"), [&] { Ecran::CliqueBouton(w, QStringLiteral("Annuler")); },
+                       [&] { return !garde || !garde->isVisible(); });
+}
+
+void VisiteTable(Promenade& p, const QString& table) {
+    frmMain& f = p.Principale();
+    const auto descripteur = G_frmMain().G_ListeTables.Find(table);
+    ASSERT_TRUE(descripteur && *descripteur) << table.toStdString();
+    const ClassTable& t = **descripteur;
+    const auto ouvre = [&] { Ecran::CliqueMenuTables(*f.MenuXP, table); };
+    const auto montree = [&] { return TableCourante() == table; };
+    const auto revient = [&] {
+        if (!montree()) p.Etape(QStringLiteral("de nouveau"), ouvre, montree);
+    };
+    p.Etape(t.Libelle, [&] {
+        ouvre();
+        if (!montree()) return;
+        ControlTableur& grille = *f.ControlTableur1;
+        VisiteBarre(p, grille);
+        revient();
+        GrilleFlex& g = *grille.FlexGrid;
+        if (g.Rows() <= g.FixedRows()) return;
+        // The cells of the first row that open something, and the buttons a click sets beside one.
+        for (qsizetype i = 0; i < t.ListeAttribut.Count(); ++i) {
+            const ClassAttribut& a = *t.ListeAttribut.at(i);
+            const int c = a.indice;
+            if (!CelluleActive(a.TypeAttr) || c >= g.Cols() || g.isColumnHidden(c - g.FixedCols()) ||
+                g.columnWidth(c - g.FixedCols()) <= 0)
+                continue;
+            // A table whose rows open their record window opens no cell's own.
+            const bool fiche = t.ModeIhmFils == QLatin1String("ONGLETS");
+            const QList<QPushButton*> a_cote = {grille.bout_tel, grille.bout_email, grille.bout_dico, grille.ZoneCouleur};
+            p.Etape(QStringLiteral("cellule ") + a.Libelle, [&] { Ecran::CliqueCellule(g, 1, c); }, [&] {
+                // Or a button set beside the cell, which the next step clicks.
+                bool bouton = false;
+                for (QPushButton* b : a_cote) bouton = bouton || (b && b->isVisible());
+                return fiche || bouton;
+            });
+            for (QPushButton* b : a_cote)
+                if (b && b->isVisible())
+                    p.Etape(QStringLiteral("cellule ") + a.Libelle + QStringLiteral(" › bouton"), [&] { Ecran::Clique(b); });
+            revient();
+        }
+        if (t.ModeIhmFils == QLatin1String("ONGLETS"))
+            p.Etape(QStringLiteral("fiche"), [&] { EssaiAppli::DoubleClicLigne(grille, 1); });
+    }, montree);
+}
+
+} // namespace Visite

@@ -1,0 +1,15 @@
+// The walk of the demo's "Ventes" tables: quotes with their record window, orders, the
+// standard notice, invoices and payments.
+#include "tests/app/visite/Visite.h"
+
+using Visite::VisiteDemo;
+
+TEST_F(VisiteDemo, Ventes) {
+    // "Recalculer" computes the invoices' formulas again and marks them changed: they are saved
+    // when the walk leaves them, in the order the filters tried before left the rows.
+    Promene(
+        [](Visite::Promenade& p) {
+            for (const QString& t : Visite::TablesDeCategorie(p.Principale(), "Ventes")) Visite::VisiteTable(p, t);
+        },
+        {"Donnees/Factures.txt"});
+}
