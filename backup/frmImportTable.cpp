@@ -1,6 +1,6 @@
 #include "backup/frmImportTable.h"
 
-#include "backup/Remplacement.h"
+#include "core/Remplacement.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/cabinet/ControlCAB.h"

@@ -253,8 +253,8 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     const QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
     const qint64 taille_attendue = octets_entete.size() + octets.size();
     const bool ansi = ansi_entete && ansi_texte;
-    const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
-                               '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
+    // Named after this process, so that a copy left by a kill goes at the next write or start.
+    const QString temporaire = Disque::Provisoire(chemin, QStringLiteral("ecriture"));
     // A read of this file after the write must see the new content.
     if (chemin == m_cache_chemin) m_cache_chemin.clear();
 

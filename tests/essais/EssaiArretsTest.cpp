@@ -38,7 +38,7 @@ QStringList Temporaires(const QString& dossier) {
 
 // The table writer's own copy, renamed over the file after the whole-file write.
 QStringList CopiesDuRedacteur(const QString& dossier) {
-    return QDir(dossier).entryList(QDir::Files).filter(QRegularExpression("^~.*\\.ecriture$"));
+    return QDir(dossier).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\..*\\.ecriture$"));
 }
 
 } // namespace
