@@ -48,6 +48,9 @@ function(qv_test name)
     set(support qv_testsupport)
   endif()
   target_link_libraries(${name} PRIVATE ${support} ${ARG_LIBS} GTest::gtest GTest::gmock)
+  # The tests' own sources unoptimised: they build three times faster, and the code they
+  # drive is the libraries', optimised as the program is.
+  target_compile_options(${name} PRIVATE -O0)
   target_compile_definitions(${name} PRIVATE
       QV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -4,8 +4,11 @@
 #include "core/services/Look.h"
 #include "platform/Twips.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cmath>
 #include <stdexcept>
 
@@ -59,6 +62,18 @@ Qt::CursorShape FormeCurseur(int pointeur) {
     }
 }
 
+// Greys a face and lightens it halfway to white, keeping its transparency.
+void Palit(QImage& face) {
+    for (int y = 0; y < face.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(face.scanLine(y));
+        for (int x = 0; x < face.width(); ++x) {
+            const QColor c = QColor::fromRgba(qUnpremultiply(ligne[x]));
+            const int gris = (qGray(c.rgb()) + 255) / 2;
+            ligne[x] = qPremultiply(qRgba(gris, gris, gris, c.alpha()));
+        }
+    }
+}
+
 } // namespace
 
 ControlBouton::ControlBouton(QWidget* parent) : QWidget(parent) {
@@ -90,6 +105,7 @@ void ControlBouton::Caption(const QString& une_caption) {
     m_look = Look::LookEnCours();
     m_captionDefinie = true;
     bouton->setText(une_caption);
+    updateGeometry();
     const bool image = IsLookImage(m_look);
     PictureBouton->setVisible(image);
     bouton->setVisible(!image);
@@ -129,6 +145,31 @@ void ControlBouton::resizeEvent(QResizeEvent* e) {
     Dispose();
 }
 
+void ControlBouton::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        bouton->setFont(font());
+        updateGeometry();
+        Dispose();
+    }
+}
+
+QSize ControlBouton::sizeHint() const { return bouton->sizeHint().expandedTo(minimumSizeHint()); }
+
+// The caption within the bevel's margins, a little air either side.
+QSize ControlBouton::minimumSizeHint() const {
+    QStyleOptionButton opt;
+    opt.initFrom(bouton);
+    const int marge = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, bouton) +
+                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, bouton);
+    const QFontMetrics fm(font());
+    QString texte = bouton->text();
+    texte.replace(QLatin1String("&&"), QString(QChar(1)));
+    texte.remove(QLatin1Char('&'));
+    texte.replace(QChar(1), QLatin1Char('&'));
+    return QSize(fm.horizontalAdvance(texte) + marge + 8, fm.height() + 8);
+}
+
 void ControlBouton::Dispose() {
     // Nothing before the first caption (the empty look, once captured, still lays out).
     if (!m_captionDefinie) return;
@@ -159,10 +200,17 @@ void ControlBouton::Peint(const QString& etat) {
     m_imagePeinte = famille + suffixe + QStringLiteral("_2010");
 
     const QSize taille = PictureBouton->size();
-    QPixmap image(taille.isEmpty() ? QSize(1, 1) : taille);
-    image.fill(Qt::transparent);
+    QImage face(taille.isEmpty() ? QSize(1, 1) : taille, QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    {
+        QPainter f(&face);
+        ImagesControles::Dessine(f, QRectF(QPointF(0, 0), QSizeF(taille)), m_imagePeinte);
+    }
+    const bool actif = bouton->isEnabled();
+    // A disabled button must not look like one that answers: its face goes grey and pale.
+    if (!actif) Palit(face);
+    QPixmap image = QPixmap::fromImage(face);
     QPainter p(&image);
-    ImagesControles::Dessine(p, QRectF(QPointF(0, 0), QSizeF(taille)), m_imagePeinte);
     m_etat = etat;
 
     const QString texte = bouton->text();
@@ -176,7 +224,7 @@ void ControlBouton::Peint(const QString& etat) {
         const long gauche = std::lround(largeur / 2 - lt / 2);
         const long haut = std::lround(hauteur / 2 - ht / 2);
         p.setFont(font());
-        p.setPen(Qt::black);
+        p.setPen(actif ? QColor(Qt::black) : QColor(110, 110, 110));
         p.drawText(QPointF(gauche / double(Twips::ParPixel), haut / double(Twips::ParPixel) + fm.ascent()), texte);
     }
     p.end();

@@ -64,6 +64,10 @@ public:
     // True when the name is one of the looks that show the face pictures.
     static bool IsLookImage(const QString& look);
 
+    // The standard button's own size; never less than what shows the caption.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     QPushButton* bouton;
     SurfaceImageBouton* PictureBouton;
 
@@ -72,6 +76,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Dispose();

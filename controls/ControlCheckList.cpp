@@ -33,8 +33,10 @@ void ControlCheckList::Initialisation(const QString& nom_table, const QString& n
         item->setCheckState(Qt::Unchecked);
     }
     m_remplissage = false;
-    resize(Twips::TailleVersPixels(largeur, hauteur));
+    m_taille = Twips::TailleVersPixels(largeur, hauteur);
+    resize(m_taille);
     ListValeurs->setGeometry(rect());
+    updateGeometry();
 }
 
 void ControlCheckList::Verrouille(bool Etat) { ListValeurs->setEnabled(!Etat); }
@@ -59,4 +61,13 @@ QString ControlCheckList::GetValeurs() const {
 void ControlCheckList::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     ListValeurs->setGeometry(rect());
+}
+
+QSize ControlCheckList::sizeHint() const {
+    return (m_taille.isValid() ? m_taille : ListValeurs->sizeHint()).expandedTo(minimumSizeHint());
+}
+
+QSize ControlCheckList::minimumSizeHint() const {
+    const int ligne = ListValeurs->fontMetrics().height() + 4;
+    return QSize(ListValeurs->fontMetrics().averageCharWidth() * 6 + ligne, ligne + 2 * ListValeurs->frameWidth());
 }

@@ -18,6 +18,10 @@ public:
 
     explicit ControlCheckList(QWidget* parent = nullptr);
 
+    // The size given at Initialisation; never less than a line of the list.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Fills the list with the field's values, all unticked; sizes are in twips.
     void Initialisation(const QString& nom_table, const QString& nom_attr, int largeur, int hauteur);
     void Verrouille(bool Etat);
@@ -36,4 +40,5 @@ protected:
 
 private:
     bool m_remplissage = false;
+    QSize m_taille;
 };

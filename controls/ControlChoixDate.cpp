@@ -913,3 +913,11 @@ void ControlChoixDate::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) picDrop->update();
 }
+
+QSize ControlChoixDate::sizeHint() const {
+    return QSize(std::max(Twips::VersPixels(1575), minimumSizeHint().width()), HauteurChamp);
+}
+
+QSize ControlChoixDate::minimumSizeHint() const {
+    return QSize(6 + Text1->fontMetrics().horizontalAdvance(Text1->text()) + 6 + (HauteurChamp - 4) + 2, HauteurChamp);
+}

@@ -32,6 +32,10 @@ class ControlChoixDate : public QWidget {
     Q_OBJECT
 public:
     explicit ControlChoixDate(QWidget* parent = nullptr);
+
+    // The closed field: its date and the drop button, one field high.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     ~ControlChoixDate() override;
 
     // Properties. Every writer but those of DateSelected and Font does nothing when the

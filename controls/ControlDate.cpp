@@ -1,5 +1,7 @@
 #include "controls/ControlDate.h"
 
+#include "controls/EtendueControle.h"
+
 #include "controls/ChampSaisie.h"
 #include "controls/CouleursControles.h"
 #include "core/services/Look.h"
@@ -11,10 +13,14 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +36,8 @@ bool Accepte(const QString& texte, double min, double max) {
 
 QPushButton* BoutonCouleur(QWidget* parent, const QColor& couleur) {
     auto* b = new QPushButton(parent);
+    // Enter in a dialog must never open the calendar nor empty the date.
+    b->setAutoDefault(false);
     b->setFlat(false);
     b->setAutoFillBackground(true);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
@@ -40,24 +48,30 @@ QPushButton* BoutonCouleur(QWidget* parent, const QColor& couleur) {
 } // namespace
 
 ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
-    resize(Twips::TailleVersPixels(1170, 315));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     JJour = new ChampSaisie(this);
     MMois = new ChampSaisie(this);
     AAnnee = new ChampSaisie(this);
     JJour->setObjectName(QStringLiteral("JJour"));
     MMois->setObjectName(QStringLiteral("MMois"));
     AAnnee->setObjectName(QStringLiteral("AAnnee"));
-    JJour->setGeometry(Twips::RectVersPixels(0, 0, 300, 315));
-    MMois->setGeometry(Twips::RectVersPixels(300, 0, 300, 315));
-    AAnnee->setGeometry(Twips::RectVersPixels(600, 0, 300, 315));
     for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->setTextMargins(0, 0, 0, 0);
+    // Each box shows its two digits whole in the font it has; the buttons follow the year
+    // box edge to edge, so that nothing lies over a box.
+    const int cadre = 2 * JJour->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, JJour);
+    const int boite = std::max(Twips::VersPixels(300), JJour->fontMetrics().horizontalAdvance(QStringLiteral("00")) + cadre + 6);
+    const int hauteur = Twips::VersPixels(315);
+    JJour->setGeometry(0, 0, boite, hauteur);
+    MMois->setGeometry(boite, 0, boite, hauteur);
+    AAnnee->setGeometry(2 * boite, 0, boite, hauteur);
 
     DateCourante = BoutonCouleur(this, QColor(192, 255, 192));
     DateCourante->setObjectName(QStringLiteral("DateCourante"));
-    DateCourante->setGeometry(Twips::RectVersPixels(860, 0, 210, 315));
+    DateCourante->setGeometry(3 * boite, 0, Twips::VersPixels(210), hauteur);
     ClearDate = BoutonCouleur(this, QColor(255, 128, 128));
     ClearDate->setObjectName(QStringLiteral("ClearDate"));
-    ClearDate->setGeometry(Twips::RectVersPixels(1040, 0, 120, 315));
+    ClearDate->setGeometry(DateCourante->geometry().right() + 1, 0, Twips::VersPixels(120), hauteur);
+    resize(minimumSizeHint());
 
     setTabOrder(JJour, MMois);
     setTabOrder(MMois, AAnnee);
@@ -71,6 +85,8 @@ ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
         c->SortieLibreVers(ClearDate);
     }
 
+    for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->installEventFilter(this);
+
     connect(JJour, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Jour); });
     connect(MMois, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Mois); });
     connect(AAnnee, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Annee); });
@@ -79,6 +95,21 @@ ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
     connect(AAnnee, &ChampSaisie::Echap, this, &ControlDate::ChampSuivant);
     connect(ClearDate, &QPushButton::clicked, this, &ControlDate::Efface);
     connect(DateCourante, &QPushButton::clicked, this, &ControlDate::ChoisitDansCalendrier);
+}
+
+// Enter in a box moves on to the host's next field, as in its other fields; a refused box
+// keeps the focus. With no host listening, Enter goes to the window as usual.
+bool ControlDate::eventFilter(QObject* objet, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        auto* boite = qobject_cast<ChampSaisie*>(objet);
+        if (boite && (touche == Qt::Key_Return || touche == Qt::Key_Enter) &&
+            isSignalConnected(QMetaMethod::fromSignal(&ControlDate::ChampSuivant))) {
+            if (!boite->EstRefuse()) emit ChampSuivant();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void ControlDate::InitDate(const QString& val_date) {
@@ -191,3 +222,6 @@ void ControlDate::ChoisitDansCalendrier() {
         emit Change();
     }
 }
+
+QSize ControlDate::sizeHint() const { return minimumSizeHint(); }
+QSize ControlDate::minimumSizeHint() const { return EtendueControle::Parties(*this); }

@@ -13,6 +13,10 @@ class ControlDate : public QWidget {
 public:
     explicit ControlDate(QWidget* parent = nullptr);
 
+    // Its parts where they stand: layouts neither squeeze nor stretch it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Shows a date; raises no event. Parts missing, not numeric or out of range leave their
     // box empty; nothing is padded.
     void InitDate(const QString& val_date);
@@ -43,6 +47,9 @@ public:
 signals:
     void Change();
     void ChampSuivant();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     enum class Boite { Jour, Mois, Annee };

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -241,6 +242,7 @@ void ControlMenuBar::Rafficher() {
         sl.ImageCoche.Visible = false;
         sl.ImageInactif.Visible = false;
     }
+    updateGeometry();
     update();
 }
 
@@ -464,4 +466,20 @@ void ControlMenuBar::paintEvent(QPaintEvent*) {
         sl.ImageInactif.DessineImage(p);
     }
     m_croix.DessineImage(p);
+}
+
+QSize ControlMenuBar::sizeHint() const {
+    int droite = 0;
+    for (int s = 0; s < m_boutons.size() && s < NbMaxBoutons; ++s) {
+        const Slot& sl = m_slots[s];
+        for (const PartieAffichage* p : {&sl.ZoneClick, &sl.ImageSsMenu})
+            if (p->Visible) droite = std::max(droite, p->Left + p->Width);
+    }
+    const QSize m = minimumSizeHint();
+    return QSize(std::max(Twips::VersPixels(droite + 100), m.width()), std::max(Twips::VersPixels(1005), m.height()));
+}
+
+QSize ControlMenuBar::minimumSizeHint() const {
+    const int haut = G_mode_reduit ? TailleIcone + 60 : HautLibelle + HauteurLibelle + 30;
+    return QSize(Twips::VersPixels(TailleIcone + 200), Twips::VersPixels(haut));
 }

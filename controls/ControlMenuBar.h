@@ -39,6 +39,10 @@ public:
 
     explicit ControlMenuBar(QWidget* parent = nullptr);
 
+    // Its buttons side by side, an icon and its caption high.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Background, hover and pressed frames and caption colour: "AUCUN", "METAL", "BLEU_FONCE",
     // "BLEU_CLAIR" (also for ""), a look name, or a picture file.
     void PutFond(const QString& Fond, bool barre_outils_gene);

@@ -450,3 +450,11 @@ void ControlMenuXP::paintEvent(QPaintEvent*) {
     }
     for (const PartieAffichage& t : m_iconeType) t.DessineImage(p, ox, oy);
 }
+
+QSize ControlMenuXP::sizeHint() const {
+    return QSize(Twips::VersPixels(120 + 2625 + LargeurScroller), std::max(Twips::VersPixels(m_hauteurListe), minimumSizeHint().height()));
+}
+
+QSize ControlMenuXP::minimumSizeHint() const {
+    return QSize(Twips::VersPixels(600 + 600 + LargeurScroller), Twips::VersPixels(4 * LigneScroller));
+}

@@ -39,6 +39,10 @@ public:
 
     explicit ControlMenuXP(QWidget* parent = nullptr);
 
+    // As wide as its headings and its scroll bar; a few rows high.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void Clear();
     // A key already there changes nothing (true). False when 20 categories are there.
     bool add_categorie(const QString& Cle, const QString& Libelle, bool ouvert);

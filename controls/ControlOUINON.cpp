@@ -1,5 +1,7 @@
 #include "controls/ControlOUINON.h"
 
+#include "controls/EtendueControle.h"
+
 #include "controls/CouleursControles.h"
 #include "core/services/Look.h"
 #include "platform/fenetres/Fond.h"
@@ -9,9 +11,11 @@
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 ControlOUINON::ControlOUINON(QWidget* parent) : QWidget(parent), m_groupe(new QButtonGroup(this)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_groupe->setExclusive(true);
     for (int i = 0; i < NbOptions; ++i) {
         auto* o = new QRadioButton(this);
@@ -45,8 +49,10 @@ void ControlOUINON::Initialisation(const QString& liste_val) {
     const QFontMetrics fm(font());
     for (int i = 0; i < captions.size() && i < NbOptions; ++i) {
         QRadioButton* o = Options[static_cast<size_t>(i)];
-        const int largeur = Twips::DePixels(fm.horizontalAdvance(captions[i])) + 300;
         o->setText(captions[i]);
+        // Never narrower than the style's round box and its caption.
+        const int largeur = std::max(Twips::DePixels(fm.horizontalAdvance(captions[i])) + 300,
+                                     Twips::DePixels(o->sizeHint().width()));
         m_tags[static_cast<size_t>(i)] = i < valeurs.size() ? valeurs[i] : QString();
         o->setGeometry(Twips::VersPixels(static_cast<int>(x)), 0, Twips::VersPixels(largeur),
                        qMax(height(), o->sizeHint().height()));
@@ -54,6 +60,7 @@ void ControlOUINON::Initialisation(const QString& liste_val) {
         x = std::round(largeur + x + 100);
     }
     resize(Twips::VersPixels(static_cast<int>(x)), qMax(height(), Options[0]->sizeHint().height()));
+    updateGeometry();
 }
 
 void ControlOUINON::PutBackColor(int Couleur) {
@@ -82,3 +89,7 @@ QString ControlOUINON::GetVal() const {
     const int id = m_groupe->checkedId();
     return id < 0 ? QString() : m_tags[static_cast<size_t>(id)];
 }
+
+QSize ControlOUINON::sizeHint() const { return minimumSizeHint(); }
+// Only the options of the last Initialisation show.
+QSize ControlOUINON::minimumSizeHint() const { return EtendueControle::Parties(*this); }

@@ -14,6 +14,10 @@ public:
 
     explicit ControlOUINON(QWidget* parent = nullptr);
 
+    // Its parts where they stand: layouts neither squeeze nor stretch it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // liste_val: stored values separated by ";", optionally ":" and the captions in the
     // same order (without captions the stored values are shown). Builds the row, none
     // selected. Captions beyond the sixth are left out; a caption without a stored value

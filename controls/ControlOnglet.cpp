@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -134,6 +135,7 @@ void ControlOnglet::RefreshOnglets() {
         x = d.Left + d.Width;
     }
     PlaceCadre();
+    updateGeometry();
     update();
 }
 
@@ -312,4 +314,15 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
     ligne(m_lnBas);
     ligne(m_lnGauche);
     ligne(m_lnDroite);
+}
+
+QSize ControlOnglet::sizeHint() const {
+    int droite = 0;
+    for (int i = 1; i <= m_nb && i < NbPositions; ++i)
+        if (m_droite[i].Visible) droite = std::max(droite, m_droite[i].Left + m_droite[i].Width);
+    return QSize(std::max(Twips::VersPixels(droite), minimumSizeHint().width()), minimumSizeHint().height());
+}
+
+QSize ControlOnglet::minimumSizeHint() const {
+    return QSize(Twips::VersPixels(2 * LargeurBord + 8 * Px), Twips::VersPixels(m_bande.Height));
 }

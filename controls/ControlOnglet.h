@@ -29,6 +29,10 @@ public:
 
     explicit ControlOnglet(QWidget* parent = nullptr);
 
+    // Its tabs side by side, one tab high.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void Initialisation();
     void SelectedWithIndex(int Index);
     void SelectedWithCle(const QString& Cle);

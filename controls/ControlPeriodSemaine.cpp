@@ -1,5 +1,7 @@
 #include "controls/ControlPeriodSemaine.h"
 
+#include "controls/EtendueControle.h"
+
 #include "controls/ElementsPeriode.h"
 
 #include "controls/Aujourdhui.h"
@@ -39,6 +41,7 @@ short DerniereSemaine(short annee) {
 } // namespace
 
 ControlPeriodSemaine::ControlPeriodSemaine(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(Twips::TailleVersPixels(6255, 1935));
     auto* titre = new QLabel(QStringLiteral("Choix de la période en semaine(s)"), this);
     titre->setAlignment(Qt::AlignCenter);
@@ -51,7 +54,7 @@ ControlPeriodSemaine::ControlPeriodSemaine(QWidget* parent) : QWidget(parent) {
 
     Libelle(this, QStringLiteral("Date début"), 120, 525, 1140);
     DateSemaineDebut = new ControlDate(this);
-    DateSemaineDebut->setGeometry(Twips::RectVersPixels(1200, 480, 1215, 315));
+    DateSemaineDebut->setGeometry(QRect(Twips::RectVersPixels(1200, 480, 0, 0).topLeft(), DateSemaineDebut->sizeHint()));
     Libelle(this, QStringLiteral("Semaine n°"), 120, 900, 1140);
     NoSemaine = Liste(this, 1200);
     Libelle(this, QStringLiteral("année"), 1920, 900);
@@ -141,3 +144,6 @@ void ControlPeriodSemaine::Suivante() {
     }
     Montre();
 }
+
+QSize ControlPeriodSemaine::sizeHint() const { return minimumSizeHint(); }
+QSize ControlPeriodSemaine::minimumSizeHint() const { return EtendueControle::Parties(*this); }

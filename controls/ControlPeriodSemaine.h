@@ -13,6 +13,10 @@ class ControlPeriodSemaine : public QWidget {
 public:
     explicit ControlPeriodSemaine(QWidget* parent = nullptr);
 
+    // Its parts where they stand: layouts neither squeeze nor stretch it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Shows the week period; with a week or a number of weeks of 0 or less, the default
     // period: the current week and the three before it.
     void Initialisation(short no_semaine, short an_semaine, short nb_semaines);

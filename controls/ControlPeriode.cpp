@@ -1,5 +1,7 @@
 #include "controls/ControlPeriode.h"
 
+#include "controls/EtendueControle.h"
+
 #include "controls/ElementsPeriode.h"
 
 #include "controls/Aujourdhui.h"
@@ -44,6 +46,7 @@ QStringList Annees(int derniere_defaut) {
 } // namespace
 
 ControlPeriode::ControlPeriode(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(Twips::TailleVersPixels(6225, 2265));
     const QColor jaune(255, 255, 128);
 
@@ -58,7 +61,8 @@ ControlPeriode::ControlPeriode(QWidget* parent) : QWidget(parent) {
 
     Libelle(this, QStringLiteral("De"), 240, 780);
     Libelle(this, QStringLiteral("mois"), 600, 520);
-    mois = Liste(this, 525, 750, 735, jaune);
+    // Up to the year list, not over it.
+    mois = Liste(this, 525, 750, 675, jaune);
     Libelle(this, QStringLiteral("année"), 1245, 525);
     annee = Liste(this, 1200, 750, 615, jaune);
     Libelle(this, QStringLiteral("sur"), 1920, 780);
@@ -107,6 +111,7 @@ void ControlPeriode::Initialisation(short mois_deb, short annee_deb, short ampli
     G_EchelleCourante = echelle_deb;
     Echelle->setVisible(fonctionnement_graphique);
     LibEchelle->setVisible(fonctionnement_graphique);
+    updateGeometry();
     Montre(Echelle, echelle_deb);
     RemplitAmplitudes();
     AffichePeriode();
@@ -255,3 +260,6 @@ void ControlPeriode::Decale(int sens) {
     MajEnCours = false;
     Annonce();
 }
+
+QSize ControlPeriode::sizeHint() const { return minimumSizeHint(); }
+QSize ControlPeriode::minimumSizeHint() const { return EtendueControle::Parties(*this); }

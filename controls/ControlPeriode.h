@@ -14,6 +14,10 @@ class ControlPeriode : public QWidget {
 public:
     explicit ControlPeriode(QWidget* parent = nullptr);
 
+    // Its parts where they stand: layouts neither squeeze nor stretch it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Shows the period; without fonctionnement_graphique the scale list is hidden. Raises
     // no event; may be called again.
     void Initialisation(short mois_deb, short annee_deb, short amplitude_deb, const QString& echelle_deb,

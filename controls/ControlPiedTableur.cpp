@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QPainter>
+#include <algorithm>
 
 ControlPiedTableur::ControlPiedTableur(QWidget* parent) : QWidget(parent) {
     resize(Twips::TailleVersPixels(5040, 300));
@@ -58,6 +59,7 @@ void ControlPiedTableur::PlaceZones() {
         z.Top = 20;
         x += z.Width + 30;
     }
+    updateGeometry();
     update();
 }
 
@@ -74,4 +76,15 @@ void ControlPiedTableur::paintEvent(QPaintEvent*) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, z.Caption);
     }
+}
+
+QSize ControlPiedTableur::sizeHint() const {
+    int droite = 0;
+    for (const PartieAffichage& z : m_zones)
+        if (z.Visible) droite = std::max(droite, z.Left + z.Width);
+    return QSize(std::max(Twips::VersPixels(droite + 30), minimumSizeHint().width()), minimumSizeHint().height());
+}
+
+QSize ControlPiedTableur::minimumSizeHint() const {
+    return QSize(Twips::VersPixels(300), std::max(Twips::VersPixels(300), fontMetrics().height() + 4));
 }

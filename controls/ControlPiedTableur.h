@@ -15,6 +15,10 @@ public:
 
     explicit ControlPiedTableur(QWidget* parent = nullptr);
 
+    // Its zones side by side; at least one line high.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Hides every zone; keys and texts stay until the zones are reused.
     void Clear();
     // False when the 20 zones are in use (the message says so).

@@ -1,5 +1,7 @@
 #include "controls/ControlPoint.h"
 
+#include "controls/EtendueControle.h"
+
 #include "controls/ChampSaisie.h"
 #include "core/Nombres.h"
 #include "platform/Twips.h"
@@ -7,6 +9,7 @@
 #include <QStringList>
 
 ControlPoint::ControlPoint(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(Twips::TailleVersPixels(2115, 435));
     XX = new ChampSaisie(this);
     YY = new ChampSaisie(this);
@@ -71,3 +74,6 @@ void ControlPoint::Modifie(ChampSaisie* boite) {
         boite->MarqueValide(false);
     }
 }
+
+QSize ControlPoint::sizeHint() const { return minimumSizeHint(); }
+QSize ControlPoint::minimumSizeHint() const { return EtendueControle::Parties(*this, Twips::TailleVersPixels(2115, 315)); }

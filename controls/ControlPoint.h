@@ -11,6 +11,10 @@ class ControlPoint : public QWidget {
 public:
     explicit ControlPoint(QWidget* parent = nullptr);
 
+    // Its parts where they stand: layouts neither squeeze nor stretch it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Shows a point value; raises no event. A value that does not split into three parts,
     // or a part that is not a number after its two-letter prefix, leaves "0" in its box.
     void InitXYZ(const QString& val_xyz);

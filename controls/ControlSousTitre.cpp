@@ -1,5 +1,7 @@
 #include "controls/ControlSousTitre.h"
 
+#include "controls/EtendueControle.h"
+
 #include "controls/CouleursControles.h"
 #include "core/services/Look.h"
 #include "platform/Twips.h"
@@ -13,6 +15,7 @@ constexpr int Rayon = 8;
 } // namespace
 
 ControlSousTitre::ControlSousTitre(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(Twips::TailleVersPixels(3345, 465));
     SousTitre = new QLabel(this);
     SousTitre->setObjectName(QStringLiteral("SousTitre"));
@@ -58,3 +61,7 @@ void ControlSousTitre::paintEvent(QPaintEvent*) {
     else
         p.drawRect(panneau);
 }
+
+QSize ControlSousTitre::sizeHint() const { return minimumSizeHint(); }
+// The panel and its shadow are drawn at their designed size.
+QSize ControlSousTitre::minimumSizeHint() const { return EtendueControle::Parties(*this, Twips::TailleVersPixels(3345, 465)); }

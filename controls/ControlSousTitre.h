@@ -12,6 +12,10 @@ class ControlSousTitre : public QWidget {
 public:
     explicit ControlSousTitre(QWidget* parent = nullptr);
 
+    // Its parts where they stand: layouts neither squeeze nor stretch it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void Initialisation(const QString& sous_titre, int couleur_fore, int couleur_back);
 
     QLabel* SousTitre;

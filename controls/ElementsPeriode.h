@@ -42,6 +42,7 @@ inline QComboBox* Liste(QWidget* parent, int left, int top, int width, const QCo
 
 inline QPushButton* Fleche(QWidget* parent, const QString& texte, const QString& aide, int left, int top) {
     auto* b = new QPushButton(texte, parent);
+    b->setAutoDefault(false);
     b->setGeometry(Twips::RectVersPixels(left, top, 255, 315));
     b->setToolTip(aide);
     CouleursControles::FondSaisie(b, Qt::white);

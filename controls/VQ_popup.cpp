@@ -73,7 +73,8 @@ void VQ_popup::AddItem(QString& Libelle, QString& MotCle) {
     police.setBold(titre);
     a->setFont(police);
     if (IsSeparateur(Libelle) && !titre) {
-        a->setText(QStringLiteral("-"));
+        // The style would print a separator's caption beside its line.
+        a->setText(QString());
         a->setData(QString());
         a->setSeparator(true);
     } else {
@@ -158,3 +159,7 @@ void VQ_popup::mouseReleaseEvent(QMouseEvent* e) {
     emit MouseUp(BoutonSouris(e->button()), TouchesSouris(e->modifiers()), float(Twips::DePixels(1) * p.x()),
                  float(Twips::DePixels(1) * p.y()));
 }
+
+QSize VQ_popup::sizeHint() const { return minimumSizeHint(); }
+
+QSize VQ_popup::minimumSizeHint() const { return Twips::TailleVersPixels(480, 480); }

@@ -25,6 +25,10 @@ public:
 
     explicit VQ_popup(QWidget* parent = nullptr);
 
+    // Its surface, a small square that opens the menu (most hosts keep it hidden).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void Clear();
     // An empty label becomes "-" with the key "" (written back into the caller's variables).
     void AddItem(QString& Libelle, QString& MotCle);

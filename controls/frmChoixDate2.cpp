@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace {
@@ -40,6 +42,7 @@ frmChoixDate2::frmChoixDate2(QWidget* parent) : QDialog(parent) {
     HScrollAnnee = new QScrollBar(Qt::Horizontal, this);
     HScrollAnnee->setGeometry(Twips::RectVersPixels(1845, 0, 495, 315));
     for (const char* nom : NomsMois) cmbMois->addItem(QString::fromUtf8(nom));
+    PlaceListes();
 
     const char* const entetes[6] = {"L", "M", "M", "J", "V", "S"};
     for (int i = 0; i < 6; ++i) {
@@ -63,6 +66,33 @@ frmChoixDate2::frmChoixDate2(QWidget* parent) : QDialog(parent) {
     connect(HScrollMois, &QScrollBar::valueChanged, this, &frmChoixDate2::ChangeScrollMois);
 }
 
+// The lists as wide as their longest month and a four-digit year; the window widens to
+// hold the row when the font asks more than the designed size.
+void frmChoixDate2::PlaceListes() {
+    const auto largeur = [](QComboBox* c, const QString& texte, int dessin) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        const QSize contenu(c->fontMetrics().horizontalAdvance(texte), c->fontMetrics().height());
+        return std::max(dessin, c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contenu, c).width() + 4);
+    };
+    QString mois_long;
+    for (const char* nom : NomsMois) {
+        const QString m = QString::fromUtf8(nom);
+        if (cmbMois->fontMetrics().horizontalAdvance(m) > cmbMois->fontMetrics().horizontalAdvance(mois_long)) mois_long = m;
+    }
+    const int h = Twips::VersPixels(315);
+    int x = 0;
+    cmbMois->setGeometry(x, 0, largeur(cmbMois, mois_long, Twips::VersPixels(855)), h);
+    x += cmbMois->width();
+    HScrollMois->setGeometry(x, 0, Twips::VersPixels(495), h);
+    x += HScrollMois->width();
+    cmbAnnee->setGeometry(x, 0, largeur(cmbAnnee, QStringLiteral("0000"), Twips::VersPixels(495)), h);
+    x += cmbAnnee->width();
+    HScrollAnnee->setGeometry(x, 0, Twips::VersPixels(495), h);
+    x += HScrollAnnee->width();
+    setFixedSize(std::max(Twips::VersPixels(2640), x), Twips::VersPixels(3060));
+}
+
 void frmChoixDate2::Charge() {
     if (m_charge) return;
     m_charge = true;
@@ -80,10 +110,17 @@ void frmChoixDate2::Charge() {
     cmbAnnee->blockSignals(false);
     HScrollAnnee->setRange(0, derniere - m_premiereAnnee);
 
-    cmbAnnee->setCurrentIndex(jour.year() - m_premiereAnnee);
-    HScrollAnnee->setValue(jour.year() - m_premiereAnnee);
-    cmbMois->setCurrentIndex(jour.month() - 1);
-    HScrollMois->setValue(jour.month());
+    // The month of the field's own date when it is one the lists hold, else this month.
+    QDate montre = jour;
+    try {
+        const QDate d = Dates::DateDepuisTexte(G_frmMain().G_Date_tmp);
+        if (d.isValid() && d.year() >= m_premiereAnnee && d.year() <= derniere) montre = d;
+    } catch (const Dates::ErreurConversion&) {
+    }
+    cmbAnnee->setCurrentIndex(montre.year() - m_premiereAnnee);
+    HScrollAnnee->setValue(montre.year() - m_premiereAnnee);
+    cmbMois->setCurrentIndex(montre.month() - 1);
+    HScrollMois->setValue(montre.month());
     AfficheMois();
 }
 

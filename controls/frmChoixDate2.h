@@ -35,6 +35,7 @@ protected:
 
 private:
     void Charge();
+    void PlaceListes();
     void ChangeScrollMois(int valeur);
 
     bool m_charge = false;

@@ -92,3 +92,7 @@ void ControlWebBrowser::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Dispose();
 }
+
+QSize ControlWebBrowser::sizeHint() const { return Twips::TailleVersPixels(4800, HauteurBarre + 3600); }
+
+QSize ControlWebBrowser::minimumSizeHint() const { return Twips::TailleVersPixels(TailleMin, HauteurBarre + 600); }

@@ -14,6 +14,10 @@ class ControlWebBrowser : public QWidget {
 public:
     explicit ControlWebBrowser(QWidget* parent = nullptr);
 
+    // The bar above a page of its designed size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Builds the tool bar and lays the control out; the bar ignores clicks until then.
     void Initialisation();
     // Accepted and ignored: the control has no locked state.

@@ -1,6 +1,7 @@
 #include "controls/Aujourdhui.h"
 #include "controls/frmChoixDate2.h"
 #include "core/EtatApplication.h"
+#include "tests/support/Ecran.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,10 @@ namespace {
 
 class CalendrierMois : public ::testing::Test {
 protected:
-    void SetUp() override { Aujourdhui::Fixe(QDate(2024, 2, 10)); }
+    void SetUp() override {
+        Aujourdhui::Fixe(QDate(2024, 2, 10));
+        G_frmMain().G_Date_tmp.clear();
+    }
     void TearDown() override { Aujourdhui::Fixe(QDate()); }
 
     static QStringList Captions(const frmChoixDate2& f) {
@@ -111,16 +115,38 @@ TEST_F(CalendrierMois, YearListAlwaysHoldsThisYearAndTheNext) {
     EXPECT_EQ(f.cmbMois->currentText(), "Juin");
 }
 
+// The field's own date picks the month shown; a date that is none, or a year the list
+// lacks, shows this month.
+TEST_F(CalendrierMois, OpensOnTheFieldsOwnMonth) {
+    struct Cas { const char* date; const char* mois; const char* annee; };
+    const Cas cas[] = {
+        {"", "Février", "2024"},       {"3/4/5", "Avril", "2005"},   {"25/12/29", "Décembre", "2029"},
+        {"31/02/24", "Février", "2024"}, {"12/05", "Février", "2024"}, {"1/1/99", "Février", "2024"},
+    };
+    for (const Cas& c : cas) {
+        G_frmMain().G_Date_tmp = c.date;
+        frmChoixDate2 f;
+        f.Initialisation();
+        EXPECT_EQ(f.cmbMois->currentText(), QString::fromUtf8(c.mois)) << c.date;
+        EXPECT_EQ(f.cmbAnnee->currentText(), c.annee) << c.date;
+        EXPECT_EQ(f.HScrollAnnee->value(), QString(c.annee).toInt() - 2000) << c.date;
+        // The title stays today's.
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Samedi 10 Février 2024")) << c.date;
+    }
+}
+
 TEST_F(CalendrierMois, DoubleClickHandsTheDayBackAndClickDoesNothing) {
     G_frmMain().G_Date_tmp = "3/4/5";
     frmChoixDate2 f;
     f.Initialisation();
     f.show();
-    QTest::mouseClick(f.Calendar[20], Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // 1 April 2005 is a Friday: cell 20 is the 15th.
+    Ecran::Clique(f.Calendar[20]);
     EXPECT_EQ(G_frmMain().G_Date_tmp, "3/4/5");
     EXPECT_TRUE(f.isVisible());
-    QTest::mouseDClick(f.Calendar[20], Qt::LeftButton);
-    EXPECT_EQ(G_frmMain().G_Date_tmp, "16/02/24");
+    Ecran::DoubleClique(f.Calendar[20]);
+    EXPECT_EQ(G_frmMain().G_Date_tmp, "15/04/05");
     EXPECT_FALSE(f.isVisible());
 }
 

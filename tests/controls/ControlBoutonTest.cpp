@@ -4,6 +4,7 @@
 #include "tests/controls/LookEssai.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -181,4 +182,40 @@ TEST_F(Bouton, MousePointerAndTooltip) {
     b->AideEnLigne("Aide");
     EXPECT_EQ(b->bouton->toolTip(), "Aide");
     EXPECT_EQ(b->PictureBouton->toolTip(), "Aide");
+}
+
+// A disabled button must not look like one that answers: the green validate face and the
+// red cancel face go grey, and come back once the button is enabled again.
+TEST_F(Bouton, ADisabledFaceIsGreyAndAnEnabledOneKeepsItsColour) {
+    LookTemporaire look("2013");
+    const auto couleur_moyenne = [](const QImage& image) {
+        long r = 0, g = 0, bl = 0, n = 0;
+        for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+            for (int x = 2; x < image.width() - 2; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 200) continue;
+                r += c.red();
+                g += c.green();
+                bl += c.blue();
+                ++n;
+            }
+        return n ? QColor(int(r / n), int(g / n), int(bl / n)) : QColor();
+    };
+    for (const char* genre : {"OK", "CANCEL"}) {
+        SCOPED_TRACE(genre);
+        b->TypeBouton(genre);
+        b->Caption("Valider");
+        const QColor actif = couleur_moyenne(b->grab().toImage());
+        const int teinte_actif = std::max({actif.red(), actif.green(), actif.blue()}) -
+                                 std::min({actif.red(), actif.green(), actif.blue()});
+        EXPECT_GT(teinte_actif, 30) << actif.name().toStdString();
+        b->Enabled(false);
+        const QColor gris = couleur_moyenne(b->grab().toImage());
+        const int teinte_gris = std::max({gris.red(), gris.green(), gris.blue()}) -
+                                std::min({gris.red(), gris.green(), gris.blue()});
+        EXPECT_LT(teinte_gris, 8) << gris.name().toStdString();
+        EXPECT_GT(gris.lightness(), actif.lightness());
+        b->Enabled(true);
+        EXPECT_EQ(couleur_moyenne(b->grab().toImage()), actif);
+    }
 }

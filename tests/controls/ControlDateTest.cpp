@@ -234,4 +234,60 @@ TEST_F(ChampDate, CalendarClosedWithoutChoiceChangesNothing) {
     EXPECT_EQ(G_frmMain().G_Date_tmp, "12/05/24");
 }
 
+// Enter in a box moves on to the host's next field, as in its other fields; it opens no
+// calendar and empties nothing. A refused box keeps the focus.
+TEST_F(ChampDate, EnterMovesOnAndNeverOpensTheCalendar) {
+    bool calendrier = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&calendrier] {
+        if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
+            calendrier = true;
+            c->close();
+        }
+    });
+    guet.start(5);
+    date->InitDate("12/05/24");
+    for (ChampSaisie* b : {date->JJour, date->MMois, date->AAnnee}) {
+        b->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    QTest::keyClick(date->AAnnee, Qt::Key_Enter);
+    QTest::qWait(20);
+    EXPECT_FALSE(calendrier);
+    EXPECT_EQ(suivant->count(), 4);
+    EXPECT_EQ(date->GetDate(), "12/05/24");
+    EXPECT_TRUE(hote.isVisible());
+
+    Tape(date->JJour, "45");
+    QTest::keyClick(date->JJour, Qt::Key_Return);
+    EXPECT_EQ(suivant->count(), 4);
+    EXPECT_TRUE(date->JJour->hasFocus());
+}
+
+// With no host field to move to, Enter is the dialog's: its own default button answers,
+// never the calendar button.
+TEST(ChampDateDialogue, EnterPressesTheDialogsButtonNotTheCalendars) {
+    QDialog d;
+    d.resize(300, 80);
+    auto* date = new ControlDate(&d);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->move(0, 40);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    bool calendrier = false;
+    QTimer::singleShot(50, [&calendrier] {
+        if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
+            calendrier = true;
+            c->close();
+        }
+    });
+    date->DebutSaisie();
+    QTest::keyClick(date->JJour, Qt::Key_Return);
+    QTest::qWait(80);
+    EXPECT_FALSE(calendrier);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.isVisible());
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -286,3 +287,32 @@ TEST(ChoixDansListe, ListLowOnTheScreenMovesUpToFit) {
     f.InitHauteurMax();
     EXPECT_NEAR(f.TopTwips(), (zone.top() + zone.height()) * 15 - 5750, 15);
 }
+
+// The menu's separators are lines: no stray caption ("-") printed beside them.
+TEST_F(Popup, ASeparatorIsALineWithoutText) {
+    p.AddItem("Trier", "T");
+    p.AddItem("-", "");
+    p.AddItem("", "");
+    p.AddItem("Filtrer", "F");
+    p.popup->popup(QPoint(100, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.popup));
+    const QImage image = p.popup->grab().toImage();
+    for (int slot : {2, 3}) {
+        const QRect r = p.popup->actionGeometry(p.choix(slot));
+        ASSERT_TRUE(p.choix(slot)->isSeparator());
+        int plus_sombre = 255;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + 30 && x <= r.right(); ++x)
+                plus_sombre = std::min(plus_sombre, qGray(image.pixel(x, y)));
+        // A printed character is near black; the separator line itself is a light grey.
+        EXPECT_GT(plus_sombre, 110) << "séparateur " << slot;
+    }
+    // A caption, for comparison, is printed dark.
+    const QRect r = p.popup->actionGeometry(p.choix(1));
+    int plus_sombre = 255;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) plus_sombre = std::min(plus_sombre, qGray(image.pixel(x, y)));
+    EXPECT_LT(plus_sombre, 110);
+    p.popup->close();
+}
+
