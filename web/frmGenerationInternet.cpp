@@ -186,7 +186,8 @@ QString RefusDossier(const ClassApplication& appli, const QString& dossier_absol
     const QString d = Local(dossier_absolu);
     const QString app = Local(App());
     const QString reglage = " !! (" + appli.PathGeneInternetLocal + ")";
-    QStringList proteges{app, QDir::homePath(), Local(App() + '\\' + MultiUser::G_Utilisateur)};
+    QStringList proteges{app, QDir::homePath()};
+    if (!MultiUser::G_Utilisateur.isEmpty()) proteges << Local(App() + '\\' + MultiUser::G_Utilisateur);
     for (const auto& t : G_frmMain().G_ListeTables)
         if (t && !t->dossier.isEmpty()) proteges << Local(Divers::CheminAbsolu(t->dossier));
     for (const auto* liste : {&appli.ListGenerationInternet, &appli.ListGenerationScript, &appli.ListGenerationPhp})
@@ -197,7 +198,7 @@ QString RefusDossier(const ClassApplication& appli, const QString& dossier_absol
             return "Erreur: Le dossier de génération ne peut pas être vidé: il contient " + QDir::toNativeSeparators(p) +
                    reglage;
     // The program's own folders and everything under them hold its data, never a site.
-    QStringList donnees = proteges.mid(2);
+    QStringList donnees = proteges.mid(2);  // the user's, the tables' and the templates' folders
     for (const char* n : {"Params", "Settings", "Saves", "Dumps", "Historique", "FiltresUser"})
         donnees << Local(App() + '\\' + QLatin1String(n));
     for (const QString& p : donnees)

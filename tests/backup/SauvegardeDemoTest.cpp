@@ -83,6 +83,9 @@ TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
         << Repondeur().Textes().join("\n").toStdString();
     EXPECT_EQ(Octets("Donnees/Clients.txt"), avant);
     EXPECT_EQ(Octets("Donnees/Nouveau.txt"), QString::fromLatin1(QByteArray("gardé").toHex()));
+    // Nothing of the restore's work is left in the user's folder, nor its journal.
+    for (const char* reste : {"DEFAUT/dossier_restaure", "DEFAUT/restaure_prep", "DEFAUT/restaure_ancien", "restauration.journal"})
+        EXPECT_FALSE(QFileInfo::exists(appli.Local() + '/' + reste)) << reste;
 
     // The archive is a standard cabinet: its marker, settings and inner cabinets.
     QProcess liste;
@@ -282,7 +285,7 @@ TEST_F(SauvegardeDemo, ARestoreKilledDuringItsReplacementIsFinishedAtTheNextStar
     };
     while (!remplace() && attente.elapsed() < 120000 && enfant->state() != QProcess::NotRunning) QThread::usleep(200);
     ASSERT_TRUE(remplace()) << "the restore never began replacing files";
-    ::kill(pid_t(enfant->processId()), SIGKILL);
+    essais::Tue(*enfant);
     ASSERT_TRUE(enfant->waitForFinished(60000));
     ASSERT_TRUE(QFile::exists(journal));
 

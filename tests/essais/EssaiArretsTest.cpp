@@ -90,7 +90,7 @@ TEST(EssaiArrets, DeuxCentsArretsPendantDesSauvegardes) {
         ASSERT_TRUE(enfant->waitForReadyRead(60000)) << "the child did not start";
         // Within the first three saves, anywhere in them.
         QThread::msleep(std::uniform_int_distribution<qint64>(0, 3 * duree)(alea));
-        ::kill(pid_t(enfant->processId()), SIGKILL);
+        essais::Tue(*enfant);
         ASSERT_TRUE(enfant->waitForFinished(60000));
         EXPECT_EQ(enfant->exitStatus(), QProcess::CrashExit) << "the child stopped before its kill";
 

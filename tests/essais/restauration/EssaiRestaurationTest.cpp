@@ -131,7 +131,7 @@ TEST(EssaiRestauration, DouzeArretsPendantDesRestaurations) {
             ASSERT_TRUE(JournalAvecEtapes(journal)) << "no replacement began";
             QThread::usleep(std::uniform_int_distribution<qint64>(0, duree_us / 8)(alea));
         }
-        ::kill(pid_t(enfant->processId()), SIGKILL);
+        essais::Tue(*enfant);
         ASSERT_TRUE(enfant->waitForFinished(60000));
         EXPECT_EQ(enfant->exitStatus(), QProcess::CrashExit) << "the child stopped before its kill";
 
