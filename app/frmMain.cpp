@@ -5,6 +5,7 @@
 #include "app/LogiquePrincipale.h"
 #include "app/Branchements.h"
 #include "app/frmAbout.h"
+#include "backup/RestaurationLocale.h"
 #include "business/ClassStock.h"
 #include "core/modele/ClassDescStock.h"
 #include "plans/ClassCartographie.h"
@@ -302,8 +303,10 @@ void frmMain::Initialisation(const std::function<void(const QString&)>& progres)
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));
         Plateforme::FinProgramme(0);
     }
-    // Saves killed by a crash of an earlier run leave their temporary files behind.
+    // Saves killed by a crash of an earlier run leave their temporary files behind, and a
+    // restore killed midway its journal: finished or undone before anything is read.
     Disque::SupprimeTemporairesAbandonnes(etat.G_AppPath);
+    RestaurationLocale::ReprendRestaurationInterrompue();
     ControlTableur1->hide();
     Etape(QStringLiteral("Chargement des paramètres en cours ..."));
     BD->ChargeParamAppli(appli);

@@ -1,6 +1,6 @@
 #include "backup/RestaurationLocale.h"
 
-#include "backup/Remplacement.h"
+#include "core/Remplacement.h"
 #include "backup/SauvegardeLocale.h"
 #include "core/Collection.h"
 #include "core/Disque.h"
@@ -58,6 +58,35 @@ QString ProduitDeInfo(const QString& texte) {
     return QString();
 }
 
+QString FichierJournal() { return Joint(G_frmMain().G_AppPath, QStringLiteral("restauration.journal")); }
+
+void ReprendRestaurationInterrompue() {
+    if (G_frmMain().G_AppPath.isEmpty()) return;
+    switch (Remplacement::Reprend(FichierJournal())) {
+    case Remplacement::Reprise::Aucune: return;
+    case Remplacement::Reprise::EnCours:
+        return Attention(QStringLiteral("Une restauration des données est en cours sur ce dossier : attendez qu'elle soit "
+                                        "terminée avant de modifier les données."));
+    case Remplacement::Reprise::Terminee:
+        return Attention(QStringLiteral("La dernière restauration a été interrompue pendant le remplacement des fichiers ; "
+                                        "elle vient d'être terminée : les données sont celles de la sauvegarde restaurée."));
+    case Remplacement::Reprise::Annulee:
+        return Attention(QStringLiteral("La dernière restauration a été interrompue pendant le remplacement des fichiers ; "
+                                        "elle vient d'être annulée : les données sont celles d'avant la restauration."));
+    case Remplacement::Reprise::AvantRemplacement:
+        return Attention(QStringLiteral("La dernière restauration a été interrompue avant de remplacer le moindre fichier : "
+                                        "les données sont celles d'avant la restauration."));
+    }
+}
+
+bool OuvreJournal(Remplacement::Journal& journal, const QStringList& dossiers_de_travail) {
+    ReprendRestaurationInterrompue();
+    if (journal.Ouvre(FichierJournal(), dossiers_de_travail)) return true;
+    Attention(QStringLiteral("Restauration impossible : une autre restauration est en cours sur ce dossier, ou le fichier ") +
+              FichierJournal() + QStringLiteral(" ne peut pas être écrit. Rien n'a été restauré."));
+    return false;
+}
+
 Issue Restaure(const QString& archive, const std::function<bool(const QString& produit)>& autre_produit) {
     const EtatApplication& etat = G_frmMain();
     const QString app = etat.G_AppPath;
@@ -66,6 +95,13 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
     const QString preparation = Joint(utilisateur, QStringLiteral("restaure_prep"));
     const QString cote = Joint(utilisateur, QStringLiteral("restaure_ancien"));
     if (!Disque::EstDossier(utilisateur)) Disque::CreeDossier(utilisateur);
+    // The working folders go however the restore ends; killed, at the next start.
+    Remplacement::Journal journal;
+    if (!OuvreJournal(journal, {extraction, preparation, cote})) return Issue::Echec;
+    struct Fin {
+        Remplacement::Journal& j;
+        ~Fin() { j.Ferme(); }
+    } fin_journal{journal};
     for (const QString& d : {extraction, preparation, cote})
         if (Disque::EstDossier(d)) Disque::SupprimeDossier(d);
 
@@ -107,16 +143,13 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
     for (const QString& f : tri.fichiers) liste.append({Joint(extraction, f), Joint(app, f), QString()});
 
     Disque::CreeDossier(cote);
-    const QString echec = Remplacement::Remplace(liste, cote);
-    Disque::SupprimeDossier(cote);
-    Disque::SupprimeDossier(preparation);
+    const QString echec = Remplacement::Remplace(liste, cote, &journal, nouveaux_dossiers);
+    journal.Ferme();
     if (!echec.isEmpty()) {
         Attention(QStringLiteral("Erreur lors du remplacement de ") + echec + QStringLiteral(" !") + CRLF +
                   QStringLiteral("Les données sont restées telles qu'avant la restauration."));
         return Issue::Echec;
     }
-    for (const QString& d : nouveaux_dossiers)
-        if (!Disque::EstDossier(d)) Disque::CreeDossier(d);
 
     QString fin = QStringLiteral("Restauration terminée !!") + CRLF +
                   QStringLiteral("Veuillez relancer le logiciel pour prendre en compte les nouvelles données.");

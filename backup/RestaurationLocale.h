@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace Remplacement {
+class Journal;
+}
+
 namespace RestaurationLocale {
 
 enum class Issue { Restauree, Abandon, Echec };
@@ -25,9 +29,20 @@ Tri TrieEntrees(const QStringList& entrees, const QStringList& dossiers_tables, 
 // The product named by an archive marker; "" when it names none.
 QString ProduitDeInfo(const QString& texte_info);
 
+// The journal of the file replacement of a restore, local or online, in the application
+// folder: a kill leaves it for the next start.
+QString FichierJournal();
+// A restore a kill interrupted, finished or undone (Remplacement::Reprend), and the user
+// told which. Run at start and before each restore.
+void ReprendRestaurationInterrompue();
+
 // Restores the archive into the application folder. autre_produit is asked whether an
 // archive of another product (named) may be restored. The messages are shown here; the
 // caller ends the program after Restauree.
 Issue Restaure(const QString& archive, const std::function<bool(const QString& produit)>& autre_produit);
+
+// The journal opened for a restore working in these folders, after any interrupted one was
+// dealt with; false, with the message shown, when another restore holds it.
+bool OuvreJournal(Remplacement::Journal& journal, const QStringList& dossiers_de_travail);
 
 } // namespace RestaurationLocale

@@ -1,6 +1,6 @@
 #include "backup/SauvegardeLocale.h"
 
-#include "backup/Remplacement.h"
+#include "core/Remplacement.h"
 #include "core/Collection.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -8,6 +8,8 @@
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/MultiUser.h"
+
+#include <QRegularExpression>
 
 namespace SauvegardeLocale {
 
@@ -39,6 +41,15 @@ bool Relue(const QString& archive, const QString& travail, QStringList& echecs) 
     }
     Disque::SupprimeDossier(verif);
     return ok;
+}
+
+// The working folders earlier versions named "<product> DD-MM-YY.en_cours" (or with blanks),
+// without their process: nothing of this version writes them any more.
+void SupprimeAnciensDossiersDeTravail(const QString& dossier, const QString& produit) {
+    if (produit.isEmpty()) return;
+    static const QRegularExpression forme(QStringLiteral("^ [0-9]{2}([- ])[0-9]{2}\\1[0-9]{2}\\.en_cours$"));
+    for (const QString& d : Disque::Liste(dossier, produit + QStringLiteral(" *.en_cours"), Disque::Entrees::Dossiers))
+        if (forme.match(d.mid(produit.size())).hasMatch()) Disque::SupprimeDossier(Joint(dossier, d));
 }
 
 } // namespace
@@ -101,9 +112,12 @@ Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches,
     const QString base = GetNomSauvegarde(dossier, produit, jour, tirets);
     bilan.archive = base + QStringLiteral(".cab");
     // A working folder and an archive of their own: the day's earlier archive stays until
-    // the new one is complete.
-    const QString travail = base + QStringLiteral(".en_cours");
-    const QString provisoire = base + QStringLiteral(".cab.nouveau");
+    // the new one is complete. Both are named after this process, so that those of a backup
+    // killed midway go at the next backup into the folder.
+    Disque::SupprimeAbandonnesDans(dossier);
+    SupprimeAnciensDossiersDeTravail(dossier, produit);
+    const QString travail = Disque::Provisoire(base, QStringLiteral("en_cours"));
+    const QString provisoire = Disque::Provisoire(bilan.archive, QStringLiteral("nouveau"));
     if (Disque::EstDossier(travail)) Disque::SupprimeDossier(travail);
     if (!Disque::CreeDossier(travail)) {
         bilan.echecs << QStringLiteral("création du dossier ") + travail;

@@ -139,9 +139,11 @@ void frmImportInternet::Valider_Click() {
         return;
     // Shown in the main grid, the table is opened for writing and locked by this user.
     G_frmMain().AfficheTable(table->NomTable, true, true, false);
-    const QString erreur = frmImportTable::RemplaceTable(piece, table);
+    QStringList ignores;
+    const QString erreur = frmImportTable::RemplaceTable(piece, table, &ignores);
     if (!erreur.isEmpty()) {
-        Plateforme::MsgBox(erreur, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        Plateforme::MsgBox(erreur + frmImportTable::FichiersIgnores(*table, ignores), Plateforme::Boutons::OK,
+                           QStringLiteral("Attention"));
         return;
     }
     const QString suppression = Courrier::Supprime(Courrier::CompteUtilisateur(), uid);
@@ -154,7 +156,8 @@ void frmImportInternet::Valider_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ChargeListeMessages();
     QApplication::restoreOverrideCursor();
-    Plateforme::MsgBox(QStringLiteral("IMPORT TERMINE !!"), Plateforme::Boutons::OK, QStringLiteral(" "));
+    Plateforme::MsgBox(QStringLiteral("IMPORT TERMINE !!") + frmImportTable::FichiersIgnores(*table, ignores),
+                       Plateforme::Boutons::OK, QStringLiteral(" "));
 }
 
 void frmImportInternet::Ouvre() {

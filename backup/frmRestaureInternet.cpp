@@ -1,7 +1,8 @@
 #include "backup/frmRestaureInternet.h"
 
 #include "backup/OperationsSauvegarde.h"
-#include "backup/Remplacement.h"
+#include "backup/RestaurationLocale.h"
+#include "core/Remplacement.h"
 #include "backup/ServeurSauvegarde.h"
 #include "core/Collection.h"
 #include "core/Disque.h"
@@ -146,10 +147,16 @@ void frmRestaureInternet::Restaurer_Click() {
     QList<Remplacement::Etape> remplacements;
     for (const Etape& e : recus) remplacements.append({R + '\\' + e.fichier_local, etat.G_AppPath + '\\' + e.fichier_local, {}});
     const QString cote = R + QStringLiteral("\\.anciens");
+    Remplacement::Journal journal;
+    if (!RestaurationLocale::OuvreJournal(journal, {cote})) {
+        m_miseAJour = false;
+        Statut(QString(), Qt::white);
+        return Repos();
+    }
     Disque::SupprimeDossier(cote);
     Disque::CreeDossier(cote);
-    const QString refus = Remplacement::Remplace(remplacements, cote);
-    Disque::SupprimeDossier(cote);
+    const QString refus = Remplacement::Remplace(remplacements, cote, &journal);
+    journal.Ferme();
     m_miseAJour = false;
     // The program reads its tables and settings again from what is now on disk, so that
     // nothing kept from before is written back over the restored files.

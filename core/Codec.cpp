@@ -247,4 +247,22 @@ QString OriginesNonAnsi::Refus(const QString& texte) const {
     return RefusFormat(c, Origine());
 }
 
+std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* raison) {
+    const auto refus = [&](const char* texte) -> std::optional<QString> {
+        if (raison) *raison = QString::fromUtf8(texte);
+        return std::nullopt;
+    };
+    if (octets.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString texte = d.decode(octets.mid(3));
+        if (d.hasError()) return refus("le fichier commence par la marque UTF-8 mais son texte n'est pas en UTF-8");
+        return texte;
+    }
+    // UTF-32 little-endian begins like UTF-16's: both are refused alike.
+    if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF") ||
+        octets.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
+        return refus("le fichier est en Unicode UTF-16 ou UTF-32 : enregistrez-le en ANSI ou en UTF-8");
+    return DepuisAnsi(octets);
+}
+
 } // namespace Codec

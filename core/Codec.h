@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <utility>
+#include <optional>
 
 namespace Codec {
 
@@ -52,5 +53,9 @@ private:
 QString RefusFormat(const QString& caractere, const Origine& origine);
 // The first character, whole (a surrogate pair is one), that Windows-1252 cannot hold; "".
 QString PremierNonAnsi(QStringView texte);
+// The text of a file that comes from outside the program: Windows-1252, or UTF-8 when it
+// begins with the UTF-8 byte-order mark (the mark dropped). Nothing, with the reason in
+// raison, for a marked text that is not valid UTF-8 or a file marked UTF-16 or UTF-32.
+std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* raison = nullptr);
 
 } // namespace Codec

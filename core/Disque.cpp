@@ -69,10 +69,12 @@ QString NomMachine() {
     return nom;
 }
 
-// The temporary file of a whole-file write is ".<name>.<pid>@<computer>.XXXXXX", so that a
-// write killed before its rename can be told from the one of a process still running.
+// The temporary file of a whole-file write is ".<name>.<pid>@<computer>.XXXXXX", and the
+// intermediate copies of the callers ".<name>.<pid>@<computer>.<word>", so that one left by
+// a process killed before its rename can be told from one of a process still running.
 const QRegularExpression& FormeTemporaire() {
-    static const QRegularExpression re(QStringLiteral("^\\.(.+)\\.([0-9]+)@([A-Za-z0-9_-]+)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\.(.+)\\.([0-9]+)@([A-Za-z0-9_-]+)\\.[A-Za-z0-9_]{1,16}$"));
     return re;
 }
 
@@ -99,7 +101,10 @@ void SupprimeAbandonnes(const QString& dossier) {
         if (ok && pid != ::getpid() && !ProcessusVivant(pid)) abandonnes << d + '/' + entree;
     }
     ::closedir(rep);
-    for (const QByteArray& f : abandonnes) ::unlink(f.constData());
+    // A working folder goes with its content.
+    for (const QByteArray& f : abandonnes)
+        if (::unlink(f.constData()) != 0 && (errno == EISDIR || errno == EPERM))
+            QDir(QFile::decodeName(f)).removeRecursively();
 }
 
 // Replaces a file whole: the content goes to a temporary file of the same folder, is
@@ -387,6 +392,25 @@ QStringList Liste(const QString& dossier, const QString& motif, Entrees quoi) {
     d.setNameFilters({motif.isEmpty() ? QStringLiteral("*") : motif});
     d.setSorting(QDir::Name | QDir::IgnoreCase);
     return d.entryList();
+}
+
+QString Proprietaire() { return QString::number(::getpid()) + '@' + NomMachine(); }
+
+bool ProprietaireDisparu(const QString& proprietaire) {
+    const qsizetype a = proprietaire.indexOf('@');
+    if (a <= 0 || proprietaire.mid(a + 1) != NomMachine()) return false;
+    bool ok = false;
+    const qint64 pid = proprietaire.left(a).toLongLong(&ok);
+    return ok && pid != ::getpid() && !ProcessusVivant(pid);
+}
+
+QString Provisoire(const QString& chemin, const QString& mot) {
+    const qsizetype s = chemin.lastIndexOf('\\');
+    return chemin.left(s + 1) + '.' + chemin.mid(s + 1) + '.' + Proprietaire() + '.' + mot;
+}
+
+void SupprimeAbandonnesDans(const QString& dossier) {
+    if (!dossier.isEmpty()) SupprimeAbandonnes(QFileInfo(Local(dossier)).absoluteFilePath());
 }
 
 void SupprimeTemporairesAbandonnes(const QString& dossier) {

@@ -43,6 +43,16 @@ bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArra
 // The same sweep of a folder and the folders under it (three levels), for a program
 // starting on its application folder.
 void SupprimeTemporairesAbandonnes(const QString& dossier);
+// The same sweep of one folder alone.
+void SupprimeAbandonnesDans(const QString& dossier);
+// This process as the names of its intermediate files carry it: "<pid>@<computer>".
+QString Proprietaire();
+// True when proprietaire names a process of this computer that no longer runs.
+bool ProprietaireDisparu(const QString& proprietaire);
+// The name of an intermediate copy (or working folder) of this process beside chemin:
+// "." + its name + "." + Proprietaire() + "." + mot (letters, digits, "_"; 16 at most). The
+// sweeps above remove it once this process is gone.
+QString Provisoire(const QString& chemin, const QString& mot);
 bool AjouteOctets(const QString& chemin, const QByteArray& octets);
 // Creates the file only when it does not exist yet (atomic: a second creator fails).
 // existait, when given, tells a file already there from a folder where none can be made.

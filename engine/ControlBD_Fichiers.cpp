@@ -292,8 +292,8 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     const QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
     const qint64 taille_attendue = octets_entete.size() + octets.size();
     const bool ansi = ansi_entete && ansi_texte;
-    const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
-                               '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
+    // Named after this process, so that a copy left by a kill goes at the next write or start.
+    const QString temporaire = Disque::Provisoire(chemin, QStringLiteral("ecriture"));
     // What was never read whole is not replaced: its rows would be lost.
     if (EstNonLu(chemin)) {
         Plateforme::MsgBox(QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas pu être lu en entier, "

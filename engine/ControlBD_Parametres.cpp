@@ -62,8 +62,8 @@ QString Ligne(const QString& cle, const QString& valeur) { return cle + '\t' + v
 bool EcritFichierReglages(const QString& contenu, const QString& chemin, bool prive = false) {
     bool ansi = false;
     const QByteArray octets = Codec::VersAnsi(contenu, &ansi);
-    const QString temporaire = Divers::DossierDuFichier(chemin) + QStringLiteral("\\~") + Divers::NomDuFichier(chemin) +
-                               '.' + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".ecriture");
+    // Named after this process, so that a copy left by a kill goes at the next write or start.
+    const QString temporaire = Disque::Provisoire(chemin, QStringLiteral("ecriture"));
     for (int essai = 0; ansi && essai < 12; ++essai) {
         const bool ecrit = (prive ? Disque::EcritOctetsPrive(temporaire, octets) : Disque::EcritOctets(temporaire, octets)) &&
                            Disque::LitOctets(temporaire) == octets && Disque::Renomme(temporaire, chemin);

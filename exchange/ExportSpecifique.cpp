@@ -4,6 +4,7 @@
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/modele/ClassAttribut.h"
+#include "core/Remplacement.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversParametres.h"
 #include "core/services/DiversTextes.h"
@@ -295,21 +296,25 @@ bool Ecrit(const QString& chemin, const Sortie& s, const Codec::OriginesNonAnsi*
         if (!(s.forme ? Divers::EcritFichierTexte(texte, chemin, *s.forme) : Divers::EcritFichierTexte(texte, chemin)))
             return false;
     } else {
-        // Every file written aside first; the old ones are replaced only once all are there.
-        QStringList ecrits;
+        // Every file written beside the old ones first; then all of them put in place, or
+        // none: the old files stay until every new one is in.
+        QList<Remplacement::Etape> etapes;
+        const QString cote = Disque::Provisoire(chemin + QStringLiteral("export"), QStringLiteral("anciens"));
         const auto echec = [&](const QString& fichier) {
-            for (const QString& t : ecrits) Disque::Supprime(t);
+            for (const Remplacement::Etape& e : etapes)
+                if (Disque::Existe(e.source)) Disque::Supprime(e.source);
+            Disque::SupprimeDossier(cote);
             Plateforme::MsgBox(QStringLiteral("Erreur lors de l'écriture du fichier: ") + fichier,
                                Plateforme::Boutons::OK);
             return false;
         };
         for (const Fichier& f : s.fichiers) {
-            const QString temporaire = chemin + QStringLiteral("~") + f.nom;
-            if (!ecrit(f.texte, temporaire)) return echec(chemin + f.nom);
-            ecrits << temporaire;
+            etapes.append({Disque::Provisoire(chemin + f.nom, QStringLiteral("nouveau")), chemin + f.nom, QString()});
+            if (!ecrit(f.texte, etapes.last().source)) return echec(chemin + f.nom);
         }
-        for (qsizetype i = 0; i < s.fichiers.size(); ++i)
-            if (!Disque::Renomme(ecrits.at(i), chemin + s.fichiers.at(i).nom)) return echec(chemin + s.fichiers.at(i).nom);
+        if (!Disque::CreeDossier(cote)) return echec(chemin + s.fichiers.first().nom);
+        if (const QString refus = Remplacement::Remplace(etapes, cote); !refus.isEmpty()) return echec(refus);
+        Disque::SupprimeDossier(cote);
     }
     Plateforme::MsgBox(QStringLiteral("Export terminé"), Plateforme::Boutons::OK, QStringLiteral("Confirmation"));
     return true;

@@ -1,6 +1,7 @@
 #include "exchange/ImportGene.h"
 
 #include "core/modele/ClassAttribut.h"
+#include "core/services/DiversFichiers.h"
 
 namespace ImportGene {
 
@@ -54,9 +55,7 @@ QList<QStringList> LitCsv(const QString& texte, QChar separateur) {
 
 QList<QStringList> LitTxt(const QString& texte) {
     QList<QStringList> lignes;
-    QStringList brutes = texte.split(QStringLiteral("\r\n"));
-    if (!brutes.isEmpty() && brutes.last().isEmpty()) brutes.removeLast();
-    for (const QString& l : brutes) lignes << l.split(QLatin1Char('\t'));
+    for (const QString& l : Divers::LignesTexte(texte)) lignes << l.split(QLatin1Char('\t'));
     return lignes;
 }
 

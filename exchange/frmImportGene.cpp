@@ -1,6 +1,7 @@
 #include "exchange/frmImportGene.h"
 
 #include "core/ClassUneAdresse.h"
+#include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/modele/ClassAttribut.h"
@@ -125,7 +126,14 @@ QString frmImportGene::ChercheAttribut(const QString& titre) const {
 }
 
 std::optional<QList<QStringList>> frmImportGene::Lignes(const QString& chemin) {
-    const std::optional<QString> texte = Disque::LitTexte(chemin);
+    const std::optional<QByteArray> octets = Disque::LitOctets(chemin);
+    QString raison;
+    const std::optional<QString> texte = octets ? Codec::DepuisTexteExterne(*octets, &raison) : std::nullopt;
+    if (!raison.isEmpty()) {
+        Plateforme::MsgBox(QStringLiteral("Importation impossible : ") + raison + QStringLiteral(" !!"),
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return std::nullopt;
+    }
     if (!texte) {
         Plateforme::MsgBox(QStringLiteral("Erreur lors de l'accés au fichier: ") + chemin +
                            QStringLiteral("\r\n\r\nVérifier que ce fichier n'est pas actuellement ouvert par un autre "

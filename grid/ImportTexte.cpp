@@ -3,12 +3,14 @@
 #include "grid/ImportsTableur.h"
 
 #include "core/ClassUneAdresse.h"
+#include "core/Codec.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/fenetres/ModuleWait.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "core/services/DiversFichiers.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
@@ -84,6 +86,31 @@ QString MessageRefus(int no_ligne) {
            QStringLiteral(" du fichier n'a pas pu être ajoutée à la liste (capacité atteinte).");
 }
 
+// A line without any value: nothing between its TABs but blanks.
+bool LigneVide(const QString& ligne) {
+    return std::all_of(ligne.begin(), ligne.end(), [](QChar c) { return c == u'\t' || c == u' '; });
+}
+
+// The first character of the text that Windows-1252 cannot hold, whole; "" when none.
+QString CaractereNonAnsi(const QString& texte) {
+    const QChar c = Codec::PremierCaractereNonAnsi(texte);
+    if (c.isNull()) return QString();
+    const qsizetype i = texte.indexOf(c);
+    return texte.mid(i, c.isHighSurrogate() && i + 1 < texte.size() ? 2 : 1);
+}
+
+// How many lines came in, and which were refused and why.
+QString BilanLignes(int importees, const QList<int>& refusees, const QString& caractere) {
+    QString bilan = QString::number(importees) + QStringLiteral(" ligne(s) importée(s), ") +
+                    QString::number(refusees.size()) + QStringLiteral(" refusée(s).");
+    if (refusees.isEmpty()) return bilan;
+    QStringList numeros;
+    for (qsizetype i = 0; i < refusees.size() && i < 20; ++i) numeros << QString::number(refusees.at(i));
+    if (refusees.size() > 20) numeros << QStringLiteral("...");
+    return bilan + CRLF + QStringLiteral("Lignes refusées (caractère « ") + caractere +
+           QStringLiteral(" » impossible à enregistrer dans la table) : ") + numeros.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 TitresImport AnalyseTitres(const ClassTable& table, const QStringList& titres) {
@@ -152,19 +179,37 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         // IMPORT_CLEAR replaces the grid's rows.
         if (!Question(QStringLiteral("Démarrer l'importation ?"), QStringLiteral("Attention"), vider)) return;
         if (p.size() > 2) marqueur = p.at(2);
-        const std::optional<QString> lu = TexteFichier(fichier);
-        if (!lu) return Attention(QStringLiteral("ERREUR CALLBACK IMPORT"));
+        QString raison;
+        const std::optional<QString> lu = TexteFichier(fichier, &raison);
+        if (!lu)
+            return Attention(raison.isEmpty() ? QStringLiteral("ERREUR CALLBACK IMPORT")
+                                              : QStringLiteral("Importation impossible : ") + raison + QStringLiteral(" !!"));
         texte = *lu;
     }
-    const QStringList lignes = texte.split(CRLF);
-    if (texte.isEmpty() || lignes.size() <= 1) return;
-    // The title and the data lines count; an empty line (the one after a final line break)
-    // is no row, so it does not.
-    const qsizetype nb_comptees =
-        1 + std::count_if(lignes.cbegin() + 1, lignes.cend(), [](const QString& l) { return !l.isEmpty(); });
-    if (nb_comptees > MaxLignesImport)
-        return Attention(QStringLiteral("Le fichier à importer contient trop de ligne (") + QString::number(nb_comptees) +
+    const QStringList lignes = Divers::LignesTexte(texte);
+    if (lignes.size() > MaxLignesImport)
+        return Attention(QStringLiteral("Le fichier à importer contient trop de ligne (") + QString::number(lignes.size()) +
                          QStringLiteral(")\r\nLa limitation est 10000 ... Abandon"));
+    // The lines that make rows, and those refused for a character the table file cannot
+    // hold, which would make its next save fail.
+    QList<int> a_importer, refusees;
+    QString caractere_refuse;
+    for (int i = 1; i < lignes.size(); ++i) {
+        if (LigneVide(lignes.at(i))) continue;
+        const QString c = CaractereNonAnsi(lignes.at(i));
+        if (c.isEmpty()) {
+            a_importer << i;
+            continue;
+        }
+        if (refusees.isEmpty()) caractere_refuse = c;
+        refusees << i + 1;
+    }
+    // A grid emptied for a file without any row would be saved empty.
+    if (a_importer.isEmpty()) {
+        QString message = QStringLiteral("Le fichier à importer ne contient aucune ligne de données : rien n'a été importé.");
+        if (!refusees.isEmpty()) message += CRLF + BilanLignes(0, refusees, caractere_refuse);
+        return Attention(message);
+    }
     const QStringList titres = lignes.at(0).split(QLatin1Char('\t'));
     const TitresImport analyse = AnalyseTitres(table, titres);
     if (analyse.nb_trouves == 0)
@@ -193,10 +238,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     int ajoutees = 0;
     QString colonne_en_cours;
     try {
-        for (int i = 1; i <= nb_lignes; ++i) {
+        for (const int i : a_importer) {
             const QString& ligne = lignes.at(i);
-            // An empty line, such as one after a final line break, is no row.
-            if (ligne.isEmpty()) continue;
             t.SetRedraw(true);
             QCoreApplication::processEvents();
             t.SetRedraw(false);
@@ -243,7 +286,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     t.SetRedraw(true);
     attente.Ferme();
     FinModifications(t);
-    Plateforme::MsgBox(QStringLiteral("Import terminé !!"), Plateforme::Boutons::OK, QStringLiteral(" "));
+    Plateforme::MsgBox(QStringLiteral("Import terminé !!") + CRLF + BilanLignes(ajoutees, refusees, caractere_refuse),
+                       Plateforme::Boutons::OK, QStringLiteral(" "));
 }
 
 void CallbackFUSION(ControlTableur& t, const QString& DescCallback, bool avec_creation) {
@@ -268,10 +312,13 @@ void CallbackFUSION(ControlTableur& t, const QString& DescCallback, bool avec_cr
     const QString attr_compare = p.size() > 5 ? p.at(5) : QString();
     const QString carte = p.size() > 6 ? p.at(6) : QString();
 
-    const std::optional<QString> lu = TexteFichier(fichier);
-    if (!lu) return Attention(QStringLiteral("ERREUR CALLBACK FUSION"));
-    const QStringList lignes = lu->split(CRLF);
-    if (lu->isEmpty() || lignes.size() <= 1) return;
+    QString raison;
+    const std::optional<QString> lu = TexteFichier(fichier, &raison);
+    if (!lu)
+        return Attention(raison.isEmpty() ? QStringLiteral("ERREUR CALLBACK FUSION")
+                                          : QStringLiteral("Fusion impossible : ") + raison + QStringLiteral(" !!"));
+    const QStringList lignes = Divers::LignesTexte(*lu);
+    if (lignes.size() <= 1) return;
 
     QStringList titres = lignes.at(0).split(sep_colonne);
     QList<bool> utilise;

@@ -1,5 +1,6 @@
 #include "grid/ImportsCommun.h"
 
+#include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassAttribut.h"
@@ -27,7 +28,11 @@ bool Question(const QString& message, const QString& titre, bool non_par_defaut)
     return Plateforme::MsgBox(message, Plateforme::Boutons::OuiNon, titre) == Plateforme::Reponse::Oui;
 }
 
-std::optional<QString> TexteFichier(const QString& chemin) { return Disque::LitTexte(chemin); }
+std::optional<QString> TexteFichier(const QString& chemin, QString* raison) {
+    const std::optional<QByteArray> octets = Disque::LitOctets(chemin);
+    if (!octets) return std::nullopt;
+    return Codec::DepuisTexteExterne(*octets, raison);
+}
 
 bool AjouteNouvelleLigne(ControlTableur& t, long position) {
     ControlBD* bd = G_frmMain().ControlBD;

@@ -16,8 +16,9 @@ void Attention(const QString& message);
 // Oui/Non; non_par_defaut for a question whose "Oui" replaces something (Enter answers "Non").
 bool Question(const QString& message, const QString& titre, bool non_par_defaut = false);
 
-// The file's text (Windows-1252); nothing when it cannot be read.
-std::optional<QString> TexteFichier(const QString& chemin);
+// The file's text (Windows-1252, or UTF-8 after its byte-order mark); nothing when it cannot
+// be read, with the reason in raison when the text itself is refused.
+std::optional<QString> TexteFichier(const QString& chemin, QString* raison = nullptr);
 
 // A new row of the grid's table (key fields numbered, MySQL record created) added at
 // position; false when the grid refused it. Counter failures reach the caller.

@@ -12,7 +12,10 @@ SECONDES=${1:-60}
 RACINE=$PWD
 ARBRE=${QV_FUZZ_ARBRE:-$RACINE/build-fuzz}
 TACHES=${QV_FUZZ_TACHES:-$(nproc)}
-CIBLES=(cabinet chargement fichier_table formules metre nombres_dates utilisateurs_filtres texte_riche)
+# Every tests/fuzz/Fuzz<Name>.cpp is a target fuzz_<name>, as tests/fuzz/CMakeLists.txt builds them.
+mapfile -t CIBLES < <(for f in tests/fuzz/Fuzz*.cpp; do
+  basename "$f" .cpp | sed -e 's/^Fuzz//' -e 's/\([a-z0-9]\)\([A-Z]\)/\1_\2/g' | tr 'A-Z' 'a-z'
+done)
 
 scripts/setup.sh
 lanceur=()
@@ -48,13 +51,17 @@ graines() {
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-rm -rf "$ARBRE/crashes" "$ARBRE/journaux" && mkdir -p "$ARBRE/crashes" "$ARBRE/journaux"
+# Qt makes its runtime folder in the temporary folder when none is set.
+export XDG_RUNTIME_DIR=$ARBRE/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+rm -rf "$ARBRE/crashes" "$ARBRE/journaux" "$ARBRE/tmp" && mkdir -p "$ARBRE/crashes" "$ARBRE/journaux" "$ARBRE/tmp"
+# Each target's temporary files in a folder of its own, which must be empty once it has ended.
 lance() {
   local cible=$1
   local corpus=$ARBRE/corpus/$cible crash=$ARBRE/crashes/$cible/
   graines "$cible" "$corpus"
-  mkdir -p "$crash"
-  "$ARBRE/fuzz/fuzz_$cible" "$corpus" -max_total_time="$SECONDES" -max_len=65536 -timeout=20 \
+  mkdir -p "$crash" "$ARBRE/tmp/$cible"
+  TMPDIR=$ARBRE/tmp/$cible "$ARBRE/fuzz/fuzz_$cible" "$corpus" -max_total_time="$SECONDES" -max_len=65536 -timeout=20 \
     -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$crash" \
     >"$ARBRE/journaux/$cible.log" 2>&1 || true
 }
@@ -80,6 +87,12 @@ for cible in "${CIBLES[@]}"; do
   fi
   [ -n "$execs" ] || { execs=0; crashes=$((crashes > 0 ? crashes : 1)); }
   [ "$crashes" -eq 0 ] || { echec=1; grep -m5 -E 'ERROR|runtime error|SUMMARY' "$journal" >&2 || true; }
-  echo "$cible: $execs executions, corpus $corpus, $crashes crashes"
+  restes=$(find "$ARBRE/tmp/$cible" -mindepth 1 -maxdepth 1 | wc -l)
+  # A crash ends the process before it can clean up: only a clean run must leave nothing.
+  if [ "$crashes" -eq 0 ] && [ "$restes" -ne 0 ]; then
+    echec=1
+    find "$ARBRE/tmp/$cible" -mindepth 1 -maxdepth 1 >&2
+  fi
+  echo "$cible: $execs executions, corpus $corpus, $crashes crashes, $restes temporary entries left"
 done
 exit $echec

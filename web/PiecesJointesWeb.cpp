@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <stdexcept>
 
@@ -52,15 +53,24 @@ QSet<QString> Noms(const QString& dossier) {
     return noms;
 }
 
-// Replaces the destination by the source when the source is there. A failed copy is tried
-// once more through the program's copy, which says why.
+// Replaces the destination by the source when the source is there, keeping its time: the
+// mirror then finds an unchanged attachment equal to the copy it sent last and sends it no
+// more. A failed copy is tried once more through the program's copy, which says why.
 void CopieSiPresent(const QSet<QString>& presents, const QString& dossier, const QString& local_dossier,
                     const QString& nom, const QString& cible, const QString& local_cible) {
     if (!presents.contains(nom.toCaseFolded())) return;
-    QFile::remove(local_cible + '/' + nom);
     QString source = local_dossier + '/' + nom;
     if (!QFile::exists(source)) source = Disque::Local(dossier + nom);
-    if (!QFile::copy(source, local_cible + '/' + nom)) Divers::CopieFichier(dossier + nom, cible + nom);
+    const QString copie = local_cible + '/' + nom;
+    const QFileInfo de(source), vers(copie);
+    if (vers.exists() && vers.size() == de.size() && vers.lastModified() == de.lastModified()) return;
+    QFile::remove(copie);
+    if (!QFile::copy(source, copie)) {
+        Divers::CopieFichier(dossier + nom, cible + nom);
+        return;
+    }
+    QFile f(copie);
+    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) f.setFileTime(de.lastModified(), QFileDevice::FileModificationTime);
 }
 
 void Pieces(const Dossiers& d, const QString& type, const QString& cle) {

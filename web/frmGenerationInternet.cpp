@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QUrl>
 #include <stdexcept>
 
@@ -150,9 +152,52 @@ QString Local(const QString& programme) { return QDir::cleanPath(QDir(Disque::Lo
 
 } // namespace
 
+const QString FichierDuSite = QStringLiteral(".fichiers_du_site");
+
+namespace {
+
+const QString EnteteSite = QStringLiteral("SITE_GENERE");
+
+// The files under a local folder, as paths relative to it.
+QStringList FichiersSous(const QString& local) {
+    QStringList fichiers;
+    QDirIterator it(local, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) fichiers << QDir(local).relativeFilePath(it.next());
+    return fichiers;
+}
+
+// The files of the folder no generation wrote, the record itself left out.
+QStringList FichiersEtrangers(const QString& local) {
+    const QStringList presents = FichiersSous(local);
+    QFile f(local + '/' + FichierDuSite);
+    QStringList notes;
+    if (f.open(QIODevice::ReadOnly)) notes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    if (notes.value(0) != EnteteSite) notes.clear();
+    // A run cut short wrote everything its folder holds: it was emptied first.
+    if (notes.value(1) == QLatin1String("EN_COURS")) return {};
+    QStringList etrangers;
+    for (const QString& p : presents)
+        if (p != FichierDuSite && !notes.mid(2).contains(p)) etrangers << p;
+    return etrangers;
+}
+
+} // namespace
+
+bool NoteFichiersDuSite(const QString& dossier, bool en_cours) {
+    const QString local = Local(dossier);
+    QStringList lignes{EnteteSite, en_cours ? QStringLiteral("EN_COURS") : QStringLiteral("FICHIERS")};
+    if (!en_cours)
+        for (const QString& p : FichiersSous(local))
+            if (p != FichierDuSite) lignes << p;
+    return Disque::EcritOctets(dossier + '\\' + FichierDuSite, (lignes.join(QStringLiteral("\r\n")) + "\r\n").toUtf8());
+}
+
 QString RefusDossier(const ClassApplication& appli, const QString& dossier_absolu) {
     const QString d = Local(dossier_absolu);
-    QStringList proteges{Local(App()), QDir::homePath(), Local(App() + '\\' + MultiUser::G_Utilisateur)};
+    const QString app = Local(App());
+    const QString reglage = " !! (" + appli.PathGeneInternetLocal + ")";
+    QStringList proteges{app, QDir::homePath()};
+    if (!MultiUser::G_Utilisateur.isEmpty()) proteges << Local(App() + '\\' + MultiUser::G_Utilisateur);
     for (const auto& t : G_frmMain().G_ListeTables)
         if (t && !t->dossier.isEmpty()) proteges << Local(Divers::CheminAbsolu(t->dossier));
     for (const auto* liste : {&appli.ListGenerationInternet, &appli.ListGenerationScript, &appli.ListGenerationPhp})
@@ -160,8 +205,23 @@ QString RefusDossier(const ClassApplication& appli, const QString& dossier_absol
             if (o && !o->DossierModele.isEmpty()) proteges << Local(Divers::CheminAbsolu(o->DossierModele));
     for (const QString& p : proteges)
         if (Contient(d, p))
-            return "Erreur: Le dossier de génération ne peut pas être vidé: il contient " +
-                   QDir::toNativeSeparators(p) + " !! (" + appli.PathGeneInternetLocal + ")";
+            return "Erreur: Le dossier de génération ne peut pas être vidé: il contient " + QDir::toNativeSeparators(p) +
+                   reglage;
+    // The program's own folders and everything under them hold its data, never a site.
+    QStringList donnees = proteges.mid(2);  // the user's, the tables' and the templates' folders
+    for (const char* n : {"Params", "Settings", "Saves", "Dumps", "Historique", "FiltresUser"})
+        donnees << Local(App() + '\\' + QLatin1String(n));
+    for (const QString& p : donnees)
+        if (Contient(p, d))
+            return "Erreur: Le dossier de génération ne peut pas être vidé: il fait partie des données du logiciel (" +
+                   QDir::toNativeSeparators(p) + ")" + reglage;
+    if (const QStringList etrangers = FichiersEtrangers(d); !etrangers.isEmpty()) {
+        QStringList noms = etrangers.mid(0, 5);
+        if (etrangers.size() > 5) noms << QStringLiteral("...");
+        return "Erreur: Le dossier de génération ne peut pas être vidé: il contient des fichiers que la génération "
+               "n'a pas écrits (" +
+               QDir::toNativeSeparators(noms.join(QStringLiteral(", "))) + ")" + reglage;
+    }
     return QString();
 }
 
@@ -194,7 +254,8 @@ void LanceGenerationInternet() {
         {
             Attente attente(QStringLiteral("Suppression de l'ancienne génération ..."), 2);
             Divers::SupprimeDossier(dossier);
-            if (!Disque::CreeDossier(dossier) || !Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Tous).isEmpty()) {
+            if (!Disque::CreeDossier(dossier) || !Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Tous).isEmpty() ||
+                !NoteFichiersDuSite(dossier, true)) {
                 attente.Ferme();
                 Plateforme::MsgBox("Erreur: Le dossier de génération n'a pas pu être recréé !! (" +
                                        appli.PathGeneInternetLocal + ")",
@@ -224,6 +285,7 @@ void LanceGenerationInternet() {
         GenerePagesInternet();
         GenereJavaScriptEtPhp();
         CopieFichiersGeneration();
+        NoteFichiersDuSite(dossier, false);
     }
     if (!appli.PageIndexInternetLocal.isEmpty()) {
         const QString page = Divers::CheminAbsolu(appli.PageIndexInternetLocal + ".htm");

@@ -1,6 +1,7 @@
 #include "core/cabinet/ControlCAB.h"
 
 #include "core/Disque.h"
+#include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/services/DiversFichiers.h"
 #include "core/services/MultiUser.h"
@@ -186,9 +187,10 @@ bool ControlCAB::MakeCAB(const QString& PathDossierCAB, const QString& PathFichi
 
     // Built beside the target and renamed over it once complete: a failed build keeps the
     // previous archive.
+    // A build killed before its rename leaves its copy: the next build into the folder takes it away.
+    Disque::SupprimeAbandonnesDans(Divers::DossierDuFichier(PathFichierCAB));
     const QString cible = QFileInfo(Disque::Local(PathFichierCAB)).absoluteFilePath();
-    const QString provisoire = QFileInfo(cible).dir().filePath(
-        QStringLiteral(".") + QFileInfo(cible).fileName() + QStringLiteral(".%1.tmp").arg(::getpid()));
+    const QString provisoire = Disque::Local(Disque::Provisoire(PathFichierCAB, QStringLiteral("cab")));
     {
         Ref<GCabCabinet> cab(gcab_cabinet_new());
         Ref<GCabFolder> dossier(gcab_folder_new(GCAB_COMPRESSION_MSZIP));

@@ -106,6 +106,21 @@ HoteGabarits& HoteGabarits::Courant() { return Plateforme::Installation<HoteGaba
 
 void HoteGabarits::Installe(HoteGabarits* hote) { Plateforme::Installation<HoteGabarits>::Installe(hote); }
 
+QStringList LignesTexte(const QString& texte) {
+    QStringList lignes;
+    qsizetype debut = 0;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) continue;
+        lignes << texte.mid(debut, i - debut);
+        if (c == QLatin1Char('\r') && i + 1 < n && texte.at(i + 1) == QLatin1Char('\n')) ++i;
+        debut = i + 1;
+    }
+    if (debut < n) lignes << texte.mid(debut);
+    return lignes;
+}
+
 bool CopieFichier(const QString& source, const QString& cible) {
     if (Disque::Copie(source, cible, true)) return true;
     Plateforme::MsgBox(QStringLiteral("Erreur copie fichier: \r\nSource: ") + source + QStringLiteral("\r\nDest.: ") + cible +

@@ -5,6 +5,7 @@
 #include "core/Collection.h"
 
 #include <QString>
+#include <QStringList>
 
 class ClassTable;
 class ClassUneGeneInternet;
@@ -67,6 +68,10 @@ void RemplaceChampsPanier(QString& texte_riche);
 bool RemplaceDansRichText(QString& texte_riche, const QString& cherche, const QString& remplace);
 // Replaces every occurrence, case counting; true when the text changed.
 bool Remplace(QString& texte, const QString& cherche, const QString& remplace);
+
+// The lines of a text, whatever ends them: CR LF, LF or CR alone, mixed in one text. The
+// empty piece after a final line end is no line.
+QStringList LignesTexte(const QString& texte);
 
 // "." -> ",", line feeds removed; "0" when that is not a number.
 QString NormaliseNombre(const QString& texte);

@@ -56,7 +56,8 @@ TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
                   t.G_DonneesModifies = false;
               }),
               0);
-    EXPECT_EQ(textes, (QStringList{QString::fromUtf8("Démarrer l'importation ?"), QString::fromUtf8("Import terminé !!")}))
+    EXPECT_EQ(textes, (QStringList{QString::fromUtf8("Démarrer l'importation ?"),
+                                   QString::fromUtf8("Import terminé !!\r\n3 ligne(s) importée(s), 0 refusée(s).")}))
         << textes.join(" | ").toStdString();
     EXPECT_EQ(apres.mid(avant.size()), (QStringList{"P101", "P102", "P103"})) << apres.join(" ").toStdString();
 }
@@ -114,7 +115,8 @@ TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows
         EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Importer produits"));
         rangees = Rangees(t, champs);
     });
-    EXPECT_EQ(Repondeur().Textes(), (QStringList{QString::fromUtf8("Démarrer l'importation ?"), QString::fromUtf8("Import terminé !!")}));
+    EXPECT_EQ(Repondeur().Textes(), (QStringList{QString::fromUtf8("Démarrer l'importation ?"),
+                                                 QString::fromUtf8("Import terminé !!\r\n6 ligne(s) importée(s), 0 refusée(s).")}));
     ASSERT_EQ(rangees.size(), 12) << rangees.join(" ").toStdString();
     EXPECT_EQ(rangees.mid(6), rangees.mid(0, 6));
     QFile f(fichier);
@@ -123,6 +125,83 @@ TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows
     EXPECT_TRUE(octets.startsWith("Reference\tDesignation\tPrixHT\tTauxTVA\tPA\tPU\r\nP001\tOrdinateur portable 15 pouces\t749,00\t20\t560,00\t749,00\r\n"))
         << octets.left(200).toStdString();
     EXPECT_TRUE(octets.contains("P002\t\xC9" "cran 24 pouces\t"));
+}
+
+// "Importer produits" made to empty the list first (IMPORT_CLEAR): a file without any data
+// line changes nothing, every line end is read, a UTF-8 file keeps its first title and its
+// accents, and what cannot be read or kept is refused with its reason.
+TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWithoutRows) {
+    QString bd2 = Lit("BD2.bd2");
+    const QString fonction = "IMPORT:Echanges\\import_produits.txt:UserMaj";
+    ASSERT_TRUE(bd2.contains(fonction));
+    Parametres(bd2.replace(fonction, "IMPORT_CLEAR:Echanges\\import_produits.txt:UserMaj"));
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString demarrer = QString::fromUtf8("Démarrer l'importation ?");
+    const QString vide = QString::fromUtf8("Le fichier à importer ne contient aucune ligne de données : rien n'a été importé.");
+    const auto fin = [](int n, const QString& suite = {}) {
+        return QString::fromUtf8("Import terminé !!\r\n") + QString::number(n) +
+               QString::fromUtf8(" ligne(s) importée(s), ") + suite;
+    };
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        QStringList messages;
+        QStringList rangees;  // empty: the demo's rows, untouched
+    };
+    const Cas cas[] = {
+        {"titres seuls", "Reference\tDesignation\r\n", {demarrer, vide}, {}},
+        {"titres et lignes vides", "Reference\tDesignation\r\n\r\n\t\r\n  \r\n", {demarrer, vide}, {}},
+        {"fichier vide", "", {demarrer, vide}, {}},
+        {"CR LF et LF mêlés", "Reference\tDesignation\r\nP201\tVis\nP202\tClou\r\nP203\tPointe",
+         {demarrer, fin(3, "0 refusée(s).")}, {"P201|Vis", "P202|Clou", "P203|Pointe"}},
+        {"LF seuls", "Reference\tDesignation\nP211\tVis\nP212\tClou\n", {demarrer, fin(2, "0 refusée(s).")},
+         {"P211|Vis", "P212|Clou"}},
+        {"CR seuls", "Reference\tDesignation\rP221\tVis\rP222\tClou\r", {demarrer, fin(2, "0 refusée(s).")},
+         {"P221|Vis", "P222|Clou"}},
+        {"UTF-8 marqué", bom + "Reference\tDesignation\r\nP231\t\xC3\x89" "cran \xE2\x82\xAC\r\n",
+         {demarrer, fin(1, "0 refusée(s).")}, {QString::fromUtf8("P231|Écran €")}},
+        {"UTF-8 marqué, un caractère hors ANSI",
+         bom + "Reference\tDesignation\r\nP241\tL\xC3\xB3" "d\xC5\xBA\r\nP242\tCl\xC3\xA9\r\n",
+         {demarrer, fin(1, QString::fromUtf8("1 refusée(s).\r\nLignes refusées (caractère « ź » impossible à "
+                                              "enregistrer dans la table) : 2"))},
+         {QString::fromUtf8("P242|Clé")}},
+        {"UTF-8 marqué mais invalide", bom + "Reference\tDesignation\r\nP251\t\xE9\r\n",
+         {demarrer, QString::fromUtf8("Importation impossible : le fichier commence par la marque UTF-8 mais son texte "
+                                      "n'est pas en UTF-8 !!")},
+         {}},
+        {"UTF-16", QByteArray("\xFF\xFER\0e\0f\0", 8),
+         {demarrer, QString::fromUtf8("Importation impossible : le fichier est en Unicode UTF-16 ou UTF-32 : "
+                                      "enregistrez-le en ANSI ou en UTF-8 !!")},
+         {}},
+    };
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const QStringList demo = Rangees(t, {"Reference", "Designation"});
+                  for (const Cas& c : cas) {
+                      SCOPED_TRACE(c.nom);
+                      appli.Ecrit("Echanges/import_produits.txt", c.octets);
+                      t.G_DonneesModifies = false;
+                      Repondeur().Vide();
+                      EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Importer produits"));
+                      EXPECT_EQ(Repondeur().Textes(), c.messages) << Repondeur().Textes().join(" | ").toStdString();
+                      const QStringList apres = Rangees(t, {"Reference", "Designation"});
+                      if (c.rangees.isEmpty()) {
+                          // The tool bar marks the grid changed after any import: its rows are the same.
+                          EXPECT_EQ(apres, demo);
+                      } else {
+                          EXPECT_EQ(apres, c.rangees);
+                          EXPECT_TRUE(t.G_DonneesModifies);
+                          // The next case starts from the demo's rows again.
+                          t.Clear();
+                          t.AddLignes(G_frmMain().ControlBD->GetContenuUneBD(
+                                          G_frmMain().G_AppPath + "\\" + t.G_Table->NomFichier, *t.G_Table, true),
+                                      false, false, true, true);
+                      }
+                  }
+                  t.G_DonneesModifies = false;
+              }),
+              0);
 }
 
 // "Catalogue fournisseur": the supplier's prices with a point become the purchase price, one

@@ -127,4 +127,27 @@ TEST_F(MetreDemo, SavingTheArticlesTabKeepsTheQuantitiesOfRowsWithoutADrawing) {
     EXPECT_EQ(exportees, (QStringList{"3", "1", "3", "1", "1", "1"}));
 }
 
+// TOUTFAIRE's three files go in together or not at all: a folder named like the last one
+// keeps the two others as they were, and nothing of the attempt is left in the folder.
+TEST_F(MetreDemo, ToutFairePutsItsThreeFilesInPlaceAllOrNone) {
+    for (const char* nom : {"CDEENTPF.TXT", "CDELGNPF.TXT"}) appli.Ecrit(QString("exports/") + nom, "ancien\r\n");
+    QDir(appli.Local()).mkpath("exports/LGNCOMPF.TXT");
+    appli.Ecrit("exports/LGNCOMPF.TXT/garde.txt", "du dossier");
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  ControlTableur& t = *m.ControlTableur1;
+                  Selectionne(t, {"DV0001234"});
+                  QObject contexte;
+                  QuandModale<frmExportMetre>(&contexte, [&](frmExportMetre& f) { Ecran::Clique(f.Generer); });
+                  Clique(t, "EXPORT_METRE_TOUTFAIRE");
+              }),
+              0);
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{"Erreur lors de l'écriture du fichier: " + Exports() + "\\LGNCOMPF.TXT"});
+    for (const char* nom : {"CDEENTPF.TXT", "CDELGNPF.TXT"}) EXPECT_EQ(Lit(QString("exports\\") + nom), "ancien\r\n") << nom;
+    EXPECT_EQ(Lit("exports\\LGNCOMPF.TXT\\garde.txt"), "du dossier");
+    EXPECT_EQ(QDir(appli.Local() + "/exports").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"CDEENTPF.TXT", "CDELGNPF.TXT", "LGNCOMPF.TXT"}));
+}
+
 } // namespace

@@ -17,7 +17,10 @@
 #include "web/frmParamInternet.h"
 #include "core/Disque.h"
 
+#include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
 #include <QPlainTextEdit>
 #include "web/frmParamMySql.h"
 #include "web/frmSchemaMySql.h"
@@ -440,6 +443,59 @@ TEST_F(MySqlDistant, TheProductsExportSendsItsPicturesByFtp) {
     while (it.hasNext()) locaux << it.next();
     EXPECT_TRUE(fichiers.contains("www/pj/BD_images/P0000039.jpg")) << fichiers.join(" ").toStdString() << "\n"
         << locaux.join(" ").toStdString() << "\n" << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// "Publier sur Internet" with the FTP peer down: its pictures fail, so the rows are not
+// sent either. With the peer up the pictures go once; a second export with nothing changed
+// sends none of them again.
+TEST_F(MySqlDistant, PublishingSendsNothingAfterAFailedUploadAndNoPictureTwice) {
+    QStringList panne, requetes_panne, requetes;
+    QMap<QString, QDateTime> dates_serveur;
+    const QDateTime ancienne = QDateTime::fromSecsSinceEpoch(1000000000);
+    const QString pj = ftp.Racine() + "/www/pj";
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ReglagesDistants(f);
+                  pair->Journal();
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ControlTableur& p = *f.ControlTableur1;
+                  // Nothing listens on port 1.
+                  QString& port = G_frmMain().G_Application->PortFTP;
+                  const QString vrai = port;
+                  port = "1";
+                  Repondeur().Vide();
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(p, "Publier sur Internet"));
+                  panne = Repondeur().Textes();
+                  requetes_panne = pair->Journal();
+                  port = vrai;
+
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(p, "Publier sur Internet"));
+                  QDirIterator it(pj, QDir::Files, QDirIterator::Subdirectories);
+                  while (it.hasNext()) {
+                      const QString fichier = it.next();
+                      QFile dessus(fichier);
+                      ASSERT_TRUE(dessus.open(QIODevice::ReadWrite));
+                      ASSERT_TRUE(dessus.setFileTime(ancienne, QFileDevice::FileModificationTime));
+                      dates_serveur[fichier] = ancienne;
+                  }
+                  pair->Journal();
+                  Repondeur().Vide();
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(p, "Publier sur Internet"));
+                  requetes = pair->Journal();
+              }),
+              0);
+    ASSERT_GE(panne.size(), 3) << panne.join(" | ").toStdString();
+    EXPECT_TRUE(panne.at(panne.size() - 2).endsWith(QString::fromUtf8(" fichier(s) n'ont pas pu être transférés !!")))
+        << panne.join(" | ").toStdString();
+    EXPECT_EQ(panne.last(), QString::fromUtf8("Export abandonné : les pièces jointes n'ont pas toutes été transférées, "
+                                              "rien n'a été envoyé à la base de données."));
+    EXPECT_TRUE(requetes_panne.filter("nom_fic_attrs=").isEmpty()) << requetes_panne.join("\n").toStdString();
+    ASSERT_FALSE(dates_serveur.isEmpty());
+    EXPECT_TRUE(dates_serveur.contains(pj + "/BD_images/P0000039.jpg"));
+    for (auto d = dates_serveur.cbegin(); d != dates_serveur.cend(); ++d)
+        EXPECT_EQ(QFileInfo(d.key()).lastModified(), d.value()) << d.key().toStdString() << " sent again";
+    // The rows still went, with their pictures already there.
+    EXPECT_EQ(requetes.filter("nom_fic_attrs=").size(), 1) << requetes.join("\n").toStdString();
+    EXPECT_FALSE(Repondeur().Textes().contains(QString::fromUtf8("Il n'y a rien à transférer !!")));
 }
 
 } // namespace

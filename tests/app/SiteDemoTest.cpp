@@ -133,7 +133,7 @@ protected:
                           page_montree = true;
                           h.reject();
                       });
-                      Bouton(f, "GenerationInternet");
+                      EXPECT_TRUE(Ecran::CliqueBarre(*f.MenuBarXP, "GenerationInternet"));
                   }),
                   0);
         return page_montree;
@@ -193,7 +193,10 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     for (const char* f : {"produits.htm", "panier.htm", "catalogue.js", "common.js", "panier.js", "style.css",
                           "Produits_001_fiche.htm", "catalogue.php", "INIT_catalogue.php"})
         EXPECT_TRUE(Existe(site + f)) << f;
-    EXPECT_FALSE(Existe(site + "lisezmoi.txt"));
+    // The folder's record names every file of the run, so that the next run may empty it.
+    const QStringList notes = Lit(site + ".fichiers_du_site").split("\r\n");
+    EXPECT_EQ(notes.mid(0, 2), (QStringList{"SITE_GENERE", "FICHIERS"}));
+    EXPECT_TRUE(notes.contains("produits.htm") && notes.contains("Logo1.jpg")) << notes.join(" ").toStdString();
     const QString liste = Lit(site + "produits.htm");
     EXPECT_TRUE(liste.contains("Ordinateur portable 15 pouces")) << liste.toStdString();
     EXPECT_TRUE(liste.contains("&lt;/script&gt;"));
@@ -243,7 +246,7 @@ TEST_F(SiteDemo, NoKeepsTheFolder) {
                   Bouton(f, "GenerationInternet");
               }),
               0);
-    EXPECT_TRUE(Existe("SiteInternet\\Dynamique\\lisezmoi.txt"));
+    EXPECT_TRUE(Existe("SiteInternet\\Dynamique\\.fichiers_du_site"));
 }
 
 TEST_F(SiteDemo, AMissingFolderIsSaid) {
@@ -280,7 +283,62 @@ TEST_F(SiteDemo, AFolderHoldingATableIsRefusedAndKept) {
                 textes[1].endsWith(" !! (Donnees)"))
         << textes[1].toStdString();
     EXPECT_TRUE(Existe("Donnees\\Produits.txt"));
-    EXPECT_TRUE(Existe("SiteInternet\\Dynamique\\lisezmoi.txt"));
+    EXPECT_TRUE(Existe("SiteInternet\\Dynamique\\.fichiers_du_site"));
+}
+
+// A generation folder set to one of the program's data folders, or to one holding files no
+// generation wrote, is refused by name and nothing of it is deleted; a second run empties
+// the folder the first one wrote.
+TEST_F(SiteDemo, DataFoldersAndForeignFilesAreRefusedAndKept) {
+    appli.Ecrit("Settings/Reglage", "valeur");
+    appli.Ecrit("Dumps/base.sql", "dump");
+    appli.Ecrit("Mon site/mon_fichier.htm", "a moi");
+    QDir(appli.Local()).mkpath("Site neuf");
+    const QString params = Lit("ParamInt.dat");
+    struct Cas {
+        const char* dossier;
+        QString refus;  // "" when accepted
+        const char* garde;
+    };
+    const QString vidage = QString::fromUtf8("Erreur: Le dossier de génération ne peut pas être vidé: ");
+    const Cas cas[] = {
+        {"Params", vidage + QString::fromUtf8("il fait partie des données du logiciel (%1/Params) !! (Params)"),
+         "Params/LogoPref1.jpg"},
+        {"Donnees\\Photos",
+         vidage + QString::fromUtf8("il fait partie des données du logiciel (%1/Donnees) !! (Donnees\\Photos)"),
+         "Donnees/Photos/P0000039.jpg"},
+        {"Settings", vidage + QString::fromUtf8("il fait partie des données du logiciel (%1/Settings) !! (Settings)"),
+         "Settings/Reglage"},
+        {"Dumps", vidage + QString::fromUtf8("il fait partie des données du logiciel (%1/Dumps) !! (Dumps)"),
+         "Dumps/base.sql"},
+        {"Mon site", vidage + QString::fromUtf8("il contient des fichiers que la génération n'a pas écrits "
+                                                "(mon_fichier.htm) !! (Mon site)"),
+         "Mon site/mon_fichier.htm"},
+        {"Site neuf", QString(), "Site neuf/produits.htm"},
+        {"Site neuf", QString(), "Site neuf/produits.htm"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.dossier);
+        Repondeur().Vide();
+        appli.Ecrit("ParamInt.dat", Codec::VersAnsi(QString(params).replace(
+                                        "PATH_GENE_INTERNET\tSiteInternet\\Dynamique",
+                                        QString("PATH_GENE_INTERNET\t") + c.dossier)));
+        const QByteArray avant = Disque::LitOctets(appli.Programme() + '\\' + QString(c.garde).replace('/', '\\'))
+                                     .value_or("<absent>");
+        NouveauProgramme();
+        const bool page = Genere();
+        const QStringList textes = Repondeur().Textes();
+        if (c.refus.isEmpty()) {
+            EXPECT_TRUE(page);
+            EXPECT_EQ(textes, QStringList{QString::fromUtf8("Lancer la génération Internet ?")});
+            EXPECT_TRUE(Existe(QString(c.garde).replace('/', '\\')));
+        } else {
+            EXPECT_FALSE(page);
+            EXPECT_EQ(textes, (QStringList{QString::fromUtf8("Lancer la génération Internet ?"), c.refus.arg(appli.Local())}));
+            EXPECT_EQ(Disque::LitOctets(appli.Programme() + '\\' + QString(c.garde).replace('/', '\\')).value_or("<absent>"),
+                      avant);
+        }
+    }
 }
 
 // A missing template stops the pages with a message; scripts, copies and the index page follow.

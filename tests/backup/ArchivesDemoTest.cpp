@@ -4,6 +4,7 @@
 #include "backup/frmImportTable.h"
 #include "core/cabinet/ControlCAB.h"
 #include "backup/frmVisuArchive.h"
+#include "core/Disque.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
@@ -67,34 +68,72 @@ TEST_F(ArchivesDemo, ArchivedViewedAndDeleted) {
         << Repondeur().Textes().join("\n").toStdString();
 }
 
-TEST_F(ArchivesDemo, ImportTableReplacesAndReloadsTheTable) {
+// "Remplacer la table" on Clients: only the clients' own files change, whatever else the
+// cabinet holds; a cabinet without the clients' file replaces nothing. Each case names what
+// it left out.
+TEST_F(ArchivesDemo, ImportTableReplacesOnlyTheChosenTablesFiles) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
-    // A cabinet of the clients' file with its last row left out.
     QFile source(appli.Local() + "/Donnees/Clients.txt");
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray tout = source.readAll();
-    DossierTemporaire echange;
-    echange.Ecrit("table/Clients.txt", tout.left(tout.lastIndexOf("\r\n")));
-    int avant = 0, apres = 0;
+    const QByteArray sans_derniere = tout.left(tout.lastIndexOf("\r\n"));
+    const QByteArray factures = Disque::LitOctets(appli.Programme() + "\\Donnees\\Factures.txt").value_or("?");
+    const QString fin_ignores =
+        QString::fromUtf8("\r\n\r\nFichiers de l'archive non importés (ils ne sont pas de la table Clients) : ");
+    struct Cas {
+        const char* nom;
+        QList<std::pair<QString, QByteArray>> fichiers;
+        int lignes_en_moins;
+        QString message;
+        QStringList presents, absents;
+    };
+    const Cas cas[] = {
+        {"les factures seules",
+         {{"Factures.txt", "EnTeTe:x\r\n"}},
+         0,
+         QString::fromUtf8("Importation impossible: le fichier %1 ne contient pas le fichier de la table Clients "
+                           "(Clients.txt), rien n'a été remplacé.") +
+             fin_ignores + "Factures.txt",
+         {},
+         {}},
+        {"les clients avec les factures et des pièces",
+         {{"Clients.txt", sans_derniere},
+          {"Factures.txt", "EnTeTe:x\r\n"},
+          {"Documents/D0000001.rtf", "{\\rtf1 courrier}"},
+          {"Photos/P9999999.jpg", "autre"}},
+         1,
+         QString::fromUtf8("Import terminé !!") + fin_ignores + "Factures.txt, Photos\\P9999999.jpg",
+         {"Donnees/Documents/D0000001.rtf"},
+         {"Donnees/Photos/P9999999.jpg"}},
+    };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_ControlCAB().MakeCAB(echange.Programme() + "\\table", echange.Programme() + "\\Clients.cab", true));
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
-                  avant = f.ControlTableur1->FlexGrid->Rows();
-                  QuandModale<frmImportTable>(&f, [&](frmImportTable& d) {
-                      QuandModale<QFileDialog>(&d, [&](QFileDialog& fd) {
-                          fd.setDirectory(echange.Local());
-                          fd.findChild<QLineEdit*>("fileNameEdit")->setText("Clients.cab");
-                          QMetaObject::invokeMethod(&fd, "accept");
+                  for (const Cas& c : cas) {
+                      SCOPED_TRACE(c.nom);
+                      DossierTemporaire echange;
+                      for (const auto& [nom, octets] : c.fichiers) echange.Ecrit("table/" + nom, octets);
+                      const QString cab = echange.Programme() + "\\Clients.cab";
+                      ASSERT_TRUE(G_ControlCAB().MakeCAB(echange.Programme() + "\\table", cab, true));
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
+                      const int avant = f.ControlTableur1->FlexGrid->Rows();
+                      Repondeur().Vide();
+                      QuandModale<frmImportTable>(&f, [&](frmImportTable& d) {
+                          QuandModale<QFileDialog>(&d, [&](QFileDialog& fd) {
+                              fd.setDirectory(echange.Local());
+                              fd.findChild<QLineEdit*>("fileNameEdit")->setText("Clients.cab");
+                              QMetaObject::invokeMethod(&fd, "accept");
+                          });
+                          Ecran::Clique(d.Continuer);
                       });
-                      Ecran::Clique(d.Continuer);
-                  });
-                  ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "IMPORT_TABLE"));
-                  apres = f.ControlTableur1->FlexGrid->Rows();
+                      ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "IMPORT_TABLE"));
+                      EXPECT_EQ(f.ControlTableur1->FlexGrid->Rows(), avant - c.lignes_en_moins);
+                      EXPECT_EQ(Repondeur().Textes().last(), QString(c.message).arg(cab))
+                          << Repondeur().Textes().join("\n").toStdString();
+                      EXPECT_EQ(Disque::LitOctets(appli.Programme() + "\\Donnees\\Factures.txt").value_or("?"), factures);
+                      for (const QString& p : c.presents) EXPECT_TRUE(QFile::exists(appli.Local() + '/' + p)) << p.toStdString();
+                      for (const QString& p : c.absents) EXPECT_FALSE(QFile::exists(appli.Local() + '/' + p)) << p.toStdString();
+                  }
               }),
               0);
-    EXPECT_EQ(apres, avant - 1);
-    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Import terminé !!")))
-        << Repondeur().Textes().join("\n").toStdString();
 }
 
 } // namespace

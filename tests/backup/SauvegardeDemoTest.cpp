@@ -12,9 +12,14 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/backup/PiloteRestauration.h"
 #include "tests/support/Xvfb.h"
+#include "tests/essais/Enfants.h"
 
 #include <QAction>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QThread>
+#include <QTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +28,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "core/Disque.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +96,9 @@ TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
         << Repondeur().Textes().join("\n").toStdString();
     EXPECT_EQ(Octets("Donnees/Clients.txt"), avant);
     EXPECT_EQ(Octets("Donnees/Nouveau.txt"), QString::fromLatin1(QByteArray("gardé").toHex()));
+    // Nothing of the restore's work is left in the user's folder, nor its journal.
+    for (const char* reste : {"DEFAUT/dossier_restaure", "DEFAUT/restaure_prep", "DEFAUT/restaure_ancien", "restauration.journal"})
+        EXPECT_FALSE(QFileInfo::exists(appli.Local() + '/' + reste)) << reste;
 
     // The archive is a standard cabinet: its marker, settings and inner cabinets.
     QProcess liste;
@@ -222,6 +235,123 @@ TEST_F(SauvegardeDemo, FailedBackupKeepsTheEarlierArchive) {
         << textes.join("\n").toStdString();
     EXPECT_EQ(QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QFileInfo(archive).fileName()});
+}
+
+// What writers killed before their last rename leave, named after their process: the next
+// start takes away those of the application folder, the next backup those of the backup
+// folder (the working folder of a killed backup, its unfinished archives), once their process
+// is gone; the day's earlier archive stays until the new one replaces it.
+TEST_F(SauvegardeDemo, LeftoversOfKilledWritersGoAtTheNextStartAndBackup) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const pid_t mort = ::fork();
+    if (mort == 0) ::_exit(0);
+    ::waitpid(mort, nullptr, 0);
+    const QString machine = Disque::Proprietaire().section('@', 1);
+    const auto reste = [&](const QString& nom, const QString& mot, qint64 pid) {
+        return "." + nom + "." + QString::number(pid) + "@" + machine + "." + mot;
+    };
+    const QString jour = QDate::currentDate().toString("dd MM yy");
+    const QString base = "Sorvadelline " + jour;
+    const QStringList partis_appli = {appli.Ecrit("Donnees/" + reste("Clients.txt", "ecriture", mort), "copie"),
+                                      appli.Ecrit(reste("ParamAppli", "ecriture", mort), "copie"),
+                                      appli.Ecrit(reste("nofileinstance", "ecriture", mort), "copie")};
+    // This test's parent still runs: its copy stays.
+    const QString vivant = appli.Ecrit("Donnees/" + reste("Produits.txt", "ecriture", ::getppid()), "en cours");
+    const QStringList partis_sauvegarde = {
+        sauvegardes.Ecrit(reste(base, "en_cours", mort) + "/Donnees.cab", "moitie"),
+        sauvegardes.Ecrit(reste(base + ".cab", "nouveau", mort), "moitie"),
+        sauvegardes.Ecrit(reste(reste(base + ".cab", "nouveau", mort), "cab", mort), "moitie"),
+        sauvegardes.Ecrit("Sorvadelline 02-01-24.en_cours/ParamAppli", "ancien dossier de travail")};
+    sauvegardes.Ecrit(base + ".cab", "ancienne");
+    bool partis_au_demarrage = false;
+    QStringList dans_le_dossier;
+    LanceSansConnexion([&](frmMain& f) {
+        partis_au_demarrage = std::none_of(partis_appli.begin(), partis_appli.end(), [](const QString& p) { return QFileInfo::exists(p); });
+        dans_le_dossier = QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        Sauvegarde(f, sauvegardes.Programme());
+    });
+    EXPECT_TRUE(partis_au_demarrage);
+    EXPECT_TRUE(QFileInfo::exists(vivant));
+    EXPECT_EQ(dans_le_dossier.size(), 5) << dans_le_dossier.join(" | ").toStdString();
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !"))) << Repondeur().Textes().join("\n").toStdString();
+    EXPECT_EQ(QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{base + ".cab"});
+    QFile archive(sauvegardes.Local() + "/" + base + ".cab");
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(archive.readAll().startsWith("MSCF"));
+}
+
+// The lines of a file, each ended by CR LF or the file's end.
+qsizetype LignesDuFichier(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray o = f.readAll();
+    return o.count("\r\n") + (o.endsWith("\r\n") || o.isEmpty() ? 0 : 1);
+}
+
+// Started by the next test: the demo's "Restaurer" of an archive, until the test kills it.
+TEST_F(SauvegardeDemo, EnfantRestaure) {
+    const QString dossier = qEnvironmentVariable("QV_ESSAI_DOSSIER");
+    if (dossier.isEmpty()) GTEST_SKIP() << "started by a restore killed midway";
+    const QString archive = qEnvironmentVariable("QV_ESSAI_ARCHIVE");
+    QDir::setCurrent(dossier);
+    ModuleMain::AuDemarrage = [archive](frmMain& f) {
+        QTimer::singleShot(0, &f, [&f, archive] {
+            RestaureParMenu<frmRestaurer>(f, archive);
+            f.close();
+        });
+    };
+    ModuleMain::Main({dossier + "/quorvantalis"});
+}
+
+// A restore killed once it has begun replacing the demo's files: the next start finishes it
+// and says so, and every table is the archive's again, the clients' list whole.
+TEST_F(SauvegardeDemo, ARestoreKilledDuringItsReplacementIsFinishedAtTheNextStart) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString archive = sauvegardes.Local() + "/Sorvadelline " + QDate::currentDate().toString("dd MM yy") + ".cab";
+    LanceSansConnexion([&](frmMain& f) { Sauvegarde(f, sauvegardes.Programme()); });
+    ASSERT_TRUE(QFile::exists(archive));
+    QStringList tables;
+    for (const QString& t : QDir(appli.Local() + "/Donnees").entryList({"*.txt"}, QDir::Files)) tables << "Donnees/" + t;
+    QMap<QString, QString> sauvees;
+    const qsizetype lignes_clients = LignesDuFichier(appli.Local() + "/Donnees/Clients.txt");
+    for (const QString& t : tables) {
+        sauvees[t] = Octets(t);
+        appli.Ecrit(t, "EnTeTe:changé depuis la sauvegarde\r\n");
+    }
+    const QString journal = appli.Local() + "/restauration.journal";
+    auto enfant = essais::LanceEnfant("SauvegardeDemo.EnfantRestaure",
+                                      {{"QV_ESSAI_DOSSIER", appli.Local()}, {"QV_ESSAI_ARCHIVE", archive}});
+    QElapsedTimer attente;
+    attente.start();
+    const auto remplace = [&] {
+        QFile f(journal);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("\r\nETAPE\t");
+    };
+    while (!remplace() && attente.elapsed() < 120000 && enfant->state() != QProcess::NotRunning) QThread::usleep(200);
+    ASSERT_TRUE(remplace()) << "the restore never began replacing files";
+    essais::Tue(*enfant);
+    ASSERT_TRUE(enfant->waitForFinished(60000));
+    ASSERT_TRUE(QFile::exists(journal));
+
+    NouveauProgramme();
+    Repondeur().Vide();
+    // The killed program is still listed as connected: the user goes on all the same.
+    Repondeur().Repondra(Plateforme::Reponse::OK);
+    Repondeur().Repondra(Plateforme::Reponse::OK);
+    int clients = 0;
+    LanceSansConnexion([&](frmMain& f) {
+        ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+        clients = int(f.ControlTableur1->GetNbLignes());
+    });
+    EXPECT_EQ(Repondeur().Textes().value(2),
+              QString::fromUtf8("La dernière restauration a été interrompue pendant le remplacement des fichiers ; elle "
+                                "vient d'être terminée : les données sont celles de la sauvegarde restaurée."))
+        << Repondeur().Textes().join("\n").toStdString();
+    for (const QString& t : tables) EXPECT_EQ(Octets(t), sauvees[t]) << t.toStdString();
+    EXPECT_EQ(clients, lignes_clients - 1);
+    for (const char* reste : {"restauration.journal", "DEFAUT/dossier_restaure", "DEFAUT/restaure_prep", "DEFAUT/restaure_ancien"})
+        EXPECT_FALSE(QFileInfo::exists(appli.Local() + '/' + reste)) << reste;
 }
 
 } // namespace

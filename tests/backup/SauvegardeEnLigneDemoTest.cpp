@@ -10,11 +10,13 @@
 #include "core/modele/ClassApplication.h"
 #include "grid/ControlTableur.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/essais/Enfants.h"
 #include "tests/web/PairFTP.h"
 
 #include <QAction>
 #include <QDate>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -23,6 +25,8 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -167,6 +171,61 @@ TEST_F(SauvegardeEnLigneDemo, BacksUpOnlineAndRestoresAListedDate) {
     EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration terminée !"))) << Textes().toStdString();
     EXPECT_EQ(Octets("Donnees/Clients.txt"), janvier);
     EXPECT_TRUE(QFile::exists(appli.Local() + "/RESTORE_240105"));
+}
+
+// Started by the next test: the online restore of a date of the parent's folder, until the
+// test kills it.
+TEST_F(SauvegardeEnLigneDemo, EnfantRestaureEnLigne) {
+    const QString dossier = qEnvironmentVariable("QV_ESSAI_DOSSIER");
+    if (dossier.isEmpty()) GTEST_SKIP() << "started by an online restore killed midway";
+    QDir::setCurrent(dossier);
+    ModuleMain::AuDemarrage = [this](frmMain& f) {
+        QTimer::singleShot(0, &f, [this, &f] {
+            Restaure(f, "05/01/24");
+            f.close();
+        });
+    };
+    ModuleMain::Main({dossier + "/quorvantalis"});
+}
+
+// An online restore killed once it has begun replacing files: the next start finishes it
+// and says so, and the file is the chosen date's.
+TEST_F(SauvegardeEnLigneDemo, AnOnlineRestoreKilledDuringItsReplacementIsFinishedAtTheNextStart) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    const QByteArray janvier = Octets("Donnees/Clients.txt");
+    LanceSansConnexion([&](frmMain& f) {
+        page.Date("240105");
+        Sauvegarde(f, "client@exemple.fr");
+    });
+    ASSERT_TRUE(Distants().contains("client42/Donnees/Clients.txt.240105")) << Textes().toStdString();
+    appli.Ecrit("Donnees/Clients.txt", "abîmé");
+    const QString journal = appli.Local() + "/restauration.journal";
+    auto enfant = essais::LanceEnfant("SauvegardeEnLigneDemo.EnfantRestaureEnLigne", {{"QV_ESSAI_DOSSIER", appli.Local()}});
+    QElapsedTimer attente;
+    attente.start();
+    const auto remplace = [&] {
+        QFile j(journal);
+        return j.open(QIODevice::ReadOnly) && j.readAll().contains("\r\nETAPE\t");
+    };
+    while (!remplace() && attente.elapsed() < 120000 && enfant->state() != QProcess::NotRunning) QThread::usleep(200);
+    ASSERT_TRUE(remplace()) << "the restore never began replacing files";
+    essais::Tue(*enfant);
+    ASSERT_TRUE(enfant->waitForFinished(60000));
+
+    NouveauProgramme();
+    Repondeur().Vide();
+    // The killed program is still listed as connected: the user goes on all the same.
+    Repondeur().Repondra(Plateforme::Reponse::OK);
+    Repondeur().Repondra(Plateforme::Reponse::OK);
+    LanceSansConnexion([](frmMain&) {});
+    EXPECT_EQ(Repondeur().Textes().value(2),
+              QString::fromUtf8("La dernière restauration a été interrompue pendant le remplacement des fichiers ; elle "
+                                "vient d'être terminée : les données sont celles de la sauvegarde restaurée."))
+        << Textes().toStdString();
+    EXPECT_EQ(Octets("Donnees/Clients.txt"), janvier);
+    EXPECT_FALSE(QFile::exists(journal));
 }
 
 TEST_F(SauvegardeEnLigneDemo, AFetchFailingMidwayLosesNoFile) {

@@ -79,6 +79,36 @@ TEST(Disque, APageIsWrittenWithReferencesWhereATextIsRefused) {
     EXPECT_EQ(Disque::LitOctets(page).value_or(""), "<p>&#321;\xF3" "d&#378;</p>");
 }
 
+// A file from outside: Windows-1252 unless it carries the UTF-8 mark; a marked file that is
+// not UTF-8, or a UTF-16 one, is refused with its reason.
+TEST(Codec, OutsideTextTakesTheUtf8MarkAndRefusesWhatItCannotRead) {
+    struct Cas {
+        QByteArray octets;
+        const char* attendu;  // nullptr: refused
+    };
+    const Cas cas[] = {
+        {"Reference\t\xC9" "cran \x80", "Reference\tÉcran €"},
+        {"\xEF\xBB\xBFReference\t\xC3\x89" "cran \xE2\x82\xAC", "Reference\tÉcran €"},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB", "ï»"},
+        {"\xEF\xBB\xBF\xC9" "cran", nullptr},
+        {QByteArray("\xFF\xFER\0", 4), nullptr},
+        {QByteArray("\xFE\xFF\0R", 4), nullptr},
+        {"", ""},
+    };
+    for (const Cas& c : cas) {
+        QString raison;
+        const auto texte = Codec::DepuisTexteExterne(c.octets, &raison);
+        if (c.attendu) {
+            EXPECT_EQ(texte.value_or("<refusé>"), QString::fromUtf8(c.attendu)) << c.octets.toHex().toStdString();
+            EXPECT_TRUE(raison.isEmpty());
+        } else {
+            EXPECT_FALSE(texte) << c.octets.toHex().toStdString();
+            EXPECT_FALSE(raison.isEmpty());
+        }
+    }
+}
+
 TEST(Disque, ProgramPathsResolveCaseInsensitively) {
     DossierTemporaire d;
     d.Ecrit("Params/Fichier.TXT", "x");

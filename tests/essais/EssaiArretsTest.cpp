@@ -38,7 +38,7 @@ QStringList Temporaires(const QString& dossier) {
 
 // The table writer's own copy, renamed over the file after the whole-file write.
 QStringList CopiesDuRedacteur(const QString& dossier) {
-    return QDir(dossier).entryList(QDir::Files).filter(QRegularExpression("^~.*\\.ecriture$"));
+    return QDir(dossier).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\..*\\.ecriture$"));
 }
 
 } // namespace
@@ -90,7 +90,7 @@ TEST(EssaiArrets, DeuxCentsArretsPendantDesSauvegardes) {
         ASSERT_TRUE(enfant->waitForReadyRead(60000)) << "the child did not start";
         // Within the first three saves, anywhere in them.
         QThread::msleep(std::uniform_int_distribution<qint64>(0, 3 * duree)(alea));
-        ::kill(pid_t(enfant->processId()), SIGKILL);
+        essais::Tue(*enfant);
         ASSERT_TRUE(enfant->waitForFinished(60000));
         EXPECT_EQ(enfant->exitStatus(), QProcess::CrashExit) << "the child stopped before its kill";
 

@@ -1,5 +1,8 @@
 // The imports' readers on any input: the WK and QZ price updates over a table text, the
-// tag attributes, the quote files and the CSV and TXT records with their import text.
+// tag attributes, the quote files, the CSV and TXT records with their import text, and the
+// text of an imported file (byte-order mark, any line ends).
+#include "core/Codec.h"
+#include "core/services/DiversFichiers.h"
 #include "exchange/ImportDevis.h"
 #include "exchange/ImportGene.h"
 #include "exchange/MajMateriaux.h"
@@ -21,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const auto valeurs = ImportDevis::ChargeDevis(maj, ',');
     static const auto devis = TableEssai("Devis", {"NoClient", "NomPrenom", "Acompte", "Articles"});
     ImportDevis::LigneDevis(*devis, table.section('\n', 0, 0), valeurs);
+    QString raison;
+    if (const auto texte = Codec::DepuisTexteExterne(m.value(2), &raison)) Divers::LignesTexte(*texte);
     for (const auto& lignes : {ImportGene::LitCsv(autre), ImportGene::LitTxt(autre)}) {
         ImportGene::TexteImport(lignes, 1, {{0, "A", true}, {2, "B", false}}, true, ',');
         ImportGene::TexteImport(lignes, 0, {{1, "C", true}}, false, ',');

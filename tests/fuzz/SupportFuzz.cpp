@@ -33,7 +33,8 @@ public:
     }
 };
 
-QTemporaryDir* g_dossier = nullptr;
+// Owned here, so that the folder goes when the process ends.
+std::unique_ptr<QTemporaryDir> g_dossier;
 
 } // namespace
 
@@ -54,7 +55,7 @@ void Prepare(bool widgets) {
     static Annule service;
     Plateforme::InstalleServiceMessages(&service);
     Plateforme::InstalleFinProgramme([](int code) { throw Plateforme::FinProgrammeDemandee(code); });
-    g_dossier = new QTemporaryDir(QDir::tempPath() + "/qv-fuzz-XXXXXX");
+    g_dossier = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/qv-fuzz-XXXXXX");
     G_frmMain().G_AppPath = DossierAppli();
 }
 

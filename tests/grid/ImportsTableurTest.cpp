@@ -131,7 +131,7 @@ TEST_F(Imports, ImportAppendsYellowRowsWithTheMarkerAndAsksAboutUnknownTitles) {
     EXPECT_EQ(Repondeur().Textes(),
               (QStringList{"Démarrer l'importation ?",
                            "Les colonnes suivantes ne seront pas importées (mot clé inconnu):\r\nInconnu\r\n\r\nCONTINUER ?",
-                           "Import terminé !!"}));
+                           "Import terminé !!\r\n2 ligne(s) importée(s), 0 refusée(s)."}));
     EXPECT_EQ(Repondeur().Dernier().demande.titre, " ");
     // The empty line gives no row.
     EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003", "P101", "P102"}));
@@ -152,6 +152,7 @@ TEST_F(Imports, ImportRefusalsLeaveTheGridUntouched) {
     Fichier("vide.txt", "");
     Fichier("titres.txt", "Reference\tPrixHT");
     Fichier("inconnus.txt", "A\tB\r\n1\t2");
+    const QString SansDonnees = "Le fichier à importer ne contient aucune ligne de données : rien n'a été importé.";
     struct Cas {
         const char* desc;
         QStringList messages;
@@ -159,13 +160,13 @@ TEST_F(Imports, ImportRefusalsLeaveTheGridUntouched) {
     const Cas cas[] = {
         {"IMPORT", {}},
         {"IMPORT:absent.txt", {"Fichier à importer introuvable !!"}},
-        {"IMPORT_CLEAR:vide.txt", {"Démarrer l'importation ?"}},
-        {"IMPORT_CLEAR:titres.txt", {"Démarrer l'importation ?"}},
+        {"IMPORT_CLEAR:vide.txt", {"Démarrer l'importation ?", SansDonnees}},
+        {"IMPORT_CLEAR:titres.txt", {"Démarrer l'importation ?", SansDonnees}},
         {"IMPORT_CLEAR:trop.txt",
          {"Démarrer l'importation ?", "Le fichier à importer contient trop de ligne (10002)\r\nLa limitation est 10000 ... Abandon"}},
         {"IMPORT_CLEAR:inconnus.txt",
          {"Démarrer l'importation ?", "Aucun mot clé (entêtes des colonnes) n'a été trouvé.. Abandon"}},
-        {"IMPORT_CLEAR:titres.txt:Absent", {"Démarrer l'importation ?"}},
+        {"IMPORT_CLEAR:titres.txt:Absent", {"Démarrer l'importation ?", SansDonnees}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.desc);
@@ -183,7 +184,7 @@ TEST_F(Imports, ImportRefusalsLeaveTheGridUntouched) {
         Repondeur().Vide();
         grille.Callback(desc);
         EXPECT_EQ(G().Rows(), 10001);
-        EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
+        EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!\r\n10000 ligne(s) importée(s), 0 refusée(s).");
     }
 }
 

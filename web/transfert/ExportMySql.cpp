@@ -88,9 +88,13 @@ void CallbackEXPORT_INTERNET(ControlTableur& grille, const QString& desc) {
         if (!ControlBD_MySql::GeneDossierPiecesJointes(table, put, champs[3])) return arret();
         frmTransfertInternet t(&grille);
         t.Initialisation(app + "\\SITE_PJ", QStringLiteral("PJ"));
-        G_frmMain().G_OK_tmp = true;
         t.exec();
-        if (!G_frmMain().G_OK_tmp) return arret();
+        // Rows published without their pictures would name files the server lacks.
+        if (!t.Complet) {
+            arret();
+            return Erreur(QStringLiteral("Export abandonné : les pièces jointes n'ont pas toutes été transférées, rien n'a "
+                                         "été envoyé à la base de données."));
+        }
     }
     Statut(QString());
     if (pieces_seules) return;

@@ -241,6 +241,7 @@ void frmTransfertInternet::Transferer_Click() {
     OptionAllTransfert->setEnabled(false);
     Session.ArretDemande = false;
     NbEchecs = 0;
+    Complet = false;
     m_sautVisite = 0;
 
     ListeMiroir& l = m_liste;
@@ -301,6 +302,12 @@ void frmTransfertInternet::Transferer_Click() {
     Session.ListeCommandesFTP = l.ListeCommandesFTP;
     if (Session.ListeCommandesFTP.isEmpty()) {
         Divers::VaDossierAppli();
+        Complet = true;
+        // The attachments are already on the server: the export goes on without a word.
+        if (ModeTransfert == QLatin1String("PJ")) {
+            fin();
+            return accept();
+        }
         MsgBox(QStringLiteral("Il n'y a rien à transférer !!"), Boutons::OK, Attention, Icone::Aucune, this);
         RetablitBoutons();
         fin();
@@ -352,6 +359,7 @@ void frmTransfertInternet::ExecuteCommandeSuivante() {
         return;
     }
     Session.Lance(QStringLiteral("CLOSE"));
+    Complet = NbEchecs == 0;
     OuvrePageApresTransfert();
     Statut(QStringLiteral("Transfert terminé !"), Qt::white);
     Cede();

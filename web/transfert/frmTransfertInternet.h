@@ -49,6 +49,9 @@ public:
     QString ModeTransfert;
     // Uploads refused by the server or skipped after a failed CD, in the last run.
     int NbEchecs = 0;
+    // The last run ended with every file sent, or with nothing to send: what the attachments'
+    // caller waits for before it sends anything that names them.
+    bool Complet = false;
 
     void Transferer_Click();
     void Layout();

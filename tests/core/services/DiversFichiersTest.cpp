@@ -323,3 +323,17 @@ TEST(DiversFichiers, CurrentTableDateAndPageBreakMarkers) {
     Divers::RemplaceTableDansTexte(nullptr, table, t, 0, vignettes, nullptr);
     EXPECT_EQ(t, "_TABLE_COURANT " + jour);
 }
+
+// Lines whatever ends them, mixed in one text; nothing after a final line end.
+TEST(LignesTexte, EveryLineEndAlone) {
+    const std::pair<const char*, QStringList> cas[] = {
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"\r\r\n", {"", ""}},
+        {"", {}},
+        {"a\n\rb", {"a", "", "b"}},
+    };
+    for (const auto& [texte, lignes] : cas) EXPECT_EQ(Divers::LignesTexte(QString::fromLatin1(texte)), lignes) << texte;
+}
+

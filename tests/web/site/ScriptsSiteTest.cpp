@@ -416,13 +416,25 @@ TEST(GenerationInternet, FoldersThatHoldWhatMustStayAreRefused) {
     ordre->Initialisation("", "LISTE", "Site\\Modeles", "liste.htm");
     appli.ListGenerationInternet.Add(ordre);
     QDir(racine.path()).mkpath("Site/Modeles");
+    QDir(racine.path()).mkpath("Params");
+    QDir(racine.path()).mkpath("Site/Etranger");
+    QFile(racine.path() + "/Site/Etranger/page.htm").open(QIODevice::WriteOnly);
+    QDir(racine.path()).mkpath("Site/Genere");
+    QFile(racine.path() + "/Site/Genere/page.htm").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(GenerationInternet::NoteFichiersDuSite(racine.path() + "/Site/Genere", false));
+    QDir(racine.path()).mkpath("Site/EnCours");
+    ASSERT_TRUE(GenerationInternet::NoteFichiersDuSite(racine.path() + "/Site/EnCours", true));
+    QFile(racine.path() + "/Site/EnCours/page.htm").open(QIODevice::WriteOnly);
     struct Cas {
         QString dossier;
         bool refuse;
     };
     const Cas cas[] = {
-        {racine.path() + "/Site/Gene", false}, {racine.path(), true}, {QDir::homePath(), true},
-        {racine.path() + "/Site", true},       {"/", true},
+        {racine.path() + "/Site/Gene", false},   {racine.path(), true},
+        {QDir::homePath(), true},                {racine.path() + "/Site", true},
+        {"/", true},                             {racine.path() + "/Params", true},
+        {racine.path() + "/Site/Modeles/x", true}, {racine.path() + "/Site/Etranger", true},
+        {racine.path() + "/Site/Genere", false}, {racine.path() + "/Site/EnCours", false},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(!GenerationInternet::RefusDossier(appli, c.dossier).isEmpty(), c.refuse) << c.dossier.toStdString();
