@@ -46,7 +46,7 @@ TEST(ModuleMailInternet, XdgOpenHandsTheEncodedLinkToTheMailProgram) {
 }
 
 TEST(ModuleMailInternet, AnAttachmentPathWithSpacesReachesTheMailProgramWhole) {
-    ASSERT_TRUE(MessagerieEssai::XdgOpenPresent()) << "xdg-open is missing (scripts/setup.sh installs xdg-utils)";
+    ASSERT_TRUE(Pairs::Present("xdg-open", "xdg-utils"));
     MessagerieEssai messagerie;
     ModuleMailInternet::OuvreMail("jean@exemple.fr", "Devis", "", "/home/léa/Mes devis/Devis n°1.pdf");
     const auto recu = messagerie.Recu();
