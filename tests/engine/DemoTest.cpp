@@ -76,6 +76,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"Clients", "Clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
         {"FichesClients", "Fiches clients", "Donnees\\Clients.txt", "Clients.txt", "FICHIERS", true},
         {"Produits", "Produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
+        {"FichesProduits", "Fiches produits", "Donnees\\Produits.txt", "Produits.txt", "FICHIERS", true},
         {"FichesProduit", "Fiches produit", "Donnees\\FichesProduit", "FichesProduit", "FICHIERS", false},
         {"Entreprise", "Entreprise", "Donnees\\Entreprise", "Entreprise", "FICHIERS", true},
         {"Modeles", "Modèles", "Donnees\\Modeles.txt", "Modeles.txt", "FICHIERS", true},
