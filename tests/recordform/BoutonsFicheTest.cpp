@@ -8,6 +8,7 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassBouton.h"
 #include "core/modele/ClassTable.h"
+#include "core/modele/EcartOnglet.h"
 #include "core/Disque.h"
 #include "core/services/MultiUser.h"
 #include "core/services/mot_de_passe.h"
@@ -223,7 +224,8 @@ protected:
         for (const QString& l : bd.GetContenuUneBD(dossier.Programme() + "\\" + table->NomFichier, *table, true).split("\r\n"))
             if (l.split('\t').value(i - 1) == valeur) texte = l;
         ASSERT_FALSE(texte.isEmpty());
-        fiche.Initialisation(table, nullptr, QString(), table->dossier);
+        if (auto forme = Forme(nom_table); forme != table) fiche.Initialisation(forme, table, texte, table->dossier);
+        else fiche.Initialisation(table, nullptr, QString(), table->dossier);
         QString cle = texte.section('\t', 0, 0);
         fiche.InitChamps(texte, true, cle, 12000, 8000);
         // The record as the window holds it once shown: nothing changed yet.
@@ -261,8 +263,17 @@ protected:
     }
     // A button of the test's own after the table's first field, as a "BOUTON" line of the
     // parameter file would declare it; its caption. Declared before the form is built.
-    QString AjouteBouton(const QString& nom_table, const QString& desc) {
+    // The table whose form the record window shows a row of the table in: a tab table listing
+    // the row's own fields (the quote's "Devis" tab, which holds its buttons), else its own.
+    std::shared_ptr<ClassTable> Forme(const QString& nom_table) {
         auto table = G_frmMain().G_ListeTables.Item(nom_table);
+        for (const auto& o : table->ListeOngletsAutoEdit)
+            if (auto t = G_frmMain().G_ListeTables.Item(o->NomTable); t && EcartChampsOnglet(*table, *t).isEmpty())
+                return t;
+        return table;
+    }
+    QString AjouteBouton(const QString& nom_table, const QString& desc) {
+        auto table = Forme(nom_table);
         auto champ = table->ListeAttribut.at(1);
         auto b = std::make_shared<ClassBouton>();
         b->LibBouton = QStringLiteral("Essai %1").arg(++essais);
@@ -601,6 +612,12 @@ TEST_F(BoutonsDemo, AnEmptyDocumentFieldGetsANumberAndTheFormAsksToBeRepainted) 
 TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
     const QString desc = "SUPER_DICO:Clients:Courrier>Courrier;Ville>Ville";
     const QString bouton = AjouteBouton("Clients", desc);
+    // The first client, the row picked, without a letter of its own.
+    const QString clients = Lit("Donnees\\Clients.txt");
+    QString texte = clients;
+    texte.replace("\tLemaire|0000030\t0001270\t", "\tLemaire|0000030\t\t");
+    ASSERT_NE(texte, clients);
+    dossier.Ecrit("Donnees/Clients.txt", texte.toLatin1());
     Construit("Clients", "Nom", "Garage Moreau");
     fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("Courrier")->indice, "0000240", false);
     const QString document = dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre}");
@@ -713,7 +730,7 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
         // The first client has a letter of its own; the record's letter is replaced by its copy.
         const QString clients = Lit("Donnees\\Clients.txt");
         QString texte = clients;
-        texte.replace("contact@lemaire.exemple.fr\tLemaire|0000030\t\t", "contact@lemaire.exemple.fr\tLemaire|0000030\t0000903\t");
+        texte.replace("contact@lemaire.exemple.fr\tLemaire|0000030\t0001270\t", "contact@lemaire.exemple.fr\tLemaire|0000030\t0000903\t");
         ASSERT_NE(texte, clients);
         dossier.Ecrit("Donnees/Clients.txt", texte.toLatin1());
         dossier.Ecrit("Donnees/Documents/D0000903.rtf", "{\\rtf1 Lettre Lemaire}");
