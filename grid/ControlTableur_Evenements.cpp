@@ -139,7 +139,8 @@ void ControlTableur::FlexGrid_Click() {
             }
         }
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, D);
-        m_selection.PoseLigneChoisie(true);
+        // A click on the titles sorts the rows; it chooses none of them.
+        if (g->MouseRow() < 0 || g->MouseRow() >= g->FixedRows()) m_selection.PoseLigneChoisie(true);
     } else {
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, false);
     }
