@@ -399,6 +399,10 @@ bool ControlTableur::GetVerrouAttr(const QString& nom_attr) const {
 }
 
 void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
+    // The rows are read again: the cell an editor or the chosen cell's mark stood on may be
+    // gone or elsewhere. Hidden first, so that an editor leaving writes its text back.
+    AfficheZonesSaisie(false);
+    AfficheEditeurs(false);
     const bool modifie = G_DonneesModifies;
     const QString lignes = GetTabValeurs(false);
     MSFlexGrid1->hide();

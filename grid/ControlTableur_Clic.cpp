@@ -388,6 +388,10 @@ void ControlTableur::PlaceZoneSaisie() {
     for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
                        static_cast<QWidget*>(ZoneSaisieRefStock), static_cast<QWidget*>(ZonePoint)})
         if (visible(w)) w->move(w->x(), centre(w));
-    for (QWidget* w : {static_cast<QWidget*>(ZoneCouleur), static_cast<QWidget*>(ZoneSelect)})
-        if (visible(w)) w->setGeometry(w->x(), haut, largeur, hauteur);
+    if (visible(ZoneCouleur)) ZoneCouleur->setGeometry(ZoneCouleur->x(), haut, largeur, hauteur);
+    // The row's mark in the fixed column keeps that column's width; on the current cell it
+    // takes the cell's. Widened from the fixed column it would lie over the cell's editor.
+    if (visible(ZoneSelect))
+        ZoneSelect->setGeometry(ZoneSelect->x(), haut, ZoneSelect->x() == GaucheCellule() ? largeur : ZoneSelect->width(),
+                                hauteur);
 }

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace Visite {
@@ -78,6 +79,36 @@ bool DansUneGrille(const QWidget* w, const QWidget* fiche) {
     for (const QWidget* p = w->parentWidget(); p && p != fiche; p = p->parentWidget())
         if (p->inherits("ControlTableur")) return true;
     return false;
+}
+
+// Brings a control of a record form whole into its pane, as the user does: clicks on the
+// arrows of the pane's scroll bars until it shows (or the bar goes no further).
+void AmeneEnVue(QWidget& w) {
+    QWidget* pane = nullptr;
+    for (QWidget* p = w.parentWidget(); p && !pane; p = p->parentWidget())
+        if (p->property("ecran_defilant").toBool()) pane = p;
+    if (!pane || !pane->parentWidget()) return;
+    QScrollBar* verticale = nullptr;
+    QScrollBar* horizontale = nullptr;
+    for (QScrollBar* s : pane->parentWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (s->isVisible()) (s->orientation() == Qt::Vertical ? verticale : horizontale) = s;
+    for (int essai = 0; essai < 500; ++essai) {
+        const QRect r(w.mapTo(pane, QPoint(0, 0)), w.size());
+        QScrollBar* s = nullptr;
+        bool suite = false;
+        if (verticale && r.top() < 0) s = verticale;
+        else if (verticale && r.bottom() >= pane->height() && r.top() > 0) s = verticale, suite = true;
+        else if (horizontale && r.left() < 0) s = horizontale;
+        else if (horizontale && r.right() >= pane->width() && r.left() > 0) s = horizontale, suite = true;
+        if (!s) return;
+        const int avant = s->value();
+        const QPoint fleche = s->orientation() == Qt::Vertical
+                                  ? QPoint(s->width() / 2, suite ? s->height() - 3 : 2)
+                                  : QPoint(suite ? s->width() - 3 : 2, s->height() / 2);
+        if (!Ecran::Clique(s, Qt::LeftButton, fleche)) return;
+        QApplication::processEvents();
+        if (s->value() == avant) return;
+    }
 }
 
 } // namespace
@@ -162,6 +193,11 @@ void ChoisitPremiereLigne(ControlTableur& grille) {
         if (g.isColumnHidden(c - g.FixedCols()) || g.columnWidth(c - g.FixedCols()) <= 0) continue;
         const ClassAttribut* a = grille.Attribut(c);
         if (a && CelluleActive(a->TypeAttr)) continue;
+        // A cell that a button set beside another one covers is not where the user clicks.
+        const auto point = Ecran::PointCellule(g, 1, c);
+        if (!point) continue;
+        const QWidget* dessus = grille.childAt(g.viewport()->mapTo(&grille, *point));
+        if (dessus && dessus != g.viewport() && !g.viewport()->isAncestorOf(dessus)) continue;
         Ecran::CliqueCellule(g, 1, c);
         return;
     }
@@ -217,7 +253,10 @@ void VisiteBoutonsFiche(Promenade& p, QWidget& fiche) {
             sur_plan = w->inherits("ControlZoneCarto");
         const bool choix = b->isCheckable() || sur_plan;
         const bool avant = b->isChecked();
-        p.Etape(QStringLiteral("bouton ") + NomBouton(*b, fiche), [&] { Ecran::Clique(b); },
+        p.Etape(QStringLiteral("bouton ") + NomBouton(*b, fiche), [&] {
+            AmeneEnVue(*b);
+            if (b) Ecran::Clique(b);
+        },
                 [&] { return choix && (sur_plan || !b || b->isChecked() != avant || b->isChecked()); });
     }
 }

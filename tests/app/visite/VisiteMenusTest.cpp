@@ -46,7 +46,8 @@ QString Nom(const QList<QAction*>& chemin) {
 } // namespace
 
 TEST_F(VisiteDemo, MenusEtBarreDOutils) {
-    // "GenerationInternet" writes the site into SiteInternet\Dynamique, which it empties first.
+    // "GenerationInternet" writes the site into SiteInternet\Dynamique, which it empties first,
+    // and lists the files it wrote there in its ".fichiers_du_site".
     Promene([](Visite::Promenade& p) {
         frmMain& f = p.Principale();
         QList<QList<QAction*>> entrees;
@@ -76,5 +77,5 @@ TEST_F(VisiteDemo, MenusEtBarreDOutils) {
                 p.Etape(QStringLiteral("barre › ") + b.Libelle + QStringLiteral(" › ") + s.Libelle,
                         [&] { Ecran::CliqueSsBouton(barre, b.Cle, s.Libelle); });
         }
-    }, {"SiteInternet/Dynamique/lisezmoi.txt (effacé)"});
+    }, {"SiteInternet/Dynamique/lisezmoi.txt (effacé)", "SiteInternet/Dynamique/.fichiers_du_site"});
 }
