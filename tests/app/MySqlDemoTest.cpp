@@ -11,6 +11,7 @@
 #include "tests/app/CatalogueFournisseur.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/web/mysql/PairMySql.h"
+#include "tests/web/mysql/ReglagesMySql.h"
 #include "tests/web/PairFTP.h"
 #include "web/frmJournalModif.h"
 #include "web/frmMySql.h"
@@ -61,30 +62,9 @@ protected:
     // cadre (0 INTRANET, 1 INTERNET); a DISTANT server is reached through the interface
     // folder given, on the FTP server.
     void Reglages(frmParamMySql& d, int cadre = 0, const QString& type = "LOCAL", const QString& interface = {}) {
-        for (auto& c : d.bd) {
-            c.Serveur->setText(pair->Serveur());
-            c.Type->setCurrentText(type);
-            if (!interface.isEmpty()) c.PathInterface->setText(interface);
-            c.Base->setText("essai");
-            c.Login->setText(PairMySql::Login());
-            c.MotDePasse->setText(PairMySql::MotDePasse());
-            c.PhpExtraction->setText(pair->Pages() + "extraction.php");
-            c.PhpMaj->setText(pair->Pages() + "maj.php");
-            c.PhpExport->setText(pair->Pages() + "export.php");
-            c.PhpSchema->setText(pair->Pages() + "schema.php");
-        }
-        masque = d.bd[0].MotDePasse->echoMode() == QLineEdit::Password &&
-                 d.bd[1].MotDePasse->echoMode() == QLineEdit::Password;
-        QuandModale<frmSchemaMySql>(&d, [this](frmSchemaMySql& s) {
-            Ecran::Clique(s.MajSchema);
-            QElapsedTimer t;
-            t.start();
-            while (s.EnCours() > 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            pages = s.Pages.size();
-            Ecran::Clique(s.Quitter);
-        });
-        Ecran::Clique(d.MajSchema[cadre]);
-        Ecran::Clique(d.Valider);
+        const ReglagesMySql r = RegleMySql(d, *pair, cadre, type, interface);
+        masque = r.masque;
+        pages = r.pages;
     }
     static int Ligne(ControlTableur& g, const QString& champ, const QString& valeur) {
         const int c = g.G_Table->ListeAttribut.Item(champ)->indice;

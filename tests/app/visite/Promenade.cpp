@@ -129,6 +129,11 @@ void Promenade::VisiteFenetres(const char* classe, Visiteur visiteur) {
 
 void Promenade::OublieVisite(const char* classe) { m_visiteurs.erase(QString::fromLatin1(classe)); }
 
+void Promenade::LaisseFenetres(const char* classe, bool on) {
+    m_laissees.removeAll(QString::fromLatin1(classe));
+    if (on) m_laissees << QString::fromLatin1(classe);
+}
+
 Issue Promenade::Etape(const QString& nom, const std::function<void()>& action, const std::function<bool()>& effet) {
     // A step may run inside another one's window: it is named after it, and the outer step
     // gets its own state back.
@@ -191,6 +196,8 @@ void Promenade::Veille() {
     }
     QWidget* m = QApplication::activeModalWidget();
     if (!m || !m->isVisible() || m == &m_principale || m_visitees.contains(m)) return;
+    for (const QString& classe : m_laissees)
+        if (m->inherits(classe.toLatin1().constData())) return;
     // A window a step itself waits for (a list it chooses in) is left to it for a while.
     if (m != m_vue) {
         m_vue = m;

@@ -68,6 +68,8 @@ public:
     using Visiteur = std::function<void(QWidget&)>;
     void VisiteFenetres(const char* classe, Visiteur visiteur);
     void OublieVisite(const char* classe);
+    // Windows of that class are left to the step that waits for them (on == false: no more).
+    void LaisseFenetres(const char* classe, bool on = true);
 
     // The default visit: its tabs clicked one by one, then its cancelling button.
     void VisiteParDefaut(QWidget& fenetre);
@@ -101,6 +103,7 @@ private:
     QList<QPointer<QWidget>> m_visitees;
     QList<QPointer<QWidget>> m_connues;
     std::map<QString, Visiteur> m_visiteurs;
+    QStringList m_laissees;
     // The modal window seen last, and since when: a step's own wait takes it first.
     static constexpr int DelaiVisite = 150;
     QPointer<QWidget> m_vue;
