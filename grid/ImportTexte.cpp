@@ -194,18 +194,23 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     // hold, which would make its next save fail.
     QList<int> a_importer, refusees;
     QString caractere_refuse;
+    bool des_valeurs = false;
     for (int i = 1; i < lignes.size(); ++i) {
-        if (LigneVide(lignes.at(i))) continue;
+        // A line of blanks makes no row; one of TABs is a row of empty cells, as an export
+        // writes it, once the file holds a value somewhere.
+        const bool vide = LigneVide(lignes.at(i));
+        if (vide && !lignes.at(i).contains(u'\t')) continue;
         const QString c = CaractereNonAnsi(lignes.at(i));
         if (c.isEmpty()) {
             a_importer << i;
+            des_valeurs = des_valeurs || !vide;
             continue;
         }
         if (refusees.isEmpty()) caractere_refuse = c;
         refusees << i + 1;
     }
-    // A grid emptied for a file without any row would be saved empty.
-    if (a_importer.isEmpty()) {
+    // A grid emptied for a file without any value would be saved empty.
+    if (!des_valeurs) {
         QString message = QStringLiteral("Le fichier à importer ne contient aucune ligne de données : rien n'a été importé.");
         if (!refusees.isEmpty()) message += CRLF + BilanLignes(0, refusees, caractere_refuse);
         return Attention(message);
