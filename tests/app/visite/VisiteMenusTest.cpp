@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 using Visite::VisiteDemo;
 
@@ -14,15 +15,20 @@ namespace {
 void ChoisitMenu(frmMain& f, const QList<QAction*>& chemin) {
     QMenuBar* barre = f.menuBar();
     if (!Ecran::Clique(barre, Qt::LeftButton, barre->actionGeometry(chemin.first()).center())) return;
-    QApplication::processEvents();
+    QWidget* avant = nullptr;
     for (int i = 1; i < chemin.size(); ++i) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
+        // The menu shows once the events of the click have run (later on a loaded machine).
+        QMenu* menu = nullptr;
+        const bool ouvert = QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu != avant && menu->isVisible();
+        }, 3000);
+        if (!ouvert) {
             ADD_FAILURE() << "le menu de « " << chemin[i - 1]->text().toStdString() << " » ne s'ouvre pas";
             return;
         }
         if (!Ecran::CliqueAction(*menu, chemin[i])) return;
-        QApplication::processEvents();
+        avant = menu;
     }
 }
 
