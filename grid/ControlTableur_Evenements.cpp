@@ -139,7 +139,8 @@ void ControlTableur::FlexGrid_Click() {
             }
         }
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, D);
-        m_selection.PoseLigneChoisie(true);
+        // A click on a column's title sorts; it chooses no row.
+        if (g->MouseRow() < 0 || g->MouseRow() >= g->FixedRows()) m_selection.PoseLigneChoisie(true);
     } else {
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, false);
     }
