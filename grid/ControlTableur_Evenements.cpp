@@ -139,7 +139,7 @@ void ControlTableur::FlexGrid_Click() {
             }
         }
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, D);
-        // A click on the titles sorts the rows; it chooses none of them.
+        // A click on a column's title sorts; it chooses no row.
         if (g->MouseRow() < 0 || g->MouseRow() >= g->FixedRows()) m_selection.PoseLigneChoisie(true);
     } else {
         for (const QString& cle : BoutonsStyle) MenuXP->PutActif(cle, false);
