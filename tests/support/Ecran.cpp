@@ -608,6 +608,15 @@ bool CliqueMenuBarre(QMenuBar& barre, QAction* action) {
     return false;
 }
 
+void Tape(QWidget* widget, const QString& texte) {
+    for (const QChar c : texte) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
     const int i = liste.findText(texte);
     if (i < 0) {
