@@ -186,7 +186,7 @@ TEST_F(Zone, ZoomAndPansStayInsideThePlan) {
 TEST_F(Zone, LengthAndSurfaceMeasures) {
     // 1 m is 1000 plan units, 500 display twips at full view.
     ASSERT_TRUE(Charge("0001234:jpg:12:9"));
-    z.MenuImage_BoutonClick("MesureLigne", "MesureLigne");
+    Ecran::CliqueBarre(*z.MenuImage, "MesureLigne");
     EXPECT_EQ(z.Mode(), "ML");
     Clic(1, 0, 0);
     z.Ecran_MouseMove(0, 0, 1500, 0);
@@ -204,7 +204,7 @@ TEST_F(Zone, LengthAndSurfaceMeasures) {
     EXPECT_EQ(z.ListLongueurMesure->item(1)->text(), "4,00");
     EXPECT_TRUE(z.FrameLongueurMesure->isVisibleTo(&z));
 
-    z.MenuImage_BoutonClick("MesureSurface", "MesureSurface");
+    Ecran::CliqueBarre(*z.MenuImage, "MesureSurface");
     EXPECT_TRUE(z.Surface.Marques.isEmpty());
     for (const QPointF& p : {QPointF(0, 0), QPointF(5000, 0), QPointF(5000, 2500), QPointF(0, 2500)}) Clic(1, p.x(), p.y());
     Clic(2, 100, 100);
@@ -220,7 +220,7 @@ TEST_F(Zone, LengthAndSurfaceMeasures) {
     z.DebuteMesureLongueur();
     Clic(2, 0, 0);
     EXPECT_EQ(z.Mode(), "ML");
-    z.MenuImage_BoutonClick("ZoomPlus", "ZoomPlus");
+    Ecran::CliqueBarre(*z.MenuImage, "ZoomPlus");
     EXPECT_EQ(z.Mode(), "");
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
@@ -276,7 +276,7 @@ TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
     Ecran::Clique(z.ChoisirPlanVide);
     z.DistanceInitPlan->setText("6");
     Ecran::Clique(z.SauvegarderEchelle);
-    z.MenuImage_SsBoutonClick("TypesDessins_1", "1", "TypesDessins");
+    Ecran::CliqueSsBouton(*z.MenuImage, "TypesDessins", "TypesDessins_1");
     EXPECT_EQ(z.Mode(), "");
     EXPECT_EQ(z.Carte_().LargeurMetres, 12);
     EXPECT_EQ(plan.count(), 0);
@@ -299,8 +299,8 @@ TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
     EXPECT_TRUE(z.ValidePlan());
     EXPECT_TRUE(QFile::exists(enregistre));
     EXPECT_FALSE(QFile::exists(dossier.Local() + "/Donnees/Photos/~PL0001234.gif"));
-    z.MenuImage_SsBoutonClick("TypesDessins_" + QString::number(G_Cartographie().TypesDessins.IndexOf("Dalle") + 1),
-                              "", "TypesDessins");
+    Ecran::CliqueSsBouton(*z.MenuImage, "TypesDessins",
+                          "TypesDessins_" + QString::number(G_Cartographie().TypesDessins.IndexOf("Dalle") + 1));
     EXPECT_EQ(z.Mode(), "OG");
 }
 
