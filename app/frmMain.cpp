@@ -16,6 +16,7 @@
 #include "controls/Molette2009.h"
 #include "controls/frmChoixPeriode.h"
 #include "controls/navigateur/ControlWebBrowser.h"
+#include "platform/navigateur/Navigateur.h"
 #include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
 #include "core/Disque.h"
@@ -411,6 +412,10 @@ void frmMain::AfficheFondPage() {
         if (!fond_page_htm) {
             fond_page_htm = new ControlWebBrowser(centralWidget());
             fond_page_htm->setObjectName("fond_page_htm");
+            // The page's click zones are in the page's pixels, as a picture's are in its own.
+            connect(fond_page_htm->WebBrowser, &Navigateur::SourisRelachee, this, [this](const QPoint& p) {
+                if (fond_page_htm->isVisible()) fond_page_MouseUp(DePixels(p.x()), DePixels(p.y()));
+            });
             fond_page_htm->lower();
             fond_page->lower();
         }

@@ -28,6 +28,8 @@ void Peint(QLabel* l, int fond, int texte) {
 
 CadreConnexion::CadreConnexion(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("FrameConnecting"));
+    // Laid over the grid while an exchange runs.
+    setProperty("ecran_flottant", true);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     auto* grille = new QGridLayout(this);

@@ -58,6 +58,15 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, int left, int top, int 
     return l;
 }
 
+// A value label starts after its caption, however wide the face draws the caption, and ends
+// inside its frame.
+void Suit(QLabel* valeur, const QLabel* legende) {
+    const int x = std::max(valeur->x(), legende->x() + legende->width() + Twips::VersPixels(60));
+    const int fin = std::min(valeur->x() + valeur->width(), valeur->parentWidget()->width() - 2);
+    valeur->setGeometry(x, valeur->y(), std::max(fin - x, valeur->fontMetrics().horizontalAdvance(QStringLiteral("000,00 m2"))),
+                        valeur->height());
+}
+
 QLabel* MarqueOK(QWidget* parent, int top) {
     QLabel* l = Etiquette(parent, QStringLiteral("OK"), 240, top, 330, 255);
     l->setStyleSheet(QStringLiteral("color: #00c000; font-weight: bold;"));
@@ -234,8 +243,9 @@ void ControlZoneCarto::Construit() {
 
     FrameLongueurMesure = Cadre(QStringLiteral("Mesure d'une longueur"), 360, 3600, 2655, 2415, TitreFrameMesure,
                                 QuitFrameMesure);
-    Etiquette(FrameLongueurMesure, QStringLiteral("Longueur mesurée :"), 120, 480);
+    QLabel* legende = Etiquette(FrameLongueurMesure, QStringLiteral("Longueur mesurée :"), 120, 480);
     LabLongueurMesure = Etiquette(FrameLongueurMesure, QString(), 1560, 480, 975, 255);
+    Suit(LabLongueurMesure, legende);
     Etiquette(FrameLongueurMesure, QStringLiteral("="), 720, 840);
     ListLongueurMesure = new QListWidget(FrameLongueurMesure);
     Place(ListLongueurMesure, 1080, 840, 1335, 1035);
@@ -245,8 +255,9 @@ void ControlZoneCarto::Construit() {
 
     FrameMesureSurface = Cadre(QStringLiteral("Mesure d'une surface"), 360, 2160, 2655, 1455, TitreMesureSurface,
                                QuitMesureSurface);
-    Etiquette(FrameMesureSurface, QStringLiteral("Surface mesurée :"), 120, 480);
+    legende = Etiquette(FrameMesureSurface, QStringLiteral("Surface mesurée :"), 120, 480);
     LabSurfaceMesure = Etiquette(FrameMesureSurface, QString(), 1440, 480, 1095, 255);
+    Suit(LabSurfaceMesure, legende);
     AutreMesureSurface = new QPushButton(QStringLiteral("Autre mesure"), FrameMesureSurface);
     Place(AutreMesureSurface, 360, 1080, 1935, 255);
     connect(AutreMesureSurface, &QPushButton::clicked, this, &ControlZoneCarto::DebuteMesureSurface);

@@ -1,12 +1,14 @@
 #include "platform/navigateur/Navigateur.h"
 
 #include <QBuffer>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -164,6 +166,19 @@ Navigateur::Navigateur(QWidget* parent) : QWidget(parent) {
     disposition->addWidget(m_vue);
     connect(m_page, &QWebEnginePage::titleChanged, this, &Navigateur::TitleChange);
     connect(m_page, &QWebEnginePage::loadFinished, this, &Navigateur::NavigationTerminee);
+    // The widget that takes the page's mouse comes with the page: watched as it is added.
+    m_vue->installEventFilter(this);
+    for (QObject* enfant : m_vue->children()) enfant->installEventFilter(this);
+}
+
+bool Navigateur::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == m_vue && e->type() == QEvent::ChildAdded) {
+        if (QObject* enfant = static_cast<QChildEvent*>(e)->child()) enfant->installEventFilter(this);
+    } else if (e->type() == QEvent::MouseButtonRelease && objet != m_vue) {
+        if (auto* w = qobject_cast<QWidget*>(objet))
+            emit SourisRelachee(w->mapTo(m_vue, static_cast<QMouseEvent*>(e)->position().toPoint()));
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 // A page goes before its profile, the view before its page.

@@ -59,6 +59,12 @@ signals:
     void TitleChange(const QString& Text);
     void StatusTextChange(const QString& Text);
     void NavigationTerminee(bool ok);
+    // A mouse button released over the page, at that point of the page's view (Chromium
+    // takes the click through a widget of its own inside the view).
+    void SourisRelachee(const QPoint& point);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     QWebEngineView* m_vue;

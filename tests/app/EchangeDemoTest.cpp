@@ -298,7 +298,9 @@ TEST_F(EchangeDemo, TheConnectionFrameShowsEachStep) {
                   t.Connecting_mess(1, "KO");
                   t.Connecting_mess(7, "OK");
                   note();
-                  QTest::mouseClick(t.FrameConnecting()->findChild<QLabel*>("LabQuitConnecting"), Qt::LeftButton);
+                  // The frame lies over the grid, which still takes a click beside it.
+                  Ecran::CliqueCellule(*t.FlexGrid, 3, EssaiAppli::PremiereColonneVisible(*t.FlexGrid));
+                  Ecran::Clique(t.FrameConnecting()->findChild<QLabel*>("LabQuitConnecting"));
                   note();
               }),
               0);

@@ -1,6 +1,7 @@
 // The demo project's plan field, in a record form on the running program: its plan shows
 // with its scale, rulers and drawings; it zooms, pans, names the drawing under the mouse,
 // measures, and a new scale or the empty plan goes back into the record.
+#include "controls/ControlBouton.h"
 #include "controls/ControlMenuBar.h"
 #include "controls/frmChoixDansListe.h"
 #include "core/Codec.h"
@@ -26,7 +27,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,11 +59,23 @@ protected:
             auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
             ASSERT_NE(zone, nullptr);
             QCoreApplication::processEvents();
+            MontreZone(w, *zone);
             action(w, *zone);
             w.ControlInfo->SetDonneesModifies(false);
             Ecran::Clique(w.Quitter);
         });
         EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne);
+    }
+    // Scrolls the record window's pane down with its scroll bar, as the user does, until the
+    // plan zone's tool bar and buttons show.
+    static void MontreZone(frmEditOnglets& w, ControlZoneCarto& zone) {
+        const QWidget* pane = w.ControlInfo->parentWidget();
+        auto bas_visible = [&] {
+            const QRect r(zone.mapTo(pane, QPoint(0, 0)), zone.size());
+            return r.top() >= 0 && r.bottom() <= pane->height();
+        };
+        for (int i = 0; i < 60 && !bas_visible() && w.VScroll->isVisible() && w.VScroll->value() < w.VScroll->maximum(); ++i)
+            Ecran::Clique(w.VScroll, Qt::LeftButton, QPoint(w.VScroll->width() / 2, w.VScroll->height() - 2 * w.VScroll->width()));
     }
     static int LigneProjet(frmMain& m) {
         ControlTableur& grille = *m.ControlTableur1;
@@ -115,7 +131,7 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
                   zone->Ecran_MouseMove(0, 0, bains.x(), bains.y());
                   survol = zone->IdSurvole();
                   statut = zone->LabMessOp->text();
-                  zone->MenuImage_BoutonClick("MesureLigne", "MesureLigne");
+                  Ecran::CliqueBarre(*zone->MenuImage, "MesureLigne");
                   for (const QPointF& p : {ecran(3000, 10500), ecran(15000, 10500)}) {
                       zone->Ecran_MouseDown(1, 0, p.x(), p.y());
                       zone->Ecran_MouseUp(1, 0, p.x(), p.y());
@@ -124,13 +140,15 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
                   longueur = zone->LabLongueurMesure->text();
                   zone->AgranditVue();
                   left_zoome = zone->DescEcran_().Left_PixelCarte;
-                  zone->Est_Click();
+                  Ecran::Clique(zone->Est);
                   left_apres_pan = zone->DescEcran_().Left_PixelCarte;
                   // Keys, the zoom list and a drag move the window the same way.
                   zone->Ecran_KeyPress('2');
                   top_touche = zone->DescEcran_().Top_PixelCarte;
-                  zone->ChoixZoom->setEditText("100");
-                  zone->ChoixZoom_Click();
+                  Ecran::Clique(zone->ChoixZoom->lineEdit());
+                  zone->ChoixZoom->lineEdit()->selectAll();
+                  QTest::keyClicks(zone->ChoixZoom->lineEdit(), "100");
+                  QTest::keyClick(zone->ChoixZoom->lineEdit(), Qt::Key_Return);
                   zoom_choisi = zone->ChoixZoom->currentText();
                   const long left_avant = zone->DescEcran_().Left_PixelCarte;
                   zone->Ecran_MouseDown(1, 0, 3000, 1500);
@@ -138,11 +156,13 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
                   zone->Ecran_MouseUp(1, 0, 1500, 1500);
                   deplace = zone->DescEcran_().Left_PixelCarte - left_avant;
                   // A new distance between the same two points: the record takes the scale.
+                  Ecran::CliqueBarre(*zone->MenuImage, "InitPlan");
                   zone->DistanceInitPlan->setText("32");
-                  zone->SauvegarderEchelle_Click();
+                  Ecran::Clique(zone->SauvegarderEchelle);
                   const int no_plan = int(table->ListeAttribut.IndexOf("Plan")) + 1;
                   valeur_echelle = fiche.Valeur(no_plan);
-                  zone->ChoisirPlanVide_Click();
+                  Ecran::CliqueBarre(*zone->MenuImage, "InitPlan");
+                  Ecran::Clique(zone->ChoisirPlanVide);
                   valeur_vide = fiche.Valeur(no_plan);
                   });
               }),
@@ -212,21 +232,21 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                               references << g.TextMatrix(r, no_ref);
                               g.SetTextMatrix(r, choix.Tableur->ColCadi(), g.TextMatrix(r, no_ref) == "RAIL48" ? "1" : "0");
                           }
-                          choix.Valider_Click();
+                          Ecran::Clique(choix.Valider);
                       });
-                      f.ChoixMateriaux_Click();
+                      Ecran::Clique(f.ChoixMateriaux);
                       // The project's articles to deduct, shown read-only.
                       QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& a) {
                           deduire = a.windowTitle() + ":" + QString::number(a.Tableur->GetNbLignes()) + ":" +
                                     (a.EcritureActive() ? "ecriture" : "lecture");
                           a.reject();
                       });
-                      f.ChoixDeduire_Click();
+                      Ecran::Clique(f.ChoixDeduire);
                       metre_ok = f.MetreOK->text();
                       GrilleFlex& g = *f.Tableur->FlexGrid;
                       const int col = int(G_frmMain().G_ListeTables.Item("UnArticleDevisMetre")->ListeAttribut.Item("MetreDessin")->indice);
                       for (int r = 1; r < g.Rows(); ++r) metres_grille << g.TextMatrix(r, col);
-                      f.Valider_Click();
+                      Ecran::Clique(f.Valider);
                   });
                   clic(2, 0, 0);
                   saisie_apres = fiche.G_SaisieDessinEnCours;
@@ -239,9 +259,9 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                       for (int i = 0; i < f.ListeSelectAff->topLevelItemCount(); ++i)
                           if (f.ListeSelectAff->topLevelItem(i)->text(0) == "Carrelage")
                               f.ListeSelectAff->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-                      f.Valider_Click();
+                      Ecran::Clique(f.Valider);
                   });
-                  zone->MenuImage_BoutonClick("SelectAff", "SelectAff");
+                  Ecran::CliqueBarre(*zone->MenuImage, "SelectAff");
                   regions_filtrees = int(zone->G_ListeRegions.size());
                   // The record built again from its text.
                   QString texte = fiche.GetChamps();
@@ -267,7 +287,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   });
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       copie_type = f.TypeDessin->text();
-                      f.Quitter_Click();
+                      Ecran::Clique(f.Quitter);
                   });
                   zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:" + id);
                   liste_copie = fiche.Valeur(no_liste);
@@ -282,7 +302,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   grille.FlexGrid->SetRow(ligne);
                   QString mode = "CLICK";
                   grille.SelectLigneClick(mode);
-                  QuandModale<frmExportMetre>(&m, [](frmExportMetre& f) { f.Generer->click(); });
+                  QuandModale<frmExportMetre>(&m, [](frmExportMetre& f) { Ecran::Clique(f.Generer); });
                   for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
                       for (const UnSsBouton& b : grille.MenuXP->Bouton(i).ss_boutons)
                           if (b.tag_bouton == "EXPORT_METRE_CSV1")
@@ -364,7 +384,7 @@ TEST_F(PlanDemo, AChapterRowOfTheTypeListGivesADrawingOfThatType) {
                   });
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       type_editeur = f.TypeDessin->text();
-                      f.Quitter_Click();
+                      Ecran::Clique(f.Quitter);
                   });
                   zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:D2");
                   apres = fiche.Valeur(no_liste);
@@ -401,6 +421,7 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
                       ASSERT_NE(zone, nullptr);
+                      MontreZone(w, *zone);
                       auto clic = [zone](short bouton, double X, double Y) { Clic(zone, bouton, X, Y); };
                       zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
                       clic(1, 6000, 7500);
@@ -410,14 +431,15 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                           id = f.IdDessin->text();
                           f.LibDessin->setText(QString::fromUtf8("Cloison séjour"));
                           f.HauteurDessin->setText("3");
-                          f.Valider_Click();
+                          Ecran::Clique(f.Valider);
                       });
                       clic(2, 0, 0);
+                      Ecran::CliqueBarre(*zone->MenuImage, "InitPlan");
                       zone->DistanceInitPlan->setText("32");
-                      zone->SauvegarderEchelle_Click();
+                      Ecran::Clique(zone->SauvegarderEchelle);
                       echelle = zone->GetValAttr();
-                      w.Enregistrer_Click();
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Enregistrer);
+                      Ecran::Clique(w.Quitter);
                   });
                   EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne_projet());
                   fichier = Lit("Donnees\\ProjetsMetres.txt");
@@ -433,7 +455,7 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                           hauteur_rouverte = zone->G_DL.Item(id)->HauteurDessin;
                           lignes_rouvertes = zone->GetSsDevisUnDessin(zone->G_DL.Item(id).get());
                       }
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Quitter);
                   });
                   EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne_projet());
               }),

@@ -3,6 +3,10 @@
 #include "app/LogiquePrincipale.h"
 #include "app/ModuleMain.h"
 #include "app/frmMain.h"
+#include "controls/navigateur/ControlWebBrowser.h"
+#include "documents/ControlHTML.h"
+#include "documents/frmHTML.h"
+#include "platform/navigateur/Navigateur.h"
 #include "business/ClassStock.h"
 #include "core/modele/ClassDescStock.h"
 #include "controls/ControlMenuBar.h"
@@ -33,6 +37,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 using namespace LogiquePrincipale;
@@ -515,6 +521,44 @@ TEST_F(FenetrePrincipale, HomePagePictureZoneOpensItsTable) {
     EXPECT_EQ(apresDehors, "");
     EXPECT_EQ(apresZone, "Produits");
     EXPECT_EQ(marquee, "Produits");
+}
+
+// The demo's home page is a web page: its zones take the clicks, as a picture's do. A click
+// on "Clients" opens the table as the side menu does, one beside the zones opens nothing,
+// and "Aide" shows the help page.
+class AccueilDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    }
+};
+
+TEST_F(AccueilDemo, TheHomePagesZonesOpenTheirTableOrTheHelp) {
+    QString dehors = "?", clients, marquee, aide;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_NE(f.fond_page_htm, nullptr);
+                  Navigateur& page = *f.fond_page_htm->WebBrowser;
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return page.Titre() == "Accueil" && page.Vue()->focusProxy(); }, 20000));
+                  // A point of the page, in its pixels, as the view shows it.
+                  auto point = [&](int x, int y) { return page.Vue()->mapTo(f.fond_page_htm, QPoint(x, y)); };
+                  Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(600, 60));
+                  dehors = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return h.Page->WebBrowser->Titre() == "Aide"; }, 20000));
+                      aide = h.Page->WebBrowser->Titre();
+                      h.accept();
+                  });
+                  Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(140, 400));
+                  Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(140, 160));
+                  clients = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
+                  marquee = f.MenuXP->table_marquee();
+              }),
+              0);
+    EXPECT_EQ(dehors, "");
+    EXPECT_EQ(aide, "Aide");
+    EXPECT_EQ(clients, "Clients");
+    EXPECT_EQ(marquee, "Clients");
 }
 
 // The price calculator's entry starts it from the application folder with its table's

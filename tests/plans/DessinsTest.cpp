@@ -5,9 +5,11 @@
 #include "plans/DessinsZoneCarto.h"
 #include "plans/frmContexteAff.h"
 #include "plans/frmEditDessin.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -187,12 +189,13 @@ TEST(ContexteAffichage, TypesOfferedCheckedAndKept) {
         q.Valeur_bool = c.tous;
         frmContexteAff g;
         g.Initialisation(&liste, &q);
-        g.SelectRien_Click();
-        if (c.tous) g.SelectTout_Click();
+        g.show();
+        Ecran::Clique(g.SelectRien);
+        if (c.tous) Ecran::Clique(g.SelectTout);
         for (int i = 0; i < g.ListeSelectAff->topLevelItemCount(); ++i)
             if (c.cochees.contains(g.ListeSelectAff->topLevelItem(i)->text(0)))
                 g.ListeSelectAff->topLevelItem(i)->setCheckState(0, Qt::Checked);
-        g.Valider_Click();
+        Ecran::Clique(g.Valider);
         QStringList noms;
         for (qsizetype i = 0; i < liste.Count(); ++i) noms << liste.at(i)->Nom;
         EXPECT_EQ(q.Valeur_bool, c.tous_apres);
@@ -204,8 +207,9 @@ TEST(ContexteAffichage, TypesOfferedCheckedAndKept) {
     r.str_valeur = "OUI";
     frmContexteAff h;
     h.Initialisation(&liste, &r);
-    h.SelectTout_Click();
-    h.reject();
+    h.show();
+    Ecran::Clique(h.SelectTout);
+    Ecran::CliqueBouton(h, "Annuler");
     EXPECT_EQ(r.str_valeur, "OUI");
     EXPECT_EQ(liste.Count(), 0);
     cat.TypesDessins = avant;

@@ -5,6 +5,7 @@
 #include "grid/ControlTableur.h"
 #include "plans/frmEditDessin.h"
 #include "platform/Messages.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -74,7 +75,7 @@ TEST_F(Editeur, SlopeUnitAndDeductionGiveTheQuantities) {
         EXPECT_EQ(f.MetreCorrige->text(), c.corrige) << c.pente << c.unite;
         EXPECT_EQ(f.MetreOK->text(), c.final_) << c.pente << c.unite;
     }
-    f.Valider_Click();
+    Ecran::Clique(f.Valider);
     EXPECT_TRUE(params.Valeur_bool);
     EXPECT_EQ(d.ADeduire, 12);
     EXPECT_EQ(d.UnitePente, "P");
@@ -86,7 +87,7 @@ TEST_F(Editeur, AQuantityTypedByHandIsAskedAboutOnClosing) {
     f.MesureDessin->setText("3,5");
     EXPECT_EQ(f.MetreOK->text(), "3,50");
     Repondeur().Repondra(Plateforme::Reponse::Oui);
-    f.Quitter_Click();
+    Ecran::Clique(f.Quitter);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().appels[0].demande.texte, "Sauvegarder les modifications ?");
     EXPECT_FALSE(f.isVisible());
@@ -99,7 +100,7 @@ TEST_F(Editeur, ARefusedValidationOnClosingKeepsTheWindow) {
     Ouvre();
     f.LibDessin->setText("Toit nord");
     Repondeur().Repondra(Plateforme::Reponse::Oui);
-    f.Quitter_Click();
+    Ecran::Clique(f.Quitter);
     ASSERT_EQ(Repondeur().appels.size(), 2);
     EXPECT_EQ(Repondeur().appels[1].demande.texte, QString::fromUtf8("Vous devez précisez la hauteur !"));
     EXPECT_TRUE(f.isVisible());
@@ -119,7 +120,7 @@ TEST_F(Editeur, SeparatorsInTheLabelOrChapterAreRefused) {
         Repondeur().Vide();
         f.LibDessin->setText(QString::fromUtf8(c.libelle));
         f.ChapProjet->setEditText(QString::fromUtf8(c.chapitre));
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
         ASSERT_EQ(Repondeur().appels.size(), 1) << c.libelle;
         EXPECT_EQ(Repondeur().appels[0].demande.texte, QString::fromUtf8(c.message));
         EXPECT_EQ(d.Libelle, "Toit");
@@ -131,7 +132,7 @@ TEST_F(Editeur, SeparatorsInTheLabelOrChapterAreRefused) {
 TEST_F(Editeur, AChapterChangedAloneIsStoredAndALockedZoneStoresNothing) {
     Ouvre();
     f.ChapProjet->setEditText("Toiture nord");
-    f.Valider_Click();
+    Ecran::Clique(f.Valider);
     EXPECT_TRUE(params.Valeur_bool);
     EXPECT_EQ(d.ChapProjet, "Toiture nord");
 
@@ -142,7 +143,7 @@ TEST_F(Editeur, AChapterChangedAloneIsStoredAndALockedZoneStoresNothing) {
     g.show();
     EXPECT_FALSE(g.Valider->isEnabled());
     g.LibDessin->setText("Autre");
-    g.Quitter_Click();
+    Ecran::Clique(g.Quitter);
     EXPECT_FALSE(g.isVisible());
     EXPECT_FALSE(verrou.Valeur_bool);
     EXPECT_EQ(d.Libelle, "Toit");

@@ -1,5 +1,6 @@
 // The plan zone on its own: plan values, display, pan and zoom, measures, the scale, the
 // lock, the drawings menu and PDF plans.
+#include "controls/ControlBouton.h"
 #include "controls/ControlMenuBar.h"
 #include "controls/VQ_popup.h"
 #include "core/Codec.h"
@@ -8,11 +9,14 @@
 #include "plans/ControlZoneCarto.h"
 #include "plans/frmChargePlanPDF.h"
 #include "core/ClassUneAdresse.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
@@ -62,6 +66,13 @@ protected:
     void Clic(short bouton, double x, double y) {
         z.Ecran_MouseDown(bouton, 0, x, y);
         z.Ecran_MouseUp(bouton, 0, x, y);
+    }
+    // A zoom typed into the zoom list, then Enter.
+    void ChoisitZoom(const QString& texte) {
+        Ecran::Clique(z.ChoixZoom->lineEdit());
+        z.ChoixZoom->lineEdit()->selectAll();
+        QTest::keyClicks(z.ChoixZoom->lineEdit(), texte);
+        QTest::keyClick(z.ChoixZoom->lineEdit(), Qt::Key_Return);
     }
     TypeDessin Type(const QString& nom, const QString& mode) {
         auto t = std::make_shared<ClassTypeDessin>();
@@ -143,27 +154,25 @@ TEST_F(Zone, ZoomAndPansStayInsideThePlan) {
     };
     for (const Permis& p : {Permis{300, false}, Permis{301, true}, Permis{50, false}})
         EXPECT_EQ(z.EstZoomPermis(p.largeur), p.permis) << p.largeur;
-    z.Nord_Click();
+    Ecran::Clique(z.Nord);
     EXPECT_EQ(v.Top_PixelCarte, 0);
-    z.Est_Click();
+    Ecran::Clique(z.Est);
     EXPECT_EQ(v.Left_PixelCarte, 0);
-    z.Sud_Click();
+    Ecran::Clique(z.Sud);
     EXPECT_EQ(v.Top_PixelCarte, 1368);
-    z.Sud_Click();
+    Ecran::Clique(z.Sud);
     EXPECT_EQ(v.Top_PixelCarte, 2160);
     z.AgranditVue();
     EXPECT_EQ(v.Largeur_PixelCarte, 8000);
     EXPECT_EQ(v.Left_PixelCarte, 2000);
-    for (int i = 0; i < 3; ++i) z.Est_Click();
+    for (int i = 0; i < 3; ++i) Ecran::Clique(z.Est);
     EXPECT_EQ(v.Left_PixelCarte, 4000);
     z.Ecran_KeyPress('4');
     EXPECT_EQ(v.Left_PixelCarte, 2400);
-    z.ChoixZoom->setEditText("25");
-    z.ChoixZoom_Click();
+    ChoisitZoom("25");
     EXPECT_EQ(v.Largeur_PixelCarte, 12000);
     EXPECT_EQ(z.ChoixZoom->currentText(), "50");
-    z.ChoixZoom->setEditText("abc");
-    z.ChoixZoom_Click();
+    ChoisitZoom("abc");
     EXPECT_EQ(v.Largeur_PixelCarte, 12000);
     // Dragging: the plan follows the mouse.
     z.AgranditVue();
@@ -177,7 +186,7 @@ TEST_F(Zone, ZoomAndPansStayInsideThePlan) {
 TEST_F(Zone, LengthAndSurfaceMeasures) {
     // 1 m is 1000 plan units, 500 display twips at full view.
     ASSERT_TRUE(Charge("0001234:jpg:12:9"));
-    z.MenuImage_BoutonClick("MesureLigne", "MesureLigne");
+    Ecran::CliqueBarre(*z.MenuImage, "MesureLigne");
     EXPECT_EQ(z.Mode(), "ML");
     Clic(1, 0, 0);
     z.Ecran_MouseMove(0, 0, 1500, 0);
@@ -195,7 +204,7 @@ TEST_F(Zone, LengthAndSurfaceMeasures) {
     EXPECT_EQ(z.ListLongueurMesure->item(1)->text(), "4,00");
     EXPECT_TRUE(z.FrameLongueurMesure->isVisibleTo(&z));
 
-    z.MenuImage_BoutonClick("MesureSurface", "MesureSurface");
+    Ecran::CliqueBarre(*z.MenuImage, "MesureSurface");
     EXPECT_TRUE(z.Surface.Marques.isEmpty());
     for (const QPointF& p : {QPointF(0, 0), QPointF(5000, 0), QPointF(5000, 2500), QPointF(0, 2500)}) Clic(1, p.x(), p.y());
     Clic(2, 100, 100);
@@ -211,7 +220,7 @@ TEST_F(Zone, LengthAndSurfaceMeasures) {
     z.DebuteMesureLongueur();
     Clic(2, 0, 0);
     EXPECT_EQ(z.Mode(), "ML");
-    z.MenuImage_BoutonClick("ZoomPlus", "ZoomPlus");
+    Ecran::CliqueBarre(*z.MenuImage, "ZoomPlus");
     EXPECT_EQ(z.Mode(), "");
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
@@ -219,14 +228,14 @@ TEST_F(Zone, LengthAndSurfaceMeasures) {
 TEST_F(Zone, TwoPointsAndADistanceGiveTheScale) {
     ASSERT_TRUE(Charge("0001235:png"));
     QSignalSpy echelle(&z, &ControlZoneCarto::ChangeEchelle);
-    z.InitPoint1Echelle_Click();
+    Ecran::Clique(z.InitPoint1Echelle);
     EXPECT_EQ(z.Mode(), "P1");
     EXPECT_FALSE(z.FrameInitPlan->isVisibleTo(&z));
     Clic(1, 400, 400);
     EXPECT_EQ(z.Point1().X_carte_pixels, 1000);
     EXPECT_EQ(z.Point1().Y_carte_pixels, 1000);
     EXPECT_FALSE(z.Lab_2Points->isVisibleTo(&z));
-    z.InitPoint2Echelle_Click();
+    Ecran::Clique(z.InitPoint2Echelle);
     Clic(1, 1600, 2000);
     EXPECT_TRUE(z.Lab_2Points->isVisibleTo(&z));
     EXPECT_TRUE(z.FrameInitPlan->isVisibleTo(&z));
@@ -237,7 +246,7 @@ TEST_F(Zone, TwoPointsAndADistanceGiveTheScale) {
     for (const Cas& c : {Cas{"0", "Distance invalide !!"}, Cas{"-2", "Distance invalide !!"}, Cas{"cinq", "Distance invalide !!"}}) {
         Repondeur().Vide();
         z.DistanceInitPlan->setText(c.distance);
-        z.SauvegarderEchelle_Click();
+        Ecran::Clique(z.SauvegarderEchelle);
         EXPECT_EQ(Repondeur().Textes(), QStringList(c.message));
         EXPECT_EQ(z.Carte_().LargeurMetres, 0);
     }
@@ -245,13 +254,14 @@ TEST_F(Zone, TwoPointsAndADistanceGiveTheScale) {
     QTest::keyClicks(z.DistanceInitPlan, "2.5");
     EXPECT_EQ(z.DistanceInitPlan->text(), "2,5");
     z.DistanceInitPlan->setText("5");
-    z.SauvegarderEchelle_Click();
+    Ecran::Clique(z.SauvegarderEchelle);
     EXPECT_EQ(echelle.count(), 1);
     EXPECT_EQ(z.GetValAttr(), "0001235:png:15:10:1000:1000:4000:5000:5");
     // The same point twice gives no scale.
     ASSERT_TRUE(Charge("0001235:png:15:10:1000:1000:1000:1000:5"));
     Repondeur().Vide();
-    z.SauvegarderEchelle_Click();
+    Ecran::CliqueBarre(*z.MenuImage, "InitPlan");
+    Ecran::Clique(z.SauvegarderEchelle);
     EXPECT_EQ(Repondeur().Textes(), QStringList("Veuillez choisir 2 points différents !!"));
     EXPECT_EQ(z.Carte_().LargeurMetres, 15);
     EXPECT_EQ(echelle.count(), 1);
@@ -262,10 +272,11 @@ TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
     ASSERT_TRUE(Charge("0001234:jpg:12:9:1000:1000:4000:1000:3"));
     QSignalSpy plan(&z, &ControlZoneCarto::ChangePlan);
     z.PutVerrouille(true);
-    z.ChoisirPlanVide_Click();
+    Ecran::CliqueBarre(*z.MenuImage, "InitPlan");
+    Ecran::Clique(z.ChoisirPlanVide);
     z.DistanceInitPlan->setText("6");
-    z.SauvegarderEchelle_Click();
-    z.MenuImage_SsBoutonClick("TypesDessins_1", "1", "TypesDessins");
+    Ecran::Clique(z.SauvegarderEchelle);
+    Ecran::CliqueSsBouton(*z.MenuImage, "TypesDessins", "TypesDessins_1");
     EXPECT_EQ(z.Mode(), "");
     EXPECT_EQ(z.Carte_().LargeurMetres, 12);
     EXPECT_EQ(plan.count(), 0);
@@ -276,7 +287,7 @@ TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     // Unlocked, the empty plan becomes the plan under the same name, with the scale kept.
     z.PutVerrouille(false);
-    z.ChoisirPlanVide_Click();
+    Ecran::Clique(z.ChoisirPlanVide);
     EXPECT_EQ(plan.count(), 1);
     EXPECT_TRUE(z.GetValAttr().startsWith("0001234:gif:12:9:"));
     EXPECT_EQ(z.Carte_().LargeurPixels, 9000);
@@ -288,8 +299,8 @@ TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
     EXPECT_TRUE(z.ValidePlan());
     EXPECT_TRUE(QFile::exists(enregistre));
     EXPECT_FALSE(QFile::exists(dossier.Local() + "/Donnees/Photos/~PL0001234.gif"));
-    z.MenuImage_SsBoutonClick("TypesDessins_" + QString::number(G_Cartographie().TypesDessins.IndexOf("Dalle") + 1),
-                              "", "TypesDessins");
+    Ecran::CliqueSsBouton(*z.MenuImage, "TypesDessins",
+                          "TypesDessins_" + QString::number(G_Cartographie().TypesDessins.IndexOf("Dalle") + 1));
     EXPECT_EQ(z.Mode(), "OG");
 }
 
@@ -415,12 +426,13 @@ TEST_F(PlanPDF, EachPageBecomesAPicture) {
         EXPECT_EQ(page.dotsPerMeterX(), 7874);
         EXPECT_EQ(page.pixel(500, 300), qRgb(255, 255, 255));
         EXPECT_LT(qGray(page.pixel(100, 100)), 40);
-        f.PagePrec_Click();
+        f.show();
+        Ecran::Clique(f.PagePrec);
         EXPECT_EQ(f.LabNoPage->text(), "0");
-        f.PageSuiv_Click();
-        f.PageSuiv_Click();
+        Ecran::Clique(f.PageSuiv);
+        Ecran::Clique(f.PageSuiv);
         EXPECT_EQ(f.LabNoPage->text(), "1");
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
         EXPECT_EQ(retour.str_valeur, dossier.Programme() + "\\DEFAUT\\" + base + "-1.jpg");
     }
     // A PDF chosen in the user's folder is kept.
@@ -450,10 +462,11 @@ TEST_F(PlanPDF, APageChosenBecomesThePlan) {
         QMetaObject::invokeMethod(&d, "accept");
     });
     QuandModale<frmChargePlanPDF>(&z, [](frmChargePlanPDF& f) {
-        f.PageSuiv_Click();
-        f.Valider_Click();
+        Ecran::Clique(f.PageSuiv);
+        Ecran::Clique(f.Valider);
     });
-    z.ChoisirFichierPlan_Click();
+    Ecran::CliqueBarre(*z.MenuImage, "InitPlan");
+    Ecran::Clique(z.ChoisirFichierPlan);
     EXPECT_EQ(plan.count(), 1);
     EXPECT_TRUE(z.GetValAttr().startsWith("0001234:jpg:12:9:"));
     // 1000 pixels at 200 dpi.

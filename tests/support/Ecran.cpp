@@ -140,6 +140,14 @@ bool EditeurSurVue(const QWidget* vue, const QWidget* w) {
     return DansFenetre(liste).contains(r) && DansFenetre(liste->viewport()).contains(r.center());
 }
 
+// The panel a widget lies in that is laid over the window's other controls by design (the
+// property "ecran_flottant"), or null.
+const QWidget* PanneauFlottant(const QWidget* w) {
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->property("ecran_flottant").toBool()) return p;
+    return nullptr;
+}
+
 QString SansMnemonique(QString t) {
     t.replace("&&", QChar(0x1));
     t.remove('&');
@@ -496,6 +504,8 @@ QStringList Defauts(QWidget& fenetre) {
         for (int j = i + 1; j < elements.size(); ++j) {
             if (elements[i]->isAncestorOf(elements[j]) || elements[j]->isAncestorOf(elements[i])) continue;
             if (EditeurSurVue(elements[i], elements[j]) || EditeurSurVue(elements[j], elements[i])) continue;
+            // A floating panel lies over what is beside it; its own parts still may not meet.
+            if (PanneauFlottant(elements[i]) != PanneauFlottant(elements[j])) continue;
             const QRect commun = a & PartieVisible(elements[j]);
             if (commun.width() > 2 && commun.height() > 2)
                 Ajoute(d, &fenetre, Decrit(elements[i]) + " à " + Geometrie(DansFenetre(elements[i])) +

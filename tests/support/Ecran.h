@@ -14,7 +14,9 @@
 // With QV_ECRAN_IMAGES naming a folder, each window checked is saved there as a PNG picture.
 // A pane that its window scrolls by scroll bars of its own (not a QScrollArea) carries the
 // property "ecran_defilant" set true: its contents may then lie partly outside it, as in a
-// scroll area's viewport.
+// scroll area's viewport. A panel laid over other controls by design (a progress panel over a
+// grid) carries "ecran_flottant" set true: its parts may lie over what is beside it, not over
+// one another.
 #include <QPoint>
 #include <QString>
 #include <QStringList>
