@@ -214,8 +214,10 @@ TEST_F(ImportsDemo, CatalogueFournisseurPutsTheBasketAfterTheCurrentRow) {
     SurProduits([&](ControlTableur& t) {
         avant = Rangees(t, champs);
         t.FlexGrid->SetRow(2);
-        EssaiAppli::DansLeCatalogue(&t, "document.getElementsByTagName('input')[1].value='une';" +
-                                            EssaiAppli::PrendsLePanier);
+        EssaiAppli::DansLeCatalogue(&t, [](QWebEngineView& v) {
+            EssaiAppli::TapeQuantite(v, 2, "une");
+            EssaiAppli::PrendsLePanier(v);
+        });
         EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
         panier = G_frmMain().G_Panier;
         modifie = t.G_DonneesModifies;
@@ -237,7 +239,7 @@ TEST_F(ImportsDemo, CatalogueFournisseurClosedWithoutABasketChangesNothing) {
     QString avant, apres;
     SurProduits([&](ControlTableur& t) {
         avant = t.GetTabValeurs(false);
-        EssaiAppli::DansLeCatalogue(&t, QString());
+        EssaiAppli::DansLeCatalogue(&t);
         EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
         apres = t.GetTabValeurs(false);
     });

@@ -12,6 +12,7 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranPage.h"
 #include "tests/support/ServeurTemoin.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -97,9 +99,15 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
                       EXPECT_TRUE(Charge(*h.Page));
                       fiche = h.Page->WebBrowser->EstModeFiche();
                       titre = h.Page->WebBrowser->Titre();
-                      // Its link followed too, as a user would.
-                      h.Page->WebBrowser->Vue()->page()->runJavaScript("document.getElementById('l').click()", 1);
-                      QTest::qWait(1500);
+                      // Its link clicked too, as a user would: the page tries to follow it.
+                      QWebEngineView& vue = *h.Page->WebBrowser->Vue();
+                      QStringList suivis;
+                      QObject::connect(vue.page(), &QWebEnginePage::navigationRequested,
+                                       [&](QWebEngineNavigationRequest& n) { suivis << n.url().toString(); });
+                      EXPECT_TRUE(Ecran::CliquePage(vue, "#l"));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return suivis.contains(a + "lien.htm"); }, 10000))
+                          << suivis.join(' ').toStdString();
+                      QTest::qWait(1000);
                       h.accept();
                   });
                   Ecran::CliqueCellule(*grille.FlexGrid, r, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
