@@ -188,6 +188,21 @@ inline bool CliqueEnTete(GrilleFlex& grille, int c, Qt::MouseButton bouton = Qt:
     return Clique(t->viewport(), bouton, QPoint(x, t->height() / 2));
 }
 
+// The grid's own widget floating over the cell at that point of its viewport (the current
+// cell's button, an in-place editor), which a click there reaches; or null.
+inline QWidget* SurCellule(GrilleFlex& grille, const QPoint& p) {
+    QWidget* fenetre = grille.window();
+    const QPoint dans_fenetre = grille.viewport()->mapTo(fenetre, p);
+    QWidget* trouve = fenetre->childAt(dans_fenetre);
+    if (!trouve || trouve == grille.viewport() || grille.isAncestorOf(trouve)) return nullptr;
+    // Only a widget of the grid's own control, lying within what the grid shows of its cells.
+    QWidget* hote = grille.parentWidget();
+    if (!hote || !hote->isAncestorOf(trouve)) return nullptr;
+    const QRect vue(grille.viewport()->mapTo(fenetre, QPoint(0, 0)), grille.viewport()->size());
+    const QRect r(trouve->mapTo(fenetre, QPoint(0, 0)), trouve->size());
+    return vue.contains(r) ? trouve : nullptr;
+}
+
 inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bouton = Qt::LeftButton,
                           Qt::KeyboardModifiers touches = {}) {
     const auto p = PointCellule(grille, r, c);
@@ -195,6 +210,9 @@ inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bout
         ADD_FAILURE() << "la cellule " << r << "," << c << " de la grille n'est pas affichée";
         return false;
     }
+    // A user clicking the cell clicks what floats over it.
+    if (QWidget* dessus = SurCellule(grille, *p))
+        return Clique(dessus, bouton, dessus->mapFrom(grille.viewport(), *p), touches);
     return Clique(grille.viewport(), bouton, *p, touches);
 }
 
