@@ -46,11 +46,6 @@ protected:
         });
         ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "EXPORT_TABLE"));
     }
-    static QAction* Entree(frmMain& f, const QString& texte) {
-        for (QAction* a : f.findChildren<QAction*>())
-            if (a->text() == texte) return a;
-        return nullptr;
-    }
 };
 
 TEST_F(EchangeTable, ExportedToAChosenFile) {
@@ -106,9 +101,7 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
                       lignes_apres = i.MSFlexGrid1->Rows();
                       i.reject();
                   });
-                  QAction* entree = Entree(f, "Importation messagerie");
-                  ASSERT_NE(entree, nullptr);
-                  EssaiAppli::CliqueMenu(f, entree->objectName());
+                  Ecran::CliqueMenuBarre(f, "Importation messagerie");
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
                   apres = f.ControlTableur1->FlexGrid->Rows();
                   Courrier::Liste(pair.Compte(), dossier + "\\verif", restants);
