@@ -248,6 +248,7 @@ protected:
         fenetre.G_Table = t;
         fenetre.G_ListeTaillesCourantes = tailles;
         fenetre.Initialisation();
+        fenetre.show();
     }
     void Clic(const char* cle) { fenetre.TreeViewColonnes_NodeClick(fenetre.Noeud(cle)); }
     frmAfficheColonnes fenetre;
@@ -326,7 +327,8 @@ TEST_F(Choix, StoresTheChosenColumnsForTheUser) {
     EXPECT_EQ(Largeur(*table, "Nom"), 1000);
     EXPECT_EQ(fenetre.result(), QDialog::Rejected);
 
-    // All unticked stores an empty value.
+    // All unticked stores an empty value (the window opened again).
+    fenetre.show();
     Clic("Ref");
     Clic("Prix");
     Ecran::Clique(fenetre.Enregistrer);
