@@ -20,11 +20,42 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <cmath>
+#include <cstdlib>
 
 namespace AffichageFiche {
+
+namespace {
+
+// Hands the pane's wheel turns to the bar of their direction, when it shows.
+class RoueVersBarres : public QObject {
+public:
+    RoueVersBarres(QWidget* panneau, QScrollBar* h, QScrollBar* v) : QObject(panneau), m_h(h), m_v(v) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Wheel) return false;
+        const auto* roue = static_cast<QWheelEvent*>(e);
+        const bool verticale = std::abs(roue->angleDelta().y()) >= std::abs(roue->angleDelta().x());
+        QScrollBar* barre = verticale ? m_v.data() : m_h.data();
+        if (!barre || barre->isHidden()) return false;
+        const int crans = (verticale ? roue->angleDelta().y() : roue->angleDelta().x()) / 120;
+        barre->setValue(barre->value() - crans * barre->singleStep());
+        return true;
+    }
+
+private:
+    QPointer<QScrollBar> m_h, m_v;
+};
+
+} // namespace
+
+void DefileALaRoue(QWidget* panneau, QScrollBar* horizontale, QScrollBar* verticale) {
+    panneau->installEventFilter(new RoueVersBarres(panneau, horizontale, verticale));
+}
 
 QString TexteFranc(const QString& valeur) {
     bool ok = false;

@@ -2,6 +2,7 @@
 // How the record form shows its values: the plain parts of the display.
 #include <QString>
 
+class QScrollBar;
 class QWidget;
 
 namespace AffichageFiche {
@@ -25,5 +26,9 @@ public:
 private:
     QWidget* m_trait;
 };
+
+// The mouse wheel over a pane whose record form scrolls moves its window's scroll bars
+// (either may be null): vertical turns the vertical bar, horizontal the other one.
+void DefileALaRoue(QWidget* panneau, QScrollBar* horizontale, QScrollBar* verticale);
 
 } // namespace AffichageFiche

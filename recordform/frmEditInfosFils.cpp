@@ -56,6 +56,7 @@ frmEditInfosFils::frmEditInfosFils(QWidget* parent) : QDialog(parent) {
     VScroll = new QScrollBar(Qt::Vertical, this);
     VScroll->setGeometry(Twips::RectVersPixels(5640, 0, 255, 3735));
     connect(VScroll, &QScrollBar::valueChanged, this, &frmEditInfosFils::Defile);
+    AffichageFiche::DefileALaRoue(Fenetre, nullptr, VScroll);
     Valider = new ControlBouton(this);
     Valider->setGeometry(Twips::RectVersPixels(480, 5640, 1335, 375));
     Quitter = new ControlBouton(this);

@@ -92,6 +92,7 @@ frmEditOnglets::frmEditOnglets(QWidget* parent) : QDialog(parent) {
     HScroll->hide();
     VScroll = new QScrollBar(Qt::Vertical, this);
     VScroll->hide();
+    AffichageFiche::DefileALaRoue(Fenetre, HScroll, VScroll);
     FrameBoutons = new QWidget(this);
     FrameBoutons->setGeometry(Twips::RectVersPixels(6000, 120, 0, 255));
     for (int i = 0; i < int(Bouton.size()); ++i) {

@@ -4,7 +4,7 @@
 // client holds the tab and the window; the title-bar close asks first; the "€" and "$"
 // buttons start the built calculators; a document function exports the quotes' grid; the
 // grid's e-mail button opens the mail program; the purchases' synthesis tab sums them and
-// follows their edit.
+// follows their edit; the wheel scrolls a form taller than its pane.
 #include "controls/ControlBouton.h"
 #include "controls/ControlOnglet.h"
 #include "core/modele/ClassAttribut.h"
@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -581,4 +582,52 @@ TEST_F(OngletsDemo, ARecordOpenedAndClosedUntouchedAsksNothingAndWritesNothing) 
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
     EXPECT_EQ(fichier("Devis.txt"), devis_avant);
     EXPECT_EQ(fichier("ProjetsMetres.txt"), projets_avant);
+}
+
+namespace {
+
+// The pane's part of a widget, in the pane's coordinates.
+QRect DansPanneau(const QWidget& w, const QWidget& panneau) { return QRect(w.mapTo(&panneau, QPoint(0, 0)), w.size()); }
+
+} // namespace
+
+// The project's form is taller than its pane: the wheel turned over the pane scrolls it down
+// to its lowest button, which a click then reaches.
+TEST_F(OngletsDemo, TheWheelOverTheFormScrollsItToItsLowestButton) {
+    bool vu_dessous = false, vu_dedans = false, ouverte = false;
+    int barre = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "ProjetsMetres"));
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      QPushButton* bas = nullptr;
+                      for (QPushButton* b : w.ControlInfo->findChildren<QPushButton*>())
+                          if (b->isVisible() && (!bas || b->mapTo(w.Fenetre, QPoint()).y() > bas->mapTo(w.Fenetre, QPoint()).y()))
+                              bas = b;
+                      ASSERT_TRUE(bas);
+                      vu_dessous = !w.Fenetre->rect().contains(DansPanneau(*bas, *w.Fenetre).center());
+                      for (int i = 0; i < 200 && !w.Fenetre->rect().contains(DansPanneau(*bas, *w.Fenetre)); ++i) {
+                          const QPointF p = w.Fenetre->rect().center();
+                          QWheelEvent roue(p, w.Fenetre->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                           Qt::NoModifier, Qt::NoScrollPhase, false);
+                          QApplication::sendEvent(w.Fenetre, &roue);
+                      }
+                      vu_dedans = w.Fenetre->rect().contains(DansPanneau(*bas, *w.Fenetre));
+                      barre = w.VScroll->value();
+                      QuandModale<QDialog>(
+                          &w,
+                          [&](QDialog& d) {
+                              ouverte = true;
+                              d.reject();
+                          },
+                          [&](QDialog& d) { return &d != &w; });
+                      Ecran::Clique(bas);
+                      Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
+              }),
+              0);
+    EXPECT_TRUE(vu_dessous);
+    EXPECT_TRUE(vu_dedans);
+    EXPECT_GT(barre, 0);
+    EXPECT_TRUE(ouverte);
 }

@@ -46,6 +46,11 @@ protected:
         });
         ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "EXPORT_TABLE"));
     }
+    static QAction* Entree(frmMain& f, const QString& texte) {
+        for (QAction* a : f.findChildren<QAction*>())
+            if (a->text() == texte) return a;
+        return nullptr;
+    }
 };
 
 TEST_F(EchangeTable, ExportedToAChosenFile) {
@@ -101,7 +106,9 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
                       lignes_apres = i.MSFlexGrid1->Rows();
                       i.reject();
                   });
-                  Ecran::CliqueMenuBarre(f, "Importation messagerie");
+                  QAction* entree = Entree(f, "Importation messagerie");
+                  ASSERT_NE(entree, nullptr);
+                  Ecran::CliqueMenuBarre(*f.menuBar(), entree);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
                   apres = f.ControlTableur1->FlexGrid->Rows();
                   Courrier::Liste(pair.Compte(), dossier + "\\verif", restants);

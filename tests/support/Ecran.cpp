@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -370,8 +371,46 @@ QPoint PointDeClic(const QWidget* w) {
     return w->rect().center();
 }
 
+// A pane a user scrolls with the mouse wheel to bring its contents into sight: a scroll
+// area's viewport or a pane its window scrolls by its own bars ("ecran_defilant"). Grids
+// scroll to their cells themselves.
+QWidget* PaneDefilante(QWidget* w) {
+    if (w->property(Defilant).toBool()) return w;
+    auto* zone = w->parentWidget() ? qobject_cast<QScrollArea*>(w->parentWidget()) : nullptr;
+    return zone && zone->viewport() == w ? w : nullptr;
+}
+
+// Turns the wheel over each scrolling pane around the point, innermost first, until the point
+// shows or the pane scrolls no further, as a user scrolls to what they want to click.
+void AmeneEnVue(QWidget* w, const QPoint& point) {
+    QWidget* fenetre = w->window();
+    for (QWidget* a = w->parentWidget(); a && !a->isWindow(); a = a->parentWidget()) {
+        QWidget* pane = PaneDefilante(a);
+        if (!pane || !pane->isVisible()) continue;
+        for (int tour = 0; tour < 400; ++tour) {
+            const QPoint cible = w->mapTo(fenetre, point);
+            const QRect vue = PartieVisible(pane);
+            if (vue.isEmpty()) break;
+            QPoint delta;
+            if (cible.y() > vue.bottom()) delta.setY(-120);
+            else if (cible.y() < vue.top()) delta.setY(120);
+            else if (cible.x() > vue.right()) delta.setX(-120);
+            else if (cible.x() < vue.left()) delta.setX(120);
+            else break;
+            const QPointF centre = pane->mapFrom(fenetre, vue.center());
+            QWheelEvent roue(centre, pane->mapToGlobal(centre), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(pane, &roue);
+            QApplication::processEvents();
+            if (w->mapTo(fenetre, point) == cible) break;
+        }
+    }
+}
+
 bool Prepare(QWidget* w, const std::optional<QPoint>& point, QPoint& dans_fenetre) {
     const QPoint p = point ? *point : PointDeClic(w);
+    if (w && w->isVisible() && w->window()->windowHandle() && !PartieVisible(w).contains(w->mapTo(w->window(), p)))
+        AmeneEnVue(w, p);
     const QString raison = Refus(w, p);
     if (!raison.isEmpty()) {
         ADD_FAILURE() << "clic refusé sur " << (w ? Decrit(w).toStdString() : std::string("(rien)")) << " : "
@@ -596,6 +635,15 @@ bool CliqueMenuBarre(QMenuBar& barre, QAction* action) {
     }
     ADD_FAILURE() << "l'entrée « " << (action ? action->text().toStdString() : std::string()) << " » n'est dans aucun menu";
     return false;
+}
+
+void Tape(QWidget* widget, const QString& texte) {
+    for (const QChar c : texte) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 bool ChoisitDansListe(QComboBox& liste, const QString& texte) {

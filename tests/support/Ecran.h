@@ -38,7 +38,9 @@ QStringList Defauts(QWidget& fenetre);
 // Clicks as a user does: refuses (and fails the test) a widget that is null, hidden, 0 px,
 // disabled, outside its window, covered, or behind a modal window; else sends the press and
 // release through the window system at the widget's centre (the box of a check box or radio
-// button), or at `point`, in the widget's coordinates. The window is checked first.
+// button), or at `point`, in the widget's coordinates. The window is checked first. A widget
+// out of sight in a scroll area or an "ecran_defilant" pane is first brought into view with
+// the mouse wheel, as a user scrolls to it.
 bool Clique(QWidget* widget, Qt::MouseButton bouton = Qt::LeftButton, std::optional<QPoint> point = {},
             Qt::KeyboardModifiers touches = {});
 bool DoubleClique(QWidget* widget, std::optional<QPoint> point = {}, Qt::KeyboardModifiers touches = {});
@@ -65,6 +67,10 @@ bool CliqueMenuBarre(QMenuBar& barre, QAction* action);
 
 // Opens a drop-down list with a click and clicks its entry `texte`.
 bool ChoisitDansListe(QComboBox& liste, const QString& texte);
+
+// Types `texte` into `widget` key by key, accented letters too (QTest::keyClicks only knows
+// ASCII and aborts on the others).
+void Tape(QWidget* widget, const QString& texte);
 
 // The number of windows the checker looked at, and of faults it found, since the start.
 int FenetresVues();

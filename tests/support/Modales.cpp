@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ void QuandSaisie(QObject* contexte, const QString& titre, const QString& texte) 
         [texte](QDialog& d) {
             QLineEdit* boite = d.findChild<QLineEdit*>();
             boite->selectAll();
-            QTest::keyClicks(boite, texte);
+            Ecran::Tape(boite, texte);
             Ecran::CliqueBouton(d, "OK");
         },
         [titre](QDialog& d) { return d.windowTitle() == titre; });
