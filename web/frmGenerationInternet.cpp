@@ -233,6 +233,8 @@ QString NomPage(const QString& nom_table, const QString& texte_cle, long positio
 }
 
 void LanceGenerationInternet() {
+    // The site's files reach the disk together once the run is over.
+    Disque::Operation operation(true);
     auto& etat = G_frmMain();
     if (!etat.G_Application) return;
     ClassApplication& appli = Appli();
@@ -285,7 +287,14 @@ void LanceGenerationInternet() {
         GenerePagesInternet();
         GenereJavaScriptEtPhp();
         CopieFichiersGeneration();
+        const bool sur_disque = operation.Synchronise();
         NoteFichiersDuSite(dossier, false);
+        if (!sur_disque) {
+            Plateforme::MsgBox("Erreur: Les fichiers du site n'ont pas pu être écrits sur le disque !! (" +
+                                   appli.PathGeneInternetLocal + ")",
+                               Plateforme::Boutons::OK, Attention);
+            return;
+        }
     }
     if (!appli.PageIndexInternetLocal.isEmpty()) {
         const QString page = Divers::CheminAbsolu(appli.PageIndexInternetLocal + ".htm");
@@ -298,6 +307,7 @@ void LanceGenerationInternet() {
 }
 
 void GenerePagesInternet() {
+    Disque::Operation operation;
     ClassApplication& appli = Appli();
     auto& etat = G_frmMain();
     const QString dossier = Dossier();
@@ -373,6 +383,7 @@ void GenerePagesInternet() {
 }
 
 void GenereJavaScriptEtPhp() {
+    Disque::Operation operation;
     ClassApplication& appli = Appli();
     auto& etat = G_frmMain();
     const QString dossier = Dossier();
@@ -453,6 +464,7 @@ void GenereJavaScriptEtPhp() {
 }
 
 void CopieFichiersGeneration() {
+    Disque::Operation operation;
     const ClassApplication& appli = Appli();
     if (appli.ListeFichiersATranferer.isEmpty()) return;
     const QString dossier = Dossier();
