@@ -233,8 +233,7 @@ QString NomPage(const QString& nom_table, const QString& texte_cle, long positio
 }
 
 void LanceGenerationInternet() {
-    // The site's files reach the disk together once the run is over.
-    Disque::Operation operation(true);
+    Disque::Operation operation;
     auto& etat = G_frmMain();
     if (!etat.G_Application) return;
     ClassApplication& appli = Appli();
@@ -284,11 +283,14 @@ void LanceGenerationInternet() {
             etat.G_TableCourante.reset();
             if (etat.ControlTableur) etat.ControlTableur->setVisible(false);
         }
+        // The site's files reach the disk together once they are all written; the table
+        // saved above was flushed on its own.
+        Disque::Operation site(true);
         GenerePagesInternet();
         GenereJavaScriptEtPhp();
         CopieFichiersGeneration();
-        const bool sur_disque = operation.Synchronise();
         NoteFichiersDuSite(dossier, false);
+        const bool sur_disque = site.Synchronise();
         if (!sur_disque) {
             Plateforme::MsgBox("Erreur: Les fichiers du site n'ont pas pu être écrits sur le disque !! (" +
                                    appli.PathGeneInternetLocal + ")",
