@@ -88,6 +88,7 @@ bool OuvreJournal(Remplacement::Journal& journal, const QStringList& dossiers_de
 }
 
 Issue Restaure(const QString& archive, const std::function<bool(const QString& produit)>& autre_produit) {
+    Disque::Operation operation;
     const EtatApplication& etat = G_frmMain();
     const QString app = etat.G_AppPath;
     const QString utilisateur = Joint(app, MultiUser::G_Utilisateur);

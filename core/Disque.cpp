@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -33,16 +36,96 @@ QString Brut(const QString& cheminProgramme) {
     return p;
 }
 
-// The entry of dossier whose name matches nom without regard to case, or nom itself.
+// Calls f with each name of a folder but "." and "..", in the disk's order.
+template <class F>
+void PourChaqueNom(const QString& dossier, F f) {
+    DIR* rep = ::opendir(QFile::encodeName(dossier.isEmpty() ? QStringLiteral(".") : dossier).constData());
+    if (!rep) return;
+    while (const dirent* e = ::readdir(rep)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        f(QFile::decodeName(n));
+    }
+    ::closedir(rep);
+}
+
+// Of the names equal without regard to case, the first in plain order is taken, so that
+// the answer does not hang on the disk's order.
+QString Premier(const QStringList& noms) { return *std::min_element(noms.begin(), noms.end()); }
+
+// The names of the folders an operation of this thread read: folder -> case-folded name ->
+// the names on disk.
+using NomsDossier = QHash<QString, QStringList>;
+struct NomsLus {
+    int profondeur = 0;
+    QHash<QString, NomsDossier> dossiers;
+    QSet<QString> balayes;
+    int groupees = 0;  // runs whose writes are flushed together
+    QHash<dev_t, QString> a_synchroniser;  // a folder of each file system written unflushed
+};
+thread_local NomsLus t_lus;
+// Enough for the folders one operation works in; past it they are read again.
+constexpr qsizetype DossiersGardes = 64;
+
+QString CleDossier(const QString& dossier) {
+    return QDir::cleanPath(QDir(dossier.isEmpty() ? QStringLiteral(".") : dossier).absolutePath());
+}
+
+NomsDossier& NomsDe(const QString& dossier) {
+    const QString cle = CleDossier(dossier);
+    auto it = t_lus.dossiers.find(cle);
+    if (it != t_lus.dossiers.end()) return *it;
+    if (t_lus.dossiers.size() >= DossiersGardes) t_lus.dossiers.clear();
+    NomsDossier noms;
+    PourChaqueNom(dossier, [&](const QString& e) { noms[e.toCaseFolded()] << e; });
+    return *t_lus.dossiers.insert(cle, std::move(noms));
+}
+
+// What the operation under way knows of a folder changes with a Disque call: the entry at
+// local was made (cree) or went.
+void Note(const QString& local, bool cree) {
+    if (t_lus.profondeur == 0 || t_lus.dossiers.isEmpty() || local.isEmpty()) return;
+    const QFileInfo fi(local);
+    const QString nom = fi.fileName();
+    const QString chemin = CleDossier(local);
+    if (!cree) {
+        // A folder that went takes the names under it along.
+        for (auto it = t_lus.dossiers.begin(); it != t_lus.dossiers.end();)
+            it = it.key() == chemin || it.key().startsWith(chemin + '/') ? t_lus.dossiers.erase(it) : std::next(it);
+    }
+    if (nom.isEmpty()) return;
+    const auto it = t_lus.dossiers.find(CleDossier(fi.path()));
+    if (it == t_lus.dossiers.end()) return;
+    QStringList& variantes = (*it)[nom.toCaseFolded()];
+    if (cree && !variantes.contains(nom)) variantes << nom;
+    if (!cree) variantes.removeAll(nom);
+    if (variantes.isEmpty()) it->remove(nom.toCaseFolded());
+}
+
+// Each folder from local up to the first already known, made by a mkpath.
+void NoteDossiers(const QString& local) {
+    if (t_lus.profondeur == 0 || t_lus.dossiers.isEmpty()) return;
+    for (QString d = QDir::cleanPath(local); !d.isEmpty() && d != QLatin1String("/") && d != QLatin1String(".");
+         d = QFileInfo(d).path())
+        Note(d, true);
+}
+
+// The entry of dossier whose name matches nom without regard to case, or nom itself. The
+// folder is read only when the exact name is absent.
 QString PartieSurDisque(const QString& dossier, const QString& nom) {
     if (nom.isEmpty() || nom == "." || nom == "..") return nom;
     const QString exact = dossier.isEmpty() ? nom : (dossier.endsWith('/') ? dossier + nom : dossier + '/' + nom);
     if (QFileInfo::exists(exact)) return nom;
-    QDir d(dossier.isEmpty() ? QStringLiteral(".") : dossier);
-    const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entrees)
-        if (e.compare(nom, Qt::CaseInsensitive) == 0) return e;
-    return nom;
+    if (t_lus.profondeur > 0) {
+        const NomsDossier& noms = NomsDe(dossier);
+        const auto it = noms.constFind(nom.toCaseFolded());
+        return it == noms.constEnd() ? nom : Premier(*it);
+    }
+    QStringList trouves;
+    PourChaqueNom(dossier, [&](const QString& e) {
+        if (e.compare(nom, Qt::CaseInsensitive) == 0) trouves << e;
+    });
+    return trouves.isEmpty() ? nom : Premier(trouves);
 }
 
 // Writes every byte or fails; a short write (disk full, size limit) is a failure.
@@ -87,6 +170,10 @@ bool ProcessusVivant(qint64 pid) {
 // running process are kept, and so are those of another computer sharing the folder, whose
 // processes cannot be seen from here.
 void SupprimeAbandonnes(const QString& dossier) {
+    if (t_lus.profondeur > 0) {
+        if (t_lus.balayes.contains(dossier)) return;
+        t_lus.balayes.insert(dossier);
+    }
     const QByteArray d = QFile::encodeName(dossier);
     DIR* rep = ::opendir(d.constData());
     if (!rep) return;
@@ -137,10 +224,16 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     const off_t debut = ::lseek(fd, 0, SEEK_CUR);
     ok = ok && debut == 0 && ecrit(fd);
     struct stat ecrit_stat {};
-    ok = ok && ::fsync(fd) == 0 && ::fstat(fd, &ecrit_stat) == 0 && ::lseek(fd, 0, SEEK_CUR) == ecrit_stat.st_size;
+    ok = ok && ::fstat(fd, &ecrit_stat) == 0 && ::lseek(fd, 0, SEEK_CUR) == ecrit_stat.st_size;
+    if (t_lus.groupees > 0) {
+        if (ok && !t_lus.a_synchroniser.contains(ecrit_stat.st_dev)) t_lus.a_synchroniser.insert(ecrit_stat.st_dev, dossier);
+    } else {
+        ok = ok && ::fsync(fd) == 0;
+    }
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0;
     if (!ok) ::unlink(temporaire.constData());
+    else Note(local, true);
     return ok;
 }
 
@@ -229,6 +322,7 @@ bool AjouteOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
     QFile f(Local(chemin));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    Note(f.fileName(), true);
     const bool ok = f.write(octets) == octets.size();
     return f.flush() && ok;
 }
@@ -247,6 +341,7 @@ bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existai
         ::unlink(local.constData());
         return false;
     }
+    Note(QFile::decodeName(local), true);
     return ::close(fd) == 0;
 }
 
@@ -313,6 +408,7 @@ bool EcritBrouillon(const QString& chemin, const QString& texte) {
         ::pthread_atfork(nullptr, nullptr, [] { EtatBrouillons() = new Brouillons; });
     });
     AttendBrouillons();
+    Note(QFile::decodeName(local), true);
     if (octets.size() < TailleBrouillonEnFond) {
         EcritBrouillonLocal(local, octets);
         return true;
@@ -341,12 +437,19 @@ bool Supprime(const QString& chemin) {
     if (chemin.isEmpty()) return false;
     const QString l = Local(chemin);
     if (!QFileInfo(l).isFile() && !QFileInfo(l).isSymLink()) return false;
-    return QFile::remove(l);
+    if (!QFile::remove(l)) return false;
+    Note(l, false);
+    return true;
 }
 
 bool Renomme(const QString& ancien, const QString& nouveau) {
     if (ancien.isEmpty() || nouveau.isEmpty()) return false;
-    return ::rename(QFile::encodeName(Local(ancien)).constData(), QFile::encodeName(Local(nouveau)).constData()) == 0;
+    const QString de = Local(ancien);
+    const QString vers = Local(nouveau);
+    if (::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0) return false;
+    Note(de, false);
+    Note(vers, true);
+    return true;
 }
 
 bool Copie(const QString& source, const QString& cible, bool ecraser) {
@@ -373,13 +476,24 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
     return true;
 }
 
-bool CreeDossier(const QString& chemin) { return !chemin.isEmpty() && QDir().mkpath(Local(chemin)); }
+bool CreeDossier(const QString& chemin) {
+    if (chemin.isEmpty()) return false;
+    const QString l = Local(chemin);
+    if (!QDir().mkpath(l)) return false;
+    NoteDossiers(l);
+    return true;
+}
 
 bool SupprimeDossier(const QString& chemin) {
     if (chemin.isEmpty()) return false;
-    QDir d(Local(chemin));
+    const QString l = Local(chemin);
+    QDir d(l);
     if (!d.exists()) return false;
-    return d.removeRecursively();
+    const bool ok = d.removeRecursively();
+    // Partly removed, the folder is read again when needed.
+    Note(l, false);
+    if (!ok) NoteDossiers(l);
+    return ok;
 }
 
 QStringList Liste(const QString& dossier, const QString& motif, Entrees quoi) {
@@ -427,5 +541,38 @@ void SupprimeTemporairesAbandonnes(const QString& dossier) {
 }
 
 QString DossierCourant() { return Programme(QDir::currentPath()); }
+
+namespace {
+
+bool SynchroniseLocal(const QString& local) {
+    const int fd = ::open(QFile::encodeName(local).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool Synchronise(const QString& chemin) { return SynchroniseLocal(chemin.isEmpty() ? QStringLiteral(".") : Local(chemin)); }
+
+Operation::Operation(bool groupees) : m_groupees(groupees) {
+    ++t_lus.profondeur;
+    if (m_groupees) ++t_lus.groupees;
+}
+
+bool Operation::Synchronise() {
+    bool ok = true;
+    for (const QString& dossier : std::as_const(t_lus.a_synchroniser)) ok = SynchroniseLocal(dossier) && ok;
+    t_lus.a_synchroniser.clear();
+    return ok;
+}
+
+Operation::~Operation() {
+    if (m_groupees && --t_lus.groupees == 0) Synchronise();
+    if (--t_lus.profondeur > 0) return;
+    t_lus.dossiers.clear();
+    t_lus.balayes.clear();
+}
 
 } // namespace Disque

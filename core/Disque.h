@@ -85,4 +85,28 @@ QStringList Liste(const QString& dossier, const QString& motif = QStringLiteral(
 
 QString DossierCourant();  // program form
 
+// Flushes to the disk all that was written so far on the file system holding chemin (a
+// file or a folder); false when some of it could not be written.
+bool Synchronise(const QString& chemin);
+
+// A run of folder work on this thread (a restore, a site generation, an extraction): while
+// one lasts, a name absent from a folder is looked for, whatever its letter case, among the
+// folder's names read once and kept up to date by the calls above that change the folder,
+// and a folder's abandoned temporaries are swept at its first write only. A run inside
+// another shares the outer one's names; they are forgotten when the outer one ends.
+// With groupees, the whole-file writes of the run are not flushed one by one (a crash may
+// leave one of them empty) but together by Synchronise, or at the run's end.
+class Operation {
+public:
+    explicit Operation(bool groupees = false);
+    ~Operation();
+    // Every file written by the run so far flushed to the disk; false when one could not be.
+    bool Synchronise();
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+private:
+    bool m_groupees;
+};
+
 } // namespace Disque

@@ -121,6 +121,7 @@ void Journal::Ferme() {
 }
 
 QString Remplace(QList<Etape>& etapes, const QString& cote, Journal* journal, const QStringList& a_creer) {
+    Disque::Operation operation;
     const bool journalise = journal && journal->Ouvert();
     if (journalise) {
         // Where each kept file goes is known before the first rename, so that the journal
@@ -163,6 +164,7 @@ QString Remplace(QList<Etape>& etapes, const QString& cote, Journal* journal, co
 }
 
 Reprise Reprend(const QString& fichier) {
+    Disque::Operation operation;
     Lu lu;
     if (!Lit(fichier, lu)) return Reprise::Aucune;
     if (!Disque::ProprietaireDisparu(lu.proprietaire)) return Reprise::EnCours;

@@ -12,9 +12,11 @@
 #include "documents/frmLettre.h"
 #include "engine/ControlBD.h"
 #include "grid/FenetresTableur.h"
+#include "grid/MotsClesGabarit.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/Messages.h"
 #include "platform/texteriche/AnalyseRtf.h"
+#include "platform/texteriche/TamponTexte.h"
 #include "recordform/ControlInfo.h"
 
 #include <QApplication>
@@ -67,16 +69,21 @@ std::optional<Descripteur> LitDescripteur(const QString& desc) {
 QString Fusionne(QString texte, const Descripteur& d, const std::function<QString(const QString&)>& valeur,
                  const QString& date) {
     const bool page = EstPage(d.extension);
-    // A value is text in the document: it never becomes page markup, and the RTF buffer
-    // writes it escaped.
+    // Every marker's value gathered, then one pass over the document, as the grid's keywords:
+    // a value is text in the document, never searched again for a marker, never page
+    // markup, and the RTF buffer writes it escaped.
+    MotsClesGabarit::Remplacements remplacements;
     for (const auto& [reference, marqueur] : d.paires) {
         if (marqueur.isEmpty()) continue;
         QString v = valeur(reference);
         if (page) v = EchappeHtml(v);
-        Divers::RemplaceDansRichText(texte, marqueur, v);
+        remplacements.Ajoute(marqueur, v);
     }
-    Divers::RemplaceDansRichText(texte, QStringLiteral("*DATE*"), date);
-    return texte;
+    remplacements.Ajoute(QStringLiteral("*DATE*"), date);
+    TamponTexte tampon;
+    tampon.Charge(texte);
+    if (remplacements.Applique(tampon) == 0) return texte;
+    return tampon.Source();
 }
 
 QString Execute(const QString& desc, SourceValAttrGeneral& source,

@@ -8,6 +8,8 @@
 #include "core/services/DiversTextes.h"
 #include "core/services/MultiUser.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace ExportSpecifique {
@@ -63,30 +65,27 @@ QStringList Valeurs(const ProjetMetre& p, const QStringList& noms) {
     return v;
 }
 
-// The chapter of each article row from the drawing it was measured on, the drawing looked
-// up again only when it changes.
+// The chapter of each article row from the drawing it was measured on: the first drawing of
+// its list with that id, the list's drawings read once.
 class ChapitreDessin {
 public:
     QString Chapitre(const ProjetMetre& p, int n, const QString& ligne) {
         const QString id = p.Cellule(ligne, "IdDessin");
-        if (id.isEmpty()) {
-            m_chapitre.clear();
-            m_id.clear();
-        } else if (id != m_id) {
-            m_chapitre.clear();
-            for (const QString& d : p.Dessins(n))
-                if (p.CelluleDessin(d, "IdDessin") == id) {
-                    m_chapitre = p.CelluleDessin(d, "ChapProjet");
-                    break;
-                }
-            m_id = id;
+        if (id.isEmpty()) return QString();
+        if (n != m_liste) {
+            m_liste = n;
+            m_chapitres.clear();
+            for (const QString& d : p.Dessins(n)) {
+                const QString i = p.CelluleDessin(d, "IdDessin");
+                if (!m_chapitres.contains(i)) m_chapitres.insert(i, p.CelluleDessin(d, "ChapProjet"));
+            }
         }
-        return m_chapitre;
+        return m_chapitres.value(id);
     }
 
 private:
-    QString m_id;
-    QString m_chapitre;
+    int m_liste = -1;
+    QHash<QString, QString> m_chapitres;
 };
 
 using Ajout = void (*)(CollectionExport&, int, const QString&, const QString&, const QString&, const QString&,
@@ -112,15 +111,19 @@ void LitParChapitre(const ProjetMetre& p, int somme, Ajout ajoute, bool chapitre
 // spelling, so every line is written once.
 template <typename F>
 QStringList ParChapitre(const CollectionExport& chapitres, CollectionExport& c, F ligne) {
+    // The rows of each chapter gathered in one pass, in their order.
+    QHash<QString, QList<qsizetype>> rangs;
+    for (qsizetype i = 0; i < c.Count(); ++i) rangs[c.at(i).chapitre.toCaseFolded()].append(i);
     QStringList lignes;
     for (const auto& ch : chapitres) {
-        const QString cle = ch.chapitre.toCaseFolded();
-        for (qsizetype i = 0; i < c.Count(); ++i) {
+        const auto it = rangs.find(ch.chapitre.toCaseFolded());
+        if (it == rangs.end()) continue;
+        for (const qsizetype i : std::as_const(*it)) {
             ClassUnArticleExport& a = c.at(i);
-            if (a.chapitre.toCaseFolded() != cle) continue;
             a.chapitre = ch.chapitre;
             lignes << ligne(a);
         }
+        rangs.erase(it);
     }
     return lignes;
 }

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
 #include <stdexcept>
@@ -244,12 +245,21 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     Attente attente(QStringLiteral("Importation en cours ..."), nb_lignes);
     int ajoutees = 0;
     QString colonne_en_cours;
+    // The grid shows the rows as they come a few times a second, not at every row.
+    QElapsedTimer affichage;
+    affichage.start();
+    t.SetRedraw(true);
+    QCoreApplication::processEvents();
+    t.SetRedraw(false);
     try {
         for (const int i : a_importer) {
             const QString& ligne = lignes.at(i);
-            t.SetRedraw(true);
-            QCoreApplication::processEvents();
-            t.SetRedraw(false);
+            if (affichage.elapsed() >= 100) {
+                t.SetRedraw(true);
+                QCoreApplication::processEvents();
+                t.SetRedraw(false);
+                affichage.restart();
+            }
             colonne_en_cours.clear();
             if (!AjouteNouvelleLigne(t, g.Rows())) {
                 t.SetRedraw(true);

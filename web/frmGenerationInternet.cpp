@@ -234,6 +234,7 @@ QString NomPage(const QString& nom_table, const QString& texte_cle, long positio
 }
 
 void LanceGenerationInternet() {
+    Disque::Operation operation;
     auto& etat = G_frmMain();
     if (!etat.G_Application) return;
     ClassApplication& appli = Appli();
@@ -283,10 +284,20 @@ void LanceGenerationInternet() {
             etat.G_TableCourante.reset();
             if (etat.ControlTableur) etat.ControlTableur->setVisible(false);
         }
+        // The site's files reach the disk together once they are all written; the table
+        // saved above was flushed on its own.
+        Disque::Operation site(true);
         GenerePagesInternet();
         GenereJavaScriptEtPhp();
         CopieFichiersGeneration();
         NoteFichiersDuSite(dossier, false);
+        const bool sur_disque = site.Synchronise();
+        if (!sur_disque) {
+            Plateforme::MsgBox("Erreur: Les fichiers du site n'ont pas pu être écrits sur le disque !! (" +
+                                   appli.PathGeneInternetLocal + ")",
+                               Plateforme::Boutons::OK, Attention);
+            return;
+        }
     }
     if (!appli.PageIndexInternetLocal.isEmpty()) {
         const QString page = Divers::CheminAbsolu(appli.PageIndexInternetLocal + ".htm");
@@ -299,6 +310,7 @@ void LanceGenerationInternet() {
 }
 
 void GenerePagesInternet() {
+    Disque::Operation operation;
     ClassApplication& appli = Appli();
     auto& etat = G_frmMain();
     const QString dossier = Dossier();
@@ -374,6 +386,7 @@ void GenerePagesInternet() {
 }
 
 void GenereJavaScriptEtPhp() {
+    Disque::Operation operation;
     ClassApplication& appli = Appli();
     auto& etat = G_frmMain();
     const QString dossier = Dossier();
@@ -454,6 +467,7 @@ void GenereJavaScriptEtPhp() {
 }
 
 void CopieFichiersGeneration() {
+    Disque::Operation operation;
     const ClassApplication& appli = Appli();
     if (appli.ListeFichiersATranferer.isEmpty()) return;
     const QString dossier = Dossier();

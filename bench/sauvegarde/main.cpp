@@ -1,7 +1,8 @@
 // Backup and restore of an application folder of 20,000 files (200 MB) in 50 table
-// folders, next to gcab -c and gcab -x of the same tree in the same run. Peak memory is the
-// process's high-water mark after each step (a child's for gcab). An argument gives another
-// number of files per folder (400 by default).
+// folders: the restore beside the backup of the same folder (its floor, with the ratio), and
+// gcab -c and gcab -x of the same tree in the same run. Peak memory is the process's
+// high-water mark after each step (a child's for gcab). An argument gives another number of
+// files per folder (400 by default; 2000 makes 100,000 files, 1 GB).
 #include "backup/RestaurationLocale.h"
 #include "backup/SauvegardeLocale.h"
 #include "core/Disque.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -43,18 +45,26 @@ QByteArray Contenu(int n) {
     return b;
 }
 
-// Time and peak memory (MB) of an outside program.
-std::pair<double, long> Lance(const QString& programme, const QStringList& args, const QString& dossier) {
+// Time and peak memory (MB) of an outside program; nothing when it failed.
+std::optional<std::pair<double, long>> Lance(const QString& programme, const QStringList& args, const QString& dossier) {
     QProcess p;
     p.setWorkingDirectory(dossier);
     QElapsedTimer t;
     t.start();
     p.start(QStringLiteral("/usr/bin/time"), QStringList{"-f", "%M", programme} + args);
-    p.waitForFinished(-1);
+    const bool fini = p.waitForFinished(-1);
     const double s = Secondes(t);
-    if (p.exitCode() != 0) std::fprintf(stderr, "%s a échoué\n", qPrintable(programme));
     const QList<QByteArray> lignes = p.readAllStandardError().trimmed().split('\n');
-    return {s, lignes.isEmpty() ? -1 : lignes.back().toLong() / 1024};
+    if (!fini || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s a échoué: %s\n", qPrintable(programme), lignes.join(" / ").constData());
+        return std::nullopt;
+    }
+    return std::pair{s, lignes.isEmpty() ? -1 : lignes.back().toLong() / 1024};
+}
+
+void Affiche(const char* etape, const std::optional<std::pair<double, long>>& r) {
+    if (r) std::printf("%s %6.2f s, pic %ld Mo\n", etape, r->first, r->second);
+    else std::printf("%s échec, pas de temps\n", etape);
 }
 
 struct Silencieux : Plateforme::ServiceMessages {
@@ -106,24 +116,24 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     const SauvegardeLocale::Bilan bilan = SauvegardeLocale::CreeSauvegarde(Disque::Programme(sauvegardes), dossiers, false);
-    std::printf("sauvegarde:   %6.2f s, pic %ld Mo, %s (%.0f Mo)\n", Secondes(t), PicMoi(), bilan.ok ? "ok" : "ECHEC",
-                double(QFileInfo(Disque::Local(bilan.archive)).size()) / 1e6);
+    const double s_sauvegarde = Secondes(t);
+    std::printf("sauvegarde (plancher): %6.2f s, pic %ld Mo, %s (%.0f Mo)\n", s_sauvegarde, PicMoi(),
+                bilan.ok ? "ok" : "ECHEC", double(QFileInfo(Disque::Local(bilan.archive)).size()) / 1e6);
     t.restart();
     const auto issue = RestaurationLocale::Restaure(bilan.archive, {});
-    std::printf("restauration: %6.2f s, pic %ld Mo, %s\n", Secondes(t), PicMoi(),
-                issue == RestaurationLocale::Issue::Restauree ? "ok" : "ECHEC");
+    const double s_restauration = Secondes(t);
+    const bool restauree = bilan.ok && issue == RestaurationLocale::Issue::Restauree;
+    std::printf("restauration:          %6.2f s, pic %ld Mo, %s\n", s_restauration, PicMoi(), restauree ? "ok" : "ECHEC");
+    if (restauree) std::printf("rapport restauration / sauvegarde: %.2f x\n", s_restauration / std::max(s_sauvegarde, 1e-9));
 
-    // gcab on the same tree: the table folders, one cabinet, and back.
-    QStringList fichiers;
-    for (const QString& d : dossiers) {
-        for (const QString& f : QDir(racine + '/' + d).entryList(QDir::Files)) fichiers << d + '/' + f;
-        for (const QString& f : QDir(racine + '/' + d + "/Documents").entryList(QDir::Files))
-            fichiers << d + "/Documents/" + f;
+    // gcab on the same tree: the table folders (it takes each folder whole), one cabinet,
+    // and back.
+    const auto c = Lance("gcab", QStringList{"-c", "-z", sauvegardes + "/gcab.cab"} + dossiers, racine);
+    Affiche("gcab -c:              ", c);
+    if (c) {
+        QDir().mkpath(dossier.path() + "/x");
+        Affiche("gcab -x:              ",
+                Lance("gcab", {"-x", "-C", dossier.path() + "/x", sauvegardes + "/gcab.cab"}, racine));
     }
-    const auto [sc, mc] = Lance("gcab", QStringList{"-c", "-z", sauvegardes + "/gcab.cab"} + fichiers, racine);
-    std::printf("gcab -c:      %6.2f s, pic %ld Mo\n", sc, mc);
-    QDir().mkpath(dossier.path() + "/x");
-    const auto [sx, mx] = Lance("gcab", {"-x", "-C", dossier.path() + "/x", sauvegardes + "/gcab.cab"}, racine);
-    std::printf("gcab -x:      %6.2f s, pic %ld Mo\n", sx, mx);
-    return 0;
+    return restauree && c ? 0 : 1;
 }

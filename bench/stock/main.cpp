@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -76,6 +77,7 @@ qsizetype LectureBrute(const QString& dossier, const QStringList& noms) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString dossier = Disque::Programme(tmp.path());
@@ -138,5 +140,6 @@ int main(int argc, char** argv) {
                 static_cast<long long>(mouvements), static_cast<long long>(cellules));
     std::printf("lecture brute : %lld ms, pic %.1f MiB (base %.1f MiB)\n", static_cast<long long>(brut), pic_brut, base);
     std::printf("calcul du stock : %lld ms, pic %.1f MiB\n", static_cast<long long>(duree), pic_calcul);
+    std::printf("rapport au plancher : %.1f x\n", double(duree) / double(std::max<qint64>(brut, 1)));
     return 0;
 }

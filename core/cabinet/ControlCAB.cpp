@@ -257,6 +257,7 @@ QString CibleRefusee(const QString& racine, const QStringList& parties) {
 } // namespace
 
 bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossier_dest) {
+    Disque::Operation operation;
     const auto echec = [&] {
         Attention(QStringLiteral("ExtractCAB: Erreur lors de l'extraction du fichier: ") + PathFichierCAB);
         return false;
@@ -314,8 +315,11 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
             QDir().mkdir(dossier);
         }
         const QString source = Disque::Programme(local_tmp + QStringLiteral("/f%1").arg(i + 1, 6, 10, QChar('0')));
-        Divers::CopieFichier(source, Disque::Programme(racine + '/' + parties.join('/')));
+        const QString cible = Disque::Programme(racine + '/' + parties.join('/'));
+        // Moved when the destination shares the disk, and flushed with the others below.
+        if (!Disque::Renomme(source, cible)) Divers::CopieFichier(source, cible);
     }
+    if (!Disque::Synchronise(dossier_dest)) return echec();
     if (!refuses.isEmpty())
         Attention(QStringLiteral("ExtractCAB: Ces noms du fichier ") + PathFichierCAB +
                   QStringLiteral(" ne sont pas extraits:\r\n") + refuses.join(QStringLiteral("\r\n")));

@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 TEST(Codec, AllBytesRoundTripAndEuroIs0x80) {
@@ -123,6 +127,89 @@ TEST(Disque, ProgramPathsResolveCaseInsensitively) {
     // A missing part keeps its spelling so that it can be created.
     EXPECT_EQ(Disque::Local(d.Programme() + "\\Params\\Nouveau.txt"), d.Local() + "/Params/Nouveau.txt");
     EXPECT_EQ(Disque::Programme("/a/b"), "\\a\\b");
+}
+
+TEST(Disque, TheExactNameComesFirstAndOfSeveralSpellingsThePlainOrderDecides) {
+    DossierTemporaire d;
+    d.Ecrit("b/a.txt", "1");
+    d.Ecrit("b/A.txt", "2");
+    const auto resout = [&](const QString& nom) { return QFileInfo(Disque::Local(d.Programme() + "\\b\\" + nom)).fileName(); };
+    for (const bool en_operation : {false, true}) {
+        std::optional<Disque::Operation> operation;
+        if (en_operation) operation.emplace();
+        EXPECT_EQ(resout("a.txt"), "a.txt") << en_operation;
+        EXPECT_EQ(resout("A.txt"), "A.txt") << en_operation;
+        EXPECT_EQ(resout("a.TXT"), "A.txt") << en_operation;
+        EXPECT_EQ(resout("c.txt"), "c.txt") << en_operation;
+    }
+}
+
+// During an operation a folder is read once; what the program itself changes there through
+// Disque is known at once, whatever letter case the next call writes it in.
+TEST(Disque, AnOperationKnowsWhatItsOwnCallsMakeAndRemove) {
+    DossierTemporaire d;
+    const QString p = d.Programme();
+    d.Ecrit("Site/Vieux.htm", "v");
+    d.Ecrit("Site/Source.txt", "s");
+    Disque::Operation operation;
+    ASSERT_EQ(Disque::Local(p + "\\site\\vieux.htm"), d.Local() + "/Site/Vieux.htm");  // the folder is read
+    struct Cas {
+        const char* quoi;
+        std::function<bool()> fait;
+        QString demande;   // asked for afterwards, in another case
+        QString attendu;   // the local name it resolves to
+    };
+    const QString site = p + "\\Site\\";
+    const std::vector<Cas> cas = {
+        {"écrit", [&] { return Disque::EcritOctets(site + "Page1.htm", "1"); }, "PAGE1.HTM", "Page1.htm"},
+        {"texte écrit", [&] { return Disque::EcritTexte(site + "Page2.htm", "2"); }, "page2.htm", "Page2.htm"},
+        {"copié", [&] { return Disque::Copie(site + "Source.txt", site + "Copie.txt"); }, "COPIE.txt", "Copie.txt"},
+        {"créé seul", [&] { return Disque::CreeExclusif(site + "Verrou.lck", "x"); }, "verrou.LCK", "Verrou.lck"},
+        {"ajouté", [&] { return Disque::AjouteOctets(site + "Journal.log", "x"); }, "JOURNAL.log", "Journal.log"},
+        {"dossier", [&] { return Disque::CreeDossier(site + "Images\\Grandes"); }, "images\\GRANDES", "Images/Grandes"},
+        {"renommé", [&] { return Disque::Renomme(site + "Page1.htm", site + "Index.htm"); }, "index.HTM", "Index.htm"},
+        {"parti par renommage", [] { return true; }, "page1.htm", "page1.htm"},
+        {"supprimé", [&] { return Disque::Supprime(site + "Vieux.htm"); }, "VIEUX.htm", "VIEUX.htm"},
+        {"dossier supprimé", [&] { return Disque::SupprimeDossier(site + "Images"); }, "IMAGES", "IMAGES"},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(c.fait()) << c.quoi;
+        EXPECT_EQ(Disque::Local(site + c.demande), d.Local() + "/Site/" + c.attendu) << c.quoi;
+    }
+}
+
+TEST(Disque, WhatAnotherHandMakesDuringAnOperationIsSeenOnceItEnds) {
+    DossierTemporaire d;
+    d.Ecrit("Site/a.htm", "a");
+    const QString demande = d.Programme() + "\\Site\\AUTRE.htm";
+    {
+        Disque::Operation operation;
+        EXPECT_EQ(Disque::Local(demande), d.Local() + "/Site/AUTRE.htm");
+        d.Ecrit("Site/Autre.htm", "x");  // behind the program's back: the folder is not read again
+        {
+            Disque::Operation dedans;
+            EXPECT_EQ(Disque::Local(demande), d.Local() + "/Site/AUTRE.htm");
+        }
+        EXPECT_EQ(Disque::Local(demande), d.Local() + "/Site/AUTRE.htm");
+    }
+    EXPECT_EQ(Disque::Local(demande), d.Local() + "/Site/Autre.htm");
+}
+
+// Writes grouped by an operation are whole and in place at once, and reach the disk together.
+TEST(Disque, GroupedWritesAreInPlaceAndSynchronisedTogether) {
+    DossierTemporaire d;
+    d.Ecrit("Site/P0.htm", "ancien");
+    {
+        Disque::Operation operation(true);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(Disque::EcritOctets(d.Programme() + QString("\\Site\\P%1.htm").arg(i), QByteArray::number(i)));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Disque::LitOctets(d.Programme() + QString("\\Site\\P%1.htm").arg(i)), QByteArray::number(i));
+        EXPECT_TRUE(operation.Synchronise());
+    }
+    EXPECT_EQ(QDir(d.Local() + "/Site").entryList(QDir::Files | QDir::Hidden), (QStringList{"P0.htm", "P1.htm", "P2.htm"}));
+    EXPECT_TRUE(Disque::Synchronise(d.Programme()));
+    EXPECT_FALSE(Disque::Synchronise(d.Programme() + "\\absent"));
 }
 
 TEST(Disque, WholeTextWriteIsAnsiAndAtomic) {

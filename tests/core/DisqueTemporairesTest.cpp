@@ -83,6 +83,24 @@ TEST(DisqueTemporaires, TheNextWriteRemovesOnlyThoseOfEndedProcessesOfThisComput
     EXPECT_EQ(Caches(d), Trie({d_ailleurs, du_vivant, cache}));
 }
 
+// An operation writing many files into a folder sweeps it at its first write only.
+TEST(DisqueTemporaires, AnOperationSweepsAFolderAtItsFirstWrite) {
+    DossierTemporaire d;
+    const pid_t mort = PidTermine();
+    const QString du_mort = Temporaire("Page.htm", mort);
+    d.Ecrit(du_mort, "partiel");
+    {
+        Disque::Operation operation;
+        ASSERT_TRUE(Disque::EcritOctets(d.Programme() + "\\P1.htm", "1"));
+        EXPECT_EQ(Caches(d), QStringList());
+        d.Ecrit(du_mort, "partiel");
+        ASSERT_TRUE(Disque::EcritOctets(d.Programme() + "\\P2.htm", "2"));
+        EXPECT_EQ(Caches(d), QStringList{du_mort});
+    }
+    ASSERT_TRUE(Disque::EcritOctets(d.Programme() + "\\P3.htm", "3"));
+    EXPECT_EQ(Caches(d), QStringList());
+}
+
 TEST(DisqueTemporaires, TheSweepAtStartReachesTheDataFolders) {
     DossierTemporaire d;
     const pid_t mort = PidTermine();

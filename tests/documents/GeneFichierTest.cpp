@@ -64,6 +64,10 @@ TEST(GeneFichier, MarkersAreReplacedAndValuesStayText) {
     EXPECT_TRUE(lettre.contains("\\{x\\}")) << lettre.toStdString();
     EXPECT_TRUE(lettre.contains("01/02/26"));
     EXPECT_FALSE(lettre.contains("%NOM%"));
+    // A value holding a marker or the date's keyword is text: nothing replaces inside it.
+    Descripteur deux{"M", "Doc", ".txt", {{"Note", "%NOTE%"}, {"Nom", "%NOM%"}}, "C"};
+    const auto note = [](const QString& r) { return r == "Note" ? QString("voir %NOM% le *DATE*") : QString("Dupont"); };
+    EXPECT_EQ(GeneFichier::Fusionne("%NOTE% / %NOM% / *date*", deux, note, "01/02/26"), "voir %NOM% le *DATE* / Dupont / 01/02/26");
 }
 
 class GeneFichierRun : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "ArbreCab.h"
 #include "core/Codec.h"
 #include "core/cabinet/ControlCAB.h"
+#include "core/Disque.h"
 #include "core/services/MultiUser.h"
 
 // GLib names a member "signals", which Qt defines as a word of its own.
@@ -11,6 +12,7 @@
 #include <libgcab.h>
 #pragma pop_macro("signals")
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 namespace cabinet_test {
@@ -161,6 +163,22 @@ TEST_F(Cabinet, CabinetsOfGcabAreExtracted) {
     attendu.insert({{"Clients.txt", "EnTeTe:"}, {"Photos/P0000009.jpg", "photo"}, {"A/", {}}, {"A/B/", {}},
                     {"A/B/C/", {}}, {"A/B/C/D/", {}}, {"A/B/C/D/e.txt", "e"}});
     EXPECT_EQ(Arbre(Local("ESSAI/DEST")), attendu);
+}
+
+// The files are moved out of the working folder when the destination shares its disk, and
+// copied when it lies on another one.
+TEST_F(Cabinet, ADestinationOnAnotherDiskGetsTheSameTree) {
+    QTemporaryDir ailleurs(QStringLiteral("/dev/shm/qv-cab-XXXXXX"));
+    ASSERT_TRUE(ailleurs.isValid());
+    Pose(Local("ESSAI/G"), {{"Clients.txt", "EnTeTe:"}, {"Photos%P0000009.jpg", "photo"}});
+    ASSERT_EQ(Lance(Outil("gcab"), {"-c", "-z", Local("ESSAI/g.cab"), "Clients.txt", "Photos%P0000009.jpg"}, Local("ESSAI/G")).code, 0);
+    Fichiers attendu = Standard();
+    attendu.insert({{"Clients.txt", "EnTeTe:"}, {"Photos/P0000009.jpg", "photo"}});
+    for (const QString& dest : {Local("ESSAI/DEST"), ailleurs.path() + "/DEST"}) {
+        ASSERT_TRUE(cab.ExtractCAB("g.cab", Disque::Programme(dest))) << dest.toStdString();
+        EXPECT_EQ(Arbre(dest), attendu) << dest.toStdString();
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }
 
 TEST_F(Cabinet, UnreadableCabinetsCopyNothing) {

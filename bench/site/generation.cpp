@@ -1,0 +1,160 @@
+// The demo's site generated from the main window's command with its Produits table grown to
+// 10,000 products (an argument gives another number), beside the same file work done
+// plainly: the generated files written again, once as they come and once with each file
+// flushed to the disk as the generation does.
+#include "app/ModuleMain.h"
+#include "app/frmMain.h"
+#include "core/Codec.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassApplication.h"
+#include "platform/Messages.h"
+#include "platform/Reglages.h"
+#include "web/frmGenerationInternet.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+double Secondes(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+struct Oui : Plateforme::ServiceMessages {
+    Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
+        if (!d.texte.startsWith(QStringLiteral("Lancer la génération"))) std::fprintf(stderr, "message: %s\n", qPrintable(d.texte));
+        return Plateforme::Reponse::Oui;
+    }
+    std::optional<QString> Saisie(const QString&, const QString&, const QString& d, QWidget*) override { return d; }
+};
+
+bool CopieArbre(const QString& source, const QString& cible) {
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString c = cible + f.mid(source.size());
+        QDir().mkpath(QFileInfo(c).path());
+        if (!QFile::copy(f, c)) return false;
+    }
+    return true;
+}
+
+// The demo's products repeated under new keys and references until there are n.
+bool AgranditProduits(const QString& fichier, int n) {
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QList<QByteArray> lignes = f.readAll().split('\n');
+    f.close();
+    while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty()) lignes.removeLast();
+    if (lignes.size() < 2) return false;
+    const QByteArray entete = lignes.takeFirst();
+    QByteArray texte = entete + '\n';
+    for (int i = 0; i < n; ++i) {
+        QList<QByteArray> cellules = lignes.at(i % lignes.size()).split('\t');
+        cellules[0] = QByteArray::number(i + 1).rightJustified(7, '0');
+        cellules[1] = "P" + QByteArray::number(i + 1).rightJustified(5, '0');
+        texte += cellules.join('\t');
+        if (!texte.endsWith('\r')) texte += '\r';
+        texte += '\n';
+    }
+    texte.chop(2);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(texte) == texte.size();
+}
+
+struct Fichier {
+    QString relatif;
+    QByteArray octets;
+};
+
+// The plain file work: each file written into a fresh folder, flushed or not.
+double EcritPlainement(const QList<Fichier>& fichiers, const QString& dossier, bool flush) {
+    QDir().mkpath(dossier);
+    QElapsedTimer t;
+    t.start();
+    for (const Fichier& f : fichiers) {
+        const QByteArray chemin = QFile::encodeName(dossier + '/' + f.relatif);
+        const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return -1;
+        const bool ok = ::write(fd, f.octets.constData(), size_t(f.octets.size())) == f.octets.size();
+        if (flush) ::fsync(fd);
+        ::close(fd);
+        if (!ok) return -1;
+    }
+    return Secondes(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir tmp;
+    // The run's own settings, so that the user's are never touched.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path() + "/config"));
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int produits = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    Oui messages;
+    Plateforme::InstalleServiceMessages(&messages);
+    ModuleMain::PrepareApplication();
+    const QString appli = tmp.path() + "/appli";
+    if (!CopieArbre(QStringLiteral(QV_SOURCE_DIR "/demo"), appli) ||
+        !AgranditProduits(appli + "/Donnees/Produits.txt", produits)) {
+        std::fprintf(stderr, "la démo n'a pas pu être préparée\n");
+        return 1;
+    }
+    QDir::setCurrent(appli);
+    Plateforme::Reglages::Ecrit(QString(), "Regional", "FormatDateCourte", "dd/MM/yyyy");
+
+    double s_generation = -1;
+    ModuleMain::AuDemarrage = [&](frmMain& f) {
+        QTimer::singleShot(0, &f, [&f, &s_generation] {
+            // The index page would open a browser window: the run stops at the files.
+            if (G_frmMain().G_Application) G_frmMain().G_Application->PageIndexInternetLocal.clear();
+            QElapsedTimer t;
+            t.start();
+            GenerationInternet::LanceGenerationInternet();
+            s_generation = Secondes(t);
+            f.close();
+        });
+    };
+    ModuleMain::Main({appli + "/quorvantalis"});
+    if (s_generation < 0) {
+        std::fprintf(stderr, "la génération n'a pas eu lieu\n");
+        return 1;
+    }
+
+    const QString site = appli + "/SiteInternet/Dynamique";
+    QList<Fichier> fichiers;
+    qint64 octets = 0;
+    QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        fichiers.append({chemin.mid(site.size() + 1), f.readAll()});
+        octets += fichiers.last().octets.size();
+    }
+    for (const Fichier& f : fichiers)
+        if (f.relatif.contains('/')) QDir().mkpath(tmp.path() + "/plain/" + QFileInfo(f.relatif).path());
+    const double s_plain = EcritPlainement(fichiers, tmp.path() + "/plain", false);
+    for (const Fichier& f : fichiers)
+        if (f.relatif.contains('/')) QDir().mkpath(tmp.path() + "/flush/" + QFileInfo(f.relatif).path());
+    const double s_flush = EcritPlainement(fichiers, tmp.path() + "/flush", true);
+
+    std::printf("%d produits: %lld fichiers générés, %.1f Mo\n", produits, qlonglong(fichiers.size()), double(octets) / 1e6);
+    std::printf("plancher, écriture simple des mêmes fichiers      %7.2f s\n", s_plain);
+    std::printf("plancher, la même avec chaque fichier sur disque  %7.2f s\n", s_flush);
+    std::printf("génération du site (commande de la fenêtre)       %7.2f s\n", s_generation);
+    std::printf("rapport à l'écriture simple: %.1f x, à l'écriture sur disque: %.1f x\n", s_generation / std::max(s_plain, 1e-9),
+                s_generation / std::max(s_flush, 1e-9));
+    return s_plain < 0 || s_flush < 0 ? 1 : 0;
+}
