@@ -12,6 +12,8 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <QComboBox>
+#include <array>
+#include <optional>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +25,33 @@ namespace {
 
 // A measure in twips rounded to the nearest whole twip, halves to even.
 int Entier(double twips) { return int(std::nearbyint(twips)); }
+
+// The advance of each Latin-1 character in a font, in pixels.
+struct Avances {
+    std::optional<QFont> police;
+    double interligne = 0;
+    std::array<double, 256> px{};
+    // The sum of the advances of a line's characters; none when one is beyond Latin-1.
+    std::optional<double> Somme(QStringView ligne) const {
+        double s = 0;
+        for (const QChar c : ligne) {
+            if (c.unicode() >= 0x100) return std::nullopt;
+            s += px[c.unicode()];
+        }
+        return s;
+    }
+};
+
+const Avances& AvancesLatin1(const QFont& police) {
+    static Avances a;
+    if (!a.police || !(*a.police == police)) {
+        const QFontMetricsF m(police);
+        for (int c = 0; c < 256; ++c) a.px[size_t(c)] = m.horizontalAdvance(QChar(c));
+        a.interligne = m.lineSpacing();
+        a.police = police;
+    }
+    return a;
+}
 
 } // namespace
 
@@ -59,14 +88,19 @@ void ControlTableur::CopiePoliceCellule() {
 }
 
 int ControlTableur::HauteurTexteCellule(int colonne, const QString& texte) const {
-    const QFontMetricsF m(m_police_mesure);
-    const QStringList lignes = texte.split(QStringLiteral("\r\n"));
-    const double hauteur_ligne = Twips::DePixels(1) * m.lineSpacing();
+    const Avances& avances = AvancesLatin1(m_police_mesure);
+    const QList<QStringView> lignes = QStringView(texte).split(u"\r\n");
+    const double twips = Twips::DePixels(1);
+    const double hauteur_ligne = twips * avances.interligne;
     double F = hauteur_ligne * double(std::max<qsizetype>(lignes.size(), 1)) + 100;
     const int W = MSFlexGrid1->ColWidth(colonne);
     if (IsColonneTexte(colonne) && W > 50) {
-        for (const QString& L : lignes) {
-            const double TW = Twips::DePixels(1) * m.horizontalAdvance(L);
+        for (const QStringView L : lignes) {
+            // A line whose characters' own widths, with a margin, fit the cell surely fits:
+            // it is not laid out (the usual short cell).
+            if (const std::optional<double> somme = avances.Somme(L); somme && twips * *somme * 1.05 + 100 <= W)
+                continue;
+            const double TW = twips * QFontMetricsF(m_police_mesure).horizontalAdvance(L.toString());
             if (TW + 100 > W) F += (hauteur_ligne + 20) * std::nearbyint((TW + 100) / W);
         }
     }
