@@ -7,6 +7,8 @@
 // platform is given.
 #include "app/ModuleMain.h"
 #include "app/frmMain.h"
+#include "charts/frmGraphique.h"
+#include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
 #include "grid/ControlTableur.h"
@@ -126,6 +128,41 @@ QByteArray Clients() {
     return Codec::VersAnsi(texte);
 }
 
+// 100,000 invoices of the demo's Factures over ten years, for the chart window.
+QByteArray Factures() {
+    static const char* const clients[] = {"Boulangerie Lemaire", "Garage Moreau", "Cabinet Dufresne", "Hôtel du Lac"};
+    std::mt19937 alea(20261229);
+    QString texte = QString::fromUtf8(
+        "EnTeTe:ClE_InTeRnE\tNoDocument\tDate\tNomPrenom\tDevis\tTotalHT\tTotalTTC\tPayee\tListePaiements\t"
+        "NoClient\tRemise\tTVA196\tTVA20\tTVA55\tEcheance\tArticles");
+    texte.reserve(NbClients * 120);
+    for (int i = 1; i <= NbClients; ++i) {
+        const QString date = QStringLiteral("%1/%2/%3")
+                                 .arg(alea() % 28 + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(alea() % 12 + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(16 + alea() % 10, 2, 10, QLatin1Char('0'));
+        const QStringList valeurs{QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')),
+                                  QStringLiteral("F%1").arg(i, 6, 10, QLatin1Char('0')),
+                                  date,
+                                  QString::fromUtf8(clients[alea() % 4]),
+                                  QString(),
+                                  Montant(alea),
+                                  QString(),
+                                  alea() % 3 ? QStringLiteral("OUI") : QStringLiteral("NON"),
+                                  QString(),
+                                  QStringLiteral("%1").arg(alea() % 4 + 1, 7, 10, QLatin1Char('0')),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("0"),
+                                  date,
+                                  QString()};
+        texte += QStringLiteral("\r\n");
+        texte += valeurs.join('\t');
+    }
+    return Codec::VersAnsi(texte);
+}
+
 // Bytes the process read from files so far (read and pread calls).
 qint64 OctetsLus() {
     QFile f(QStringLiteral("/proc/self/io"));
@@ -161,6 +198,9 @@ bool Ouvre(frmMain& f, const QString& table) {
 
 struct Resultats {
     Mesure ouverture;
+    double factures = -1;
+    double graphiques = -1;
+    int lignes_factures = 0;
     qint64 lus = 0;
     double pic_mo = 0;
     double avant_mo = 0;
@@ -205,6 +245,42 @@ void Mesure1(frmMain& f, Resultats& r) {
     std::sort(ms.begin(), ms.end());
     r.ouverture = {ms.front(), ms[ms.size() / 2]};
     r.ok = true;
+
+    // The chart window of the invoices, from the tool bar's command until it is painted.
+    t.restart();
+    if (!Ouvre(f, QStringLiteral("Factures")) || !f.ControlTableur1) return;
+    r.factures = double(t.nsecsElapsed()) / 1e6;
+    r.lignes_factures = f.ControlTableur1->FlexGrid->Rows() - 1;
+    EtatApplication& e = G_frmMain();
+    e.G_MoisDebCourant = 1;
+    e.G_AnneeDebCourante = 16;
+    e.G_AmplitudeCourante = 120;
+    Minuteur chrono;
+    // Looks for the window until it shows; the looking ends with this function.
+    auto guette = std::make_shared<std::function<void(int)>>();
+    *guette = [suite = std::weak_ptr(guette), &r, &chrono](int essais) {
+        if (auto* g = qobject_cast<frmGraphique*>(QApplication::activeModalWidget()); g && g->isVisible()) {
+            (void)g->grab();
+            r.graphiques = double(chrono.nsecsElapsed()) / 1e6;
+            g->reject();
+            return;
+        }
+        if (essais > 0)
+            QTimer::singleShot(1, [suite, essais] {
+                if (const auto f = suite.lock()) (*f)(essais - 1);
+            });
+    };
+    QTimer::singleShot(1, [suite = std::weak_ptr(guette)] {
+        if (const auto f = suite.lock()) (*f)(600000);
+    });
+    // The tool bar's "Graphiques" button, as its click sends it.
+    ControlMenuBar& barre = *f.ControlTableur1->MenuXP;
+    for (int i = 0; i < barre.nb_boutons(); ++i)
+        if (barre.Bouton(i).Cle == QLatin1String("Graphiques")) {
+            chrono.start();
+            emit barre.BoutonClick(barre.Bouton(i).Cle, barre.Bouton(i).tag_bouton);
+            break;
+        }
 }
 
 } // namespace
@@ -234,6 +310,12 @@ int main(int argc, char** argv) {
     if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
     sortie.close();
     const double taille_mo = double(clients.size()) / 1048576.0;
+    const QByteArray factures = Factures();
+    QFile sortie_factures(appli + "/Donnees/Factures.txt");
+    if (!sortie_factures.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        sortie_factures.write(factures) != factures.size())
+        return 1;
+    sortie_factures.close();
     std::printf("Clients de la démo: %d lignes, 25 champs de toutes sortes, %.1f Mo\n", NbClients, taille_mo);
 
     qsizetype nb_champs = 0;
@@ -267,9 +349,19 @@ int main(int argc, char** argv) {
                 mo(r.grille.textes), double(r.grille.caracteres) / 1e6, mo(r.grille.debuts), mo(r.grille.lignes), mo(r.grille.styles),
                 static_cast<long long>(r.grille.nb_styles));
     std::printf("  lignes retenues hors de la grille: %.1f Mo\n", mo(r.cachees));
+    if (r.graphiques < 0 || r.lignes_factures != NbClients) {
+        std::fprintf(stderr, "fenêtre des graphiques manquée (%d factures)\n", r.lignes_factures);
+        return 1;
+    }
+    const Mesure brut_factures = Chronometre([&] { nb_champs = CompteChampsBruts(appli + "/Donnees/Factures.txt"); });
+    Affiche("Factures, lecture et découpage bruts (plancher)", brut_factures);
+    std::printf("%-50s %8.1f ms\n", "ouverture de Factures (100 000 lignes, formules)", r.factures);
+    std::printf("%-50s %8.1f ms\n", "fenêtre des graphiques, peinte", r.graphiques);
     std::printf("\nouverture / plancher: %.2f (médianes %.2f)\n", r.ouverture.min / brut.min,
                 r.ouverture.mediane / brut.mediane);
     std::printf("pic de l'ouverture (au-dessus de l'avant) / fichier: %.2f\n", (r.pic_mo - r.avant_mo) / taille_mo);
     std::printf("pic du programme / fichier: %.2f\n", r.pic_mo / taille_mo);
+    std::printf("ouverture de Factures / plancher: %.2f\n", r.factures / brut_factures.min);
+    std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n", r.graphiques / brut_factures.min);
     return 0;
 }
