@@ -18,6 +18,7 @@
 #include "platform/grille/ModeleGrille.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/MessagesConsole.h"
 #include "bench/PicMemoire.h"
 
 #include <QApplication>
@@ -31,22 +32,6 @@ namespace {
 
 constexpr int NbClients = 100000;
 
-// No window in a benchmark: a message is printed and answered with its first button.
-class MessagesConsole : public Plateforme::ServiceMessages {
-public:
-    Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
-        std::printf("  message: %s\n", QString(d.texte).replace("\r\n", " ").toLocal8Bit().constData());
-        switch (d.boutons) {
-        case Plateforme::Boutons::OuiNon:
-        case Plateforme::Boutons::OuiNonAnnuler: return Plateforme::Reponse::Non;
-        case Plateforme::Boutons::OK: return Plateforme::Reponse::OK;
-        default: return Plateforme::Reponse::Annuler;
-        }
-    }
-    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
-        return std::nullopt;
-    }
-};
 
 bool CopieDossier(const QString& source, const QString& cible) {
     QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -291,7 +276,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier.path() + "/reglages");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MessagesConsole messages;
+    MessagesConsole messages(Plateforme::Reponse::Non);
     Plateforme::InstalleServiceMessages(&messages);
     ModuleMain::PrepareApplication();
     // The platform's notes (offscreen lacks raise()...) are not the program's.

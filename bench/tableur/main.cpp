@@ -23,6 +23,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/MessagesConsole.h"
 
 #include <QApplication>
 #include <QByteArrayView>
@@ -42,21 +43,6 @@
 namespace {
 
 
-// No window in a benchmark: a message is printed and answered with its first button.
-class MessagesConsole : public Plateforme::ServiceMessages {
-public:
-    Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
-        std::printf("  message: %s\n", QString(d.texte).replace("\r\n", " ").toLocal8Bit().constData());
-        switch (d.boutons) {
-        case Plateforme::Boutons::OuiNon:
-        case Plateforme::Boutons::OuiNonAnnuler: return Plateforme::Reponse::Oui;
-        default: return Plateforme::Reponse::OK;
-        }
-    }
-    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
-        return std::nullopt;
-    }
-};
 
 int Colonne(const ClassTable& t, const char* nom) {
     const auto* a = t.ListeAttribut.Find(QString::fromLatin1(nom));
@@ -326,7 +312,7 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MessagesConsole messages;
+    MessagesConsole messages(Plateforme::Reponse::Oui);
     Plateforme::InstalleServiceMessages(&messages);
 
     QTemporaryDir dossier;
