@@ -44,7 +44,8 @@ struct Sablier {
 
 ControlStock::ControlStock(QWidget* parent) : EditeurStockCellule(parent) {
     setFont(Police(true));
-    resize(Twips::TailleVersPixels(885, 315));
+    // Wide enough for its button, which ends at 900.
+    resize(Twips::TailleVersPixels(900, 315));
     ListeStocks = new QComboBox(this);
     ListeStocks->setEditable(false);
     ListeStocks->setFont(Police(false));

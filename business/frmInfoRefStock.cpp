@@ -109,6 +109,8 @@ frmInfoRefStock::frmInfoRefStock(QWidget* parent) : QDialog(parent) {
     QteInvent = boite(2880, 600, 855, 255);
     libelle(QStringLiteral("réalisé le "), 3840, 600, 720, 255, Qt::AlignLeft);
     DateInvent = libelle(QStringLiteral("Date inv"), 4560, 600, 1000, 255, Qt::AlignLeft);
+    // A wrapping label drops the caption's trailing space: the date keeps its own.
+    DateInvent->setIndent(DateInvent->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     trait(960);
     libelle(QStringLiteral("Mouvements depuis cette date"), 360, 1080, 5055, 255, Qt::AlignHCenter);
     signe("+", 1440);

@@ -169,43 +169,122 @@ std::pair<char32_t, qsizetype> PointCode(QStringView t, qsizetype i) {
     return {c.unicode(), 1};
 }
 
-QString EchappeScript(char16_t u) { return QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0')); }
+QString Hexa(char32_t point, int chiffres) {
+    return QStringLiteral("%1").arg(unsigned(point), chiffres, 16, QLatin1Char('0')).toUpper();
+}
 
-} // namespace
+bool Garde(char16_t c, Forme forme, Jeu jeu) {
+    // XML holds no control character but TAB, CR and LF, nor U+FFFE and U+FFFF.
+    if (forme == Forme::Xml && ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0xFFFE || c == 0xFFFF))
+        return false;
+    return jeu == Jeu::Ascii ? c < 0x80 : OctetPropre(c);
+}
 
-QString Transpose(const QString& texte, Forme forme) {
-    const auto propre = [&](char16_t c) {
-        if (forme == Forme::Xml && c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') return false;
-        if (forme == Forme::Xml && (c == 0xFFFE || c == 0xFFFF)) return false;
-        return OctetPropre(c);
-    };
-    qsizetype i = 0;
-    while (i < texte.size() && propre(texte[i].unicode())) ++i;
-    if (i == texte.size()) return texte;
-    QString r = texte.left(i);
-    const QStringView t(texte);
-    while (i < t.size()) {
+// A script's text: "\u" escapes (a pair beyond U+FFFF); after an odd run of backslashes the
+// script escapes the character itself, and the last backslash begins the escape.
+void AjouteScript(QString& r, QStringView t, Jeu jeu) {
+    int barres = 0;
+    for (qsizetype i = 0; i < t.size();) {
         const char16_t c = t[i].unicode();
-        if (propre(c)) {
+        if (Garde(c, Forme::Script, jeu)) {
+            r += QChar(c);
+            barres = c == u'\\' ? barres + 1 : 0;
+            ++i;
+            continue;
+        }
+        const auto [point, n] = PointCode(t, i);
+        i += n;
+        if (barres % 2) r.chop(1);
+        barres = 0;
+        if (point > 0xFFFF) {
+            r += QStringLiteral("\\u") + Hexa(QChar::highSurrogate(point), 4);
+            r += QStringLiteral("\\u") + Hexa(QChar::lowSurrogate(point), 4);
+        } else {
+            r += QStringLiteral("\\u") + Hexa(point, 4);
+        }
+    }
+}
+
+// Text of a page or an XML file outside script and style elements.
+void AjouteTexte(QString& r, QStringView t, Forme forme, Jeu jeu) {
+    for (qsizetype i = 0; i < t.size();) {
+        const char16_t c = t[i].unicode();
+        if (Garde(c, forme, jeu)) {
             r += QChar(c);
             ++i;
             continue;
         }
         const auto [point, n] = PointCode(t, i);
         i += n;
-        // XML holds no other control character, nor U+FFFE and U+FFFF.
-        if (point < 0x20 || (forme == Forme::Xml && (point == 0xFFFE || point == 0xFFFF))) continue;
-        if (forme == Forme::Script) {
-            if (point > 0xFFFF) {
-                r += EchappeScript(QChar::highSurrogate(point));
-                r += EchappeScript(QChar::lowSurrogate(point));
-            } else {
-                r += EchappeScript(char16_t(point));
-            }
-        } else {
-            r += QStringLiteral("&#%1;").arg(unsigned(point));
-        }
+        if (forme == Forme::Xml && (point < 0x20 || point == 0xFFFE || point == 0xFFFF)) continue;
+        r += QStringLiteral("&#%1;").arg(unsigned(point));
     }
+}
+
+void AjouteStyle(QString& r, QStringView t, Jeu jeu) {
+    for (qsizetype i = 0; i < t.size();) {
+        const char16_t c = t[i].unicode();
+        if (Garde(c, Forme::Page, jeu)) {
+            r += QChar(c);
+            ++i;
+            continue;
+        }
+        const auto [point, n] = PointCode(t, i);
+        i += n;
+        r += '\\' + Hexa(point, 6);
+    }
+}
+
+// Where the script or style element opening at i ends its text ("</script>"), with the end
+// of its start tag and whether it is a script; nothing when no such element opens at i.
+struct Element {
+    qsizetype texte, fin;
+    bool script;
+};
+std::optional<Element> ElementA(QStringView page, qsizetype i) {
+    for (const QLatin1String nom : {QLatin1String("script"), QLatin1String("style")}) {
+        if (page.mid(i + 1, nom.size()).compare(nom, Qt::CaseInsensitive) != 0) continue;
+        const qsizetype k = i + 1 + nom.size();
+        const QChar apres = k < page.size() ? page[k] : QChar();
+        if (apres != u'>' && apres != u'/' && !apres.isSpace()) continue;
+        const qsizetype ouverture = page.indexOf(u'>', i);
+        if (ouverture < 0) return std::nullopt;
+        qsizetype fin = page.indexOf(QString(QStringLiteral("</") + nom), ouverture, Qt::CaseInsensitive);
+        if (fin < 0) fin = page.size();
+        return Element{ouverture + 1, fin, nom == QLatin1String("script")};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString Transpose(const QString& texte, Forme forme, Jeu jeu) {
+    qsizetype i = 0;
+    while (i < texte.size() && Garde(texte[i].unicode(), forme, jeu)) ++i;
+    if (i == texte.size()) return texte;
+    const QStringView t(texte);
+    QString r;
+    r.reserve(texte.size() + texte.size() / 8);
+    if (forme == Forme::Script) {
+        AjouteScript(r, t, jeu);
+        return r;
+    }
+    if (forme == Forme::Xml) {
+        AjouteTexte(r, t, forme, jeu);
+        return r;
+    }
+    // A page's script and style elements take their language's escapes, up to their end tag.
+    qsizetype debut = 0;
+    for (i = t.indexOf(u'<'); i >= 0 && i < t.size(); i = t.indexOf(u'<', i + 1)) {
+        const auto e = ElementA(t, i);
+        if (!e) continue;
+        AjouteTexte(r, t.mid(debut, e->texte - debut), forme, jeu);
+        if (e->script) AjouteScript(r, t.mid(e->texte, e->fin - e->texte), jeu);
+        else AjouteStyle(r, t.mid(e->texte, e->fin - e->texte), jeu);
+        debut = e->fin;
+        i = e->fin;
+    }
+    AjouteTexte(r, t.mid(debut), forme, jeu);
     return r;
 }
 

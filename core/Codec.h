@@ -22,11 +22,16 @@ QChar PremierCaractereNonAnsi(const QString& texte);
 //   point (an emoji is one reference, a lone surrogate becomes U+FFFD's);
 // - an XML file the same, and it drops what XML cannot hold: the control characters below
 //   U+0020 but TAB, CR and LF, and U+FFFE and U+FFFF;
-// - a script (JavaScript) writes it as "\u2192" (a pair of them beyond U+FFFF);
+// - a script (JavaScript) writes it as "\u2192" (a pair of them beyond U+FFFF); a character
+//   the script escapes itself ("\→") keeps that backslash as the escape's;
+// - a page's script elements are a script's text, its style elements write "\002192" (CSS);
 // - a peer's fixed format (take-off, accounting and text exports) refuses the whole file
 //   with RefusFormat: nothing is written, and the message names where the character is.
 enum class Forme { Page, Xml, Script };
-QString Transpose(const QString& texte, Forme forme);
+// Which characters stay as they are: those of Windows-1252, or ASCII only for the files of a
+// site, read right whatever charset their server announces.
+enum class Jeu { Ansi, Ascii };
+QString Transpose(const QString& texte, Forme forme, Jeu jeu = Jeu::Ansi);
 QByteArray VersAnsi(const QString& texte, Forme forme);
 
 // Where a value of a fixed-format file comes from.

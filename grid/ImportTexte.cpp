@@ -87,9 +87,12 @@ QString MessageRefus(int no_ligne) {
 }
 
 // A line without any value: nothing between its TABs but blanks.
-bool LigneVide(const QString& ligne) {
+bool SansValeur(const QString& ligne) {
     return std::all_of(ligne.begin(), ligne.end(), [](QChar c) { return c == u'\t' || c == u' '; });
 }
+
+// A line without any cell: not even a TAB, as the export writes an empty row.
+bool LigneVide(const QString& ligne) { return !ligne.contains(u'\t') && SansValeur(ligne); }
 
 // The first character of the text that Windows-1252 cannot hold, whole; "" when none.
 QString CaractereNonAnsi(const QString& texte) {
@@ -194,8 +197,10 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     // hold, which would make its next save fail.
     QList<int> a_importer, refusees;
     QString caractere_refuse;
+    bool une_valeur = false;
     for (int i = 1; i < lignes.size(); ++i) {
         if (LigneVide(lignes.at(i))) continue;
+        une_valeur = une_valeur || !SansValeur(lignes.at(i));
         const QString c = CaractereNonAnsi(lignes.at(i));
         if (c.isEmpty()) {
             a_importer << i;
@@ -204,7 +209,9 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         if (refusees.isEmpty()) caractere_refuse = c;
         refusees << i + 1;
     }
-    // A grid emptied for a file without any row would be saved empty.
+    // A grid emptied for a file without any value would be saved empty; an empty row among
+    // others comes back as the export wrote it.
+    if (!une_valeur) a_importer.clear();
     if (a_importer.isEmpty()) {
         QString message = QStringLiteral("Le fichier à importer ne contient aucune ligne de données : rien n'a été importé.");
         if (!refusees.isEmpty()) message += CRLF + BilanLignes(0, refusees, caractere_refuse);

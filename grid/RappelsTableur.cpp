@@ -6,6 +6,7 @@
 #include "core/fenetres/DiversProgrammes.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
+#include "core/services/DiversTextes.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "grid/SyntheseTablo.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QUrl>
 #include <stdexcept>
 
 namespace RappelsTableur {
@@ -33,27 +33,9 @@ QString Valeur(ControlTableur& tableur, const QString& nom) { return tableur.Get
 } // namespace
 
 QString RemplaceAttrEntreCrochets(ControlTableur& tableur, const QString& texte) {
-    const bool adresse = texte.left(4).toUpper() == QLatin1String("URL|");
-    QString sortie;
-    QString nom;
-    bool dedans = false;
-    for (const QChar ch : texte) {
-        if (ch == QLatin1Char('[')) {
-            dedans = true;
-        } else if (ch == QLatin1Char(']')) {
-            dedans = false;
-            if (nom.isEmpty()) continue;
-            const QString v = Valeur(tableur, nom);
-            // After the "?" of an address, a value is one query item whatever it holds.
-            sortie += adresse && sortie.contains(QLatin1Char('?')) ? QString::fromLatin1(QUrl::toPercentEncoding(v)) : v;
-            nom.clear();
-        } else if (dedans) {
-            nom += ch;
-        } else {
-            sortie += ch;
-        }
-    }
-    return sortie;
+    // After the "?" of an address, a value is one query item whatever it holds.
+    return Divers::RemplaceCrochets(texte, [&tableur](const QString& nom) { return Valeur(tableur, nom); },
+                                    texte.left(4).toUpper() == QLatin1String("URL|"));
 }
 
 void CallbackPROG_EXTERNE(const QString& DescCallback) {

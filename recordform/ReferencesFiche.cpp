@@ -4,6 +4,7 @@
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/OutilsHTML.h"
+#include "core/services/DiversTextes.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "engine/ControlBD.h"
@@ -11,7 +12,6 @@
 #include "recordform/ControlInfo.h"
 
 #include <QDate>
-#include <QUrl>
 #include <stdexcept>
 
 namespace ReferencesFiche {
@@ -149,27 +149,7 @@ QVariant ControlInfo::GetValAttrGeneral(const QString& nom_attr_gene, const QStr
 QString ControlInfo::RemplaceAttrDansTexte(const QString& texte) { return RemplaceCrochets(texte, false); }
 
 QString ControlInfo::RemplaceCrochets(const QString& texte, bool encode_requete) {
-    QString resultat, nom;
-    bool dedans = false;
-    const qsizetype debut_requete = texte.indexOf('?');
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (c == '[') {
-            dedans = true;
-        } else if (c == ']') {
-            dedans = false;
-            if (!nom.isEmpty()) {
-                const QString valeur = GetValAttrGeneral(nom, QStringLiteral("STRING"), QString()).toString();
-                // In a web address's query part the value is encoded.
-                const bool encode = encode_requete && debut_requete >= 0 && i > debut_requete;
-                resultat += encode ? QString::fromLatin1(QUrl::toPercentEncoding(valeur)) : valeur;
-                nom.clear();
-            }
-        } else if (dedans) {
-            nom += c;
-        } else {
-            resultat += c;
-        }
-    }
-    return resultat;
+    return Divers::RemplaceCrochets(
+        texte, [this](const QString& nom) { return GetValAttrGeneral(nom, QStringLiteral("STRING"), QString()).toString(); },
+        encode_requete);
 }

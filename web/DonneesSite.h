@@ -22,12 +22,5 @@ bool Gardee(const ClassUneGeneInternet* ordre, const ClassTable& table, const QS
 // the locale cannot read as "0". Not yet escaped for any language.
 QString Convertit(const ClassTable& table, const ClassAttribut& a, QString v, bool pour_php);
 
-// A server may label the site's files with a charset of its own, which wins over the
-// pages' <meta>: the generated pages and scripts carry every character beyond ASCII as an
-// escape that reads the same whatever the label. A page's characters become character
-// references, those of its script elements "\u" escapes and of its style elements CSS
-// escapes; a script's all become "\u" escapes.
-QString PageAscii(const QString& page);
-QString ScriptAscii(const QString& script);
 
 } // namespace DonneesSite

@@ -1,8 +1,8 @@
 #include "web/frmGenerationInternet.h"
 
-#include "web/DonneesSite.h"
 #include "web/frmVoirInternet.h"
 
+#include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
@@ -96,16 +96,17 @@ QString Gabarit(const ClassUneGeneInternet& o) {
 }
 QString Staging(const ClassUneGeneInternet& o) { return Divers::CheminAbsolu(o.DossierModele) + "\\fichier_tmp.htm"; }
 
-void Sauve(const QString& chemin, const QString& texte) {
-    if (!Disque::EcritTexte(chemin, texte)) throw ErreurGeneration("écriture impossible");
+void Sauve(const QString& chemin, const QString& texte, Codec::Jeu jeu) {
+    if (!Disque::EcritTexte(chemin, Codec::Transpose(texte, Codec::Forme::Page, jeu)))
+        throw ErreurGeneration("écriture impossible");
 }
 
 // A filled page into the site with what it names (its links renamed into its own folder),
 // then written in ASCII, so that it reads right whatever charset its server announces.
 void Publie(QString& texte, const ClassUneGeneInternet& o, const QString& cible) {
-    Sauve(Staging(o), texte);
+    Sauve(Staging(o), texte, Codec::Jeu::Ansi);
     Divers::CopiePageHtml(texte, Staging(o), cible, false);
-    if (Disque::Existe(cible)) Sauve(cible, DonneesSite::PageAscii(texte));
+    if (Disque::Existe(cible)) Sauve(cible, texte, Codec::Jeu::Ascii);
 }
 
 // Logos, given to a page as files of the program, are copied into the site and named from
@@ -397,7 +398,7 @@ void GenereJavaScriptEtPhp() {
     };
     // A script read by a page whatever charset the server gives it.
     const auto ecrit_script = [&ecrit](const QString& chemin, const QString& texte) {
-        ecrit(chemin, DonneesSite::ScriptAscii(texte));
+        ecrit(chemin, Codec::Transpose(texte, Codec::Forme::Script, Codec::Jeu::Ascii));
     };
     try {
         for (const auto& o : appli.ListGenerationScript) {

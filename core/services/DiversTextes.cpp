@@ -22,6 +22,30 @@
 
 namespace Divers {
 
+QString RemplaceCrochets(const QString& texte, const std::function<QString(const QString&)>& valeur,
+                         bool encode_requete) {
+    QString resultat, nom;
+    bool dedans = false;
+    const qsizetype debut_requete = encode_requete ? texte.indexOf(QLatin1Char('?')) : -1;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte.at(i);
+        if (c == QLatin1Char('[')) {
+            dedans = true;
+        } else if (c == QLatin1Char(']')) {
+            dedans = false;
+            if (nom.isEmpty()) continue;
+            const QString v = valeur(nom);
+            resultat += debut_requete >= 0 && i > debut_requete ? QString::fromLatin1(QUrl::toPercentEncoding(v)) : v;
+            nom.clear();
+        } else if (dedans) {
+            nom += c;
+        } else {
+            resultat += c;
+        }
+    }
+    return resultat;
+}
+
 namespace {
 
 struct PaireBalises {

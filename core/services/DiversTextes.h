@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -32,6 +33,12 @@ QString EchappeLignesHtml(const QString& valeur, const QString& separateur);
 QString EchappeJavaScript(const QString& valeur);
 // The same string inside a double-quoted attribute (onclick, href="javascript:").
 QString EchappeJavaScriptAttribut(const QString& valeur);
+
+// The text with each "[name]" replaced by valeur(name) ("[]" goes). With encode_requete, a
+// value placed after the text's first "?" is percent-encoded: one query item of an address,
+// whatever it holds.
+QString RemplaceCrochets(const QString& texte, const std::function<QString(const QString&)>& valeur,
+                         bool encode_requete);
 
 // True when valeur equals one element of the list split at separateur (exact case).
 bool IsDansListe(const QString& liste, const QString& valeur, const QString& separateur);

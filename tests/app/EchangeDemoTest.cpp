@@ -237,7 +237,8 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
                                    "_PageWeb.............: Fiche web - PageWeb - ",
                                    "_Code................: N° client - Code - ",
                                    "_Couleur.............: Couleur - Couleur - ",
-                                   "_Graphique...........: Graphique - Graphique - "}))
+                                   "_Graphique...........: Graphique - Graphique - ",
+                                   "_Factures............: Factures - Factures - "}))
         << noeuds.join("|").toStdString();
     EXPECT_EQ(copie, "_Nom");
     const QString page = Lit("DEFAUT\\mots_cle.htm");

@@ -324,6 +324,13 @@ TEST_F(EcrituresDemo, AnAttachmentThatIsNotWhatItsNameSaysReplacesNothing) {
 // Escape on a letter just typed asks, as the close box does: "Annuler" keeps the window and
 // the text, "Non" closes it without writing.
 TEST_F(EcrituresDemo, EscapeOnAChangedLetterAsksBeforeTheTextIsLost) {
+    const auto documents = [this] {
+        QMap<QString, QByteArray> r;
+        for (const QString& nom : QDir(Local("Donnees/Documents")).entryList(QDir::Files))
+            r.insert(nom, Octets("Donnees/Documents/" + nom));
+        return r;
+    };
+    const QMap<QString, QByteArray> documents_avant = documents();
     QStringList questions;
     bool visible_apres_annuler = false, visible_apres_non = true;
     QString texte_garde, cellule;
@@ -353,7 +360,8 @@ TEST_F(EcrituresDemo, EscapeOnAChangedLetterAsksBeforeTheTextIsLost) {
     EXPECT_TRUE(visible_apres_annuler);
     EXPECT_TRUE(texte_garde.contains("votre commande est prete")) << texte_garde.toStdString();
     EXPECT_FALSE(visible_apres_non);
-    EXPECT_FALSE(Existe("Donnees\\Documents\\D" + cellule + ".rtf")) << cellule.toStdString();
+    // The row's letter, if it had one, and every other document are as they were.
+    EXPECT_EQ(documents(), documents_avant) << cellule.toStdString();
 }
 
 // A table file above the size a table may have is said so and not read; the table opens

@@ -8,6 +8,8 @@
 #include "platform/grille/GrilleFlex.h"
 #include "controls/ControlOnglet.h"
 #include "recordform/frmEditOnglets.h"
+#include "controls/ControlBouton.h"
+#include "tests/support/Ecran.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QCheckBox>
@@ -110,7 +112,7 @@ TEST_F(MetreDemo, SavingTheArticlesTabKeepsTheQuantitiesOfRowsWithoutADrawing) {
                   articles = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("Articles1")->indice);
                   Selectionne(t, {"DV0001234"});
                   QObject contexte;
-                  QuandModale<frmExportMetre>(&contexte, [&](frmExportMetre& f) { f.Generer->click(); });
+                  QuandModale<frmExportMetre>(&contexte, [&](frmExportMetre& f) { Ecran::Clique(f.Generer); });
                   Clique(t, "EXPORT_METRE_CSV1");
               }),
               0);

@@ -89,6 +89,10 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   ControlTableur& grille = *f.ControlTableur1;
+                  // A client without a page yet.
+                  const int r = Ligne(grille, "Nom", "Garage Moreau");
+                  ASSERT_GT(r, 0);
+                  ASSERT_EQ(grille.FlexGrid->TextMatrix(r, grille.G_Table->ListeAttribut.Item("PageWeb")->indice), "");
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       EXPECT_TRUE(Charge(*h.Page));
                       fiche = h.Page->WebBrowser->EstModeFiche();
@@ -98,7 +102,7 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
                       QTest::qWait(1500);
                       h.accept();
                   });
-                  Ecran::CliqueCellule(*grille.FlexGrid, 1, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
+                  Ecran::CliqueCellule(*grille.FlexGrid, r, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
                   recues = RequetesPuisTemoin();
               }),
               0);
@@ -150,7 +154,7 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
                           web.reject();
                       });
                       Ecran::Clique(EssaiAppli::BoutonFiche(fiche, "Base"));
-                      w.Quitter_Click();
+                      Ecran::Clique(w.Quitter);
                   });
                   Ecran::DoubleCliqueCellule(*clients.FlexGrid, r, clients.G_Table->ListeAttribut.Item("Nom")->indice);
               }),

@@ -44,11 +44,29 @@ protected:
         QString cle = "0000037";
         fiche.InitChamps(ligne, true, cle, 12000, 9000);
     }
-    // The plan zone of the project's form, shown.
-    static ControlZoneCarto* ZoneDuProjet(ControlInfo& fiche) {
-        OuvreProjet(fiche);
-        fiche.show();
-        return qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto.value(0));
+    // The demo project's "Propriétés" window, opened as a user does it (a double click on its
+    // row of the projects' grid); action runs on it and its plan zone, then the window closes
+    // without saving.
+    static void QuandProjet(frmMain& m, std::function<void(frmEditOnglets&, ControlZoneCarto&)> action) {
+        ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, false));
+        const int ligne = LigneProjet(m);
+        ASSERT_GT(ligne, 0);
+        EssaiAppli::QuandOnglets([action](frmEditOnglets& w) {
+            auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
+            ASSERT_NE(zone, nullptr);
+            QCoreApplication::processEvents();
+            action(w, *zone);
+            w.ControlInfo->SetDonneesModifies(false);
+            Ecran::Clique(w.Quitter);
+        });
+        EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne);
+    }
+    static int LigneProjet(frmMain& m) {
+        ControlTableur& grille = *m.ControlTableur1;
+        const int no_doc = grille.G_Table->ListeAttribut.Item("NoDocument")->indice;
+        for (int r = 1; r < grille.FlexGrid->Rows(); ++r)
+            if (grille.FlexGrid->TextMatrix(r, no_doc) == "DV0001234") return r;
+        return -1;
     }
     // A click at a plan point, in the zone's display units.
     static void Clic(ControlZoneCarto* zone, short bouton, double X, double Y) {
@@ -74,24 +92,12 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
     bool regles = false;
     long top_touche = 0, deplace = 0;
     QString zoom_choisi;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
-                  const QStringList lignes =
-                      Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt").value_or(QString()).split("\r\n");
-                  QString ligne;
-                  for (const QString& l : lignes)
-                      if (l.startsWith("0000037\t")) ligne = l;
-                  ASSERT_FALSE(ligne.isEmpty());
-                  ControlInfo fiche;
-                  fiche.Initialisation(table, table, QString(), "Donnees");
-                  QString cle = "0000037";
-                  fiche.InitChamps(ligne, true, cle, 12000, 9000);
-                  fiche.show();
+                  QuandProjet(m, [&](frmEditOnglets& w, ControlZoneCarto& z) {
+                  ControlInfo& fiche = *w.ControlInfo;
                   ASSERT_EQ(fiche.ControlZoneCarto.size(), 1);
-                  auto* zone = qobject_cast<ControlZoneCarto*>(fiche.ControlZoneCarto[0]);
-                  ASSERT_NE(zone, nullptr);
-                  QCoreApplication::processEvents();
+                  auto* zone = &z;
                   largeur_metres = zone->Carte_().LargeurMetres;
                   dessins = int(zone->G_DL.Count());
                   regions = int(zone->G_ListeRegions.size());
@@ -138,7 +144,7 @@ TEST_F(PlanDemo, TheProjectsPlanShowsMeasuresAndTakesANewScale) {
                   valeur_echelle = fiche.Valeur(no_plan);
                   zone->ChoisirPlanVide_Click();
                   valeur_vide = fiche.Valeur(no_plan);
-                  fiche.SetDonneesModifies(false);
+                  });
               }),
               0);
     EXPECT_EQ(largeur_metres, 24);
@@ -176,11 +182,12 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
     QDir(appli.Local()).mkpath("exports");
     appli.Ecrit("params_metre.dat", Codec::VersAnsi("PATH_EXPORT\t" + appli.Programme() + "\\exports\r\n"));
     ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
-                  ControlInfo fiche;
-                  auto* zone = ZoneDuProjet(fiche);
-                  ASSERT_NE(zone, nullptr);
+                  const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
+                  const int no_ss = int(table->ListeAttribut.IndexOf("Articles1")) + 1;
+                  QuandProjet(m, [&](frmEditOnglets& w, ControlZoneCarto& z) {
+                  ControlInfo& fiche = *w.ControlInfo;
+                  auto* zone = &z;
                   auto clic = [zone](short bouton, double X, double Y) { Clic(zone, bouton, X, Y); };
                   // "Cloison": lines with a height, in m2, with default materials.
                   zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
@@ -224,8 +231,6 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   clic(2, 0, 0);
                   saisie_apres = fiche.G_SaisieDessinEnCours;
                   defaut_id = G_frmMain().G_ListeTables.Item("UnArticleDevisMetre")->ListeAttribut.Item("IdDessin")->ValeurParDefaut;
-                  const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
-                  const int no_ss = int(table->ListeAttribut.IndexOf("Articles1")) + 1;
                   liste = fiche.Valeur(no_liste);
                   ss_devis = fiche.Valeur(no_ss);
                   // "Graphiques affichés": the tiles no longer shown.
@@ -266,33 +271,29 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   });
                   zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:" + id);
                   liste_copie = fiche.Valeur(no_liste);
-                  // The record stored, its project exported: the take-off file carries the rows.
-                  QStringList fichier = Disque::LitTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt")
-                                            .value_or(QString())
-                                            .split("\r\n");
-                  for (QString& l : fichier)
-                      if (l.startsWith("0000037\t")) l = fiche.GetChamps();
-                  ASSERT_TRUE(Disque::EcritTexte(G_frmMain().G_AppPath + "\\Donnees\\ProjetsMetres.txt", fichier.join("\r\n")));
+                  // The record saved by its window, its project exported: the take-off file
+                  // carries the rows.
+                  Ecran::Clique(w.Enregistrer);
+                  });
                   ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, true));
                   ControlTableur& grille = *m.ControlTableur1;
-                  const int no_doc = grille.G_Table->ListeAttribut.Item("NoDocument")->indice;
-                  for (int r = 1; r < grille.FlexGrid->Rows(); ++r)
-                      if (grille.FlexGrid->TextMatrix(r, no_doc) == "DV0001234") {
-                          grille.FlexGrid->SetRow(r);
-                          QString mode = "CLICK";
-                          grille.SelectLigneClick(mode);
-                      }
-                  QuandModale<frmExportMetre>(&fiche, [](frmExportMetre& f) { f.Generer->click(); });
+                  const int ligne = LigneProjet(m);
+                  ASSERT_GT(ligne, 0);
+                  grille.FlexGrid->SetRow(ligne);
+                  QString mode = "CLICK";
+                  grille.SelectLigneClick(mode);
+                  QuandModale<frmExportMetre>(&m, [](frmExportMetre& f) { f.Generer->click(); });
                   for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
                       for (const UnSsBouton& b : grille.MenuXP->Bouton(i).ss_boutons)
                           if (b.tag_bouton == "EXPORT_METRE_CSV1")
                               emit grille.MenuXP->SsBoutonClick(b.Cle, b.tag_bouton, grille.MenuXP->Bouton(i).Cle);
-                  // "Supprimer: " from the pop-up.
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  zone->VQ_popup1_ClicSurPopup(3, "SUPPR:" + id);
-                  liste_apres = fiche.Valeur(no_liste);
-                  ss_devis_apres = fiche.Valeur(no_ss);
-                  fiche.SetDonneesModifies(false);
+                  // "Supprimer: " from the pop-up of the window opened again.
+                  QuandProjet(m, [&](frmEditOnglets& w, ControlZoneCarto& z) {
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      z.VQ_popup1_ClicSurPopup(3, "SUPPR:" + id);
+                      liste_apres = w.ControlInfo->Valeur(no_liste);
+                      ss_devis_apres = w.ControlInfo->Valeur(no_ss);
+                  });
               }),
               0);
     EXPECT_TRUE(saisie);
@@ -344,12 +345,11 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
 TEST_F(PlanDemo, AChapterRowOfTheTypeListGivesADrawingOfThatType) {
     QString avant, apres, type_editeur;
     QStringList etiquettes;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
-                  ControlInfo fiche;
-                  auto* zone = ZoneDuProjet(fiche);
-                  ASSERT_NE(zone, nullptr);
+                  QuandProjet(m, [&](frmEditOnglets& w, ControlZoneCarto& z) {
+                  ControlInfo& fiche = *w.ControlInfo;
+                  auto* zone = &z;
                   const int no_liste = int(table->ListeAttribut.IndexOf("ListeDessins1")) + 1;
                   avant = fiche.Valeur(no_liste);
                   QuandModale<frmChoixDansListe>(&fiche, [&](frmChoixDansListe& f) {
@@ -368,7 +368,7 @@ TEST_F(PlanDemo, AChapterRowOfTheTypeListGivesADrawingOfThatType) {
                   });
                   zone->VQ_popup1_ClicSurPopup(2, "NOUVEAU:D2");
                   apres = fiche.Valeur(no_liste);
-                  fiche.SetDonneesModifies(false);
+                  });
               }),
               0);
     EXPECT_TRUE(etiquettes.contains("-----------------------> Gros oeuvre")) << etiquettes.join('/').toStdString();

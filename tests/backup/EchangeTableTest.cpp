@@ -108,7 +108,7 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
                   });
                   QAction* entree = Entree(f, "Importation messagerie");
                   ASSERT_NE(entree, nullptr);
-                  EssaiAppli::CliqueMenu(f, entree->objectName());
+                  Ecran::CliqueMenuBarre(*f.menuBar(), entree);
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
                   apres = f.ControlTableur1->FlexGrid->Rows();
                   Courrier::Liste(pair.Compte(), dossier + "\\verif", restants);

@@ -14,6 +14,8 @@
 #include "recordform/ControlInfo.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/business/compta/RelectureCompta.h"
+#include "controls/ControlBouton.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Xvfb.h"
 
 #include <QCheckBox>
@@ -206,13 +208,14 @@ TEST_F(ComptaDemo, AnAccountAllocatedOnAClientIsTheOneTheTiersExportWrites) {
                   EssaiAppli::ConstruitFiche(fiche, "Clients", "Nom", "Garage Moreau");
                   QPushButton* b = EssaiAppli::BoutonFiche(fiche, "Allouer un compte");
                   ASSERT_TRUE(b);
+                  fiche.show();
                   QuandModale<frmAlloueCpteCompta>(&f, [&](frmAlloueCpteCompta& d) {
                       titre = d.windowTitle();
                       propose = d.NoCompte->text();
                       QTest::keyClicks(d.NoCompte, "-m");
-                      d.Valider->click();
+                      Ecran::Clique(d.Valider);
                   });
-                  b->click();
+                  Ecran::Clique(b);
                   compte = fiche.Valeur(fiche.TableFiche()->ListeAttribut.Item("ComptA")->indice);
                   const int nom = clients.G_Table->ListeAttribut.Item("Nom")->indice;
                   int r = 1;

@@ -10,6 +10,7 @@
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
 #include "platform/graphiques/GrapheQt.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/DemoChargee.h"
 #include "tests/support/TestSupport.h"
 
@@ -118,13 +119,14 @@ TEST_F(DemoGraphiques, TheQuotesChartsBySummary) {
         frmGraphique f;
         QString sommaire;
         f.Initialisation("Devis", liste, sommaire, true, lignes);
+        f.show();
         for (int i = 0; i < 2; ++i) boutons << f.OptionSommaire.at(i)->text();
         for (int i = 0; i < f.Onglets->count(); ++i) onglets << f.Onglets->tabText(i);
         totaux << f.Graphique->Total->text();
         for (int i = 0; i < f.Graphique->Zoom->count(); ++i) zoom << f.Graphique->Zoom->itemText(i);
         f.AfficheGraphique(2);
         totaux << f.Graphique->Total->text();
-        f.OptionSommaire.at(1)->click();
+        Ecran::Clique(f.OptionSommaire.at(1));
         totaux << f.Graphique->Total->text();
     }
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();

@@ -5,6 +5,8 @@
 #include "core/EtatApplication.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "controls/ControlBouton.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -90,11 +92,12 @@ TEST_F(DescGraphique, AValueOpensWithItsChoicesAndComesBackTheSame) {
     }
     ControlDescGraphique c;
     c.Initialisation(*G_frmMain().G_ListeTables.Item("FACTURES"), "GRAPHIQUE:DATE;MONTANT;ETAT:CLIENTS;NOM;COULEUR");
-    c.CheckTableAssocie->click();
+    c.show();
+    Ecran::Clique(c.CheckTableAssocie);
     EXPECT_TRUE(c.G_DocumentModifie);
     EXPECT_EQ(c.GetDescGraphique(), "GRAPHIQUE:DATE;MONTANT;ETAT:;;");
     // Ticked again: the associated lists are filled anew, with nothing chosen.
-    c.CheckTableAssocie->click();
+    Ecran::Clique(c.CheckTableAssocie);
     EXPECT_EQ(Entrees(c.ChoixAttrCouleurAssocie), QStringList({"COULEUR", ""}));
     EXPECT_EQ(Entrees(c.ChoixAttrCategAssocie), QStringList({"ClE_InTeRnE", "NOM", ""}));
     EXPECT_EQ(c.GetDescGraphique(), "GRAPHIQUE:DATE;MONTANT;ETAT:CLIENTS;;");
@@ -119,7 +122,7 @@ TEST_F(DescGraphique, TheDialogAsksBeforeDroppingAChange) {
         f.m_ControlDescGraphique->ChoixAttrDate->setCurrentIndex(0);
         emit f.m_ControlDescGraphique->ChoixAttrDate->activated(0);
         Repondeur().Repondra(k.reponse);
-        f.Annuler->click();
+        Ecran::Clique(f.Annuler);
         ASSERT_EQ(Repondeur().appels.size(), 1);
         EXPECT_EQ(Repondeur().Dernier().demande.texte, "Sauvegarder les modifications ?");
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Confirmation");
@@ -130,7 +133,8 @@ TEST_F(DescGraphique, TheDialogAsksBeforeDroppingAChange) {
     ClassUneAdresse sortie;
     frmDescGraphique f;
     f.Initialisation("FACTURES", "GRAPHIQUE:DATE;MONTANT;ETAT:CLIENTS;NOM;COULEUR", sortie);
-    f.Valider->click();
+    f.show();
+    Ecran::Clique(f.Valider);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     EXPECT_EQ(sortie.str_valeur, "GRAPHIQUE:DATE;MONTANT;ETAT:CLIENTS;NOM;COULEUR");
 }

@@ -12,6 +12,7 @@
 #include "core/modele/ClassUnGraphique.h"
 #include "core/services/MultiUser.h"
 #include "platform/graphiques/GrapheQt.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -120,7 +121,8 @@ TEST_F(Graphiques, TheControlDrawsRankedSeriesFiguresAndTheSummaryTable) {
     EXPECT_EQ(c.Total->text(), "60");
     EXPECT_EQ(c.Courbe->Titre(), "Ventes  - client Martin");
 
-    c.OptionParCategorie->click();
+    c.show();
+    Ecran::Clique(c.OptionParCategorie);
     EXPECT_FALSE(c.Courbe->Empile());
     EXPECT_TRUE(c.OptionCamembert->isVisibleTo(&c));
     // The pie's first entry is the legend-only total.
@@ -183,7 +185,8 @@ TEST_F(Graphiques, TheWindowGroupsChartsBySummaryAndKeepsTheRowsOfEachCondition)
     EXPECT_EQ(f.Onglets->count(), 1);
     EXPECT_EQ(f.Graphique->Total->text(), "185,50");
 
-    f.OptionSommaire.at(1)->click();
+    f.show();
+    Ecran::Clique(f.OptionSommaire.at(1));
     ASSERT_EQ(f.Onglets->count(), 2);
     EXPECT_EQ(f.Onglets->tabText(1), "Impayées");
     EXPECT_EQ(f.Graphique->Total->text(), "135,50");

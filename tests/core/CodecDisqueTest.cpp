@@ -41,10 +41,10 @@ TEST(Codec, EachWriterFormOfACharacterWindows1252Lacks) {
                                          "Remplacez-le ; aucun fichier n'a été écrit.");
     const Cas cas[] = {
         {"Polish letters", QString::fromUtf8("Łódź"), "&#321;\xF3" "d&#378;", "&#321;\xF3" "d&#378;",
-         "\\u0141\xF3" "d\\u017a", QString::fromUtf8("Le caractère \"Ł\" (U+0141") + suite},
+         "\\u0141\xF3" "d\\u017A", QString::fromUtf8("Le caractère \"Ł\" (U+0141") + suite},
         {"arrow", QString::fromUtf8("a → b"), "a &#8594; b", "a &#8594; b", "a \\u2192 b",
          QString::fromUtf8("Le caractère \"→\" (U+2192") + suite},
-        {"emoji, one character", QString::fromUtf8("x😀"), "x&#128512;", "x&#128512;", "x\\ud83d\\ude00",
+        {"emoji, one character", QString::fromUtf8("x😀"), "x&#128512;", "x&#128512;", "x\\uD83D\\uDE00",
          QString::fromUtf8("Le caractère \"😀\" (U+1F600") + suite},
         {"combining accent", QString::fromUtf8("e\u0301"), "e&#769;", "e&#769;", "e\\u0301",
          QString::fromUtf8("Le caractère \"\u0301\" (U+0301") + suite},
@@ -52,7 +52,7 @@ TEST(Codec, EachWriterFormOfACharacterWindows1252Lacks) {
          "12 \x80 \xE9\xE0", ""},
         {"control characters", QStringLiteral("a\x01" "b\tc\r\nd\x1F"), "a\x01" "b\tc\r\nd\x1F", "ab\tc\r\nd",
          "a\x01" "b\tc\r\nd\x1F", ""},
-        {"lone surrogate", QString(QChar(0xD83D)) + "z", "&#65533;z", "&#65533;z", "\\ufffdz",
+        {"lone surrogate", QString(QChar(0xD83D)) + "z", "&#65533;z", "&#65533;z", "\\uFFFDz",
          QString::fromUtf8("Le caractère \"") + QChar(0xD83D) + QStringLiteral("\" (U+FFFD") + suite},
     };
     Codec::OriginesNonAnsi origines;
@@ -64,6 +64,10 @@ TEST(Codec, EachWriterFormOfACharacterWindows1252Lacks) {
         EXPECT_EQ(Codec::VersAnsi(c.texte, Codec::Forme::Script), c.script);
         EXPECT_EQ(origines.Refus("avant " + c.texte), c.refus);
     }
+    // A page's script and style elements take their own language's escapes.
+    EXPECT_EQ(Codec::VersAnsi(QString::fromUtf8("<script>a='→\\→'</script>→<style>b{content:'→'}</style>é"),
+                              Codec::Forme::Page),
+              "<script>a='\\u2192\\u2192'</script>&#8594;<style>b{content:'\\002192'}</style>\xE9");
     // A character no noted value holds is named without a place.
     EXPECT_EQ(Codec::OriginesNonAnsi().Refus(QString::fromUtf8("→")),
               QString::fromUtf8("Le caractère \"→\" (U+2192) ne peut pas être écrit dans ce fichier.\r\n"

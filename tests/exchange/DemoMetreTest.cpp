@@ -139,7 +139,8 @@ TEST_F(DemoMetre, ACharacterWindows1252LacksRefusesTheFixedFormatsAndIsAReferenc
             frmExportMetre f;
             f.Initialisation(projets, avec_fleche, code);
             nom = f.NomFichier->text();
-            f.Generer_Click();
+            f.show();
+            Ecran::Clique(f.Generer);
         }
         if (xml) {
             EXPECT_EQ(Repondeur().Textes(), QStringList{"Export terminé"});
@@ -173,7 +174,8 @@ TEST_F(DemoMetre, AControlCharacterInACommentLeavesTheCclFileWellFormed) {
         frmExportMetre f;
         f.Initialisation(projets, cellules.join('\t'), "CCL");
         nom = f.NomFichier->text();
-        f.Generer_Click();
+        f.show();
+        Ecran::Clique(f.Generer);
     }
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Export terminé"});
     const QByteArray octets = Ecrit(d + "\\" + nom);

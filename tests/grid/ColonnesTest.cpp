@@ -1,5 +1,7 @@
 // The shown columns: column lists (fixed, stored per user, carried by a reference), the
 // widths kept from the grid, and the column chooser's tree, OK and stored default.
+#include "controls/ControlBouton.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "tests/grid/HoteTableurEssai.h"
 #include "controls/VQ_popup.h"
@@ -246,6 +248,7 @@ protected:
         fenetre.G_Table = t;
         fenetre.G_ListeTaillesCourantes = tailles;
         fenetre.Initialisation();
+        fenetre.show();
     }
     void Clic(const char* cle) { fenetre.TreeViewColonnes_NodeClick(fenetre.Noeud(cle)); }
     frmAfficheColonnes fenetre;
@@ -297,7 +300,7 @@ TEST_F(Choix, OkGivesChosenColumnsTheirWidth) {
     Clic("Long");
     Clic("SansLongueur");
     Clic("Prix");
-    fenetre.Valider_Click();
+    Ecran::Clique(fenetre.Valider);
     EXPECT_EQ(Largeur(*t, "Ref"), 1800);
     EXPECT_EQ(Largeur(*t, "Long"), 50000);
     const int attendu = Twips::DePixels(QFontMetrics(fenetre.font()).horizontalAdvance("Lib SansLongueur")) + 100;
@@ -311,7 +314,7 @@ TEST_F(Choix, StoresTheChosenColumnsForTheUser) {
     Prepare(table, {200, 0, 1500, 1000, 900, 0});
     Clic("Nom");
     Repondeur().Vide();
-    fenetre.Enregistrer_Click();
+    Ecran::Clique(fenetre.Enregistrer);
     const QString cle = frmAfficheColonnes::CleReglage("DUPONT", "Articles");
     EXPECT_EQ(cle, "colonnes_DUPONT_Articles");
     EXPECT_EQ(Divers::LitParametre(cle), "Ref:1500\tPrix:900");
@@ -320,14 +323,15 @@ TEST_F(Choix, StoresTheChosenColumnsForTheUser) {
               "Les colonnes sélectionnées et leurs largeurs ont été enregistrées par défaut.");
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Confirmation");
     // Stored, but the fields change only with OK: Annuler leaves them.
-    fenetre.Quitter_Click();
+    Ecran::Clique(fenetre.Quitter);
     EXPECT_EQ(Largeur(*table, "Nom"), 1000);
     EXPECT_EQ(fenetre.result(), QDialog::Rejected);
 
-    // All unticked stores an empty value.
+    // All unticked stores an empty value (the window opened again).
+    fenetre.show();
     Clic("Ref");
     Clic("Prix");
-    fenetre.Enregistrer_Click();
+    Ecran::Clique(fenetre.Enregistrer);
     EXPECT_EQ(Divers::LitParametre(cle), "");
 }
 
@@ -335,7 +339,7 @@ TEST_F(Choix, DefaultFilterWithColumnsRefusesTheStore) {
     const QString cle = Stocke("Nom:100");
     Prepare(table);
     fenetre.G_FiltreDefautAvecColonnes = true;
-    fenetre.Enregistrer_Click();
+    Ecran::Clique(fenetre.Enregistrer);
     EXPECT_EQ(Divers::LitParametre(cle), "Nom:100");
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.texte,
@@ -347,7 +351,7 @@ TEST_F(Choix, FailedStoreIsNotReportedAsDone) {
     // The settings folder cannot be made: a file stands in its place.
     Disque::EcritTexte(dossier.Programme() + "\\Settings", "x");
     Prepare(table);
-    fenetre.Enregistrer_Click();
+    Ecran::Clique(fenetre.Enregistrer);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Erreur");
 }
@@ -367,7 +371,7 @@ TEST_F(Colonnes, HeaderRightPressOpensTheChooserAndAppliesIt) {
         EXPECT_TRUE(f->G_FiltreDefautAvecColonnes);
         EXPECT_EQ(f->G_ListeTaillesCourantes.value(4), 2222);
         f->TreeViewColonnes_NodeClick(f->Noeud("Nom"));
-        f->Valider_Click();
+        Ecran::Clique(f->Valider);
     });
     grille.CallbackCOLONNES_AFFICHEES("COLONNES_AFFICHEES");
     EXPECT_TRUE(vu);

@@ -15,6 +15,7 @@
 #include "grid/frmTVA.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
@@ -112,7 +113,7 @@ TEST_F(CommandesColonne, PriceRiseOverTheListOrTheSelection) {
             EXPECT_EQ(f.Valider->TypeBouton(), "OK");
             f.Augmentation->setText(c.pourcentage);
             (c.selection ? f.OptionSelection : f.OptionTout)->setChecked(true);
-            f.Valider_Click();
+            Ecran::Clique(f.Valider);
         });
         grille.Callback(c.desc);
         QStringList prix = Colonne("Prix");
@@ -130,7 +131,7 @@ TEST_F(CommandesColonne, VatResetAndInitialisation) {
         EXPECT_EQ(f.TxTVA->currentIndex(), -1);
         EXPECT_EQ(f.TxTVA->count(), 6);
         f.TxTVA->setCurrentText("5,5");
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
     });
     grille.Callback("TVA:TVA");
     EXPECT_EQ(Colonne("TVA"), (QStringList{"5,5", "5,5", "5,5", "5,5", "5,5"}));
@@ -144,7 +145,7 @@ TEST_F(CommandesColonne, VatResetAndInitialisation) {
         EXPECT_TRUE(b->EstRefuse());
         b->setText("");
         EXPECT_FALSE(b->EstRefuse());
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
     });
     grille.Callback("REINIT_COL:Stock");
     EXPECT_EQ(Colonne("Stock"), (QStringList{"", "", "", "", ""}));
@@ -156,23 +157,23 @@ TEST_F(CommandesColonne, VatResetAndInitialisation) {
         EXPECT_TRUE(f.Valeur->EstRefuse());
         f.Valeur->setText("12,5");
         f.OptionSelection->setChecked(true);
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
     });
     grille.Callback("INITIALISATION:Stock");
     // The sub-total row is never written.
     EXPECT_EQ(Colonne("Stock"), (QStringList{"", "12,5", "", "", ""}));
 
     // Cancel, no rate chosen, a descriptor without a column, an unknown column.
-    QuandModale<frmTVA>(&grille, [](frmTVA& f) { f.Annuler->click(); });
+    QuandModale<frmTVA>(&grille, [](frmTVA& f) { Ecran::Clique(f.Annuler); });
     grille.Callback("TVA:TVA");
-    QuandModale<frmTVA>(&grille, [](frmTVA& f) { f.Valider_Click(); });
+    QuandModale<frmTVA>(&grille, [](frmTVA& f) { Ecran::Clique(f.Valider); });
     grille.Callback("TVA:TVA");
     grille.Callback("TVA");
     EXPECT_EQ(Colonne("TVA"), (QStringList{"5,5", "5,5", "5,5", "5,5", "5,5"}));
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     QuandModale<frmTVA>(&grille, [](frmTVA& f) {
         f.TxTVA->setCurrentText("20");
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
     });
     grille.Callback("TVA:Inconnue");
     ASSERT_EQ(Repondeur().appels.size(), 1);
@@ -209,7 +210,7 @@ TEST_F(CommandesColonne, StockInventoryReset) {
     QuandModale<frmReinitInvStock>(&grille, [](frmReinitInvStock& f) {
         EXPECT_TRUE(f.OptionColDispo->isChecked());
         f.ValReinitDateInv->InitDate("31/12/26");
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
     });
     grille.Callback("REINIT_STOCK");
     EXPECT_EQ(Colonne("DateInv"), (QStringList{"31/12/26", "31/12/26", "31/12/26", "31/12/26", "31/12/26"}));
@@ -219,7 +220,7 @@ TEST_F(CommandesColonne, StockInventoryReset) {
 
     QuandModale<frmReinitInvStock>(&grille, [](frmReinitInvStock& f) {
         f.OptionValeur->setChecked(true);
-        f.Valider_Click();
+        Ecran::Clique(f.Valider);
     });
     grille.Callback("REINIT_STOCK");
     EXPECT_EQ(Colonne("DateInv"), (QStringList{"", "", "", "", ""}));

@@ -9,6 +9,7 @@
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
 inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes.join('|').toStdString(); }
 
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "controls/ControlMenuBar.h"
@@ -250,7 +251,7 @@ TEST_F(FiltresDemo, FilterDialogReloadsTheRowsOnlyWhenConfirmed) {
     };
     // Unpaid invoices: the "État" category, the "Payée" tab, the "Non payée" line.
     const auto non_payees = [](frmFiltre& d) {
-        d.CategFiltre[1]->click();
+        Ecran::Clique(d.CategFiltre[1]);
         d.Onglets->SelectedWithIndex(1);
         emit d.Onglets->OngletClick(1);
         d.ListValeurs->item(1)->setCheckState(Qt::Checked);
@@ -336,7 +337,7 @@ TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
         d->Onglets->SelectedWithIndex(1);
         emit d->Onglets->OngletClick(1);
         emit d->ControlPeriode->PeriodeModifie(1, 25, 2, "Mois");
-        d->CategFiltre[1]->click();
+        Ecran::Clique(d->CategFiltre[1]);
         d->Onglets->SelectedWithIndex(1);
         emit d->Onglets->OngletClick(1);
         d->ListValeurs->item(1)->setCheckState(Qt::Checked);

@@ -446,7 +446,7 @@ TEST_F(Imports, AnExportImportedAgainGivesTheSameRows) {
         << Lu("contacts.txt").toStdString();
     Repondeur().Vide();
     grille.Callback("IMPORT_CLEAR:contacts.txt");
-    EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
+    EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!\r\n7 ligne(s) importée(s), 0 refusée(s).");
     EXPECT_EQ(grille.GetNbLignes(), 7);
     EXPECT_EQ(sans_cle(grille.GetTabValeurs(false)), avant);
 }

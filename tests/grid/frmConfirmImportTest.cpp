@@ -1,6 +1,7 @@
 // The import confirmation: each button's answer, Enter for "Remplacer", the close box for
 // "ANNULER".
 #include "core/ClassUneAdresse.h"
+#include "tests/support/Ecran.h"
 #include "grid/frmConfirmImport.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ TEST(frmConfirmImport, EveryWayOutGivesItsAnswer) {
         QTimer::singleShot(0, &f, [&f, b = QString(bouton)] {
             if (b == "<Entrée>") QTest::keyClick(&f, Qt::Key_Return);
             else if (b == "<fermeture>") f.close();
-            else f.findChild<QPushButton*>(b)->click();
+            else Ecran::Clique(f.findChild<QPushButton*>(b));
         });
         f.exec();
         EXPECT_EQ(res.Selection, code);

@@ -89,6 +89,29 @@ TEST_F(Catalogue, CellsBecomeTheTypesFields) {
     EXPECT_EQ(cat.Type("Cloison")->Epaisseur, 0);
 }
 
+// A layer or a colour no 32-bit value holds reads as 0, as a cell that is not a number does.
+TEST_F(Catalogue, NumbersPastAnIntegerReadAsZero) {
+    const struct {
+        const char* cellule;
+        long couche;
+    } cas[] = {{"1e30", 0}, {"-1e30", 0}, {"2147483648", 0}, {"2147483647", 2147483647}, {"-2147483647", -2147483647},
+               {"1e9", 1000000000}, {"7", 7}};
+    QString texte = Entete;
+    for (int i = 0; i < int(std::size(cas)); ++i)
+        texte += Ligne(QString("T%1").arg(i), QString("Surfaces\tOUI\tm2\tRond\t%1\t%1\tPlein\t%1\tPlein\t1\tm").arg(cas[i].cellule));
+    Table("Types", texte);
+    Table("TypesMEP", Entete);
+    ASSERT_TRUE(cat.Initialisation());
+    for (int i = 0; i < int(std::size(cas)); ++i) {
+        SCOPED_TRACE(cas[i].cellule);
+        const TypeDessin t = cat.Type(QString("T%1").arg(i));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->Couche, cas[i].couche);
+        EXPECT_EQ(t->CoulContour, cas[i].couche);
+        EXPECT_EQ(t->CoulRempl, cas[i].couche);
+    }
+}
+
 TEST_F(Catalogue, FaultsOfATableAreReported) {
     struct Cas {
         QString types;

@@ -280,7 +280,14 @@ TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
     EXPECT_EQ(plan.count(), 1);
     EXPECT_TRUE(z.GetValAttr().startsWith("0001234:gif:12:9:"));
     EXPECT_EQ(z.Carte_().LargeurPixels, 9000);
-    EXPECT_TRUE(QFile::exists(dossier.Local() + "/Donnees/Photos/PL0001234.gif"));
+    // The new picture waits beside the record's own until the record is saved.
+    const QString enregistre = dossier.Local() + "/Donnees/Photos/PL0001234.gif";
+    EXPECT_TRUE(QFile::exists(dossier.Local() + "/Donnees/Photos/~PL0001234.gif"));
+    EXPECT_FALSE(QFile::exists(enregistre));
+    EXPECT_TRUE(QFile::exists(dossier.Local() + "/Donnees/Photos/PL0001234.jpg"));
+    EXPECT_TRUE(z.ValidePlan());
+    EXPECT_TRUE(QFile::exists(enregistre));
+    EXPECT_FALSE(QFile::exists(dossier.Local() + "/Donnees/Photos/~PL0001234.gif"));
     z.MenuImage_SsBoutonClick("TypesDessins_" + QString::number(G_Cartographie().TypesDessins.IndexOf("Dalle") + 1),
                               "", "TypesDessins");
     EXPECT_EQ(z.Mode(), "OG");

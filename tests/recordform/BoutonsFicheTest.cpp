@@ -215,7 +215,16 @@ protected:
         MultiUser::G_Utilisateur = ancien_utilisateur;
         mot_de_passe::VideCache();
     }
-    // Builds the form of the table on its record whose field champ holds valeur.
+    // The table whose form the record window shows: its first tab, when that names a table
+    // of its own.
+    std::shared_ptr<ClassTable> Montree(const QString& nom_table) {
+        auto table = G_frmMain().G_ListeTables.Item(nom_table);
+        for (const auto& o : table->ListeOngletsAutoEdit)
+            if (o->Rang == 1 && o->NomTable != table->NomTable) return G_frmMain().G_ListeTables.Item(o->NomTable);
+        return table;
+    }
+    // Builds the form of the table on its record whose field champ holds valeur, as its record
+    // window shows it.
     void Construit(const QString& nom_table, const QString& champ, const QString& valeur) {
         auto table = G_frmMain().G_ListeTables.Item(nom_table);
         const int i = table->ListeAttribut.Item(champ)->indice;
@@ -223,7 +232,9 @@ protected:
         for (const QString& l : bd.GetContenuUneBD(dossier.Programme() + "\\" + table->NomFichier, *table, true).split("\r\n"))
             if (l.split('\t').value(i - 1) == valeur) texte = l;
         ASSERT_FALSE(texte.isEmpty());
-        fiche.Initialisation(table, nullptr, QString(), table->dossier);
+        const auto montree = Montree(nom_table);
+        if (montree != table) fiche.Initialisation(montree, table, texte, table->dossier);
+        else fiche.Initialisation(table, nullptr, QString(), table->dossier);
         QString cle = texte.section('\t', 0, 0);
         fiche.InitChamps(texte, true, cle, 12000, 8000);
         // The record as the window holds it once shown: nothing changed yet.
@@ -259,10 +270,10 @@ protected:
         fiche.InitChamps(texte, true, cle, 12000, 8000);
         Montre();
     }
-    // A button of the test's own after the table's first field, as a "BOUTON" line of the
+    // A button of the test's own after the first field of the table's form, as a "BOUTON" line of the
     // parameter file would declare it; its caption. Declared before the form is built.
     QString AjouteBouton(const QString& nom_table, const QString& desc) {
-        auto table = G_frmMain().G_ListeTables.Item(nom_table);
+        auto table = Montree(nom_table);
         auto champ = table->ListeAttribut.at(1);
         auto b = std::make_shared<ClassBouton>();
         b->LibBouton = QStringLiteral("Essai %1").arg(++essais);
@@ -273,11 +284,11 @@ protected:
         champ->ListeBoutons.Add(b);
         return b->LibBouton;
     }
-    // The copy the button's descriptor names, from the first row picked in its window.
-    void CopiePremierChoix(const QString& bouton) {
-        QuandModale<frmEditTableFils>(&fiche, [](frmEditTableFils& f) {
-            // The user clicks the first row, then OK.
-            Ecran::CliqueCellule(*f.Tableur->FlexGrid, 1, PremiereColonne(*f.Tableur->FlexGrid));
+    // The copy the button's descriptor names, from the row picked in its window.
+    void CopiePremierChoix(const QString& bouton, int ligne = 1) {
+        QuandModale<frmEditTableFils>(&fiche, [ligne](frmEditTableFils& f) {
+            // The user clicks the row, then OK.
+            Ecran::CliqueCellule(*f.Tableur->FlexGrid, ligne, PremiereColonne(*f.Tableur->FlexGrid));
             Ecran::Clique(f.Valider);
         });
         CliqueBouton(bouton);
@@ -611,8 +622,8 @@ TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
               "Le(s) document(s) (Courrier) va être remplacé(s)! Continuer ?");
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "ATTENTION");
     EXPECT_TRUE(QFile::exists(document));
-    // A chosen row without a document takes it away, as the question said.
-    CopiePremierChoix(bouton);
+    // A chosen row without a document (Cabinet Dufresne) takes it away, as the question said.
+    CopiePremierChoix(bouton, 3);
     EXPECT_FALSE(QFile::exists(document));
     EXPECT_EQ(Valeur("Courrier"), "0000240");
     EXPECT_EQ(Valeur("Ville"), "Lyon");
@@ -711,12 +722,8 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
         ConstruitContact();
     } else if (operation == "document") {
         // The first client has a letter of its own; the record's letter is replaced by its copy.
-        const QString clients = Lit("Donnees\\Clients.txt");
-        QString texte = clients;
-        texte.replace("contact@lemaire.exemple.fr\tLemaire|0000030\t\t", "contact@lemaire.exemple.fr\tLemaire|0000030\t0000903\t");
-        ASSERT_NE(texte, clients);
-        dossier.Ecrit("Donnees/Clients.txt", texte.toLatin1());
-        dossier.Ecrit("Donnees/Documents/D0000903.rtf", "{\\rtf1 Lettre Lemaire}");
+        ASSERT_TRUE(Lit("Donnees\\Clients.txt").contains("contact@lemaire.exemple.fr\tLemaire|0000030\t0001270\t"));
+        dossier.Ecrit("Donnees/Documents/D0001270.rtf", "{\\rtf1 Lettre Lemaire}");
         dossier.Ecrit("Donnees/Documents/D0000240.rtf", "{\\rtf1 Lettre Moreau}");
         Construit("Clients", "Nom", "Garage Moreau");
         fiche.PutValeur(fiche.TableFiche()->ListeAttribut.Item("Courrier")->indice, "0000240", false);

@@ -413,7 +413,12 @@ QStringList Defauts(QWidget& fenetre) {
                 Ajoute(d, &fenetre, Decrit(w) + QStringLiteral(" : son contenu de %1 px ne défile que de %2 px")
                                                .arg(zone->widget()->height()).arg(zone->verticalScrollBar()->maximum()));
         }
-        if (!w->isEnabled()) continue;
+        // A disabled control's caption is still read: it must fit as well.
+        if (!w->isEnabled()) {
+            if (const QString texte = TexteDeborde(w); !texte.isEmpty() && !PartieDe(w))
+                Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + texte);
+            continue;
+        }
         if (Interactif(w) && !PartieDe(w) && (w->width() < TailleMin || w->height() < TailleMin)) {
             Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + QStringLiteral(" : trop petit pour être vu"));
             continue;
@@ -591,6 +596,15 @@ bool CliqueMenuBarre(QMenuBar& barre, QAction* action) {
     }
     ADD_FAILURE() << "l'entrée « " << (action ? action->text().toStdString() : std::string()) << " » n'est dans aucun menu";
     return false;
+}
+
+void Tape(QWidget* widget, const QString& texte) {
+    for (const QChar c : texte) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 bool ChoisitDansListe(QComboBox& liste, const QString& texte) {

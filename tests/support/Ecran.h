@@ -66,6 +66,10 @@ bool CliqueMenuBarre(QMenuBar& barre, QAction* action);
 // Opens a drop-down list with a click and clicks its entry `texte`.
 bool ChoisitDansListe(QComboBox& liste, const QString& texte);
 
+// Types `texte` into `widget` key by key, accented letters too (QTest::keyClicks only knows
+// ASCII and aborts on the others).
+void Tape(QWidget* widget, const QString& texte);
+
 // The number of windows the checker looked at, and of faults it found, since the start.
 int FenetresVues();
 int DefautsTrouves();

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTest>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -18,8 +18,16 @@ void AttendModale(QObject* contexte, std::function<bool(QWidget&)> prend, bool o
                   int essais) {
     QTimer::singleShot(essais == EssaisModale ? 0 : 10, contexte ? contexte : qApp,
                        [contexte, prend = std::move(prend), obligatoire, attendue, essais]() mutable {
-                           QWidget* w = QApplication::activeModalWidget();
-                           if (w && w->isVisible() && prend(*w)) return;
+                           QPointer<QWidget> w = QApplication::activeModalWidget();
+                           const bool echec_avant = ::testing::Test::HasFailure();
+                           if (w && w->isVisible() && prend(*w)) {
+                               // An action that failed may leave its window open: closed, so
+                               // that the test ends on its failure instead of hanging.
+                               if (!echec_avant && ::testing::Test::HasFailure() && w && w->isVisible() &&
+                                   QApplication::activeModalWidget() == w)
+                                   w->close();
+                               return;
+                           }
                            if (essais > 0) return AttendModale(contexte, std::move(prend), obligatoire, attendue, essais - 1);
                            if (!obligatoire) return;
                            ADD_FAILURE() << "fenêtre modale " << attendue << " jamais affichée";
@@ -41,7 +49,7 @@ void QuandSaisie(QObject* contexte, const QString& titre, const QString& texte) 
         [texte](QDialog& d) {
             QLineEdit* boite = d.findChild<QLineEdit*>();
             boite->selectAll();
-            QTest::keyClicks(boite, texte);
+            Ecran::Tape(boite, texte);
             Ecran::CliqueBouton(d, "OK");
         },
         [titre](QDialog& d) { return d.windowTitle() == titre; });

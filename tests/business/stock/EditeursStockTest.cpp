@@ -38,6 +38,11 @@ protected:
         auto t = TableEssai("Articles", {"Ref", "RefF", "Designation", "Prix"});
         t->NomFichier = "Articles";
         t->Libelle = "Articles";
+        // Columns as wide as a loaded table's, so that the lists show their rows.
+        for (auto& a : t->ListeAttribut) {
+            a->Visible = true;
+            a->LargeurColonne = 1200;
+        }
         e.G_ListeTables.Add(t, "Articles");
         dossier.Ecrit("Articles", Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tRef\tRefF\tPrix\tDesignation\r\n"
                                                   "0000001\tAB1\tF-77\t10,00\tVis\r\n"

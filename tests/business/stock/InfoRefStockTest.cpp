@@ -11,6 +11,7 @@
 #include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,27 @@ TEST_F(InfoRefStock, AReferenceInAnyCaseShowsItsFiguresAndMovements) {
     w.TableImputations.reset();
     Ecran::Clique(w.DetailsSorties);
     EXPECT_FALSE(w.TableImputations);
+}
+
+// "réalisé le" and the inventory date read as two words: on screen, no ink touches the date's
+// left edge, though both texts are drawn.
+TEST_F(InfoRefStock, TheInventoryDateStandsApartFromItsCaption) {
+    frmInfoRefStock w;
+    w.Initialisation(1, "ab1");
+    w.show();
+    const QImage image = w.grab().toImage();
+    const QRect date = w.DateInvent->geometry();
+    const auto encre = [&](int x) {
+        for (int y = date.top(); y <= date.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    int avant = 0, apres = 0;
+    for (int x = date.left() - 40; x < date.left() - 2; ++x) avant += encre(x);
+    for (int x = date.left() + 4; x < date.left() + 40; ++x) apres += encre(x);
+    EXPECT_GT(avant, 0);
+    EXPECT_GT(apres, 0);
+    for (int x = date.left() - 1; x <= date.left() + 2; ++x) EXPECT_FALSE(encre(x)) << x - date.left();
 }
 
 TEST_F(InfoRefStock, AnAbsentReferenceShowsNoFigures) {

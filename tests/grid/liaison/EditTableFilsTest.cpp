@@ -103,11 +103,21 @@ TEST_F(TableFils, SelectionModesLockAndNeverSave) {
     }
 }
 
+// A chooser's OK with no row clicked chooses nothing: the window stays for a choice; "Annuler"
+// then closes it with an empty selection.
 TEST_F(TableFils, SuperDicoWithoutAClickGivesAnEmptySelection) {
-    Ouvre("SUPER_DICO", "Articles", "", "", "", "", false, "");
-    Valide(fenetre);
-    EXPECT_EQ(sortie.Selection, "");
-    EXPECT_EQ(sortie.str_valeur, Divers::PaireAvecPointilles("|"));
+    for (const char* mode : {"SUPER_DICO", "GENE_FICHIER"}) {
+        frmEditTableFils f;
+        ClassUneAdresse s;
+        f.Initialisation(mode, "Titre", "Articles", "", s, "", "", "", false, "", "", false);
+        Valide(f);
+        EXPECT_TRUE(f.isVisible()) << mode;
+        EXPECT_FALSE(f.G_Valider) << mode;
+        Quitte(f);
+        EXPECT_FALSE(f.G_Valider) << mode;
+        EXPECT_EQ(s.Selection, "") << mode;
+        EXPECT_EQ(s.str_valeur, "") << mode;
+    }
 }
 
 TEST_F(TableFils, ReadOnlySubTableHandsBackWhatItWasGiven) {

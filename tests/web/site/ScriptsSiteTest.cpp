@@ -8,7 +8,6 @@
 #include "core/modele/ClassUneGeneInternet.h"
 #include "tests/support/TableEssai.h"
 #include "tests/web/site/Chromium.h"
-#include "web/DonneesSite.h"
 #include "web/GenerationPanier.h"
 #include "web/OutilsPHP.h"
 #include "web/OutilsSCRIPT.h"
@@ -376,8 +375,10 @@ TEST(PagesSite, CharactersBeyondAsciiAsTheirPlaceReadsThem) {
         {"a < b é <scriptx>é", "a < b &#233; <scriptx>&#233;"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(DonneesSite::PageAscii(QString::fromUtf8(c.page)).toStdString(), std::string(c.attendu)) << c.page;
-    EXPECT_EQ(DonneesSite::ScriptAscii(QString::fromUtf8("var x='œ';// é 😀")).toStdString(),
+        EXPECT_EQ(Codec::Transpose(QString::fromUtf8(c.page), Codec::Forme::Page, Codec::Jeu::Ascii).toStdString(),
+                  std::string(c.attendu))
+            << c.page;
+    EXPECT_EQ(Codec::Transpose(QString::fromUtf8("var x='œ';// é 😀"), Codec::Forme::Script, Codec::Jeu::Ascii).toStdString(),
               "var x='\\u0153';// \\u00E9 \\uD83D\\uDE00");
 }
 
