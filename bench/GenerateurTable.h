@@ -32,7 +32,7 @@ namespace {
 constexpr int NbLignes = 100000;
 constexpr int Repetitions = 5;
 
-QString Montant(std::mt19937& alea) {
+inline QString Montant(std::mt19937& alea) {
     const int centimes = std::uniform_int_distribution<int>(0, 99999999)(alea);
     QString entier = QString::number(centimes / 100);
     // Thousands grouped with a no-break space, as the files hold them.
@@ -40,14 +40,14 @@ QString Montant(std::mt19937& alea) {
     return entier + ',' + QStringLiteral("%1").arg(centimes % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString Date(std::mt19937& alea) {
+inline QString Date(std::mt19937& alea) {
     return QStringLiteral("%1/%2/%3")
         .arg(std::uniform_int_distribution<int>(1, 28)(alea), 2, 10, QLatin1Char('0'))
         .arg(std::uniform_int_distribution<int>(1, 12)(alea), 2, 10, QLatin1Char('0'))
         .arg(std::uniform_int_distribution<int>(0, 99)(alea), 2, 10, QLatin1Char('0'));
 }
 
-QString Lignes(std::mt19937& alea) {
+inline QString Lignes(std::mt19937& alea) {
     static const char* const articles[] = {"Crème brûlée", "Pâté de campagne", "Bœuf bourguignon", "Île flottante",
                                            "Café noisette", "Galette des rois"};
     QString s = QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Article¤Quantité¤Prix");
@@ -60,7 +60,7 @@ QString Lignes(std::mt19937& alea) {
     return s;
 }
 
-QString Enregistrements() {
+inline QString Enregistrements() {
     static const char* const noms[] = {"Lefèvre", "Müller", "Garçon", "Éluard", "Dupré", "Noël", "Bénédicte", "Rœmer"};
     static const char* const prenoms[] = {"Hélène", "François", "Jérôme", "Zoé", "Anaïs", "Benoît", "Cécile", "Gaël"};
     static const char* const villes[] = {"Saint-Étienne", "Besançon", "Orléans", "Nîmes", "Sète", "Pontoise", "Évry"};
@@ -167,7 +167,7 @@ struct Mesure {
     double mediane = 0;
 };
 
-Mesure Chronometre(const std::function<void()>& travail, int fois = Repetitions) {
+inline Mesure Chronometre(const std::function<void()>& travail, int fois = Repetitions) {
     std::vector<double> ms;
     for (int i = 0; i < fois; ++i) {
         Minuteur t;

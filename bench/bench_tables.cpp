@@ -12,6 +12,7 @@
 #include "platform/Processus.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/MessagesConsole.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -30,22 +31,6 @@
 namespace {
 
 
-// No window in a benchmark: a message is printed and answered with its cancelling button.
-class MessagesConsole : public Plateforme::ServiceMessages {
-public:
-    Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
-        std::fprintf(stderr, "message: %s\n", d.texte.toLocal8Bit().constData());
-        switch (d.boutons) {
-        case Plateforme::Boutons::OuiNon:
-        case Plateforme::Boutons::OuiNonAnnuler: return Plateforme::Reponse::Non;
-        case Plateforme::Boutons::OK: return Plateforme::Reponse::OK;
-        default: return Plateforme::Reponse::Annuler;
-        }
-    }
-    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
-        return std::nullopt;
-    }
-};
 
 const char* const NomsChamps[] = {"Nom",        "Prenom",     "Adresse",   "Ville",     "CodePostal",
                                   "Telephone",  "Email",      "DateCreation", "DateFacture", "MontantHT",
@@ -74,7 +59,7 @@ std::shared_ptr<ClassTable> TableClients() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    MessagesConsole messages;
+    MessagesConsole messages(Plateforme::Reponse::Non);
     Plateforme::InstalleServiceMessages(&messages);
 
     QTemporaryDir dossier;

@@ -263,7 +263,7 @@ private:
     bool EstTableStock() const;
     // Rows of this table that AddLignes may pour into the grid without rendering them: their
     // rendering changes nothing.
-    bool ChargementEnBloc(bool a_la_fin, bool avec_filtre) const;
+    bool ChargementEnBloc(bool a_la_fin) const;
     bool LigneEnBloc(QStringView ligne) const;
 
     // The database control given at Initialisation; throws before any binding.

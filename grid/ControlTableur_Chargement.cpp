@@ -51,7 +51,7 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
     };
     // Rows that need nothing but their texts wait here (indices into lignes) and go into the
     // grid in one call, with what AddLigne and the loop do for each row done after.
-    bool en_bloc = ChargementEnBloc(a_la_fin, avec_filtre);
+    bool en_bloc = ChargementEnBloc(a_la_fin);
     // A row pass reads and changes its own row only, but ATTR_TYPE changes a field's type,
     // which the rendering of the next rows reads: then the rows go one at a time, each after
     // the pass of the one before.
@@ -69,8 +69,17 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
                type_change(*G_Table->ListeFormulesLast) || type_change(*G_Table->ListeFormulesBckc);
     }();
     std::vector<qsizetype> bloc;
+    // The columns whose cells show something else than their stored text: rendered in
+    // place once the block's rows are in; and the rows whose heights follow their texts.
+    std::vector<int> a_rendre;
+    const ContexteRendu ctx = ContexteDeRendu();
+    const bool hauteurs = G_TextePresent || G_PhotoPresente;
     const auto verse_bloc = [&] {
         if (bloc.empty()) return;
+        // Taken at each block: a row pass may change a field's type (ATTR_TYPE).
+        a_rendre.clear();
+        for (int c = 1; c <= nb_attr; ++c)
+            if (!RenduTableur::RenduTexteTelQuel(ctx, *tab_attr[size_t(c)])) a_rendre.push_back(c);
         const qsizetype colonnes = MSFlexGrid1->Cols();
         const qsizetype premiere = MSFlexGrid1->Rows();
         // AddLigne adds a row while the grid holds no more cells than the limit.
@@ -91,10 +100,17 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
                 const long position = long(premiere + k);
                 m_selection.InsereLigne(position);
                 MSFlexGrid1->SetRow(int(position));
-                // AfficheCellule leaves the cursor on the last cell it wrote.
                 const int valeurs = int(lignes.at(i).count(u'\t')) + 1;
-                MSFlexGrid1->SetCol(std::min({valeurs, MSFlexGrid1->Cols() - 1, nb_attr}));
-                if (k == place - 1) AjusteHauteurLigne(false, MSFlexGrid1->Col());
+                // As AfficheCellule renders a row: the cells its values reach.
+                const int rendues = std::min({valeurs, MSFlexGrid1->Cols() - 1, nb_attr});
+                for (const int c : a_rendre) {
+                    if (c > rendues) break;
+                    MSFlexGrid1->SetCol(c);
+                    AppliqueRendu(RenduTableur::Rend(ctx, *tab_attr[size_t(c)], MSFlexGrid1->TextMatrix(int(position), c)));
+                }
+                // AfficheCellule leaves the cursor on the last cell it wrote.
+                MSFlexGrid1->SetCol(rendues);
+                if (hauteurs || k == place - 1) AjusteHauteurLigne(false, MSFlexGrid1->Col());
                 ++nb;
                 passe_ligne();
             } else {
@@ -104,12 +120,19 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
         }
         bloc.clear();
     };
+    // Rows the filters hide go the row-by-row way, which keeps them aside in their order.
+    const bool mode_liste = G_ModeFonctionnement == QLatin1String("ARCHIVE") ||
+                            G_ModeFonctionnement == QLatin1String("SUPER_DICO") ||
+                            G_ModeFonctionnement == QLatin1String("CADI");
+    const bool filtres = avec_filtre && G_Table && !G_Table->ListeDesFiltres->isEmpty() &&
+                         !(mode_liste && EstTableStock());
     for (qsizetype i = 0; i < lignes.size(); ++i) {
-        if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i))) {
+        if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i)) &&
+            (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i).toString().split(u'\t')))) {
             bloc.push_back(i);
             if (une_a_une) {
                 verse_bloc();
-                en_bloc = ChargementEnBloc(a_la_fin, avec_filtre);
+                en_bloc = ChargementEnBloc(a_la_fin);
             }
             continue;
         }
@@ -149,18 +172,16 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
     return nb;
 }
 
-bool ControlTableur::ChargementEnBloc(bool a_la_fin, bool avec_filtre) const {
+bool ControlTableur::ChargementEnBloc(bool a_la_fin) const {
     if (!a_la_fin || !tableur_pret || !G_Table) return false;
     const ClassTable& t = *G_Table;
     if (t.CellulesAvecStyle || t.TurboAfficheTable || !t.NomAttrSommaireTiTrE.isEmpty()) return false;
-    if (G_TextePresent || G_PhotoPresente || G_ModeFonctionnement == QLatin1String("CADI")) return false;
-    if (avec_filtre && !t.ListeDesFiltres->isEmpty()) return false;
+    if (G_ModeFonctionnement == QLatin1String("CADI")) return false;
     if (G_frmMain().G_Application && G_frmMain().G_Application->GestionStock &&
         G_ModeFonctionnement != QLatin1String("ARCHIVE") && EstTableStock())
         return false;
-    const ContexteRendu ctx = ContexteDeRendu();
     for (int c = 1; c <= nb_attr; ++c)
-        if (!tab_attr[size_t(c)] || !RenduTableur::RenduTexteTelQuel(ctx, *tab_attr[size_t(c)])) return false;
+        if (!tab_attr[size_t(c)]) return false;
     return true;
 }
 
@@ -230,6 +251,7 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
             MSFlexGrid1->SetCellForeColor(encre_noire ? 0x000000 : 0xFFFFFF);
         }
         AppliqueLargeursColonnes();
+        AligneColonnes();
     } else {
         if (position_ligne < 1) position_ligne = MSFlexGrid1->Rows();
         if (position_ligne >= MSFlexGrid1->Rows()) {

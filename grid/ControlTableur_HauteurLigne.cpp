@@ -12,6 +12,8 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <QComboBox>
+#include <array>
+#include <optional>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,13 +26,66 @@ namespace {
 // A measure in twips rounded to the nearest whole twip, halves to even.
 int Entier(double twips) { return int(std::nearbyint(twips)); }
 
+// The advance of each Latin-1 character in a font, in pixels.
+struct Avances {
+    std::optional<QFont> police;
+    double interligne = 0;
+    std::array<double, 256> px{};
+    // The sum of the advances of a line's characters; none when one is beyond Latin-1.
+    std::optional<double> Somme(QStringView ligne) const {
+        double s = 0;
+        for (const QChar c : ligne) {
+            if (c.unicode() >= 0x100) return std::nullopt;
+            s += px[c.unicode()];
+        }
+        return s;
+    }
+};
+
+const Avances& AvancesLatin1(const QFont& police);
+
+// The height of a cell's text in twips: its lines, and for a text column of that width
+// (0 for another column) the lines each wraps into.
+int HauteurTexte(const QFont& police, QStringView texte, int W) {
+    const Avances& avances = AvancesLatin1(police);
+    const double twips = Twips::DePixels(1);
+    const double hauteur_ligne = twips * avances.interligne;
+    // One line and nothing to wrap, the usual cell: no cutting.
+    if (!texte.contains(u'\r') && W <= 50) return Entier(hauteur_ligne + 100);
+    const QList<QStringView> lignes = texte.split(u"\r\n");
+    double F = hauteur_ligne * double(std::max<qsizetype>(lignes.size(), 1)) + 100;
+    if (W > 50) {
+        for (const QStringView L : lignes) {
+            // A line whose characters' own widths, with a margin, fit the cell surely fits:
+            // it is not laid out (the usual short cell).
+            if (const std::optional<double> somme = avances.Somme(L); somme && twips * *somme * 1.05 + 100 <= W)
+                continue;
+            const double TW = twips * QFontMetricsF(police).horizontalAdvance(L.toString());
+            if (TW + 100 > W) F += (hauteur_ligne + 20) * std::nearbyint((TW + 100) / W);
+        }
+    }
+    return Entier(F);
+}
+
+const Avances& AvancesLatin1(const QFont& police) {
+    static Avances a;
+    if (!a.police || !(*a.police == police)) {
+        const QFontMetricsF m(police);
+        for (int c = 0; c < 256; ++c) a.px[size_t(c)] = m.horizontalAdvance(QChar(c));
+        a.interligne = m.lineSpacing();
+        a.police = police;
+    }
+    return a;
+}
+
 } // namespace
 
 bool ControlTableur::IsColonneTexte(int colonne) const {
     const ClassAttribut* a = colonne > 0 ? Attribut(colonne) : nullptr;
     if (!a || !a->Visible || a->Longueur <= 0) return false;
-    const QString t = a->TypeAttr.toUpper();
-    return t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2") || t == QLatin1String("CHAINE");
+    const QString& t = a->TypeAttr;
+    const auto est = [&](const char* type) { return t.compare(QLatin1String(type), Qt::CaseInsensitive) == 0; };
+    return est("TEXTE") || est("TEXT2") || est("CHAINE");
 }
 
 void ControlTableur::CopiePoliceMesure() {
@@ -59,18 +114,7 @@ void ControlTableur::CopiePoliceCellule() {
 }
 
 int ControlTableur::HauteurTexteCellule(int colonne, const QString& texte) const {
-    const QFontMetricsF m(m_police_mesure);
-    const QStringList lignes = texte.split(QStringLiteral("\r\n"));
-    const double hauteur_ligne = Twips::DePixels(1) * m.lineSpacing();
-    double F = hauteur_ligne * double(std::max<qsizetype>(lignes.size(), 1)) + 100;
-    const int W = MSFlexGrid1->ColWidth(colonne);
-    if (IsColonneTexte(colonne) && W > 50) {
-        for (const QString& L : lignes) {
-            const double TW = Twips::DePixels(1) * m.horizontalAdvance(L);
-            if (TW + 100 > W) F += (hauteur_ligne + 20) * std::nearbyint((TW + 100) / W);
-        }
-    }
-    return Entier(F);
+    return HauteurTexte(m_police_mesure, texte, IsColonneTexte(colonne) ? MSFlexGrid1->ColWidth(colonne) : 0);
 }
 
 int ControlTableur::PlancherPhoto() const {
@@ -114,14 +158,15 @@ void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police)
                 const ClassAttribut* a = Attribut(c);
                 if (!a || !a->Visible || a->LargeurColonne == 0) continue;
             }
-            g->SetCol(c);
             if (styles) {
+                // The fonts are the cells' own.
+                g->SetCol(c);
                 if (c == colonne_police) CopiePoliceCellule();
                 else CopiePoliceMesure();
             }
-            H = std::max(H, HauteurTexteCellule(c, g->TextMatrix(R, c)));
+            H = std::max(H, HauteurTexte(m_police_mesure, g->VueTextMatrix(R, c), IsColonneTexte(c) ? g->ColWidth(c) : 0));
         }
-        g->SetCol(colonne);
+        if (styles) g->SetCol(colonne);
         if (std::abs(g->RowHeight(R) - H) > 10) g->SetRowHeight(R, H);
     }
     PlaceZoneTexte();

@@ -97,8 +97,14 @@ void ControlTableur::AfficheCellule(const QString& tab_valeurs, bool is_titre, b
 }
 
 void ControlTableur::AligneColonnes() {
-    for (int i = 1; i <= nb_attr && i < MSFlexGrid1->Cols(); ++i)
-        MSFlexGrid1->SetColAlignment(i, RenduTableur::AlignementColonne(tab_attr[size_t(i)]->TypeAttr));
+    const bool turbo = G_Table && G_Table->TurboAfficheTable;
+    for (int i = 1; i <= nb_attr && i < MSFlexGrid1->Cols(); ++i) {
+        const QString& type = tab_attr[size_t(i)]->TypeAttr;
+        MSFlexGrid1->SetColAlignment(i, RenduTableur::AlignementColonne(type));
+        // A link cell shows its code and dots; its label, after the "|", stays hidden.
+        const bool paire = !turbo && (type.startsWith(QLatin1String("INFOS")) || type.startsWith(QLatin1String("TABLE")));
+        MSFlexGrid1->SetColFinAffichee(i, paire ? QStringLiteral("|") : QString());
+    }
 }
 
 void ControlTableur::RemplaceLigneCourante(const QString& tab_nouvelles_valeurs) {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <optional>
 
 namespace TriTableur {
 
@@ -44,6 +45,47 @@ QStringList Parts(const QString& cellule) {
     return cellule.isEmpty() ? QStringList() : cellule.split(QLatin1Char('/'));
 }
 
+// The date key of a cell of three parts of plain digits (the usual date) as a whole number:
+// each part written as the key writes it ("00" at least) after the century digit. None when
+// a part is not plain digits or the key would pass 18 digits: the text key decides then.
+std::optional<quint64> CleDateEntiere(QStringView cellule) {
+    QStringView p[3];
+    qsizetype debut = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype barre = cellule.indexOf(u'/', debut);
+        if ((i < 2) != (barre >= 0)) return std::nullopt;
+        p[i] = cellule.mid(debut, (barre < 0 ? cellule.size() : barre) - debut);
+        debut = barre + 1;
+    }
+    quint64 cle = 0;
+    int chiffres = 1;
+    quint64 annee = 0;
+    for (const int i : {2, 1, 0}) {
+        const QStringView partie = p[i];
+        if (partie.isEmpty() || partie.size() > 9) return std::nullopt;
+        quint64 n = 0;
+        for (const QChar c : partie) {
+            if (c < u'0' || c > u'9') return std::nullopt;
+            n = n * 10 + quint64(c.unicode() - '0');
+        }
+        if (i == 2) annee = n;
+        int longueur = 2;
+        quint64 puissance = 100;
+        for (quint64 borne = 100; n >= borne && longueur < 10; borne *= 10) {
+            ++longueur;
+            puissance *= 10;
+        }
+        chiffres += longueur;
+        if (chiffres > 18) return std::nullopt;
+        cle = cle * puissance + n;
+    }
+    // Years up to 50 are this century's: they go after 51 to 99.
+    const quint64 siecle = annee <= 50 ? 1 : 0;
+    quint64 tete = 1;
+    for (int k = 1; k < chiffres; ++k) tete *= 10;
+    return siecle * tete + cle;
+}
+
 } // namespace
 
 Comparateur ComparateurDuType(const QString& type_attr) {
@@ -67,6 +109,27 @@ QString TexteCleDate(const QString& cellule) {
     return QString(arrondie <= 50 ? QLatin1Char('1') : QLatin1Char('0')) + corps;
 }
 
+Cle CleDe(Comparateur comparateur, QStringView cellule) {
+    if (comparateur == Comparateur::Dates) {
+        if (const auto entier = CleDateEntiere(cellule)) {
+            Cle k;
+            k.nb_parts = 3;
+            k.numerique = true;
+            k.en_entier = true;
+            k.entier = *entier;
+            return k;
+        }
+    }
+    return CleDe(comparateur, cellule.toString());
+}
+
+namespace {
+
+// The digits of a date key without leading zeros, whichever form it has.
+QString Chiffres(const Cle& k) { return k.en_entier ? QString::number(k.entier) : k.chiffres; }
+
+} // namespace
+
 Cle CleDe(Comparateur comparateur, const QString& cellule) {
     Cle k;
     switch (comparateur) {
@@ -85,6 +148,7 @@ Cle CleDe(Comparateur comparateur, const QString& cellule) {
         break;
     }
     case Comparateur::Dates: {
+        if (CleDateEntiere(cellule)) return CleDe(comparateur, QStringView(cellule));
         k.nb_parts = int(Parts(cellule).size());
         if (k.nb_parts == 3) {
             const QString cle = TexteCleDate(cellule);
@@ -113,9 +177,14 @@ Issue Compare(Comparateur comparateur, const Cle& a, const Cle& b) {
     case Comparateur::Dates:
         if (a.nb_parts == 3 && b.nb_parts == 3) {
             if (a.numerique && b.numerique) {
+                if (a.en_entier && b.en_entier) {
+                    const int o = a.entier < b.entier ? -1 : (a.entier > b.entier ? 1 : 0);
+                    return {o, o == 0};
+                }
                 // Whole numbers of any length: the longer is larger, then digit by digit.
-                int o = Signe(int(a.chiffres.size() - b.chiffres.size()));
-                if (o == 0) o = Signe(QString::compare(a.chiffres, b.chiffres));
+                const QString ca = Chiffres(a), cb = Chiffres(b);
+                int o = Signe(int(ca.size() - cb.size()));
+                if (o == 0) o = Signe(QString::compare(ca, cb));
                 return {o, o == 0};
             }
             if (!a.numerique && !b.numerique) return {0, true};

@@ -15,11 +15,14 @@ struct Cle {
     QString texte;          // upper-cased text (INFOS: upper-cased code of the dotted pair)
     bool numerique = false; // numbers: the cell is a number; dates: the date key is numeric
     double nombre = 0;
-    QString chiffres;       // dates: the key's digits without leading zeros
+    QString chiffres;       // dates: the key's digits without leading zeros, when too long for entier
+    quint64 entier = 0;     // dates: the key as a whole number, when it holds in 18 digits
+    bool en_entier = false;
     int nb_parts = 0;       // dates: the cell's "/" parts, 0 for an empty cell
 };
 
 Cle CleDe(Comparateur comparateur, const QString& cellule);
+Cle CleDe(Comparateur comparateur, QStringView cellule);
 
 // Order of row 1 against row 2 in ascending sense (-1 first, 1 after, 0 equal) and, for
 // equal rows, whether the column sorted before may break the tie.

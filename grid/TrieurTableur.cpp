@@ -40,8 +40,8 @@ void TrieurTableur::Trie(GrilleFlex& g, int colonne, bool ascendant,
     g.Sort(
         [&](int r) {
             ClesLigne k;
-            k.colonne = TriTableur::CleDe(cmp_col, g.TextMatrix(r, colonne));
-            if (egalite) k.departage = TriTableur::CleDe(cmp_egal, g.TextMatrix(r, egalite));
+            k.colonne = TriTableur::CleDe(cmp_col, g.VueTextMatrix(r, colonne));
+            if (egalite) k.departage = TriTableur::CleDe(cmp_egal, g.VueTextMatrix(r, egalite));
             return k;
         },
         [&](const ClesLigne& a, const ClesLigne& b) {

@@ -23,6 +23,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/MessagesConsole.h"
 
 #include <QApplication>
 #include <QByteArrayView>
@@ -42,21 +43,6 @@
 namespace {
 
 
-// No window in a benchmark: a message is printed and answered with its first button.
-class MessagesConsole : public Plateforme::ServiceMessages {
-public:
-    Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
-        std::printf("  message: %s\n", QString(d.texte).replace("\r\n", " ").toLocal8Bit().constData());
-        switch (d.boutons) {
-        case Plateforme::Boutons::OuiNon:
-        case Plateforme::Boutons::OuiNonAnnuler: return Plateforme::Reponse::Oui;
-        default: return Plateforme::Reponse::OK;
-        }
-    }
-    std::optional<QString> Saisie(const QString&, const QString&, const QString&, QWidget*) override {
-        return std::nullopt;
-    }
-};
 
 int Colonne(const ClassTable& t, const char* nom) {
     const auto* a = t.ListeAttribut.Find(QString::fromLatin1(nom));
@@ -133,6 +119,14 @@ qint64 CleDate(QStringView s) {
     } catch (const Dates::ErreurConversion&) {
         return std::numeric_limits<qint64>::min();
     }
+}
+
+// The floor of a date sort: the two-digit-year key as a whole number, read plainly.
+qint64 CleDateEntiere(QStringView s) {
+    const auto p = s.split(u'/');
+    if (p.size() != 3) return -1;
+    const int an = p[2].toInt();
+    return (an <= 50 ? 1000000 : 0) + an * 10000 + p[1].toInt() * 100 + p[0].toInt();
 }
 
 // True when the column's cells never go down by the key.
@@ -221,9 +215,11 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
         {"tri de l'en-tête, montant (MontantHT)", c_montant, TriTableur::Comparateur::Nombres},
         {"tri de l'en-tête, date (DateCreation)", c_date, TriTableur::Comparateur::Dates},
     };
+    double tri_date = 0;
     for (const TriEntete& tri : tris) {
         t.restart();
         tableur->TrieColonne(tri.colonne, true);
+        if (tri.cmp == TriTableur::Comparateur::Dates) tri_date = Ms(t);
         AfficheMs(tri.quoi, Ms(t));
         if (!EnOrdreTri(g, tri.colonne, tri.cmp)) {
             std::printf("  ERREUR: lignes hors d'ordre\n");
@@ -248,6 +244,16 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
            [](qint64 a, qint64 b) { return Compare(a, b); });
     AfficheMs("GrilleFlex::Sort, date JJ/MM/AA (Dates)", Ms(t));
     ok = EnOrdre(g, c_date, CleDate) && ok;
+    // The same rows on whole-number keys read plainly: the floor of the header's date sort.
+    g.Sort([&](int r) { return CleNombre(g.VueTextMatrix(r, c_montant)); },
+           [](double a, double b) { return Compare(a, b); });
+    t.restart();
+    g.Sort([&](int r) { return CleDateEntiere(g.VueTextMatrix(r, c_date)); },
+           [](qint64 a, qint64 b) { return Compare(a, b); });
+    const double plancher_date = Ms(t);
+    AfficheMs("GrilleFlex::Sort, date en clés entières (plancher)", plancher_date);
+    ok = EnOrdre(g, c_date, CleDate) && ok;
+    std::printf("%-50s %8.2f\n", "  tri de l'en-tête, date / plancher", tri_date / plancher_date);
     if (!ok) std::printf("  ERREUR: un tri a laissé des lignes hors d'ordre\n");
 
     g.RemetAppelsDonnees();
@@ -306,7 +312,7 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MessagesConsole messages;
+    MessagesConsole messages(Plateforme::Reponse::Oui);
     Plateforme::InstalleServiceMessages(&messages);
 
     QTemporaryDir dossier;

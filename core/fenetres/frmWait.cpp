@@ -62,6 +62,10 @@ void frmWait::MajTitre(const QString& le_message) {
 void frmWait::MajProgression(int no_traitement) {
     // A half goes to the even neighbour.
     const double unite = std::nearbyint(no_traitement / m_PasParUnite + 1);
-    Progression->setValue(static_cast<int>(std::min<double>(m_NbUnites, unite)));
+    const int valeur = static_cast<int>(std::min<double>(m_NbUnites, unite));
+    // The events are let through when the bar moves (50 steps at most), not at every
+    // step: each pass runs the grid's pending layout over all its rows.
+    if (valeur == Progression->value()) return;
+    Progression->setValue(valeur);
     QCoreApplication::processEvents();
 }

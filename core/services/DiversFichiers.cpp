@@ -34,8 +34,10 @@ QString SautDePage() {
 
 QString DateDuJour() { return Dates::NormaliseDate(Plateforme::Systeme::DateEnTexte(QDate::currentDate())); }
 
+// The run of dots between a pair's code and its label; the grid shows a link cell up to
+// the "|", so the run need not push the label out of sight (the readers find its start).
 QString Pointilles() {
-    static const QString p = QString(QStringLiteral(" ") + QString(84, '.')).repeated(22);
+    static const QString p = QStringLiteral(" ") + QString(22, '.');
     return p;
 }
 

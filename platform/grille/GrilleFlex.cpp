@@ -546,6 +546,11 @@ void GrilleFlex::SetColAlignment(int c, int code) {
     m_modele->SetAlignementColonne(c, code);
 }
 
+void GrilleFlex::SetColFinAffichee(int c, const QString& fin) {
+    if (c < 0 || c >= Cols()) return;
+    m_modele->SetFinAffichee(c, fin);
+}
+
 void GrilleFlex::AppliqueHauteur(int r) {
     if (r < FixedRows()) {
         MajFixes();

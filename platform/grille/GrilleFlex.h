@@ -131,6 +131,9 @@ public:
     // Alignment of the non-fixed cells of a column that have none of their own.
     int ColAlignment(int c) const;
     void SetColAlignment(int c, int code);
+    // The cells of a column show their text up to the first `fin` (the rest is kept, not
+    // shown); an empty `fin` shows it whole.
+    void SetColFinAffichee(int c, const QString& fin);
 
     // Geometry of the current cell, in twips; a cell scrolled out of view gives its position
     // outside the client area.
@@ -204,6 +207,7 @@ public:
     // Measurement hook: every fetch of a cell's display data since the last reset.
     qint64 AppelsDonnees() const;
     void RemetAppelsDonnees();
+    const Grille::ModeleGrille& Modele() const { return *m_modele; }
 
 signals:
     // The platform's events. Button: 1 left, 2 right, 4 middle (MouseMove: the buttons held);

@@ -333,6 +333,19 @@ bool ModeleGrille::SupprimeLigne(int r) {
     return true;
 }
 
+ModeleGrille::Occupation ModeleGrille::Octets() const {
+    Occupation o;
+    for (const Ligne& l : m_stock) {
+        if (!l.texte.isEmpty()) o.textes += l.texte.capacity() * qsizetype(sizeof(QChar));
+        o.caracteres += l.texte.size();
+        o.styles += qsizetype(l.styles.capacity() * sizeof(StyleColonne));
+        o.nb_styles += qsizetype(l.styles.size());
+    }
+    o.debuts = qsizetype(m_debuts.capacity() * sizeof(quint32));
+    o.lignes = qsizetype(m_stock.capacity() * sizeof(Ligne) + (m_ordre.capacity() + m_libres.capacity()) * sizeof(quint32));
+    return o;
+}
+
 void ModeleGrille::Vide() {
     for (const quint32 cas : m_ordre) {
         Ligne& l = m_stock[cas];
@@ -514,6 +527,13 @@ void ModeleGrille::SetAlignementColonne(int c, int code) {
     emit dataChanged(index(0, c - m_fixes_c), index(rowCount() - 1, c - m_fixes_c));
 }
 
+void ModeleGrille::SetFinAffichee(int c, const QString& fin) {
+    if (m_colonnes[size_t(c)].fin_affichee == fin) return;
+    m_colonnes[size_t(c)].fin_affichee = fin;
+    if (m_silence || c < m_fixes_c || rowCount() == 0) return;
+    emit dataChanged(index(0, c - m_fixes_c), index(rowCount() - 1, c - m_fixes_c));
+}
+
 void ModeleGrille::AppliqueOrdre(int premiere, const std::vector<int>& ordre) {
     const size_t n = ordre.size();
     if (n == 0) return;
@@ -531,7 +551,9 @@ AffichageCellule ModeleGrille::Affichage(int r, int c) const {
     ++m_appels;
     AffichageCellule a;
     if (!Valide(r, c)) return a;
-    const QStringView texte = Texte(r, c);
+    QStringView texte = Texte(r, c);
+    if (const QString& fin = m_colonnes[size_t(c)].fin_affichee; !fin.isEmpty() && Corps(r, c))
+        if (const qsizetype i = texte.indexOf(fin); i >= 0) texte = texte.left(i);
     if (texte.contains(u'\r')) {
         a.texte = texte.toString();
         a.texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -129,6 +129,7 @@ public:
     void SetLargeur(int c, int twips) { m_colonnes[size_t(c)].largeur = twips; }
     int AlignementColonne(int c) const { return m_colonnes[size_t(c)].alignement; }
     void SetAlignementColonne(int c, int code);
+    void SetFinAffichee(int c, const QString& fin);
 
     // Puts the rows premiere.. in the order given (ordre[i] is the old offset of the row
     // that goes to offset i). Cells move with their styles and heights.
@@ -144,6 +145,17 @@ public:
     // Every fetch of a cell's display data (measured by tests and the benchmark).
     qint64 AppelsDonnees() const { return m_appels; }
     void RemetAppelsDonnees() { m_appels = 0; }
+
+    // The bytes the cells hold, by structure (measured by the benchmark).
+    struct Occupation {
+        qsizetype textes = 0;  // the rows' texts (capacity, UTF-16)
+        qsizetype caracteres = 0;  // the characters they hold
+        qsizetype debuts = 0;  // where each cell starts
+        qsizetype lignes = 0;  // the rows' records and the row order
+        qsizetype styles = 0;  // the styled cells
+        qsizetype nb_styles = 0;
+    };
+    Occupation Octets() const;
 
 signals:
     // A fixed cell changed: the grid repaints its headers.
@@ -164,6 +176,7 @@ private:
     struct Colonne {
         int largeur = -1;
         qint8 alignement = AlignementGeneral;
+        QString fin_affichee;  // the shown text stops before it
     };
 
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }

@@ -14,6 +14,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
+#include "platform/grille/ModeleGrille.h"
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
@@ -203,6 +204,59 @@ TEST_F(GrilleEssai, RendersEachColumnType) {
     EXPECT_EQ(grille.GetLigneNo(1, false), "0000001\tDupont\t2,50\tDupont SA|0000042\t255\tA;B\t\tx");
     // Nothing chosen yet: the record form gets no row.
     EXPECT_EQ(grille.GetLigneCourante(true), "");
+}
+
+// Rows added at the end go into the grid in one block, whatever their columns' types; the
+// grid then holds what the row-by-row way (rows inserted one after the other) gives it.
+TEST_F(GrilleEssai, EveryColumnTypeLoadsInABlockAsRowByRow) {
+    const QStringList lignes{
+        Ordinaire,
+        "0000002\tMartin\t3\t|0000043\t65280\tUne;deux;trois\tB\t",
+        "0000003\t" + QString(60, 'M') + "\t\tCode|0000044\t\tUne ligne bien plus longue que sa colonne ne le permet\t\ty",
+        "0000004\tCourt",
+    };
+    // Text fields of a length wrap their lines.
+    for (const char* nom : {"Nom", "Notes"}) table->ListeAttribut.Item(nom)->Longueur = 30;
+    Lie();
+    EXPECT_EQ(grille.AddLignes(lignes.join(CRLF), false, false, true, true), 4);
+    ControlTableur une_a_une;
+    une_a_une.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+    EXPECT_EQ(une_a_une.AddLignes(lignes.join(CRLF), false, false, false, true), 4);
+    GrilleFlex& a = G();
+    GrilleFlex& b = *une_a_une.FlexGrid;
+    ASSERT_EQ(a.Rows(), b.Rows());
+    for (int r = 1; r < a.Rows(); ++r) {
+        EXPECT_EQ(a.RowHeight(r), b.RowHeight(r)) << "ligne " << r;
+        for (int c = 0; c < a.Cols(); ++c) {
+            EXPECT_EQ(a.TextMatrix(r, c), b.TextMatrix(r, c)) << r << "," << c;
+            a.SetRow(r);
+            a.SetCol(c);
+            b.SetRow(r);
+            b.SetCol(c);
+            EXPECT_EQ(a.CellBackColor(), b.CellBackColor()) << r << "," << c;
+            EXPECT_EQ(a.CellForeColor(), b.CellForeColor()) << r << "," << c;
+            EXPECT_EQ(a.CellPicture().toImage(), b.CellPicture().toImage()) << r << "," << c;
+        }
+    }
+    // The multi-line notes and the name wider than its column make their rows taller.
+    EXPECT_GT(a.RowHeight(2), a.RowHeight(4));
+    EXPECT_GT(a.RowHeight(3), a.RowHeight(4));
+    EXPECT_EQ(grille.GetTabValeurs(false), une_a_une.GetTabValeurs(false));
+}
+
+// A link cell holds its code, a run of dots and its label; it shows the code and the dots.
+TEST_F(GrilleEssai, ALinkCellShowsItsCodeNotItsLabel) {
+    Lie();
+    grille.AddLignes(Ordinaire, false, false, true, true);
+    const auto montre = [&](int c) {
+        return G().model()->data(G().model()->index(0, c), Grille::ModeleGrille::RoleAffichage)
+            .value<Grille::AffichageCellule>()
+            .texte;
+    };
+    EXPECT_EQ(montre(4), "Dupont SA " + QString(22, '.'));
+    // The name column shows its text whole.
+    EXPECT_EQ(montre(2), "Dupont");
+    EXPECT_EQ(grille.GetLigneNo(1, false).section('\t', 3, 3), "Dupont SA|0000042");
 }
 
 TEST_F(GrilleEssai, StyledCellsKeepTheirTags) {

@@ -9,6 +9,7 @@
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using TriTableur::Comparateur;
@@ -83,6 +84,42 @@ TEST(TriComparaisons, ClesDeDates) {
     } cas[] = {{"15/05/23", "1230515"}, {"31/12/99", "0991231"}, {"1/2/3", "1030201"},
                {"15/05/1999", "019990515"}, {"xx/05/23", "1230500"}, {"1/2", ""}, {"", ""}};
     for (const auto& c : cas) EXPECT_EQ(TriTableur::TexteCleDate(c.cellule), c.cle) << c.cellule;
+}
+
+// Dates of plain digits are compared as whole numbers, the others by their digit texts:
+// both give the order of the digit keys read as numbers, across the two forms too.
+TEST(TriComparaisons, DatesEnEntiersCommeEnChiffres) {
+    const char* const cellules[] = {"15/05/23", "31/12/99", "01/01/50", "1/1/51", "15/05/1999", "007/3/2",
+                                    "1,5/02/03", "02/02/03", "1/2/123456789", "999999999/99/99999",
+                                    "1/1/999999999", "12/12/999999999", "999999999/999999999/999999999",
+                                    "xx/05/23", "0/0/0"};
+    const auto nombre = [](const QString& chiffres) {
+        QString c = chiffres;
+        while (c.size() > 1 && c.startsWith('0')) c.remove(0, 1);
+        return c;
+    };
+    for (const char* a : cellules)
+        for (const char* b : cellules) {
+            const QString ka = nombre(TriTableur::TexteCleDate(a)), kb = nombre(TriTableur::TexteCleDate(b));
+            const int attendu = ka.size() != kb.size() ? (ka.size() < kb.size() ? -1 : 1)
+                                                       : (ka < kb ? -1 : (kb < ka ? 1 : 0));
+            const QRegularExpression chiffres("^[0-9]+$");
+            if (chiffres.match(ka).hasMatch() && chiffres.match(kb).hasMatch()) {
+                EXPECT_EQ(TriTableur::Compare(Comparateur::Dates, TriTableur::CleDe(Comparateur::Dates, QString(a)),
+                                              TriTableur::CleDe(Comparateur::Dates, QString(b)))
+                              .ordre,
+                          attendu)
+                    << a << " / " << b;
+            }
+            // The view of a cell gives the key of its text.
+            EXPECT_EQ(TriTableur::Compare(Comparateur::Dates, TriTableur::CleDe(Comparateur::Dates, QStringView(QString(a))),
+                                          TriTableur::CleDe(Comparateur::Dates, QString(b)))
+                          .ordre,
+                      TriTableur::Compare(Comparateur::Dates, TriTableur::CleDe(Comparateur::Dates, QString(a)),
+                                          TriTableur::CleDe(Comparateur::Dates, QString(b)))
+                          .ordre)
+                << a << " / " << b;
+        }
 }
 
 class TriGrille : public ::testing::Test {

@@ -218,10 +218,8 @@ TEST(DiversFichiers, CodeAndLabelPairs) {
     EXPECT_EQ(Divers::FaitPaire("C1", "Libellé"), QString::fromUtf8("C1|Libellé"));
 
     const QString pointillee = Divers::PaireAvecPointilles("X|Y");
-    ASSERT_EQ(pointillee.size(), 1 + 1870 + 2);
-    EXPECT_TRUE(pointillee.startsWith("X " + QString(84, '.') + " ."));
-    EXPECT_TRUE(pointillee.endsWith(QString(84, '.') + "|Y"));
-    EXPECT_EQ(pointillee.count(' '), 22);
+    // The code, the run of dots the readers look for, the label.
+    EXPECT_EQ(pointillee, "X " + QString(22, '.') + "|Y");
 
     struct Cas { QString texte; const char* code; const char* libelle; };
     const Cas cas[] = {

@@ -1,0 +1,352 @@
+// Opening a table through the running main window, as a user waits on it: the demo edition
+// with its Clients grown to 100,000 rows of every field kind it has (texts, phone numbers,
+// INFOS links, documents, web pages, key, dates, colours, charts, LISTE) and a TEXTE field,
+// the opening timed until the grid is painted, beside the raw read and split of its file
+// (the floor). Prints the bytes read per opening against the file's size, the program's
+// memory against the file, with the grid's own bytes by structure. Runs offscreen unless a
+// platform is given.
+#include "app/ModuleMain.h"
+#include "app/frmMain.h"
+#include "charts/frmGraphique.h"
+#include "controls/ControlMenuBar.h"
+#include "core/Codec.h"
+#include "core/EtatApplication.h"
+#include "grid/ControlTableur.h"
+#include "grid/LignesTableur.h"
+#include "platform/Messages.h"
+#include "platform/grille/GrilleFlex.h"
+#include "platform/grille/ModeleGrille.h"
+
+#include "bench/GenerateurTable.h"
+#include "bench/MessagesConsole.h"
+#include "bench/PicMemoire.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QSettings>
+#include <QTimer>
+#include <malloc.h>
+
+namespace {
+
+constexpr int NbClients = 100000;
+
+
+bool CopieDossier(const QString& source, const QString& cible) {
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        const QString vers = cible + '/' + QDir(source).relativeFilePath(fichier);
+        QDir().mkpath(QFileInfo(vers).path());
+        if (!QFile::copy(fichier, vers)) return false;
+    }
+    return true;
+}
+
+// The demo's Clients with a TEXTE field at the end ("Notes").
+bool AjouteChampTexte(const QString& bd2) {
+    QFile f(bd2);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QByteArray octets = f.readAll();
+    f.close();
+    const QByteArray repere = "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles\\Client";
+    const qsizetype i = octets.indexOf(repere);
+    if (i < 0) return false;
+    octets.insert(i, "ATTRIBUT\tNotes\tNotes\tTEXTE\t30\r\n");
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+}
+
+// 100,000 clients, the demo's 24 fields and the notes, always the same ones.
+QByteArray Clients() {
+    static const char* const noms[] = {"Boulangerie Lemaire", "Garage Moreau", "Cabinet Dufresne", "Hôtel du Lac",
+                                       "Pharmacie Noël", "Fleurs Bénédicte", "Café de la Gare", "Librairie Éluard"};
+    static const char* const villes[] = {"Lyon",   "Grenoble", "Annecy",  "Saint-Étienne", "Besançon", "Orléans",
+                                         "Nîmes",  "Sète",     "Évry",    "Chambéry",      "Valence",  "Mâcon",
+                                         "Vienne", "Roanne",   "Bourg",   "Villeurbanne"};
+    static const char* const civilites[] = {"SARL", "SAS", "SA", "", "EURL"};
+    std::mt19937 alea(20261228);
+    const QString entete = QString::fromUtf8(
+        "EnTeTe:ClE_InTeRnE\tNom\tAdresse\tCodePostal\tVille\tTelephone\tEmail\tContact\tCourrier\tPageWeb\tCode\t"
+        "NomPrenom\tCompte\tComptA\tDateCreation\tPrefixe\tAdresse1\tAdresse2\tCP\tTel\tFax\tCouleur\tGraphique\t"
+        "Factures\tNotes");
+    QString texte = entete;
+    texte.reserve(NbClients * 260);
+    for (int i = 1; i <= NbClients; ++i) {
+        const QString cle = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0'));
+        const QString nom = QString::fromUtf8(noms[alea() % 8]) + ' ' + QString::number(i);
+        const QString rue = QString::number(alea() % 200 + 1) + QString::fromUtf8(" rue de la République");
+        const QString cp = QString::number(10000 + alea() % 85000);
+        const QString tel = QStringLiteral("04 %1 %2 %3 %4").arg(alea() % 90 + 10).arg(alea() % 90 + 10)
+                                .arg(alea() % 90 + 10).arg(alea() % 90 + 10);
+        const bool courrier = alea() % 4 == 0;
+        const QStringList valeurs{
+            cle,
+            nom,
+            rue,
+            cp,
+            QString::fromUtf8(villes[alea() % 16]),
+            tel,
+            QStringLiteral("client%1@exemple.fr").arg(i),
+            QStringLiteral("Contact %1|%2").arg(i).arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')),
+            courrier ? QStringLiteral("%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
+            alea() % 8 == 0 ? QStringLiteral("%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
+            cle,
+            nom,
+            cle,
+            QString(),
+            Date(alea),
+            QString::fromUtf8(civilites[alea() % 5]),
+            rue,
+            alea() % 3 == 0 ? QString::fromUtf8("2e étage") : QString(),
+            cp,
+            tel,
+            alea() % 2 ? tel : QString(),
+            QString::number(alea() % 16777216),
+            alea() % 10 == 0 ? QStringLiteral("GRAPHIQUE:Date;TotalHT;NomPrenom:;;") : QString(),
+            QString(),
+            alea() % 3 == 0 ? QString::fromUtf8("Rappeler en janvier;Livraison le matin") : QString(),
+        };
+        texte += QStringLiteral("\r\n");
+        texte += valeurs.join('\t');
+    }
+    return Codec::VersAnsi(texte);
+}
+
+// 100,000 invoices of the demo's Factures over ten years, for the chart window.
+QByteArray Factures() {
+    static const char* const clients[] = {"Boulangerie Lemaire", "Garage Moreau", "Cabinet Dufresne", "Hôtel du Lac"};
+    std::mt19937 alea(20261229);
+    QString texte = QString::fromUtf8(
+        "EnTeTe:ClE_InTeRnE\tNoDocument\tDate\tNomPrenom\tDevis\tTotalHT\tTotalTTC\tPayee\tListePaiements\t"
+        "NoClient\tRemise\tTVA196\tTVA20\tTVA55\tEcheance\tArticles");
+    texte.reserve(NbClients * 120);
+    for (int i = 1; i <= NbClients; ++i) {
+        const QString date = QStringLiteral("%1/%2/%3")
+                                 .arg(alea() % 28 + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(alea() % 12 + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(16 + alea() % 10, 2, 10, QLatin1Char('0'));
+        const QStringList valeurs{QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')),
+                                  QStringLiteral("F%1").arg(i, 6, 10, QLatin1Char('0')),
+                                  date,
+                                  QString::fromUtf8(clients[alea() % 4]),
+                                  QString(),
+                                  Montant(alea),
+                                  QString(),
+                                  alea() % 3 ? QStringLiteral("OUI") : QStringLiteral("NON"),
+                                  QString(),
+                                  QStringLiteral("%1").arg(alea() % 4 + 1, 7, 10, QLatin1Char('0')),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("0"),
+                                  date,
+                                  QString()};
+        texte += QStringLiteral("\r\n");
+        texte += valeurs.join('\t');
+    }
+    return Codec::VersAnsi(texte);
+}
+
+// Bytes the process read from files so far (read and pread calls).
+qint64 OctetsLus() {
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("rchar:")) return l.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+double MemoireCouranteMo() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+void Attend(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Opens the table as the side menu does and waits for its paint; the paint the events left
+// to do is forced when the platform painted nothing.
+bool Ouvre(frmMain& f, const QString& table) {
+    const bool ok = G_frmMain().AfficheTable(table, false, false, false);
+    QApplication::processEvents();
+    if (ControlTableur* t = f.ControlTableur1; t && t->FlexGrid && t->FlexGrid->AppelsDonnees() == 0)
+        (void)t->FlexGrid->grab();
+    return ok;
+}
+
+struct Resultats {
+    Mesure ouverture;
+    double factures = -1;
+    double graphiques = -1;
+    int lignes_factures = 0;
+    qint64 lus = 0;
+    double pic_mo = 0;
+    double avant_mo = 0;
+    double apres_mo = 0;
+    Grille::ModeleGrille::Occupation grille;
+    qsizetype cachees = 0;
+    int lignes = 0;
+    bool ok = false;
+};
+
+void Mesure1(frmMain& f, Resultats& r) {
+    // The window takes its size first, as the user sees it.
+    Attend(300);
+    if (!Ouvre(f, QStringLiteral("Devis"))) return;
+    malloc_trim(0);
+    r.avant_mo = MemoireCouranteMo();
+    PicMemoire::Remet();
+    const qint64 lus_avant = OctetsLus();
+    Minuteur t;
+    t.start();
+    if (!Ouvre(f, QStringLiteral("Clients"))) return;
+    const double premiere = double(t.nsecsElapsed()) / 1e6;
+    r.lus = OctetsLus() - lus_avant;
+    r.pic_mo = PicMemoire::Pic();
+    r.apres_mo = MemoireCouranteMo();
+    if (ControlTableur* g = f.ControlTableur1; g && g->FlexGrid) {
+        r.grille = g->FlexGrid->Modele().Octets();
+        r.cachees = 0;
+        for (const QString& l : g->LignesCachees()) r.cachees += l.capacity() * 2;
+        r.lignes = g->FlexGrid->Rows() - 1;
+        if (qEnvironmentVariableIsSet("QV_BANC_LIGNE"))
+            for (int c = 0; c < g->FlexGrid->Cols(); ++c)
+                std::printf("  colonne %d: %lld caractères\n", c, static_cast<long long>(g->FlexGrid->VueTextMatrix(1, c).size()));
+    }
+    std::vector<double> ms{premiere};
+    for (int i = 1; i < Repetitions; ++i) {
+        Ouvre(f, QStringLiteral("Devis"));
+        t.restart();
+        Ouvre(f, QStringLiteral("Clients"));
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    r.ouverture = {ms.front(), ms[ms.size() / 2]};
+    r.ok = true;
+
+    // The chart window of the invoices, from the tool bar's command until it is painted.
+    t.restart();
+    if (!Ouvre(f, QStringLiteral("Factures")) || !f.ControlTableur1) return;
+    r.factures = double(t.nsecsElapsed()) / 1e6;
+    r.lignes_factures = f.ControlTableur1->FlexGrid->Rows() - 1;
+    EtatApplication& e = G_frmMain();
+    e.G_MoisDebCourant = 1;
+    e.G_AnneeDebCourante = 16;
+    e.G_AmplitudeCourante = 120;
+    Minuteur chrono;
+    // Looks for the window until it shows; the looking ends with this function.
+    auto guette = std::make_shared<std::function<void(int)>>();
+    *guette = [suite = std::weak_ptr(guette), &r, &chrono](int essais) {
+        if (auto* g = qobject_cast<frmGraphique*>(QApplication::activeModalWidget()); g && g->isVisible()) {
+            (void)g->grab();
+            r.graphiques = double(chrono.nsecsElapsed()) / 1e6;
+            g->reject();
+            return;
+        }
+        if (essais > 0)
+            QTimer::singleShot(1, [suite, essais] {
+                if (const auto f = suite.lock()) (*f)(essais - 1);
+            });
+    };
+    QTimer::singleShot(1, [suite = std::weak_ptr(guette)] {
+        if (const auto f = suite.lock()) (*f)(600000);
+    });
+    // The tool bar's "Graphiques" button, as its click sends it.
+    ControlMenuBar& barre = *f.ControlTableur1->MenuXP;
+    for (int i = 0; i < barre.nb_boutons(); ++i)
+        if (barre.Bouton(i).Cle == QLatin1String("Graphiques")) {
+            chrono.start();
+            emit barre.BoutonClick(barre.Bouton(i).Cle, barre.Bouton(i).tag_bouton);
+            break;
+        }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir dossier;
+    QDir().mkpath(dossier.path() + "/reglages");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier.path() + "/reglages");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessagesConsole messages(Plateforme::Reponse::Non);
+    Plateforme::InstalleServiceMessages(&messages);
+    ModuleMain::PrepareApplication();
+    // The platform's notes (offscreen lacks raise()...) are not the program's.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Every row in the grid, as the figures are per 100,000 rows.
+    LignesTableur::FixeCapaciteCellules(qsizetype(NbClients + 1) * 26);
+
+    const QString appli = dossier.path() + "/appli";
+    if (!CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"), appli) || !AjouteChampTexte(appli + "/BD2.bd2")) {
+        std::fprintf(stderr, "copie de la démo impossible\n");
+        return 1;
+    }
+    const QString fichier = appli + "/Donnees/Clients.txt";
+    const QByteArray clients = Clients();
+    QFile sortie(fichier);
+    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
+    sortie.close();
+    const double taille_mo = double(clients.size()) / 1048576.0;
+    const QByteArray factures = Factures();
+    QFile sortie_factures(appli + "/Donnees/Factures.txt");
+    if (!sortie_factures.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        sortie_factures.write(factures) != factures.size())
+        return 1;
+    sortie_factures.close();
+    std::printf("Clients de la démo: %d lignes, 25 champs de toutes sortes, %.1f Mo\n", NbClients, taille_mo);
+
+    qsizetype nb_champs = 0;
+    const Mesure brut = Chronometre([&] { nb_champs = CompteChampsBruts(fichier); });
+    if (nb_champs != qsizetype(NbClients + 1) * 25) {
+        std::fprintf(stderr, "découpage: %lld champs\n", static_cast<long long>(nb_champs));
+        return 1;
+    }
+    Affiche("lecture et découpage bruts (plancher)", brut);
+
+    Resultats r;
+    ModuleMain::AuDemarrage = [&r](frmMain& f) {
+        QTimer::singleShot(0, &f, [&f, &r] {
+            Mesure1(f, r);
+            f.close();
+        });
+    };
+    QDir::setCurrent(appli);
+    ModuleMain::Main({appli + "/quorvantalis"});
+    if (!r.ok || r.lignes != NbClients) {
+        std::fprintf(stderr, "ouverture manquée: %d lignes dans la grille\n", r.lignes);
+        return 1;
+    }
+    Affiche("ouverture par la fenêtre principale, peinte", r.ouverture);
+    std::printf("%-50s %8.2f\n", "  octets lus à l'ouverture / taille du fichier", double(r.lus) / clients.size());
+    std::printf("%-50s %8.1f Mo\n", "mémoire avant l'ouverture", r.avant_mo);
+    std::printf("%-50s %8.1f Mo\n", "pic pendant l'ouverture", r.pic_mo);
+    std::printf("%-50s %8.1f Mo\n", "après l'ouverture", r.apres_mo);
+    const auto mo = [](qsizetype o) { return double(o) / 1048576.0; };
+    std::printf("  grille: textes %.1f Mo (%.1f M caractères), débuts de cellules %.1f Mo, lignes %.1f Mo, styles %.1f Mo (%lld cellules)\n",
+                mo(r.grille.textes), double(r.grille.caracteres) / 1e6, mo(r.grille.debuts), mo(r.grille.lignes), mo(r.grille.styles),
+                static_cast<long long>(r.grille.nb_styles));
+    std::printf("  lignes retenues hors de la grille: %.1f Mo\n", mo(r.cachees));
+    if (r.graphiques < 0 || r.lignes_factures != NbClients) {
+        std::fprintf(stderr, "fenêtre des graphiques manquée (%d factures)\n", r.lignes_factures);
+        return 1;
+    }
+    const Mesure brut_factures = Chronometre([&] { nb_champs = CompteChampsBruts(appli + "/Donnees/Factures.txt"); });
+    Affiche("Factures, lecture et découpage bruts (plancher)", brut_factures);
+    std::printf("%-50s %8.1f ms\n", "ouverture de Factures (100 000 lignes, formules)", r.factures);
+    std::printf("%-50s %8.1f ms\n", "fenêtre des graphiques, peinte", r.graphiques);
+    std::printf("\nouverture / plancher: %.2f (médianes %.2f)\n", r.ouverture.min / brut.min,
+                r.ouverture.mediane / brut.mediane);
+    std::printf("pic de l'ouverture (au-dessus de l'avant) / fichier: %.2f\n", (r.pic_mo - r.avant_mo) / taille_mo);
+    std::printf("pic du programme / fichier: %.2f\n", r.pic_mo / taille_mo);
+    std::printf("ouverture de Factures / plancher: %.2f\n", r.factures / brut_factures.min);
+    std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n", r.graphiques / brut_factures.min);
+    return 0;
+}
