@@ -11,10 +11,8 @@
 #include "tests/support/LectureExterne.h"
 #include "tests/web/PairFTP.h"
 #include "tests/web/mysql/PairMySql.h"
-#include "tests/support/EcranPage.h"
 #include "tests/web/site/Chromium.h"
 #include "web/ListeMiroir.h"
-#include "web/ServeurSiteLocal.h"
 #include "web/OutilsPHP.h"
 #include "web/transfert/frmTransfertInternet.h"
 #include "web/frmCDROM.h"
@@ -25,7 +23,6 @@
 #include "platform/navigateur/Navigateur.h"
 
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <QAction>
@@ -40,7 +37,6 @@
 #include <QTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QThread>
 #include <QDir>
@@ -93,54 +89,6 @@ private:
     QProcess m_php;
     quint16 m_port = 0;
     QString m_erreur;
-};
-
-// The generated site served from its folder and shown in a browser window a user clicks in;
-// a profile of its own keeps the basket's cookie to this window.
-class SiteAffiche {
-public:
-    explicit SiteAffiche(const QString& dossier) : m_serveur(dossier) {
-        Navigateur::PrepareMoteur();
-        EXPECT_TRUE(m_serveur.Ecoute());
-        m_fenetre.setWindowTitle(QStringLiteral("Site"));
-        m_fenetre.resize(1000, 800);
-        // The view (with its page) goes before the profile.
-        m_vue = new QWebEngineView(&m_fenetre);
-        auto* profil = new QWebEngineProfile(&m_fenetre);
-        m_vue->setPage(new QWebEnginePage(profil, m_vue));
-        m_vue->setGeometry(0, 0, 1000, 800);
-        QObject::connect(m_vue->page(), &QWebEnginePage::titleChanged, [this](const QString& t) { m_titres << t; });
-        m_fenetre.show();
-    }
-    QWebEngineView& Vue() { return *m_vue; }
-    // Every title the pages took.
-    QStringList Titres() const { return m_titres; }
-    bool Ouvre(const QString& page) {
-        QSignalSpy fin(m_vue->page(), &QWebEnginePage::loadFinished);
-        m_vue->load(QUrl(QString("http://127.0.0.1:%1/%2").arg(m_serveur.Port()).arg(page)));
-        return fin.wait(20000) && fin.first().first().toBool();
-    }
-    // Waits until the page shown is `page`, loaded.
-    bool Attend(const QString& page, QSignalSpy& fin) {
-        return QTest::qWaitFor([&] { return !fin.isEmpty() && m_vue->url().fileName() == page; }, 20000);
-    }
-    // A product page's "Ajouter au panier" clicked; true once the basket shows.
-    bool AjouteAuPanier() {
-        QSignalSpy fin(m_vue->page(), &QWebEnginePage::loadFinished);
-        return Ecran::CliquePage(*m_vue, "a[href^='javascript:put_panier']") && Attend("panier.htm", fin);
-    }
-    // The page's text as the user reads it.
-    QString Texte() {
-        auto texte = std::make_shared<std::optional<QString>>();
-        m_vue->page()->runJavaScript("document.body.innerText", [texte](const QVariant& v) { *texte = v.toString(); });
-        return QTest::qWaitFor([&] { return texte->has_value(); }, 10000) ? **texte : QString();
-    }
-
-private:
-    ServeurSiteLocal m_serveur;
-    QWidget m_fenetre;
-    QWebEngineView* m_vue;
-    QStringList m_titres;
 };
 
 class SiteDemo : public EssaiAppli::DossierAppli {
@@ -568,16 +516,21 @@ TEST_F(SiteDemo, TheGeneratedListingAndBasketRunInChromium) {
     EXPECT_TRUE(liste.section("<h2>", 0, 0).contains("Lampe \"&lt;/script&gt;\" l'été")) << liste.toStdString();
     const QString fiche = PageProduit("P&lt;9&gt;");
     ASSERT_FALSE(fiche.isEmpty());
-    SiteAffiche site(dossier);
-    ASSERT_TRUE(site.Ouvre(fiche));
-    ASSERT_TRUE(site.AjouteAuPanier());
-    const QString avant = site.Texte();
-    // Another product put in, the first deleted: the basket page shows itself again.
-    QSignalSpy fin(site.Vue().page(), &QWebEnginePage::loadFinished);
-    site.Vue().page()->runJavaScript("put_panier('Z9','Autre','1,50','1,50','0','2');del_article_panier(0);");
-    ASSERT_TRUE(site.Attend("panier.htm", fin));
-    const QString apres = site.Texte();
-    EXPECT_TRUE(avant.contains("Lampe \"</script>\" l'été")) << avant.toStdString();
+    QFile essai(dossier + "/essai.htm");
+    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
+    essai.write(("<html><body><pre id='avant'></pre><pre id='apres'></pre><iframe id='f' src='" + fiche +
+                 "'></iframe><script>var etape=0;document.getElementById('f').onload=function(){"
+                 "var w=this.contentWindow,d=this.contentDocument;++etape;"
+                 "if (etape==1) { for (var a of d.links) if (a.textContent=='Ajouter au panier') a.click(); }"
+                 "else if (etape==2) { document.getElementById('avant').textContent=d.body.innerText;"
+                 "w.put_panier('Z9','Autre','1,50','1,50','0','2');w.del_article_panier(0); }"
+                 "else document.getElementById('apres').textContent=d.body.innerText;};</script></body></html>")
+                    .toUtf8());
+    essai.close();
+    const QString dom = DomChromiumSite(dossier, "essai.htm");
+    const QString avant = dom.section("<pre id=\"avant\">", 1).section("</pre>", 0, 0);
+    const QString apres = dom.section("<pre id=\"apres\">", 1).section("</pre>", 0, 0);
+    EXPECT_TRUE(avant.contains("Lampe \"&lt;/script&gt;\" l'été")) << dom.toStdString();
     EXPECT_FALSE(apres.contains("Lampe")) << apres.toStdString();
     EXPECT_TRUE(apres.contains("Autre")) << apres.toStdString();
     EXPECT_TRUE(apres.contains("3 €")) << apres.toStdString();
@@ -595,14 +548,23 @@ TEST_F(SiteDemo, HostileNamesRunNothingFromTheirPages) {
         ASSERT_FALSE(pages.last().isEmpty()) << i;
     }
     // Each product's page in turn: its link clicked, the basket it leads to waited for.
-    SiteAffiche site(dossier);
-    for (const QString& page : pages) {
-        ASSERT_TRUE(site.Ouvre(page)) << page.toStdString();
-        ASSERT_TRUE(site.AjouteAuPanier()) << page.toStdString();
-    }
-    EXPECT_FALSE(site.Titres().contains("PWNED")) << site.Titres().join('|').toStdString();
-    const QString panier = site.Texte();
-    for (const QString& h : Hostiles()) EXPECT_TRUE(panier.contains(h)) << h.toStdString() << "\n" << panier.toStdString();
+    QFile essai(dossier + "/essai.htm");
+    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
+    essai.write(("<html><head><title>essai</title></head><body><pre id='r'></pre><iframe id='f' src='" + pages[0] +
+                 "'></iframe><script>var pages=['" + pages.join("','") + "'],i=0,fiche=true;"
+                 "document.getElementById('f').onload=function(){var d=this.contentDocument;"
+                 "if (fiche) { fiche=false; for (var a of d.links) if (a.textContent=='Ajouter au panier') return a.click();"
+                 "  document.getElementById('r').textContent+='sans lien: '+pages[i]; return; }"
+                 "fiche=true; if (++i<pages.length) this.src=pages[i];"
+                 "else document.getElementById('r').textContent='panier: '+d.body.innerText;};</script></body></html>")
+                    .toUtf8());
+    essai.close();
+    const QString dom = DomChromiumSite(dossier, "essai.htm");
+    EXPECT_TRUE(dom.contains("<title>essai</title>")) << dom.toStdString();
+    EXPECT_FALSE(dom.contains("PWNED</title>")) << dom.toStdString();
+    const QString panier = dom.section("<pre id=\"r\">", 1).section("</pre>", 0, 0);
+    EXPECT_TRUE(panier.startsWith("panier: ")) << dom.toStdString();
+    for (const QString& h : Hostiles()) EXPECT_TRUE(panier.contains(h.toHtmlEscaped().replace("&quot;", "\""))) << h.toStdString();
 }
 
 // A server that labels the pages as UTF-8 (PHP's own) shows the site's accents right: the
