@@ -512,7 +512,6 @@ void ControlZoneCarto::ChoisitPlan(bool plan_vide) {
 void ControlZoneCarto::InitMenuImage() {
     MenuImage->Clear();
     Place(MenuImage, 0, 0, width() * TPP, 600);
-    MenuImage->G_mode_reduit = false;
     MenuImage->PutFond(Look::LookEnCours(), false);
     const QString icones = G_frmMain().G_AppPath + QStringLiteral("\\Icones\\");
     auto bouton = [&](const QString& cle, const QString& libelle, const QString& aide, const QString& icone) {
@@ -555,6 +554,16 @@ void ControlZoneCarto::InitMenuImage() {
     }
     MenuImage->show();
     MenuImage->PasDeSelection();
+    AjusteBarre();
+}
+
+// A zone too narrow for the buttons' captions shows their icons alone, so that every button
+// stays within it.
+void ControlZoneCarto::AjusteBarre() {
+    MenuImage->G_mode_reduit = false;
+    MenuImage->Rafficher();
+    if (MenuImage->sizeHint().width() <= width()) return;
+    MenuImage->G_mode_reduit = true;
     MenuImage->Rafficher();
 }
 
@@ -769,13 +778,12 @@ void ControlZoneCarto::Disposition() {
     const int W = width() * TPP, H = height() * TPP;
     if (W < 1000 || H < 1000) return;
     MenuImage->resize(width(), MenuImage->height());
+    AjusteBarre();
     const int haut_messages = 495;
     Ecran->setGeometry(Ecran->x(), Ecran->y(), width() - Ecran->x(),
                        qMax(1, height() - Ecran->y() - Twips::VersPixels(haut_messages)));
     Place(FrameMessages, 0, H - haut_messages, W, haut_messages);
-    const int largeur_coord = LabSuiviCoord->width() * TPP;
-    LabMessOp->move(Twips::VersPixels((W - largeur_coord) / 2 + largeur_coord - LabMessOp->width() * TPP / 2),
-                    LabMessOp->y());
+    PlaceMessage();
     RecalculeHauteur();
     Surface.Dimensionne(Ecran->width(), Ecran->height());
     Surface.Efface();
@@ -810,14 +818,30 @@ void ControlZoneCarto::Disposition() {
 // Input modes and measuring.
 
 void ControlZoneCarto::MessageEnCours(const QString& mess) {
-    LabMessOp->setText(mess);
-    if (!mess.isEmpty()) {
-        const int largeur = LabMessOp->fontMetrics().horizontalAdvance(mess) * TPP + 600;
-        const int W = width() * TPP, lc = LabSuiviCoord->width() * TPP;
-        LabMessOp->setGeometry(Twips::VersPixels((W - lc) / 2 + lc - largeur / 2), LabMessOp->y(),
-                               Twips::VersPixels(largeur), LabMessOp->height());
-    }
+    LabMessOp->setProperty("message", mess);
+    PlaceMessage();
     LabMessOp->setVisible(!mess.isEmpty());
+}
+
+// The message centred right of the coordinates; in a zone too narrow for it, cut short
+// beside them with the whole message in its tool tip.
+void ControlZoneCarto::PlaceMessage() {
+    const QString mess = LabMessOp->property("message").toString();
+    if (mess.isEmpty()) {
+        LabMessOp->clear();
+        LabMessOp->setToolTip(QString());
+        return;
+    }
+    const QFontMetrics fm = LabMessOp->fontMetrics();
+    const int W = width() * TPP, lc = LabSuiviCoord->width() * TPP;
+    const int place = std::max(0, W - lc - 60);
+    const int largeur = std::min(fm.horizontalAdvance(mess) * TPP + 600, place);
+    const bool coupe = fm.horizontalAdvance(mess) * TPP + 600 > place;
+    const int largeur_px = Twips::VersPixels(largeur);
+    LabMessOp->setText(coupe ? fm.elidedText(mess, Qt::ElideRight, largeur_px - 4) : mess);
+    LabMessOp->setToolTip(coupe ? mess : QString());
+    LabMessOp->setGeometry(Twips::VersPixels((W - lc) / 2 + lc - largeur / 2), LabMessOp->y(), largeur_px,
+                           LabMessOp->height());
 }
 
 void ControlZoneCarto::ChangeMode(const QString& code_mode) {

@@ -71,6 +71,8 @@ public:
     void Refresh_Ecran(bool init_menu);
     void AfficheUnDessin(const ClassUnDessin& un_dessin);
     void MessageEnCours(const QString& mess);
+    void PlaceMessage();
+    void AjusteBarre();
     void ChangeMode(const QString& code_mode);
 
     // Pan and zoom.

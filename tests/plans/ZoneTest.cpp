@@ -53,6 +53,7 @@ protected:
         e.G_AppPath = chemin;
         MultiUser::G_Utilisateur = utilisateur;
         for (const QString& n : ajoutes) G_Cartographie().TypesDessins.Remove(n);
+        G_Cartographie().NomTable_TypesDessins = table_types;
     }
     void Image(const QString& relatif, int l, int h, int dpi) {
         QImage i(l, h, QImage::Format_RGB32);
@@ -81,12 +82,15 @@ protected:
         t->ModeRempl = "Plein";
         t->unite = "m2";
         G_Cartographie().TypesDessins.Add(t, nom);
+        // The zone's "Dessiner" button lists the types of a catalogue's type table.
+        if (G_Cartographie().NomTable_TypesDessins.isEmpty()) G_Cartographie().NomTable_TypesDessins = "TypesDessins";
         ajoutes << nom;
         return t;
     }
     EtatApplication& e = G_frmMain();
     const QString chemin = e.G_AppPath;
     const QString utilisateur = MultiUser::G_Utilisateur;
+    const QString table_types = G_Cartographie().NomTable_TypesDessins;
     QStringList ajoutes;
     DossierTemporaire dossier;
     QString photos;
