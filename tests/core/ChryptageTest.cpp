@@ -10,7 +10,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
-#include <unistd.h>
 
 namespace {
 
@@ -102,8 +101,9 @@ TEST(Chryptage, LoaderDecidesByTheFirstCharacters) {
 }
 
 TEST(Chryptage, LoaderShowsItsMessageOnUnreadableFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     DossierTemporaire d;
+    SansPassePartout sans_passe_partout;
+    ASSERT_TRUE(sans_passe_partout.Actif());
     const QString local = d.Ecrit("ferme.dat", "x");
     QFile::setPermissions(local, QFileDevice::Permissions());
     Repondeur().Vide();

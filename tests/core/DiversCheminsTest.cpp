@@ -9,7 +9,6 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -170,8 +169,9 @@ TEST(DiversChemins, ReadWholeTextAndSize) {
 }
 
 TEST(DiversChemins, UnreadableFileRaises) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     DossierTemporaire d;
+    SansPassePartout sans_passe_partout;
+    ASSERT_TRUE(sans_passe_partout.Actif());
     const QString local = d.Ecrit("ferme.txt", "secret");
     QFile::setPermissions(local, QFileDevice::Permissions());
     EXPECT_THROW(Divers::LitFichierTexte(d.Programme() + "\\ferme.txt"), Divers::ErreurFichier);

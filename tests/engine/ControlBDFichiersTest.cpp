@@ -332,7 +332,8 @@ TEST_F(EcritureRefusee, RetryAfterTheCauseIsGoneWrites) {
 }
 
 TEST_F(EcritureRefusee, ReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    SansPassePartout sans_passe_partout;
+    ASSERT_TRUE(sans_passe_partout.Actif());
     const QString dossier = Local("Donnees");
     QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner);
     Repondeur().Repondra(Reponse::Non);

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using namespace Plateforme;
 
 Reponse RepondeurScripte::Message(const DemandeMessage& demande, QWidget*) {
@@ -70,3 +74,33 @@ bool DossierTemporaire::CopieDossier(const QString& source) const {
     return true;
 }
 
+
+namespace {
+
+bool Pouvoirs(bool ecrire, __user_cap_data_struct (&donnees)[2]) {
+    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(ecrire ? SYS_capset : SYS_capget, &entete, donnees) == 0;
+}
+
+} // namespace
+
+SansPassePartout::SansPassePartout() {
+    __user_cap_data_struct d[2]{};
+    if (!Pouvoirs(false, d)) return;
+    m_effectifs[0] = d[0].effective;
+    m_effectifs[1] = d[1].effective;
+    for (const int pouvoir : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        d[pouvoir / 32].effective &= ~(1u << (pouvoir % 32));
+    m_actif = Pouvoirs(true, d);
+}
+
+void SansPassePartout::Rend() {
+    if (!m_actif) return;
+    __user_cap_data_struct d[2]{};
+    if (Pouvoirs(false, d)) {
+        d[0].effective = m_effectifs[0];
+        d[1].effective = m_effectifs[1];
+        Pouvoirs(true, d);
+    }
+    m_actif = false;
+}

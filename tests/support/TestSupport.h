@@ -120,6 +120,24 @@ private:
     bool levee = false;
 };
 
+// For its scope, the calling thread loses root's power to read, write and enter past a
+// file's permission bits (the tests run as root too): a file or folder closed by its mode is
+// then closed to the test as to any user. Only this thread: the code tried must run on it.
+class SansPassePartout {
+public:
+    SansPassePartout();
+    ~SansPassePartout() { Rend(); }
+    // False when the thread's powers could not be read or lowered.
+    bool Actif() const { return m_actif; }
+    void Rend();
+    SansPassePartout(const SansPassePartout&) = delete;
+    SansPassePartout& operator=(const SansPassePartout&) = delete;
+
+private:
+    quint32 m_effectifs[2] = {0, 0};
+    bool m_actif = false;
+};
+
 // A main window for tests that build none: each call goes to its entry (nothing when
 // empty). Installed in G_frmMain() for its lifetime.
 class PrincipaleEssai : public HoteApplication {
