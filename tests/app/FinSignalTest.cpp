@@ -6,6 +6,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
@@ -75,9 +76,8 @@ protected:
 // Run by the tests below in a process of its own: the demo's only user logs in, the
 // clients table shows, "Brest" is typed over the first client's town; then the program
 // waits for the signal.
-TEST_F(FinParSignal, Enfant) {
+TEST_F_ENFANT(FinParSignal, Enfant, "QV_FIN_SIGNAL_DOSSIER") {
     const QString dossier = qEnvironmentVariable("QV_FIN_SIGNAL_DOSSIER");
-    if (dossier.isEmpty()) GTEST_SKIP() << "lancé par les essais de fin sur signal";
     const qint64 limite = qEnvironmentVariableIntValue("QV_FIN_SIGNAL_LIMITE");
     QDir::setCurrent(dossier);
     std::unique_ptr<LimiteTailleFichiers> limitation;

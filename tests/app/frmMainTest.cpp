@@ -27,6 +27,7 @@
 #include "grid/frmMotCle.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Xvfb.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -833,10 +834,10 @@ TEST(LogiquePrincipale, Layout) {
 }
 
 // The demo edition with a table shown, saved as a picture: QV_DEMO names a laid-out demo
-// folder, QV_CAPTURE the picture file. Skipped unless both are set.
-TEST_F(FenetrePrincipale, DemoEditionCapture) {
+// folder, QV_CAPTURE the picture file. Present only when QV_CAPTURE is set.
+TEST_F_ENFANT(FenetrePrincipale, DemoEditionCapture, "QV_CAPTURE") {
     const QString demo = qEnvironmentVariable("QV_DEMO"), capture = qEnvironmentVariable("QV_CAPTURE");
-    if (demo.isEmpty() || capture.isEmpty()) GTEST_SKIP() << "QV_DEMO et QV_CAPTURE non définis";
+    ASSERT_FALSE(demo.isEmpty()) << "QV_DEMO non défini";
     QDir::setCurrent(demo);
     ModuleMain::AuDemarrage = [capture](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, capture] {

@@ -12,6 +12,7 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/essais/Enfants.h"
 #include "tests/web/PairFTP.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QAction>
 #include <QDate>
@@ -175,9 +176,8 @@ TEST_F(SauvegardeEnLigneDemo, BacksUpOnlineAndRestoresAListedDate) {
 
 // Started by the next test: the online restore of a date of the parent's folder, until the
 // test kills it.
-TEST_F(SauvegardeEnLigneDemo, EnfantRestaureEnLigne) {
+TEST_F_ENFANT(SauvegardeEnLigneDemo, EnfantRestaureEnLigne, "QV_ESSAI_DOSSIER") {
     const QString dossier = qEnvironmentVariable("QV_ESSAI_DOSSIER");
-    if (dossier.isEmpty()) GTEST_SKIP() << "started by an online restore killed midway";
     QDir::setCurrent(dossier);
     ModuleMain::AuDemarrage = [this](frmMain& f) {
         QTimer::singleShot(0, &f, [this, &f] {

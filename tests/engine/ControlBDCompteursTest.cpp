@@ -3,6 +3,7 @@
 #include "ControlBDFixture.h"
 
 #include "platform/Systeme.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -212,9 +213,8 @@ TEST_F(Compteurs, RetryAfterTheOtherProgramLetGoDraws) {
 }
 
 // Run by TiragesSimultanesSansDoublon in two processes at once.
-TEST_F(Compteurs, TirageEnfant) {
+TEST_F_ENFANT(Compteurs, TirageEnfant, "QV_TIRAGE_DOSSIER") {
     const QString dossier = qEnvironmentVariable("QV_TIRAGE_DOSSIER");
-    if (dossier.isEmpty()) GTEST_SKIP() << "started by TiragesSimultanesSansDoublon";
     G_frmMain().G_AppPath = dossier;
     QStringList numeros;
     for (int i = 0; i < 200; ++i) numeros << bd.GetNomFichierInstance();

@@ -1,6 +1,6 @@
 #pragma once
 // Children of a trial: this same test program started on one child test, its settings
-// passed in the environment. A child test skips itself when started without them.
+// passed in the environment; a child test exists only in such a process (TestEnfant.h).
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>

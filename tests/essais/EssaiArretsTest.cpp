@@ -10,6 +10,7 @@
 
 #include "tests/essais/Enfants.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,9 +46,8 @@ QStringList CopiesDuRedacteur(const QString& dossier) {
 
 // Started by the trial: saves the two contents in turn until killed, and says on its
 // output when the first save begins.
-TEST(EssaiArrets, EnfantSauvegarde) {
+TEST_ENFANT(EssaiArrets, EnfantSauvegarde, "QV_ESSAI_DOSSIER") {
     const QString racine = qEnvironmentVariable("QV_ESSAI_DOSSIER");
-    if (racine.isEmpty()) GTEST_SKIP() << "started by the crash trial";
     G_frmMain().G_AppPath = racine;
     MultiUser::G_Utilisateur = QStringLiteral("DEFAUT");
     auto table = TableClientsTypee();

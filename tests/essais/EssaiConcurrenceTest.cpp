@@ -10,6 +10,7 @@
 #include "engine/filtres/FiltresUtilisateur.h"
 #include "tests/essais/Enfants.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QFile>
 #include <QSet>
@@ -61,10 +62,10 @@ constexpr int NbConnexions = 500;
 
 } // namespace
 
-TEST(EssaiConcurrence, EnfantTirages) {
+TEST_ENFANT(EssaiConcurrence, EnfantTirages, "QV_ESSAI_DOSSIER") {
     QString dossier;
     int numero = 0;
-    if (!Enfant(dossier, numero)) GTEST_SKIP() << "started by TiragesSansDoublon";
+    ASSERT_TRUE(Enfant(dossier, numero));
     MultiUser::G_Utilisateur = QStringLiteral("U%1").arg(numero);
     ControlBD bd;
     const int nb = qEnvironmentVariableIntValue("QV_ESSAI_NOMBRE");
@@ -112,10 +113,10 @@ TEST(EssaiConcurrence, TiragesSansDoublon) {
 
 // Logs in and out; counts the times its line was not there once after logging in, or was
 // still there after logging out.
-TEST(EssaiConcurrence, EnfantConnexions) {
+TEST_ENFANT(EssaiConcurrence, EnfantConnexions, "QV_ESSAI_DOSSIER") {
     QString dossier;
     int numero = 0;
-    if (!Enfant(dossier, numero)) GTEST_SKIP() << "started by ConnexionsSansPerte";
+    ASSERT_TRUE(Enfant(dossier, numero));
     const QString nom = QStringLiteral("U%1").arg(numero);
     const QString ligne = QStringLiteral("USER\t") + nom;
     const QString fichier = Disque::Local(MultiUser::CheminConnexions("appli"));
@@ -160,10 +161,10 @@ TEST(EssaiConcurrence, ConnexionsSansPerte) {
     EXPECT_TRUE(restantes.isEmpty()) << restantes.join(' ').toStdString();
 }
 
-TEST(EssaiConcurrence, EnfantFiltres) {
+TEST_ENFANT(EssaiConcurrence, EnfantFiltres, "QV_ESSAI_DOSSIER") {
     QString dossier;
     int numero = 0;
-    if (!Enfant(dossier, numero)) GTEST_SKIP() << "started by FiltresPublicsSansPerte";
+    ASSERT_TRUE(Enfant(dossier, numero));
     MultiUser::G_Utilisateur = numero == 0 ? QStringLiteral("ALICE") : QStringLiteral("BRUNO");
     const QString fichier = FiltresUtilisateur::FichierPublic("Clients");
     for (int i = 0; i < 200; ++i)

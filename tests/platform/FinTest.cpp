@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/fenetres/Polices.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QApplication>
 #include <QFile>
@@ -88,9 +89,8 @@ TEST(FinSurSignal, SignalIgnoredAtTheStartStaysIgnored) {
 }
 
 // Run by SecondSignalEndsAtOnce in a process of its own.
-TEST(FinSurSignal, SecondSignalEnfant) {
+TEST_ENFANT(FinSurSignal, SecondSignalEnfant, "QV_SIGNAL_TEMOIN") {
     const QString temoin = qEnvironmentVariable("QV_SIGNAL_TEMOIN");
-    if (temoin.isEmpty()) GTEST_SKIP() << "started by SecondSignalEndsAtOnce";
     bool fini = false;
     FinSurSignal fin([&](int) {
         // The end is under way when the second signal comes.

@@ -13,6 +13,7 @@
 #include "core/services/MultiUser.h"
 #include "tests/essais/Enfants.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -84,9 +85,8 @@ bool JournalAvecEtapes(const QString& chemin) {
 
 // Started by the trial: restores the two archives in turn until killed, and says on its
 // output when the first restore begins.
-TEST(EssaiRestauration, EnfantRestaure) {
+TEST_ENFANT(EssaiRestauration, EnfantRestaure, "QV_ESSAI_DOSSIER") {
     const QString app = qEnvironmentVariable("QV_ESSAI_DOSSIER");
-    if (app.isEmpty()) GTEST_SKIP() << "started by the restore trial";
     Prepare(app);
     const QString archives[2] = {qEnvironmentVariable("QV_ESSAI_A"), qEnvironmentVariable("QV_ESSAI_B")};
     std::fputs("pret\n", stdout);
