@@ -119,7 +119,7 @@ void ControlTableur::MenuXP_BoutonClick(const QString& Cle, const QString& tag_b
             SetRedraw(false);
             emit ResultFormuleChange();
             SetRedraw(true);
-            G_DonneesModifies = true;
+            // Each import marks the grid changed itself, once it has added rows.
             break;
         case C::Video:
         case C::Aucune:

@@ -147,6 +147,7 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
         QByteArray octets;
         QStringList messages;
         QStringList rangees;  // empty: the demo's rows, untouched
+        bool non = false;     // "Non" to the first question
     };
     const Cas cas[] = {
         {"titres seuls", "Reference\tDesignation\r\n", {demarrer, vide}, {}},
@@ -173,6 +174,7 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
          {demarrer, QString::fromUtf8("Importation impossible : le fichier est en Unicode UTF-16 ou UTF-32 : "
                                       "enregistrez-le en ANSI ou en UTF-8 !!")},
          {}},
+        {"refusé à la question", "Reference\tDesignation\r\nP261\tVis\r\n", {demarrer}, {}, true},
     };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
@@ -183,12 +185,14 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
                       appli.Ecrit("Echanges/import_produits.txt", c.octets);
                       t.G_DonneesModifies = false;
                       Repondeur().Vide();
+                      if (c.non) Repondeur().Repondra(Plateforme::Reponse::Non);
                       EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Importer produits"));
                       EXPECT_EQ(Repondeur().Textes(), c.messages) << Repondeur().Textes().join(" | ").toStdString();
                       const QStringList apres = Rangees(t, {"Reference", "Designation"});
                       if (c.rangees.isEmpty()) {
-                          // The tool bar marks the grid changed after any import: its rows are the same.
+                          // Nothing came in: nothing to save.
                           EXPECT_EQ(apres, demo);
+                          EXPECT_FALSE(t.G_DonneesModifies);
                       } else {
                           EXPECT_EQ(apres, c.rangees);
                           EXPECT_TRUE(t.G_DonneesModifies);
@@ -237,14 +241,18 @@ TEST_F(ImportsDemo, CatalogueFournisseurPutsTheBasketAfterTheCurrentRow) {
 
 TEST_F(ImportsDemo, CatalogueFournisseurClosedWithoutABasketChangesNothing) {
     QString avant, apres;
+    bool modifie = true;
     SurProduits([&](ControlTableur& t) {
         avant = t.GetTabValeurs(false);
+        t.G_DonneesModifies = false;
         EssaiAppli::DansLeCatalogue(&t);
         EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Catalogue fournisseur"));
         apres = t.GetTabValeurs(false);
+        modifie = t.G_DonneesModifies;
     });
     EXPECT_EQ(Repondeur().Textes(), QStringList{});
     EXPECT_EQ(apres, avant);
+    EXPECT_FALSE(modifie);
 }
 
 // A descriptor naming a field Produits lacks, or without the positions its mapping reads:
