@@ -154,6 +154,58 @@ TEST_F(Branchements, ASubTableEditedUnderAParentRecordIsSavedAtOnce) {
     EXPECT_TRUE(lignes.at(1).contains(QString::fromUtf8("Doré"))) << pendant.toStdString();
 }
 
+// A lines cell without its file number ("", or a count and "|" alone, as an import leaves
+// it) opens a child window of its own rows: the cell gets a new number first, the window
+// shows none of the bare file an older version left, and a line typed there goes to the new
+// file.
+TEST_F(Branchements, AChildCellWithoutItsNumberGetsOneBeforeItsWindowOpens) {
+    Utilisateurs("USER\tALICE\ta\t0\r\n");
+    Parametres(SchemaSousTable);
+    appli.Ecrit("Donnees/Articles",
+                Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tNom\tLignes\r\n0000001\tStylo\t\r\n0000002\tGomme\t2|\r\n"));
+    const QByteArray nu = Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tDesignation\tOptions\r\n0000201\tAncienne\t\r\n");
+    appli.Ecrit("Donnees/Lignes", nu);
+    int montrees[2] = {-1, -1};
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Articles", false, false, false));
+                  ControlTableur& articles = *f.ControlTableur1;
+                  for (int r = 1; r <= 2; ++r) {
+                      SCOPED_TRACE(r);
+                      QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
+                          ControlTableur& g = *lignes.Tableur;
+                          montrees[r - 1] = g.GetNbLignes();
+                          if (r == 1) {
+                              ASSERT_TRUE(EssaiAppli::CliqueBouton(g, "Nouveau"));
+                              ClicCellule(g, 1, "Designation");
+                              ASSERT_TRUE(g.ZoneChaine->isVisible());
+                              QTest::keyClicks(g.ZoneChaine, QStringLiteral("Recharge"));
+                              QTest::keyClick(g.ZoneChaine, Qt::Key_Return);
+                              Ecran::Clique(lignes.Valider);
+                          } else {
+                              Ecran::Clique(lignes.Quitter);
+                          }
+                      });
+                      ClicCellule(articles, r, "Lignes");
+                  }
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+              }),
+              0);
+    EXPECT_EQ(montrees[0], 0);
+    EXPECT_EQ(montrees[1], 0);
+    const QStringList rangees = Lit("Donnees\\Articles").split("\r\n");
+    ASSERT_GE(rangees.size(), 3) << Lit("Donnees\\Articles").toStdString();
+    const QString cellule1 = rangees.at(1).section('\t', 2), cellule2 = rangees.at(2).section('\t', 2);
+    const QString no1 = cellule1.section('|', -1), no2 = cellule2.section('|', -1);
+    EXPECT_EQ(no1.size(), 7) << cellule1.toStdString();
+    EXPECT_TRUE(cellule2.startsWith("2|")) << cellule2.toStdString();
+    EXPECT_EQ(no2.size(), 7) << cellule2.toStdString();
+    EXPECT_NE(no1, no2);
+    EXPECT_TRUE(Lit("Donnees\\Lignes" + no1).contains("Recharge")) << Lit("Donnees\\Lignes" + no1).toStdString();
+    QFile f(appli.Local() + "/Donnees/Lignes");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), nu);
+}
+
 TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QString cellule, pendant;

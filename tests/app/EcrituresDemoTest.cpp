@@ -41,6 +41,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -242,6 +243,97 @@ TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileGetsOneBeforeItsLinesAreWritten) 
     EXPECT_FALSE(cellule2.contains(instance)) << cellule2.toStdString();
 }
 
+// An older version left the bare lines file, which every quote without a lines file of its
+// own used to show and total. Two such quotes ("" and a count with "|" alone) are opened and
+// validated, one through its lines tab: neither shows nor totals any of the bare file's lines,
+// and the bare file is left as it was.
+TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileTotalsNoneOfTheBareFilesLines) {
+    QByteArray devis = Octets("Donnees/Devis.txt");
+    devis.replace("\t|0000866\t", "\t\t").replace("\t|0000867\t", "\t1|\t");
+    appli.Ecrit("Donnees/Devis.txt", devis);
+    const QByteArray nu = "EnTeTe:ClE_InTeRnE\tReference\tDesignation\tQuantite\tPrixUnitaire\tMontantHT\tTauxTVA\t"
+                          "MontantTVA\tOptions\r\n0000999\tP999\tAncienne ligne\t1\t5000,00\t5000,00\t20\t1000,00\t";
+    appli.Ecrit("Donnees/LignesDevis", nu);
+    struct Cas {
+        const char* numero;
+        bool par_l_onglet;
+    };
+    const Cas cas[] = {{"D26-001", false}, {"D26-002", true}};
+    std::map<QString, int> lignes_montrees;
+    std::map<QString, QString> totaux_fenetre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  for (const Cas& c : cas) {
+                      SCOPED_TRACE(c.numero);
+                      const int r = Ligne(t, "Numero", c.numero);
+                      ASSERT_GT(r, 0);
+                      QuandOnglets([&](frmEditOnglets& w) {
+                          totaux_fenetre[c.numero] = w.ControlInfo->Valeur(NoAttr(*w.ControlInfo, "TotalHT"));
+                          if (c.par_l_onglet) {
+                              ASSERT_TRUE(CliqueOnglet(w, "LignesDevis"));
+                              lignes_montrees[c.numero] = w.ControlTableur->GetNbLignes();
+                          }
+                          Ecran::CliqueBouton(w, "Valider");
+                      });
+                      EssaiAppli::DoubleClicLigne(t, r);
+                  }
+              }),
+              0);
+    EXPECT_EQ(lignes_montrees["D26-002"], 0);
+    for (const QString& l : Lit("Donnees\\Devis.txt").split("\r\n")) {
+        const QStringList v = l.split('\t');
+        if (v.value(1) != "D26-001" && v.value(1) != "D26-002") continue;
+        SCOPED_TRACE(v.value(1).toStdString());
+        EXPECT_FALSE(totaux_fenetre[v.value(1)].contains("5")) << totaux_fenetre[v.value(1)].toStdString();
+        // Total HT, TVA and TTC.
+        for (int i : {6, 7, 8}) EXPECT_TRUE(v.value(i).isEmpty() || v.value(i) == "0,00") << l.toStdString();
+    }
+    EXPECT_EQ(Octets("Donnees/LignesDevis"), nu);
+}
+
+// A quote without its lines file when no file number can be drawn (the counter cannot be
+// read): its lines tab opens read-only, so nothing can go into the bare file.
+TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileKeepsItsTabReadOnlyWhenNoNumberCanBeDrawn) {
+    QByteArray devis = Octets("Donnees/Devis.txt");
+    devis.replace("\t|0000866\t", "\t\t");
+    appli.Ecrit("Donnees/Devis.txt", devis);
+    ASSERT_TRUE(QFile::remove(Local("nofileinstance")));
+    ASSERT_TRUE(QDir().mkpath(Local("nofileinstance")));
+    bool tableur = false, modifiable = true, verrouillee = false;
+    int lignes = -1, apres_nouveau = -1;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int r = Ligne(t, "Numero", "D26-001");
+                  ASSERT_GT(r, 0);
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ASSERT_TRUE(CliqueOnglet(w, "LignesDevis"));
+                      tableur = w.OngletTableur();
+                      modifiable = w.OngletModifiable();
+                      ControlTableur& g = *w.ControlTableur;
+                      verrouillee = g.GetEtatVerrouille();
+                      lignes = g.GetNbLignes();
+                      const int slot = Ecran::SlotBarre(*g.MenuXP, "Nouveau");
+                      if (slot >= 0 && g.MenuXP->ZoneClick(slot).Visible) Ecran::CliqueBarre(*g.MenuXP, "Nouveau");
+                      apres_nouveau = g.GetNbLignes();
+                      Ecran::CliqueBouton(w, "Valider");
+                  });
+                  EssaiAppli::DoubleClicLigne(t, r);
+              }),
+              0);
+    EXPECT_TRUE(tableur);
+    EXPECT_FALSE(modifiable);
+    EXPECT_TRUE(verrouillee);
+    EXPECT_EQ(lignes, 0);
+    EXPECT_EQ(apres_nouveau, 0);
+    EXPECT_FALSE(Existe("Donnees\\LignesDevis"));
+    QString cellule = "<absente>";
+    for (const QString& l : Lit("Donnees\\Devis.txt").split("\r\n"))
+        if (l.section('\t', 1, 1) == "D26-001") cellule = l.section('\t', 5, 5);
+    EXPECT_EQ(cellule, "");
+}
+
 // "PDF ou photo" of a product: a text file named like a picture, a cut JPEG and a cut PDF
 // are said to be unreadable and the product keeps its picture; a PNG whose background is
 // transparent is stored on white.
@@ -364,39 +456,74 @@ TEST_F(EcrituresDemo, EscapeOnAChangedLetterAsksBeforeTheTextIsLost) {
     EXPECT_EQ(documents(), documents_avant) << cellule.toStdString();
 }
 
-// A table file above the size a table may have is said so and not read; the table opens
-// locked, and neither a new row nor a save replaces the file.
-TEST_F(EcrituresDemo, ATableFileTooBigToReadIsNeitherShownEmptyNorReplaced) {
-    {
-        QFile f(Local("Donnees/Commandes.txt"));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(ControlBD::TailleMaxTable + 1));
+// A table file above the size a table may have, or one that cannot be read, is said so and
+// not read; the table opens locked, and neither a new row nor "Enregistrer" replaces the file.
+TEST_F(EcrituresDemo, ATableFileTooBigOrUnreadableIsNeitherShownEmptyNorReplaced) {
+    const QString fichier = Local("Donnees/Commandes.txt");
+    const QByteArray avant = Octets("Donnees/Commandes.txt");
+    struct Cas {
+        const char* nom;
+        bool illisible;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"trop grand", false, QString::fromUtf8("dépasse la taille maximale d'une table (512 Mo)")},
+        {"illisible", true, QString::fromUtf8("Erreur lors de la lecture du fichier ")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NouveauProgramme();
+        Repondeur().Vide();
+        std::optional<SansPassePartout> sans_passe_partout;
+        if (c.illisible) {
+            ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::Permissions()));
+            sans_passe_partout.emplace();
+            ASSERT_TRUE(sans_passe_partout->Actif());
+        } else {
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(ControlBD::TailleMaxTable + 1));
+        }
+        QStringList messages, a_l_enregistrement;
+        bool verrouillee = false;
+        long lignes = -1;
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Commandes"));
+                      ControlTableur& t = *f.ControlTableur1;
+                      messages = Repondeur().Textes();
+                      verrouillee = t.GetEtatVerrouille();
+                      lignes = t.GetNbLignes();
+                      EssaiAppli::CliqueBouton(t, "Nouveau");
+                      // Even a row put there by the program is not saved over the file.
+                      t.AddLignes(QStringLiteral("0000001\tBureau Plus\t"), true, false, true, false);
+                      t.G_DonneesModifies = true;
+                      Repondeur().Vide();
+                      Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                      a_l_enregistrement = Repondeur().Textes();
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  }),
+                  0);
+        sans_passe_partout.reset();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages[0].contains("Commandes.txt")) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(c.message)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].endsWith(QString::fromUtf8("il n'est pas lu, et ne sera pas remplacé.")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(verrouillee);
+        EXPECT_EQ(lignes, 0);
+        EXPECT_TRUE(a_l_enregistrement.join(" | ").contains(QString::fromUtf8("n'a pas pu être lu en entier")))
+            << a_l_enregistrement.join(" | ").toStdString();
+        if (c.illisible) {
+            EXPECT_EQ(QFileInfo(fichier).permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner), QFileDevice::Permissions());
+            ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        } else {
+            EXPECT_EQ(QFileInfo(fichier).size(), ControlBD::TailleMaxTable + 1);
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(avant.size()));
+        }
+        EXPECT_EQ(Octets("Donnees/Commandes.txt"), avant);
     }
-    QStringList messages;
-    bool verrouillee = false;
-    long lignes = -1;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Commandes"));
-                  ControlTableur& t = *f.ControlTableur1;
-                  messages = Repondeur().Textes();
-                  verrouillee = t.GetEtatVerrouille();
-                  lignes = t.GetNbLignes();
-                  EssaiAppli::CliqueBouton(t, "Nouveau");
-                  // Even a row put there by the program is not saved over the file.
-                  t.AddLignes(QStringLiteral("0000001\tBureau Plus\t"), true, false, true, false);
-                  t.G_DonneesModifies = true;
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
-              }),
-              0);
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages[0].contains("Commandes.txt")) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QString::fromUtf8("dépasse la taille maximale d'une table (512 Mo)")))
-        << messages[0].toStdString();
-    EXPECT_TRUE(verrouillee);
-    EXPECT_EQ(lignes, 0);
-    EXPECT_EQ(QFileInfo(Local("Donnees/Commandes.txt")).size(), ControlBD::TailleMaxTable + 1);
-    EXPECT_TRUE(Repondeur().Textes().join(" | ").contains(QString::fromUtf8("n'a pas pu être lu en entier")))
-        << Repondeur().Textes().join(" | ").toStdString();
 }
 
 // The editor shows its drawing's quote rows through the table's filters: once it is
@@ -574,31 +701,55 @@ TEST_F(EcrituresEdition, ARefusedTabSavesNothingAndWritesNothingBack) {
 }
 
 // A table with more fields than a grid holds, or more text fields than a form holds: the
-// start says which and ends before anything is shown.
+// start says which and ends before anything is shown. A table exactly at those capacities
+// (the key and 654 fields the form leaves out, or 6 text fields) loads and shows.
 TEST_F(EcrituresEdition, ATablePastACapacityIsRefusedWhenTheParameterFileIsLoaded) {
     struct Cas {
+        const char* nom;
         QString champs;
-        QString message;
+        QString message;  // empty: the table loads
     };
-    QString beaucoup;
-    for (int i = 1; i <= 655; ++i) beaucoup += QString("ATTRIBUT\tC%1\tC%1\tCHAINE\t5\r\nSUR_INTERNET\tOUI\r\n").arg(i);
-    QString textes;
-    for (int i = 1; i <= 7; ++i) textes += QString("ATTRIBUT\tT%1\tT%1\tTEXTE\t20\r\n").arg(i);
+    const auto champs = [](int n, const QString& modele) {
+        QString texte;
+        for (int i = 1; i <= n; ++i) texte += QString(modele).arg(i);
+        return texte;
+    };
+    const QString beaucoup = champs(655, "ATTRIBUT\tC%1\tC%1\tCHAINE\t5\r\nSUR_INTERNET\tOUI\r\n");
+    const QString hors_fiche = champs(654, "ATTRIBUT\tC%1\tC%1\tCHAINE\t5\r\nGESTION_IHM\tNON\r\n");
     const Cas cas[] = {
-        {beaucoup, QString::fromUtf8("ARRET IMMEDIAT: Le nombre d'attributs d'une table est limité à 655\r\nTable: Mesures")},
-        {textes, QString::fromUtf8("ARRET IMMEDIAT: Le nombre d'attribut TEXTE est limité à 6 (par table)\r\nTable: Mesures")},
+        {"655 champs et la clé", beaucoup,
+         QString::fromUtf8("ARRET IMMEDIAT: Le nombre d'attributs d'une table est limité à 655\r\nTable: Mesures")},
+        {"654 champs et la clé", hors_fiche, {}},
+        {"7 textes", champs(7, "ATTRIBUT\tT%1\tT%1\tTEXTE\t20\r\n"),
+         QString::fromUtf8("ARRET IMMEDIAT: Le nombre d'attribut TEXTE est limité à 6 (par table)\r\nTable: Mesures")},
+        {"6 textes", champs(6, "ATTRIBUT\tT%1\tT%1\tTEXTE\t20\r\n"), {}},
     };
     for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
         NouveauProgramme();
         Repondeur().Vide();
         Parametres("TITRE_APPLI\tMesures\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
                    "TABLE\tMesures\tDonnees\\Mesures.txt\tMesures\r\n" +
                    c.champs);
         bool affichee = false;
-        EXPECT_THROW(LanceSansConnexion([&](frmMain&) { affichee = true; }), Plateforme::FinProgrammeDemandee);
-        EXPECT_FALSE(affichee);
-        ASSERT_FALSE(Repondeur().appels.isEmpty());
-        EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith(c.message)) << Repondeur().Dernier().demande.texte.toStdString();
+        int colonnes = 0;
+        if (!c.message.isEmpty()) {
+            EXPECT_THROW(LanceSansConnexion([&](frmMain&) { affichee = true; }), Plateforme::FinProgrammeDemandee);
+            EXPECT_FALSE(affichee);
+            ASSERT_FALSE(Repondeur().appels.isEmpty());
+            EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith(c.message))
+                << Repondeur().Dernier().demande.texte.toStdString();
+            continue;
+        }
+        EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      affichee = true;
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Mesures"));
+                      colonnes = f.ControlTableur1->NbAttributs();
+                  }),
+                  0);
+        EXPECT_TRUE(affichee);
+        EXPECT_EQ(colonnes, int(c.champs.count("ATTRIBUT\t")) + 1);
+        EXPECT_FALSE(Repondeur().Textes().join(" | ").contains("ARRET IMMEDIAT")) << Repondeur().Textes().join(" | ").toStdString();
     }
 }
 
