@@ -6,6 +6,7 @@
 #include "backup/frmExportTable.h"
 #include "backup/frmImportInternet.h"
 #include "core/Disque.h"
+#include "core/cabinet/ControlCAB.h"
 #include "core/services/MultiUser.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
@@ -135,6 +136,72 @@ TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
     EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const QString& t) {
         return t.startsWith("IMPORTATION DE LA BASE DE DONNEES: Donnees ?") && t.contains("expediteur@exemple.fr");
     })) << textes.join("\n").toStdString();
+}
+
+// Mailed cabinets for the clients that also hold the invoices' file, or hold it alone: the
+// window replaces only the clients' file, names what it left out, and the invoices stay as
+// they were; a cabinet without the clients' file replaces nothing and stays in the mailbox.
+TEST_F(EchangeTable, AMailedCabinetReplacesOnlyTheNamedTablesFiles) {
+    PairMessagerie pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QByteArray clients = Disque::LitOctets(appli.Programme() + "\\Donnees\\Clients.txt").value_or("?");
+    const QByteArray sans_derniere = clients.left(clients.lastIndexOf("\r\n"));
+    const QByteArray factures = Disque::LitOctets(appli.Programme() + "\\Donnees\\Factures.txt").value_or("?");
+    const QString ignores = QString::fromUtf8("\r\n\r\nFichiers de l'archive non importés (ils ne sont pas de la table "
+                                              "Clients) : Factures.txt");
+    struct Cas {
+        const char* nom;
+        QList<std::pair<QString, QByteArray>> fichiers;
+        QString debut;  // of the last message
+        int lignes_en_moins;
+        int restants;  // messages left in the mailbox
+    };
+    const Cas cas[] = {
+        {"les factures seules", {{"Factures.txt", "EnTeTe:x\r\n"}}, QString::fromUtf8("Importation impossible: le fichier "),
+         0, 1},
+        {"les clients et les factures", {{"Clients.txt", sans_derniere}, {"Factures.txt", "EnTeTe:x\r\n"}},
+         "IMPORT TERMINE !!" + ignores, 1, 1},
+    };
+    DossierTemporaire echange;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Courrier::EnregistreCompte(pair.Compte()));
+                  for (const Cas& c : cas) {
+                      SCOPED_TRACE(c.nom);
+                      const QString dossier = echange.Programme() + "\\" + c.nom;
+                      for (const auto& [nom, octets] : c.fichiers) echange.Ecrit(QString(c.nom) + "/" + nom, octets);
+                      const QString cab = dossier + ".cab";
+                      ASSERT_TRUE(G_ControlCAB().MakeCAB(dossier, cab, true));
+                      ASSERT_EQ(Courrier::Envoie(pair.Compte(), {"dest@exemple.fr"},
+                                                 "MSG_APPLI: Message destiné au logiciel Sorvadelline",
+                                                 "TYPE_MSG=EXPORT_TABLE_COMPLETE\r\nBD=Donnees\r\nUTILISATEUR=DEFAUT\r\n"
+                                                 "TABLE=Clients\r\n",
+                                                 cab),
+                                "");
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
+                      const int avant = f.ControlTableur1->FlexGrid->Rows();
+                      Repondeur().Vide();
+                      int listes = -1, apres = -1;
+                      QuandModale<frmImportInternet>(&f, [&](frmImportInternet& i) {
+                          listes = i.MSFlexGrid1->Rows() - 1;
+                          // The message just sent is the last one listed.
+                          Ecran::CliqueCellule(*i.MSFlexGrid1, i.MSFlexGrid1->Rows() - 1, 1);
+                          Ecran::Clique(i.Valider);
+                          apres = i.MSFlexGrid1->Rows() - 1;
+                          Ecran::Clique(i.Quitter);
+                      });
+                      Ecran::CliqueMenuBarre(f, "Importation messagerie");
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Clients", true, false, false));
+                      EXPECT_EQ(f.ControlTableur1->FlexGrid->Rows(), avant - c.lignes_en_moins);
+                      EXPECT_EQ(apres, c.restants) << listes;
+                      const QStringList textes = Repondeur().Textes();
+                      ASSERT_FALSE(textes.isEmpty());
+                      EXPECT_TRUE(textes.last().startsWith(c.debut)) << textes.join("\n").toStdString();
+                      EXPECT_TRUE(textes.last().endsWith(ignores)) << textes.join("\n").toStdString();
+                      EXPECT_EQ(Disque::LitOctets(appli.Programme() + "\\Donnees\\Factures.txt").value_or("?"), factures);
+                  }
+              }),
+              0);
 }
 
 // A mail server of the test's own that lists the message numbers it is given; its port.

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include "core/Disque.h"
+#include "tests/support/TestEnfant.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -281,6 +282,79 @@ TEST_F(SauvegardeDemo, LeftoversOfKilledWritersGoAtTheNextStartAndBackup) {
     EXPECT_TRUE(archive.readAll().startsWith("MSCF"));
 }
 
+// Started by the next test: the demo's "Sauvegarder" into a folder, killed by the test.
+TEST_F_ENFANT(SauvegardeDemo, EnfantSauvegarde, "QV_ESSAI_SAUVEGARDES") {
+    const QString dossier = qEnvironmentVariable("QV_ESSAI_DOSSIER");
+    const QString sortie = qEnvironmentVariable("QV_ESSAI_SAUVEGARDES");
+    QDir::setCurrent(dossier);
+    ModuleMain::AuDemarrage = [this, sortie](frmMain& f) {
+        QTimer::singleShot(0, &f, [this, &f, sortie] {
+            Sauvegarde(f, sortie);
+            f.close();
+        });
+    };
+    ModuleMain::Main({dossier + "/quorvantalis"});
+}
+
+// A backup killed once its first file is in its working folder: the day's earlier archive is
+// still there whole; the next start and backup take away what the killed one left and put a
+// whole archive in its place.
+TEST_F(SauvegardeDemo, ABackupKilledMidwayKeepsTheDaysArchiveAndIsCleanedAtTheNextBackup) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString nom = "Sorvadelline " + QDate::currentDate().toString("dd MM yy") + ".cab";
+    const QString archive = sauvegardes.Local() + "/" + nom;
+    LanceSansConnexion([&](frmMain& f) { Sauvegarde(f, sauvegardes.Programme()); });
+    ASSERT_TRUE(QFile::exists(archive));
+    QFile a(archive);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    const QByteArray du_jour = a.readAll();
+    a.close();
+    // The working folder of this day's backup, once it holds a file.
+    const auto commencee = [&] {
+        for (const QFileInfo& d : QDir(sauvegardes.Local()).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (d.fileName().endsWith(".en_cours") && !QDir(d.filePath()).isEmpty(QDir::Files)) return true;
+        return false;
+    };
+    auto enfant = essais::LanceEnfant("SauvegardeDemo.EnfantSauvegarde", {{"QV_ESSAI_DOSSIER", appli.Local()},
+                                                                          {"QV_ESSAI_SAUVEGARDES", sauvegardes.Programme()}});
+    QElapsedTimer attente;
+    attente.start();
+    while (!commencee() && attente.elapsed() < 120000 && enfant->state() != QProcess::NotRunning) QThread::usleep(100);
+    ASSERT_TRUE(commencee()) << "the backup never wrote its first file";
+    essais::Tue(*enfant);
+    ASSERT_TRUE(enfant->waitForFinished(60000));
+    const QStringList laisses =
+        QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), du_jour);
+    a.close();
+
+    NouveauProgramme();
+    Repondeur().Vide();
+    // The killed program is still listed as connected: the user goes on all the same.
+    Repondeur().Repondra(Plateforme::Reponse::OK);
+    Repondeur().Repondra(Plateforme::Reponse::OK);
+    QStringList au_demarrage;
+    LanceSansConnexion([&](frmMain& f) {
+        au_demarrage = QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        Sauvegarde(f, sauvegardes.Programme());
+    });
+    EXPECT_GE(laisses.size(), 2) << laisses.join(" | ").toStdString();
+    EXPECT_TRUE(laisses.contains(nom)) << laisses.join(" | ").toStdString();
+    // Until the next backup, what the killed one left stays beside the day's archive.
+    EXPECT_EQ(au_demarrage, laisses);
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !")))
+        << Repondeur().Textes().join("\n").toStdString();
+    EXPECT_EQ(QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{nom});
+    QProcess essai;
+    essai.start("cabextract", {"-t", archive});
+    ASSERT_TRUE(essai.waitForFinished(30000)) << "cabextract est nécessaire";
+    const QString verifiee = QString::fromLocal8Bit(essai.readAllStandardOutput());
+    EXPECT_EQ(essai.exitCode(), 0) << verifiee.toStdString();
+    EXPECT_TRUE(verifiee.contains("Donnees.cab")) << verifiee.toStdString();
+}
+
 // The lines of a file, each ended by CR LF or the file's end.
 qsizetype LignesDuFichier(const QString& chemin) {
     QFile f(chemin);
@@ -290,9 +364,8 @@ qsizetype LignesDuFichier(const QString& chemin) {
 }
 
 // Started by the next test: the demo's "Restaurer" of an archive, until the test kills it.
-TEST_F(SauvegardeDemo, EnfantRestaure) {
+TEST_F_ENFANT(SauvegardeDemo, EnfantRestaure, "QV_ESSAI_DOSSIER") {
     const QString dossier = qEnvironmentVariable("QV_ESSAI_DOSSIER");
-    if (dossier.isEmpty()) GTEST_SKIP() << "started by a restore killed midway";
     const QString archive = qEnvironmentVariable("QV_ESSAI_ARCHIVE");
     QDir::setCurrent(dossier);
     ModuleMain::AuDemarrage = [archive](frmMain& f) {
