@@ -300,7 +300,7 @@ TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileKeepsItsTabReadOnlyWhenNoNumberCa
     appli.Ecrit("Donnees/Devis.txt", devis);
     ASSERT_TRUE(QFile::remove(Local("nofileinstance")));
     ASSERT_TRUE(QDir().mkpath(Local("nofileinstance")));
-    bool tableur = false, modifiable = true, verrouillee = false;
+    bool tableur = false, modifiable = true, verrouillee = false, nouveau_actif = true;
     int lignes = -1, apres_nouveau = -1;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
@@ -315,7 +315,10 @@ TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileKeepsItsTabReadOnlyWhenNoNumberCa
                       verrouillee = g.GetEtatVerrouille();
                       lignes = g.GetNbLignes();
                       const int slot = Ecran::SlotBarre(*g.MenuXP, "Nouveau");
-                      if (slot >= 0 && g.MenuXP->ZoneClick(slot).Visible) Ecran::CliqueBarre(*g.MenuXP, "Nouveau");
+                      ASSERT_GE(slot, 0);
+                      nouveau_actif = g.MenuXP->Bouton(slot).actif;
+                      // Clicked all the same, it adds no row.
+                      Ecran::CliqueBarre(*g.MenuXP, "Nouveau");
                       apres_nouveau = g.GetNbLignes();
                       Ecran::CliqueBouton(w, "Valider");
                   });
@@ -325,6 +328,7 @@ TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileKeepsItsTabReadOnlyWhenNoNumberCa
     EXPECT_TRUE(tableur);
     EXPECT_FALSE(modifiable);
     EXPECT_TRUE(verrouillee);
+    EXPECT_FALSE(nouveau_actif);
     EXPECT_EQ(lignes, 0);
     EXPECT_EQ(apres_nouveau, 0);
     EXPECT_FALSE(Existe("Donnees\\LignesDevis"));
