@@ -36,10 +36,16 @@ bool LitNombre(const QString& cellule, double& valeur) {
     return ok;
 }
 
-// A number no 32-bit value holds reads as 0, as a cell that is not a number does.
-long Entier(const QString& cellule) {
+// A number no 32-bit value holds reads as 0, as a cell that is not a number does; trop_grand
+// then says so, for the user to be told.
+long Entier(const QString& cellule, bool& trop_grand) {
     double v = 0;
-    if (!LitNombre(cellule, v) || !(std::fabs(v) <= 2147483647.0)) return 0;
+    trop_grand = false;
+    if (!LitNombre(cellule, v)) return 0;
+    if (!(std::fabs(v) <= 2147483647.0)) {
+        trop_grand = true;
+        return 0;
+    }
     return long(std::nearbyint(v));
 }
 
@@ -81,6 +87,8 @@ void ClassCartographie::ChargeTypesDessins(const QString& nom_table, const QStri
             return;
         }
     QString chapitre;
+    // The cells whose number is too big, told once the table is read.
+    QStringList trop_grands;
     for (const QString& ligne : lignes) {
         const QStringList cellules = ligne.split('\t');
         if (cellules.size() < 2) continue;
@@ -105,10 +113,17 @@ void ClassCartographie::ChargeTypesDessins(const QString& nom_table, const QStri
         t->AvecPente = optionnelle("AvecPente", "-");
         t->unite = cellule("Unite");
         t->Forme = cellule("Forme");
-        t->Couche = Entier(cellule("Couche"));
-        t->CoulContour = Entier(cellule("CoulContour"));
+        const auto entier = [&](const QString& colonne) {
+            bool trop_grand = false;
+            const QString texte = cellule(colonne);
+            const long v = Entier(texte, trop_grand);
+            if (trop_grand) trop_grands << QString::fromUtf8("type « %1 », colonne %2 : %3").arg(t->Nom, colonne, texte);
+            return v;
+        };
+        t->Couche = entier("Couche");
+        t->CoulContour = entier("CoulContour");
         t->StyleContour = cellule("StyleContour");
-        t->CoulRempl = Entier(cellule("CoulRempl"));
+        t->CoulRempl = entier("CoulRempl");
         t->ModeRempl = cellule("ModeRempl");
         double epaisseur = 0;
         if (LitNombre(cellule("Epaisseur"), epaisseur)) t->Epaisseur = epaisseur;
@@ -117,6 +132,14 @@ void ClassCartographie::ChargeTypesDessins(const QString& nom_table, const QStri
         t->chapitre = chapitre;
         t->Bibliotheque = bibliotheque;
         AjouteTypeDessin(t);
+    }
+    if (!trop_grands.isEmpty()) {
+        constexpr qsizetype Montres = 10;
+        QStringList liste = trop_grands.mid(0, Montres);
+        if (trop_grands.size() > Montres) liste << QString::fromUtf8("… et %1 autre(s)").arg(trop_grands.size() - Montres);
+        Plateforme::MsgBox(QString::fromUtf8("Types dessins %1 : nombre trop grand (plus de 2147483647), lu comme 0 :")
+                               .arg(nom_fichier) +
+                           "\r\n" + liste.join("\r\n"));
     }
 }
 

@@ -19,9 +19,9 @@ QString TexteErreurCurl(int code) {
         return QString::fromUtf8(texte) + QStringLiteral(" (code ") + QString::number(code) + ')';
     };
     switch (c) {
-    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("Serveur FTP introuvable");
-    case CURLE_COULDNT_CONNECT: return QStringLiteral("Connexion au serveur FTP impossible");
-    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("Le serveur FTP ne répond pas (délai dépassé)");
+    case CURLE_COULDNT_RESOLVE_HOST: return avec_code("Serveur FTP introuvable");
+    case CURLE_COULDNT_CONNECT: return avec_code("Connexion au serveur FTP impossible");
+    case CURLE_OPERATION_TIMEDOUT: return avec_code("Le serveur FTP ne répond pas (délai dépassé)");
     case CURLE_LOGIN_DENIED: return QStringLiteral("Utilisateur ou mot de passe refusé par le serveur FTP");
     case CURLE_PEER_FAILED_VERIFICATION: return QStringLiteral("Certificat du serveur FTP refusé");
     case CURLE_SSL_CONNECT_ERROR:

@@ -114,6 +114,72 @@ TEST_F(DemoModeles, CourrierWritesOneLetterPerCustomerWithTheirNameAndNoPageMark
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }
 
+// A customer's name holding characters Windows-1252 lacks (Polish letters, an arrow, an emoji)
+// in a letter of the mailing: the letter is written, each such character as RTF's own
+// Unicode form, and LibreOffice reads it back whole.
+TEST_F(DemoModeles, ALetterOfTheMailingKeepsCharactersWindows1252Lacks) {
+    const QString nom = QString::fromUtf8("Łódź → Kraków 😀");
+    QString mailing;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  GrilleFlex& g = *t.FlexGrid;
+                  bool change = false;
+                  for (int c = 1; c < g.Cols(); ++c)
+                      if (g.TextMatrix(2, c) == QLatin1String("Garage Moreau")) {
+                          g.SetTextMatrix(2, c, nom);
+                          change = true;
+                      }
+                  ASSERT_TRUE(change);
+                  Selectionne(t, {2, 1});
+                  ChoisitModele(f, "0000950");
+                  QuandModale<frmLettre>(&f, [&](frmLettre& l) {
+                      mailing = Mailing(l);
+                      l.reject();
+                  });
+                  Bouton(t, "Courrier");
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(mailing, "MAILING: 2");
+    const QString lettre = Lit("Courrier1.rtf");
+    // Ł U+0141, ź U+017A, → U+2192, the emoji as its two UTF-16 halves, each with "?" for the
+    // readers that know no Unicode.
+    for (const char* attendu : {"\\u321\\'3f\\u243\\'f3d\\u378\\'3f \\u8594\\'3f", "\\u-10179\\'3f\\u-8704\\'3f"})
+        EXPECT_TRUE(lettre.contains(QLatin1String(attendu))) << attendu << "\n" << lettre.toStdString();
+    ASSERT_TRUE(LectureExterne::Present("soffice"));
+    const QString texte = LectureExterne::ParLibreOffice(Chemin("Courrier1.rtf"));
+    EXPECT_TRUE(texte.contains(nom)) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("38000 Grenoble")) << texte.toStdString();
+}
+
+// The same characters in a quote's page of the "Édition" mailing: the page is written, each
+// character as a numeric reference.
+TEST_F(DemoModeles, AMailingPageKeepsCharactersWindows1252LacksAsReferences) {
+    QString mailing;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ControlTableur& t = *f.ControlTableur1;
+                  t.FlexGrid->SetTextMatrix(1, t.G_Table->ListeAttribut.Item("Client")->indice,
+                                            QString::fromUtf8("Łódź → Kraków 😀"));
+                  Selectionne(t, {1, 2});
+                  ChoisitModele(f, "0000951");
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      mailing = Mailing(h);
+                      h.reject();
+                  });
+                  Bouton(t, QString::fromUtf8("Édition"));
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(mailing, "MAILING: 2");
+    const QString page = Lit("Devis_edition1.htm");
+    EXPECT_TRUE(page.contains(QString::fromUtf8("Client : &#321;ód&#378; &#8594; Kraków &#128512;"))) << page.toStdString();
+    EXPECT_TRUE(Lit("Devis_edition2.htm").contains("Devis D25-00"));
+}
+
 // The letters of a mailing can be changed; moving to the next one asks to save the change.
 TEST_F(DemoModeles, ALetterOfTheMailingIsEditedAndSavedWhenLeft) {
     bool editable = false, enregistrable = false;

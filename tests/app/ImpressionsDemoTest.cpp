@@ -8,6 +8,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/ServeurImpression.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,87 +24,6 @@
 #include <memory>
 
 namespace {
-
-// A print server of its own on 127.0.0.1 with one raw queue whose printer is a socket of
-// the test: every job arrives there as the bytes lp was given.
-class ServeurImpression {
-public:
-    ServeurImpression() {
-        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                                  QFile::ExeOther);
-        imprimante.listen(QHostAddress::LocalHost);
-        QObject::connect(&imprimante, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = imprimante.nextPendingConnection()) {
-                travaux.append(QByteArray());
-                const qsizetype n = travaux.size() - 1;
-                QObject::connect(s, &QTcpSocket::readyRead, [this, s, n] { travaux[n] += s->readAll(); });
-                QObject::connect(s, &QTcpSocket::disconnected, [this, s, n] {
-                    travaux[n] += s->readAll();
-                    ++termines;
-                    s->deleteLater();
-                });
-            }
-        });
-    }
-    ~ServeurImpression() { Arrete(); }
-
-    bool Demarre() {
-        {
-            QTcpServer libre;
-            libre.listen(QHostAddress::LocalHost);
-            port = libre.serverPort();
-        }
-        const QString d = dossier.path();
-        for (const char* s : {"etc", "spool", "cache", "state", "tmp", "log"}) QDir(d).mkpath(s);
-        Ecrit(d + "/etc/cupsd.conf", QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                                                    "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow 127.0.0.1\n"
-                                                    "</Location>\n<Location /admin>\n  Order allow,deny\n  Allow 127.0.0.1\n"
-                                                    "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                                    "  </Limit>\n</Policy>\n")
-                                         .arg(port));
-        Ecrit(d + "/etc/cups-files.conf",
-              QStringLiteral("ServerRoot %1/etc\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\nTempDir %1/tmp\n"
-                             "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                             "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nFileDevice No\nSandboxing Relaxed\n")
-                  .arg(d));
-        cupsd.start(Programme("cupsd"), {"-f", "-c", d + "/etc/cupsd.conf", "-s", d + "/etc/cups-files.conf"});
-        if (!cupsd.waitForStarted()) return false;
-        if (!QTest::qWaitFor([this] {
-                QTcpSocket s;
-                s.connectToHost(QHostAddress::LocalHost, port);
-                return s.waitForConnected(200);
-            }, 20000))
-            return false;
-        QProcess lpadmin;
-        lpadmin.start(Programme("lpadmin"), {"-h", Adresse(), "-p", "fiches", "-E", "-v",
-                                             QStringLiteral("socket://127.0.0.1:%1").arg(imprimante.serverPort()), "-m", "raw"});
-        return lpadmin.waitForFinished(30000) && lpadmin.exitCode() == 0;
-    }
-    void Arrete() {
-        if (cupsd.state() == QProcess::NotRunning) return;
-        cupsd.terminate();
-        if (!cupsd.waitForFinished(10000)) cupsd.kill();
-        cupsd.waitForFinished(5000);
-    }
-    QString Adresse() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
-    static QString Programme(const QString& nom) {
-        return Pairs::Programme(nom, nom == QLatin1String("cupsd") ? "cups" : "cups-client");
-    }
-
-    QList<QByteArray> travaux;
-    int termines = 0;
-
-private:
-    static void Ecrit(const QString& chemin, const QString& texte) {
-        QFile f(chemin);
-        if (f.open(QIODevice::WriteOnly)) f.write(texte.toUtf8());
-    }
-    QTemporaryDir dossier;
-    QTcpServer imprimante;
-    QProcess cupsd;
-    quint16 port = 0;
-};
 
 class ImpressionsDemo : public EssaiAppli::DossierAppli {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/CatalogueFournisseur.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "tests/web/mysql/ReglagesMySql.h"
 #include "tests/web/PairFTP.h"
@@ -178,14 +179,16 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
 TEST_F(MySqlDemo, AnEmptyCatalogueOpensWithoutTheSchemaAlert) {
     QList<long> lignes;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  QAction* menu = f.findChild<QAction*>("mnuMySql");
-                  ASSERT_TRUE(menu && menu->isVisible());
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
-                  menu->trigger();
+                  ASSERT_TRUE(EssaiAppli::CliqueMenu(f, "mnuMySql"));
                   Repondeur().Vide();
+                  // Opened from the side menu, then again after another table.
                   for (int ouverture = 0; ouverture < 2; ++ouverture) {
-                      ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+                      ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "CatalogueWeb"));
+                      ASSERT_TRUE(f.ControlTableur1->G_Table);
+                      EXPECT_EQ(f.ControlTableur1->G_Table->NomTable, "CatalogueWeb");
                       lignes << f.ControlTableur1->GetNbLignes();
+                      ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Clients"));
                   }
               }),
               0);

@@ -300,7 +300,7 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
          QString::fromUtf8("Erreur connexion FTP (serveur 127.0.0.1:") + ftp.Port() +
              QString::fromUtf8(") : Utilisateur ou mot de passe refusé par le serveur FTP")},
         {"127.0.0.1:" + port_mort + ";essai;secret123;",
-         "Erreur connexion FTP (serveur 127.0.0.1:" + port_mort + ") : Connexion au serveur FTP impossible"},
+         "Erreur connexion FTP (serveur 127.0.0.1:" + port_mort + ") : Connexion au serveur FTP impossible (code 7)"},
     };
     for (const Cas& c : cas) {
         PairAutorisation page(c.acces, "client42");

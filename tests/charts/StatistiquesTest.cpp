@@ -11,11 +11,14 @@
 #include "core/modele/ClassTable.h"
 #include "core/services/MultiUser.h"
 #include "platform/graphiques/GrapheQt.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +126,37 @@ TEST_F(Statistiques, ComparedTablesMissingTablesAndAnEmptyYearRange) {
     absente.Initialisation(4);
     ASSERT_FALSE(Repondeur().appels.isEmpty());
     EXPECT_TRUE(Repondeur().appels.at(0).demande.texte.contains("Absente"));
+}
+
+// A date written with its century falls in no period: the window leaves it out of its totals
+// and says, in red beside them, how many rows it left out.
+TEST_F(Statistiques, RowsWhoseDateFallsInNoPeriodAreToldOnScreen) {
+    const int an = QDate::currentDate().year();
+    {
+        frmStatistiques f;
+        f.Initialisation(1);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_FALSE(f.SansPeriode->isVisible());
+    }
+    dossier.Ecrit("Donnees/Factures", Codec::VersAnsi(QString("EnTeTe:ClE_InTeRnE\tDATE\tMONTANT\tCLIENT\r\n"
+                                                              "0000001\t15/03/%1\t10\tDupont\r\n"
+                                                              "0000002\t5/3/%1\t5\tMartin\r\n"
+                                                              "0000004\t15/03/%2\t40\tDupont\r\n")
+                                                          .arg(an % 100, 2, 10, QChar('0'))
+                                                          .arg(an)));
+    frmStatistiques f;
+    f.Initialisation(1);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(f.Courbe->EtiquetteSerie(1), QString::number(an) + " : 15,00");
+    EXPECT_TRUE(f.SansPeriode->isVisible());
+    EXPECT_EQ(f.SansPeriode->text(), QString::fromUtf8("1 ligne sans période"));
+    EXPECT_FALSE(f.SansPeriode->toolTip().isEmpty());
+    EXPECT_GT(f.SansPeriode->width(), 0);
+    EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join("\n").toStdString();
+    EXPECT_EQ(f.childAt(f.SansPeriode->mapTo(&f, f.SansPeriode->rect().center())), f.SansPeriode);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +67,31 @@ TEST_F(Lettres, ANewLetterIsTypedSavedAndReadBackByLibreOffice) {
     ASSERT_TRUE(LectureExterne::Present("soffice")) << "LibreOffice est nécessaire";
     EXPECT_EQ(LectureExterne::ParLibreOffice(fichier).trimmed(),
               QString::fromUtf8("Chère cliente, voici le devis n° 12 : 1 250,00 €."));
+    f.close();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// Shift+Enter typed in the letter breaks the line inside the paragraph: saved, LibreOffice
+// reads the two lines apart, not run together.
+TEST_F(Lettres, AShiftEnterTypedIsALineBreakForLibreOffice) {
+    frmLettre f;
+    f.Initialisation(appli, "Documents\\D0000004", "RTF", true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    BoiteLettre* boite = f.Lettre->Lettre;
+    Ecran::Clique(boite);
+    Tape(boite, "ligne1");
+    QTest::keyClick(boite, Qt::Key_Return, Qt::ShiftModifier);
+    Tape(boite, "ligne2");
+    QTest::keyClick(boite, Qt::Key_Return);
+    Tape(boite, QString::fromUtf8("après"));
+    EXPECT_TRUE(boite->document()->toRawText().contains(QString("ligne1") + QChar(QChar::LineSeparator) + "ligne2"));
+    Ecran::Clique(f.Enregistrer);
+    const QString fichier = dossier.Local() + "/Documents/D0000004.rtf";
+    ASSERT_TRUE(QFile::exists(fichier));
+    EXPECT_TRUE(Lit("Documents\\D0000004.rtf").contains("ligne1\\line ligne2")) << Lit("Documents\\D0000004.rtf").toStdString();
+    ASSERT_TRUE(LectureExterne::Present("soffice")) << "LibreOffice est nécessaire";
+    EXPECT_EQ(LectureExterne::ParLibreOffice(fichier).trimmed(), QString::fromUtf8("ligne1\nligne2\naprès"));
     f.close();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }

@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/documents/DossierDocuments.h"
 #include "tests/support/Pairs.h"
+#include "tests/support/ServeurImpression.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,11 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+#include <QDialogButtonBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -258,6 +263,64 @@ TEST_F(PagesHtml, ThePageLayoutChosenIsKeptForThePrintsThatFollow) {
                                               .match(QString::fromUtf8(info.readAllStandardOutput()));
         ASSERT_TRUE(m.hasMatch()) << pdfs.last().toStdString();
         EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << pdfs.last().toStdString();
+    }
+    ImprimanteCourante::Reinitialise();
+}
+
+// With a printer installed (a print server of the test's own), "Mise en page" is clicked,
+// landscape chosen in its dialog and accepted: "Imprimer" then sends the printer a
+// landscape job, and a second print keeps the layout.
+TEST_F(PagesHtml, TheLayoutChosenInMiseEnPageGoesToThePrinter) {
+    for (const char* p : {"cupsd", "lpadmin"}) ASSERT_FALSE(ServeurImpression::Programme(p).isEmpty()) << p;
+    ServeurImpression serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    Variable cups("CUPS_SERVER", serveur.Adresse().toUtf8());
+    Variable defaut("PRINTER", "fiches");
+    ImprimanteCourante::Reinitialise();
+    ASSERT_EQ(ImprimanteCourante::Nom(), "fiches");
+    Ecrit("rapport.htm", "<html><body>Rapport</body></html>");
+    frmHTML f;
+    QString page = "rapport";
+    f.Initialisation(page, false, "", false);
+    f.show();
+    ASSERT_TRUE(Charge(*f.Page));
+
+    bool paysage = false;
+    QuandModale<QPageSetupDialog>(&f, [&](QPageSetupDialog& d) {
+        auto* bouton = d.findChild<QRadioButton*>("landscape");
+        ASSERT_TRUE(bouton);
+        Ecran::Clique(bouton);
+        paysage = bouton->isChecked();
+        auto* boutons = d.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(boutons);
+        Ecran::Clique(boutons->button(QDialogButtonBox::Ok));
+    });
+    Ecran::Clique(f.MiseEnPage);
+    EXPECT_TRUE(paysage);
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        QString imprimante;
+        QuandModale<QPrintDialog>(&f, [&](QPrintDialog& d) {
+            imprimante = d.printer()->printerName();
+            auto* boutons = d.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(boutons);
+            Ecran::Clique(boutons->button(QDialogButtonBox::Ok));
+        });
+        Ecran::Clique(f.Imprimer);
+        EXPECT_EQ(imprimante, "fiches");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return serveur.termines >= n; }, 60000));
+        const QString pdf = dossier.Local() + QString("/travail%1.pdf").arg(n);
+        QFile sortie(pdf);
+        ASSERT_TRUE(sortie.open(QIODevice::WriteOnly));
+        sortie.write(serveur.travaux.at(n - 1));
+        sortie.close();
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QRegularExpressionMatch m = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)")
+                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
+        ASSERT_TRUE(m.hasMatch()) << serveur.travaux.at(n - 1).left(200).toStdString();
+        EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()) << m.captured(0).toStdString();
     }
     ImprimanteCourante::Reinitialise();
 }

@@ -128,7 +128,8 @@ TEST_F(DemoMetre, ACharacterWindows1252LacksRefusesTheFixedFormatsAndIsAReferenc
                                             "table \"Projets métrés\", champ \"Articles ");
     const char* codes[] = {"CSV1",  "CSV1C",  "ALFAGEC", "ALFAGECC", "EVOLUBAT", "EVOLUBATC", "UNIONMATERIAUX",
                            "RUBIS", "RUBISV2", "SEFOR",  "DISTEL",  "GESI",     "OPENENTREPRISE", "OPENPRO",
-                           "WINNMAT", "SESAME", "BATAPPLI", "TOUTFAIRE", "CCL", "CCLC"};
+                           "WINNMAT", "SESAME", "BATAPPLI", "TOUTFAIRE", "EXPORT_METRE_GENE", "EXPORT_ORSEZRD",
+                           "CCL", "CCLC"};
     for (const char* code : codes) {
         SCOPED_TRACE(code);
         Repondeur().Vide();

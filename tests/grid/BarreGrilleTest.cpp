@@ -18,7 +18,10 @@
 #include "grid/frmRecherche.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -474,27 +477,35 @@ TEST_F(BarreGrille, CutCopyAndPasteRows) {
     EXPECT_EQ(presse_papier, "Essai\r\n0000003\tLigne 3\tA\r\n0000001\tLigne 1\tA");
     EXPECT_EQ(grille.GetNbLignes(), 3);
 
-    // A cut asks before it deletes; "Annuler" keeps the rows, copied all the same.
+    // A cut asks before it deletes; "Annuler" keeps the rows, copied all the same. The rows are
+    // clicked and "Couper" chosen in the row menu of a right click, as a user does.
+    grille.resize(1200, 400);
+    grille.BrancheEvenements();
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     struct Coupe {
-        const char* lignes;
+        QList<int> lignes;
         Plateforme::Reponse reponse;
         const char* question;
         int restantes;
         const char* copiees;
     };
     const Coupe coupes[] = {
-        {"COUPER:2;3", Plateforme::Reponse::Annuler, "Suppression des lignes sélectionnées ?", 3,
+        {{2, 3}, Plateforme::Reponse::Annuler, "Suppression des lignes sélectionnées ?", 3,
          "Essai\r\n0000002\tLigne 2\tA\r\n0000003\tLigne 3\tA"},
-        {"COUPER:2", Plateforme::Reponse::Annuler, "Suppression de la ligne en cours ?", 3, "Essai\r\n0000002\tLigne 2\tA"},
-        {"COUPER:2", Plateforme::Reponse::OK, "Suppression de la ligne en cours ?", 2, "Essai\r\n0000002\tLigne 2\tA"},
+        {{2}, Plateforme::Reponse::Annuler, "Suppression de la ligne en cours ?", 3, "Essai\r\n0000002\tLigne 2\tA"},
+        {{2}, Plateforme::Reponse::OK, "Suppression de la ligne en cours ?", 2, "Essai\r\n0000002\tLigne 2\tA"},
     };
     grille.G_DonneesModifies = false;
     for (const Coupe& c : coupes) {
-        SCOPED_TRACE(c.lignes);
+        SCOPED_TRACE(c.lignes.size());
+        for (qsizetype i = 0; i < c.lignes.size(); ++i) ClicCellule(grille, c.lignes[i], 3, i == 0 ? 0 : 2);
+        EXPECT_EQ(grille.ListeSelection(), QList<long>(c.lignes.begin(), c.lignes.end()));
         Repondeur().Vide();
         Repondeur().Repondra(c.reponse);
-        grille.FlexGrid->SetRow(1);
-        grille.popup_ClicSurPopup(0, c.lignes);
+        // Right beside the cell being edited, whose editor has its own menu.
+        Ecran::QuandMenu(&grille, "Couper");
+        ClicCellule(grille, c.lignes.back(), 2, 0, 2);
         ASSERT_EQ(Repondeur().appels.size(), 1);
         EXPECT_EQ(Repondeur().Dernier().demande.texte, QString::fromUtf8(c.question));
         EXPECT_EQ(Repondeur().Dernier().demande.boutons, Plateforme::Boutons::OKAnnuler);

@@ -13,6 +13,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/HoteTableurEssai.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/LectureExterne.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,6 +23,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -410,7 +413,7 @@ TEST_F(Imports, ExportWritesTheGoldenFileAndImportReadsItBack) {
 
 // Every kind of cell comes back the same through an export and its import: two-line texts
 // (kept on one line of the file, as the table file stores them), quotes, leading zeros,
-// accents, the euro sign.
+// accents, the euro sign. LibreOffice reads the file as as many rows.
 TEST_F(Imports, AnExportImportedAgainGivesTheSameRows) {
     table = TableAvecCle("Contacts");
     table->Modification = table->Modification_tmp = table->ModeEcriture = true;
@@ -444,6 +447,23 @@ TEST_F(Imports, AnExportImportedAgainGivesTheSameRows) {
     EXPECT_EQ(Lu("contacts.txt").count(CRLF), 8) << Lu("contacts.txt").toStdString();
     EXPECT_TRUE(Lu("contacts.txt").contains(QString::fromUtf8("\r\nDupont & Fils\tligne1;ligne2\tnote 1\\nnote 2\t00123\t12,50\r\n")))
         << Lu("contacts.txt").toStdString();
+    // LibreOffice's text import (tab-separated, Windows-1252) reads the titles and seven rows,
+    // each row's name as it was.
+    ASSERT_TRUE(LectureExterne::Present("soffice"));
+    {
+        QTemporaryDir lo;
+        QProcess p;
+        p.start("soffice", {"-env:UserInstallation=file://" + lo.path() + "/profil", "--headless",
+                            "--infilter=Text - txt - csv (StarCalc):9,34,1,1", "--convert-to",
+                            "csv:Text - txt - csv (StarCalc):9,,76", "--outdir", lo.path(), dossier.Local() + "/contacts.txt"});
+        ASSERT_TRUE(p.waitForFinished(180000));
+        QFile csv(lo.path() + "/contacts.csv");
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << p.readAllStandardError().toStdString();
+        QStringList rangees = QString::fromUtf8(csv.readAll()).split('\n');
+        if (!rangees.isEmpty() && rangees.last().isEmpty()) rangees.removeLast();
+        ASSERT_EQ(rangees.size(), 8) << rangees.join('\n').toStdString();
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(rangees.at(i + 1).section('\t', 0, 0), avant.at(i).section('\t', 0, 0)) << i;
+    }
     Repondeur().Vide();
     grille.Callback("IMPORT_CLEAR:contacts.txt");
     EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!\r\n7 ligne(s) importée(s), 0 refusée(s).");

@@ -90,7 +90,8 @@ TEST_F(Catalogue, CellsBecomeTheTypesFields) {
 }
 
 // A layer or a colour no 32-bit value holds reads as 0, as a cell that is not a number does.
-TEST_F(Catalogue, NumbersPastAnIntegerReadAsZero) {
+// A number past 32 bits reads as 0, and the user is told which cells they were.
+TEST_F(Catalogue, NumbersPastAnIntegerReadAsZeroAndAreTold) {
     const struct {
         const char* cellule;
         long couche;
@@ -110,6 +111,22 @@ TEST_F(Catalogue, NumbersPastAnIntegerReadAsZero) {
         EXPECT_EQ(t->CoulContour, cas[i].couche);
         EXPECT_EQ(t->CoulRempl, cas[i].couche);
     }
+    QString attendu = QString::fromUtf8("Types dessins Donnees\\Types : nombre trop grand (plus de 2147483647), lu comme 0 :");
+    for (int i = 0; i < 3; ++i)
+        for (const char* colonne : {"Couche", "CoulContour", "CoulRempl"})
+            attendu += QString::fromUtf8("\r\ntype « T%1 », colonne %2 : %3").arg(i).arg(colonne, cas[i].cellule);
+    EXPECT_EQ(Repondeur().Textes(), QStringList{attendu});
+
+    // A long list shows its first ten cells.
+    Repondeur().Vide();
+    texte = Entete;
+    for (int i = 0; i < 5; ++i) texte += Ligne(QString("G%1").arg(i), "Surfaces\tOUI\tm2\tRond\t1e10\t1e10\tPlein\t1e10\tPlein\t1\tm");
+    Table("Types", texte);
+    ASSERT_TRUE(cat.Initialisation());
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    const QStringList lignes = Repondeur().Dernier().demande.texte.split("\r\n");
+    EXPECT_EQ(lignes.size(), 12);
+    EXPECT_EQ(lignes.last(), QString::fromUtf8("… et 5 autre(s)"));
 }
 
 TEST_F(Catalogue, FaultsOfATableAreReported) {

@@ -211,8 +211,10 @@ inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bout
         return false;
     }
     // A user clicking the cell clicks what floats over it.
+    // (mapped through the window: the floating widget is no ancestor of the viewport)
     if (QWidget* dessus = SurCellule(grille, *p))
-        return Clique(dessus, bouton, dessus->mapFrom(grille.viewport(), *p), touches);
+        return Clique(dessus, bouton, dessus->mapFrom(grille.window(), grille.viewport()->mapTo(grille.window(), *p)),
+                      touches);
     return Clique(grille.viewport(), bouton, *p, touches);
 }
 

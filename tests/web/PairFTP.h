@@ -15,7 +15,8 @@
 
 class PairFTP {
 public:
-    // coupe: a command at which the server drops the connection (a reset).
+    // coupe: a command at which the server drops the connection (a reset); "STOR:N" drops
+    // both connections once N bytes of an upload came.
     explicit PairFTP(bool tls = false, const QString& coupe = QString());
     ~PairFTP();
     // Empty when the server runs; else why it could not start, naming its package.

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -178,7 +180,7 @@ TEST(SessionFTPSansServeur, ASilentServerTimesOut) {
     SurPort(s, muet.serverPort());
     s.Internet.RequestTimeout = 1;
     EXPECT_EQ(Commande(s.Internet, Cd("x")), 11);
-    EXPECT_EQ(s.TexteReponse(), QString::fromUtf8("0:Le serveur FTP ne répond pas (délai dépassé)"));
+    EXPECT_EQ(s.TexteReponse(), QString::fromUtf8("0:Le serveur FTP ne répond pas (délai dépassé) (code 28)"));
 }
 
 // The server drops the connection in the middle of a command: the reply says in French that
@@ -197,6 +199,27 @@ TEST(SessionFTPCoupee, AConnectionCutMidWayIsSaidInFrench) {
         << s.TexteReponse().toStdString();
 }
 
+// The line breaks while a file goes up: the reply says the exchange was cut, with the code.
+TEST(SessionFTPCoupee, AnUploadCutMidWayIsSaidInFrench) {
+    PairFTP pair(false, "STOR:65536");
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    QTemporaryDir local;
+    FichiersFTP::Ecrit(local.path() + "/gros.bin", QByteArray(8 << 20, 'x'));
+    SessionFTP s;
+    s.host = "127.0.0.1";
+    s.port = pair.Port();
+    s.user = "essai";
+    s.password = "secret123";
+    s.PrepareSessionFTP();
+    s.Internet.DossierLocal = QDir::toNativeSeparators(local.path()).replace('/', '\\');
+    EXPECT_EQ(Commande(s.Internet, Put("gros.bin", "gros.bin")), 11);
+    EXPECT_TRUE(s.TexteReponse().startsWith(QString::fromUtf8("0:Connexion avec le serveur FTP interrompue pendant l'échange (code ")))
+        << s.TexteReponse().toStdString();
+    // Part of the file came before the cut, never all of it.
+    const QFileInfo recu(pair.Racine() + "/gros.bin");
+    EXPECT_LT(recu.exists() ? recu.size() : 0, 8 << 20);
+}
+
 TEST(SessionFTPSansServeur, EachFailureOfTheNetworkIsWordedWithItsCode) {
     const std::pair<int, const char*> cas[] = {
         {56, "Connexion avec le serveur FTP interrompue pendant l'échange (code 56)"},
@@ -207,8 +230,9 @@ TEST(SessionFTPSansServeur, EachFailureOfTheNetworkIsWordedWithItsCode) {
         {13, "Ouverture de la connexion de données avec le serveur FTP impossible (code 13)"},
         {8, "Réponse du serveur FTP incompréhensible (code 8)"},
         {70, "Le disque du serveur FTP est plein (code 70)"},
-        {7, "Connexion au serveur FTP impossible"},
-        {28, "Le serveur FTP ne répond pas (délai dépassé)"},
+        {6, "Serveur FTP introuvable (code 6)"},
+        {7, "Connexion au serveur FTP impossible (code 7)"},
+        {28, "Le serveur FTP ne répond pas (délai dépassé) (code 28)"},
         {99, "Erreur de communication avec le serveur FTP (code 99)"},
     };
     for (const auto& [code, texte] : cas) EXPECT_EQ(TexteErreurCurl(code), QString::fromUtf8(texte)) << code;
@@ -222,7 +246,7 @@ TEST(SessionFTPSansServeur, AServerDownIsStateEleven) {
     SessionFTP s;
     SurPort(s, port);
     EXPECT_EQ(Commande(s.Internet, Mkdir("x")), 11);
-    EXPECT_EQ(s.TexteReponse(), "0:Connexion au serveur FTP impossible");
+    EXPECT_EQ(s.TexteReponse(), "0:Connexion au serveur FTP impossible (code 7)");
 }
 
 // The login over TLS, the server's certificate checked against the authority the test

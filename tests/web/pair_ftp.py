@@ -3,7 +3,8 @@
 pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--lecteur USER PASSWORD] [--port N] [--coupe CMD]
 With --tls the certificate (and its key, same file) is made when missing, for 127.0.0.1,
 and TLS is required on both channels. --lecteur adds an account that may only read.
---coupe drops the connection (a reset, as a line that breaks) when the command CMD comes.
+--coupe drops the connection (a reset, as a line that breaks) when the command CMD comes;
+"--coupe STOR:N" lets an upload start and drops both connections once N bytes of it came.
 """
 import os
 import sys
@@ -85,13 +86,38 @@ def main():
 
         base = classe
 
-        class Coupe(base):
-            def pre_process_command(self, line, cmd, arg):
-                if cmd == coupe:
-                    self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
-                    self.close()
-                    return
-                base.pre_process_command(self, line, cmd, arg)
+        def reset(canal):
+            canal.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            canal.close()
+
+        if coupe.startswith("STOR:"):
+            from pyftpdlib.handlers import DTPHandler
+
+            seuil = int(coupe[5:])
+
+            class DonneesCoupees(DTPHandler):
+                def handle_read(self):
+                    DTPHandler.handle_read(self)
+                    if self.tot_bytes_received >= seuil and not self._closed:
+                        # Both sockets reset at once, as when the line breaks.
+                        lache = struct.pack("ii", 1, 0)
+                        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, lache)
+                        self.cmd_channel.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, lache)
+                        self.cmd_channel.close()
+
+                # The base class calls its own handle_read on each event.
+                handle_read_event = handle_read
+
+            class Coupe(base):
+                dtp_handler = DonneesCoupees
+        else:
+
+            class Coupe(base):
+                def pre_process_command(self, line, cmd, arg):
+                    if cmd == coupe:
+                        reset(self)
+                        return
+                    base.pre_process_command(self, line, cmd, arg)
 
         classe = Coupe
     classe.authorizer = autorisations

@@ -163,7 +163,7 @@ TEST_F(TransfertInternet, ARefusedLoginOrAServerDownSendsNothing) {
         QString port, password, reponse;
     } cas[] = {
         {pair.Port(), "faux", QString::fromUtf8("530:Utilisateur ou mot de passe refusé par le serveur FTP")},
-        {ferme, "secret123", "0:Connexion au serveur FTP impossible"},
+        {ferme, "secret123", "0:Connexion au serveur FTP impossible (code 7)"},
     };
     for (const auto& c : cas) {
         appli->PortFTP = c.port;
