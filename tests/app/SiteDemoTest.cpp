@@ -660,8 +660,8 @@ TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write(("<?php\n$connexion_bd = new mysqli('127.0.0.1', '" + PairMySql::Login() + "', '" +
                 OutilsPHP::LitteralPhp(PairMySql::MotDePasse()) + "', 'essai', " + pair.Serveur().section(':', 1) +
-                ");\n$connexion_bd->set_charset('latin1');\nheader('Content-Type: text/html; charset=windows-1252');\nob_start();\ninclude 'INIT_catalogue.php';\nob_end_clean();\n"
-                "include 'catalogue.php';\necho '<html><body>';\n"
+                ");\n$connexion_bd->set_charset('latin1');\nob_start();\ninclude 'INIT_catalogue.php';\n$init=ob_get_clean();\n"
+                "include 'catalogue.php';\necho '<html><body><p id=\"init\">'.$init.'</p>';\n"
                 "PrintListeDB('', 'Produits', 'SELECT * FROM Produits ORDER BY Attr2');\necho '</body></html>';\n")
                    .toUtf8());
     page.close();
@@ -675,6 +675,11 @@ TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
     EXPECT_TRUE(dom.contains("Lampe \"&lt;/script&gt;\" l'été")) << dom.toStdString();
     EXPECT_FALSE(dom.contains("<b>x</b>"));
     EXPECT_TRUE(dom.contains("</table>"));
+    // PHP's server sends the page as UTF-8, which the page does not override: the accents of
+    // the values, of the column titles and of the insert script's own text read right all the same.
+    for (const char* texte : {"Écran 24 pouces", "Désignation", "Création de"})
+        EXPECT_TRUE(dom.contains(QString::fromUtf8(texte))) << texte << "\n" << dom.toStdString();
+    EXPECT_FALSE(dom.contains(QChar(0xFFFD))) << dom.toStdString();
 }
 
 // Produits, "Catalogue": the generated site in the viewer; its basket comes back as rows.
