@@ -9,6 +9,7 @@
 #include "documents/frmHTML.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/MasqueFichiers.h"
 #include "tests/web/PairFTP.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "tests/web/site/Chromium.h"
@@ -718,6 +719,8 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
 
 // "Paramètres Internet": the password typed masked and saved; "Avancé ..." unticks a folder.
 TEST_F(SiteDemo, InternetSettingsSaveAndAFolderIsLeftOut) {
+    // The file would be group-readable under this mask, were it not written for its owner alone.
+    const MasqueFichiers masque_ouvert;
     bool masque = false;
     QStringList dossiers;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
