@@ -400,7 +400,12 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
             QString lien_ouvre, lien_ferme;
             if (!d.Callback.isEmpty() && !v.isEmpty() && avec_callbacks) {
                 QString cible = d.Callback;
-                cible.replace(QLatin1String("RngInsTance"), QString::number(indice_ligne + 1).rightJustified(3, '0'));
+                // The script's listing names its row's page by the row's number in the data, known
+                // only when it runs.
+                const bool rang_script = mode_script && EstSpliceJs(valeurs.value(0));
+                cible.replace(QLatin1String("RngInsTance"),
+                              rang_script ? QStringLiteral("\"+String(indice).padStart(3,'0')+\"")
+                                          : QString::number(indice_ligne + 1).rightJustified(3, '0'));
                 // The browser decodes a "javascript:" address before its script reads it: a
                 // value there is escaped for the script's string first, then percent-encoded.
                 const bool script = cible.trimmed().startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive);
