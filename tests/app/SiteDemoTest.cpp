@@ -793,7 +793,7 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
                   QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
                   Bouton(f, "GenerationInternet");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   QuandModale<frmCDROM>(&f, [&](frmCDROM& c) {
@@ -802,11 +802,19 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
                       while (c.brwWebBrowser->Titre() != "Catalogue" && chrono.elapsed() < 30000)
                           QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                       titre = c.brwWebBrowser->Titre();
+                      // The product's link on the list, its "Ajouter au panier", then the
+                      // basket's "Envoyer le panier au logiciel", each clicked.
+                      QWebEngineView& vue = *c.brwWebBrowser->Vue();
+                      const QString fiche = PageProduit("P001");
+                      ASSERT_FALSE(fiche.isEmpty());
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return vue.focusProxy() && vue.focusProxy()->isVisible(); }, 10000));
+                      // The list is there once the page has loaded.
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return Ecran::OuCliquer(vue, "a[href='" + fiche + "']").trouve; }, 20000))
+                          << vue.url().toString().toStdString();
+                      ASSERT_TRUE(CliqueVers(vue, "a[href='" + fiche + "']", fiche));
+                      ASSERT_TRUE(CliqueVers(vue, "a[href^='javascript:put_panier']", "panier.htm"));
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
-                      c.brwWebBrowser->Vue()->page()->runJavaScript(
-                          "(function f(){if (document.readyState!='complete'||typeof integre_panier!='function')"
-                          "return setTimeout(f,50);"
-                          "put_panier('P001','Ordinateur portable 15 pouces','749,00','749,00','0','2');integre_panier();})()");
+                      ASSERT_TRUE(Ecran::CliquePage(vue, "a[href^='javascript:integre_panier']"));
                       while (G_frmMain().G_Panier.isEmpty() && chrono.elapsed() < 40000)
                           QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                       c.reject();
