@@ -1,5 +1,6 @@
 #include "web/OutilsPHP.h"
 
+#include "core/Codec.h"
 #include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
@@ -46,6 +47,20 @@ QString ParTable(const Collection<QString>& tables, F&& branche) {
     return r;
 }
 
+// A page's text with its accents as character references: it reads right whatever charset
+// the server sends the page in.
+QString PageAscii(const QString& html) { return Codec::Transpose(html, Codec::Forme::Page, Codec::Jeu::Ascii); }
+
+// The code points of Windows-1252's bytes 0x80 to 0x9F (the five it leaves out kept as they are).
+QString RefsWindows1252() {
+    QStringList points;
+    for (int o = 0x80; o < 0xA0; ++o) {
+        const QString c = Codec::DepuisAnsi(QByteArray(1, char(o)));
+        points << QString::number(c.size() == 1 ? c.at(0).unicode() : o);
+    }
+    return points.join(',');
+}
+
 } // namespace
 
 QString LitteralPhp(const QString& texte) {
@@ -80,7 +95,9 @@ void GeneDonneesTablePhp(const QString& nom_table, const QString& lignes, QStrin
     const QString n = QString::number(rangs.size());
     const QString var = "$lignes_" + QString::number(tables_ecrites.IndexOf(nom_table) + 1);
     flux << "<?php" << QString() << "// CREATION DE TOUTES LES INSTANCES DE LA TABLE"
-         << "echo 'Création de " + n + " instances dans la table " + LitteralPhp(nom_table) + " ... en cours<br>';"
+         << "echo '" + LitteralPhp(PageAscii("Création de " + n + " instances dans la table " + nom_table.toHtmlEscaped() +
+                                             " ... en cours<br>")) +
+                "';"
          << "mysqli_report(MYSQLI_REPORT_OFF);"
          << "$stmt=$connexion_bd->prepare('INSERT INTO " + LitteralPhp(NomSql(nom_table)) + "(" + colonnes.join(',') +
                 ") VALUES(" + marques.join(',') + ")');"
@@ -101,19 +118,25 @@ QString EcritTableauxAttr(const Collection<QString>& tables) {
                         (k < n ? "," : "") + FinLigne;
                return r + ");" + FinLigne;
            }) +
-           // Values of the records as page text and inside attributes.
-           "if (!function_exists('HtmlBD')) { function HtmlBD($v) { return str_ireplace('&lt;br&gt;','<br>',"
-           "htmlspecialchars((string)$v, ENT_QUOTES, 'ISO-8859-1')); } }" +
+           // Values of the records (Windows-1252 bytes) as page text and inside attributes, their
+           // accents as character references: they read right whatever charset the page is sent in.
+           "if (!function_exists('RefsBD')) { function RefsBD($s) { return preg_replace_callback('/[\\x80-\\xFF]/',"
+           "function($m) { static $t=array(" + RefsWindows1252() + "); $o=ord($m[0]);"
+           " return '&#'.($o>=160?$o:$t[$o-128]).';'; }, $s); } }" +
            FinLigne +
-           "if (!function_exists('AttrBD')) { function AttrBD($v) { return htmlspecialchars(str_replace(array('\\\\','\"',\"'\",'%'),"
-           "array('',' ',' ','%25'),(string)$v), ENT_QUOTES, 'ISO-8859-1'); } }" +
+           "if (!function_exists('HtmlBD')) { function HtmlBD($v) { return RefsBD(str_ireplace('&lt;br&gt;','<br>',"
+           "htmlspecialchars((string)$v, ENT_QUOTES, 'ISO-8859-1'))); } }" +
+           FinLigne +
+           "if (!function_exists('AttrBD')) { function AttrBD($v) { return RefsBD(htmlspecialchars(str_replace(array('\\\\','\"',\"'\",'%'),"
+           "array('',' ',' ','%25'),(string)$v), ENT_QUOTES, 'ISO-8859-1')); } }" +
            FinLigne;
 }
 
 QString EcritPrintTitreListeClasse(const Collection<QString>& tables) {
     QString r = Separateur + FinLigne + "function PrintTitreListeClasse($nom_table) {" + FinLigne;
     r += ParTable(tables, [](const ClassTable& t) {
-        const QString tete = OutilsHTML::EnteteTableauHtml(t, OutilsHTML::LongueurTotaleHtml(t), false, false, false);
+        const QString tete =
+            PageAscii(OutilsHTML::EnteteTableauHtml(t, OutilsHTML::LongueurTotaleHtml(t), false, false, false));
         QString b = "if ($nom_table==\"" + DansChaine(t.NomTable) + "\") {" + FinLigne;
         for (const QString& m : tete.split(FinLigne)) b += "   echo \"" + DansChaine(m) + "\\n\";" + FinLigne;
         return b + "   }" + FinLigne;
@@ -140,7 +163,7 @@ QString EcritPrintLigneListeClasse(const Collection<QString>& tables) {
         QString html = OutilsHTML::LigneTableauHtml(t, ligne, liens.join('\t'), true, OutilsHTML::LongueurTotaleHtml(t), 999,
                                                     precedentes, collecteur, &photos, true, false, false) +
                        OutilsHTML::SeparateurLigneHtml(t);
-        html = HtmlRendu(html);
+        html = HtmlRendu(PageAscii(html));
         html.replace(QLatin1String("QVPATHBDQV"), QLatin1String("\".$PATH_BD.\""));
         for (qsizetype k = n; k >= 1; --k) {
             html.replace("QVCOLONNE" + QString::number(k) + "QV", "\".HtmlBD($data['Attr" + QString::number(k) + "']).\"");

@@ -202,6 +202,15 @@ QString EcritEchappementsHtml() {
                    "   var s=String(valeur==null?'':valeur).replace(/\\\\/g,'').replace(/%/g,'%25');",
                    "   s=s.replace(/&/g,'&amp;').replace(/</g,'&lt;').replace(/>/g,'&gt;');",
                    "   return(s.replace(/\"/g,'&quot;').replace(/'/g,'&#39;'));",
+                   "}",
+                   Separateur,
+                   // Inside a "javascript:" address the browser decodes the attribute, then the
+                   // percent escapes, then runs the script: the value becomes plain letters and
+                   // script escapes, percent-encoded, so no step can turn it into a quote.
+                   "function AttrScriptBD(valeur) {",
+                   "   var s=String(valeur==null?'':valeur);",
+                   "   s=s.replace(/[^A-Za-z0-9 _.,-]/g,function(c){return '\\\\u'+('000'+c.charCodeAt(0).toString(16)).slice(-4);});",
+                   "   return(encodeURIComponent(s));",
                    "}"});
 }
 

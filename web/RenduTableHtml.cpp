@@ -105,6 +105,14 @@ QString LignesEchappees(const QStringList& morceaux, bool mode_script) {
     return sortie.join(QStringLiteral("<br>"));
 }
 
+// The script listing's link value, for a "javascript:" address: AttrScriptBD of the value as
+// it is (escaped there, its quotes can end nothing) in place of AttrBD of the quote-free value.
+QString LienScript(const QString& w) {
+    static const QString avant = QStringLiteral("\"+AttrBD(VireLesCotes("), apres = QStringLiteral("))+\"");
+    if (!w.startsWith(avant) || !w.endsWith(apres)) return w;
+    return "\"+AttrScriptBD(" + w.mid(avant.size(), w.size() - avant.size() - apres.size()) + ")+\"";
+}
+
 } // namespace
 
 bool EstTableNotice(const QString& nom_table) {
@@ -392,7 +400,12 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
             QString lien_ouvre, lien_ferme;
             if (!d.Callback.isEmpty() && !v.isEmpty() && avec_callbacks) {
                 QString cible = d.Callback;
-                cible.replace(QLatin1String("RngInsTance"), QString::number(indice_ligne + 1).rightJustified(3, '0'));
+                // The script's listing names its row's page by the row's number in the data, known
+                // only when it runs.
+                const bool rang_script = mode_script && EstSpliceJs(valeurs.value(0));
+                cible.replace(QLatin1String("RngInsTance"),
+                              rang_script ? QStringLiteral("\"+String(indice).padStart(3,'0')+\"")
+                                          : QString::number(indice_ligne + 1).rightJustified(3, '0'));
                 // The browser decodes a "javascript:" address before its script reads it: a
                 // value there is escaped for the script's string first, then percent-encoded.
                 const bool script = cible.trimmed().startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive);
@@ -401,7 +414,10 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
                     // A value in an address is percent-encoded: it cannot end the link or its script.
                     if (!mode_script)
                         w = QString::fromLatin1(QUrl::toPercentEncoding(script ? EchappeJavaScript(w) : w));
-                    else if (!EstSplicePhp(w)) w.replace(QLatin1String("'"), QLatin1String("\\'"));
+                    else if (!EstSplicePhp(w)) {
+                        if (script) w = LienScript(w);
+                        w.replace(QLatin1String("'"), QLatin1String("\\'"));
+                    }
                     cible.replace("_" + champs.at(j - 1)->Nom, w);
                 }
                 const QString echange = t.NomTable + ".ICO\"+indice+\".src='" + d.CallbackIconeSelect + "';";

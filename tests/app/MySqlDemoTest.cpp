@@ -11,6 +11,7 @@
 #include "tests/app/CatalogueFournisseur.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/MasqueFichiers.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "tests/web/mysql/ReglagesMySql.h"
 #include "tests/web/PairFTP.h"
@@ -106,6 +107,8 @@ protected:
 };
 
 TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
+    // The file would be group-readable under this mask, were it not written for its owner alone.
+    const MasqueFichiers masque_ouvert;
     SansPhotos();
     QString premier, apres_edition, relu;
     int lignes_produits = 0;

@@ -9,10 +9,13 @@
 #include "documents/frmHTML.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/MasqueFichiers.h"
 #include "tests/web/PairFTP.h"
 #include "tests/web/mysql/PairMySql.h"
+#include "tests/support/EcranPage.h"
 #include "tests/web/site/Chromium.h"
 #include "web/ListeMiroir.h"
+#include "web/ServeurSiteLocal.h"
 #include "web/OutilsPHP.h"
 #include "web/transfert/frmTransfertInternet.h"
 #include "web/frmCDROM.h"
@@ -23,6 +26,7 @@
 #include "platform/navigateur/Navigateur.h"
 
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <QAction>
@@ -37,6 +41,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QThread>
 #include <QDir>
@@ -91,6 +96,64 @@ private:
     QString m_erreur;
 };
 
+// Clicks the element of the page shown in `vue` as a user does, then waits until the page it
+// leads to, `page` (a file name), has loaded; false when the click or the page failed.
+bool CliqueVers(QWebEngineView& vue, const QString& selecteur, const QString& page) {
+    QSignalSpy fin(vue.page(), &QWebEnginePage::loadFinished);
+    if (!Ecran::CliquePage(vue, selecteur)) return false;
+    const bool arrive =
+        QTest::qWaitFor([&] { return !fin.isEmpty() && fin.last().first().toBool() && vue.url().fileName() == page; }, 20000);
+    EXPECT_TRUE(arrive) << selecteur.toStdString() << " -> " << vue.url().toString().toStdString() << ", attendu " << page.toStdString();
+    return arrive;
+}
+
+// The text of the page shown in `vue`, as the user reads it.
+QString TexteDe(QWebEngineView& vue) {
+    auto texte = std::make_shared<std::optional<QString>>();
+    vue.page()->runJavaScript("document.body.innerText", QWebEngineScript::ApplicationWorld,
+                              [texte](const QVariant& v) { *texte = v.toString(); });
+    return QTest::qWaitFor([&] { return texte->has_value(); }, 10000) ? **texte : QString();
+}
+
+// The generated site served from its folder and shown in a browser window a user clicks in;
+// a profile of its own keeps the basket's cookie to this window. The browser engine lives as
+// long as the application's event loop: a test uses this window while the main window runs.
+class SiteAffiche {
+public:
+    explicit SiteAffiche(const QString& dossier) : m_serveur(dossier) {
+        Navigateur::PrepareMoteur();
+        EXPECT_TRUE(m_serveur.Ecoute());
+        m_fenetre.setWindowTitle(QStringLiteral("Site"));
+        m_fenetre.resize(1000, 800);
+        // The view (with its page) goes before the profile.
+        m_vue = new QWebEngineView(&m_fenetre);
+        auto* profil = new QWebEngineProfile(&m_fenetre);
+        m_vue->setPage(new QWebEnginePage(profil, m_vue));
+        m_vue->setGeometry(0, 0, 1000, 800);
+        QObject::connect(m_vue->page(), &QWebEnginePage::titleChanged, [this](const QString& t) { m_titres << t; });
+        m_fenetre.show();
+    }
+    QWebEngineView& Vue() { return *m_vue; }
+    // Every title the pages took.
+    QStringList Titres() const { return m_titres; }
+    // The page's address typed in: true once it has loaded.
+    bool Ouvre(const QString& page) {
+        QSignalSpy fin(m_vue->page(), &QWebEnginePage::loadFinished);
+        m_vue->load(QUrl(QString("http://127.0.0.1:%1/%2").arg(m_serveur.Port()).arg(page)));
+        return fin.wait(20000) && fin.last().first().toBool();
+    }
+    bool Clique(const QString& selecteur, const QString& page) { return CliqueVers(*m_vue, selecteur, page); }
+    // A product page's "Ajouter au panier" clicked; true once the basket shows.
+    bool AjouteAuPanier() { return Clique("a[href^='javascript:put_panier']", "panier.htm"); }
+    QString Texte() { return TexteDe(*m_vue); }
+
+private:
+    ServeurSiteLocal m_serveur;
+    QWidget m_fenetre;
+    QWebEngineView* m_vue;
+    QStringList m_titres;
+};
+
 class SiteDemo : public EssaiAppli::DossierAppli {
 protected:
     void SetUp() override {
@@ -124,8 +187,8 @@ protected:
                                                .arg(Hostiles().at(i))));
     }
     // Yes to the question, "GenerationInternet" clicked; true when the index page was shown
-    // (and closed).
-    bool Genere() {
+    // (and closed). `ensuite` runs after, while the main window still runs.
+    bool Genere(const std::function<void(frmMain&)>& ensuite = {}) {
         bool page_montree = false;
         EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
@@ -134,6 +197,7 @@ protected:
                           h.reject();
                       });
                       EXPECT_TRUE(Ecran::CliqueBarre(*f.MenuBarXP, "GenerationInternet"));
+                      if (ensuite) ensuite(f);
                   }),
                   0);
         return page_montree;
@@ -503,68 +567,108 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
 }
 
 // The generated listing and basket as a browser runs them from the site's folder: a
-// product page's link puts the hostile product into the basket, another is added, the
-// first deleted.
+// product page's link puts the hostile product into the basket, another product's page adds
+// it, and the basket's delete icon takes the first one out.
 TEST_F(SiteDemo, TheGeneratedListingAndBasketRunInChromium) {
     AjouteProduitHostile();
-    Genere();
     const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
+    QString avant, apres;
+    Genere([&](frmMain&) {
+        const QString fiche = PageProduit("P&lt;9&gt;");
+        ASSERT_FALSE(fiche.isEmpty());
+        SiteAffiche site(dossier);
+        ASSERT_TRUE(site.Ouvre(fiche));
+        ASSERT_TRUE(site.AjouteAuPanier());
+        avant = site.Texte();
+        ASSERT_TRUE(site.Ouvre(PageProduit("P002")));
+        ASSERT_TRUE(site.AjouteAuPanier());
+        ASSERT_TRUE(site.Clique("a[href^='javascript:del_article_panier(0)']", "panier.htm"));
+        apres = site.Texte();
+    });
     const QString liste = DomChromiumSite(dossier, "produits.htm");
     const QString dynamique = liste.section("<h2>", 1);
     EXPECT_TRUE(dynamique.contains("Ordinateur portable 15 pouces")) << dynamique.toStdString();
     EXPECT_FALSE(dynamique.contains("Lampe"));
     EXPECT_TRUE(liste.section("<h2>", 0, 0).contains("Lampe \"&lt;/script&gt;\" l'été")) << liste.toStdString();
-    const QString fiche = PageProduit("P&lt;9&gt;");
-    ASSERT_FALSE(fiche.isEmpty());
-    QFile essai(dossier + "/essai.htm");
-    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
-    essai.write(("<html><body><pre id='avant'></pre><pre id='apres'></pre><iframe id='f' src='" + fiche +
-                 "'></iframe><script>var etape=0;document.getElementById('f').onload=function(){"
-                 "var w=this.contentWindow,d=this.contentDocument;++etape;"
-                 "if (etape==1) { for (var a of d.links) if (a.textContent=='Ajouter au panier') a.click(); }"
-                 "else if (etape==2) { document.getElementById('avant').textContent=d.body.innerText;"
-                 "w.put_panier('Z9','Autre','1,50','1,50','0','2');w.del_article_panier(0); }"
-                 "else document.getElementById('apres').textContent=d.body.innerText;};</script></body></html>")
-                    .toUtf8());
-    essai.close();
-    const QString dom = DomChromiumSite(dossier, "essai.htm");
-    const QString avant = dom.section("<pre id=\"avant\">", 1).section("</pre>", 0, 0);
-    const QString apres = dom.section("<pre id=\"apres\">", 1).section("</pre>", 0, 0);
-    EXPECT_TRUE(avant.contains("Lampe \"&lt;/script&gt;\" l'été")) << dom.toStdString();
+    EXPECT_TRUE(avant.contains("Lampe \"</script>\" l'été")) << avant.toStdString();
     EXPECT_FALSE(apres.contains("Lampe")) << apres.toStdString();
-    EXPECT_TRUE(apres.contains("Autre")) << apres.toStdString();
-    EXPECT_TRUE(apres.contains("3 €")) << apres.toStdString();
+    EXPECT_TRUE(apres.contains("Écran 24 pouces")) << apres.toStdString();
+}
+
+// The list page links each product to its own page: a visitor who clicks a product there
+// reaches its page, and its "Ajouter au panier" fills the basket.
+TEST_F(SiteDemo, TheListPageLeadsToEachProductsPageByAClick) {
+    const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
+    QStringList liens;
+    QString fiche, titre, panier, script_fiche, script_titre;
+    Genere([&](frmMain&) {
+        SiteAffiche site(dossier);
+        ASSERT_TRUE(site.Ouvre("produits.htm"));
+        auto reponse = std::make_shared<std::optional<QStringList>>();
+        site.Vue().page()->runJavaScript("Array.from(document.links,a=>a.getAttribute('href'))",
+                                         QWebEngineScript::ApplicationWorld,
+                                         [reponse](const QVariant& v) { *reponse = v.toStringList(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reponse->has_value(); }, 10000));
+        liens = **reponse;
+        fiche = PageProduit("P002");
+        ASSERT_FALSE(fiche.isEmpty());
+        ASSERT_TRUE(site.Clique("a[href='" + fiche + "']", fiche));
+        titre = site.Vue().title();
+        ASSERT_TRUE(site.AjouteAuPanier());
+        panier = site.Texte();
+        // The script's listing below the title links its rows the same way (scrolled to, as
+        // a visitor would).
+        ASSERT_TRUE(site.Ouvre("produits.htm"));
+        auto cible = std::make_shared<std::optional<QString>>();
+        site.Vue().page()->runJavaScript("var a=document.querySelector(\"h2 ~ * a[href$='_fiche.htm']\");"
+                                         "a.scrollIntoView();a.getAttribute('href')",
+                                         QWebEngineScript::ApplicationWorld,
+                                         [cible](const QVariant& v) { *cible = v.toString(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cible->has_value(); }, 10000));
+        script_fiche = **cible;
+        ASSERT_TRUE(site.Clique("h2 ~ * a[href$='_fiche.htm']", script_fiche));
+        script_titre = site.Vue().title();
+    });
+    EXPECT_TRUE(QDir(dossier).exists(script_fiche)) << script_fiche.toStdString();
+    EXPECT_EQ(script_titre, "Ordinateur portable 15 pouces");
+    // Every product's page is linked, and every page linked is there.
+    const QStringList pages = QDir(dossier).entryList({"Produits_*_fiche.htm"});
+    EXPECT_GE(pages.size(), 5);
+    for (const QString& p : pages) EXPECT_TRUE(liens.contains(p)) << p.toStdString() << "\n" << liens.join('|').toStdString();
+    for (const QString& l : liens) {
+        if (l.endsWith("_fiche.htm")) {
+            EXPECT_TRUE(pages.contains(l)) << l.toStdString();
+        }
+    }
+    EXPECT_EQ(titre, "Écran 24 pouces");
+    EXPECT_TRUE(panier.contains("Écran 24 pouces")) << panier.toStdString();
 }
 
 // Products named to end a script string: their pages' "Ajouter au panier" puts each one
 // into the basket, which shows each name as text, and no name's code ever runs.
 TEST_F(SiteDemo, HostileNamesRunNothingFromTheirPages) {
     AjouteProduitsHostiles();
-    Genere();
     const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
-    QStringList pages;
-    for (qsizetype i = 1; i <= Hostiles().size(); ++i) {
-        pages << PageProduit("Q" + QString::number(i));
-        ASSERT_FALSE(pages.last().isEmpty()) << i;
-    }
-    // Each product's page in turn: its link clicked, the basket it leads to waited for.
-    QFile essai(dossier + "/essai.htm");
-    ASSERT_TRUE(essai.open(QIODevice::WriteOnly));
-    essai.write(("<html><head><title>essai</title></head><body><pre id='r'></pre><iframe id='f' src='" + pages[0] +
-                 "'></iframe><script>var pages=['" + pages.join("','") + "'],i=0,fiche=true;"
-                 "document.getElementById('f').onload=function(){var d=this.contentDocument;"
-                 "if (fiche) { fiche=false; for (var a of d.links) if (a.textContent=='Ajouter au panier') return a.click();"
-                 "  document.getElementById('r').textContent+='sans lien: '+pages[i]; return; }"
-                 "fiche=true; if (++i<pages.length) this.src=pages[i];"
-                 "else document.getElementById('r').textContent='panier: '+d.body.innerText;};</script></body></html>")
-                    .toUtf8());
-    essai.close();
-    const QString dom = DomChromiumSite(dossier, "essai.htm");
-    EXPECT_TRUE(dom.contains("<title>essai</title>")) << dom.toStdString();
-    EXPECT_FALSE(dom.contains("PWNED</title>")) << dom.toStdString();
-    const QString panier = dom.section("<pre id=\"r\">", 1).section("</pre>", 0, 0);
-    EXPECT_TRUE(panier.startsWith("panier: ")) << dom.toStdString();
-    for (const QString& h : Hostiles()) EXPECT_TRUE(panier.contains(h.toHtmlEscaped().replace("&quot;", "\""))) << h.toStdString();
+    QStringList titres;
+    QString panier;
+    Genere([&](frmMain&) {
+        QStringList pages;
+        for (qsizetype i = 1; i <= Hostiles().size(); ++i) {
+            pages << PageProduit("Q" + QString::number(i));
+            ASSERT_FALSE(pages.last().isEmpty()) << i;
+        }
+        // Each product's page in turn, its link clicked, the basket it leads to waited for.
+        SiteAffiche site(dossier);
+        for (const QString& page : pages) {
+            ASSERT_TRUE(site.Ouvre(page)) << page.toStdString();
+            ASSERT_TRUE(site.AjouteAuPanier()) << page.toStdString();
+        }
+        titres = site.Titres();
+        panier = site.Texte();
+    });
+    EXPECT_FALSE(titres.isEmpty());
+    EXPECT_FALSE(titres.contains("PWNED")) << titres.join('|').toStdString();
+    for (const QString& h : Hostiles()) EXPECT_TRUE(panier.contains(h)) << h.toStdString() << "\n" << panier.toStdString();
 }
 
 // A server that labels the pages as UTF-8 (PHP's own) shows the site's accents right: the
@@ -660,8 +764,8 @@ TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write(("<?php\n$connexion_bd = new mysqli('127.0.0.1', '" + PairMySql::Login() + "', '" +
                 OutilsPHP::LitteralPhp(PairMySql::MotDePasse()) + "', 'essai', " + pair.Serveur().section(':', 1) +
-                ");\n$connexion_bd->set_charset('latin1');\nheader('Content-Type: text/html; charset=windows-1252');\nob_start();\ninclude 'INIT_catalogue.php';\nob_end_clean();\n"
-                "include 'catalogue.php';\necho '<html><body>';\n"
+                ");\n$connexion_bd->set_charset('latin1');\nob_start();\ninclude 'INIT_catalogue.php';\n$init=ob_get_clean();\n"
+                "include 'catalogue.php';\necho '<html><body><p id=\"init\">'.$init.'</p>';\n"
                 "PrintListeDB('', 'Produits', 'SELECT * FROM Produits ORDER BY Attr2');\necho '</body></html>';\n")
                    .toUtf8());
     page.close();
@@ -675,6 +779,11 @@ TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
     EXPECT_TRUE(dom.contains("Lampe \"&lt;/script&gt;\" l'été")) << dom.toStdString();
     EXPECT_FALSE(dom.contains("<b>x</b>"));
     EXPECT_TRUE(dom.contains("</table>"));
+    // PHP's server sends the page as UTF-8, which the page does not override: the accents of
+    // the values, of the column titles and of the insert script's own text read right all the same.
+    for (const char* texte : {"Écran 24 pouces", "Désignation", "Création de"})
+        EXPECT_TRUE(dom.contains(QString::fromUtf8(texte))) << texte << "\n" << dom.toStdString();
+    EXPECT_FALSE(dom.contains(QChar(0xFFFD))) << dom.toStdString();
 }
 
 // Produits, "Catalogue": the generated site in the viewer; its basket comes back as rows.
@@ -684,7 +793,7 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
                   QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
                   Bouton(f, "GenerationInternet");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   QuandModale<frmCDROM>(&f, [&](frmCDROM& c) {
@@ -693,11 +802,19 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
                       while (c.brwWebBrowser->Titre() != "Catalogue" && chrono.elapsed() < 30000)
                           QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                       titre = c.brwWebBrowser->Titre();
+                      // The product's link on the list, its "Ajouter au panier", then the
+                      // basket's "Envoyer le panier au logiciel", each clicked.
+                      QWebEngineView& vue = *c.brwWebBrowser->Vue();
+                      const QString fiche = PageProduit("P001");
+                      ASSERT_FALSE(fiche.isEmpty());
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return vue.focusProxy() && vue.focusProxy()->isVisible(); }, 10000));
+                      // The list is there once the page has loaded.
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return Ecran::OuCliquer(vue, "a[href='" + fiche + "']").trouve; }, 20000))
+                          << vue.url().toString().toStdString();
+                      ASSERT_TRUE(CliqueVers(vue, "a[href='" + fiche + "']", fiche));
+                      ASSERT_TRUE(CliqueVers(vue, "a[href^='javascript:put_panier']", "panier.htm"));
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
-                      c.brwWebBrowser->Vue()->page()->runJavaScript(
-                          "(function f(){if (document.readyState!='complete'||typeof integre_panier!='function')"
-                          "return setTimeout(f,50);"
-                          "put_panier('P001','Ordinateur portable 15 pouces','749,00','749,00','0','2');integre_panier();})()");
+                      ASSERT_TRUE(Ecran::CliquePage(vue, "a[href^='javascript:integre_panier']"));
                       while (G_frmMain().G_Panier.isEmpty() && chrono.elapsed() < 40000)
                           QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                       c.reject();
@@ -713,6 +830,8 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
 
 // "Paramètres Internet": the password typed masked and saved; "Avancé ..." unticks a folder.
 TEST_F(SiteDemo, InternetSettingsSaveAndAFolderIsLeftOut) {
+    // The file would be group-readable under this mask, were it not written for its owner alone.
+    const MasqueFichiers masque_ouvert;
     bool masque = false;
     QStringList dossiers;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {

@@ -12,6 +12,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/backup/PairMessagerie.h"
+#include "tests/support/MasqueFichiers.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -73,6 +74,8 @@ TEST_F(EchangeTable, ExportedToAChosenFile) {
 }
 
 TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {
+    // The file would be group-readable under this mask, were it not written for its owner alone.
+    const MasqueFichiers masque_ouvert;
     PairMessagerie pair;
     ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,7 +86,9 @@ TEST(PhpSite, HostileValuesReachMariaDBAndTheListingUnchanged) {
     int code = -1;
     const QString sortie = Php(dossier.path(), {"-d", "log_errors=1", "-d", "error_log=" + dossier.path() + "/log.txt", "page.php"},
                                &code);
-    EXPECT_TRUE(sortie.contains(QString::fromUtf8("Création de 6 instances dans la table Produits"))) << sortie.toStdString();
+    // Accents leave as character references: the page reads right whatever charset it is sent in.
+    EXPECT_TRUE(sortie.contains("Cr&#233;ation de 6 instances dans la table Produits")) << sortie.toStdString();
+    EXPECT_FALSE(std::any_of(sortie.begin(), sortie.end(), [](QChar c) { return c.unicode() >= 128; })) << sortie.toStdString();
     for (qsizetype k = 0; k < qsizetype(std::size(Hostiles)); ++k) {
         const QString hexa = QString::fromLatin1(Codec::VersAnsi(Hostiles[k]).toHex().toUpper());
         EXPECT_EQ(pair.Sql(QString("SELECT HEX(Attr3) FROM essai.Produits WHERE Attr2='R%1'").arg(k)), hexa)
@@ -97,7 +100,7 @@ TEST(PhpSite, HostileValuesReachMariaDBAndTheListingUnchanged) {
     const QString liste = sortie.section("<LISTE>", 1).section("</LISTE>", 0, 0);
     EXPECT_TRUE(liste.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;")) << liste.toStdString();
     EXPECT_TRUE(liste.contains("$x and {${y}}"));
-    EXPECT_TRUE(liste.contains(QString::fromUtf8("€ œ été")));
+    EXPECT_TRUE(liste.contains("&#8364; &#339; &#233;t&#233;")) << liste.toStdString();
     EXPECT_FALSE(liste.contains("<b>x</b>"));
     EXPECT_TRUE(liste.contains("</table>"));
     // A failed query: "Erreur" on the page, MySQL's own text in the server's log only.

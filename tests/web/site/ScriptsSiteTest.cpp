@@ -14,6 +14,8 @@
 #include "web/frmCDROM.h"
 #include "web/frmGenerationInternet.h"
 #include "web/ServeurSiteLocal.h"
+#include "platform/navigateur/Navigateur.h"
+#include "tests/support/EcranPage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,6 +28,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +215,14 @@ TEST_F(ScriptsSite, CommonFunctionCases) {
         {"nb_Produits", "0"},
         // A link's value: nothing a "javascript:" address would decode into a quote.
         {"AttrBD('a%27\\'<\\\\')", "a%2527&#39;&lt;"},
+        // Inside a "javascript:" address: letters and script escapes, percent-encoded.
+        {"AttrScriptBD('a%27\\'\"<\\\\`é')", "a%5Cu002527%5Cu0027%5Cu0022%5Cu003c%5Cu005c%5Cu0060%5Cu00e9"},
+        {"AttrScriptBD('Lampe 2,5 m_x.y-z')", "Lampe%202%2C5%20m_x.y-z"},
+        {"[AttrScriptBD(''),AttrScriptBD(null)].join('|')", "|"},
+        // Decoded as the browser does, then read as the script's string: the value, unchanged.
+        {"(function(v){return Function(\"return '\"+decodeURIComponent(AttrScriptBD(v))+\"'\")()===v})"
+         "('x\\');y//%27\\u2028\\ud83d\\ude00é\\n</script>')",
+         "true"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Execute(QString("String(") + c.appel + ")").toString(), c.attendu) << c.appel;
     EXPECT_FALSE(OutilsSCRIPT::FichierCommun().contains("eval("));
@@ -283,6 +298,65 @@ TEST_F(ScriptsSite, HostileValuesReachChromiumAsText) {
     EXPECT_TRUE(dom.contains("<pre id=\"brut\">" + attendus.join('|') + "|</pre>")) << dom.toStdString();
     EXPECT_FALSE(dom.contains("<b>x</b>"));
     EXPECT_TRUE(dom.contains("&lt;/script&gt;&lt;b&gt;x&lt;/b&gt;"));
+}
+
+// A listing's "javascript:" link as a visitor clicks it in a browser window: the page's own
+// script receives each row's value unchanged, and no value's code runs.
+TEST_F(ScriptsSite, AScriptLinkOfTheListingHandsItsValueAndRunsNothing) {
+    const QStringList valeurs = {"X%27);document.title=%27PWNED%27;//",
+                                 "Y');document.title='PWNED';//",
+                                 "Z\\');document.title='PWNED';//",
+                                 "W\");document.title=\"PWNED\";//",
+                                 "V`+(document.title='PWNED')+`",
+                                 "U</a><img src=x onerror=document.title='PWNED'>",
+                                 "T%5C%27);document.title=%27PWNED%27;//",
+                                 QString::fromUtf8("l'été & co")};
+    for (const auto& a : table->ListeAttribut)
+        if (a->Nom == "Designation") a->DescInternet->Callback = "javascript:voir('_Reference')";
+    QStringList rangs;
+    for (qsizetype i = 0; i < valeurs.size(); ++i) rangs << valeurs[i] + "\tD" + QString::number(i + 1) + "\t1\t01/01/2004";
+    Genere(rangs);
+    Ecrit(dossier.path() + "/liste.htm",
+          "<html><head><meta charset=\"windows-1252\"><title>liste</title>"
+          "<script src=\"common.js\"></script><script src=\"p.js\"></script>"
+          "<script>var vus=[];function voir(v){vus.push(v);document.getElementById('vu').textContent=JSON.stringify(vus);}"
+          "</script></head><body><pre id=\"vu\"></pre>"
+          "<script>p_PrintListeDB('Produits',p_SelectAllBD('Produits'));</script></body></html>");
+    Navigateur::PrepareMoteur();
+    ServeurSiteLocal serveur(dossier.path());
+    ASSERT_TRUE(serveur.Ecoute());
+    QWidget fenetre;
+    fenetre.setWindowTitle("Liste");
+    fenetre.resize(1000, 700);
+    auto* vue = new QWebEngineView(&fenetre);
+    vue->setGeometry(0, 0, 1000, 700);
+    QStringList titres;
+    QObject::connect(vue->page(), &QWebEnginePage::titleChanged, [&titres](const QString& t) { titres << t; });
+    QSignalSpy charge(vue->page(), &QWebEnginePage::loadFinished);
+    vue->load(QUrl(QString("http://127.0.0.1:%1/liste.htm").arg(serveur.Port())));
+    fenetre.show();
+    ASSERT_TRUE(charge.wait(20000));
+    ASSERT_TRUE(charge.first().first().toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue->focusProxy() && vue->focusProxy()->isVisible(); }, 10000));
+    // What the page's script received, as the page shows it.
+    const auto vus = [&] {
+        auto texte = std::make_shared<std::optional<QString>>();
+        vue->page()->runJavaScript("document.getElementById('vu').textContent", QWebEngineScript::ApplicationWorld,
+                                   [texte](const QVariant& v) { *texte = v.toString(); });
+        if (!QTest::qWaitFor([&] { return texte->has_value(); }, 10000)) return QJsonArray();
+        return QJsonDocument::fromJson(texte->value_or(QString()).toUtf8()).array();
+    };
+    for (qsizetype i = 0; i < valeurs.size(); ++i) {
+        ASSERT_TRUE(Ecran::CliquePage(*vue, QString("a[href^='javascript:voir']:is(tr:nth-of-type(%1) *)").arg(i + 1)))
+            << i;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vus().size() == i + 1; }, 10000)) << i;
+    }
+    QTest::qWait(300);
+    const QJsonArray recus = vus();
+    ASSERT_EQ(recus.size(), valeurs.size());
+    for (qsizetype i = 0; i < valeurs.size(); ++i) EXPECT_EQ(recus[i].toString().toStdString(), valeurs[i].toStdString()) << i;
+    EXPECT_EQ(vue->title(), "liste");
+    EXPECT_FALSE(titres.contains("PWNED")) << titres.join('|').toStdString();
 }
 
 // The listing functions show a row's picture thumbnail, as the static list page does.
