@@ -540,3 +540,61 @@ TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
     EXPECT_EQ(annee, "2025");
 }
 
+
+// The same in a quote's "Propriétés" window: Enter in the date goes on to the next field
+// without opening the calendar, and the calendar button opens on the date in the boxes.
+TEST_F(FicheDemo, EnterInAQuotesDateMovesOnAndTheCalendarOpensOnItsDate) {
+    bool editeur = false, calendrier_par_entree = false, quitte = false, dans_fiche = false;
+    QString mois, annee;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Devis"));
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      ASSERT_EQ(w.Onglets->GetCleOngletEnCours(), "FicheDevis");
+                      ControlInfo& fiche = *w.ControlInfo;
+                      ControlDate& date = *fiche.saisie_date;
+                      const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateDevis");
+                      Ecran::Clique(fiche.attribut[a.NoWidget]);
+                      editeur = date.isVisible() && date.JJour->hasFocus();
+                      QTimer guet;
+                      QObject::connect(&guet, &QTimer::timeout, [&] {
+                          if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
+                              calendrier_par_entree = true;
+                              c->close();
+                          }
+                      });
+                      guet.start(5);
+                      QTest::keyClick(date.JJour, Qt::Key_Return);
+                      QTest::qWait(30);
+                      guet.stop();
+                      QWidget* focus = QApplication::focusWidget();
+                      quitte = focus && focus != date.JJour && focus != date.MMois && focus != date.AAnnee;
+                      dans_fiche = focus && fiche.isAncestorOf(focus);
+                      // Back in the date, a date typed in its boxes is the one the calendar shows.
+                      Ecran::Clique(fiche.attribut[a.NoWidget]);
+                      for (auto [boite, texte] : {std::pair{date.JJour, "17"}, std::pair{date.MMois, "11"},
+                                                  std::pair{date.AAnnee, "23"}}) {
+                          // The quote's own date is in the boxes: selected, then typed over.
+                          Ecran::Clique(boite);
+                          QTest::qWait(0);
+                          QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+                          QTest::keyClicks(boite, texte);
+                      }
+                      QuandModale<frmChoixDate2>(&w, [&](frmChoixDate2& c) {
+                          mois = c.cmbMois->currentText();
+                          annee = c.cmbAnnee->currentText();
+                          c.close();
+                      });
+                      Ecran::Clique(date.DateCourante);
+                      Repondeur().Repondra(Plateforme::Reponse::Non);
+                      Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
+              }),
+              0);
+    EXPECT_TRUE(editeur);
+    EXPECT_FALSE(calendrier_par_entree);
+    EXPECT_TRUE(quitte);
+    EXPECT_TRUE(dans_fiche);
+    EXPECT_EQ(mois, "Novembre");
+    EXPECT_EQ(annee, "2023");
+}

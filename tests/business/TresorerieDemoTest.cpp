@@ -5,6 +5,7 @@
 #include "controls/ControlOnglet.h"
 #include "controls/ControlPeriode.h"
 #include "controls/frmChoixPeriode.h"
+#include "platform/Twips.h"
 #include "platform/graphiques/GrapheQt.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Xvfb.h"
@@ -59,6 +60,37 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     // The period chosen in the treasury is the program's.
     EXPECT_EQ(periode_programme, "1/25/3");
     EXPECT_EQ(onglet_caisse, "Caisse");
+}
+
+// Shrunk by the user as far as it goes, the treasury window keeps, on each of its tabs, its
+// period band, totals and legends whole and apart (the checker of shown windows reads it).
+TEST_F(TresorerieDemo, AtItsSmallestSizeEachTabShowsItsBandAndLegendsWhole) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QSize taille, minimum;
+    QStringList onglets, defauts;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
+                      Ecran::Clique(t.ChoixPeriode);
+                      t.resize(1, 1);
+                      QTest::qWait(0);
+                      taille = t.size();
+                      minimum = t.minimumSize();
+                      for (int i = 1; i <= t.Onglets->GetNbOnglets(); ++i) {
+                          const QString cle = t.Onglets->GetCLE(i);
+                          onglets << cle;
+                          Ecran::CliqueOnglet(*t.Onglets, cle);
+                          for (const QString& d : Ecran::Defauts(t)) defauts << cle + " : " + d;
+                      }
+                      t.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
+              }),
+              0);
+    EXPECT_EQ(taille, minimum);
+    EXPECT_LT(taille.width(), Twips::VersPixels(12000));
+    EXPECT_EQ(onglets.size(), 5);
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
 }
 
 // On a real X screen the treasury window draws its curve over the demo's quarter: its

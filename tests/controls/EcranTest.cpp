@@ -6,12 +6,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -172,4 +178,176 @@ TEST(Ecran, ScrolledContentsMustBeReachable) {
     QApplication::processEvents();
     const QStringList d = Ecran::Defauts(f.fenetre);
     EXPECT_TRUE(Contient(d, "« Montant HT » à 11,561 100×30 : déborde de QWidget à 1,1 280×400")) << d.join('\n').toStdString();
+}
+
+namespace {
+
+template <class W>
+W* Pose(W* w, QWidget* parent, const QString& nom, const QRect& geometrie) {
+    w->setParent(parent);
+    w->setObjectName(nom);
+    w->setGeometry(geometrie);
+    return w;
+}
+
+// A top-level window of 400 × 240 titled "Essai".
+std::unique_ptr<QWidget> Fenetre() {
+    auto f = std::make_unique<QWidget>();
+    f->setWindowTitle(QStringLiteral("Essai"));
+    f->resize(400, 240);
+    return f;
+}
+
+} // namespace
+
+// Each rule past the first ones, by a pair of small windows: the faulty one is named in a fault
+// with its widget, the sound one (a fixed layout, or the same marked as the rule allows) passes.
+TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<QWidget>(bool fautif)> cree;
+        const char* defaut;
+    };
+    const std::vector<Cas> cas{
+        {"fenêtre plus grande que l'écran",
+         [](bool fautif) {
+             auto f = Fenetre();
+             f->resize(fautif ? 1700 : 1500, 400);
+             return f;
+         },
+         "fenêtre « Essai » (QWidget) : 1704×404 ne tient pas dans l'écran de 1600×900"},
+        {"libellé élidé, avec ou sans son texte en bulle",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* l = Pose(new QLabel(QStringLiteral("Adresse de livr…")), f.get(), "adresse", {10, 10, 60, 20});
+             if (!fautif) l->setToolTip(QStringLiteral("Adresse de livraison"));
+             return f;
+         },
+         "QLabel \"adresse\" « Adresse de livr… » à 10,10 60×20 : texte de"},
+        {"libellé d'un bouton désactivé",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* b = Pose(new QPushButton(QStringLiteral("Enregistrer et fermer")), f.get(), "enregistrer",
+                            {10, 10, fautif ? 50 : 250, 30});
+             b->setEnabled(false);
+             return f;
+         },
+         "QPushButton \"enregistrer\" « Enregistrer et fermer » à 10,10 50×30 : libellé de"},
+        {"volet défilé par ses propres barres",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* volet = Pose(new QWidget, f.get(), "volet", {10, 10, 200, 100});
+             if (!fautif) volet->setProperty("ecran_defilant", true);
+             Pose(new QPushButton(QStringLiteral("Suite")), volet, "suite", {20, 80, 100, 40});
+             return f;
+         },
+         "QPushButton \"suite\" « Suite » dans QWidget \"volet\" à 30,90 100×40 : déborde de QWidget \"volet\""},
+        {"panneau posé sur une saisie",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Pose(new QLineEdit, f.get(), "saisie", {10, 10, 200, 24});
+             auto* panneau = Pose(new QWidget, f.get(), "panneau", {150, 0, 120, 60});
+             if (!fautif) panneau->setProperty("ecran_flottant", true);
+             Pose(new QLabel(QStringLiteral("Connexion")), panneau, "connexion", {5, 15, 100, 20});
+             return f;
+         },
+         "QLineEdit \"saisie\" à 10,10 200×24 et QLabel \"connexion\" « Connexion » dans QWidget \"panneau\" à 155,15 100×20 se chevauchent"},
+        {"parties d'un même panneau flottant",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* panneau = Pose(new QWidget, f.get(), "panneau", {10, 10, 300, 60});
+             panneau->setProperty("ecran_flottant", true);
+             Pose(new QLabel(QStringLiteral("Connexion")), panneau, "connexion", {5, 5, 100, 20});
+             Pose(new QLabel(QStringLiteral("En cours")), panneau, "attente", {fautif ? 40 : 150, 10, 100, 20});
+             return f;
+         },
+         "QLabel \"connexion\" « Connexion » dans QWidget \"panneau\" à 15,15 100×20 et QLabel \"attente\" « En cours » dans QWidget \"panneau\" à 50,20 100×20 se chevauchent"},
+        {"éditeur posé sur une case de grille",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* grille = Pose(new QTableWidget(5, 3), f.get(), "grille", {10, 10, 280, 150});
+             grille->setFrameShape(QFrame::NoFrame);
+             // Over a cell, or past the grid's right side.
+             Pose(new QLineEdit, f.get(), "editeur", fautif ? QRect(250, 60, 100, 24) : QRect(40, 40, 80, 22));
+             return f;
+         },
+         "QTableWidget \"grille\" à 10,10 280×150 et QLineEdit \"editeur\" à 250,60 100×24 se chevauchent"},
+        {"barre d'onglets",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* onglets = Pose(new QTabBar, f.get(), "onglets", {10, 10, 0, 0});
+             // Without tabs it shows nothing a user could click.
+             if (fautif) onglets->addTab(QStringLiteral("Général"));
+             onglets->setGeometry(10, 10, 0, 0);
+             return f;
+         },
+         "QTabBar \"onglets\" à 10,10 0×0 : trop petit pour être vu"},
+        {"dialogue de fichiers de Qt",
+         [](bool fautif) -> std::unique_ptr<QWidget> {
+             // Qt lays its file dialog out itself: what lies in it is its own.
+             std::unique_ptr<QDialog> f;
+             if (fautif) f = std::make_unique<QDialog>();
+             else {
+                 auto* d = new QFileDialog;
+                 d->setOption(QFileDialog::DontUseNativeDialog);
+                 f.reset(d);
+             }
+             f->setWindowTitle(QStringLiteral("Ouvrir"));
+             Pose(new QPushButton(QStringLiteral("Aperçu")), f.get(), "apercu", {10, 10, 0, 0});
+             return f;
+         },
+         "fenêtre « Ouvrir » (QDialog) : QPushButton \"apercu\" « Aperçu » à 10,10 0×0 : trop petit pour être vu"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (const bool fautif : {true, false}) {
+            std::unique_ptr<QWidget> f = c.cree(fautif);
+            // The faults are read here, not reported at the show.
+            f->setProperty("ecran_hors_regle", "les défauts sont lus par le test");
+            f->show();
+            QApplication::processEvents();
+            f->setProperty("ecran_hors_regle", QVariant());
+            const QStringList d = Ecran::Defauts(*f);
+            if (fautif) {
+                EXPECT_TRUE(Contient(d, QString::fromUtf8(c.defaut))) << d.join('\n').toStdString();
+                EXPECT_EQ(d.size(), 1) << d.join('\n').toStdString();
+            } else {
+                EXPECT_TRUE(d.isEmpty()) << d.join('\n').toStdString();
+            }
+        }
+    }
+}
+
+// A button below the fold of a scroll area is brought into view with the wheel, then clicked;
+// the same button clipped by a pane that does not scroll cannot be reached.
+TEST(Ecran, ClickScrollsAButtonIntoViewWithTheWheel) {
+    for (const bool defilant : {true, false}) {
+        SCOPED_TRACE(defilant ? "zone défilante" : "volet fixe");
+        FenetreEssai f;
+        auto* contenu = new QWidget;
+        contenu->resize(280, 600);
+        auto* bas = Pose(new QPushButton(QStringLiteral("Montant HT")), contenu, "bas", {10, 560, 100, 30});
+        int clics = 0;
+        QObject::connect(bas, &QPushButton::clicked, [&] { ++clics; });
+        QScrollArea* zone = nullptr;
+        if (defilant) {
+            zone = new QScrollArea(&f.fenetre);
+            zone->setGeometry(0, 0, 300, 200);
+            zone->setWidget(contenu);
+        } else {
+            // Past the window's bottom: the checker would name it, the click is what is read.
+            f.fenetre.setProperty("ecran_hors_regle", "le clic refusé est lu par le test");
+            contenu->setParent(&f.fenetre);
+            contenu->move(0, 0);
+        }
+        f.Montre();
+        if (defilant) {
+            EXPECT_TRUE(Ecran::Clique(bas));
+            EXPECT_EQ(clics, 1);
+            EXPECT_GT(zone->verticalScrollBar()->value(), 0);
+        } else {
+            EXPECT_NONFATAL_FAILURE(Ecran::Clique(bas), "est hors de sa fenêtre");
+            EXPECT_EQ(clics, 0);
+        }
+    }
 }

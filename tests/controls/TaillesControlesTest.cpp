@@ -14,6 +14,7 @@
 #include "controls/ControlPoint.h"
 #include "controls/ControlSousTitre.h"
 #include "controls/VQ_popup.h"
+#include "controls/navigateur/ControlWebBrowser.h"
 #include "tests/controls/LookEssai.h"
 #include "tests/support/Ecran.h"
 
@@ -94,6 +95,11 @@ const Cas Controles[] = {
      }},
     {"ControlMenuXP", [](QWidget* p) { return new ControlMenuXP(p); }},
     {"VQ_popup", [](QWidget* p) { return new VQ_popup(p); }},
+    {"ControlWebBrowser", [](QWidget* p) {
+         auto* b = new ControlWebBrowser(p);
+         b->Initialisation();
+         return b;
+     }},
 };
 
 } // namespace

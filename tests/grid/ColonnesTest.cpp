@@ -21,6 +21,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QFontMetrics>
 #include <QTimer>
 #include <QTreeWidget>
@@ -266,6 +267,21 @@ TEST_F(Choix, OneCategoryColonnesExpandedWithoutHiddenFields) {
     EXPECT_EQ(fenetre.Noeud("Cache"), nullptr);
     EXPECT_EQ(frmAfficheColonnes::ImageDe(categ), "select");
     EXPECT_EQ(fenetre.windowTitle(), "Colonnes affichées");
+}
+
+// Shrunk by the user as far as it goes, the chooser keeps its list and buttons whole and
+// apart, and its buttons still take a click.
+TEST_F(Choix, AtItsSmallestSizeTheListAndButtonsShowWhole) {
+    auto t = TableColonnes({{"Ref", "Identité"}, {"Nom", "Identité"}, {"Prix", "Tarif"}, {"Remise", "Tarif"}});
+    Prepare(t);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    fenetre.resize(1, 1);
+    QTest::qWait(0);
+    EXPECT_EQ(fenetre.size(), fenetre.minimumSize());
+    EXPECT_EQ(fenetre.size(), Twips::TailleVersPixels(5000, 1500));
+    EXPECT_TRUE(Ecran::Defauts(fenetre).isEmpty()) << Ecran::Defauts(fenetre).join('\n').toStdString();
+    EXPECT_TRUE(Ecran::CliqueBouton(fenetre, "Annuler"));
+    EXPECT_FALSE(fenetre.isVisible());
 }
 
 TEST_F(Choix, CategoriesShowHowMuchOfThemIsChosen) {

@@ -229,6 +229,31 @@ TEST_F(Zone, LengthAndSurfaceMeasures) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
+// However narrow the user's form makes the zone, its tool bar, zoom list and measure message
+// stay within it and apart: past the captions' width the bar shows its icons alone, and the
+// message is cut short beside the coordinates with its whole text in its tool tip.
+TEST_F(Zone, ANarrowZoneKeepsItsBarAndMessageWithinIt) {
+    struct Cas {
+        int largeur;
+        bool icones_seules, message_coupe;
+    };
+    for (const Cas& c : {Cas{1000, false, false}, Cas{400, true, true}, Cas{240, true, true}}) {
+        SCOPED_TRACE(c.largeur);
+        z.resize(c.largeur, 301);
+        ASSERT_TRUE(Charge("0001234:jpg:12:9"));
+        QTest::qWait(0);
+        Ecran::CliqueBarre(*z.MenuImage, "MesureLigne");
+        ASSERT_EQ(z.Mode(), "ML");
+        EXPECT_EQ(z.MenuImage->G_mode_reduit, c.icones_seules);
+        EXPECT_TRUE(z.LabMessOp->isVisible());
+        EXPECT_EQ(!z.LabMessOp->toolTip().isEmpty(), c.message_coupe) << z.LabMessOp->text().toStdString();
+        EXPECT_LE(z.LabMessOp->geometry().right(), z.width());
+        EXPECT_TRUE(Ecran::Defauts(z).isEmpty()) << Ecran::Defauts(z).join('\n').toStdString();
+        Clic(2, 0, 0);
+        Ecran::CliqueBarre(*z.MenuImage, "ZoomPlus");
+    }
+}
+
 TEST_F(Zone, TwoPointsAndADistanceGiveTheScale) {
     ASSERT_TRUE(Charge("0001235:png"));
     QSignalSpy echelle(&z, &ControlZoneCarto::ChangeEchelle);

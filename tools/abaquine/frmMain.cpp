@@ -1,5 +1,7 @@
 #include "tools/abaquine/frmMain.h"
 
+#include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "core/Disque.h"
 #include "core/ModuleParamsRegion.h"
 #include "platform/fenetres/Fond.h"
@@ -705,5 +707,11 @@ frmAide* frmMain::FenetreAide() const { return m_aide.data(); }
 void frmMain::LabOptions_Click() { OuvreFenetre(m_options); }
 void frmMain::LabAbout_Click() { OuvreFenetre(m_about); }
 void frmMain::LabAide_Click() { OuvreFenetre(m_aide); }
+
+void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("Abaquine"));
+    Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
+}
 
 } // namespace Abaquine

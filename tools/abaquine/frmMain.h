@@ -156,4 +156,8 @@ private:
     QPointer<frmAide> m_aide;
 };
 
+// What the program sets once its application object exists: its name, the fonts, and Qt's
+// French translations, so that Qt's own dialogs and buttons speak French.
+void PrepareApplication();
+
 } // namespace Abaquine

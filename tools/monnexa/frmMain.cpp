@@ -1,9 +1,12 @@
 #include "tools/monnexa/frmMain.h"
 
+#include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "platform/fenetres/Fond.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 #include "tools/monnexa/Conversion.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +71,12 @@ void frmMain::Francs_Change(int i) {
     EnCours = true;
     if (const auto euros = EnEuros(Francs[i]->text())) Euros[i]->setText(*euros);
     EnCours = false;
+}
+
+void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("Monnexa"));
+    Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
 }
 
 } // namespace Monnexa

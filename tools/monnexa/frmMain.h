@@ -29,4 +29,8 @@ private:
     bool EnCours = false;
 };
 
+// What the program sets once its application object exists: its name, the fonts, and Qt's
+// French translations, so that Qt's own dialogs and buttons speak French.
+void PrepareApplication();
+
 } // namespace Monnexa

@@ -1,5 +1,3 @@
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
 #include "tools/monnexa/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -10,9 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
-    QApplication::setApplicationName(QStringLiteral("Monnexa"));
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
+    Monnexa::PrepareApplication();
     Monnexa::frmMain fenetre;
     fenetre.Form_Load();
     return app.exec();

@@ -1,9 +1,12 @@
 #include "tools/pretoval/frmMain.h"
 
+#include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "platform/fenetres/Fond.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 #include "tools/pretoval/CalculsEmprunt.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -173,6 +176,12 @@ void frmMain::CalculeCapital() {
 void frmMain::CalculeMensualite() {
     Applique(Pretoval::CalculeMensualite(CapitalEmprunt2->text(), Taux2->text(), NbAnnee2->currentText()), CapitalFr2,
              Mensualite2, MensFr2);
+}
+
+void PrepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("Pretoval"));
+    Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
 }
 
 } // namespace Pretoval

@@ -34,4 +34,8 @@ public:
     QLabel* MensFr2;
 };
 
+// What the program sets once its application object exists: its name, the fonts, and Qt's
+// French translations, so that Qt's own dialogs and buttons speak French.
+void PrepareApplication();
+
 } // namespace Pretoval

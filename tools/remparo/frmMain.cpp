@@ -1,5 +1,7 @@
 #include "tools/remparo/frmMain.h"
 
+#include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "core/Codec.h"
 #include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
@@ -413,6 +415,12 @@ void frmMain::AjouteTrace(const QString& ligne) {
 bool frmMain::Evenements() {
     QCoreApplication::processEvents();
     return !m_arretDemande;
+}
+
+void PrepareApplication() {
+    QApplication::setApplicationName(NomProgramme);
+    Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
 }
 
 } // namespace Remparo

@@ -121,4 +121,8 @@ private:
     Bilan m_bilan;
 };
 
+// What the program sets once its application object exists: its name, the fonts, and Qt's
+// French translations, so that Qt's own dialogs and buttons speak French.
+void PrepareApplication();
+
 } // namespace Remparo

@@ -1,6 +1,4 @@
 #include "core/Disque.h"
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
 #include "tools/remparo/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -28,9 +26,7 @@ QString DossierProgramme(const QString& argv0) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
-    QApplication::setApplicationName(Remparo::NomProgramme);
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
+    Remparo::PrepareApplication();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

@@ -1,9 +1,12 @@
 #include "tools/tarivo/frmMain.h"
 
+#include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
 #include "core/Nombres.h"
 #include "platform/Messages.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -151,6 +154,12 @@ bool frmMain::eventFilter(QObject* objet, QEvent* e) {
         }
     }
     return QWidget::eventFilter(objet, e);
+}
+
+void PrepareApplication() {
+    QApplication::setApplicationName(NomProgramme);
+    Plateforme::PreparePolices();
+    Plateforme::ChargeTraductionsQt();
 }
 
 } // namespace Tarivo

@@ -56,4 +56,8 @@ private:
     TableCoeffs m_bandes;
 };
 
+// What the program sets once its application object exists: its name, the fonts, and Qt's
+// French translations, so that Qt's own dialogs and buttons speak French.
+void PrepareApplication();
+
 } // namespace Tarivo

@@ -1,5 +1,3 @@
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
 #include "tools/tarivo/frmMain.h"
 
 #include "platform/fenetres/ServiceMessagesQt.h"
@@ -9,9 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Plateforme::InstalleServiceMessagesQt();
-    QApplication::setApplicationName(Tarivo::NomProgramme);
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
+    Tarivo::PrepareApplication();
     // The main program passes "file|descriptor" as one argument; a command line typed by
     // hand may have split it at its spaces.
     QStringList arguments;

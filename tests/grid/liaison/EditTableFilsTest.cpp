@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 #include "core/modele/ClassApplication.h"
+#include "core/modele/ClassAttribut.h"
 #include "tests/support/Ecran.h"
 
 #include "controls/ControlBouton.h"
@@ -365,6 +366,48 @@ TEST_F(TableFils, ThePickWindowsRowsStaySideBySideAtItsNarrowest) {
         EXPECT_GT(f.width(), 10);
         EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
     }
+}
+
+
+// A pick window on a table whose columns together are wider than the screen: the window,
+// its frame included, lies wholly in the work area of the 1600 px test screen, and shows
+// its grid and controls without fault.
+TEST_F(TableFils, APickWindowOnATableWiderThanTheScreenFitsItFrameIncluded) {
+    auto larges = Table("Larges", {{"Nom"}});
+    QStringList entete{"EnTeTe:ClE_InTeRnE", "Nom"}, ligne{"1000000", "Premier"};
+    for (int i = 1; i <= 30; ++i) {
+        auto a = std::make_shared<ClassAttribut>();
+        a->Nom = QStringLiteral("Colonne%1").arg(i);
+        a->TypeAttr = QStringLiteral("CHAINE");
+        a->indice = static_cast<short>(larges->ListeAttribut.Count() + 1);
+        larges->ListeAttribut.Add(a, a->Nom);
+        entete << a->Nom;
+        ligne << QStringLiteral("valeur %1").arg(i);
+    }
+    // Every field but the internal key shown, 2500 twips wide: 31 columns, three screens wide.
+    for (const auto& a : larges->ListeAttribut) {
+        if (!entete.contains(a->Nom)) continue;
+        a->Libelle = a->Nom;
+        a->Visible = true;
+        a->LargeurColonne = 2500;
+    }
+    larges->NomAttrRecherche = "Nom";
+    Pose("Donnees/Larges", (entete.join('\t') + "\r\n" + ligne.join('\t')).toUtf8());
+    frmEditTableFils f;
+    ClassUneAdresse s;
+    f.Initialisation("SUPER_DICO", "Larges", "Larges", "", s, "", "", "", false, "", "", false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::qWait(0);
+    const QRect dispo = f.screen()->availableGeometry();
+    ASSERT_EQ(dispo.width(), 1600);
+    // The window system gives it a frame, which counts in the screen's width.
+    EXPECT_GT(f.frameGeometry().width(), f.width());
+    EXPECT_TRUE(dispo.contains(f.frameGeometry())) << f.frameGeometry().x() << ',' << f.frameGeometry().width();
+    // It takes the screen's width rather than a narrow part of the table.
+    EXPECT_GT(f.frameGeometry().width(), dispo.width() - 20);
+    EXPECT_LE(f.Tableur->geometry().right(), f.width());
+    EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +212,11 @@ TEST(TransfertInternetFenetre, TheLogsSetTheWindowsHeight) {
         EXPECT_EQ(f.Quitter->y(), Twips::VersPixels(c.quitter)) << c.hauteur;
         EXPECT_EQ(f.ListMessages->isVisibleTo(&f), c.communication);
         EXPECT_EQ(f.ListCmdesExecute->isVisibleTo(&f), c.fichiers);
+        // At each of its heights, the smallest with both logs hidden, it shows its captions
+        // whole and its controls apart.
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << c.hauteur << '\n' << Ecran::Defauts(f).join('\n').toStdString();
     }
 }
 
