@@ -45,7 +45,7 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
                   fils = HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils);
                   onglets_et_messages = HoteTableur::Courant().Disponible(HoteTableur::Service::Onglets) &&
                                         HoteTableur::Courant().Disponible(HoteTableur::Service::NouveauMessage);
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   lignes = f.ControlTableur1->GetTabValeurs(false);
                   par_gabarits = Divers::HoteGabarits::Courant().GetTabValeurs(f.ControlTableur1, false);
                   Collection<QString> vignettes;
@@ -131,7 +131,7 @@ TEST_F(Branchements, ASubTableEditedUnderAParentRecordIsSavedAtOnce) {
                 Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tDesignation\tOptions\r\n0000201\tRecharge\t\r\n"));
     QString pendant;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Articles", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Articles"));
                   QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
                       QuandFenetre("Options", [](frmEditTableFils& options) {
                           options.Tableur->AddLignes("\tDoré", false, false, true, false);
@@ -158,7 +158,7 @@ TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QString cellule, pendant;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
                   // A quote's lines are its record window's second tab.
@@ -221,7 +221,7 @@ TEST_F(BranchementsEchanges, TheExchangeWindowsOpenFromTheGrid) {
     QString avant, apres;
     bool import_gene = false, export_table = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   Repondeur().Vide();

@@ -64,7 +64,7 @@ TEST_F(DemoDocuments, ALetterIsTypedSavedAndReadBackByLibreOffice) {
     QString cellule;
     bool vue = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& grille = *f.ControlTableur1;
                   QuandModale<frmLettre>(&f, [&](frmLettre& l) {
                       vue = true;
@@ -95,7 +95,7 @@ TEST_F(DemoDocuments, UnderXvfbChoisirUnDocumentOpensItsChooser) {
     bool lettre = false, choix = false;
     QString filtre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmLettre>(&f, [&](frmLettre& l) {
                       lettre = QTest::qWaitForWindowExposed(&l);
                       QPushButton* choisir = l.Lettre->Choisir;
@@ -123,7 +123,7 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
     bool fiche_boutons = false, aide_boutons = true;
     QString cellule;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& grille = *f.ControlTableur1;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       EXPECT_TRUE(Charge(*h.Page));

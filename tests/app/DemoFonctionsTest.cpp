@@ -61,7 +61,7 @@ protected:
                               const std::function<void(ControlTableur&)>& dialogue) {
         Colonnes c;
         EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
-                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                       ControlTableur& t = *f.ControlTableur1;
                       c.avant = Colonne(t, champ);
                       dialogue(t);
@@ -72,7 +72,7 @@ protected:
                   0);
         NouveauProgramme();
         EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
-                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                       c.relu = Colonne(*f.ControlTableur1, champ);
                   }),
                   0);
@@ -142,7 +142,7 @@ TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
     QString cellule, pendant;
     QStringList references;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
                   // A quote's lines are its record window's second tab.
@@ -175,7 +175,7 @@ TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
 TEST_F(DemoFonctions, NewClientGetsItsFolder) {
     QString cle;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& t = *f.ControlTableur1;
                   const int lignes = t.FlexGrid->Rows();
                   Ecran::CliqueBarre(*t.MenuXP, "NewArticle");
@@ -225,7 +225,7 @@ TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
     appli.Ecrit("BD2.bd2", Codec::VersAnsi(parametres));
     QString titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmHTML>(&f, [&](frmHTML& w) {
                       (void)QTest::qWaitFor([&] { return w.Page->WebBrowser->Titre() == "Aide - Clients"; }, 30000);
                       titre = w.Page->WebBrowser->Titre();
@@ -255,7 +255,7 @@ TEST_F(DemoFonctions, GuideOpensWithTheDesktopsProgram) {
     Variable dossiers("XDG_DATA_DIRS", QFile::encodeName(appli.Local() + "/xdg/vide") + ":/usr/share");
     QByteArray recu;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ASSERT_TRUE(Fonction(*f.ControlTableur1, "DOCUMENTATION:Aide\\guide.txt"));
                   QFile args(enreg + ".args");
                   QElapsedTimer t;

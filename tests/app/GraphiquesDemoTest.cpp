@@ -276,7 +276,7 @@ TEST_F(GraphiquesDemo, StatisticsFromTheMainToolBarOverThreeYears) {
 TEST_F(GraphiquesDemo, AClientCellDescribesItsChart) {
     QString titre, lue, cellule, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& g = *f.ControlTableur1;
                   const int c = g.G_Table->ListeAttribut.Item("Graphique")->indice;
                   QuandModale<frmDescGraphique>(&f, [&](frmDescGraphique& d) {

@@ -46,7 +46,7 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
     bool montree = false;
     QString utilisateur;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   ClassTable& t = **G_frmMain().G_ListeTables.Find("Factures");
                   for (const auto& filtre : t.ListeDesFiltres)
                       if (filtre->TitreFiltre == QString::fromUtf8("Payée")) filtre->ListeValeurs.Add("OUI");
@@ -90,7 +90,7 @@ TEST_F(ImpressionListe, APageShowsEveryCharacterOfTheRows) {
     bool montree = false;
     const QString nom = QString::fromUtf8("Łódź → Kraków");
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   ControlTableur& t = *f.ControlTableur1;
                   t.FlexGrid->SetTextMatrix(1, t.G_Table->ListeAttribut.Item("NomPrenom")->indice, nom);
                   utilisateur = MultiUser::G_Utilisateur;

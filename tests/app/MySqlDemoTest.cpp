@@ -93,7 +93,7 @@ protected:
     }
     // The products' "Publier sur Internet" tool-bar function; the products' count.
     static int ExporteProduits(frmMain& f) {
-        EXPECT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+        EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
         ControlTableur& p = *f.ControlTableur1;
         EXPECT_TRUE(EssaiAppli::CliqueBouton(p, "Publier sur Internet"));
         return int(p.GetNbLignes());
@@ -115,7 +115,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   EXPECT_EQ(pages, 1);
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise', 49.9, '2024-03-12')");
 
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   ASSERT_TRUE(g.G_Table) << Repondeur().Textes().join("|").toStdString()
                                          << pair->Journal().join("\n").toStdString();
@@ -147,7 +147,9 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   HoteTableur::Courant().SupprInstanceDansTableMySql(*g.G_Table, {neuf.toLongLong()});
                   EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "1");
 
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+                  // Opened again after another table: its rows read from the server again.
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   relu = f.ControlTableur1->GetTabValeurs(false);
 
                   // Rows only here: the pictures' FTP leg has its own test.
@@ -181,10 +183,14 @@ TEST_F(MySqlDemo, AnEmptyCatalogueOpensWithoutTheSchemaAlert) {
                   QAction* menu = f.findChild<QAction*>("mnuMySql");
                   ASSERT_TRUE(menu && menu->isVisible());
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
-                  menu->trigger();
+                  ASSERT_TRUE(EssaiAppli::CliqueMenu(f, "mnuMySql"));
                   Repondeur().Vide();
                   for (int ouverture = 0; ouverture < 2; ++ouverture) {
-                      ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+                      // Opened again after another table, as the user comes back to it.
+                      if (ouverture > 0) {
+                          ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                      }
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                       lignes << f.ControlTableur1->GetNbLignes();
                   }
               }),
@@ -204,7 +210,7 @@ TEST_F(MySqlDemo, EachPastedRowGetsItsOwnRecordWithItsValues) {
                   EssaiAppli::CliqueMenu(f, "mnuMySql");
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise', 49.9, '2024-03-12'), "
                             "('Table', 120, '2024-04-01')");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   const int chaise = Ligne(g, "Article", "Chaise"), table = Ligne(g, "Article", "Table");
                   ASSERT_GE(chaise, 1);
@@ -239,7 +245,7 @@ TEST_F(MySqlDemo, EachCatalogueLineGetsItsOwnRecord) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
                   EssaiAppli::CliqueMenu(f, "mnuMySql");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   EssaiAppli::DansLeCatalogue(&g, EssaiAppli::PrendsLePanier);
                   EXPECT_TRUE(EssaiAppli::CliqueBouton(g, "Catalogue fournisseur"));
@@ -362,7 +368,7 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
                   ReglagesDistants(f);
                   tables = pair->Sql("SHOW TABLES FROM essai");
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Table', 120, '2025-05-02')");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   const int r = Ligne(g, "Article", "Table");
                   ASSERT_GE(r, 1) << g.GetTabValeurs(false).toStdString() << Repondeur().Textes().join("|").toStdString();
@@ -387,9 +393,11 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
                           QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                       trace_visible = m.trace->isVisible();
                       trace = m.trace->toPlainText();
-                      m.accept();
+                      Ecran::Clique(m.Annuler);
                   });
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+                  // Opened again after another table: its rows read from the server again.
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
               }),
               0);
     EXPECT_TRUE(tables.contains("catalogue")) << tables.toStdString();
@@ -436,7 +444,7 @@ TEST_F(MySqlDistant, PublishingSendsNothingAfterAFailedUploadAndNoPictureTwice) 
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ReglagesDistants(f);
                   pair->Journal();
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& p = *f.ControlTableur1;
                   // Nothing listens on port 1.
                   QString& port = G_frmMain().G_Application->PortFTP;

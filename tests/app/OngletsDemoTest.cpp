@@ -112,7 +112,7 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
     bool modifiee_avant = false;
     QString objet, stamp, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       titre = w.windowTitle();
@@ -220,7 +220,7 @@ TEST_F(OngletsDemo, ANumberFieldRefusesLettersAndKeepsItsValue) {
     QString avant, apres;
     bool rouge = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       // A number field the user may type in: the quote number's stand-in.
@@ -250,7 +250,7 @@ TEST_F(OngletsDemo, AMissingClientHoldsTheTabAndTheWindow) {
     QStringList questions;
     QString client;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   devis.FlexGrid->SetTextMatrix(2, Col(devis, "Client"), QString());
                   QuandOnglets([&](frmEditOnglets& w) {
@@ -284,7 +284,7 @@ TEST_F(OngletsDemo, ClosingByTheTitleBarWithChangesAsksAndCancelKeepsTheWindow) 
     bool ouverte_apres_annuler = true, fermee_apres_non = false;
     QString question, titre, objet;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       Tape(*w.ControlInfo, "Objet", "Sans suite");
                       Repondeur().Repondra(Plateforme::Reponse::Annuler);
@@ -313,7 +313,7 @@ TEST_F(OngletsDemo, ALineChangedInItsTabGivesTheRowNewTotals) {
     QString total_ht, total_ttc, lignes;
     QString question;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       CliqueOnglet(w, 2);
@@ -342,7 +342,7 @@ TEST_F(OngletsDemo, ADrawingBeingEnteredHoldsValiderAndAnnuler) {
     bool ouverte = false;
     QStringList messages;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       w.ControlInfo->G_SaisieDessinEnCours = true;
                       Ecran::Clique(w.Valider);
@@ -363,7 +363,7 @@ TEST_F(OngletsDemo, ADrawingBeingEnteredHoldsValiderAndAnnuler) {
 TEST_F(OngletsDemo, TheDeliveryTabSavesItsRecordAndTheRowShowsIt) {
     QString cle, cellule, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       Repondeur().Repondra(Plateforme::Reponse::Non);
@@ -410,7 +410,7 @@ TEST_F(OngletsDemo, TheEuroAndLoanButtonsStartTheBuiltCalculators) {
         ASSERT_TRUE(QFile::link(QStringLiteral(QV_BIN_DIR "/") + nom, appli.Local() + '/' + nom)) << nom;
     bool visibles = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       visibles = w.Monnexa->isVisible() && w.Pretoval->isVisible();
                       Ecran::Clique(w.Monnexa);
@@ -441,7 +441,7 @@ TEST_F(OngletsDemo, ADocumentFunctionButtonRunsOnTheGridThatOpenedTheWindow) {
     QString attendu;
     const QString sortie = appli.Local() + "/devis_exportes.txt";
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   attendu = "Numero\tClient\tTotalHT\r\n";
                   for (int r = 1; r < devis.FlexGrid->Rows(); ++r)
@@ -473,7 +473,7 @@ TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
     bool bouton = false;
     QStringList messages;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& clients = *f.ControlTableur1;
                   GrilleFlex& g = *clients.FlexGrid;
                   const auto clic = [&](int r) { Ecran::CliqueCellule(g, r, Col(clients, "Email")); };
@@ -511,7 +511,7 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
     QString client, total_ht, fichier;
     bool image_fenetre = false, image_grille = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
@@ -536,7 +536,7 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
                   total_ht = Cellule(devis, 1, "TotalHT");
                   QTest::qWait(100);
                   image_grille = f.grab().save(QDir::tempPath() + "/onglets-devis-grille.png");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   fichier = Lit("Donnees\\Devis.txt");
               }),
               0);

@@ -89,7 +89,7 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
     bool fiche = false;
     QStringList recues{"-"};
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& grille = *f.ControlTableur1;
                   // A client without a page yet.
                   const int r = Ligne(grille, "Nom", "Garage Moreau");
@@ -146,7 +146,7 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
     QStringList requetes;
     bool page_web = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
                   ControlTableur& clients = *f.ControlTableur1;
                   const int r = Ligne(clients, "Nom", "Garage Moreau");
                   ASSERT_GT(r, 0);

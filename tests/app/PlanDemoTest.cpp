@@ -52,7 +52,7 @@ protected:
     // row of the projects' grid); action runs on it and its plan zone, then the window closes
     // without saving.
     static void QuandProjet(frmMain& m, std::function<void(frmEditOnglets&, ControlZoneCarto&)> action) {
-        ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, false));
+        ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
         const int ligne = LigneProjet(m);
         ASSERT_GT(ligne, 0);
         EssaiAppli::QuandOnglets([action](frmEditOnglets& w) {
@@ -280,10 +280,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   }
                   // "Nouveau à partir de: " a tiling on the wall's points, its editor left unchanged.
                   QuandModale<frmChoixDansListe>(&fiche, [](frmChoixDansListe& f) {
-                      const auto items = f.ListeChoix->findItems("Carrelage", Qt::MatchExactly);
-                      ASSERT_FALSE(items.isEmpty());
-                      f.ListeChoix->setCurrentItem(items.first());
-                      emit f.ListeChoix->itemClicked(items.first());
+                      Ecran::CliqueLigneListe(*f.ListeChoix, "Carrelage");
                   });
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       copie_type = f.TypeDessin->text();
@@ -295,18 +292,13 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   // carries the rows.
                   Ecran::Clique(w.Enregistrer);
                   });
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   ControlTableur& grille = *m.ControlTableur1;
                   const int ligne = LigneProjet(m);
                   ASSERT_GT(ligne, 0);
-                  grille.FlexGrid->SetRow(ligne);
-                  QString mode = "CLICK";
-                  grille.SelectLigneClick(mode);
+                  EssaiAppli::CliqueLignes(grille, {ligne});
                   QuandModale<frmExportMetre>(&m, [](frmExportMetre& f) { Ecran::Clique(f.Generer); });
-                  for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
-                      for (const UnSsBouton& b : grille.MenuXP->Bouton(i).ss_boutons)
-                          if (b.tag_bouton == "EXPORT_METRE_CSV1")
-                              emit grille.MenuXP->SsBoutonClick(b.Cle, b.tag_bouton, grille.MenuXP->Bouton(i).Cle);
+                  EssaiAppli::CliqueFonction(grille, "EXPORT_METRE_CSV1");
                   // "Supprimer: " from the pop-up of the window opened again.
                   QuandProjet(m, [&](frmEditOnglets& w, ControlZoneCarto& z) {
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
@@ -376,11 +368,7 @@ TEST_F(PlanDemo, AChapterRowOfTheTypeListGivesADrawingOfThatType) {
                       for (int i = 0; i < f.ListeChoix->count(); ++i)
                           if (frmChoixDansListe::TagLigne(f.ListeChoix->item(i)) == "CHOIX")
                               etiquettes << f.ListeChoix->item(i)->text();
-                      const auto items = f.ListeChoix->findItems(QString::fromUtf8("-----------------------> Revêtements"),
-                                                                 Qt::MatchExactly);
-                      ASSERT_FALSE(items.isEmpty());
-                      f.ListeChoix->setCurrentItem(items.first());
-                      emit f.ListeChoix->itemClicked(items.first());
+                      Ecran::CliqueLigneListe(*f.ListeChoix, QString::fromUtf8("-----------------------> Revêtements"));
                   });
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       type_editeur = f.TypeDessin->text();
@@ -416,7 +404,7 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                           if (grille.FlexGrid->TextMatrix(r, no_doc) == "DV0001234") return r;
                       return -1;
                   };
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   ASSERT_GT(ligne_projet(), 0);
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
@@ -443,8 +431,8 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                   });
                   EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne_projet());
                   fichier = Lit("Donnees\\ProjetsMetres.txt");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       ouverte = true;
                       auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
@@ -477,8 +465,8 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
 TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
     QStringList messages;
     bool inchange = false, liste_inchangee = false, sans_dessin = false;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
                   ControlInfo fiche;
                   OuvreProjet(fiche);

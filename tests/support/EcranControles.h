@@ -17,6 +17,9 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidget>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -35,6 +38,22 @@ inline bool CliqueLigneListe(QListWidget& liste, const QString& texte) {
     liste.scrollToItem(trouves.first());
     QApplication::processEvents();
     return Clique(liste.viewport(), Qt::LeftButton, liste.visualItemRect(trouves.first()).center());
+}
+
+// Clicks the check box of a tree's item (in its first column), scrolled into view first.
+inline bool CliqueCoche(QTreeWidget& arbre, QTreeWidgetItem* item) {
+    if (!item) {
+        ADD_FAILURE() << "pas de ligne à cocher";
+        return false;
+    }
+    arbre.scrollToItem(item);
+    QApplication::processEvents();
+    QStyleOptionViewItem o;
+    o.initFrom(arbre.viewport());
+    o.rect = arbre.visualItemRect(item);
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect coche = arbre.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, &arbre);
+    return Clique(arbre.viewport(), Qt::LeftButton, coche.center());
 }
 
 // Chooses the entry `texte` of the next drop-down list that opens, as a popup menu or, for a
