@@ -232,8 +232,8 @@ TEST_F(FicheDemo, AFormRefusedAtItsBuildIsNotSavedAndTheGridKeepsItsRows) {
     QString nom;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
-                  f.ControlTableur1->FlexGrid->SetTextMatrix(1, f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice, "Dupont");
-                  f.ControlTableur1->G_DonneesModifies = true;
+                  ASSERT_TRUE(EssaiAppli::TapeCellule(*f.ControlTableur1, 1,
+                                                      f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice, "Dupont"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       refusee = d.ControlInfo->Refusee();
                       ok_actif = d.Valider->Enabled();

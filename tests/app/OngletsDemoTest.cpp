@@ -64,10 +64,10 @@ protected:
     static void CliqueOnglet(frmEditOnglets& w, int i) {
         Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
     }
-    // The tab's grid marked changed, the record tab clicked with "Oui" to the save question,
-    // then "Valider"; the questions asked.
+    // Once a cell of the tab's grid is typed, the record tab clicked with "Oui" to the save
+    // question, then "Valider"; the questions asked.
     static QString GardeEtValide(frmEditOnglets& w) {
-        w.ControlTableur->G_DonneesModifies = true;
+        EXPECT_TRUE(w.ControlTableur->G_DonneesModifies);
         Repondeur().Vide();
         Repondeur().Repondra(Plateforme::Reponse::Oui);
         CliqueOnglet(w, 1);
@@ -91,7 +91,7 @@ protected:
     // runs `action` there (given the tab); the quote's row once the window is gone, or 0.
     static int SurOnglet(frmMain& f, const QString& numero, const QString& cle,
                          std::function<void(frmEditOnglets&, int)> action) {
-        if (!G_frmMain().AfficheTable("Devis", false, false, false)) return 0;
+        if (!EssaiAppli::OuvreTable(f, "Devis")) return 0;
         ControlTableur& devis = *f.ControlTableur1;
         const int r = Ligne(devis, "Numero", numero);
         if (r == 0) return 0;
@@ -201,7 +201,7 @@ TEST_F(OngletsDemo, APurchaseChangedInItsTabGivesTheRowANewSynthesis) {
                       ControlTableur& grille = *w.ControlTableur;
                       // Ten cables at the reception instead of six.
                       ASSERT_EQ(Cellule(grille, 1, "Reference"), "C010");
-                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "10");
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 1, Col(grille, "Quantite"), "10"));
                       question = GardeEtValide(w);
                   });
                   ASSERT_GT(r, 0);
@@ -319,10 +319,8 @@ TEST_F(OngletsDemo, ALineChangedInItsTabGivesTheRowNewTotals) {
                       CliqueOnglet(w, 2);
                       ASSERT_TRUE(w.OngletTableur());
                       ControlTableur& grille = *w.ControlTableur;
-                      grille.FlexGrid->SetRow(1);
                       // Two laptops instead of one: 749 more before tax.
-                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
-                      grille.CalculeFormulesLigne(false);
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 1, Col(grille, "Quantite"), "2"));
                       question = GardeEtValide(w);
                   });
                   DoubleClic(devis, 1);
@@ -372,10 +370,7 @@ TEST_F(OngletsDemo, TheDeliveryTabSavesItsRecordAndTheRowShowsIt) {
                       ControlInfo& fiche = *w.ControlInfo;
                       QComboBox* c =
                           fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item("Transporteur")->NoWidget);
-                      const int i = c->findText("Transporteur");
-                      ASSERT_GE(i, 0);
-                      c->setCurrentIndex(i);
-                      emit c->activated(i);
+                      ASSERT_TRUE(Ecran::ChoisitDansListe(*c, "Transporteur"));
                       Ecran::Clique(w.Valider);
                   });
                   DoubleClic(devis, 1);
@@ -516,16 +511,10 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
                   QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       QComboBox* c = fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item("Client")->NoWidget);
-                      const int i = c->findText("Garage Moreau");
-                      ASSERT_GE(i, 0);
-                      c->setCurrentIndex(i);
-                      emit c->activated(i);
+                      ASSERT_TRUE(Ecran::ChoisitDansListe(*c, "Garage Moreau"));
                       CliqueOnglet(w, 2);
                       ControlTableur& grille = *w.ControlTableur;
-                      grille.FlexGrid->SetRow(1);
-                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
-                      grille.CalculeFormulesLigne(false);
-                      grille.G_DonneesModifies = true;
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 1, Col(grille, "Quantite"), "2"));
                       CliqueOnglet(w, 1);
                       QTest::qWait(100);
                       image_fenetre = w.grab().save(QDir::tempPath() + "/onglets-devis-fenetre.png");

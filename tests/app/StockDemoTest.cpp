@@ -149,19 +149,20 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
                               liste_stock << stock.Tableur->FlexGrid->TextMatrix(i, Colonne(*stock.Tableur, "Reference"));
                           Ecran::Clique(stock.Quitter);
                       });
-                      ref->Reference->setText("P00");
+                      ref->Reference->selectAll();
+                      Ecran::Tape(ref->Reference, "P00");
                       QTest::keyClick(ref->Reference, Qt::Key_Return);
                       // A reference in another case and Enter fill the line and go on to "Qte".
                       Clic(l, r, "Reference");
-                      ref->Reference->setText("p003");
+                      ref->Reference->selectAll();
+                      Ecran::Tape(ref->Reference, "p003");
                       QTest::keyClick(ref->Reference, Qt::Key_Return);
                       QStringList v;
                       for (const char* c : {"Reference", "Designation", "PrixHT"})
                           v << l.FlexGrid->TextMatrix(r, Colonne(l, c));
                       ligne_remplie = v.join('|');
                       colonne_apres = l.G_Table->ListeAttribut.at(l.FlexGrid->Col() - 1)->Nom;
-                      l.FlexGrid->SetTextMatrix(r, Colonne(l, "Qte"), "7");
-                      l.G_DonneesModifies = true;
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(l, r, Colonne(l, "Qte"), "7"));
                       Ecran::Clique(lignes.Valider);
                   });
                   Clic(entrees, 2, "Articles");

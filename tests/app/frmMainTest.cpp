@@ -168,7 +168,7 @@ TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {
     bool actif = true, modifiee = false;
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ASSERT_TRUE(G_frmMain().G_TableCourante);
                   modifiee = !G_frmMain().G_TableCourante->Modification_tmp;
                   for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i)
@@ -176,7 +176,7 @@ TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {
                   // Changed rows in the grid: neither the save nor the next display writes them.
                   f.ControlTableur1->G_DonneesModifies = true;
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
-                  G_frmMain().AfficheTable("Produits", false, false, true);
+                  EssaiAppli::OuvreTable(f, "Produits");
               }),
               0);
     EXPECT_TRUE(modifiee);
@@ -189,15 +189,20 @@ TEST_F(FenetrePrincipale, SameTableAgainSavesWithoutReloading) {
     QString apres;
     bool second = true;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  f.ControlTableur1->G_DonneesModifies = true;
-                  second = G_frmMain().AfficheTable("Clients", false, false, true);
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  ASSERT_TRUE(EssaiAppli::TapeCellule(t, 2, t.G_Table->ListeAttribut.Item("Ville")->indice, "Lorient"));
+                  // The same row of the side menu clicked again.
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Clients"));
+                  // A grid read again would have left the cell the user was on.
+                  second = t.FlexGrid->Row() != 2 || t.ZoneChaine->isHidden();
                   apres = Lit("Donnees\\Clients.txt");
               }),
               0);
     EXPECT_FALSE(second);
-    // The save rewrote the file from the grid: same records.
-    EXPECT_TRUE(apres.contains("0000002\tMartin\tRennes"));
+    // The save rewrote the file from the grid: the typed city with the other records.
+    EXPECT_TRUE(apres.contains("0000002\tMartin\tLorient")) << apres.toStdString();
+    EXPECT_TRUE(apres.contains("0000001\tDurand\tNantes"));
 }
 
 // Tables of a menu-bar category open in a window of their own, one-record tables in
@@ -347,12 +352,12 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                   };
                   avec = Visibles(f);
                   Menu(f, "mnuParamMetre");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   Menu(f, "MENU_AIDE1");
                   Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
                   // A treasury entry of the table list opens its tab and leaves the table shown.
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  EXPECT_FALSE(G_frmMain().AfficheTable("Banque", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  EXPECT_FALSE(EssaiAppli::OuvreTable(f, "Banque"));
                   EXPECT_EQ(G_frmMain().G_TableCourante->NomTable, "Clients");
                   Menu(f, "mnuArchiver");
               }),
@@ -462,7 +467,7 @@ TEST_F(FenetrePrincipale, ViewTogglesFreeTheRoomAndLastToTheNextStart) {
     QRect avant, sansMenu, sansBarre;
     bool menuVisible = true, barreVisible = true;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   avant = f.ControlTableur1->geometry();
                   Menu(f, "mnuAffDossiers");
                   sansMenu = f.ControlTableur1->geometry();
@@ -636,7 +641,7 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
     ASSERT_EQ(Lance([&](frmMain& f) {
                   fenetre = &f;
                   FenetresEssai().InitMonIdControle = pendant_affichage;
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
               }),
               0);
     G_FenetresPrincipales() = FenetresPrincipales();
@@ -660,7 +665,7 @@ TEST_F(FenetrePrincipale, FirstDisplayMakesTheFoldersAndDefaultDocuments) {
     appli.Ecrit("Donnees/Documents/tarif.txt", "tarif du client");
     QString enCours, vide = "?", defile;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   f.MessageEnCours("Chargement ...");
                   enCours = f.PanneauEnCours->text();
                   f.MessageEnCours("");

@@ -231,7 +231,7 @@ inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bout
     }
     // A user clicking the cell clicks what floats over it.
     if (QWidget* dessus = SurCellule(grille, *p))
-        return Clique(dessus, bouton, dessus->mapFrom(grille.viewport(), *p), touches);
+        return Clique(dessus, bouton, dessus->mapFromGlobal(grille.viewport()->mapToGlobal(*p)), touches);
     return Clique(grille.viewport(), bouton, *p, touches);
 }
 
