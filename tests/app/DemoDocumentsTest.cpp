@@ -129,7 +129,7 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
                       EXPECT_TRUE(Charge(*h.Page));
                       titre_fiche = h.Page->WebBrowser->Titre();
                       fiche_boutons = h.Page->Modifier->isVisible();
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   ClicCellule(grille, 2, "PageWeb");
                   cellule = grille.FlexGrid->TextMatrix(2, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
@@ -137,7 +137,7 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
                       EXPECT_TRUE(Charge(*h.Page));
                       titre_aide = h.Page->WebBrowser->Titre();
                       aide_boutons = h.Imprimer->isVisible();
-                      h.accept();
+                      EssaiAppli::Ferme(h, h.Quitter);
                   });
                   f.fond_page_MouseUp(100 * 15, 400 * 15);
               }),

@@ -217,7 +217,7 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
         copie = QApplication::clipboard()->text();
         QuandModale<frmHTML>(nullptr, [&](frmHTML& h) {
             imprimee = h.isVisible();
-            h.reject();
+            Ecran::Clique(h.Quitter);
         });
         Ecran::Clique(f.PrintMotsCle);
         f.reject();

@@ -316,6 +316,15 @@ inline int PremiereColonneVisible(GrilleFlex& g) {
     return g.FixedCols();
 }
 
+// Closes a window by its button, or, for a window shown without buttons, as its title bar's
+// cross does.
+inline void Ferme(QWidget& fenetre, QWidget* bouton) {
+    if (bouton && bouton->isVisible())
+        Ecran::Clique(bouton);
+    else
+        fenetre.close();
+}
+
 // Picks these rows of a grid as a user does: a click on the first, Ctrl held on the others.
 inline void CliqueLignes(ControlTableur& t, const QList<int>& lignes) {
     for (qsizetype i = 0; i < lignes.size(); ++i)

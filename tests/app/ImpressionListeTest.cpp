@@ -50,11 +50,13 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
                   ClassTable& t = **G_frmMain().G_ListeTables.Find("Factures");
                   for (const auto& filtre : t.ListeDesFiltres)
                       if (filtre->TitreFiltre == QString::fromUtf8("Payée")) filtre->ListeValeurs.Add("OUI");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", true, false, true));
+                  // Shown again, through another table, with the filter on.
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   utilisateur = MultiUser::G_Utilisateur;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montree = h.Imprimer->isVisible();
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Imprimer");
               }),
@@ -96,7 +98,7 @@ TEST_F(ImpressionListe, APageShowsEveryCharacterOfTheRows) {
                   utilisateur = MultiUser::G_Utilisateur;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montree = h.Imprimer->isVisible();
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   EXPECT_TRUE(Ecran::CliqueBarre(*t.MenuXP, "Imprimer"));
                   t.G_DonneesModifies = false;

@@ -161,7 +161,7 @@ TEST_F(ImpressionsDemo, EtiquettesShowsALabelPageWhoseBarsReadBackAsTheReference
                   Selectionne(t, {1, 2, 3});
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montree = true;
-                      h.reject();
+                      Ecran::Clique(h.Quitter);
                   });
                   EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Etiquettes"));
                   utilisateur = MultiUser::G_Utilisateur;

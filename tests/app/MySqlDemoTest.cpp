@@ -73,15 +73,10 @@ protected:
         return -1;
     }
 
-    // A cell of row r changed as the grid's editor leaves it, listed for the next save; its Id.
+    // A cell of row r clicked and typed over, which lists its row for the next save; its Id.
     static QString Modifie(ControlTableur& g, int r, const QString& champ, const QString& valeur) {
-        g.FlexGrid->SetRow(r);
-        g.FlexGrid->SetCol(1);
-        const QString id = g.GetIdLigneCourante();
-        g.FlexGrid->SetTextMatrix(r, g.G_Table->ListeAttribut.Item(champ)->indice, valeur);
-        g.AddIdLigneMaj(id);
-        g.G_DonneesModifies = true;
-        return id;
+        EXPECT_TRUE(EssaiAppli::TapeCellule(g, r, g.G_Table->ListeAttribut.Item(champ)->indice, valeur));
+        return g.GetIdLigneCourante();
     }
     // The products' "INTERNET" export function, with its pictures or not; the products' count.
     // The demo's function sends the pictures; without them it is an edition of its own.
@@ -132,6 +127,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   const QString bonne = page;
                   page = "http://127.0.0.1:1/maj.php";
                   Repondeur().Vide();
+                  // An Id that no row carries is a state no typing makes: listed here in code.
                   g.AddIdLigneMaj("999999");
                   g.AddIdLigneMaj(id);
                   g.G_DonneesModifies = true;

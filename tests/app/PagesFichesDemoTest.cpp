@@ -108,7 +108,7 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
                       EXPECT_TRUE(QTest::qWaitFor([&] { return suivis.contains(a + "lien.htm"); }, 10000))
                           << suivis.join(' ').toStdString();
                       QTest::qWait(1000);
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   Ecran::CliqueCellule(*grille.FlexGrid, r, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
                   recues = RequetesPuisTemoin();

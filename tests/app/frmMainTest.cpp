@@ -552,7 +552,7 @@ TEST_F(AccueilDemo, TheHomePagesZonesOpenTheirTableOrTheHelp) {
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       EXPECT_TRUE(QTest::qWaitFor([&] { return h.Page->WebBrowser->Titre() == "Aide"; }, 20000));
                       aide = h.Page->WebBrowser->Titre();
-                      h.accept();
+                      EssaiAppli::Ferme(h, h.Quitter);
                   });
                   Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(140, 400));
                   Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(140, 160));
