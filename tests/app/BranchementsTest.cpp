@@ -134,8 +134,11 @@ TEST_F(Branchements, ASubTableEditedUnderAParentRecordIsSavedAtOnce) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Articles"));
                   QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
                       QuandFenetre("Options", [](frmEditTableFils& options) {
-                          options.Tableur->AddLignes("\tDoré", false, false, true, false);
-                          options.Tableur->G_DonneesModifies = true;
+                          // A new option added by the window's "Nouveau" and typed in.
+                          ControlTableur& t = *options.Tableur;
+                          ASSERT_TRUE(EssaiAppli::CliqueBouton(t, "Nouveau"));
+                          ASSERT_TRUE(EssaiAppli::TapeCellule(t, t.FlexGrid->Rows() - 1,
+                                                              t.G_Table->ListeAttribut.Item("Libelle")->indice, "Doré"));
                           Ecran::Clique(options.Valider);
                       });
                       ClicCellule(*lignes.Tableur, 1, "Options");
@@ -165,9 +168,13 @@ TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
                       Ecran::Clique(fenetre.Onglets, Qt::LeftButton, fenetre.Onglets->lblTitre(2).Pixels().center());
                       QuandFenetre("Options", [](frmEditTableFils& options) {
-                          options.Tableur->AddLignes(QString::fromUtf8("\tPose comprise\t120"), false, false, true,
-                                                     false);
-                          options.Tableur->G_DonneesModifies = true;
+                          // A new option added by the window's "Nouveau" and typed in.
+                          ControlTableur& t = *options.Tableur;
+                          ASSERT_TRUE(EssaiAppli::CliqueBouton(t, "Nouveau"));
+                          const int r = t.FlexGrid->Rows() - 1;
+                          ASSERT_TRUE(EssaiAppli::TapeCellule(t, r, t.G_Table->ListeAttribut.Item("Libelle")->indice,
+                                                              "Pose comprise"));
+                          ASSERT_TRUE(EssaiAppli::TapeCellule(t, r, t.G_Table->ListeAttribut.Item("PrixHT")->indice, "120"));
                           Ecran::Clique(options.Valider);
                       });
                       ClicCellule(*fenetre.ControlTableur, 1, "Options");

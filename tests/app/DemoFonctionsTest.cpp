@@ -38,6 +38,13 @@
 
 namespace {
 
+// Clicks a box and types over its text, as a user does.
+void Retape(QWidget* zone, const QString& texte) {
+    Ecran::Clique(zone);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    Ecran::Tape(zone, texte);
+}
+
 class DemoFonctions : public EssaiAppli::DossierAppli {
 protected:
     void SetUp() override {
@@ -83,7 +90,7 @@ protected:
 TEST_F(DemoFonctions, PriceRiseShowsAndSurvivesTheSave) {
     const Colonnes c = CommandeProduits("AUGMENTATION:PrixHT", "PrixHT", [](ControlTableur& t) {
         QuandModale<frmAugmentation>(&t, [](frmAugmentation& d) {
-            d.Augmentation->setText("10");
+            Retape(d.Augmentation, "10");
             Ecran::Clique(d.Valider);
         });
     });
@@ -115,7 +122,7 @@ TEST_F(DemoFonctions, NextInvoiceNumberFromTheToolsMenu) {
                   EXPECT_EQ(entree->text(), "Factures");
                   QuandModale<frmProchaineCle>(&f, [&](frmProchaineCle& d) {
                       montre = d.NoProchaineCle->text();
-                      d.NoProchaineCle->setText("42");
+                      Retape(d.NoProchaineCle, "42");
                       Ecran::ChoisitDansListe(*d.TypeNumerotation, d.TypeNumerotation->itemText(1));
                       Ecran::Clique(d.Valider);
                   });
@@ -229,7 +236,7 @@ TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
                   QuandModale<frmHTML>(&f, [&](frmHTML& w) {
                       (void)QTest::qWaitFor([&] { return w.Page->WebBrowser->Titre() == "Aide - Clients"; }, 30000);
                       titre = w.Page->WebBrowser->Titre();
-                      w.reject();
+                      EssaiAppli::Ferme(w, w.Quitter);
                   });
                   ASSERT_TRUE(Fonction(*f.ControlTableur1, adresse));
               }),

@@ -32,6 +32,13 @@
 namespace {
 
 
+// Clicks a box and types over its text, as a user does.
+void Retape(QWidget* zone, const QString& texte) {
+    Ecran::Clique(zone);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    Ecran::Tape(zone, texte);
+}
+
 class DemoPhoto : public EssaiAppli::DossierAppli {
 protected:
     void SetUp() override {
@@ -245,7 +252,7 @@ TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
                   DansFenetre(f, t, Ligne(t, "Photo", "0000040"), [&](frmEditPhoto& w) {
                       offert = !w.Photo->PutCopyright->isHidden();
                       QuandModale<frmIncrustCopyright>(nullptr, [](frmIncrustCopyright& d) {
-                          d.LeCopyright->setText(QString::fromUtf8("© Démo"));
+                          Retape(d.LeCopyright, QString::fromUtf8("© Démo"));
                           d.Position->setCurrentText(QString::fromUtf8("9 - En bas à droite"));
                           d.Taille->setCurrentText("14");
                           Ecran::Clique(d.Valider);
@@ -292,7 +299,7 @@ TEST_F(DemoPhoto, TheLogoPreferencesShowTheLogoInThePictureField) {
                           l.reject();
                       });
                       Ecran::Clique(p.Logo[0]);
-                      p.reject();
+                      Ecran::Clique(p.Annuler);
                   });
                   EssaiAppli::CliqueMenu(f, "mnuPreferences");
               }),

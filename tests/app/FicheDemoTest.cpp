@@ -272,7 +272,7 @@ TEST_F(FicheDemo, TheContactsCallButtonOpensTelephoneOnItsClientsNumber) {
                           });
                           Ecran::Clique(b);
                       }
-                      d.reject();
+                      Ecran::Clique(d.Quitter);
                   });
                   Clique(f, 1, "Contact");
                   f.ControlTableur1->G_DonneesModifies = false;
@@ -330,7 +330,7 @@ TEST_F(FicheDemo, EachTelephoneCaptionAndItsButtonHaveALineOfTheirOwn) {
                           Ecran::CliqueBouton(t, "Annuler");
                       });
                       Ecran::CliqueBouton(w, "Appeler");
-                      w.done(QDialog::Rejected);
+                      Ecran::Clique(w.Quitter);
                   });
                   EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
               }),
@@ -358,7 +358,7 @@ TEST_F(FicheDemo, TheSeparatorRuleIsDrawn) {
                   hauteur = regle->height();
                   const QImage image = fiche.grab(QRect(0, regle->y(), fiche.width(), std::max(1, regle->height()))).toImage();
                   for (int x = 0; x < image.width() && !gris; ++x) gris = image.pixelColor(x, 0) == QColor(0x80, 0x80, 0x80);
-                  d.reject();
+                  Ecran::Clique(d.Quitter);
               }),
               0);
     EXPECT_GE(hauteur, 1);
@@ -530,7 +530,7 @@ TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
                       c.close();
                   });
                   Ecran::Clique(fiche.saisie_date->DateCourante);
-                  d.reject();
+                  Ecran::Clique(d.Quitter);
               }),
               0);
     EXPECT_TRUE(editeur);

@@ -35,6 +35,13 @@
 
 namespace {
 
+// Clicks a box and types over its text, as a user does.
+void Retape(QWidget* zone, const QString& texte) {
+    Ecran::Clique(zone);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    Ecran::Tape(zone, texte);
+}
+
 class PlanDemo : public EssaiAppli::DossierAppli {
 protected:
     // The demo project's record form, built from its stored row.
@@ -223,9 +230,9 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       id = f.IdDessin->text();
                       grille_visible = !f.Tableur->isHidden();
-                      f.LibDessin->setText("Cloison cuisine");
-                      f.HauteurDessin->setText("2,5");
-                      f.ADeduire->setText("1");
+                      Retape(f.LibDessin, "Cloison cuisine");
+                      Retape(f.HauteurDessin, "2,5");
+                      Retape(f.ADeduire, "1");
                       QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& choix) {
                           GrilleFlex& g = *choix.Tableur->FlexGrid;
                           for (int r = 1; r < g.Rows(); ++r) {
@@ -239,7 +246,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                       QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& a) {
                           deduire = a.windowTitle() + ":" + QString::number(a.Tableur->GetNbLignes()) + ":" +
                                     (a.EcritureActive() ? "ecriture" : "lecture");
-                          a.reject();
+                          Ecran::Clique(a.Quitter);
                       });
                       Ecran::Clique(f.ChoixDeduire);
                       metre_ok = f.MetreOK->text();
@@ -417,8 +424,8 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                       Repondeur().Repondra(Plateforme::Reponse::Non);
                       QuandModale<frmEditDessin>(&w, [&](frmEditDessin& f) {
                           id = f.IdDessin->text();
-                          f.LibDessin->setText(QString::fromUtf8("Cloison séjour"));
-                          f.HauteurDessin->setText("3");
+                          Retape(f.LibDessin, QString::fromUtf8("Cloison séjour"));
+                          Retape(f.HauteurDessin, "3");
                           Ecran::Clique(f.Valider);
                       });
                       clic(2, 0, 0);
@@ -475,6 +482,8 @@ TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
                   ClassAttribut& plan = *table->ListeAttribut.Item("Plan");
                   const QString type = plan.TypeAttr;
                   const QString avant = fiche.GetChamps();
+                  // The zone's drawing events sent on a form built off screen, its descriptors
+                  // broken in code: no click on the demo reaches these states.
                   plan.TypeAttr = "ZONE_CARTO:9000:6000:ListeDessins1:Articles99:UnArticleDevisMetre:NomChantier";
                   Repondeur().Vide();
                   emit zone->MajDessin(zone->G_DL.at(0).get(), QString());

@@ -174,6 +174,7 @@ TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {
                   for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i)
                       if (f.MenuBarXP->Bouton(i).Cle == "Enregistrer") actif = f.MenuBarXP->Bouton(i).actif;
                   // Changed rows in the grid: neither the save nor the next display writes them.
+                  // A read-only grid takes no typing, so the change is marked in code.
                   f.ControlTableur1->G_DonneesModifies = true;
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   EssaiAppli::OuvreTable(f, "Produits");
@@ -627,6 +628,7 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
         if (fenetre && &g == fenetre->ControlTableur1 && !fait) {
             fait = true;
             pendant = fenetre->AffichageEnCours();
+            // A display the program asks for while one is under way, not a click.
             autre = G_frmMain().AfficheTable("Produits", false, false, true);
             Menu(*fenetre, "mnuAffDossiers");
             coche = fenetre->Action("mnuAffDossiers")->isChecked();
@@ -846,8 +848,7 @@ TEST_F(FenetrePrincipale, DemoEditionCapture) {
     ModuleMain::AuDemarrage = [capture](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, capture] {
             f.resize(1100, 700);
-            EXPECT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-            f.MenuXP->marquer_une_table("Clients");
+            EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
             QCoreApplication::processEvents();
             EXPECT_TRUE(f.grab().save(capture));
             f.close();
