@@ -59,7 +59,7 @@ TEST_F(BoutonsDemo, CreerLaFactureAddsAnInvoiceTheInvoicesShowAndTheQuoteHoldsIt
     QStringList messages;
     int ligne_facture = -1;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   const int r = Ligne(devis, "Numero", "D25-003");
                   ASSERT_GT(r, 0);
@@ -74,7 +74,7 @@ TEST_F(BoutonsDemo, CreerLaFactureAddsAnInvoiceTheInvoicesShowAndTheQuoteHoldsIt
                   });
                   EssaiAppli::DoubleClicLigne(devis, r);
                   facture_grille = Cellule(devis, r, "Facture");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   fichier_devis = Lit("Donnees\\Devis.txt");
                   ControlTableur& factures = *f.ControlTableur1;
                   ligne_facture = Ligne(factures, "NoDocument", facture_grille);
@@ -95,7 +95,7 @@ TEST_F(BoutonsDemo, TheClientsCallButtonOpensTelephoneOnItsNumber) {
     if (!SurEcranX()) return;
     QString titre, numero;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   // The form on screen in a pane that scrolls, as the record windows show it.
                   QScrollArea hote;
                   auto* fiche = new ControlInfo;
@@ -127,7 +127,7 @@ TEST_F(BoutonsDemo, AClientsWindowFromTheMainWindowDialsFromItsCallButton) {
     QString titre, numero, onglet;
     bool compte = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
                   ControlTableur& clients = *f.ControlTableur1;
                   const int r = Ligne(clients, "Nom", "Garage Moreau");
                   ASSERT_GT(r, 0);

@@ -45,7 +45,7 @@ TEST_F(Branchements, EveryBuiltAreaIsConnectedAndTheRestWaits) {
                   fils = HoteTableur::Courant().Disponible(HoteTableur::Service::TableFils);
                   onglets_et_messages = HoteTableur::Courant().Disponible(HoteTableur::Service::Onglets) &&
                                         HoteTableur::Courant().Disponible(HoteTableur::Service::NouveauMessage);
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   lignes = f.ControlTableur1->GetTabValeurs(false);
                   par_gabarits = Divers::HoteGabarits::Courant().GetTabValeurs(f.ControlTableur1, false);
                   Collection<QString> vignettes;
@@ -131,11 +131,14 @@ TEST_F(Branchements, ASubTableEditedUnderAParentRecordIsSavedAtOnce) {
                 Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tDesignation\tOptions\r\n0000201\tRecharge\t\r\n"));
     QString pendant;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Articles", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Articles"));
                   QuandFenetre("Lignes", [&](frmEditTableFils& lignes) {
                       QuandFenetre("Options", [](frmEditTableFils& options) {
-                          options.Tableur->AddLignes("\tDoré", false, false, true, false);
-                          options.Tableur->G_DonneesModifies = true;
+                          // A new option added by the window's "Nouveau" and typed in.
+                          ControlTableur& t = *options.Tableur;
+                          ASSERT_TRUE(EssaiAppli::CliqueBouton(t, "Nouveau"));
+                          ASSERT_TRUE(EssaiAppli::TapeCellule(t, t.FlexGrid->Rows() - 1,
+                                                              t.G_Table->ListeAttribut.Item("Libelle")->indice, "Doré"));
                           Ecran::Clique(options.Valider);
                       });
                       ClicCellule(*lignes.Tableur, 1, "Options");
@@ -210,16 +213,20 @@ TEST_F(Branchements, TheDemoSavesAQuoteLineAsSoonAsItsOptionsAreEdited) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QString cellule, pendant;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
                   // A quote's lines are its record window's second tab.
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& fenetre) {
                       Ecran::Clique(fenetre.Onglets, Qt::LeftButton, fenetre.Onglets->lblTitre(2).Pixels().center());
                       QuandFenetre("Options", [](frmEditTableFils& options) {
-                          options.Tableur->AddLignes(QString::fromUtf8("\tPose comprise\t120"), false, false, true,
-                                                     false);
-                          options.Tableur->G_DonneesModifies = true;
+                          // A new option added by the window's "Nouveau" and typed in.
+                          ControlTableur& t = *options.Tableur;
+                          ASSERT_TRUE(EssaiAppli::CliqueBouton(t, "Nouveau"));
+                          const int r = t.FlexGrid->Rows() - 1;
+                          ASSERT_TRUE(EssaiAppli::TapeCellule(t, r, t.G_Table->ListeAttribut.Item("Libelle")->indice,
+                                                              "Pose comprise"));
+                          ASSERT_TRUE(EssaiAppli::TapeCellule(t, r, t.G_Table->ListeAttribut.Item("PrixHT")->indice, "120"));
                           Ecran::Clique(options.Valider);
                       });
                       ClicCellule(*fenetre.ControlTableur, 1, "Options");
@@ -273,7 +280,7 @@ TEST_F(BranchementsEchanges, TheExchangeWindowsOpenFromTheGrid) {
     QString avant, apres;
     bool import_gene = false, export_table = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   Repondeur().Vide();

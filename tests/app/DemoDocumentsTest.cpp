@@ -64,7 +64,7 @@ TEST_F(DemoDocuments, ALetterIsTypedSavedAndReadBackByLibreOffice) {
     QString cellule;
     bool vue = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& grille = *f.ControlTableur1;
                   QuandModale<frmLettre>(&f, [&](frmLettre& l) {
                       vue = true;
@@ -95,7 +95,7 @@ TEST_F(DemoDocuments, UnderXvfbChoisirUnDocumentOpensItsChooser) {
     bool lettre = false, choix = false;
     QString filtre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmLettre>(&f, [&](frmLettre& l) {
                       lettre = QTest::qWaitForWindowExposed(&l);
                       QPushButton* choisir = l.Lettre->Choisir;
@@ -123,13 +123,13 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
     bool fiche_boutons = false, aide_boutons = true;
     QString cellule;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& grille = *f.ControlTableur1;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       EXPECT_TRUE(Charge(*h.Page));
                       titre_fiche = h.Page->WebBrowser->Titre();
                       fiche_boutons = h.Page->Modifier->isVisible();
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   ClicCellule(grille, 2, "PageWeb");
                   cellule = grille.FlexGrid->TextMatrix(2, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
@@ -137,7 +137,7 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
                       EXPECT_TRUE(Charge(*h.Page));
                       titre_aide = h.Page->WebBrowser->Titre();
                       aide_boutons = h.Imprimer->isVisible();
-                      h.accept();
+                      EssaiAppli::Ferme(h, h.Quitter);
                   });
                   f.fond_page_MouseUp(100 * 15, 400 * 15);
               }),

@@ -38,6 +38,13 @@
 
 namespace {
 
+// Clicks a box and types over its text, as a user does.
+void Retape(QWidget* zone, const QString& texte) {
+    Ecran::Clique(zone);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    Ecran::Tape(zone, texte);
+}
+
 class DemoFonctions : public EssaiAppli::DossierAppli {
 protected:
     void SetUp() override {
@@ -61,7 +68,7 @@ protected:
                               const std::function<void(ControlTableur&)>& dialogue) {
         Colonnes c;
         EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
-                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                       ControlTableur& t = *f.ControlTableur1;
                       c.avant = Colonne(t, champ);
                       dialogue(t);
@@ -72,7 +79,7 @@ protected:
                   0);
         NouveauProgramme();
         EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
-                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                       c.relu = Colonne(*f.ControlTableur1, champ);
                   }),
                   0);
@@ -83,7 +90,7 @@ protected:
 TEST_F(DemoFonctions, PriceRiseShowsAndSurvivesTheSave) {
     const Colonnes c = CommandeProduits("AUGMENTATION:PrixHT", "PrixHT", [](ControlTableur& t) {
         QuandModale<frmAugmentation>(&t, [](frmAugmentation& d) {
-            d.Augmentation->setText("10");
+            Retape(d.Augmentation, "10");
             Ecran::Clique(d.Valider);
         });
     });
@@ -115,7 +122,7 @@ TEST_F(DemoFonctions, NextInvoiceNumberFromTheToolsMenu) {
                   EXPECT_EQ(entree->text(), "Factures");
                   QuandModale<frmProchaineCle>(&f, [&](frmProchaineCle& d) {
                       montre = d.NoProchaineCle->text();
-                      d.NoProchaineCle->setText("42");
+                      Retape(d.NoProchaineCle, "42");
                       Ecran::ChoisitDansListe(*d.TypeNumerotation, d.TypeNumerotation->itemText(1));
                       Ecran::Clique(d.Valider);
                   });
@@ -142,7 +149,7 @@ TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
     QString cellule, pendant;
     QStringList references;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   cellule = devis.FlexGrid->TextMatrix(1, devis.G_Table->ListeAttribut.Item("Lignes")->indice);
                   // A quote's lines are its record window's second tab.
@@ -175,7 +182,7 @@ TEST_F(DemoFonctions, ProductsPickedIntoAQuote) {
 TEST_F(DemoFonctions, NewClientGetsItsFolder) {
     QString cle;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& t = *f.ControlTableur1;
                   const int lignes = t.FlexGrid->Rows();
                   Ecran::CliqueBarre(*t.MenuXP, "NewArticle");
@@ -225,11 +232,11 @@ TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
     appli.Ecrit("BD2.bd2", Codec::VersAnsi(parametres));
     QString titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmHTML>(&f, [&](frmHTML& w) {
                       (void)QTest::qWaitFor([&] { return w.Page->WebBrowser->Titre() == "Aide - Clients"; }, 30000);
                       titre = w.Page->WebBrowser->Titre();
-                      w.reject();
+                      EssaiAppli::Ferme(w, w.Quitter);
                   });
                   ASSERT_TRUE(Fonction(*f.ControlTableur1, adresse));
               }),
@@ -255,7 +262,7 @@ TEST_F(DemoFonctions, GuideOpensWithTheDesktopsProgram) {
     Variable dossiers("XDG_DATA_DIRS", QFile::encodeName(appli.Local() + "/xdg/vide") + ":/usr/share");
     QByteArray recu;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ASSERT_TRUE(Fonction(*f.ControlTableur1, "DOCUMENTATION:Aide\\guide.txt"));
                   QFile args(enreg + ".args");
                   QElapsedTimer t;

@@ -70,7 +70,7 @@ TEST_F(DemoGrille, SubTotalsFooterAndToolBar) {
     appli.Ecrit("Donnees/Reglements.txt", Codec::VersAnsi(reglements));
     QStringList montants, pied, barre, apres_ss_total;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Reglements", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Reglements"));
                   ControlTableur& t = *f.ControlTableur1;
                   montants = Colonne(t, "Montant");
                   pied = Pied(t);
@@ -94,8 +94,8 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     QStringList ecriture, lecture, pied;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   lecture = Cles(*f.ControlTableur1->MenuXP);
                   pied = Pied(*f.ControlTableur1);
               }),
@@ -107,7 +107,7 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
     ASSERT_TRUE(QFile::remove(appli.Local() + "/Donnees_Factures.txt.lck"));
     NouveauProgramme();
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   ecriture = Cles(*f.ControlTableur1->MenuXP);
               }),
               0);
@@ -119,7 +119,7 @@ TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {
                 Codec::VersAnsi(QString::fromUtf8("Payées\tFILTRE_VALS:Payee:OUI\t\r\n")));
     QStringList menu, non_payees, payees, toutes;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   ControlTableur& t = *f.ControlTableur1;
                   for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
                       if (t.MenuXP->Bouton(i).Cle == "Filtrer")

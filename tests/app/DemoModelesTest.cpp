@@ -41,12 +41,7 @@ protected:
     static void Bouton(ControlTableur& t, const QString& nom) {
         EXPECT_TRUE(EssaiAppli::CliqueBouton(t, nom)) << "pas de bouton " << nom.toStdString();
     }
-    static void Selectionne(ControlTableur& t, const QList<int>& lignes) {
-        for (qsizetype i = 0; i < lignes.size(); ++i) {
-            t.FlexGrid->SetRow(lignes[i]);
-            t.SelectLigneClick(i == 0 ? QString() : QStringLiteral("CTRL"));
-        }
-    }
+    static void Selectionne(ControlTableur& t, const QList<int>& lignes) { EssaiAppli::CliqueLignes(t, lignes); }
     // The template chooser picks the row of that document number.
     void ChoisitModele(frmMain& f, const QString& numero) {
         QuandModale<frmEditTableFils>(&f, [numero](frmEditTableFils& c) {
@@ -83,13 +78,13 @@ protected:
 TEST_F(DemoModeles, CourrierWritesOneLetterPerCustomerWithTheirNameAndNoPageMarkup) {
     QString mailing;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {2, 1});
                   ChoisitModele(f, "0000950");
                   QuandModale<frmLettre>(&f, [&](frmLettre& l) {
                       mailing = Mailing(l);
-                      l.reject();
+                      Ecran::Clique(l.Quitter);
                   });
                   Bouton(t, "Courrier");
               }),
@@ -185,7 +180,7 @@ TEST_F(DemoModeles, ALetterOfTheMailingIsEditedAndSavedWhenLeft) {
     bool editable = false, enregistrable = false;
     QStringList questions;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {2, 1});
                   ChoisitModele(f, "0000950");
@@ -203,7 +198,7 @@ TEST_F(DemoModeles, ALetterOfTheMailingIsEditedAndSavedWhenLeft) {
                                     QPoint(l.ScrollMailing->width() - 4, l.ScrollMailing->height() / 2));
                       questions = Repondeur().Textes();
                       l.Lettre->G_DocumentModifie = false;
-                      l.reject();
+                      Ecran::Clique(l.Quitter);
                   });
                   Bouton(t, "Courrier");
               }),
@@ -218,7 +213,7 @@ TEST_F(DemoModeles, ALetterOfTheMailingIsEditedAndSavedWhenLeft) {
 TEST_F(DemoModeles, EditionMakesAMailingOfThreeQuotePagesWithValuesLinesAndLogo) {
     QString mailing;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& t = *f.ControlTableur1;
                   // A customer's name that would be markup is shown as text.
                   t.FlexGrid->SetTextMatrix(3, t.G_Table->ListeAttribut.Item("Client")->indice, "<script>x</script>");
@@ -226,7 +221,7 @@ TEST_F(DemoModeles, EditionMakesAMailingOfThreeQuotePagesWithValuesLinesAndLogo)
                   ChoisitModele(f, "0000951");
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       mailing = Mailing(h);
-                      h.reject();
+                      Ecran::Clique(h.Quitter);
                   });
                   Bouton(t, QString::fromUtf8("Édition"));
                   t.G_DonneesModifies = false;
@@ -248,16 +243,16 @@ TEST_F(DemoModeles, EditionMakesAMailingOfThreeQuotePagesWithValuesLinesAndLogo)
 // marker of them is a merge keyword, none is left as typed.
 TEST_F(DemoModeles, TheLetterAndTheQuotePageMergeEveryMarker) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {1});
                   ChoisitModele(f, "0000351");
-                  QuandModale<frmLettre>(&f, [&](frmLettre& l) { l.reject(); });
+                  QuandModale<frmLettre>(&f, [&](frmLettre& l) { Ecran::Clique(l.Quitter); });
                   Bouton(t, "Courrier");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   Selectionne(*f.ControlTableur1, {1});
                   ChoisitModele(f, "0000352");
-                  QuandModale<frmHTML>(&f, [&](frmHTML& h) { h.reject(); });
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) { Ecran::Clique(h.Quitter); });
                   Bouton(*f.ControlTableur1, QString::fromUtf8("Édition"));
               }),
               0);
@@ -276,7 +271,7 @@ TEST_F(DemoModeles, TheLetterAndTheQuotePageMergeEveryMarker) {
 TEST_F(DemoModeles, TheChoosersOkWithNoRowChosenDoesNothing) {
     bool encore_ouvert = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {1});
                   QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& c) {
@@ -309,7 +304,7 @@ TEST_F(DemoModeles, EditionPagesRunNoScriptAndReachNoServer) {
     bool fiche = false;
     int logo = -1;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {1, 2, 3});
                   ChoisitModele(f, "0000951");
@@ -334,7 +329,7 @@ TEST_F(DemoModeles, EditionPagesRunNoScriptAndReachNoServer) {
                           ".map(i=>i.naturalWidth).reduce((a,b)=>Math.max(a,b),0)",
                           1, [&](const QVariant& v) { logo = v.toInt(); });
                       (void)QTest::qWaitFor([&] { return logo >= 0; }, 5000);
-                      h.reject();
+                      Ecran::Clique(h.Quitter);
                   });
                   Bouton(t, QString::fromUtf8("Édition"));
                   t.G_DonneesModifies = false;
@@ -352,13 +347,13 @@ TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
     QString reference;
     bool montre = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   reference = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("Reference")->indice);
                   Selectionne(t, {1});
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montre = true;
-                      h.reject();
+                      Ecran::Clique(h.Quitter);
                   });
                   Bouton(t, "Publier la fiche");
               }),
@@ -391,7 +386,7 @@ TEST_F(DemoModeles, APublishingTargetThatIsRefusedNamesItsCause) {
     };
     QStringList messages;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   for (const auto& c : cas) {
                       t.FlexGrid->SetTextMatrix(1, t.G_Table->ListeAttribut.Item("Reference")->indice,
@@ -422,7 +417,7 @@ TEST_F(DemoModeles, DescriptorsThatNameNoUsableTemplateSayWhyAndWriteNothing) {
     };
     QStringList messages;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {1, 2});
                   for (const auto& c : cas) {

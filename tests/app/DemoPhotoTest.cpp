@@ -32,6 +32,13 @@
 namespace {
 
 
+// Clicks a box and types over its text, as a user does.
+void Retape(QWidget* zone, const QString& texte) {
+    Ecran::Clique(zone);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    Ecran::Tape(zone, texte);
+}
+
 class DemoPhoto : public EssaiAppli::DossierAppli {
 protected:
     void SetUp() override {
@@ -82,7 +89,7 @@ TEST_F(DemoPhoto, AProductsPhotoCellOpensTheWindowAndStoresAReducedPicture) {
     QSize fenetre, champ;
     bool vignette_dans_grille = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   const int ligne = Ligne(t, "Photo", "0000039");
                   ASSERT_GT(ligne, 0);
@@ -129,7 +136,7 @@ TEST_F(DemoPhoto, OnlyAnInstanceNumberNamesAPicture) {
     Image("Donnees/Photos/PvueT.jpg", 40, 30);
     bool ouverte = false, vignette = true;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   const int ligne = Ligne(t, "Photo", "vue");
                   ASSERT_GT(ligne, 0);
@@ -157,7 +164,7 @@ TEST_F(DemoPhoto, ThePdfSheetPasteCopyAndDelete) {
     bool pdf_montre = false, jpg_apres_collage = false, pdf_apres_collage = true;
     QSize copiee;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   const int ligne = Ligne(t, "Photo", "0000041");
                   ASSERT_GT(ligne, 0);
@@ -209,7 +216,7 @@ TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
     appli.Ecrit("choix/Notice.doc", "notice");
     QString instance, libelle;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   const int ligne = Ligne(t, "Reference", "P004");
                   ASSERT_GT(ligne, 0);
@@ -240,12 +247,12 @@ TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
     const QImage avant(Local("Donnees/Photos/P0000040.jpg"));
     bool offert = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   DansFenetre(f, t, Ligne(t, "Photo", "0000040"), [&](frmEditPhoto& w) {
                       offert = !w.Photo->PutCopyright->isHidden();
                       QuandModale<frmIncrustCopyright>(nullptr, [](frmIncrustCopyright& d) {
-                          d.LeCopyright->setText(QString::fromUtf8("© Démo"));
+                          Retape(d.LeCopyright, QString::fromUtf8("© Démo"));
                           d.Position->setCurrentText(QString::fromUtf8("9 - En bas à droite"));
                           d.Taille->setCurrentText("14");
                           Ecran::Clique(d.Valider);
@@ -292,7 +299,7 @@ TEST_F(DemoPhoto, TheLogoPreferencesShowTheLogoInThePictureField) {
                           l.reject();
                       });
                       Ecran::Clique(p.Logo[0]);
-                      p.reject();
+                      Ecran::Clique(p.Annuler);
                   });
                   EssaiAppli::CliqueMenu(f, "mnuPreferences");
               }),

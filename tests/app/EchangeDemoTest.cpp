@@ -38,7 +38,7 @@ protected:
         QDir::setCurrent(dossier.Local());
         ModuleMain::AuDemarrage = [pilote](frmMain& f) {
             QTimer::singleShot(0, &f, [&f, pilote] {
-                if (G_frmMain().AfficheTable("Produits", false, false, false)) pilote(*f.ControlTableur1);
+                if (EssaiAppli::OuvreTable(f, "Produits")) pilote(*f.ControlTableur1);
                 f.ControlTableur1->G_DonneesModifies = false;
                 f.close();
             });
@@ -104,10 +104,7 @@ protected:
 TEST_F(EchangeDemo, TwoProductsTravelWithTheirPicturesAndComeBackInPlace) {
     // Two rows exported by the table's "Exporter" function.
     ASSERT_EQ(Demo(appli, [&](ControlTableur& t) {
-                  t.FlexGrid->SetRow(1);
-                  t.SelectLigneClick(QString());
-                  t.FlexGrid->SetRow(2);
-                  t.SelectLigneClick("CTRL");
+                  EssaiAppli::CliqueLignes(t, {1, 2});
                   Choisit(archive);
                   Bouton(t, "Exporter");
               }),
@@ -193,7 +190,7 @@ TEST_F(EchangeDemo, AStampThatCannotBeWrittenIsToldAndTheTableReloads) {
     int lignes = 0;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ControlTableur& t = *f.ControlTableur1;
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   Bouton(t, "Actualiser");
                   lignes = t.FlexGrid->Rows();
                   t.G_DonneesModifies = false;
@@ -220,7 +217,7 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
         copie = QApplication::clipboard()->text();
         QuandModale<frmHTML>(nullptr, [&](frmHTML& h) {
             imprimee = h.isVisible();
-            h.reject();
+            Ecran::Clique(h.Quitter);
         });
         Ecran::Clique(f.PrintMotsCle);
         f.reject();
@@ -258,7 +255,7 @@ TEST_F(EchangeDemo, TheRefreshStampShowsInTheFooter) {
                       for (int i = 0; i < t.PiedTableur->nb_zones(); ++i) z << t.PiedTableur->Zone(i).Caption;
                       return z.filter("Actualisation").join('|');
                   };
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   pieds << pied();
                   Bouton(t, "Actualiser");
                   pieds << pied();
@@ -282,7 +279,7 @@ TEST_F(EchangeDemo, TheConnectionFrameShowsEachStep) {
     QList<Vu> vus;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ControlTableur& t = *f.ControlTableur1;
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   const auto note = [&] {
                       QFrame* c = t.FrameConnecting();
                       auto* ok1 = c->findChild<QLabel*>("LabOK1");

@@ -225,9 +225,8 @@ inline QPushButton* BoutonFiche(ControlInfo& fiche, const QString& texte) {
     return nullptr;
 }
 
-// Opens a table as the side menu's click does, once the main window has taken its place
-// (it is maximised only after it shows). The side menu's rows are not clicked yet: their
-// points fall right of the menu (116 px in a menu 113 px wide) until its layout is mended.
+// Opens a table by a click on its row of the side menu, once the main window has taken its
+// place (it is maximised only after it shows); true when the table is then the one shown.
 inline bool OuvreTable(frmMain& f, const QString& nom) {
     QSize avant;
     for (int stable = 0, essais = 0; stable < 3 && essais < 200; ++essais) {
@@ -235,7 +234,9 @@ inline bool OuvreTable(frmMain& f, const QString& nom) {
         stable = f.isVisible() && f.size() == avant ? stable + 1 : 0;
         avant = f.size();
     }
-    return G_frmMain().AfficheTable(nom, false, false, false);
+    if (!Ecran::CliqueMenuTables(*f.MenuXP, nom)) return false;
+    const auto& courante = G_frmMain().G_TableCourante;
+    return courante && courante->NomTable == nom;
 }
 
 // Clicks the function of a grid's tool bar that runs this command: an entry of a button's
@@ -313,6 +314,38 @@ inline int PremiereColonneVisible(GrilleFlex& g) {
     for (int c = g.FixedCols(); c < g.Cols(); ++c)
         if (!g.isColumnHidden(c - g.FixedCols()) && g.columnWidth(c - g.FixedCols()) > 0) return c;
     return g.FixedCols();
+}
+
+// Closes a window by its button, or, for a window shown without buttons, as its title bar's
+// cross does.
+inline void Ferme(QWidget& fenetre, QWidget* bouton) {
+    if (bouton && bouton->isVisible())
+        Ecran::Clique(bouton);
+    else
+        fenetre.close();
+}
+
+// Picks these rows of a grid as a user does: a click on the first, Ctrl held on the others.
+inline void CliqueLignes(ControlTableur& t, const QList<int>& lignes) {
+    for (qsizetype i = 0; i < lignes.size(); ++i)
+        Ecran::CliqueCellule(*t.FlexGrid, lignes[i], PremiereColonneVisible(*t.FlexGrid), Qt::LeftButton,
+                             i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+}
+
+// Clicks a data cell of a grid and types over its text in the editor the click opens, as a
+// user changes a cell; false when the cell opens no text editor.
+inline bool TapeCellule(ControlTableur& t, int r, int c, const QString& texte) {
+    if (!Ecran::CliqueCellule(*t.FlexGrid, r, c)) return false;
+    QApplication::processEvents();
+    for (QLineEdit* zone : {t.ZoneChaine, t.ZoneNumerique})
+        if (zone && zone->isVisible()) {
+            zone->setFocus();
+            zone->selectAll();
+            Ecran::Tape(zone, texte);
+            return true;
+        }
+    ADD_FAILURE() << "la cellule " << r << "," << c << " n'ouvre pas de zone de saisie";
+    return false;
 }
 
 // Double-clicks row r of a grid whose rows open the record window.

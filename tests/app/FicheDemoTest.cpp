@@ -61,7 +61,7 @@ protected:
     // "Infos Fils"; the program's exit code.
     int SurContact(std::function<void(frmEditInfosFils&)> action) {
         return LanceSansConnexion([action](frmMain& f) {
-            ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
             QuandModale<frmEditInfosFils>(&f, action);
             Clique(f, 1, "Contact");
             f.ControlTableur1->G_DonneesModifies = false;
@@ -81,7 +81,7 @@ TEST_F(FicheDemo, AContactCellOpensItsRecordAndOkSavesIt) {
     int lignes_appels = 0, separateurs = 0;
     bool defile = false, bouge = false, ok_actif = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       ControlInfo& fiche = *d.ControlInfo;
                       titre = d.windowTitle();
@@ -134,7 +134,7 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
     std::vector<ClassValeurCourbe> points;
     int bleus = 0;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       ControlInfo& fiche = *d.ControlInfo;
                       const auto& attrs = fiche.TableFiche()->ListeAttribut;
@@ -174,7 +174,7 @@ TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {
     int fermetures = 0;
     bool encore_ouverte = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       d.ControlInfo->texte_attribut[0]->setPlainText("Modifié");
                       Repondeur().Repondra(Plateforme::Reponse::Annuler);
@@ -231,9 +231,9 @@ TEST_F(FicheDemo, AFormRefusedAtItsBuildIsNotSavedAndTheGridKeepsItsRows) {
     bool refusee = false, ok_actif = true, grille_modifiee = false;
     QString nom;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  f.ControlTableur1->FlexGrid->SetTextMatrix(1, f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice, "Dupont");
-                  f.ControlTableur1->G_DonneesModifies = true;
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::TapeCellule(*f.ControlTableur1, 1,
+                                                      f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice, "Dupont"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       refusee = d.ControlInfo->Refusee();
                       ok_actif = d.Valider->Enabled();
@@ -260,7 +260,7 @@ TEST_F(FicheDemo, TheContactsCallButtonOpensTelephoneOnItsClientsNumber) {
     QString titre, numero;
     bool bouton = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       for (QPushButton* b : d.ControlInfo->bouton) {
                           if (b->text() != "Appeler le client" || !b->isVisibleTo(d.ControlInfo)) continue;
@@ -272,7 +272,7 @@ TEST_F(FicheDemo, TheContactsCallButtonOpensTelephoneOnItsClientsNumber) {
                           });
                           Ecran::Clique(b);
                       }
-                      d.reject();
+                      Ecran::Clique(d.Quitter);
                   });
                   Clique(f, 1, "Contact");
                   f.ControlTableur1->G_DonneesModifies = false;
@@ -315,7 +315,7 @@ TEST_F(FicheDemo, EachTelephoneCaptionAndItsButtonHaveALineOfTheirOwn) {
     QString numero;
     bool telephone = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       for (const char* texte : {"Téléphone", "E-mail", "Tél.", "Fax", "Couleur"}) {
@@ -330,7 +330,7 @@ TEST_F(FicheDemo, EachTelephoneCaptionAndItsButtonHaveALineOfTheirOwn) {
                           Ecran::CliqueBouton(t, "Annuler");
                       });
                       Ecran::CliqueBouton(w, "Appeler");
-                      w.done(QDialog::Rejected);
+                      Ecran::Clique(w.Quitter);
                   });
                   EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
               }),
@@ -358,7 +358,7 @@ TEST_F(FicheDemo, TheSeparatorRuleIsDrawn) {
                   hauteur = regle->height();
                   const QImage image = fiche.grab(QRect(0, regle->y(), fiche.width(), std::max(1, regle->height()))).toImage();
                   for (int x = 0; x < image.width() && !gris; ++x) gris = image.pixelColor(x, 0) == QColor(0x80, 0x80, 0x80);
-                  d.reject();
+                  Ecran::Clique(d.Quitter);
               }),
               0);
     EXPECT_GE(hauteur, 1);
@@ -372,7 +372,7 @@ TEST_F(FicheDemo, ATitleBandGoesWithItsTab) {
     QColor couleur;
     QStringList defauts;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       ASSERT_EQ(w.Onglets->GetCleOngletEnCours(), "FicheDevis");
@@ -443,7 +443,7 @@ TEST_F(FicheDemo, AfterATabSwitchEachBandAndSwatchHasItsOwnColour) {
     int champ_civilite = 0, texte_civilite = 0, bas = 0, hauteur_pane = 0;
     QStringList defauts;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       const auto regarde = [&] {
@@ -530,7 +530,7 @@ TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
                       c.close();
                   });
                   Ecran::Clique(fiche.saisie_date->DateCourante);
-                  d.reject();
+                  Ecran::Clique(d.Quitter);
               }),
               0);
     EXPECT_TRUE(editeur);

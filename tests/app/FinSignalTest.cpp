@@ -83,7 +83,7 @@ TEST_F_ENFANT(FinParSignal, Enfant, "QV_FIN_SIGNAL_DOSSIER") {
     std::unique_ptr<LimiteTailleFichiers> limitation;
     ModuleMain::AuDemarrage = [&limitation, limite](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, &limitation, limite] {
-            ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
             GrilleFlex& g = *f.ControlTableur1->FlexGrid;
             const int ville = f.ControlTableur1->G_Table->ListeAttribut.Item("Ville")->indice;
             Ecran::CliqueCellule(g, 1, ville);

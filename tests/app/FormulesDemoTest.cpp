@@ -47,7 +47,7 @@ TEST_F(DemoFormules, ComputedColumnsFillAtLoadAndFollowEdits) {
     QStringList messages;
     ModuleMain::AuDemarrage = [&](frmMain& f) {
         QTimer::singleShot(0, &f, [&] {
-            EXPECT_TRUE(G_frmMain().AfficheTable("Devis", false, false, true));
+            EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
             ControlTableur& grille = *f.ControlTableur1;
             au_chargement = Cellules(grille, 1, totaux);
             // The child-table window of the first quotation's lines: the last line's quantity
@@ -66,7 +66,7 @@ TEST_F(DemoFormules, ComputedColumnsFillAtLoadAndFollowEdits) {
             EssaiAppli::DoubleClicLigne(grille, 1);
             apres_edition = Cellules(grille, 1, totaux);
             // An invoice's amount typed in its cell: the amount with tax follows.
-            EXPECT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+            EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
             Clic(grille, 1, "TotalHT");
             grille.ZoneNumerique->setText("1000");
             facture = Cellules(grille, 1, {"TotalHT", "TotalTTC"});

@@ -47,7 +47,7 @@ protected:
         e.G_MoisDebCourant = mois;
         e.G_AnneeDebCourante = annee;
         e.G_AmplitudeCourante = amplitude;
-        ASSERT_TRUE(e.AfficheTable(table, false, false, true));
+        ASSERT_TRUE(EssaiAppli::OuvreTable(f, table));
         Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Graphiques");
     }
     // Clicks the drawn point (bar, line point or slice) of a series and row.
@@ -202,7 +202,7 @@ TEST_F(GraphiquesDemo, RowsInNoPeriodAreToldAndTheBarsRowsAreTotalled) {
                   e.G_MoisDebCourant = 1;
                   e.G_AnneeDebCourante = 24;
                   e.G_AmplitudeCourante = 36;
-                  ASSERT_TRUE(e.AfficheTable("Factures", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   EXPECT_TRUE(Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Graphiques"));
               }),
               0);
@@ -276,7 +276,7 @@ TEST_F(GraphiquesDemo, StatisticsFromTheMainToolBarOverThreeYears) {
 TEST_F(GraphiquesDemo, AClientCellDescribesItsChart) {
     QString titre, lue, cellule, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& g = *f.ControlTableur1;
                   const int c = g.G_Table->ListeAttribut.Item("Graphique")->indice;
                   QuandModale<frmDescGraphique>(&f, [&](frmDescGraphique& d) {

@@ -25,7 +25,7 @@ protected:
     // Runs pilote on the Produits grid of the demo; the grid is left unsaved.
     void SurProduits(const std::function<void(ControlTableur&)>& pilote) {
         ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                      ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                       pilote(*f.ControlTableur1);
                       f.ControlTableur1->G_DonneesModifies = false;
                   }),
@@ -47,7 +47,7 @@ protected:
 TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
     QStringList avant, apres, textes;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = EssaiAppli::ColonneGrille(t, "Reference");
                   EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Importer produits"));
@@ -177,7 +177,7 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
         {"refusé à la question", "Reference\tDesignation\r\nP261\tVis\r\n", {demarrer}, {}, true},
     };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   const QStringList demo = Rangees(t, {"Reference", "Designation"});
                   for (const Cas& c : cas) {

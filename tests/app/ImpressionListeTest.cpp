@@ -46,15 +46,17 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
     bool montree = false;
     QString utilisateur;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   ClassTable& t = **G_frmMain().G_ListeTables.Find("Factures");
                   for (const auto& filtre : t.ListeDesFiltres)
                       if (filtre->TitreFiltre == QString::fromUtf8("Payée")) filtre->ListeValeurs.Add("OUI");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", true, false, true));
+                  // Shown again, through another table, with the filter on.
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   utilisateur = MultiUser::G_Utilisateur;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montree = h.Imprimer->isVisible();
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Imprimer");
               }),
@@ -90,13 +92,13 @@ TEST_F(ImpressionListe, APageShowsEveryCharacterOfTheRows) {
     bool montree = false;
     const QString nom = QString::fromUtf8("Łódź → Kraków");
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Factures", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   ControlTableur& t = *f.ControlTableur1;
                   t.FlexGrid->SetTextMatrix(1, t.G_Table->ListeAttribut.Item("NomPrenom")->indice, nom);
                   utilisateur = MultiUser::G_Utilisateur;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montree = h.Imprimer->isVisible();
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   EXPECT_TRUE(Ecran::CliqueBarre(*t.MenuXP, "Imprimer"));
                   t.G_DonneesModifies = false;

@@ -31,12 +31,7 @@ protected:
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     }
-    static void Selectionne(ControlTableur& t, const QList<int>& lignes) {
-        for (qsizetype i = 0; i < lignes.size(); ++i) {
-            t.FlexGrid->SetRow(lignes[i]);
-            t.SelectLigneClick(i == 0 ? QString() : QStringLiteral("CTRL"));
-        }
-    }
+    static void Selectionne(ControlTableur& t, const QList<int>& lignes) { EssaiAppli::CliqueLignes(t, lignes); }
     QByteArray Octets(const QString& nom) const {
         QFile f(appli.Local() + '/' + nom);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
@@ -51,7 +46,7 @@ TEST_F(ImpressionsDemo, ImprimerLesFichesSendsBothPdfFilesToTheQueueAndCountsOnl
     Variable imprimante("PRINTER", "fiches");
     QStringList envoi, apres_arret;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {1});
                   EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Imprimer les fiches"));
@@ -81,12 +76,12 @@ TEST_F(ImpressionsDemo, EtiquettesShowsALabelPageWhoseBarsReadBackAsTheReference
     bool montree = false;
     QString utilisateur;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   Selectionne(t, {1, 2, 3});
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       montree = true;
-                      h.reject();
+                      Ecran::Clique(h.Quitter);
                   });
                   EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Etiquettes"));
                   utilisateur = MultiUser::G_Utilisateur;

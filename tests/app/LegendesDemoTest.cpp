@@ -99,7 +99,7 @@ TEST_F(LegendesDemo, GridHeadersAndSideMenuShowTheirCaptionsWhole) {
                       // treasury window: neither is a grid.
                       const auto* t = G_frmMain().G_ListeTables.Find(table);
                       if (t && ((*t)->IsUneSeuleInstance || (*t)->NomFichier.startsWith("TRESORERIE:"))) continue;
-                      if (!G_frmMain().AfficheTable(table, false, false, false)) continue;
+                      if (!EssaiAppli::OuvreTable(f, table)) continue;
                       GrilleFlex& g = *f.ControlTableur1->FlexGrid;
                       for (int c = g.FixedCols(); c < g.Cols(); ++c) {
                           const QString legende = g.TextMatrix(0, c);

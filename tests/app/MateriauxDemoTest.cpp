@@ -158,7 +158,7 @@ TEST_F(MateriauxDemo, QuoteFilesBecomeYellowRowsAndGoOnceSaved) {
     int selection = 0, lignes_avant = 0, jaunes = 0;
     QString articles, client;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("DevisProDevis", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "DevisProDevis"));
                   ControlTableur& t = *m.ControlTableur1;
                   lignes_avant = t.FlexGrid->Rows();
                   QObject contexte;
@@ -200,7 +200,7 @@ TEST_F(MateriauxDemo, TheSampleCsvIsImportedIntoClientsWithItsQuotedValues) {
     QString nb;
     QStringList noms, adresses;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "Clients"));
                   ControlTableur& t = *m.ControlTableur1;
                   QObject contexte;
                   QuandModale<frmImportGene>(&contexte, [&](frmImportGene& f) {

@@ -35,13 +35,10 @@ protected:
     // Selects the grid rows of these project numbers.
     static void Selectionne(ControlTableur& t, const QStringList& projets) {
         const int colonne = t.G_Table->ListeAttribut.Item("NoDocument")->indice;
-        QString mode = "CLICK";
+        QList<int> lignes;
         for (int r = 1; r < t.FlexGrid->Rows(); ++r)
-            if (projets.contains(t.FlexGrid->TextMatrix(r, colonne))) {
-                t.FlexGrid->SetRow(r);
-                t.SelectLigneClick(mode);
-                mode = "CTRL";
-            }
+            if (projets.contains(t.FlexGrid->TextMatrix(r, colonne))) lignes << r;
+        EssaiAppli::CliqueLignes(t, lignes);
     }
     static void Clique(ControlTableur& t, const QString& commande) { EssaiAppli::CliqueFonction(t, commande); }
 };
@@ -51,7 +48,7 @@ TEST_F(MetreDemo, TheSelectedProjectIsExportedFromTheToolBar) {
     QString dossier_vu;
     bool colonnes = false, open_entreprise = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   ControlTableur& t = *m.ControlTableur1;
                   Selectionne(t, {"DV0001234"});
                   for (int fois = 0; fois < 2; ++fois) {
@@ -104,7 +101,15 @@ TEST_F(MetreDemo, SavingTheArticlesTabKeepsTheQuantitiesOfRowsWithoutADrawing) {
                           if (w.Onglets->GetCLE(i) == "UnArticleDevisMetre")
                               Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
                       ASSERT_EQ(w.NomTableOnglet(), "UnArticleDevisMetre");
-                      w.ControlTableur->G_DonneesModifies = true;
+                      // A letter typed after the first row's designation and rubbed out: the tab
+                      // is changed, its values are not.
+                      ControlTableur& lignes = *w.ControlTableur;
+                      const int d = lignes.G_Table->ListeAttribut.Item("Designation")->indice;
+                      const QString designation = lignes.FlexGrid->TextMatrix(1, d);
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(lignes, 1, d, designation + "x"));
+                      QTest::keyClick(lignes.ZoneChaine, Qt::Key_Backspace);
+                      ASSERT_EQ(lignes.FlexGrid->TextMatrix(1, d), designation);
+                      ASSERT_TRUE(lignes.G_DonneesModifies);
                       Ecran::CliqueBouton(w, "Enregistrer");
                       Ecran::CliqueBouton(w, "Annuler");
                   });
@@ -136,7 +141,7 @@ TEST_F(MetreDemo, ToutFairePutsItsThreeFilesInPlaceAllOrNone) {
     QDir(appli.Local()).mkpath("exports/LGNCOMPF.TXT");
     appli.Ecrit("exports/LGNCOMPF.TXT/garde.txt", "du dossier");
     ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   ControlTableur& t = *m.ControlTableur1;
                   Selectionne(t, {"DV0001234"});
                   QObject contexte;

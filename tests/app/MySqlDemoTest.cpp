@@ -75,15 +75,10 @@ protected:
         return -1;
     }
 
-    // A cell of row r changed as the grid's editor leaves it, listed for the next save; its Id.
+    // A cell of row r clicked and typed over, which lists its row for the next save; its Id.
     static QString Modifie(ControlTableur& g, int r, const QString& champ, const QString& valeur) {
-        g.FlexGrid->SetRow(r);
-        g.FlexGrid->SetCol(1);
-        const QString id = g.GetIdLigneCourante();
-        g.FlexGrid->SetTextMatrix(r, g.G_Table->ListeAttribut.Item(champ)->indice, valeur);
-        g.AddIdLigneMaj(id);
-        g.G_DonneesModifies = true;
-        return id;
+        EXPECT_TRUE(EssaiAppli::TapeCellule(g, r, g.G_Table->ListeAttribut.Item(champ)->indice, valeur));
+        return g.GetIdLigneCourante();
     }
     // The products' "INTERNET" export function, with its pictures or not; the products' count.
     // The demo's function sends the pictures; without them it is an edition of its own.
@@ -95,7 +90,7 @@ protected:
     }
     // The products' "Publier sur Internet" tool-bar function; the products' count.
     static int ExporteProduits(frmMain& f) {
-        EXPECT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+        EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
         ControlTableur& p = *f.ControlTableur1;
         EXPECT_TRUE(EssaiAppli::CliqueBouton(p, "Publier sur Internet"));
         return int(p.GetNbLignes());
@@ -119,7 +114,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   EXPECT_EQ(pages, 1);
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise', 49.9, '2024-03-12')");
 
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   ASSERT_TRUE(g.G_Table) << Repondeur().Textes().join("|").toStdString()
                                          << pair->Journal().join("\n").toStdString();
@@ -136,6 +131,7 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   const QString bonne = page;
                   page = "http://127.0.0.1:1/maj.php";
                   Repondeur().Vide();
+                  // An Id that no row carries is a state no typing makes: listed here in code.
                   g.AddIdLigneMaj("999999");
                   g.AddIdLigneMaj(id);
                   g.G_DonneesModifies = true;
@@ -151,7 +147,9 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   HoteTableur::Courant().SupprInstanceDansTableMySql(*g.G_Table, {neuf.toLongLong()});
                   EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "1");
 
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+                  // Opened again after another table: its rows read from the server again.
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   relu = f.ControlTableur1->GetTabValeurs(false);
 
                   // Rows only here: the pictures' FTP leg has its own test.
@@ -210,7 +208,7 @@ TEST_F(MySqlDemo, EachPastedRowGetsItsOwnRecordWithItsValues) {
                   EssaiAppli::CliqueMenu(f, "mnuMySql");
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise', 49.9, '2024-03-12'), "
                             "('Table', 120, '2024-04-01')");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   const int chaise = Ligne(g, "Article", "Chaise"), table = Ligne(g, "Article", "Table");
                   ASSERT_GE(chaise, 1);
@@ -245,7 +243,7 @@ TEST_F(MySqlDemo, EachCatalogueLineGetsItsOwnRecord) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmParamMySql>(&f, [this](frmParamMySql& d) { Reglages(d); });
                   EssaiAppli::CliqueMenu(f, "mnuMySql");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   EssaiAppli::DansLeCatalogue(&g, EssaiAppli::PrendsLePanier);
                   EXPECT_TRUE(EssaiAppli::CliqueBouton(g, "Catalogue fournisseur"));
@@ -368,7 +366,7 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
                   ReglagesDistants(f);
                   tables = pair->Sql("SHOW TABLES FROM essai");
                   pair->Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Table', 120, '2025-05-02')");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", false, true, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
                   ControlTableur& g = *f.ControlTableur1;
                   const int r = Ligne(g, "Article", "Table");
                   ASSERT_GE(r, 1) << g.GetTabValeurs(false).toStdString() << Repondeur().Textes().join("|").toStdString();
@@ -393,9 +391,11 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
                           QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
                       trace_visible = m.trace->isVisible();
                       trace = m.trace->toPlainText();
-                      m.accept();
+                      Ecran::Clique(m.Annuler);
                   });
-                  ASSERT_TRUE(G_frmMain().AfficheTable("CatalogueWeb", true, true, false));
+                  // Opened again after another table: its rows read from the server again.
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
               }),
               0);
     EXPECT_TRUE(tables.contains("catalogue")) << tables.toStdString();
@@ -442,7 +442,7 @@ TEST_F(MySqlDistant, PublishingSendsNothingAfterAFailedUploadAndNoPictureTwice) 
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ReglagesDistants(f);
                   pair->Journal();
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& p = *f.ControlTableur1;
                   // Nothing listens on port 1.
                   QString& port = G_frmMain().G_Application->PortFTP;

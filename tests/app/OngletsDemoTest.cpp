@@ -64,10 +64,10 @@ protected:
     static void CliqueOnglet(frmEditOnglets& w, int i) {
         Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
     }
-    // The tab's grid marked changed, the record tab clicked with "Oui" to the save question,
-    // then "Valider"; the questions asked.
+    // Once a cell of the tab's grid is typed, the record tab clicked with "Oui" to the save
+    // question, then "Valider"; the questions asked.
     static QString GardeEtValide(frmEditOnglets& w) {
-        w.ControlTableur->G_DonneesModifies = true;
+        EXPECT_TRUE(w.ControlTableur->G_DonneesModifies);
         Repondeur().Vide();
         Repondeur().Repondra(Plateforme::Reponse::Oui);
         CliqueOnglet(w, 1);
@@ -91,7 +91,7 @@ protected:
     // runs `action` there (given the tab); the quote's row once the window is gone, or 0.
     static int SurOnglet(frmMain& f, const QString& numero, const QString& cle,
                          std::function<void(frmEditOnglets&, int)> action) {
-        if (!G_frmMain().AfficheTable("Devis", false, false, false)) return 0;
+        if (!EssaiAppli::OuvreTable(f, "Devis")) return 0;
         ControlTableur& devis = *f.ControlTableur1;
         const int r = Ligne(devis, "Numero", numero);
         if (r == 0) return 0;
@@ -112,7 +112,7 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
     bool modifiee_avant = false;
     QString objet, stamp, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       titre = w.windowTitle();
@@ -201,7 +201,7 @@ TEST_F(OngletsDemo, APurchaseChangedInItsTabGivesTheRowANewSynthesis) {
                       ControlTableur& grille = *w.ControlTableur;
                       // Ten cables at the reception instead of six.
                       ASSERT_EQ(Cellule(grille, 1, "Reference"), "C010");
-                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "10");
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 1, Col(grille, "Quantite"), "10"));
                       question = GardeEtValide(w);
                   });
                   ASSERT_GT(r, 0);
@@ -220,7 +220,7 @@ TEST_F(OngletsDemo, ANumberFieldRefusesLettersAndKeepsItsValue) {
     QString avant, apres;
     bool rouge = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       // A number field the user may type in: the quote number's stand-in.
@@ -250,7 +250,7 @@ TEST_F(OngletsDemo, AMissingClientHoldsTheTabAndTheWindow) {
     QStringList questions;
     QString client;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   devis.FlexGrid->SetTextMatrix(2, Col(devis, "Client"), QString());
                   QuandOnglets([&](frmEditOnglets& w) {
@@ -284,7 +284,7 @@ TEST_F(OngletsDemo, ClosingByTheTitleBarWithChangesAsksAndCancelKeepsTheWindow) 
     bool ouverte_apres_annuler = true, fermee_apres_non = false;
     QString question, titre, objet;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       Tape(*w.ControlInfo, "Objet", "Sans suite");
                       Repondeur().Repondra(Plateforme::Reponse::Annuler);
@@ -313,16 +313,14 @@ TEST_F(OngletsDemo, ALineChangedInItsTabGivesTheRowNewTotals) {
     QString total_ht, total_ttc, lignes;
     QString question;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       CliqueOnglet(w, 2);
                       ASSERT_TRUE(w.OngletTableur());
                       ControlTableur& grille = *w.ControlTableur;
-                      grille.FlexGrid->SetRow(1);
                       // Two laptops instead of one: 749 more before tax.
-                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
-                      grille.CalculeFormulesLigne(false);
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 1, Col(grille, "Quantite"), "2"));
                       question = GardeEtValide(w);
                   });
                   DoubleClic(devis, 1);
@@ -342,7 +340,7 @@ TEST_F(OngletsDemo, ADrawingBeingEnteredHoldsValiderAndAnnuler) {
     bool ouverte = false;
     QStringList messages;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       w.ControlInfo->G_SaisieDessinEnCours = true;
                       Ecran::Clique(w.Valider);
@@ -363,7 +361,7 @@ TEST_F(OngletsDemo, ADrawingBeingEnteredHoldsValiderAndAnnuler) {
 TEST_F(OngletsDemo, TheDeliveryTabSavesItsRecordAndTheRowShowsIt) {
     QString cle, cellule, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       Repondeur().Repondra(Plateforme::Reponse::Non);
@@ -372,10 +370,7 @@ TEST_F(OngletsDemo, TheDeliveryTabSavesItsRecordAndTheRowShowsIt) {
                       ControlInfo& fiche = *w.ControlInfo;
                       QComboBox* c =
                           fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item("Transporteur")->NoWidget);
-                      const int i = c->findText("Transporteur");
-                      ASSERT_GE(i, 0);
-                      c->setCurrentIndex(i);
-                      emit c->activated(i);
+                      ASSERT_TRUE(Ecran::ChoisitDansListe(*c, "Transporteur"));
                       Ecran::Clique(w.Valider);
                   });
                   DoubleClic(devis, 1);
@@ -410,7 +405,7 @@ TEST_F(OngletsDemo, TheEuroAndLoanButtonsStartTheBuiltCalculators) {
         ASSERT_TRUE(QFile::link(QStringLiteral(QV_BIN_DIR "/") + nom, appli.Local() + '/' + nom)) << nom;
     bool visibles = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       visibles = w.Monnexa->isVisible() && w.Pretoval->isVisible();
                       Ecran::Clique(w.Monnexa);
@@ -441,7 +436,7 @@ TEST_F(OngletsDemo, ADocumentFunctionButtonRunsOnTheGridThatOpenedTheWindow) {
     QString attendu;
     const QString sortie = appli.Local() + "/devis_exportes.txt";
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   attendu = "Numero\tClient\tTotalHT\r\n";
                   for (int r = 1; r < devis.FlexGrid->Rows(); ++r)
@@ -473,7 +468,7 @@ TEST_F(OngletsDemo, TheGridEmailButtonOpensTheMailProgramOnTheEncodedAddress) {
     bool bouton = false;
     QStringList messages;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& clients = *f.ControlTableur1;
                   GrilleFlex& g = *clients.FlexGrid;
                   const auto clic = [&](int r) { Ecran::CliqueCellule(g, r, Col(clients, "Email")); };
@@ -511,21 +506,15 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
     QString client, total_ht, fichier;
     bool image_fenetre = false, image_grille = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& devis = *f.ControlTableur1;
                   QuandOnglets([&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       QComboBox* c = fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item("Client")->NoWidget);
-                      const int i = c->findText("Garage Moreau");
-                      ASSERT_GE(i, 0);
-                      c->setCurrentIndex(i);
-                      emit c->activated(i);
+                      ASSERT_TRUE(Ecran::ChoisitDansListe(*c, "Garage Moreau"));
                       CliqueOnglet(w, 2);
                       ControlTableur& grille = *w.ControlTableur;
-                      grille.FlexGrid->SetRow(1);
-                      grille.FlexGrid->SetTextMatrix(1, Col(grille, "Quantite"), "2");
-                      grille.CalculeFormulesLigne(false);
-                      grille.G_DonneesModifies = true;
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 1, Col(grille, "Quantite"), "2"));
                       CliqueOnglet(w, 1);
                       QTest::qWait(100);
                       image_fenetre = w.grab().save(QDir::tempPath() + "/onglets-devis-fenetre.png");
@@ -536,7 +525,7 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
                   total_ht = Cellule(devis, 1, "TotalHT");
                   QTest::qWait(100);
                   image_grille = f.grab().save(QDir::tempPath() + "/onglets-devis-grille.png");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   fichier = Lit("Donnees\\Devis.txt");
               }),
               0);

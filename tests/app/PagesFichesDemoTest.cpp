@@ -89,7 +89,7 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
     bool fiche = false;
     QStringList recues{"-"};
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ControlTableur& grille = *f.ControlTableur1;
                   // A client without a page yet.
                   const int r = Ligne(grille, "Nom", "Garage Moreau");
@@ -108,7 +108,7 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
                       EXPECT_TRUE(QTest::qWaitFor([&] { return suivis.contains(a + "lien.htm"); }, 10000))
                           << suivis.join(' ').toStdString();
                       QTest::qWait(1000);
-                      h.accept();
+                      Ecran::Clique(h.Quitter);
                   });
                   Ecran::CliqueCellule(*grille.FlexGrid, r, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
                   recues = RequetesPuisTemoin();
@@ -146,7 +146,7 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
     QStringList requetes;
     bool page_web = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("FichesClients", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
                   ControlTableur& clients = *f.ControlTableur1;
                   const int r = Ligne(clients, "Nom", "Garage Moreau");
                   ASSERT_GT(r, 0);

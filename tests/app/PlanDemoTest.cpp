@@ -35,6 +35,13 @@
 
 namespace {
 
+// Clicks a box and types over its text, as a user does.
+void Retape(QWidget* zone, const QString& texte) {
+    Ecran::Clique(zone);
+    QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+    Ecran::Tape(zone, texte);
+}
+
 class PlanDemo : public EssaiAppli::DossierAppli {
 protected:
     // The demo project's record form, built from its stored row.
@@ -52,7 +59,7 @@ protected:
     // row of the projects' grid); action runs on it and its plan zone, then the window closes
     // without saving.
     static void QuandProjet(frmMain& m, std::function<void(frmEditOnglets&, ControlZoneCarto&)> action) {
-        ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, false));
+        ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
         const int ligne = LigneProjet(m);
         ASSERT_GT(ligne, 0);
         EssaiAppli::QuandOnglets([action](frmEditOnglets& w) {
@@ -223,9 +230,9 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       id = f.IdDessin->text();
                       grille_visible = !f.Tableur->isHidden();
-                      f.LibDessin->setText("Cloison cuisine");
-                      f.HauteurDessin->setText("2,5");
-                      f.ADeduire->setText("1");
+                      Retape(f.LibDessin, "Cloison cuisine");
+                      Retape(f.HauteurDessin, "2,5");
+                      Retape(f.ADeduire, "1");
                       QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& choix) {
                           GrilleFlex& g = *choix.Tableur->FlexGrid;
                           for (int r = 1; r < g.Rows(); ++r) {
@@ -239,7 +246,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                       QuandModale<frmEditTableFils>(&f, [&](frmEditTableFils& a) {
                           deduire = a.windowTitle() + ":" + QString::number(a.Tableur->GetNbLignes()) + ":" +
                                     (a.EcritureActive() ? "ecriture" : "lecture");
-                          a.reject();
+                          Ecran::Clique(a.Quitter);
                       });
                       Ecran::Clique(f.ChoixDeduire);
                       metre_ok = f.MetreOK->text();
@@ -280,10 +287,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   }
                   // "Nouveau à partir de: " a tiling on the wall's points, its editor left unchanged.
                   QuandModale<frmChoixDansListe>(&fiche, [](frmChoixDansListe& f) {
-                      const auto items = f.ListeChoix->findItems("Carrelage", Qt::MatchExactly);
-                      ASSERT_FALSE(items.isEmpty());
-                      f.ListeChoix->setCurrentItem(items.first());
-                      emit f.ListeChoix->itemClicked(items.first());
+                      Ecran::CliqueLigneListe(*f.ListeChoix, "Carrelage");
                   });
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       copie_type = f.TypeDessin->text();
@@ -295,18 +299,13 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   // carries the rows.
                   Ecran::Clique(w.Enregistrer);
                   });
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", true, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   ControlTableur& grille = *m.ControlTableur1;
                   const int ligne = LigneProjet(m);
                   ASSERT_GT(ligne, 0);
-                  grille.FlexGrid->SetRow(ligne);
-                  QString mode = "CLICK";
-                  grille.SelectLigneClick(mode);
+                  EssaiAppli::CliqueLignes(grille, {ligne});
                   QuandModale<frmExportMetre>(&m, [](frmExportMetre& f) { Ecran::Clique(f.Generer); });
-                  for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
-                      for (const UnSsBouton& b : grille.MenuXP->Bouton(i).ss_boutons)
-                          if (b.tag_bouton == "EXPORT_METRE_CSV1")
-                              emit grille.MenuXP->SsBoutonClick(b.Cle, b.tag_bouton, grille.MenuXP->Bouton(i).Cle);
+                  EssaiAppli::CliqueFonction(grille, "EXPORT_METRE_CSV1");
                   // "Supprimer: " from the pop-up of the window opened again.
                   QuandProjet(m, [&](frmEditOnglets& w, ControlZoneCarto& z) {
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
@@ -376,11 +375,7 @@ TEST_F(PlanDemo, AChapterRowOfTheTypeListGivesADrawingOfThatType) {
                       for (int i = 0; i < f.ListeChoix->count(); ++i)
                           if (frmChoixDansListe::TagLigne(f.ListeChoix->item(i)) == "CHOIX")
                               etiquettes << f.ListeChoix->item(i)->text();
-                      const auto items = f.ListeChoix->findItems(QString::fromUtf8("-----------------------> Revêtements"),
-                                                                 Qt::MatchExactly);
-                      ASSERT_FALSE(items.isEmpty());
-                      f.ListeChoix->setCurrentItem(items.first());
-                      emit f.ListeChoix->itemClicked(items.first());
+                      Ecran::CliqueLigneListe(*f.ListeChoix, QString::fromUtf8("-----------------------> Revêtements"));
                   });
                   QuandModale<frmEditDessin>(&fiche, [&](frmEditDessin& f) {
                       type_editeur = f.TypeDessin->text();
@@ -416,7 +411,7 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                           if (grille.FlexGrid->TextMatrix(r, no_doc) == "DV0001234") return r;
                       return -1;
                   };
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   ASSERT_GT(ligne_projet(), 0);
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
@@ -429,8 +424,8 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                       Repondeur().Repondra(Plateforme::Reponse::Non);
                       QuandModale<frmEditDessin>(&w, [&](frmEditDessin& f) {
                           id = f.IdDessin->text();
-                          f.LibDessin->setText(QString::fromUtf8("Cloison séjour"));
-                          f.HauteurDessin->setText("3");
+                          Retape(f.LibDessin, QString::fromUtf8("Cloison séjour"));
+                          Retape(f.HauteurDessin, "3");
                           Ecran::Clique(f.Valider);
                       });
                       clic(2, 0, 0);
@@ -443,8 +438,8 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                   });
                   EssaiAppli::DoubleClicLigne(*m.ControlTableur1, ligne_projet());
                   fichier = Lit("Donnees\\ProjetsMetres.txt");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
                       ouverte = true;
                       auto* zone = qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
@@ -477,8 +472,8 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
 TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
     QStringList messages;
     bool inchange = false, liste_inchangee = false, sans_dessin = false;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain&) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("ProjetsMetres", false, false, true));
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(m, "ProjetsMetres"));
                   auto table = G_frmMain().G_ListeTables.Item("ProjetsMetres");
                   ControlInfo fiche;
                   OuvreProjet(fiche);
@@ -487,6 +482,8 @@ TEST_F(PlanDemo, ConfigurationFaultsWriteNothing) {
                   ClassAttribut& plan = *table->ListeAttribut.Item("Plan");
                   const QString type = plan.TypeAttr;
                   const QString avant = fiche.GetChamps();
+                  // The zone's drawing events sent on a form built off screen, its descriptors
+                  // broken in code: no click on the demo reaches these states.
                   plan.TypeAttr = "ZONE_CARTO:9000:6000:ListeDessins1:Articles99:UnArticleDevisMetre:NomChantier";
                   Repondeur().Vide();
                   emit zone->MajDessin(zone->G_DL.at(0).get(), QString());

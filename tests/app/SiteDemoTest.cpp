@@ -194,7 +194,7 @@ protected:
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
                       QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                           page_montree = true;
-                          h.reject();
+                          Ecran::Clique(h.Quitter);
                       });
                       EXPECT_TRUE(Ecran::CliqueBarre(*f.MenuBarXP, "GenerationInternet"));
                       if (ensuite) ensuite(f);
@@ -240,7 +240,7 @@ protected:
             if (Repondeur().appels.size() > messages) fin.message = Repondeur().appels.last().demande.texte;
             for (int i = t.ListCmdesExecute->count() - 1; i >= 0; --i) fin.fichiers << t.ListCmdesExecute->item(i)->text();
             fins << fin;
-            t.accept();
+            Ecran::Clique(t.Quitter);
         });
         Bouton(f, "Transf.Site");
     }
@@ -457,7 +457,7 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     QList<FinTransfert> fins;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
                   Bouton(f, "GenerationInternet");
                   TransfSite(f, fins);
                   TransfSite(f, fins);
@@ -485,7 +485,7 @@ TEST_F(SiteDemo, TransfSiteSendsAnEditedFileAlone) {
     const QByteArray page = FichiersFTP::Lit(appli.Local() + "/SiteInternet/accueil.htm") + "<p>Nouveaux horaires</p>";
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
                   Bouton(f, "GenerationInternet");
                   TransfSite(f, fins);
                   avant = Arbre(pair.Racine());
@@ -532,7 +532,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
     };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
                   Bouton(f, "GenerationInternet");
                   TransfSite(f, fins, annule_au_deuxieme);
                   coupe = Arbre(pair.Racine());
@@ -791,9 +791,9 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
     QString avant, apres, titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { h.reject(); });
+                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
                   Bouton(f, "GenerationInternet");
-                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Produits"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);
                   QuandModale<frmCDROM>(&f, [&](frmCDROM& c) {
@@ -837,12 +837,15 @@ TEST_F(SiteDemo, InternetSettingsSaveAndAFolderIsLeftOut) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmParamInternet>(&f, [&](frmParamInternet& d) {
                       masque = d.PassWordFTP->echoMode() == QLineEdit::Password;
-                      d.PassWordFTP->setText("mot2passe");
+                      // The password typed over the one shown, as the user clicks the box and retypes it.
+                      Ecran::Clique(d.PassWordFTP);
+                      QTest::keyClick(d.PassWordFTP, Qt::Key_A, Qt::ControlModifier);
+                      Ecran::Tape(d.PassWordFTP, "mot2passe");
                       QuandModale<frmParamIntAvance>(&d, [&](frmParamIntAvance& a) {
                           for (QTreeWidgetItem* n : a.ListeDossiers->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
                               dossiers << n->text(0);
                           for (QTreeWidgetItem* n : a.ListeDossiers->findItems("Dynamique", Qt::MatchExactly | Qt::MatchRecursive))
-                              n->setCheckState(0, Qt::Unchecked);
+                              Ecran::CliqueCoche(*a.ListeDossiers, n);
                           Ecran::Clique(a.Valider);
                       });
                       Ecran::Clique(d.Avance);

@@ -55,7 +55,7 @@ TEST_F(StockDemo, ProductsShowTheirComputedStockAndItsDetail) {
     QStringList detail, lignes_entrees, messages;
     bool bl_cache = false, caisse_visible = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   p001 = Quantites(t, "P001");
                   p002 = Quantites(t, "P002");
@@ -97,7 +97,7 @@ TEST_F(StockDemo, ProductsShowTheirComputedStockAndItsDetail) {
 TEST_F(StockDemo, TheDetailRowsWindowTotalsItsRows) {
     QStringList pied;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   QuandModale<frmInfoRefStock>(&f, [&](frmInfoRefStock& w) {
                       QuandModale<frmInfoCourbe>(&w, [&](frmInfoCourbe& c) {
@@ -121,7 +121,7 @@ TEST_F(StockDemo, ADuplicatedReferenceIsTold) {
     fichier.close();
     texte.replace("\tP004\t", "\tp001\t");
     appli.Ecrit("Donnees/Produits.txt", Codec::VersAnsi(texte));
-    ASSERT_EQ(LanceSansConnexion([&](frmMain&) { G_frmMain().AfficheTable("Produits", false, false, true); }), 0);
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { EssaiAppli::OuvreTable(f, "Produits"); }), 0);
     EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8(
         "Attention: Erreur Chargement !!\r\nLa ou les références suivantes ne sont pas uniques...\r\np001")))
         << Repondeur().Textes().join('|').toStdString();
@@ -131,7 +131,7 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
     QStringList choix_stock, liste_stock;
     QString ligne_remplie, colonne_apres, apres;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("EntreesStock", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "EntreesStock"));
                   ControlTableur& entrees = *f.ControlTableur1;
                   QuandFenetre("Articles", [&](frmEditTableFils& lignes) {
                       ControlTableur& l = *lignes.Tableur;
@@ -149,24 +149,25 @@ TEST_F(StockDemo, ANewEntryLineTypedWithTheStockEditorsRaisesTheStock) {
                               liste_stock << stock.Tableur->FlexGrid->TextMatrix(i, Colonne(*stock.Tableur, "Reference"));
                           Ecran::Clique(stock.Quitter);
                       });
-                      ref->Reference->setText("P00");
+                      ref->Reference->selectAll();
+                      Ecran::Tape(ref->Reference, "P00");
                       QTest::keyClick(ref->Reference, Qt::Key_Return);
                       // A reference in another case and Enter fill the line and go on to "Qte".
                       Clic(l, r, "Reference");
-                      ref->Reference->setText("p003");
+                      ref->Reference->selectAll();
+                      Ecran::Tape(ref->Reference, "p003");
                       QTest::keyClick(ref->Reference, Qt::Key_Return);
                       QStringList v;
                       for (const char* c : {"Reference", "Designation", "PrixHT"})
                           v << l.FlexGrid->TextMatrix(r, Colonne(l, c));
                       ligne_remplie = v.join('|');
                       colonne_apres = l.G_Table->ListeAttribut.at(l.FlexGrid->Col() - 1)->Nom;
-                      l.FlexGrid->SetTextMatrix(r, Colonne(l, "Qte"), "7");
-                      l.G_DonneesModifies = true;
+                      ASSERT_TRUE(EssaiAppli::TapeCellule(l, r, Colonne(l, "Qte"), "7"));
                       Ecran::Clique(lignes.Valider);
                   });
                   Clic(entrees, 2, "Articles");
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   apres = Quantites(*f.ControlTableur1, "P003");
               }),
               0);

@@ -27,7 +27,7 @@ TEST_F(SuppressionDemo, DeletedQuoteTakesItsLinesFileWithIt) {
     ASSERT_TRUE(Lignes("0000014"));
     QStringList numeros;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Devis", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   ControlTableur& t = *f.ControlTableur1;
                   const int numero = t.G_Table->ListeAttribut.Item("Numero")->indice;
                   ASSERT_EQ(t.FlexGrid->TextMatrix(1, numero), "D25-001");

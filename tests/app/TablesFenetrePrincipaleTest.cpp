@@ -98,7 +98,7 @@ TEST_F(TablesPrincipales, EverySourceOpensInTheGridAndAFilteredSaveKeepsTheHidde
     ASSERT_EQ(Lance([&](frmMain& f) {
                   auto& etat = G_frmMain();
                   ControlTableur& grille = *f.ControlTableur1;
-                  ASSERT_TRUE(etat.AfficheTable("Articles", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Articles"));
                   nb_articles = grille.GetNbLignes();
                   articles = grille.GetTabValeurs(false);
                   // The child table of "Stylo", from its own file.
@@ -109,16 +109,16 @@ TEST_F(TablesPrincipales, EverySourceOpensInTheGridAndAFilteredSaveKeepsTheHidde
                   const QString code = etat.ControlBD->SaveContenuUnChampTablo(*etat.G_ListeTables.Item("Lignes"), rows);
                   appli.Ecrit("Donnees/Devis", Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tNumero\tDetail\r\n0000900\tD-12\t" +
                                                                code + "\r\n"));
-                  ASSERT_TRUE(etat.AfficheTable("Devis", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   tablo = OuvreCellule(grille, 1, 3);
                   cellule_tablo = grille.FlexGrid->TextMatrix(1, 3);
                   lignes_tablo = code;
 
-                  ASSERT_TRUE(etat.AfficheTable("Ventes", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Ventes"));
                   ventes = grille.GetTabValeurs(false);
                   mode_ventes = grille.G_ModeFonctionnement;
                   ventes_verrou = grille.GetEtatVerrouille();
-                  ASSERT_TRUE(etat.AfficheTable("*_Arch", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "*_Arch"));
                   vue = grille.GetTabValeurs(false);
                   mode_vue = grille.G_ModeFonctionnement;
                   vue_verrou = grille.GetEtatVerrouille();
@@ -128,10 +128,9 @@ TEST_F(TablesPrincipales, EverySourceOpensInTheGridAndAFilteredSaveKeepsTheHidde
                   prix.FiltrerNumerique = true;
                   prix.ValMin = 10;
                   prix.ValMax = 1000;
-                  ASSERT_TRUE(etat.AfficheTable("Articles", false, false, false));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Articles"));
                   ASSERT_EQ(grille.GetNbLignes(), 2);
-                  grille.FlexGrid->SetTextMatrix(2, 3, "55,5");
-                  grille.G_DonneesModifies = true;
+                  ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 2, 3, "55,5"));
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   apres = Octets("Donnees/Articles");
               }),

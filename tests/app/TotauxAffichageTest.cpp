@@ -27,7 +27,7 @@ TEST_F(AffichageTotaux, DisplayComputesTheFooterTotals) {
     EssaiAppli::PiloteConnexion connexion([](frmLogin& login) { EssaiAppli::Saisit(login, "alice", "a"); });
     ModuleMain::AuDemarrage = [&pied](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, &pied] {
-            EXPECT_TRUE(G_frmMain().AfficheTable("Factures", false, false, true));
+            EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
             const ControlPiedTableur& zones = *f.ControlTableur1->PiedTableur;
             for (int i = 0; i < zones.nb_zones(); ++i) pied << zones.Zone(i).Caption;
             f.close();

@@ -89,7 +89,7 @@ TEST_F(ZoneWebFiche, TheZoneAsksTheServerForTheRecordsPage) {
                       }
                       d.close();
                   });
-                  G_frmMain().AfficheTable("Societe", false, false, true);
+                  EssaiAppli::OuvreTable(f, "Societe");
               }),
               0);
     ASSERT_TRUE(demarre) << raison.toStdString();

@@ -169,15 +169,16 @@ TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {
     bool actif = true, modifiee = false;
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ASSERT_TRUE(G_frmMain().G_TableCourante);
                   modifiee = !G_frmMain().G_TableCourante->Modification_tmp;
                   for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i)
                       if (f.MenuBarXP->Bouton(i).Cle == "Enregistrer") actif = f.MenuBarXP->Bouton(i).actif;
                   // Changed rows in the grid: neither the save nor the next display writes them.
+                  // A read-only grid takes no typing, so the change is marked in code.
                   f.ControlTableur1->G_DonneesModifies = true;
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
-                  G_frmMain().AfficheTable("Produits", false, false, true);
+                  EssaiAppli::OuvreTable(f, "Produits");
               }),
               0);
     EXPECT_TRUE(modifiee);
@@ -190,15 +191,20 @@ TEST_F(FenetrePrincipale, SameTableAgainSavesWithoutReloading) {
     QString apres;
     bool second = true;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  f.ControlTableur1->G_DonneesModifies = true;
-                  second = G_frmMain().AfficheTable("Clients", false, false, true);
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  ASSERT_TRUE(EssaiAppli::TapeCellule(t, 2, t.G_Table->ListeAttribut.Item("Ville")->indice, "Lorient"));
+                  // The same row of the side menu clicked again.
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Clients"));
+                  // A grid read again would have left the cell the user was on.
+                  second = t.FlexGrid->Row() != 2 || t.ZoneChaine->isHidden();
                   apres = Lit("Donnees\\Clients.txt");
               }),
               0);
     EXPECT_FALSE(second);
-    // The save rewrote the file from the grid: same records.
-    EXPECT_TRUE(apres.contains("0000002\tMartin\tRennes"));
+    // The save rewrote the file from the grid: the typed city with the other records.
+    EXPECT_TRUE(apres.contains("0000002\tMartin\tLorient")) << apres.toStdString();
+    EXPECT_TRUE(apres.contains("0000001\tDurand\tNantes"));
 }
 
 // Tables of a menu-bar category open in a window of their own, one-record tables in
@@ -348,12 +354,12 @@ TEST_F(FenetrePrincipale, EntriesShowOnlyWithTheirWindowAndRouteToIt) {
                   };
                   avec = Visibles(f);
                   Menu(f, "mnuParamMetre");
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   Menu(f, "MENU_AIDE1");
                   Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
                   // A treasury entry of the table list opens its tab and leaves the table shown.
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-                  EXPECT_FALSE(G_frmMain().AfficheTable("Banque", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  EXPECT_FALSE(EssaiAppli::OuvreTable(f, "Banque"));
                   EXPECT_EQ(G_frmMain().G_TableCourante->NomTable, "Clients");
                   Menu(f, "mnuArchiver");
               }),
@@ -463,7 +469,7 @@ TEST_F(FenetrePrincipale, ViewTogglesFreeTheRoomAndLastToTheNextStart) {
     QRect avant, sansMenu, sansBarre;
     bool menuVisible = true, barreVisible = true;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   avant = f.ControlTableur1->geometry();
                   Menu(f, "mnuAffDossiers");
                   sansMenu = f.ControlTableur1->geometry();
@@ -548,7 +554,7 @@ TEST_F(AccueilDemo, TheHomePagesZonesOpenTheirTableOrTheHelp) {
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       EXPECT_TRUE(QTest::qWaitFor([&] { return h.Page->WebBrowser->Titre() == "Aide"; }, 20000));
                       aide = h.Page->WebBrowser->Titre();
-                      h.accept();
+                      EssaiAppli::Ferme(h, h.Quitter);
                   });
                   Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(140, 400));
                   Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(140, 160));
@@ -623,6 +629,7 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
         if (fenetre && &g == fenetre->ControlTableur1 && !fait) {
             fait = true;
             pendant = fenetre->AffichageEnCours();
+            // A display the program asks for while one is under way, not a click.
             autre = G_frmMain().AfficheTable("Produits", false, false, true);
             Menu(*fenetre, "mnuAffDossiers");
             coche = fenetre->Action("mnuAffDossiers")->isChecked();
@@ -637,7 +644,7 @@ TEST_F(FenetrePrincipale, CommandsWaitForTheTableDisplayToEnd) {
     ASSERT_EQ(Lance([&](frmMain& f) {
                   fenetre = &f;
                   FenetresEssai().InitMonIdControle = pendant_affichage;
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
               }),
               0);
     G_FenetresPrincipales() = FenetresPrincipales();
@@ -661,7 +668,7 @@ TEST_F(FenetrePrincipale, FirstDisplayMakesTheFoldersAndDefaultDocuments) {
     appli.Ecrit("Donnees/Documents/tarif.txt", "tarif du client");
     QString enCours, vide = "?", defile;
     ASSERT_EQ(Lance([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   f.MessageEnCours("Chargement ...");
                   enCours = f.PanneauEnCours->text();
                   f.MessageEnCours("");
@@ -842,8 +849,7 @@ TEST_F_ENFANT(FenetrePrincipale, DemoEditionCapture, "QV_CAPTURE") {
     ModuleMain::AuDemarrage = [capture](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, capture] {
             f.resize(1100, 700);
-            EXPECT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-            f.MenuXP->marquer_une_table("Clients");
+            EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
             QCoreApplication::processEvents();
             EXPECT_TRUE(f.grab().save(capture));
             f.close();

@@ -147,7 +147,7 @@ TEST_F(MenuUtilisateurs, UsersSavedByTheEditorAreWhatTheNextStartApplies) {
     ASSERT_EQ(Lance([&](frmMain& f) {
                   tablesBob = Tables(f);
                   editeurBob = f.Action("mnuUtilisateurs")->isVisible();
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ecritureBob = G_frmMain().G_TableCourante->ModeEcriture;
                   verrouBob = Existe("Donnees_Clients.txt.lck");
               }, "bob", "B0B"),
@@ -163,7 +163,7 @@ TEST_F(MenuUtilisateurs, UsersSavedByTheEditorAreWhatTheNextStartApplies) {
     bool ecritureCarl = false;
     ASSERT_EQ(Lance([&](frmMain& f) {
                   tablesCarl = Tables(f);
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Produits", false, false, true));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ecritureCarl = G_frmMain().G_TableCourante->ModeEcriture;
               }, "carl", "b0b"),
               0);

@@ -662,7 +662,16 @@ bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
         ADD_FAILURE() << "la liste n'a pas d'entrée « " << texte.toStdString() << " »";
         return false;
     }
-    if (!Clique(&liste)) return false;
+    // An editable list opens by its arrow: a click on its text only puts the cursor there.
+    std::optional<QPoint> point;
+    if (liste.isEditable()) {
+        QStyleOptionComboBox o;
+        o.initFrom(&liste);
+        o.editable = true;
+        o.frame = liste.hasFrame();
+        point = liste.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, &liste).center();
+    }
+    if (!Clique(&liste, Qt::LeftButton, point)) return false;
     QAbstractItemView* vue = liste.view();
     QApplication::processEvents();
     if (!vue->isVisible()) {

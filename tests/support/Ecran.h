@@ -67,7 +67,8 @@ bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin);
 // The same for an entry of the bar's menus given by its action, wherever it lies.
 bool CliqueMenuBarre(QMenuBar& barre, QAction* action);
 
-// Opens a drop-down list with a click and clicks its entry `texte`.
+// Opens a drop-down list with a click (on its arrow when it takes typing) and clicks its entry
+// `texte`.
 bool ChoisitDansListe(QComboBox& liste, const QString& texte);
 
 // Types `texte` into `widget` key by key, accented letters too (QTest::keyClicks only knows

@@ -17,6 +17,9 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidget>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -35,6 +38,22 @@ inline bool CliqueLigneListe(QListWidget& liste, const QString& texte) {
     liste.scrollToItem(trouves.first());
     QApplication::processEvents();
     return Clique(liste.viewport(), Qt::LeftButton, liste.visualItemRect(trouves.first()).center());
+}
+
+// Clicks the check box of a tree's item (in its first column), scrolled into view first.
+inline bool CliqueCoche(QTreeWidget& arbre, QTreeWidgetItem* item) {
+    if (!item) {
+        ADD_FAILURE() << "pas de ligne à cocher";
+        return false;
+    }
+    arbre.scrollToItem(item);
+    QApplication::processEvents();
+    QStyleOptionViewItem o;
+    o.initFrom(arbre.viewport());
+    o.rect = arbre.visualItemRect(item);
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect coche = arbre.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, &arbre);
+    return Clique(arbre.viewport(), Qt::LeftButton, coche.center());
 }
 
 // Chooses the entry `texte` of the next drop-down list that opens, as a popup menu or, for a
@@ -211,10 +230,8 @@ inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bout
         return false;
     }
     // A user clicking the cell clicks what floats over it.
-    // (mapped through the window: the floating widget is no ancestor of the viewport)
     if (QWidget* dessus = SurCellule(grille, *p))
-        return Clique(dessus, bouton, dessus->mapFrom(grille.window(), grille.viewport()->mapTo(grille.window(), *p)),
-                      touches);
+        return Clique(dessus, bouton, dessus->mapFromGlobal(grille.viewport()->mapToGlobal(*p)), touches);
     return Clique(grille.viewport(), bouton, *p, touches);
 }
 
