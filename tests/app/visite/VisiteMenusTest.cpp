@@ -14,6 +14,8 @@ namespace {
 // Opens the menu bar's menu, then each sub-menu of the path, and clicks the last entry.
 void ChoisitMenu(frmMain& f, const QList<QAction*>& chemin) {
     QMenuBar* barre = f.menuBar();
+    // The menu of the step before closes first, or this click would only close it.
+    QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000);
     if (!Ecran::Clique(barre, Qt::LeftButton, barre->actionGeometry(chemin.first()).center())) return;
     QWidget* avant = nullptr;
     for (int i = 1; i < chemin.size(); ++i) {
@@ -22,7 +24,7 @@ void ChoisitMenu(frmMain& f, const QList<QAction*>& chemin) {
         const bool ouvert = QTest::qWaitFor([&] {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu && menu != avant && menu->isVisible();
-        }, 3000);
+        }, 10000);
         if (!ouvert) {
             ADD_FAILURE() << "le menu de « " << chemin[i - 1]->text().toStdString() << " » ne s'ouvre pas";
             return;
