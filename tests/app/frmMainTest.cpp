@@ -831,22 +831,3 @@ TEST(LogiquePrincipale, Layout) {
     EXPECT_EQ(d.grille.top(), 0);
     EXPECT_EQ(d.grille.width(), 12000 - 200);
 }
-
-// The demo edition with a table shown, saved as a picture: QV_DEMO names a laid-out demo
-// folder, QV_CAPTURE the picture file. Skipped unless both are set.
-TEST_F(FenetrePrincipale, DemoEditionCapture) {
-    const QString demo = qEnvironmentVariable("QV_DEMO"), capture = qEnvironmentVariable("QV_CAPTURE");
-    if (demo.isEmpty() || capture.isEmpty()) GTEST_SKIP() << "QV_DEMO et QV_CAPTURE non définis";
-    QDir::setCurrent(demo);
-    ModuleMain::AuDemarrage = [capture](frmMain& f) {
-        QTimer::singleShot(0, &f, [&f, capture] {
-            f.resize(1100, 700);
-            EXPECT_TRUE(G_frmMain().AfficheTable("Clients", false, false, true));
-            f.MenuXP->marquer_une_table("Clients");
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(f.grab().save(capture));
-            f.close();
-        });
-    };
-    EXPECT_EQ(ModuleMain::Main({demo + "/quorvantalis"}), 0);
-}
