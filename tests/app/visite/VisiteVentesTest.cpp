@@ -6,10 +6,11 @@ using Visite::VisiteDemo;
 
 TEST_F(VisiteDemo, Ventes) {
     // "Recalculer" computes the invoices' formulas again and marks them changed: they are saved
-    // when the walk leaves them, in the order the filters tried before left the rows.
+    // when the walk leaves them, in the order the filters tried before left the rows. Each
+    // "Nouveau" draws an instance number, kept drawn when its row is removed.
     Promene(
         [](Visite::Promenade& p) {
             for (const QString& t : Visite::TablesDeCategorie(p.Principale(), "Ventes")) Visite::VisiteTable(p, t);
         },
-        {"Donnees/Factures.txt"});
+        {"Donnees/Factures.txt", "nofileinstance"});
 }
