@@ -85,7 +85,7 @@ TEST_F(DemoGrille, SubTotalsFooterAndToolBar) {
     EXPECT_EQ(montants, (QStringList{"TiTrE|", "|500,00", "|877,60", "SsToTaUx|1" + NBSP + "377,60", "TiTrE|",
                                      "|1000,00", "|724,00", "SsToTaUx|1" + NBSP + "724,00"}));
     EXPECT_EQ(pied, QStringList{"S(Montant)=3101,60"});
-    EXPECT_EQ(barre, (QStringList{"NewArticle", "DelArticle", "Titre", "SsTotaux", "Bouton0"}));
+    EXPECT_EQ(barre, (QStringList{"NewArticle", "DelArticle", "Titre", "Separateur", "SsTotaux", "Bouton0"}));
     EXPECT_EQ(apres_ss_total, (QStringList{"|500,00", "SsToTaUx|500,00", "|877,60", "SsToTaUx|877,60"}));
 }
 

@@ -281,10 +281,7 @@ TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
 }
 
 TEST_F(DemoPhoto, TheLogoPreferencesShowTheLogoInThePictureField) {
-    // The demo offers no "Préférences": an edition of it that does.
-    QString bd2 = Lit("BD2.bd2");
-    ASSERT_TRUE(bd2.contains("LOOK\t2016\r\n"));
-    Parametres(bd2.replace("LOOK\t2016\r\n", "LOOK\t2016\r\nPREFERENCES\tOUI\r\n"));
+    // The demo as shipped: its "Préférences" menu entry reaches the logo settings.
     Image("Params/LogoPref1.jpg", 80, 40);
     QString libelle;
     double rapport = 0;
@@ -301,7 +298,7 @@ TEST_F(DemoPhoto, TheLogoPreferencesShowTheLogoInThePictureField) {
                       Ecran::Clique(p.Logo[0]);
                       Ecran::Clique(p.Annuler);
                   });
-                  EssaiAppli::CliqueMenu(f, "mnuPreferences");
+                  EXPECT_TRUE(EssaiAppli::CliqueMenu(f, "mnuPreferences"));
               }),
               0);
     EXPECT_TRUE(champ_photo);

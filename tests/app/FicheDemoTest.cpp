@@ -22,10 +22,17 @@
 #include "controls/ChampSaisie.h"
 #include "controls/frmChoixDate2.h"
 #include "recordform/frmTelephone.h"
+#include "documents/ControlHTML.h"
+#include "documents/ControlLettre.h"
+#include "documents/frmHTML.h"
+#include "documents/frmLettre.h"
+#include "platform/lettre/BoiteLettre.h"
+#include "platform/navigateur/Navigateur.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/EcranControles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QTimer>
 #include <QStyle>
@@ -65,6 +72,18 @@ protected:
             QuandModale<frmEditInfosFils>(&f, action);
             Clique(f, 1, "Contact");
             f.ControlTableur1->G_DonneesModifies = false;
+        });
+    }
+    // Opens "Fiches clients" from the side menu, double-clicks the first client (Boulangerie
+    // Lemaire) and runs action in its record window, then leaves it by "Annuler".
+    int SurFicheClient(std::function<void(frmEditOnglets&, ControlInfo&)> action) {
+        return LanceSansConnexion([action](frmMain& f) {
+            ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "FichesClients"));
+            QuandModale<frmEditOnglets>(&f, [action](frmEditOnglets& w) {
+                action(w, *w.ControlInfo);
+                if (w.isVisible()) Ecran::CliqueBouton(w, "Annuler");
+            });
+            EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
         });
     }
     // The value label of a field of the form.
@@ -597,4 +616,71 @@ TEST_F(FicheDemo, EnterInAQuotesDateMovesOnAndTheCalendarOpensOnItsDate) {
     EXPECT_TRUE(dans_fiche);
     EXPECT_EQ(mois, "Novembre");
     EXPECT_EQ(annee, "2023");
+}
+
+// The client's record holds the list of its invoices, read from the invoices table through
+// the field's filter: that client's alone. A double-click on one of them changes nothing of
+// the record, which closes without a question.
+TEST_F(FicheDemo, TheClientsInvoiceListShowsItsInvoicesAlone) {
+    QStringList numeros;
+    bool visible = false, fenetre = false;
+    ASSERT_EQ(SurFicheClient([&](frmEditOnglets& w, ControlInfo& fiche) {
+                  const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("Factures");
+                  ASSERT_EQ(a.TypeWidgetSaisie, "LISTE");
+                  ControlTableur& liste = *fiche.ControlTableur[a.IndiceTableIncustree];
+                  visible = liste.isVisible() && liste.FlexGrid->isVisible();
+                  GrilleFlex& g = *liste.FlexGrid;
+                  const int numero = liste.G_Table->ListeAttribut.Item("NoDocument")->indice;
+                  const int client = liste.G_Table->ListeAttribut.Item("NomPrenom")->indice;
+                  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                      numeros << g.TextMatrix(r, numero);
+                      EXPECT_EQ(g.TextMatrix(r, client), "Boulangerie Lemaire") << r;
+                  }
+                  ASSERT_GT(g.Rows(), g.FixedRows());
+                  QObject garde;
+                  QTimer::singleShot(300, &garde, [&] {
+                      QWidget* m = QApplication::activeModalWidget();
+                      fenetre = m && m != &w;
+                      if (fenetre) m->close();
+                  });
+                  Ecran::DoubleCliqueCellule(g, 1, numero);
+                  QTest::qWait(400);
+              }),
+              0);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(numeros, (QStringList{"F25-001", "F24-002"}));
+    EXPECT_FALSE(fenetre);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+}
+
+// The client's "Courrier" field button opens its letter in the program's letter window, as
+// the grid's cell does, and "Fiche web" its page from the table's "Documents" folder.
+TEST_F(FicheDemo, TheLetterAndPageButtonsOpenTheClientsOwnDocuments) {
+    QString lettre, titre_lettre, page;
+    ASSERT_EQ(SurFicheClient([&](frmEditOnglets&, ControlInfo& fiche) {
+                  const auto& attrs = fiche.TableFiche()->ListeAttribut;
+                  QPushButton* courrier = fiche.lettre_attribut.value(attrs.Item("Courrier")->NoWidget);
+                  QPushButton* web = fiche.html_attribut.value(attrs.Item("PageWeb")->NoWidget);
+                  ASSERT_TRUE(courrier && web);
+                  QuandModale<frmLettre>(&fiche, [&](frmLettre& l) {
+                      titre_lettre = l.windowTitle();
+                      lettre = l.Lettre->Lettre->toPlainText();
+                      Ecran::Clique(l.Quitter);
+                  });
+                  Ecran::Clique(courrier);
+                  QuandModale<frmHTML>(&fiche, [&](frmHTML& h) {
+                      QElapsedTimer t;
+                      t.start();
+                      while (h.Page->WebBrowser->Titre() != "Boulangerie Lemaire" && t.elapsed() < 20000)
+                          QTest::qWait(50);
+                      page = h.Page->WebBrowser->Titre();
+                      Ecran::Clique(h.Quitter);
+                  });
+                  Ecran::Clique(web);
+              }),
+              0);
+    EXPECT_EQ(titre_lettre, "DOCUMENT RTF");
+    EXPECT_TRUE(lettre.contains(QString::fromUtf8("Suite à notre rendez-vous"))) << lettre.toStdString();
+    EXPECT_EQ(page, "Boulangerie Lemaire");
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }

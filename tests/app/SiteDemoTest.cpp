@@ -304,6 +304,37 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     EXPECT_TRUE(Lit(site + "INIT_catalogue.php").contains("'P001','Ordinateur portable 15 pouces','749,00'"));
 }
 
+// The public pages and scripts show the products as customers see them: no purchase price,
+// supplier reference, stock, update date or user of any product, in the list, the product
+// pages or the data script.
+TEST_F(SiteDemo, TheGeneratedPagesShowNoInternalField) {
+    ASSERT_TRUE(Genere());
+    const QStringList lignes = Lit("Donnees\\Produits.txt").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GT(lignes.size(), 2);
+    const QStringList entete = lignes.first().split('\t');
+    QStringList internes;
+    for (const char* champ : {"PA", "RefFourn", "DateMaj", "DateInv"}) {
+        const qsizetype c = entete.indexOf(QString::fromLatin1(champ));
+        ASSERT_GE(c, 0) << champ;
+        for (const QString& l : lignes.mid(1))
+            if (const QString v = l.split('\t').value(c); !v.isEmpty() && !internes.contains(v)) internes << v;
+    }
+    ASSERT_TRUE(internes.contains("560,00") && internes.contains("INF-PC15")) << internes.join(' ').toStdString();
+    const QString site = "SiteInternet\\Dynamique\\";
+    QStringList pages = {"produits.htm", "catalogue.js", "panier.htm"};
+    for (int i = 1; Existe(site + QString("Produits_%1_fiche.htm").arg(i, 3, 10, QChar('0'))); ++i)
+        pages << QString("Produits_%1_fiche.htm").arg(i, 3, 10, QChar('0'));
+    ASSERT_GT(pages.size(), 3);
+    for (const QString& page : pages) {
+        const QString texte = Lit(site + page);
+        ASSERT_NE(texte, "<absent>") << page.toStdString();
+        for (const QString& v : internes)
+            EXPECT_FALSE(texte.contains(v)) << page.toStdString() << " montre " << v.toStdString();
+    }
+    // What the customer is shown stays: the names and the prices.
+    EXPECT_TRUE(Lit(site + "produits.htm").contains("749,00"));
+}
+
 TEST_F(SiteDemo, NoKeepsTheFolder) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   Repondeur().Repondra(Plateforme::Reponse::Non);

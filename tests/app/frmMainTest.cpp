@@ -27,7 +27,6 @@
 #include "grid/frmMotCle.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Xvfb.h"
-#include "tests/support/TestEnfant.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -838,22 +837,4 @@ TEST(LogiquePrincipale, Layout) {
     EXPECT_EQ(d.grille.left(), 0);
     EXPECT_EQ(d.grille.top(), 0);
     EXPECT_EQ(d.grille.width(), 12000 - 200);
-}
-
-// The demo edition with a table shown, saved as a picture: QV_DEMO names a laid-out demo
-// folder, QV_CAPTURE the picture file. Present only when QV_CAPTURE is set.
-TEST_F_ENFANT(FenetrePrincipale, DemoEditionCapture, "QV_CAPTURE") {
-    const QString demo = qEnvironmentVariable("QV_DEMO"), capture = qEnvironmentVariable("QV_CAPTURE");
-    ASSERT_FALSE(demo.isEmpty()) << "QV_DEMO non défini";
-    QDir::setCurrent(demo);
-    ModuleMain::AuDemarrage = [capture](frmMain& f) {
-        QTimer::singleShot(0, &f, [&f, capture] {
-            f.resize(1100, 700);
-            EXPECT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(f.grab().save(capture));
-            f.close();
-        });
-    };
-    EXPECT_EQ(ModuleMain::Main({demo + "/quorvantalis"}), 0);
 }

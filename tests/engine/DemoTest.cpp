@@ -163,9 +163,13 @@ TEST_F(Demo, DataFilesMatchTheTables) {
     verifie = [&](const ClassTable& table, const QString& relatif, bool cles_comptees) {
         const QByteArray octets = Octets(relatif);
         ASSERT_FALSE(octets.isEmpty()) << relatif.toStdString();
-        EXPECT_FALSE(octets.endsWith("\r\n")) << relatif.toStdString();
+        // A table that child-record cells link to is written back whole from its copy in
+        // memory, each row ending with CRLF: shipped so, a walk that saves it leaves it as it
+        // was. The other tables end on their last row.
+        EXPECT_EQ(octets.endsWith("\r\n"), cles_comptees) << relatif.toStdString();
         EXPECT_EQ(octets.count('\n'), octets.count("\r\n")) << relatif.toStdString();
-        const QStringList lignes = Codec::DepuisAnsi(octets).split("\r\n");
+        QStringList lignes = Codec::DepuisAnsi(octets).split("\r\n");
+        if (cles_comptees && lignes.size() > 1 && lignes.last().isEmpty()) lignes.removeLast();
         QStringList noms;
         for (const auto& a : table.ListeAttribut) noms << a->Nom;
         EXPECT_EQ(lignes.at(0), "EnTeTe:" + noms.join('\t')) << relatif.toStdString();

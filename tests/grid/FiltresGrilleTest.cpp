@@ -167,7 +167,7 @@ TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
     EXPECT_EQ(Affiche("Factures"), 7);
     ClassTable& f = Table("Factures");
     EXPECT_TRUE(f.FiltreDejaInitialise);
-    ASSERT_EQ(f.ListeDesFiltres.Count(), 3);
+    ASSERT_EQ(f.ListeDesFiltres.Count(), 4);
     const auto& periode = f.ListeDesFiltres.at(0);
     EXPECT_EQ(periode->NomAttribut, "Date");
     EXPECT_TRUE(periode->IsFiltreDate);
@@ -175,6 +175,12 @@ TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
     EXPECT_EQ(payee->ListeChoix.Count(), 2);
     EXPECT_EQ(payee->ListeCommentChoix.at(1), "Non payée");
     EXPECT_TRUE(f.ListeDesFiltres.at(2)->IsFiltreNumerique);
+    // The clients' names, which a client's embedded invoice list filters on.
+    const auto& client = f.ListeDesFiltres.at(3);
+    EXPECT_EQ(client->NomAttribut, "NomPrenom");
+    QStringList clients;
+    for (qsizetype i = 0; i < client->ListeChoix.Count(); ++i) clients << client->ListeChoix.at(i);
+    EXPECT_TRUE(clients.contains("Boulangerie Lemaire")) << clients.join('|').toStdString();
     EXPECT_FALSE(grille.IsFiltreActif());
 
     Affiche("Clients");

@@ -230,6 +230,7 @@ inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bout
         return false;
     }
     // A user clicking the cell clicks what floats over it.
+    // (It lies beside the grid's viewport, not inside it: mapped through the screen.)
     if (QWidget* dessus = SurCellule(grille, *p))
         return Clique(dessus, bouton, dessus->mapFromGlobal(grille.viewport()->mapToGlobal(*p)), touches);
     return Clique(grille.viewport(), bouton, *p, touches);

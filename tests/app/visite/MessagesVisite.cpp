@@ -9,7 +9,13 @@ const std::vector<MessageAttendu>& MessagesAttendus() {
     static const std::vector<MessageAttendu> table = {
         // A record window closed after its buttons changed the record: nothing is kept.
         {".* › Annuler", "Sauvegarder les modifications \\?", R::Non},
+        // A row the walk added is removed at once; any other row is kept.
+        {".* › Supprimer la ligne ajoutée", "Suppression de la ligne en cours \\?", R::OK},
+        {".* › Supprimer", "Suppression de la ligne en cours \\?"},
+        // A tab left after the walk added and removed its rows: nothing is kept.
+        {".* › onglet .*", "Sauvegarder les modifications \\?", R::Non},
         // Questions the walk answers by their cancelling button.
+        {".* › fonction Exporter les devis", "Votre projet va être enregistré\\.\\. Continuer \\?"},
         {".* › Publier sur Internet", "Exporter les données vers la base de données INTERNET \\?"},
         {".* › Importer produits", "Démarrer l'importation \\?"},
         {".* › bouton Créer la facture", "Création dans la table: Factures \\?"},

@@ -125,6 +125,10 @@ void VisiteDemo::SetUp() {
 void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QStringList& changes) {
     const QMap<QString, QByteArray> avant = Fichiers(appli.Local());
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  // The start-up said nothing: the walk begins on a window that asked nothing.
+                  EXPECT_TRUE(Repondeur().appels.isEmpty())
+                      << "au démarrage : " << Repondeur().Textes().join(" | ").toStdString();
+                  Repondeur().Vide();
                   Promenade p(f);
                   p.VisiteFenetres("frmEditOnglets", [&p](QWidget& w) { VisiteFiche(p, w); });
                   p.VisiteFenetres("frmEditInfosFils", [&p](QWidget& w) {
@@ -153,6 +157,9 @@ void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QS
                   marche(p);
               }),
               0);
+    // The closing, once the walk is over, asks nothing: every table was left saved and the
+    // demo asks for no backup.
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << "à la fermeture : " << Repondeur().Textes().join(" | ").toStdString();
     const QMap<QString, QByteArray> apres = Fichiers(appli.Local());
     if (const QString garde = qEnvironmentVariable("QV_VISITE_GARDE"); !garde.isEmpty())
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), appli.Local(), garde});
@@ -184,24 +191,26 @@ QStringList TablesDeCategorie(frmMain& f, const QString& categorie) {
     return l;
 }
 
-// The first row chosen, as a user chooses the row a function works on: a click on its first
-// column that opens nothing.
-void ChoisitPremiereLigne(ControlTableur& grille) {
+// A row chosen, as a user chooses the row a function works on: a click on its first column
+// that opens nothing.
+void ChoisitLigne(ControlTableur& grille, int r) {
     GrilleFlex& g = *grille.FlexGrid;
-    if (g.Rows() <= g.FixedRows() || !g.isVisible()) return;
+    if (g.Rows() <= r || r < g.FixedRows() || !g.isVisible()) return;
     for (int c = g.FixedCols(); c < g.Cols(); ++c) {
         if (g.isColumnHidden(c - g.FixedCols()) || g.columnWidth(c - g.FixedCols()) <= 0) continue;
         const ClassAttribut* a = grille.Attribut(c);
         if (a && CelluleActive(a->TypeAttr)) continue;
         // A cell that a button set beside another one covers is not where the user clicks.
-        const auto point = Ecran::PointCellule(g, 1, c);
+        const auto point = Ecran::PointCellule(g, r, c);
         if (!point) continue;
         const QWidget* dessus = grille.childAt(g.viewport()->mapTo(&grille, *point));
         if (dessus && dessus != g.viewport() && !g.viewport()->isAncestorOf(dessus)) continue;
-        Ecran::CliqueCellule(g, 1, c);
+        Ecran::CliqueCellule(g, r, c);
         return;
     }
 }
+
+void ChoisitPremiereLigne(ControlTableur& grille) { ChoisitLigne(grille, 1); }
 
 void VisiteBarre(Promenade& p, ControlTableur& grille) {
     QPointer<ControlTableur> g(&grille);
@@ -212,8 +221,7 @@ void VisiteBarre(Promenade& p, ControlTableur& grille) {
     for (const UnBouton& b : boutons) {
         if (!g) return;
         // The buttons that add or remove rows are walked by VisiteLignes.
-        static const QStringList lignes = {"NewArticle", "DelArticle", "Titre", "Separateur", "SsTotaux"};
-        if (lignes.contains(b.Cle)) continue;
+        if (BoutonsLignes().contains(b.Cle)) continue;
         ChoisitPremiereLigne(*g);
         if (b.ss_boutons.isEmpty()) {
             // "Actualiser" reads the rows again, a formulas' function computes them again, in place.
@@ -237,6 +245,58 @@ void VisiteBarre(Promenade& p, ControlTableur& grille) {
             if (g && s.Cle == QLatin1String("FILTRE_0"))
                 p.Etape(b.Libelle + QStringLiteral(" › ") + s.Libelle + QStringLiteral(" de nouveau"),
                         [&] { Ecran::CliqueSsBouton(*g->MenuXP, b.Cle, s.Libelle); }, [] { return true; });
+    }
+    if (g) VisiteLignes(p, *g);
+}
+
+const QStringList& BoutonsLignes() {
+    static const QStringList cles = {"NewArticle", "DelArticle", "Titre", "Separateur", "SsTotaux"};
+    return cles;
+}
+
+void VisiteLignes(Promenade& p, ControlTableur& grille) {
+    QPointer<ControlTableur> g(&grille);
+    if (!grille.MenuXP->isVisible()) return;
+    QMap<QString, UnBouton> boutons;
+    for (int i = 0; i < grille.MenuXP->nb_boutons(); ++i)
+        if (BoutonsLignes().contains(grille.MenuXP->Bouton(i).Cle))
+            boutons.insert(grille.MenuXP->Bouton(i).Cle, grille.MenuXP->Bouton(i));
+    const auto lignes = [&] { return g ? g->FlexGrid->Rows() : -1; };
+    // Each button that adds a row adds one after the row chosen; the walk removes it at once,
+    // answering the delete question "OK", so that the table is left as it was.
+    for (const char* cle : {"NewArticle", "Titre", "Separateur", "SsTotaux"}) {
+        if (!g || !boutons.contains(QLatin1String(cle))) continue;
+        const UnBouton& b = boutons[QLatin1String(cle)];
+        ChoisitPremiereLigne(*g);
+        const int avant = lignes();
+        // A table whose rows have a record window opens the new record's: left by "Annuler".
+        p.VisiteFenetres("frmEditOnglets", [&p](QWidget& w) {
+            QPointer<QWidget> garde(&w);
+            p.Etape(QStringLiteral("Annuler"), [&] { Ecran::CliqueBouton(w, QStringLiteral("Annuler")); },
+                    [&] { return !garde || !garde->isVisible(); });
+        });
+        // An empty grid gets its title row with the first row.
+        p.Etape(b.Libelle, [&] { Ecran::CliqueBarre(*g->MenuXP, b.Cle); }, [&] { return lignes() > avant; });
+        p.VisiteFenetres("frmEditOnglets", [&p](QWidget& w) { VisiteFiche(p, w); });
+        if (!g || lignes() <= avant) continue;
+        // The new row is the grid's current one; chosen again by a click, as the user does.
+        const int nouvelle = g->FlexGrid->Row();
+        EXPECT_GE(nouvelle, g->FlexGrid->FixedRows()) << b.Libelle.toStdString();
+        ChoisitLigne(*g, nouvelle);
+        EXPECT_EQ(g->FlexGrid->Row(), nouvelle) << b.Libelle.toStdString();
+        p.Etape(b.Libelle + QStringLiteral(" › Supprimer la ligne ajoutée"),
+                [&] { Ecran::CliqueBarre(*g->MenuXP, QStringLiteral("DelArticle")); },
+                [&] { return lignes() == avant; });
+        EXPECT_EQ(lignes(), avant) << b.Libelle.toStdString();
+    }
+    // "Supprimer" on the first row asks first: cancelled, the row stays.
+    if (g && boutons.contains(QStringLiteral("DelArticle")) && g->FlexGrid->Rows() > g->FlexGrid->FixedRows()) {
+        ChoisitPremiereLigne(*g);
+        const int avant = lignes();
+        const Issue issue = p.Etape(boutons[QStringLiteral("DelArticle")].Libelle,
+                                    [&] { Ecran::CliqueBarre(*g->MenuXP, QStringLiteral("DelArticle")); });
+        EXPECT_FALSE(issue.messages.isEmpty());
+        EXPECT_EQ(lignes(), avant);
     }
 }
 

@@ -24,9 +24,14 @@ QStringList TablesDeCategorie(frmMain& f, const QString& categorie);
 // Opens a table from the side menu and walks it: its tool bar, its first row's cells, its
 // record window.
 void VisiteTable(Promenade& p, const QString& table);
-// Presses every function of a grid's tool bar, each entry of its lists one by one; the
-// buttons that add or remove rows are left to VisiteLignes.
+// Presses every function of a grid's tool bar, each entry of its lists one by one, then
+// the buttons that add or remove rows (VisiteLignes).
 void VisiteBarre(Promenade& p, ControlTableur& grille);
+// The tool-bar keys of the buttons that add or remove rows.
+const QStringList& BoutonsLignes();
+// Presses each button that adds a row and removes the row it added; "Supprimer" on the
+// first row is answered by its cancelling answer. The rows are left as they were.
+void VisiteLignes(Promenade& p, ControlTableur& grille);
 // The record window, its tabs, buttons and function buttons, closed by "Annuler".
 void VisiteFiche(Promenade& p, QWidget& fenetre);
 // The buttons of a record form that shows, each pressed once.

@@ -5,8 +5,11 @@
 using Visite::VisiteDemo;
 
 TEST_F(VisiteDemo, Metres) {
-    Promene([](Visite::Promenade& p) {
-        for (const QString& t : Visite::TablesDeCategorie(p.Principale(), QString::fromUtf8("Métrés")))
-            Visite::VisiteTable(p, t);
-    });
+    // Each "Nouveau" draws an instance number, kept drawn when its row is removed.
+    Promene(
+        [](Visite::Promenade& p) {
+            for (const QString& t : Visite::TablesDeCategorie(p.Principale(), QString::fromUtf8("Métrés")))
+                Visite::VisiteTable(p, t);
+        },
+        {"nofileinstance"});
 }
