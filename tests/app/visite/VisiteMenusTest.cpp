@@ -15,7 +15,10 @@ namespace {
 void ChoisitMenu(frmMain& f, const QList<QAction*>& chemin) {
     QMenuBar* barre = f.menuBar();
     // The menu of the step before closes first, or this click would only close it.
-    QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000);
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000)) {
+        ADD_FAILURE() << "le menu de l'étape précédente reste ouvert";
+        return;
+    }
     if (!Ecran::Clique(barre, Qt::LeftButton, barre->actionGeometry(chemin.first()).center())) return;
     QWidget* avant = nullptr;
     for (int i = 1; i < chemin.size(); ++i) {
