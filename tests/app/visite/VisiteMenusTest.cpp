@@ -19,15 +19,24 @@ void ChoisitMenu(frmMain& f, const QList<QAction*>& chemin) {
         ADD_FAILURE() << "le menu de l'étape précédente reste ouvert";
         return;
     }
-    if (!Ecran::Clique(barre, Qt::LeftButton, barre->actionGeometry(chemin.first()).center())) return;
-    QWidget* avant = nullptr;
-    for (int i = 1; i < chemin.size(); ++i) {
+    const auto ouvre = [](QMenu*& menu, QWidget* avant) {
         // The menu shows once the events of the click have run (later on a loaded machine).
-        QMenu* menu = nullptr;
-        const bool ouvert = QTest::qWaitFor([&] {
+        return QTest::qWaitFor([&] {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu && menu != avant && menu->isVisible();
         }, 10000);
+    };
+    QMenu* menu = nullptr;
+    // A click that reaches the bar while the window is still laying itself out after the step
+    // before may open nothing: the user clicks again.
+    bool ouvert = false;
+    for (int essai = 0; essai < 2 && !ouvert; ++essai) {
+        if (!Ecran::Clique(barre, Qt::LeftButton, barre->actionGeometry(chemin.first()).center())) return;
+        ouvert = ouvre(menu, nullptr);
+    }
+    QWidget* avant = nullptr;
+    for (int i = 1; i < chemin.size(); ++i) {
+        if (i > 1) ouvert = ouvre(menu, avant);
         if (!ouvert) {
             ADD_FAILURE() << "le menu de « " << chemin[i - 1]->text().toStdString() << " » ne s'ouvre pas";
             return;
