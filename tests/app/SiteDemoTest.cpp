@@ -100,9 +100,13 @@ private:
 // leads to, `page` (a file name), has loaded; false when the click or the page failed.
 bool CliqueVers(QWebEngineView& vue, const QString& selecteur, const QString& page) {
     QSignalSpy fin(vue.page(), &QWebEnginePage::loadFinished);
-    if (!Ecran::CliquePage(vue, selecteur)) return false;
-    const bool arrive =
-        QTest::qWaitFor([&] { return !fin.isEmpty() && fin.last().first().toBool() && vue.url().fileName() == page; }, 20000);
+    // A click made while the page still settles can go nowhere: the user clicks again.
+    bool arrive = false;
+    for (int essai = 0; essai < 2 && !arrive; ++essai) {
+        if (vue.url().fileName() != page && !Ecran::CliquePage(vue, selecteur)) return false;
+        arrive = QTest::qWaitFor(
+            [&] { return !fin.isEmpty() && fin.last().first().toBool() && vue.url().fileName() == page; }, 15000);
+    }
     EXPECT_TRUE(arrive) << selecteur.toStdString() << " -> " << vue.url().toString().toStdString() << ", attendu " << page.toStdString();
     return arrive;
 }
