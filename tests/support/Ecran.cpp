@@ -530,6 +530,20 @@ bool DoubleClique(QWidget* widget, std::optional<QPoint> point, Qt::KeyboardModi
     return true;
 }
 
+bool Appuie(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
+    QPoint p;
+    if (!Prepare(widget, point, p)) return false;
+    QTest::mousePress(widget->window()->windowHandle(), bouton, touches, p);
+    return true;
+}
+
+bool Relache(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
+    QPoint p;
+    if (!Prepare(widget, point, p)) return false;
+    QTest::mouseRelease(widget->window()->windowHandle(), bouton, touches, p);
+    return true;
+}
+
 QWidget* Bouton(QWidget& fenetre, const QString& texte) {
     QWidget* cache = nullptr;
     for (QAbstractButton* b : fenetre.findChildren<QAbstractButton*>()) {
@@ -662,7 +676,17 @@ bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
         ADD_FAILURE() << "la liste n'a pas d'entrée « " << texte.toStdString() << " »";
         return false;
     }
-    if (!Clique(&liste)) return false;
+    // An editable list opens on its arrow; a click on its text only places the cursor there.
+    std::optional<QPoint> ou;
+    if (liste.isEditable()) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(&liste);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_All;
+        const QRect fleche = liste.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, &liste);
+        if (fleche.isValid() && liste.rect().contains(fleche.center())) ou = fleche.center();
+    }
+    if (!Clique(&liste, Qt::LeftButton, ou)) return false;
     QAbstractItemView* vue = liste.view();
     QApplication::processEvents();
     if (!vue->isVisible()) {
@@ -672,7 +696,9 @@ bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
     const QModelIndex index = liste.model()->index(i, liste.modelColumn(), liste.rootModelIndex());
     vue->scrollTo(index);
     QApplication::processEvents();
-    return Clique(vue->viewport(), Qt::LeftButton, vue->visualRect(index).center());
+    // The part of the entry that shows: an entry may be laid out wider than a narrow list.
+    const QRect visible = vue->visualRect(index) & vue->viewport()->rect();
+    return Clique(vue->viewport(), Qt::LeftButton, (visible.isEmpty() ? vue->visualRect(index) : visible).center());
 }
 
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {
