@@ -218,7 +218,9 @@ inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bout
     }
     // A user clicking the cell clicks what floats over it.
     if (QWidget* dessus = SurCellule(grille, *p))
-        return Clique(dessus, bouton, dessus->mapFrom(grille.viewport(), *p), touches);
+        // The floating widget is no child of the view: through the window's coordinates.
+        return Clique(dessus, bouton, dessus->mapFrom(grille.window(), grille.viewport()->mapTo(grille.window(), *p)),
+                      touches);
     return Clique(grille.viewport(), bouton, *p, touches);
 }
 
