@@ -696,9 +696,12 @@ bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
     const QModelIndex index = liste.model()->index(i, liste.modelColumn(), liste.rootModelIndex());
     vue->scrollTo(index);
     QApplication::processEvents();
-    // The part of the entry that shows: an entry may be laid out wider than a narrow list.
-    const QRect visible = vue->visualRect(index) & vue->viewport()->rect();
-    return Clique(vue->viewport(), Qt::LeftButton, (visible.isEmpty() ? vue->visualRect(index) : visible).center());
+    // The entry's centre, or, when an entry is laid out wider than a narrow list, the centre of
+    // the part that shows.
+    const QRect entree = vue->visualRect(index);
+    const QRect visible = entree & vue->viewport()->rect();
+    const bool centre_visible = vue->viewport()->rect().contains(entree.center()) || visible.isEmpty();
+    return Clique(vue->viewport(), Qt::LeftButton, centre_visible ? entree.center() : visible.center());
 }
 
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {
