@@ -198,11 +198,19 @@ TEST_F(FenetreTresorerie, AnotherPeriodEqualsAFreshOpening) {
 TEST_F(FenetreTresorerie, PointsDetailsListsAndCopies) {
     frmTresorerie f;
     Ouvre(f);
-    f.Balance_PointChoisi(3, 1);
+    f.show();
+    // Bars and line points clicked where they are drawn.
+    const auto point = [](Graphes::GrapheQt* g, int serie, int ligne) {
+        return g->PositionPoint(serie, ligne).value_or(QPoint(-1, -1));
+    };
+    Ecran::CliqueOnglet(*f.Onglets, "Balance");
+    ASSERT_TRUE(Ecran::Clique(f.Balance, Qt::LeftButton, point(f.Balance, 2, 0)));
     EXPECT_EQ(f.Valeur->text(), "01/25: 1\u00a0377,60");
-    f.Balance_PointChoisi(1, 3);
+    // March: the bar of its second series, the first drawing none that month.
+    ASSERT_TRUE(Ecran::Clique(f.Balance, Qt::LeftButton, point(f.Balance, 1, 2)));
     EXPECT_EQ(f.Valeur->text(), "03/25: -60,00");
-    f.Courbe_PointChoisi(2, 62);
+    Ecran::CliqueOnglet(*f.Onglets, "Courbes");
+    ASSERT_TRUE(Ecran::Clique(f.Courbe, Qt::LeftButton, point(f.Courbe, 1, 61)));
     EXPECT_EQ(f.Valeur->text(), "28/02/25: 2\u00a0201,60");
 
     QStringList detail, non_rapprochees;
@@ -212,7 +220,9 @@ TEST_F(FenetreTresorerie, PointsDetailsListsAndCopies) {
         detail = Lignes(*d.Tableur);
         d.reject();
     });
-    f.Balance_DblClick();
+    // A double click on March's bar details that month.
+    Ecran::CliqueOnglet(*f.Onglets, "Balance");
+    Ecran::DoubleClique(f.Balance, point(f.Balance, 1, 2));
     EXPECT_EQ(titre, "Balance") << Repondeur().Textes().join('\n').toStdString();
     ASSERT_EQ(detail.size(), 1) << detail.join('\n').toStdString();
     EXPECT_TRUE(detail[0].startsWith("14/03/25\tA25-003\tFournitures de bureau\t60,00")) << detail[0].toStdString();
@@ -222,7 +232,6 @@ TEST_F(FenetreTresorerie, PointsDetailsListsAndCopies) {
         non_rapprochees = Lignes(*d.Tableur);
         d.reject();
     });
-    f.show();
     Ecran::CliqueOnglet(*f.Onglets, "Banque");
     Ecran::Clique(f.ListeDepNonRappr);
     EXPECT_EQ(titre, QString::fromUtf8("Dépenses non rapprochées"));
@@ -231,10 +240,11 @@ TEST_F(FenetreTresorerie, PointsDetailsListsAndCopies) {
         << non_rapprochees[0].toStdString();
 
     QApplication::clipboard()->setText("avant");
-    f.Graphe_MouseDown(f.Balance, 1);
-    EXPECT_EQ(f.popup->NbItems(), 0);
-    // A right click on the bar chart offers "Copier", which copies the chart's picture.
+    // A left click on the bar chart opens no menu; a right click offers "Copier", which copies
+    // the chart's picture.
     Ecran::CliqueOnglet(*f.Onglets, "Balance");
+    Ecran::Clique(f.Balance, Qt::LeftButton, point(f.Balance, 2, 0));
+    EXPECT_EQ(f.popup->NbItems(), 0);
     Ecran::QuandMenu(&f, "Copier");
     Ecran::Clique(f.Balance, Qt::RightButton);
     ASSERT_EQ(f.popup->NbItems(), 1);

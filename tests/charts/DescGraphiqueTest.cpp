@@ -119,8 +119,8 @@ TEST_F(DescGraphique, TheDialogAsksBeforeDroppingAChange) {
         frmDescGraphique f;
         f.Initialisation("FACT*", "GRAPHIQUE:;;:;;", sortie);
         f.show();
-        f.m_ControlDescGraphique->ChoixAttrDate->setCurrentIndex(0);
-        emit f.m_ControlDescGraphique->ChoixAttrDate->activated(0);
+        QComboBox& dates = *f.m_ControlDescGraphique->ChoixAttrDate;
+        ASSERT_TRUE(Ecran::ChoisitDansListe(dates, dates.itemText(0)));
         Repondeur().Repondra(k.reponse);
         Ecran::Clique(f.Annuler);
         ASSERT_EQ(Repondeur().appels.size(), 1);

@@ -109,17 +109,17 @@ TEST_F(Bouton, PressedFaceWhileHeldAndClickOnlyWhenEnabled) {
     b->Caption("Valider");
     QSignalSpy clics(b, &ControlBouton::Click);
 
-    QTest::mousePress(b->PictureBouton, Qt::LeftButton);
+    Ecran::Appuie(b->PictureBouton);
     EXPECT_EQ(b->EtatImage(), "CLK");
     EXPECT_EQ(b->ImagePeinte(), "ImageValiderCLK_2010");
-    QTest::mouseRelease(b->PictureBouton, Qt::LeftButton);
+    Ecran::Relache(b->PictureBouton);
     EXPECT_EQ(b->EtatImage(), "OFF");
     EXPECT_EQ(clics.count(), 1);
 
     b->Enabled(false);
-    QTest::mousePress(b->PictureBouton, Qt::RightButton);
+    Ecran::Appuie(b->PictureBouton, Qt::RightButton);
     EXPECT_EQ(b->EtatImage(), "CLK");
-    QTest::mouseRelease(b->PictureBouton, Qt::RightButton);
+    Ecran::Relache(b->PictureBouton, Qt::RightButton);
     Ecran::Clique(b->PictureBouton);
     EXPECT_EQ(b->EtatImage(), "OFF");
     EXPECT_EQ(clics.count(), 1);

@@ -184,8 +184,11 @@ TEST_F(Selecteur, BrowsedMonthStaysForTheNextOpening) {
     EXPECT_TRUE(choix->picCanvas->isVisible());
     EXPECT_EQ(choix->picCanvas->pos(), choix->mapToGlobal(QPoint(0, choix->height())) - QPoint(0, 1));
     EXPECT_TRUE(choix->picDrop->hasFocus());
-    QTest::mousePress(choix->imgLeft, Qt::LeftButton);
-    QTest::mousePress(choix->imgLeft, Qt::LeftButton);
+    // Two months back, each a press and release of the arrow.
+    for (int i = 0; i < 2; ++i) {
+        Ecran::Appuie(choix->imgLeft);
+        Ecran::Relache(choix->imgLeft);
+    }
     EXPECT_EQ(choix->lblDateTitle->text(), QStringLiteral("janvier 2024"));
     Touche(choix->picDrop, Qt::Key_Escape);
     EXPECT_FALSE(choix->PanneauOuvert());
@@ -271,7 +274,7 @@ TEST_F(Selecteur, ClicksOnTheDays) {
 
 TEST_F(Selecteur, OkAndDescriptionLine) {
     choix->OpenDropDown();
-    QTest::mousePress(choix->imgRight, Qt::LeftButton);
+    Ecran::Appuie(choix->imgRight);
     EXPECT_EQ(choix->lblDateTitle->text(), QStringLiteral("avril 2024"));
     Ecran::Clique(choix->lblDateDescription);
     EXPECT_EQ(choix->lblDateTitle->text(), QStringLiteral("mars 2024"));
@@ -283,7 +286,7 @@ TEST_F(Selecteur, OkAndDescriptionLine) {
 
 TEST_F(Selecteur, MonthListFollowsTheDragAndTicks) {
     choix->OpenDropDown();
-    QTest::mousePress(choix->lblDateTitle, Qt::LeftButton);
+    Ecran::Appuie(choix->lblDateTitle);
     ASSERT_TRUE(choix->ListeMoisOuverte());
     EXPECT_EQ(choix->lblSelDate[3]->text(), QStringLiteral("mars 2024"));
     EXPECT_EQ(choix->lblSelDate[0]->text(), QStringLiteral("décembre 2023"));
@@ -303,20 +306,20 @@ TEST_F(Selecteur, MonthListFollowsTheDragAndTicks) {
     EXPECT_LT(choix->DateDeLigne(3), QDate(2024, 3, 1));
     const QDate prise = choix->DateDeLigne(5);
 
-    QTest::mouseRelease(choix->lblDateTitle, Qt::LeftButton);
+    Ecran::Relache(choix->lblDateTitle);
     EXPECT_FALSE(choix->ListeMoisOuverte());
     EXPECT_FALSE(choix->picListBox->isVisible());
     EXPECT_EQ(choix->DisplayDate(), prise);
 
     // A press and release without moving keeps the shown month.
-    QTest::mousePress(choix->lblDateTitle, Qt::LeftButton);
-    QTest::mouseRelease(choix->lblDateTitle, Qt::LeftButton);
+    Ecran::Appuie(choix->lblDateTitle);
+    Ecran::Relache(choix->lblDateTitle);
     EXPECT_EQ(choix->DisplayDate(), prise);
 }
 
 TEST_F(Selecteur, PanelClosesWhenTheHostOrTheFocusMoveAway) {
     choix->OpenDropDown();
-    QTest::mousePress(&hote, Qt::LeftButton, Qt::NoModifier, QPoint(250, 100));
+    Ecran::Appuie(&hote, Qt::LeftButton, QPoint(250, 100));
     EXPECT_FALSE(choix->PanneauOuvert());
 
     choix->OpenDropDown();

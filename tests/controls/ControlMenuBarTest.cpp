@@ -165,7 +165,7 @@ TEST_F(Barre, ArrowOpensTheListOnMouseDown) {
     QSignalSpy ss(&bar, &ControlMenuBar::SsBoutonClick);
     QSignalSpy clics(&bar, &ControlMenuBar::BoutonClick);
     ChoisiraLigne(2);
-    QTest::mousePress(&bar, Qt::LeftButton, {}, Centre(bar.ImageSsMenu(0)));
+    Ecran::Appuie(&bar, Qt::LeftButton, Centre(bar.ImageSsMenu(0)));
     ASSERT_EQ(ss.count(), 1);
     EXPECT_EQ(ss[0][0].toString(), "S2");
     EXPECT_EQ(ss[0][1].toString(), "T2");
@@ -230,9 +230,9 @@ TEST_F(Barre, InactiveAtLayoutLeavesAGapGreyedAfterIgnoresTheMouse) {
     QSignalSpy clics(&bar, &ControlMenuBar::BoutonClick);
     EssaiControles::BougeSouris(&bar, Centre(bar.ZoneClick(0)));
     EXPECT_FALSE(bar.ImageSelect().Visible);
-    QTest::mousePress(&bar, Qt::LeftButton, {}, Centre(bar.ZoneClick(0)));
+    Ecran::Appuie(&bar, Qt::LeftButton, Centre(bar.ZoneClick(0)));
     EXPECT_FALSE(bar.ImageClic().Visible);
-    QTest::mouseRelease(&bar, Qt::LeftButton, {}, Centre(bar.ZoneClick(0)));
+    Ecran::Relache(&bar, Qt::LeftButton, Centre(bar.ZoneClick(0)));
     EXPECT_EQ(clics.count(), 0);
 
     // A live button: hover frame under its caption, the arrow's frame when it has one.
@@ -242,9 +242,9 @@ TEST_F(Barre, InactiveAtLayoutLeavesAGapGreyedAfterIgnoresTheMouse) {
     EXPECT_EQ(bar.ImageSelect().Width, bar.LibIcone(1).Width);
     EXPECT_TRUE(bar.ImageSelectSs().Visible);
     EXPECT_EQ(bar.ImageSelectSs().Left, bar.ImageSsMenu(1).Left);
-    QTest::mousePress(&bar, Qt::LeftButton, {}, Centre(bar.ZoneClick(2)));
+    Ecran::Appuie(&bar, Qt::LeftButton, Centre(bar.ZoneClick(2)));
     EXPECT_TRUE(bar.ImageClic().Visible);
-    QTest::mouseRelease(&bar, Qt::LeftButton, {}, Centre(bar.ZoneClick(2)));
+    Ecran::Relache(&bar, Qt::LeftButton, Centre(bar.ZoneClick(2)));
     EXPECT_FALSE(bar.ImageClic().Visible);
     ASSERT_EQ(clics.count(), 1);
     EXPECT_EQ(clics[0][0].toString(), "C");

@@ -106,10 +106,19 @@ protected:
             for (const UnSsBouton& s : b->ss_boutons) cles << s.Cle + '=' + s.tag_bouton;
         return cles;
     }
-    void Selectionne(int ligne) {
-        grille.FlexGrid->SetRow(ligne);
-        grille.SelectLigneClick("CTRL");
+    // The grid on screen, where its rows and its bar are clicked.
+    void Montre() {
+        // The bar laid out as the binding does once the grid is ready.
+        grille.RefreshBoutonsMenu();
+        grille.resize(1400, 600);
+        grille.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     }
+    // A Ctrl click on the row's "Nom" cell adds the row to the selection.
+    void Selectionne(int ligne) {
+        Ecran::CliqueCellule(*grille.FlexGrid, ligne, 2, Qt::LeftButton, Qt::ControlModifier);
+    }
+    void Barre(const QString& cle) { Ecran::CliqueBarre(*grille.MenuXP, cle); }
     // States in which no row may change: a lock, a table the user may not write.
     struct Etat {
         const char* nom;
@@ -214,6 +223,7 @@ TEST_F(BarreGrille, DeleteButtonFollowsTheCurrentRow) {
     table->SuppressionValAttr = "A";
     Lie();
     Remplit(3);
+    Montre();
     grille.FlexGrid->SetTextMatrix(2, 3, "B");
     grille.FlexGrid->SetRow(2);
     grille.MajBoutonSupprimer();
@@ -248,14 +258,15 @@ TEST_F(BarreGrille, RowCommandsRefuseOnALockedOrReadOnlyGrid) {
         table->ModeEcriture = table->Modification_tmp = true;
     }
     EXPECT_TRUE(Repondeur().appels.isEmpty());
-    // Unlocked and writable they work.
+    // Unlocked and writable they work, clicked on the bar.
+    Montre();
     grille.FlexGrid->SetRow(1);
-    grille.MenuXP_BoutonClick("NewArticle", "");
+    Barre("NewArticle");
     EXPECT_EQ(grille.GetNbLignes(), 3);
     EXPECT_EQ(grille.FlexGrid->Row(), 2);
-    grille.MenuXP_BoutonClick("Titre", "");
+    Barre("Titre");
     EXPECT_EQ(grille.FlexGrid->TextMatrix(3, 0), "TiTrE");
-    grille.MenuXP_BoutonClick("DelArticle", "");
+    Barre("DelArticle");
     EXPECT_EQ(grille.GetNbLignes(), 3);
 }
 
@@ -266,17 +277,18 @@ TEST_F(BarreGrille, DeleteAsksTheReservedRight) {
     table->SuppressionAppliDemande = "DROIT_ABSENT";
     Lie();
     Remplit(2);
+    Montre();
     grille.FlexGrid->SetRow(1);
-    grille.MenuXP_BoutonClick("DelArticle", "");
+    Barre("DelArticle");
     EXPECT_EQ(grille.GetNbLignes(), 2);
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Autorisation refusée !!"});
     AccesReserve::Invite() = [](ClassUneAdresse& p) { p.Valeur_bool = p.str_valeur == "DROIT_ABSENT"; };
-    grille.MenuXP_BoutonClick("DelArticle", "");
+    Barre("DelArticle");
     EXPECT_EQ(grille.GetNbLignes(), 1);
     // A user who holds the right is not asked.
     AccesReserve::Invite() = nullptr;
     table->SuppressionAppliDemande = "VENTES";
-    grille.MenuXP_BoutonClick("DelArticle", "");
+    Barre("DelArticle");
     EXPECT_EQ(grille.GetNbLignes(), 0);
     mot_de_passe::VideCache();
 }
@@ -284,6 +296,7 @@ TEST_F(BarreGrille, DeleteAsksTheReservedRight) {
 TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
     Lie();
     Remplit(3);
+    Montre();
     for (const char* nom : {"CallbackCADI", "ExporteMetreGene", "CallbackURL", "CallbackEXPORT", "CallbackFUSION"})
         Enregistre(nom);
     G_FonctionsTableur().RemplaceAttrEntreCrochets = [](ControlTableur&, const QString& t) {
@@ -348,6 +361,7 @@ TEST_F(BarreGrille, FunctionButtonsKeepTheSelectionTheyNeed) {
     Fonction(*table, "EXPORT", "Étiquettes", "IMP_CODE_BARRE:Nom");
     Lie();
     Remplit(3);
+    Montre();
     Enregistre("ExporteMetreGene");
     Enregistre("CallbackCADI");
     Enregistre("CallbackIMP_CODE_BARRE");
@@ -356,34 +370,39 @@ TEST_F(BarreGrille, FunctionButtonsKeepTheSelectionTheyNeed) {
                                             bool) { exportees = *l; };
 
     Selectionne(2);
-    grille.MenuXP_BoutonClick("Bouton0", "EXPORT_CAB:Nom");
+    Barre("Bouton0");
     EXPECT_EQ(exportees, QList<long>{2});
-    grille.MenuXP_BoutonClick("Bouton1", "EXPORT_METRE_GENE");
+    Barre("Bouton1");
     Selectionne(3);
-    grille.MenuXP_BoutonClick("Export0", "IMP_CODE_BARRE:Nom");
+    Barre("Export0");
     EXPECT_EQ(appels, (QStringList{"ExporteMetreGene(EXPORT_METRE_GENE||2)", "CallbackIMP_CODE_BARRE(Nom||2,3)"}));
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     // Other functions still start from an empty selection.
-    grille.MenuXP_BoutonClick("Bouton2", "CADI:Produits:*>*");
+    Barre("Bouton2");
     EXPECT_TRUE(grille.ListeSelection().isEmpty());
     EXPECT_EQ(appels.last(), "CallbackCADI(CADI:Produits:*>*||)");
 }
 
 TEST_F(BarreGrille, SubButtonsRunTheirCommand) {
+    // Cells whose style the user may change: a click on one makes the style buttons live.
+    table->CellulesAvecStyle = true;
+    table->ListeAttribut.Item("Nom")->StyleModifiable = true;
     Lie("SELECT", true, true);
     Remplit(1);
+    Montre();
     Enregistre("CallbackCADI");
     Enregistre("CallbackPROG_EXTERNE");
-    grille.FlexGrid->SetRow(1);
-    grille.FlexGrid->SetCol(2);
-    grille.MenuXP_SsBoutonClick("Taille3", "", "");
+    // The style lists and buttons of the bar, on the cell clicked.
+    Ecran::CliqueCellule(*grille.FlexGrid, 1, 2);
+    Ecran::CliqueSsBouton(*grille.MenuXP, "Taille", "Taille3");
     EXPECT_EQ(grille.FlexGrid->CellFontSize(), 14);
-    grille.MenuXP_SsBoutonClick("Couleur01", "&H0000FF", "");
+    Ecran::CliqueSsBouton(*grille.MenuXP, "Couleur", "Couleur01");
     EXPECT_EQ(grille.FlexGrid->CellForeColor(), 0x0000FFu);
-    grille.MenuXP_BoutonClick("Gras", "");
+    Barre("Gras");
     EXPECT_TRUE(grille.FlexGrid->CellFontBold());
-    grille.MenuXP_BoutonClick("Gras", "");
+    Barre("Gras");
     EXPECT_FALSE(grille.FlexGrid->CellFontBold());
+    // Descriptors of sub-buttons this bar does not carry, run through the bar's handler.
     grille.MenuXP_SsBoutonClick("Bouton1", "Produits:0000012", "LISTE_CADI:Produits:Nom:Etat:*>*");
     grille.MenuXP_SsBoutonClick("Bouton0", "Produits", "LISTE_TABLE_CADI:Produits:a>b:OUI");
     grille.MenuXP_SsBoutonClick("Outils0", "PROG_EXTERNE|a|b", "PROG_EXTERNE|a|b");
@@ -400,14 +419,15 @@ TEST_F(BarreGrille, SubButtonsRunTheirCommand) {
 TEST_F(BarreGrille, AClickDuringACommandIsIgnored) {
     Fonction(*table, "AUTRE", "Choisir", "CADI:Produits:*>*");
     Lie();
+    Montre();
     int appels_cadi = 0;
     G_FonctionsTableur().rappels["CallbackCADI"] = [&](ControlTableur& t, const ArgsRappel&) {
         ++appels_cadi;
-        t.MenuXP_BoutonClick("Bouton0", "CADI:Produits:*>*");
+        Ecran::CliqueBarre(*t.MenuXP, "Bouton0");
     };
-    grille.MenuXP_BoutonClick("Bouton0", "CADI:Produits:*>*");
+    Barre("Bouton0");
     EXPECT_EQ(appels_cadi, 1);
-    grille.MenuXP_BoutonClick("Bouton0", "CADI:Produits:*>*");
+    Barre("Bouton0");
     EXPECT_EQ(appels_cadi, 2);
 }
 
@@ -418,6 +438,7 @@ TEST_F(BarreGrille, OwnHandlersAndMissingServices) {
     table->ImportExport = true;
     Lie();
     Remplit(2);
+    Montre();
     grille.Callback("RECHERCHE");
     ASSERT_TRUE(grille.G_fRecherche);
     EXPECT_TRUE(grille.G_fRecherche->isVisible());
@@ -425,8 +446,8 @@ TEST_F(BarreGrille, OwnHandlersAndMissingServices) {
     grille.Callback("GRAPHIQUE:Ventes");
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 
-    grille.MenuXP_BoutonClick("Imprimer", "");
-    grille.MenuXP_BoutonClick("IntegreZip", "");
+    Barre("Imprimer");
+    Barre("IntegreZip");
     Selectionne(1);
     grille.Callback("EXPORT_CAB:Nom");
     grille.Callback("EXPORT:Essai");
@@ -472,6 +493,7 @@ TEST_F(BarreGrille, CutCopyAndPasteRows) {
     table->CopierColler = true;
     Lie();
     Remplit(3);
+    Montre();
     QString& presse_papier = G_frmMain().G_presse_papier;
     grille.popup_ClicSurPopup(0, "COPIER:3;1;9");
     EXPECT_EQ(presse_papier, "Essai\r\n0000003\tLigne 3\tA\r\n0000001\tLigne 1\tA");

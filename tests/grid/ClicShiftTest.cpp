@@ -5,6 +5,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -36,7 +37,7 @@ protected:
     GrilleFlex& G() { return *grille.FlexGrid; }
     void Clique(int ligne, int colonne, Qt::KeyboardModifiers touches) {
         const QPoint centre = G().visualRect(G().model()->index(ligne - 1, colonne)).center();
-        QTest::mouseClick(G().viewport(), Qt::LeftButton, touches, centre);
+        Ecran::Clique(G().viewport(), Qt::LeftButton, centre, touches);
     }
     bool Surlignee(int ligne) { return FondCellule(G(), ligne, 2) == quint32(grille.CouleurSelection()); }
 

@@ -15,13 +15,14 @@
 #include "grid/frmTVA.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
-#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,11 +75,17 @@ protected:
         return s;
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
+    // The rows clicked on their "Lib" cell, the first alone, the others added with Ctrl.
     void Selectionne(std::initializer_list<int> lignes) {
-        grille.DeselectTout();
+        if (!grille.isVisible()) {
+            grille.resize(1200, 500);
+            grille.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        }
+        Qt::KeyboardModifiers touches;
         for (int r : lignes) {
-            G().SetRow(r);
-            grille.SelectLigneClick("CTRL");
+            Ecran::CliqueCellule(G(), r, Col("Lib"), Qt::LeftButton, touches);
+            touches = Qt::ControlModifier;
         }
     }
 

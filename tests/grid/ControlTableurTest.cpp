@@ -16,11 +16,13 @@
 #include "platform/grille/GrilleFlex.h"
 #include "platform/grille/ModeleGrille.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -389,10 +391,12 @@ TEST_F(GrilleEssai, DeletesTheSelectedRowsFromTheSelectionState) {
     QStringList lignes;
     for (int i = 1; i <= 5; ++i) lignes.append(QString("%1\tN%2\t\tX|%1\t\t\t\t").arg(i, 7, 10, QChar('0')).arg(i));
     grille.AddLignes(lignes.join(CRLF), false, false, true, true);
-    for (int r : {2, 4}) {
-        grille.InitLigneCourante(r);
-        grille.SelectLigneClick("CTRL");
-    }
+    // Row 2 clicked, row 4 added with Ctrl.
+    grille.resize(1000, 500);
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    Ecran::CliqueCellule(G(), 2, 2);
+    Ecran::CliqueCellule(G(), 4, 2, Qt::LeftButton, Qt::ControlModifier);
     // A cell painted like a selected row does not make it selected.
     G().SetRow(5);
     G().SetCol(1);

@@ -352,9 +352,9 @@ TEST_F(Editeurs, BoutonSelectEtColonneFixe) {
     Clic(2, 0);
     ASSERT_FALSE(grille.ZoneSelect->isHidden());
     EXPECT_EQ(grille.ZoneSelect->geometry(), Cellule());
-    QTest::mousePress(grille.ZoneSelect, Qt::LeftButton);
+    Ecran::Appuie(grille.ZoneSelect);
     EXPECT_EQ(grille.ZoneSelect->height(), Twips::VersPixels(300));
-    QTest::mouseRelease(grille.ZoneSelect, Qt::LeftButton);
+    Ecran::Relache(grille.ZoneSelect);
     EXPECT_EQ(G().TextMatrix(2, 1), "");
     EXPECT_FALSE(grille.G_DonneesModifies);
 }

@@ -10,6 +10,7 @@ inline void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << text
 inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes.join('|').toStdString(); }
 
 #include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "controls/ControlMenuBar.h"
@@ -40,6 +41,7 @@ inline void PrintTo(const QStringList& textes, std::ostream* os) { *os << textes
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,16 @@ protected:
         return ControlBDLiaison(bd).AfficheTableType(nom, "", &grille, mode, "", "", "", -1, false, dossier_pere, false, false, false);
     }
     ClassTable& Table(const QString& nom) { return *G_frmMain().G_ListeTables.Item(nom); }
+    // The grid on screen, where its tool bar is clicked.
+    void Montre() {
+        grille.resize(1200, 600);
+        grille.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    }
+    // The tab i of the filter window, clicked on its title.
+    static void Onglet(frmFiltre& d, int i) { Ecran::CliqueOnglet(*d.Onglets, d.Onglets->GetCLE(i)); }
+    // The entry `libelle` of the tool bar's "Filtrer" list.
+    void Filtrer(const QString& libelle) { Ecran::CliqueSsBouton(*grille.MenuXP, "Filtrer", libelle); }
     QStringList Numeros() {
         QStringList l;
         for (long i = 1; i <= grille.GetNbLignes(); ++i) l << grille.GetValUneCellule(i, 2);
@@ -249,33 +261,27 @@ TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
 
 TEST_F(FiltresDemo, FilterDialogReloadsTheRowsOnlyWhenConfirmed) {
     Affiche("Factures");
-    const auto repond = [](std::function<void(frmFiltre&)> action) {
-        QTimer::singleShot(0, [action] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<frmFiltre*>(w); d && d->isVisible()) action(*d);
-        });
-    };
+    Montre();
     // Unpaid invoices: the "État" category, the "Payée" tab, the "Non payée" line.
     const auto non_payees = [](frmFiltre& d) {
         Ecran::Clique(d.CategFiltre[1]);
-        d.Onglets->SelectedWithIndex(1);
-        emit d.Onglets->OngletClick(1);
+        Onglet(d, 1);
         d.ListValeurs->item(1)->setCheckState(Qt::Checked);
     };
-    repond([&](frmFiltre& d) {
+    QuandModale<frmFiltre>(&grille, [&](frmFiltre& d) {
         non_payees(d);
-        d.Annuler->Click();
+        Ecran::Clique(d.Annuler);
     });
-    grille.AfficheFiltre();
+    Ecran::CliqueBarre(*grille.MenuXP, "Filtrer");
     EXPECT_FALSE(G_frmMain().G_FiltreGeneralModifie);
     EXPECT_EQ(grille.GetNbLignes(), 7);
     EXPECT_FALSE(grille.IsFiltreActif());
 
-    repond([&](frmFiltre& d) {
+    QuandModale<frmFiltre>(&grille, [&](frmFiltre& d) {
         non_payees(d);
-        d.Valider->Click();
+        Ecran::Clique(d.Valider);
     });
-    grille.AfficheFiltre();
+    Ecran::CliqueBarre(*grille.MenuXP, "Filtrer");
     EXPECT_EQ(Numeros().join(" ").toStdString(), "F25-002 F24-003 F26-001");
     EXPECT_TRUE(grille.IsFiltreActif());
 }
@@ -336,28 +342,28 @@ TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
             "0000027\tF25-004\t10/03/25\tD\tD4\t1500,00\t1800,00\tNON\t\t\t\t\t\t\t\t\r\n"
             "0000028\tF25-005\t28/01/25\tE\tD5\t1200,00\t1440,00\tNON\t\t\t\t\t\t\t\t\r\n");
     ASSERT_EQ(Affiche("Factures"), 5);
+    Montre();
     // Each window the dialog opens is answered once it shows.
     QuandModale<frmFiltre>(&grille, [&](frmFiltre& fenetre) {
         auto* d = &fenetre;
         // January and February 2025, unpaid, from 1000 to 3000 excluding tax.
-        d->Onglets->SelectedWithIndex(1);
-        emit d->Onglets->OngletClick(1);
-        emit d->ControlPeriode->PeriodeModifie(1, 25, 2, "Mois");
+        Onglet(*d, 1);
+        ASSERT_TRUE(Ecran::ChoisitDansListe(*d->ControlPeriode->mois, "01"));
+        ASSERT_TRUE(Ecran::ChoisitDansListe(*d->ControlPeriode->annee, "25"));
+        ASSERT_TRUE(Ecran::ChoisitDansListe(*d->ControlPeriode->Amplitude, "2"));
         Ecran::Clique(d->CategFiltre[1]);
-        d->Onglets->SelectedWithIndex(1);
-        emit d->Onglets->OngletClick(1);
+        Onglet(*d, 1);
         d->ListValeurs->item(1)->setCheckState(Qt::Checked);
-        d->Onglets->SelectedWithIndex(2);
-        emit d->Onglets->OngletClick(2);
+        Onglet(*d, 2);
         d->ControlFiltreNumerique->ValMin->setText("1000");
         d->ControlFiltreNumerique->ValMax->setText("3000");
-        QuandModale<frmFiltreDefaut>(&grille, [](frmFiltreDefaut& defaut) { defaut.Valider->Click(); });
-        d->EnregistrerDefaut->Click();
+        QuandModale<frmFiltreDefaut>(&grille, [](frmFiltreDefaut& defaut) { Ecran::Clique(defaut.Valider); });
+        Ecran::Clique(d->EnregistrerDefaut);
         QuandSaisie(&grille, "Nouveau filtre utilisateur", "Mes factures");
-        d->EnregistrerSous->Click();
-        d->Valider->Click();
+        Ecran::Clique(d->EnregistrerSous);
+        Ecran::Clique(d->Valider);
     });
-    grille.AfficheFiltre();
+    Ecran::CliqueBarre(*grille.MenuXP, "Filtrer");
     const QString definition = "FILTRE_DATE:Date:1;25;2\tFILTRE_VALS:Payee:NON\tFILTRE_NUMERIQUE:TotalHT:1000;3000\t";
     EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-005"}));
     EXPECT_EQ(Divers::LitParametre("filtre_DEFAUT_Factures"), definition);
@@ -370,12 +376,12 @@ TEST_F(FiltresDemo, DialogFiltersSurviveARestartAsDefaultAndAsASavedFilter) {
     EXPECT_EQ(Affiche("Factures"), 2);
     EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-005"}));
     // ...and the saved filter, picked in the menu after all filters were switched off.
-    grille.MenuXP_SsBoutonClick("FILTRE_0", "", "Filtrer");
+    Montre();
+    Filtrer(QString::fromUtf8("Désactiver tous les filtres"));
     EXPECT_EQ(grille.GetNbLignes(), 5);
     const QStringList menu = SousMenu();
     ASSERT_FALSE(menu.filter("|Mes factures").isEmpty()) << menu.join("\n").toStdString();
-    const QString entree = menu.filter("|Mes factures").first();
-    grille.MenuXP_SsBoutonClick(entree.section('|', 0, 0), entree.section('|', 1, -2), "Filtrer");
+    Filtrer("Mes factures");
     EXPECT_EQ(Numeros(), QStringList({"F25-002", "F25-005"}));
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }

@@ -15,6 +15,7 @@
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/LectureExterne.h"
 #include "tests/support/Modales.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +79,19 @@ protected:
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     int Col(const char* nom) const { return table->ListeAttribut.Item(nom)->indice; }
+    // The rows clicked on their reference, the first alone, the others added with Ctrl.
+    void Selectionne(std::initializer_list<int> lignes) {
+        if (!grille.isVisible()) {
+            grille.resize(1400, 600);
+            grille.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        }
+        Qt::KeyboardModifiers touches;
+        for (int r : lignes) {
+            Ecran::CliqueCellule(G(), r, Col("Reference"), Qt::LeftButton, touches);
+            touches = Qt::ControlModifier;
+        }
+    }
     QStringList Colonne(const char* nom) {
         QStringList s;
         for (int r = 1; r < G().Rows(); ++r) s << G().TextMatrix(r, Col(nom));
@@ -513,11 +528,7 @@ TEST_F(Imports, ExportWithQuantitiesAndItsRefusals) {
     EXPECT_EQ(Lu("qte.txt"), "Nb\tReference\r\n3\tP001\r\n3\tP001\r\n3\tP001\r\n4\tP002\r\n4\tP002\r\n4\tP002\r\n"
                              "4\tP002\r\n2.5\tP004\r\n2.5\tP004\r\n");
     // Yes: the selected rows only.
-    grille.DeselectTout();
-    for (int r : {2, 4}) {
-        G().SetRow(r);
-        grille.SelectLigneClick("CTRL");
-    }
+    Selectionne({2, 4});
     Repondeur().Vide();
     Repondeur().Repondra(Plateforme::Reponse::Oui);
     Choisira("qte2.txt");
@@ -591,11 +602,7 @@ TEST_F(Imports, LabelsOfTheSelectedRowsGoToThePageWindow) {
         EXPECT_FALSE(modifiable);
         EXPECT_FALSE(nue);
     };
-    grille.DeselectTout();
-    for (int r : {1, 2, 3, 4, 5, 6, 7}) {
-        G().SetRow(r);
-        grille.SelectLigneClick("CTRL");
-    }
+    Selectionne({1, 2, 3, 4, 5, 6, 7});
     G().SetRow(3);
     grille.Callback("IMP_CODE_BARRE:Reference;Designation;PrixHT;Nb");
     EXPECT_EQ(Repondeur().Textes(),
@@ -617,9 +624,7 @@ TEST_F(Imports, LabelsOfTheSelectedRowsGoToThePageWindow) {
 }
 
 TEST_F(Imports, AttachedFilesDescriptorsThatNameNoSubTable) {
-    grille.DeselectTout();
-    G().SetRow(1);
-    grille.SelectLigneClick("CTRL");
+    Selectionne({1});
     const std::pair<const char*, QStringList> cas[] = {
         {"IMPRIMER_PJ:Reference", {}},
         {"IMPRIMER_PJ:a:b:c", {}},

@@ -10,10 +10,12 @@
 #include "grid/MenuContexteTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -147,23 +149,32 @@ TEST(MenuContexte, RightPressOnRowsShowsTheMenu) {
     ControlTableur grille;
     grille.Initialisation(BdEssai(), t, "", false, false, "SELECT", nullptr, "", -1);
     grille.AddLignes("0000001\tA\r\n0000002\tB\r\n0000003\tC", false, false, true, true);
-    grille.FlexGrid->SetRow(3);
-    grille.DeselectTout();
-    grille.SelectLigneClick("CLICK");
+    grille.resize(800, 400);
+    grille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    // Row 3 clicked, then a right click on it.
+    ASSERT_TRUE(Ecran::CliqueCellule(*grille.FlexGrid, 3, 2));
+    // The menu, once open, is looked at and closed.
     bool montre = false;
-    QTimer::singleShot(0, [&] {
+    QTimer guet;
+    guet.setInterval(10);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
         if (QWidget* m = QApplication::activePopupWidget()) {
             montre = true;
             m->close();
+            guet.stop();
         }
     });
-    grille.FlexGrid_MouseDown(2, 0, 0, grille.FlexGrid->RowHeight(0) + 50);
+    guet.start();
+    ASSERT_TRUE(Ecran::CliqueCellule(*grille.FlexGrid, 3, 2, Qt::RightButton));
+    (void)QTest::qWaitFor([&] { return montre; }, 2000);
+    guet.stop();
     EXPECT_TRUE(montre);
     ASSERT_EQ(grille.popup->NbItems(), 2);
     EXPECT_EQ(grille.popup->Items().at(0).MotCle, "COUPER:3");
     EXPECT_EQ(grille.popup->Items().at(1).MotCle, "COPIER:3");
     // A left press empties it.
-    grille.FlexGrid_MouseDown(1, 0, 0, grille.FlexGrid->RowHeight(0) + 50);
+    ASSERT_TRUE(Ecran::CliqueCellule(*grille.FlexGrid, 2, 2));
     EXPECT_EQ(grille.popup->NbItems(), 0);
 }
 

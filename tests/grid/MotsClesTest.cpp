@@ -4,6 +4,7 @@
 #include "grid/MotsCles.h"
 #include "grid/frmMotCle.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -103,20 +104,25 @@ TEST_F(MotsClesTest, WindowCopiesAKeywordNotAGroup) {
     EXPECT_EQ(f.TreeViewMotsCle->topLevelItemCount(), 6);
     QTreeWidgetItem* groupe = f.TreeViewMotsCle->topLevelItem(5);
     ASSERT_EQ(groupe->text(0), "Clients");
+    f.show();
+    // A right click on the line; what its menu offers, left open.
     const auto menu_sur = [&](QTreeWidgetItem* n) {
-        f.TreeViewMotsCle->setCurrentItem(n);
-        emit f.TreeViewMotsCle->customContextMenuRequested(f.TreeViewMotsCle->visualItemRect(n).center());
+        f.TreeViewMotsCle->scrollToItem(n);
+        Ecran::Clique(f.TreeViewMotsCle->viewport(), Qt::RightButton, f.TreeViewMotsCle->visualItemRect(n).center());
         QStringList textes;
-        for (QAction* a : f.popup->actions()) textes << a->text();
-        f.popup->hide();
+        if (f.popup->isVisible())
+            for (QAction* a : f.popup->actions()) textes << a->text();
         return textes;
     };
     EXPECT_EQ(menu_sur(groupe), QStringList());
+    EXPECT_FALSE(f.popup->isVisible());
+    EXPECT_EQ(f.TreeViewMotsCle->currentItem(), groupe);
+    // No menu opens on a group; the copy itself refuses one all the same.
     QApplication::clipboard()->setText("avant");
     f.ClicSurPopup("COPIER");
     EXPECT_EQ(QApplication::clipboard()->text(), "avant");
     EXPECT_EQ(menu_sur(groupe->child(0)), QStringList{"Copier"});
-    f.popup->actions().first()->trigger();
+    Ecran::CliqueAction(*f.popup, "Copier");
     EXPECT_EQ(QApplication::clipboard()->text(), "_Client.Nom");
 }
 

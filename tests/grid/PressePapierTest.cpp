@@ -6,6 +6,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Xvfb.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 const QString NBSP(QChar(0x00A0));
 
-// Copies rows 2 and 1 of a small table; returns what the grid clipboard holds.
+// Copies rows 2 and 1 of a small table shown on screen; returns what the grid clipboard holds.
 QString CopieDeuxLignes(ControlTableur& grille, DossierTemporaire& dossier) {
     G_frmMain().G_AppPath = dossier.Programme();
     MultiUser::G_Utilisateur = "DEFAUT";
@@ -35,7 +36,15 @@ QString CopieDeuxLignes(ControlTableur& grille, DossierTemporaire& dossier) {
     grille.Initialisation(BdEssai(), t, "", false, false, "SELECT", nullptr, "", -1);
     grille.AddLignes("0000001\tDupont\tsecret\t1" + NBSP + "234,50\tx\r\n0000002\tMartin\t\t7,00\ty", false, false,
                      true, true);
-    grille.popup_ClicSurPopup(0, "COPIER:2;1");
+    // Small enough for the 800×600 screen of Xvfb.
+    grille.resize(600, 300);
+    grille.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    // Row 2 clicked, row 1 added with Ctrl, then "Copier" in the right click's menu.
+    Ecran::CliqueCellule(*grille.FlexGrid, 2, 2);
+    Ecran::CliqueCellule(*grille.FlexGrid, 1, 2, Qt::LeftButton, Qt::ControlModifier);
+    Ecran::QuandMenu(&grille, "Copier");
+    Ecran::CliqueCellule(*grille.FlexGrid, 1, 2, Qt::RightButton);
     return G_frmMain().G_presse_papier;
 }
 

@@ -11,7 +11,7 @@
 #include "grid/frmRecherche.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
-#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -61,10 +61,10 @@ protected:
     void TearDown() override {
         FenetresEssai() = EntreesTableurEssai();
     }
+    // A click on the row's name: it alone is selected and current.
     void Courante(int r) {
-        G().SetRow(r);
-        grille.DeselectTout();
-        grille.SelectLigneClick("CLICK");
+        if (!grille.isVisible()) Montre();
+        Ecran::CliqueCellule(G(), r, 2);
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     void Montre() {
@@ -98,8 +98,7 @@ TEST_F(Recherche, WalksThroughTheMatchesAndWrapsToTheTop) {
 
 TEST_F(Recherche, OnlyMatchInTheCurrentRowIsFoundLast) {
     Courante(2);
-    G().SetRow(3);
-    grille.SelectLigneClick("CTRL");
+    Ecran::CliqueCellule(G(), 3, 2, Qt::LeftButton, Qt::ControlModifier);
     G().SetRow(2);
     G().SetCol(4);
     grille.RechercherSuivant("Paris", true, true);

@@ -212,9 +212,11 @@ TEST_F(SaisieSuite, ValeurDansUneColonneEntiere) {
     EXPECT_TRUE(grille.ListeSelection().isEmpty());
     EXPECT_EQ(G().Row(), 3);
 
+    // Row 2 clicked again, which selects it; the editor left with Escape before and after.
+    if (!grille.ZoneChaine->isHidden()) Echap(grille.ZoneChaine);
+    Clic(2, Col("Nom"));
+    if (!grille.ZoneChaine->isHidden()) Echap(grille.ZoneChaine);
     grille.G_DonneesModifies = false;
-    G().SetRow(2);
-    grille.SelectLigneClick("CLICK");
     grille.PutValColonne("Inconnu", "x");
     EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur PutValColonne"});
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");

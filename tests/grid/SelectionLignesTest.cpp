@@ -8,6 +8,7 @@
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,9 @@ protected:
         QStringList l;
         for (int r = 1; r <= 8; ++r) l << "\tN" + QString::number(r) + QString(int(std::size(Champs)) - 1, '\t');
         grille.AddLignes(l.join("\r\n"), false, false, true, true);
+        grille.resize(1400, 500);
+        grille.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     quint32 Fond(int r, int c) { return FondCellule(G(), r, c); }
@@ -46,9 +50,10 @@ protected:
         G().SetCol(c);
         G().SetCellBackColor(couleur);
     }
+    // A click on the row's name, with the key the mode names held.
     void Choisit(int r, const char* mode) {
-        G().SetRow(r);
-        grille.SelectLigneClick(mode);
+        const QString m = QString::fromLatin1(mode);
+        ClicCellule(grille, r, Col("Nom"), m == "SHIFT" ? 1 : m == "CTRL" ? 2 : 0);
     }
     quint32 Selection() const { return quint32(grille.CouleurSelection()); }
 

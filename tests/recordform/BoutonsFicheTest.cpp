@@ -371,11 +371,10 @@ TEST_F(BoutonsDemo, ADescriptorNamingWhatIsMissingIsRefusedBeforeAnyChange) {
     const QStringList refuses = {"GENE_INSTANCE:Factures", "GENE_INSTANCE:Inconnue:Client>Client:::",
                                  "GENE_INSTANCE:Factures:Client>Inconnu:::"};
     const QStringList muets = {"TEL:a:b", "NEW_EMAIL:a:b", "PROG_EXTERNE|seul", "INTERNET|", "ALLOUE_CPTE_COMPTA:Client"};
-    QStringList boutons_refuses, boutons_muets;
+    const QStringList sans_action = {"MESSAGE:La fonction du contact", "VISU_ARCHIVE_TABLE", ""};
+    QStringList boutons_refuses, boutons_muets, boutons_sans_action;
     for (const QString& d : refuses) boutons_refuses << AjouteBouton("Devis", d);
     for (const QString& d : muets) boutons_muets << AjouteBouton("Devis", d);
-    const QStringList sans_action = {"MESSAGE:La fonction du contact", "VISU_ARCHIVE_TABLE", ""};
-    QStringList boutons_sans_action;
     for (const QString& d : sans_action) boutons_sans_action << AjouteBouton("Devis", d);
     Construit("Devis", "Numero", "D25-003");
     const QString avant = Lit("Donnees\\Factures.txt");
@@ -394,10 +393,11 @@ TEST_F(BoutonsDemo, ADescriptorNamingWhatIsMissingIsRefusedBeforeAnyChange) {
     EXPECT_FALSE(fiche.G_DonneesModifies());
     // A descriptor that names no action says so.
     for (int i = 0; i < sans_action.size(); ++i) {
+        const QString& desc = sans_action[i];
         Repondeur().Vide();
         CliqueBouton(boutons_sans_action[i]);
-        ASSERT_EQ(Repondeur().appels.size(), 1) << sans_action[i].toStdString();
-        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Ce bouton n'a pas d'action : " + sans_action[i]);
+        ASSERT_EQ(Repondeur().appels.size(), 1) << desc.toStdString();
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, "Ce bouton n'a pas d'action : " + desc);
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     }
     EXPECT_FALSE(fiche.G_DonneesModifies());

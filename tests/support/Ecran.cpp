@@ -530,6 +530,20 @@ bool DoubleClique(QWidget* widget, std::optional<QPoint> point, Qt::KeyboardModi
     return true;
 }
 
+bool Appuie(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
+    QPoint p;
+    if (!Prepare(widget, point, p)) return false;
+    QTest::mousePress(widget->window()->windowHandle(), bouton, touches, p);
+    return true;
+}
+
+bool Relache(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
+    QPoint p;
+    if (!Prepare(widget, point, p)) return false;
+    QTest::mouseRelease(widget->window()->windowHandle(), bouton, touches, p);
+    return true;
+}
+
 QWidget* Bouton(QWidget& fenetre, const QString& texte) {
     QWidget* cache = nullptr;
     for (QAbstractButton* b : fenetre.findChildren<QAbstractButton*>()) {
@@ -662,16 +676,17 @@ bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
         ADD_FAILURE() << "la liste n'a pas d'entrée « " << texte.toStdString() << " »";
         return false;
     }
-    // An editable list opens by its arrow: a click on its text only puts the cursor there.
-    std::optional<QPoint> point;
+    // An editable list opens on its arrow; a click on its text only places the cursor there.
+    std::optional<QPoint> ou;
     if (liste.isEditable()) {
-        QStyleOptionComboBox o;
-        o.initFrom(&liste);
-        o.editable = true;
-        o.frame = liste.hasFrame();
-        point = liste.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, &liste).center();
+        QStyleOptionComboBox opt;
+        opt.initFrom(&liste);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_All;
+        const QRect fleche = liste.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, &liste);
+        if (fleche.isValid() && liste.rect().contains(fleche.center())) ou = fleche.center();
     }
-    if (!Clique(&liste, Qt::LeftButton, point)) return false;
+    if (!Clique(&liste, Qt::LeftButton, ou)) return false;
     QAbstractItemView* vue = liste.view();
     QApplication::processEvents();
     if (!vue->isVisible()) {
@@ -681,7 +696,12 @@ bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
     const QModelIndex index = liste.model()->index(i, liste.modelColumn(), liste.rootModelIndex());
     vue->scrollTo(index);
     QApplication::processEvents();
-    return Clique(vue->viewport(), Qt::LeftButton, vue->visualRect(index).center());
+    // The entry's centre, or, when an entry is laid out wider than a narrow list, the centre of
+    // the part that shows.
+    const QRect entree = vue->visualRect(index);
+    const QRect visible = entree & vue->viewport()->rect();
+    const bool centre_visible = vue->viewport()->rect().contains(entree.center()) || visible.isEmpty();
+    return Clique(vue->viewport(), Qt::LeftButton, centre_visible ? entree.center() : visible.center());
 }
 
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {

@@ -46,6 +46,12 @@ QStringList Defauts(QWidget& fenetre);
 bool Clique(QWidget* widget, Qt::MouseButton bouton = Qt::LeftButton, std::optional<QPoint> point = {},
             Qt::KeyboardModifiers touches = {});
 bool DoubleClique(QWidget* widget, std::optional<QPoint> point = {}, Qt::KeyboardModifiers touches = {});
+// The two halves of a click, for what a user holds pressed: each refuses what Clique refuses
+// at its point, then sends the press, or the release, through the window system.
+bool Appuie(QWidget* widget, Qt::MouseButton bouton = Qt::LeftButton, std::optional<QPoint> point = {},
+            Qt::KeyboardModifiers touches = {});
+bool Relache(QWidget* widget, Qt::MouseButton bouton = Qt::LeftButton, std::optional<QPoint> point = {},
+             Qt::KeyboardModifiers touches = {});
 
 // The visible button of a window whose caption is `texte` (QAbstractButton or the program's
 // ControlBouton), or null.

@@ -162,7 +162,12 @@ TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
     QTimer::singleShot(0, &f, [&f] {
         EXPECT_EQ(f.ControlWebBrowser1->geometry(), QRect(0, 0, f.width(), f.height()));
         EXPECT_TRUE(f.ControlWebBrowser1->WebBrowser->Adresse().toString().startsWith("data:"));
-        emit f.ControlWebBrowser1->MenuXP->CroixFermerClic();
+        // The window shows no cross of its own (its title bar closes it); once the bar shows
+        // one, a click on it closes the window.
+        f.ControlWebBrowser1->PutCroixFermer(true);
+        ControlMenuBar* barre = f.ControlWebBrowser1->MenuXP;
+        EXPECT_TRUE(barre->CroixFermer().Visible);
+        Ecran::Clique(barre, Qt::LeftButton, barre->CroixFermer().Pixels().center());
     });
     f.exec();
     EXPECT_FALSE(f.isVisible());

@@ -147,14 +147,19 @@ TEST_F(DialogueFiltre, ChecksMarkTheTabAndOkReplacesTheTablesFilters) {
     CliqueOnglet(d, 1);
     EXPECT_EQ(Valeurs(*d.ListeTravail()->at(2)), QStringList({"NON"}));
     EXPECT_TRUE(payee->ListeValeurs.isEmpty());
-    // A period change switches the date filter on.
-    emit d.ControlPeriode->PeriodeModifie(11, 24, 3, "Mois");
+    // A period chosen in its lists switches the date filter on.
+    ASSERT_TRUE(Ecran::ChoisitDansListe(*d.ControlPeriode->mois, "11"));
+    ASSERT_TRUE(Ecran::ChoisitDansListe(*d.ControlPeriode->annee, "24"));
+    ASSERT_TRUE(Ecran::ChoisitDansListe(*d.ControlPeriode->Amplitude, "3"));
     EXPECT_FALSE(d.CheckPasDeFiltre->isChecked());
     EXPECT_EQ(d.GetDefinitionFiltres(), "FILTRE_DATE:DateFacture:11;24;3\tFILTRE_VALS:Payee:NON\t");
     // Ticking "Ne pas appliquer ce filtre" leaves it out again.
     Ecran::Clique(d.CheckPasDeFiltre);
     EXPECT_EQ(d.GetDefinitionFiltres(), "FILTRE_VALS:Payee:NON\t");
-    emit d.ControlPeriode->PeriodeModifie(11, 24, 3, "Mois");
+    // A month on and back again: the period moved, the filter is on again.
+    Ecran::Clique(d.ControlPeriode->MoisSuivant);
+    Ecran::Clique(d.ControlPeriode->MoisPrecedent);
+    EXPECT_FALSE(d.CheckPasDeFiltre->isChecked());
 
     const ListeFiltres* table = &liste;
     Ecran::Clique(d.Valider);

@@ -5,6 +5,7 @@
 #include "engine/filtres/FiltresUtilisateur.h"
 #include "engine/filtres/frmGestionFiltresUsers.h"
 #include "engine/filtres/frmNouveauFiltre.h"
+#include "tests/support/Ecran.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,9 +29,16 @@ protected:
             l << liste->topLevelItem(i)->text(0) + "|" + liste->topLevelItem(i)->data(0, Qt::UserRole).toString();
         return l;
     }
+    // A click on the line, as a user picks the filter to delete.
     void Choisit(QTreeWidget* liste, int i) {
-        liste->clearSelection();
-        liste->topLevelItem(i)->setSelected(true);
+        QTreeWidgetItem* item = liste->topLevelItem(i);
+        liste->scrollToItem(item);
+        Ecran::Clique(liste->viewport(), Qt::LeftButton, liste->visualItemRect(item).center());
+    }
+    // The window opened again after its OK closed it, as the program opens it anew.
+    template <class Fenetre> void Valide(Fenetre& f) {
+        if (!f.isVisible()) f.show();
+        Ecran::Clique(f.Valider);
     }
 };
 
@@ -77,21 +85,21 @@ TEST_F(FiltresUser, NewFilterIsAddedToThePrivateFileOrThePublicOne) {
     f.G_PrefixeFichiersFiltre = "Factures";
     f.G_DefinitionNewFiltre = "FILTRE_VALS:Payee:NON\t";
     f.G_ColonnesAfficheesEnCours = "Numero:1000|Client:0";
-    f.Form_Load();
+    f.show();
     // Without the public-filter right the public choice is greyed.
     EXPECT_FALSE(f.OptionPublic->isEnabled());
     EXPECT_TRUE(f.OptionPrive->isChecked());
 
-    f.ValiderClick();
+    Valide(f);
     EXPECT_EQ(Repondeur().Textes(), QStringList({"Vous devez entrer un nom de filtre !!"}));
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     EXPECT_FALSE(Existe("FiltresUser/Factures_TESTEUR.dat"));
 
     f.NomNouveauFiltre->setText("Impayées");
-    f.ValiderClick();
+    Valide(f);
     f.NomNouveauFiltre->setText("Impayées");
     f.MemoColonnes->setChecked(true);
-    f.ValiderClick();
+    Valide(f);
     EXPECT_EQ(Texte("Factures_TESTEUR.dat"),
               "Impayées\tFILTRE_VALS:Payee:NON\t" + CRLF + "Impayées{Numero:1000|Client:0}\tFILTRE_VALS:Payee:NON\t" + CRLF);
     EXPECT_FALSE(Existe("FiltresUser/Factures_public.dat"));
@@ -100,18 +108,18 @@ TEST_F(FiltresUser, NewFilterIsAddedToThePrivateFileOrThePublicOne) {
     // A name the file cannot hold is refused with a message.
     Repondeur().Vide();
     f.NomNouveauFiltre->setText("Filtre ✓");
-    f.ValiderClick();
+    Valide(f);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.contains("✓"));
 
     MultiUser::G_Utilisateur = "CHEF";
     frmNouveauFiltre p;
     p.G_PrefixeFichiersFiltre = "Factures";
-    p.Form_Load();
+    p.show();
     ASSERT_TRUE(p.OptionPublic->isEnabled());
     p.OptionPublic->setChecked(true);
     p.NomNouveauFiltre->setText("Tous");
-    p.ValiderClick();
+    Valide(p);
     EXPECT_EQ(Texte("Factures_public.dat"), "Tous\t" + CRLF);
 }
 
@@ -120,23 +128,23 @@ TEST_F(FiltresUser, ManagerDeletesOnlyOnOkAndKeepsWhatOthersSavedMeanwhile) {
     PoseFiltres("Factures_public.dat", "P\tZ\r\n");
     frmGestionFiltresUsers g;
     g.G_PrefixeFichiersFiltre = "Factures";
-    g.Form_Load();
+    g.show();
     EXPECT_EQ(Items(g.ListePrivee), QStringList({"A|\tX", "B|{N:1}\tY", "A|\tX"}));
     EXPECT_EQ(Items(g.ListePublique), QStringList({"P|\tZ"}));
     EXPECT_FALSE(g.ListePublique->isEnabled());
     EXPECT_FALSE(g.DelListePublique->isEnabled());
 
-    g.SupprimeFiltre(false);
+    Ecran::Clique(g.DelListePrivee);
     EXPECT_EQ(Repondeur().Textes(), QStringList({"Vous devez préalablement choisir un filtre à supprimer !!"}));
     Repondeur().Vide();
     Choisit(g.ListePrivee, 0);
     Repondeur().Repondra(Plateforme::Reponse::Non);
-    g.SupprimeFiltre(false);
+    Ecran::Clique(g.DelListePrivee);
     EXPECT_EQ(Repondeur().Textes(), QStringList({"Supprimer le filtre: A ?"}));
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Confirmation");
     EXPECT_EQ(g.ListePrivee->topLevelItemCount(), 3);
     Choisit(g.ListePrivee, 0);
-    g.SupprimeFiltre(false);
+    Ecran::Clique(g.DelListePrivee);
     EXPECT_EQ(Items(g.ListePrivee), QStringList({"B|{N:1}\tY", "A|\tX"}));
     EXPECT_TRUE(g.ListePrivee->selectedItems().isEmpty());
     // Nothing is written before OK.
@@ -144,7 +152,7 @@ TEST_F(FiltresUser, ManagerDeletesOnlyOnOkAndKeepsWhatOthersSavedMeanwhile) {
 
     // Meanwhile the same user saves a filter from another session.
     ASSERT_TRUE(FiltresUtilisateur::AjouteLigne(Chemin("FiltresUser\\Factures_TESTEUR.dat"), "C\tW"));
-    g.ValiderClick();
+    Valide(g);
     EXPECT_EQ(Texte("Factures_TESTEUR.dat"), "B{N:1}\tY\r\nA\tX\r\nC\tW\r\n");
     // Without the right the public file is left as it was.
     EXPECT_EQ(Texte("Factures_public.dat"), "P\tZ\r\n");
@@ -155,17 +163,17 @@ TEST_F(FiltresUser, PublicFileRewrittenUnderLockKeepsAnotherUsersNewFilter) {
     MultiUser::G_Utilisateur = "CHEF";
     frmGestionFiltresUsers chef;
     chef.G_PrefixeFichiersFiltre = "Clients";
-    chef.Form_Load();
+    chef.show();
     ASSERT_TRUE(chef.ListePublique->isEnabled());
     Choisit(chef.ListePublique, 0);
-    chef.SupprimeFiltre(true);
+    Ecran::Clique(chef.DelListePublique);
 
     // Another user with the right adds a public filter while CHEF's manager is open.
     MultiUser::G_Utilisateur = "ADJOINT";
     ASSERT_TRUE(FiltresUtilisateur::AjouteLigne(Chemin("FiltresUser\\Clients_public.dat"), "Nice\tFILTRE_VALS:Ville:Nice\t"));
 
     MultiUser::G_Utilisateur = "CHEF";
-    chef.ValiderClick();
+    Valide(chef);
     EXPECT_EQ(Texte("Clients_public.dat"), "Paris\tFILTRE_VALS:Ville:Paris\t\r\nNice\tFILTRE_VALS:Ville:Nice\t\r\n");
     // The manager's OK creates the user's own file when there was none.
     EXPECT_TRUE(Existe("FiltresUser/Clients_CHEF.dat"));

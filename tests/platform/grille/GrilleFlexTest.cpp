@@ -1,6 +1,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include "platform/Twips.h"
+#include "tests/support/Ecran.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -751,7 +752,7 @@ struct GrilleAffichee : ::testing::Test {
 TEST_F(GrilleAffichee, ClickMovesTheCursorAndReportsMouseRowAndCol) {
     Journal j(g);
     const QPoint p = Dans(3, 2);
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    Ecran::Clique(g.viewport(), Qt::LeftButton, p);
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.Col(), 2);
     EXPECT_EQ(g.RowSel(), 3);
@@ -763,16 +764,21 @@ TEST_F(GrilleAffichee, ClickMovesTheCursorAndReportsMouseRowAndCol) {
 
     // The same cell again moves nothing.
     j.ev.clear();
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    Ecran::Clique(g.viewport(), Qt::LeftButton, p);
     EXPECT_EQ(j.ev, QStringList({"MouseDown 1 0", "MouseUp 1 0", "Click"}));
 
     // Shift extends the selection; the right button moves nothing.
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, Dans(6, 4));
+    // Column 4 lies past the view's right edge: scrolled to as a user does.
+    g.scrollTo(g.model()->index(6 - g.FixedRows(), 4));
+    QApplication::processEvents();
+    Ecran::Clique(g.viewport(), Qt::LeftButton, Dans(6, 4), Qt::ShiftModifier);
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.RowSel(), 6);
     EXPECT_EQ(g.ColSel(), 4);
+    g.scrollTo(g.model()->index(8 - g.FixedRows(), 1));
+    QApplication::processEvents();
     j.ev.clear();
-    QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::ControlModifier, Dans(8, 1));
+    Ecran::Clique(g.viewport(), Qt::RightButton, Dans(8, 1), Qt::ControlModifier);
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.MouseRow(), 8);
     EXPECT_EQ(g.MouseCol(), 1);
@@ -782,9 +788,7 @@ TEST_F(GrilleAffichee, ClickMovesTheCursorAndReportsMouseRowAndCol) {
 TEST_F(GrilleAffichee, DoubleClickComesAfterClick) {
     Journal j(g);
     // As the window system gives it: press, release, double click, release.
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, Dans(4, 1));
-    QTest::mouseDClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, Dans(4, 1));
-    QTest::mouseRelease(g.viewport(), Qt::LeftButton, Qt::NoModifier, Dans(4, 1));
+    Ecran::DoubleClique(g.viewport(), Dans(4, 1));
     EXPECT_EQ(g.Row(), 4);
     EXPECT_EQ(g.MouseRow(), 4);
     j.ev.removeAll("LeaveCell");
@@ -797,7 +801,7 @@ TEST_F(GrilleAffichee, DoubleClickComesAfterClick) {
 TEST_F(GrilleAffichee, HeaderClickSelectsTheColumn) {
     g.SetRow(5);
     Journal j(g);
-    QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, EnTete(3));
+    Ecran::Clique(g.horizontalHeader()->viewport(), Qt::LeftButton, EnTete(3));
     EXPECT_EQ(g.MouseRow(), 0);
     EXPECT_EQ(g.MouseCol(), 3);
     EXPECT_EQ(g.Col(), 3);

@@ -33,10 +33,11 @@ const QString NB = QString(QChar(0x00A0));
 // pointer does.
 QPoint DansFenetre(QWidget* w, QPoint local) { return w->mapTo(w->window(), local); }
 void Bouge(QWidget* w, QPoint local) { QTest::mouseMove(w->window()->windowHandle(), DansFenetre(w, local)); }
-void Appuie(QWidget* w, QPoint local) {
-    QTest::mousePress(w->window()->windowHandle(), Qt::LeftButton, {}, DansFenetre(w, local));
-}
-void Relache(QWidget* w, QPoint local) {
+void Appuie(QWidget* w, QPoint local) { Ecran::Appuie(w, Qt::LeftButton, local); }
+void Relache(QWidget* w, QPoint local) { Ecran::Relache(w, Qt::LeftButton, local); }
+// The end of a drag off the window's edge: the pressed widget keeps the mouse, so the release
+// reaches it wherever the pointer is, where the click helper would refuse it.
+void RelacheHors(QWidget* w, QPoint local) {
     QTest::mouseRelease(w->window()->windowHandle(), Qt::LeftButton, {}, DansFenetre(w, local));
 }
 
@@ -273,7 +274,7 @@ TEST_F(FenetreTest, HeightAndMoving) {
     EXPECT_EQ(f->height(), hauteur);
     Bouge(bas, bas->mapFrom(f.get(), QPoint(5, 400)));
     EXPECT_EQ(f->height(), 400);
-    Relache(bas, bas->mapFrom(f.get(), QPoint(5, 400)));
+    RelacheHors(bas, bas->mapFrom(f.get(), QPoint(5, 400)));
     EXPECT_EQ(f->bande().NbLignesVisibles(), 10);
     // A resize below the minimum is set back to it: six rows show.
     f->resize(f->width(), 200);

@@ -1,6 +1,7 @@
 #include "tools/calculs_communs/CalculsCommuns.h"
 #include "tools/pretoval/CalculsEmprunt.h"
 #include "tools/pretoval/frmMain.h"
+#include "tests/support/Ecran.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -70,8 +71,9 @@ TEST_F(Pretoval_, RatesAndDurations) {
 }
 
 TEST_F(Pretoval_, PickingADurationRecomputesAsTypingDoes) {
-    f.NbAnnee2->setCurrentIndex(f.NbAnnee2->findText("30"));
-    emit f.NbAnnee2->activated(f.NbAnnee2->currentIndex());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Ecran::ChoisitDansListe(*f.NbAnnee2, "30"));
     const QString choisi = f.Mensualite2->text();
     f.NbAnnee2->setEditText("20");
     f.NbAnnee2->setEditText("30");
