@@ -103,7 +103,7 @@ bool CliqueVers(QWebEngineView& vue, const QString& selecteur, const QString& pa
     // A click made while the page still settles can go nowhere: the user clicks again.
     bool arrive = false;
     for (int essai = 0; essai < 2 && !arrive; ++essai) {
-        if (vue.url().fileName() != page && !Ecran::CliquePage(vue, selecteur)) return false;
+        if ((essai == 0 || fin.isEmpty()) && !Ecran::CliquePage(vue, selecteur)) return false;
         arrive = QTest::qWaitFor(
             [&] { return !fin.isEmpty() && fin.last().first().toBool() && vue.url().fileName() == page; }, 15000);
     }

@@ -173,10 +173,9 @@ TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {
                   modifiee = !G_frmMain().G_TableCourante->Modification_tmp;
                   for (int i = 0; i < f.MenuBarXP->nb_boutons(); ++i)
                       if (f.MenuBarXP->Bouton(i).Cle == "Enregistrer") actif = f.MenuBarXP->Bouton(i).actif;
-                  // Changed rows in the grid: neither the save nor the next display writes them.
-                  // A read-only grid takes no typing, so the change is marked in code.
+                  // Changed rows in the grid: "Enregistrer" is not offered, and the next display
+                  // writes nothing. A read-only grid takes no typing, so the change is marked in code.
                   f.ControlTableur1->G_DonneesModifies = true;
-                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   EssaiAppli::OuvreTable(f, "Produits");
               }),
               0);

@@ -150,6 +150,11 @@ inline bool CliqueBarre(ControlMenuBar& barre, const QString& nom) {
         ADD_FAILURE() << "la barre d'outils n'a pas de bouton « " << nom.toStdString() << " »";
         return false;
     }
+    // A button inactive when the bar was laid out has no place on it: nothing to click.
+    if (!barre.ZoneClick(s).Visible) {
+        ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » n'est pas affiché sur la barre d'outils";
+        return false;
+    }
     return Clique(&barre, Qt::LeftButton, barre.ZoneClick(s).Pixels().center());
 }
 
@@ -170,6 +175,10 @@ inline bool CliqueSsBouton(ControlMenuBar& barre, const QString& nom, const QStr
     }
     QuandMenu(&barre, libelle);
     const PartieAffichage& fleche = barre.ImageSsMenu(s);
+    if (!fleche.Visible && !barre.ZoneClick(s).Visible) {
+        ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » n'est pas affiché sur la barre d'outils";
+        return false;
+    }
     return Clique(&barre, Qt::LeftButton, (fleche.Visible ? fleche : barre.ZoneClick(s)).Pixels().center());
 }
 
