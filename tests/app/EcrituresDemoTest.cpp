@@ -498,8 +498,11 @@ TEST_F(EcrituresDemo, ATableFileTooBigOrUnreadableIsNeitherShownEmptyNorReplaced
                       verrouillee = t.GetEtatVerrouille();
                       lignes = t.GetNbLignes();
                       // The locked grid offers no "Nouveau".
-                      for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
-                          if (t.MenuXP->Bouton(i).Cle == "NewArticle") EXPECT_FALSE(t.MenuXP->ZoneClick(i).Visible);
+                      for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
+                          if (t.MenuXP->Bouton(i).Cle == "NewArticle") {
+                              EXPECT_FALSE(t.MenuXP->ZoneClick(i).Visible);
+                          }
+                      }
                       // Even a row put there by the program is not saved over the file.
                       t.AddLignes(QStringLiteral("0000001\tBureau Plus\t"), true, false, true, false);
                       t.G_DonneesModifies = true;
