@@ -77,7 +77,16 @@ inline bool CliquePage(QWebEngineView& vue, const QString& selecteur) {
     }
     const QPoint dans_vue = (p.point * vue.zoomFactor()).toPoint();
     QWidget* rendu = vue.focusProxy() ? vue.focusProxy() : &vue;
-    return Clique(rendu, Qt::LeftButton, rendu->mapFrom(&vue, dans_vue));
+    if (!Clique(rendu, Qt::LeftButton, rendu->mapFrom(&vue, dans_vue))) return false;
+    // The renderer takes the click in its own time: one answer from the page after it, so that
+    // what follows sees what the click did.
+    auto fait = std::make_shared<bool>(false);
+    vue.page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [fait](const QVariant&) { *fait = true; });
+    if (!QTest::qWaitFor([&] { return *fait; }, 10000)) {
+        ADD_FAILURE() << "la page ne répond plus après le clic sur « " << selecteur.toStdString() << " »";
+        return false;
+    }
+    return true;
 }
 
 } // namespace Ecran
