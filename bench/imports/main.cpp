@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
     Ligne("lecture et découpage bruts, 10 000 lignes (plancher)", brut10.min, 10000);
     const Mesure brut = Chronometre([&] { CompteChampsBruts(local + "/tout.txt"); });
     Ligne("lecture et découpage bruts, 100 000 lignes (plancher)", brut.min, NbLignes);
-    Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", Sqlite(local + "/tout_utf8.txt"), NbLignes);
+    const double sqlite = Sqlite(local + "/tout_utf8.txt");
+    Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", sqlite, NbLignes);
     std::printf("\n");
 
     auto table = TableClientsTypee();
@@ -148,6 +150,28 @@ int main(int argc, char** argv) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
             ok = false;
         }
+    }
+    std::printf("\n");
+    {
+        // The whole text in one import, as a user imports a year's file.
+        std::vector<double> ms;
+        for (int n = 0; n < 5 && ok; ++n) {
+            ControlTableur grille;
+            grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
+            QElapsedTimer t;
+            t.start();
+            ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:tout.txt"), QString());
+            ms.push_back(Ms(t));
+            if (grille.FlexGrid->Rows() - 1 != NbLignes) {
+                std::printf("ERREUR: %d rangs importés du fichier entier\n", grille.FlexGrid->Rows() - 1);
+                ok = false;
+            }
+        }
+        std::sort(ms.begin(), ms.end());
+        const double mediane = ms.empty() ? 0 : ms[ms.size() / 2];
+        Ligne("IMPORT du fichier entier (100 000 lignes, médiane de 5)", mediane, NbLignes);
+        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute", mediane / brut.min);
+        if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", mediane / sqlite);
     }
     std::printf("\n");
     {
