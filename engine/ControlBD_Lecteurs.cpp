@@ -16,6 +16,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -107,6 +108,8 @@ QString ControlBD::GetListValFichierBD(const ClassTable*, const QString&, const 
 
         // Lines and fields are looked at in place: a table of 100,000 rows gives its column
         // without a list of fields per line.
+        qsizetype derniere = colonne_filtre;
+        for (const qsizetype c : colonnes) derniere = std::max(derniere, c);
         QVarLengthArray<QStringView, 64> champs;
         const auto champ = [&champs](qsizetype c) -> QStringView {
             if (c < 0 || c >= champs.size()) throw std::out_of_range("colonne absente de la ligne");
@@ -117,7 +120,11 @@ QString ControlBD::GetListValFichierBD(const ClassTable*, const QString&, const 
         for (const QStringView ligne : QStringView(texte).tokenize(FinLigne)) {
             if (ligne.isEmpty()) continue;
             champs.clear();
-            for (const QStringView c : ligne.tokenize(u'\t')) champs.append(c);
+            // The fields after the last one asked for are not cut.
+            for (const QStringView c : ligne.tokenize(u'\t')) {
+                champs.append(c);
+                if (champs.size() > derniere) break;
+            }
             if (!cle_ou_vide.isEmpty() && champs[0] != cle_ou_vide) continue;
             if (!premiere) resultat += FinLigne;
             premiere = false;

@@ -224,6 +224,10 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     // rows, and the text is only kept by this opening until they are in.
     m_bd.OublieDernierFichierLu();
     long n = 0;
-    etape([&] { n = controle->AddLignes(texte, false, avec_wait, true, true); });
+    {
+        // The rows' pictures and documents are looked for in a few folders: each is read once.
+        const Disque::Operation run;
+        etape([&] { n = controle->AddLignes(texte, false, avec_wait, true, true); });
+    }
     return n;
 }
