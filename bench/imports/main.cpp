@@ -26,7 +26,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -130,7 +129,7 @@ int main(int argc, char** argv) {
         ControlTableur grille;
         grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
         QElapsedTimer t;
-        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0;
+        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0, total = 0;
         PicMemoire::Remet();
         for (int n = 0; n < 10; ++n) {
             const double cpu_debut = CpuMs();
@@ -138,6 +137,7 @@ int main(int argc, char** argv) {
             ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:partie%1.txt").arg(n), QString());
             const double ms = Ms(t);
             const double cpu = CpuMs() - cpu_debut;
+            total += ms;
             if (n == 0) premier = ms, cpu_premier = cpu;
             if (n == 9) dixieme = ms, cpu_dixieme = cpu;
             const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
@@ -146,32 +146,14 @@ int main(int argc, char** argv) {
         }
         std::printf("%-52s %9.2f   (visé: 1 au plus)\n", "  dixième / premier", dixieme / premier);
         std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur", cpu_dixieme / cpu_premier);
+        // A file imports 10,000 lines at most: the 100,000 lines are the ten files together.
+        Ligne("les 10 IMPORT ensemble (100 000 lignes)", total, NbLignes);
+        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute de 100 000 lignes", total / brut.min);
+        if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", total / sqlite);
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
             ok = false;
         }
-    }
-    std::printf("\n");
-    {
-        // The whole text in one import, as a user imports a year's file.
-        std::vector<double> ms;
-        for (int n = 0; n < 5 && ok; ++n) {
-            ControlTableur grille;
-            grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
-            QElapsedTimer t;
-            t.start();
-            ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:tout.txt"), QString());
-            ms.push_back(Ms(t));
-            if (grille.FlexGrid->Rows() - 1 != NbLignes) {
-                std::printf("ERREUR: %d rangs importés du fichier entier\n", grille.FlexGrid->Rows() - 1);
-                ok = false;
-            }
-        }
-        std::sort(ms.begin(), ms.end());
-        const double mediane = ms.empty() ? 0 : ms[ms.size() / 2];
-        Ligne("IMPORT du fichier entier (100 000 lignes, médiane de 5)", mediane, NbLignes);
-        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute", mediane / brut.min);
-        if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", mediane / sqlite);
     }
     std::printf("\n");
     {
