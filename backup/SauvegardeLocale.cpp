@@ -129,8 +129,11 @@ Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches,
         if (FichierSauvegarde(f)) fichiers << f;
     for (const QString& f : FichiersTablesALaRacine(etat.G_ListeTables))
         if (!fichiers.contains(f) && Disque::EstFichier(Joint(app, f))) fichiers << f;
-    for (const QString& f : fichiers)
-        if (!Disque::Copie(Joint(app, f), Joint(travail, f))) bilan.echecs << QStringLiteral("copie de ") + f;
+    {
+        const Disque::Operation run;
+        for (const QString& f : fichiers)
+            if (!Disque::Copie(Joint(app, f), Joint(travail, f))) bilan.echecs << QStringLiteral("copie de ") + f;
+    }
     avance();
 
     const auto cabinet = [&](const QString& nom) {

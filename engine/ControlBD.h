@@ -178,6 +178,10 @@ public:
     // Forgets every table content kept in memory (the last file read, the preloaded
     // tables), after the files were replaced behind the program's back.
     void VideCacheTables();
+    // Forgets the last file read (a grid that now holds its rows needs no second copy).
+    void OublieDernierFichierLu();
+    // Bytes of the last file read kept in memory.
+    qsizetype OctetsDernierFichierLu() const { return m_cache_contenu.capacity() * qsizetype(sizeof(QChar)); }
     // Writes the copy back whole (header, every line followed by CR LF) through the same
     // verified writer as SaveContenuUneBD; true when written.
     bool EnregistrerUneTablePrechargee(ClassTable& la_table);

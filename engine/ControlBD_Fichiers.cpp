@@ -303,7 +303,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
         return false;
     }
     // A read of this file after the write must see the new content.
-    if (chemin == m_cache_chemin) m_cache_chemin.clear();
+    if (chemin == m_cache_chemin) OublieDernierFichierLu();
 
     for (;;) {
         QString cause;

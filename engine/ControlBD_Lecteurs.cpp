@@ -14,6 +14,9 @@
 #include "core/Nombres.h"
 #include "platform/Messages.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -103,25 +106,39 @@ QString ControlBD::GetListValFichierBD(const ClassTable*, const QString&, const 
             valeur_filtre = parties.at(1);
         }
 
-        const auto champ = [](const QStringList& champs, qsizetype c) -> const QString& {
+        // Lines and fields are looked at in place: a table of 100,000 rows gives its column
+        // without a list of fields per line.
+        qsizetype derniere = colonne_filtre;
+        for (const qsizetype c : colonnes) derniere = std::max(derniere, c);
+        QVarLengthArray<QStringView, 64> champs;
+        const auto champ = [&champs](qsizetype c) -> QStringView {
             if (c < 0 || c >= champs.size()) throw std::out_of_range("colonne absente de la ligne");
-            return champs.at(c);
+            return champs[c];
         };
         QString resultat;
         bool premiere = true;
-        for (const QString& ligne : texte.split(FinLigne)) {
+        for (const QStringView ligne : QStringView(texte).tokenize(FinLigne)) {
             if (ligne.isEmpty()) continue;
-            const QStringList champs = ligne.split('\t');
-            if (!cle_ou_vide.isEmpty() && champs.at(0) != cle_ou_vide) continue;
+            champs.clear();
+            // The fields after the last one asked for are not cut.
+            for (const QStringView c : ligne.tokenize(u'\t')) {
+                champs.append(c);
+                if (champs.size() > derniere) break;
+            }
+            if (!cle_ou_vide.isEmpty() && champs[0] != cle_ou_vide) continue;
             if (!premiere) resultat += FinLigne;
             premiere = false;
             // A line that fails the filter stays as an empty line: one line per record.
-            if (colonne_filtre != -1 && champ(champs, colonne_filtre) != valeur_filtre) continue;
+            if (colonne_filtre != -1 && champ(colonne_filtre) != valeur_filtre) continue;
             const bool sans_style = virer_style && !ligne.startsWith(QLatin1String("SsToTaUx:"));
             for (qsizetype k = 0; k < colonnes.size(); ++k) {
                 if (k > 0) resultat += ' ';
-                const QString& v = champ(champs, colonnes.at(k));
-                resultat += sans_style ? Divers::RetireBalisesStyle(v) : v;
+                const QStringView v = champ(colonnes.at(k));
+                // Style tags all open with '<'.
+                if (sans_style && v.contains(u'<'))
+                    resultat += Divers::RetireBalisesStyle(v.toString());
+                else
+                    resultat += v;
             }
         }
         return resultat;

@@ -114,10 +114,14 @@ void ControlBD::SupprimerTablePrechargee(const ClassTable& la_table) { G_ListeTa
 void ControlBD::ViderTablesPrechargees() { G_ListeTablesPrechargees.Clear(); }
 
 void ControlBD::VideCacheTables() {
+    OublieDernierFichierLu();
+    ViderTablesPrechargees();
+}
+
+void ControlBD::OublieDernierFichierLu() {
     m_cache_chemin.clear();
     m_cache_table.clear();
     m_cache_contenu.clear();
-    ViderTablesPrechargees();
 }
 
 bool ControlBD::EnregistrerUneTablePrechargee(ClassTable& la_table) {

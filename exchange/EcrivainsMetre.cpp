@@ -215,28 +215,36 @@ Sortie TexteUnionMateriaux(const ProjetMetre& p, int somme) {
     return Un(ParChapitre(chapitres, c, ligne));
 }
 
+// The project's fields are read once: each read goes through the project's whole row, which
+// holds every article.
 Sortie TexteRubis(const ProjetMetre& p, int somme) {
+    if (!p.erreur.isEmpty()) return Refus(p.erreur);
+    const QString compte = p.Valeur("ComptM"), document = p.Valeur("NoDocument");
     return FamilleRubis(p, somme, EnteteRubis + "SENQTE", [&](const ClassUnArticleExport& a) {
-        return QStringList{p.Valeur("ComptM"), p.Valeur("NoDocument"), "O", "C", "R", "NT", "R", "*CL", "", "", "", "",
-                           "", a.ref, TexteQuantite(a.qte)};
+        return QStringList{compte, document, "O", "C", "R", "NT", "R", "*CL", "", "", "", "", "", a.ref,
+                           TexteQuantite(a.qte)};
     });
 }
 
 Sortie TexteSefor(const ProjetMetre& p, int somme) {
+    if (!p.erreur.isEmpty()) return Refus(p.erreur);
+    const QString compte = p.Valeur("ComptM"), document = p.Valeur("NoDocument");
     return FamilleRubis(p, somme, EnteteRubis + "SENNBR", [&](const ClassUnArticleExport& a) {
-        return QStringList{p.Valeur("ComptM"), p.Valeur("NoDocument"), "O", "C", "R", MultiUser::G_Utilisateur, "R",
+        return QStringList{compte, document, "O", "C", "R", MultiUser::G_Utilisateur, "R",
                            "*CL", "", "", "", "", "", a.ref, TexteQuantite(a.qte)};
     });
 }
 
 Sortie TexteRubisV2(const ProjetMetre& p, int somme) {
+    if (!p.erreur.isEmpty()) return Refus(p.erreur);
     const QString entete = QStringLiteral(
         "SNOPRO;SNTAGE;SNTDEP;SNOCLI;SNOBON;SNTNOM;SNTCA2;SNTCCP;SNTCBD;SNTA01;SNTA02;SNTVEN;SNTRFC;SENART;SENQTE");
+    const QString agence = p.Valeur("CodeAgence");
+    const QStringList projet{"METRE", agence, agence, p.Valeur("ComptM"), p.Valeur("NoDocument"), p.Valeur("NomPrenom"),
+                             p.Valeur("Adresse1"), p.Valeur("CP"), p.Valeur("Ville"), "O", "C", p.Valeur("CodeVendeur"),
+                             p.Valeur("NomChantier")};
     return FamilleRubis(p, somme, entete, [&](const ClassUnArticleExport& a) {
-        const QString agence = p.Valeur("CodeAgence");
-        return QStringList{"METRE", agence, agence, p.Valeur("ComptM"), p.Valeur("NoDocument"), p.Valeur("NomPrenom"),
-                           p.Valeur("Adresse1"), p.Valeur("CP"), p.Valeur("Ville"), "O", "C", p.Valeur("CodeVendeur"),
-                           p.Valeur("NomChantier"), a.ref, TexteQuantite(a.qte)};
+        return projet + QStringList{a.ref, TexteQuantite(a.qte)};
     });
 }
 

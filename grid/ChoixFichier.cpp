@@ -20,6 +20,7 @@
 #include "platform/texteriche/AnalyseRtf.h"
 #include "platform/texteriche/TamponTexte.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace ChoixFichier {
@@ -141,6 +142,8 @@ void CallbackCHOIX_FICHIER(ControlTableur& t, const ArgsRappel& a) {
     const bool attente = ModuleWait::DebutAttente(QStringLiteral("Veuillez patienter ..."), 1);
     Collection<QString> photos;
     QStringList mailing;
+    // One document per selected row goes into the user's folder: its names are read once.
+    std::optional<Disque::Operation> run(std::in_place);
     try {
         QString buffer;
         QString modele;
@@ -197,6 +200,8 @@ void CallbackCHOIX_FICHIER(ControlTableur& t, const ArgsRappel& a) {
         return;
     }
     Divers::CopieListeFichiers(photos, app + '\\' + table.dossier + "\\Photos", U);
+    // The documents are opened by other programs once the run is over.
+    run.reset();
     if (attente) ModuleWait::FinAttente();
     if (rtf || mot == QLatin1String("CHOIX_FICHIER") || mot == QLatin1String("GENE_INTERNET"))
         HoteTableur::Courant().Mailing(mailing, rtf);

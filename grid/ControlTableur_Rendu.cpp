@@ -33,8 +33,11 @@ void ControlTableur::AppliqueRendu(const RenduCellule& rendu) {
     case ImageCellule::Source::Fichier: {
         // Relative to the application folder; a thumbnail that cannot be read leaves no picture.
         QPixmap image;
-        const QString chemin = Disque::Local(G_frmMain().G_AppPath + "\\" + rendu.image->nom);
-        if (Disque::EstFichier(chemin)) image.load(chemin);
+        // A cell naming no picture (most rows of a picture column) asks nothing of the disk.
+        if (!rendu.image->nom.isEmpty()) {
+            const QString chemin = Disque::Local(G_frmMain().G_AppPath + "\\" + rendu.image->nom);
+            if (Disque::EstFichier(chemin)) image.load(chemin);
+        }
         MSFlexGrid1->SetCellPicture(image);
         break;
     }

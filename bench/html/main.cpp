@@ -75,20 +75,24 @@ int main(int argc, char** argv) {
                         total += copie.size();
                     }
                 }));
-        Affiche((QByteArray("1000 fusions ") + nom).constData(), Chronometre([&, texte = texte] {
-                    for (int i = 0; i < 1000; ++i) total += GeneFichier::Fusionne(texte, d, valeur, "01/01/26").size();
-                }));
+        const Mesure fusions = Chronometre([&, texte = texte] {
+            for (int i = 0; i < 1000; ++i) total += GeneFichier::Fusionne(texte, d, valeur, "01/01/26").size();
+        });
+        Affiche((QByteArray("1000 fusions ") + nom).constData(), fusions);
         // The grid's keyword pass: the 30 keywords' texts gathered, then one pass a document.
         MotsClesGabarit::Remplacements r;
         for (const auto& [reference, marqueur] : d.paires) r.Ajoute(marqueur, valeur(reference));
-        Affiche((QByteArray("1000 passes mots clés ") + nom).constData(), Chronometre([&, texte = texte] {
-                    for (int i = 0; i < 1000; ++i) {
-                        TamponTexte tampon;
-                        tampon.Charge(texte);
-                        r.Applique(tampon);
-                        total += tampon.Source().size();
-                    }
-                }));
+        const Mesure passes = Chronometre([&, texte = texte] {
+            for (int i = 0; i < 1000; ++i) {
+                TamponTexte tampon;
+                tampon.Charge(texte);
+                r.Applique(tampon);
+                total += tampon.Source().size();
+            }
+        });
+        Affiche((QByteArray("1000 passes mots clés ") + nom + " (plancher)").constData(), passes);
+        std::printf("%-50s %8.2f   (médianes %.2f)\n", (QByteArray("  fusions / passes mots clés ") + nom).constData(),
+                    fusions.min / passes.min, fusions.mediane / passes.mediane);
     }
     return 0;
 }

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
     Ligne("lecture et découpage bruts, 10 000 lignes (plancher)", brut10.min, 10000);
     const Mesure brut = Chronometre([&] { CompteChampsBruts(local + "/tout.txt"); });
     Ligne("lecture et découpage bruts, 100 000 lignes (plancher)", brut.min, NbLignes);
-    Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", Sqlite(local + "/tout_utf8.txt"), NbLignes);
+    const double sqlite = Sqlite(local + "/tout_utf8.txt");
+    Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", sqlite, NbLignes);
     std::printf("\n");
 
     auto table = TableClientsTypee();
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
         ControlTableur grille;
         grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
         QElapsedTimer t;
-        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0;
+        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0, total = 0;
         PicMemoire::Remet();
         for (int n = 0; n < 10; ++n) {
             const double cpu_debut = CpuMs();
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
             ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:partie%1.txt").arg(n), QString());
             const double ms = Ms(t);
             const double cpu = CpuMs() - cpu_debut;
+            total += ms;
             if (n == 0) premier = ms, cpu_premier = cpu;
             if (n == 9) dixieme = ms, cpu_dixieme = cpu;
             const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
@@ -144,6 +146,10 @@ int main(int argc, char** argv) {
         }
         std::printf("%-52s %9.2f   (visé: 1 au plus)\n", "  dixième / premier", dixieme / premier);
         std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur", cpu_dixieme / cpu_premier);
+        // A file imports 10,000 lines at most: the 100,000 lines are the ten files together.
+        Ligne("les 10 IMPORT ensemble (100 000 lignes)", total, NbLignes);
+        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute de 100 000 lignes", total / brut.min);
+        if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", total / sqlite);
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
             ok = false;

@@ -1,16 +1,19 @@
 // Opening a table through the running main window, as a user waits on it: the demo edition
 // with its Clients grown to 100,000 rows of every field kind it has (texts, phone numbers,
-// INFOS links, documents, web pages, key, dates, colours, charts, LISTE) and a TEXTE field,
-// the opening timed until the grid is painted, beside the raw read and split of its file
-// (the floor). Prints the bytes read per opening against the file's size, the program's
-// memory against the file, with the grid's own bytes by structure. Runs offscreen unless a
-// platform is given.
+// INFOS links, documents, web pages, key, dates, colours, charts, LISTE) and TEXTE,
+// NUMERIQUE, TEXT2, picture and TABLE link fields, the opening timed until the grid is
+// painted, beside the raw read and split of its file (the floor). Prints the bytes read per
+// opening against the file's size, the time of the filter's value list taken from the text
+// read, the program's memory against the file, with the grid's own bytes by structure and
+// the file copy the program keeps. Runs offscreen unless a platform is given.
 #include "app/ModuleMain.h"
 #include "app/frmMain.h"
 #include "charts/frmGraphique.h"
 #include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
+#include "core/modele/ClassTable.h"
+#include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"
 #include "platform/Messages.h"
@@ -44,8 +47,9 @@ bool CopieDossier(const QString& source, const QString& cible) {
     return true;
 }
 
-// The demo's Clients with a TEXTE field at the end ("Notes").
-bool AjouteChampTexte(const QString& bd2) {
+// The demo's Clients with, at the end, the field kinds it lacks: a TEXTE, a NUMERIQUE, a
+// TEXT2, a picture and a TABLE link to a sub-table.
+bool AjouteChamps(const QString& bd2) {
     QFile f(bd2);
     if (!f.open(QIODevice::ReadOnly)) return false;
     QByteArray octets = f.readAll();
@@ -53,11 +57,15 @@ bool AjouteChampTexte(const QString& bd2) {
     const QByteArray repere = "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles\\Client";
     const qsizetype i = octets.indexOf(repere);
     if (i < 0) return false;
-    octets.insert(i, "ATTRIBUT\tNotes\tNotes\tTEXTE\t30\r\n");
+    octets.insert(i, "ATTRIBUT\tNotes\tNotes\tTEXTE\t30\r\n"
+                     "ATTRIBUT\tEncours\tEncours\tNUMERIQUE\t10\r\n"
+                     "ATTRIBUT\tRemarques\tRemarques\tTEXT2\t30\r\n"
+                     "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
+                     "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n");
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
 }
 
-// 100,000 clients, the demo's 24 fields and the notes, always the same ones.
+// 100,000 clients, the demo's 24 fields and the five added, always the same ones.
 QByteArray Clients() {
     static const char* const noms[] = {"Boulangerie Lemaire", "Garage Moreau", "Cabinet Dufresne", "Hôtel du Lac",
                                        "Pharmacie Noël", "Fleurs Bénédicte", "Café de la Gare", "Librairie Éluard"};
@@ -69,9 +77,11 @@ QByteArray Clients() {
     const QString entete = QString::fromUtf8(
         "EnTeTe:ClE_InTeRnE\tNom\tAdresse\tCodePostal\tVille\tTelephone\tEmail\tContact\tCourrier\tPageWeb\tCode\t"
         "NomPrenom\tCompte\tComptA\tDateCreation\tPrefixe\tAdresse1\tAdresse2\tCP\tTel\tFax\tCouleur\tGraphique\t"
-        "Factures\tNotes");
+        "Factures\tNotes\tEncours\tRemarques\tPhoto\tAppels");
     QString texte = entete;
-    texte.reserve(NbClients * 260);
+    texte.reserve(NbClients * 300);
+    // Pictures of the demo's products, in the same data folder as the clients.
+    static const char* const photos[] = {"0000039", "0000040", "0000041"};
     for (int i = 1; i <= NbClients; ++i) {
         const QString cle = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0'));
         const QString nom = QString::fromUtf8(noms[alea() % 8]) + ' ' + QString::number(i);
@@ -106,6 +116,10 @@ QByteArray Clients() {
             alea() % 10 == 0 ? QStringLiteral("GRAPHIQUE:Date;TotalHT;NomPrenom:;;") : QString(),
             QString(),
             alea() % 3 == 0 ? QString::fromUtf8("Rappeler en janvier;Livraison le matin") : QString(),
+            QStringLiteral("%1,%2").arg(alea() % 100000).arg(alea() % 100, 2, 10, QLatin1Char('0')),
+            alea() % 4 == 0 ? QString::fromUtf8("Relance faite;Paiement à 30 jours") : QString(),
+            alea() % 20 == 0 ? QString::fromLatin1(photos[alea() % 3]) : QString(),
+            alea() % 5 == 0 ? QStringLiteral("|%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
         };
         texte += QStringLiteral("\r\n");
         texte += valeurs.join('\t');
@@ -192,6 +206,8 @@ struct Resultats {
     double apres_mo = 0;
     Grille::ModeleGrille::Occupation grille;
     qsizetype cachees = 0;
+    qsizetype copie_fichier = 0;
+    Mesure filtre;
     int lignes = 0;
     bool ok = false;
 };
@@ -216,6 +232,7 @@ void Mesure1(frmMain& f, Resultats& r) {
         r.cachees = 0;
         for (const QString& l : g->LignesCachees()) r.cachees += l.capacity() * 2;
         r.lignes = g->FlexGrid->Rows() - 1;
+        r.copie_fichier = G_frmMain().ControlBD->OctetsDernierFichierLu();
         if (qEnvironmentVariableIsSet("QV_BANC_LIGNE"))
             for (int c = 0; c < g->FlexGrid->Cols(); ++c)
                 std::printf("  colonne %d: %lld caractères\n", c, static_cast<long long>(g->FlexGrid->VueTextMatrix(1, c).size()));
@@ -230,6 +247,19 @@ void Mesure1(frmMain& f, Resultats& r) {
     std::sort(ms.begin(), ms.end());
     r.ouverture = {ms.front(), ms[ms.size() / 2]};
     r.ok = true;
+
+    // The filter's list of towns (FILTRE_TABLE:Ville:Clients:Ville) as the opening builds it,
+    // from the text it has just read.
+    {
+        ControlBD& bd = *G_frmMain().ControlBD;
+        ClassTable& clients = *G_frmMain().G_ListeTables.Item(QStringLiteral("Clients"));
+        bd.GetContenuUneBD(G_frmMain().G_AppPath + '\\' + clients.NomFichier, clients, true);
+        qsizetype villes = 0;
+        r.filtre = Chronometre([&] {
+            villes = bd.GetListeValAttr(QStringLiteral("Clients"), QStringLiteral("Ville"), false, false, QString(), nullptr).Count();
+        });
+        if (villes != 16) std::fprintf(stderr, "liste du filtre: %lld villes\n", static_cast<long long>(villes));
+    }
 
     // The chart window of the invoices, from the tool bar's command until it is painted.
     t.restart();
@@ -282,10 +312,10 @@ int main(int argc, char** argv) {
     // The platform's notes (offscreen lacks raise()...) are not the program's.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Every row in the grid, as the figures are per 100,000 rows.
-    LignesTableur::FixeCapaciteCellules(qsizetype(NbClients + 1) * 26);
+    LignesTableur::FixeCapaciteCellules(qsizetype(NbClients + 1) * 30);
 
     const QString appli = dossier.path() + "/appli";
-    if (!CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"), appli) || !AjouteChampTexte(appli + "/BD2.bd2")) {
+    if (!CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"), appli) || !AjouteChamps(appli + "/BD2.bd2")) {
         std::fprintf(stderr, "copie de la démo impossible\n");
         return 1;
     }
@@ -301,11 +331,11 @@ int main(int argc, char** argv) {
         sortie_factures.write(factures) != factures.size())
         return 1;
     sortie_factures.close();
-    std::printf("Clients de la démo: %d lignes, 25 champs de toutes sortes, %.1f Mo\n", NbClients, taille_mo);
+    std::printf("Clients de la démo: %d lignes, 29 champs de toutes sortes, %.1f Mo\n", NbClients, taille_mo);
 
     qsizetype nb_champs = 0;
     const Mesure brut = Chronometre([&] { nb_champs = CompteChampsBruts(fichier); });
-    if (nb_champs != qsizetype(NbClients + 1) * 25) {
+    if (nb_champs != qsizetype(NbClients + 1) * 29) {
         std::fprintf(stderr, "découpage: %lld champs\n", static_cast<long long>(nb_champs));
         return 1;
     }
@@ -334,6 +364,8 @@ int main(int argc, char** argv) {
                 mo(r.grille.textes), double(r.grille.caracteres) / 1e6, mo(r.grille.debuts), mo(r.grille.lignes), mo(r.grille.styles),
                 static_cast<long long>(r.grille.nb_styles));
     std::printf("  lignes retenues hors de la grille: %.1f Mo\n", mo(r.cachees));
+    std::printf("  copie du fichier gardée par le programme: %.1f Mo\n", mo(r.copie_fichier));
+    Affiche("liste du filtre Ville, depuis le texte lu", r.filtre);
     if (r.graphiques < 0 || r.lignes_factures != NbClients) {
         std::fprintf(stderr, "fenêtre des graphiques manquée (%d factures)\n", r.lignes_factures);
         return 1;

@@ -252,7 +252,8 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
            [](qint64 a, qint64 b) { return Compare(a, b); });
     const double plancher_date = Ms(t);
     AfficheMs("GrilleFlex::Sort, date en clés entières (plancher)", plancher_date);
-    ok = EnOrdre(g, c_date, CleDate) && ok;
+    // Checked with its own key: its century rule for two-digit years is not the program's.
+    ok = EnOrdre(g, c_date, CleDateEntiere) && ok;
     std::printf("%-50s %8.2f\n", "  tri de l'en-tête, date / plancher", tri_date / plancher_date);
     if (!ok) std::printf("  ERREUR: un tri a laissé des lignes hors d'ordre\n");
 

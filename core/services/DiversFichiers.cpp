@@ -136,11 +136,13 @@ bool RemplaceFichier(const QString& source, const QString& cible) { return Copie
 bool CopieFichierSilencieux(const QString& source, const QString& cible) { return Disque::Copie(source, cible, true); }
 
 void CopieListeFichiers(const Collection<QString>& liste, const QString& dossier_source, const QString& dossier_cible) {
+    const Disque::Operation run;
     for (const QString& nom : liste)
         if (FichierExiste(dossier_source + '\\' + nom)) CopieFichier(dossier_source + '\\' + nom, dossier_cible + '\\' + nom);
 }
 
 bool CopieDossier(const QString& source, const QString& cible) {
+    const Disque::Operation run;
     if (Disque::EstDossier(source) && Disque::CreeDossier(cible) &&
         CopieContenu(source, cible, Disque::Local(cible), 0))
         return true;

@@ -220,7 +220,14 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     const bool verrou = fusion || non_lu || !GrilleModifiable(*la_table, table_pere.get(), Verrouillage);
     if (table_pere || verrou) etape([&] { controle->PutVerrouille(verrou); });
     etape([&] { controle->RefreshBoutonsMenu(); });
+    // The filters took their lists from the text just read; from here the grid holds the
+    // rows, and the text is only kept by this opening until they are in.
+    m_bd.OublieDernierFichierLu();
     long n = 0;
-    etape([&] { n = controle->AddLignes(texte, false, avec_wait, true, true); });
+    {
+        // The rows' pictures and documents are looked for in a few folders: each is read once.
+        const Disque::Operation run;
+        etape([&] { n = controle->AddLignes(texte, false, avec_wait, true, true); });
+    }
     return n;
 }

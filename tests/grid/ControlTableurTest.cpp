@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -211,10 +212,23 @@ TEST_F(GrilleEssai, RendersEachColumnType) {
 // Rows added at the end go into the grid in one block, whatever their columns' types; the
 // grid then holds what the row-by-row way (rows inserted one after the other) gives it.
 TEST_F(GrilleEssai, EveryColumnTypeLoadsInABlockAsRowByRow) {
+    // The kinds the small table lacks: a sub-table link, a date, a phone number, a chart, a
+    // document, a page and a picture.
+    for (const auto& [nom, type] : {std::pair{"Sous", "TABLE:Sous"}, std::pair{"Jour", "DATE"},
+                                    std::pair{"Tel", "TEL"}, std::pair{"Courbe", "DESC_GRAPHIQUE:Essai"},
+                                    std::pair{"Courrier", "DOCUMENT:RTF"}, std::pair{"Page", "HTML"},
+                                    std::pair{"Photo", "PHOTO:160;120;100;70"}})
+        AjouteColonne(*table, nom, type, 900)->Libelle = nom;
+    // One picture on disk; the second row's names one that is not.
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(Disque::CreeDossier(dossier.Programme() + "\\Donnees\\Photos"));
+    ASSERT_TRUE(image.save(dossier.Local() + "/Donnees/Photos/P0000050T.jpg"));
     const QStringList lignes{
-        Ordinaire,
-        "0000002\tMartin\t3\t|0000043\t65280\tUne;deux;trois\tB\t",
-        "0000003\t" + QString(60, 'M') + "\t\tCode|0000044\t\tUne ligne bien plus longue que sa colonne ne le permet\t\ty",
+        Ordinaire + "\t|0000051\t03/02/25\t04 72 00 00 00\tGRAPHIQUE:Date;TotalHT;NomPrenom:;;\t0000061\t0000062\t0000050",
+        "0000002\tMartin\t3\t|0000043\t65280\tUne;deux;trois\tB\t\tLignes|0000052\t31/12/99\t\t\t\t\t0000099",
+        "0000003\t" + QString(60, 'M') + "\t\tCode|0000044\t\tUne ligne bien plus longue que sa colonne ne le permet\t\ty"
+            "\t\t\t06 12 34 56 78\t\t0000063\t\t",
         "0000004\tCourt",
     };
     // Text fields of a length wrap their lines.
@@ -244,6 +258,12 @@ TEST_F(GrilleEssai, EveryColumnTypeLoadsInABlockAsRowByRow) {
     EXPECT_GT(a.RowHeight(2), a.RowHeight(4));
     EXPECT_GT(a.RowHeight(3), a.RowHeight(4));
     EXPECT_EQ(grille.GetTabValeurs(false), une_a_une.GetTabValeurs(false));
+    // The picture and the sub-table link were rendered, not left as their stored texts.
+    const int photo = table->ListeAttribut.Item("Photo")->indice;
+    a.SetRow(1);
+    a.SetCol(photo);
+    EXPECT_FALSE(a.CellPicture().isNull());
+    EXPECT_EQ(a.TextMatrix(2, table->ListeAttribut.Item("Sous")->indice), Divers::PaireAvecPointilles("Lignes|0000052"));
 }
 
 // A link cell holds its code, a run of dots and its label; it shows the code and the dots.

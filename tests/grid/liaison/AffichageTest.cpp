@@ -26,6 +26,24 @@ TEST_F(Liaison, TopLevelTableReadsItsFolderAndGivesTheFolderBack) {
     EXPECT_TRUE(verrous.isEmpty());
 }
 
+// A filter listing the opened table's own column takes its values from the rows the opening
+// read; once the grid holds the rows the program keeps no second copy of the file, and the
+// next opening reads the file as it is then.
+TEST_F(Liaison, FilterListsComeFromTheRowsReadAndNoCopyOfTheFileStays) {
+    auto filtre = std::make_shared<ClassUnFiltre>();
+    filtre->DescFiltre = "FILTRE_TABLE:Nom:Articles:Nom";
+    articles->ListeDesFiltres.Add(filtre);
+    EXPECT_EQ(Affiche("Articles"), 4);
+    QStringList choix;
+    for (const QString& v : *filtre->ListeChoix) choix << v;
+    EXPECT_EQ(choix, QStringList({"Stylo", "Cahier", "Gomme", "Classeur"}));
+    EXPECT_EQ(bd.OctetsDernierFichierLu(), 0);
+    Pose("Donnees\\Articles", "EnTeTe:ClE_InTeRnE\tNom\tPrix\tLignes\r\n0000009\tRegle\t3\t|");
+    EXPECT_EQ(Affiche("Articles"), 1);
+    EXPECT_EQ(grille.GetTabValeurs(false), QString("0000009\tRegle\t3\t|"));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
 TEST_F(Liaison, ChildTableReadsItsOwnInstanceFile) {
     dossier = "Donnees";
     EXPECT_EQ(Affiche("Lignes", "0000123", "Articles", "Lignes", "0000001\tStylo\t2,5\t|0000123"), 2);
