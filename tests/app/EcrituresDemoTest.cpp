@@ -317,8 +317,8 @@ TEST_F(EcrituresDemo, AQuoteWithoutItsLinesFileKeepsItsTabReadOnlyWhenNoNumberCa
                       const int slot = Ecran::SlotBarre(*g.MenuXP, "Nouveau");
                       ASSERT_GE(slot, 0);
                       nouveau_actif = g.MenuXP->Bouton(slot).actif;
-                      // Clicked all the same, it adds no row.
-                      Ecran::CliqueBarre(*g.MenuXP, "Nouveau");
+                      // Inactive, it has no place on the bar to be clicked at.
+                      EXPECT_FALSE(g.MenuXP->ZoneClick(slot).Visible);
                       apres_nouveau = g.GetNbLignes();
                       Ecran::CliqueBouton(w, "Valider");
                   });
