@@ -46,6 +46,14 @@ protected:
         QSignalSpy fin(&c, &ControlHTML::FinAffichagePage);
         return fin.wait(20000);
     }
+    // The report page with that text shown in its window, once loaded.
+    bool OuvreRapport(frmHTML& f, const QString& texte) {
+        Ecrit("rapport.htm", "<html><body>" + texte + "</body></html>");
+        QString page = "rapport";
+        f.Initialisation(page, false, "", false);
+        f.show();
+        return Charge(*f.Page);
+    }
     // A value read from the page by the program's own script world (the page's scripts
     // may be off).
     static QVariant Lit(ControlHTML& c, const QString& script) {
@@ -218,12 +226,8 @@ TEST_F(PagesHtml, AWebPageIsAskedAfreshWithTheTime) {
 namespace {
 
 TEST_F(PagesHtml, PageSetUpAndPrintingWithoutAPrinter) {
-    Ecrit("rapport.htm", "<html><body>R</body></html>");
     frmHTML f;
-    QString page = "rapport";
-    f.Initialisation(page, false, "", false);
-    f.show();
-    ASSERT_TRUE(Charge(*f.Page));
+    ASSERT_TRUE(OuvreRapport(f, "R"));
     bool vue = false;
     QuandModale<QPageSetupDialog>(&f, [&](QPageSetupDialog& d) {
         vue = true;
@@ -242,12 +246,8 @@ TEST_F(PagesHtml, PageSetUpAndPrintingWithoutAPrinter) {
 // The layout "Mise en page" keeps once accepted (the dialog itself needs a system printer,
 // which the tests have not) goes to every print that follows.
 TEST_F(PagesHtml, ThePageLayoutChosenIsKeptForThePrintsThatFollow) {
-    Ecrit("rapport.htm", "<html><body>Rapport</body></html>");
     frmHTML f;
-    QString page = "rapport";
-    f.Initialisation(page, false, "", false);
-    f.show();
-    ASSERT_TRUE(Charge(*f.Page));
+    ASSERT_TRUE(OuvreRapport(f, "Rapport"));
     QStringList pdfs;
     ImprimeEnPdf(pdfs);
     ImprimanteCourante::FixeMiseEnPage(
@@ -278,12 +278,8 @@ TEST_F(PagesHtml, TheLayoutChosenInMiseEnPageGoesToThePrinter) {
     Variable defaut("PRINTER", "fiches");
     ImprimanteCourante::Reinitialise();
     ASSERT_EQ(ImprimanteCourante::Nom(), "fiches");
-    Ecrit("rapport.htm", "<html><body>Rapport</body></html>");
     frmHTML f;
-    QString page = "rapport";
-    f.Initialisation(page, false, "", false);
-    f.show();
-    ASSERT_TRUE(Charge(*f.Page));
+    ASSERT_TRUE(OuvreRapport(f, "Rapport"));
 
     bool paysage = false;
     QuandModale<QPageSetupDialog>(&f, [&](QPageSetupDialog& d) {

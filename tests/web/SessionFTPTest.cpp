@@ -18,6 +18,15 @@ using namespace CommandesFTP;
 using FichiersFTP::Ecrit;
 using FichiersFTP::Lit;
 
+// The session pointed at the test's server with its login.
+void SurPair(SessionFTP& s, const PairFTP& pair) {
+    s.host = "127.0.0.1";
+    s.port = pair.Port();
+    s.user = "essai";
+    s.password = "secret123";
+    s.PrepareSessionFTP();
+}
+
 TEST(SessionFTP, UrlAndStateTexts) {
     SessionFTP s;
     s.InitTexteEtats();
@@ -47,11 +56,7 @@ protected:
         ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
         ASSERT_TRUE(local.isValid());
         s.InitTexteEtats();
-        s.host = "127.0.0.1";
-        s.port = pair.Port();
-        s.user = "essai";
-        s.password = "secret123";
-        s.PrepareSessionFTP();
+        SurPair(s, pair);
         s.Internet.DossierLocal = QDir::toNativeSeparators(local.path()).replace('/', '\\');
     }
     QString Local(const QString& nom) const { return local.path() + '/' + nom; }
@@ -189,11 +194,7 @@ TEST(SessionFTPCoupee, AConnectionCutMidWayIsSaidInFrench) {
     PairFTP pair(false, "MKD");
     ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
     SessionFTP s;
-    s.host = "127.0.0.1";
-    s.port = pair.Port();
-    s.user = "essai";
-    s.password = "secret123";
-    s.PrepareSessionFTP();
+    SurPair(s, pair);
     EXPECT_EQ(Commande(s.Internet, Mkdir("x")), 11);
     EXPECT_TRUE(s.TexteReponse().startsWith(QString::fromUtf8("0:Connexion avec le serveur FTP interrompue pendant l'échange (code ")))
         << s.TexteReponse().toStdString();
@@ -206,11 +207,7 @@ TEST(SessionFTPCoupee, AnUploadCutMidWayIsSaidInFrench) {
     QTemporaryDir local;
     FichiersFTP::Ecrit(local.path() + "/gros.bin", QByteArray(8 << 20, 'x'));
     SessionFTP s;
-    s.host = "127.0.0.1";
-    s.port = pair.Port();
-    s.user = "essai";
-    s.password = "secret123";
-    s.PrepareSessionFTP();
+    SurPair(s, pair);
     s.Internet.DossierLocal = QDir::toNativeSeparators(local.path()).replace('/', '\\');
     EXPECT_EQ(Commande(s.Internet, Put("gros.bin", "gros.bin")), 11);
     EXPECT_TRUE(s.TexteReponse().startsWith(QString::fromUtf8("0:Connexion avec le serveur FTP interrompue pendant l'échange (code ")))
@@ -256,11 +253,7 @@ TEST(SessionFTPTls, TheLoginGoesOverTlsCheckedAgainstTheAuthority) {
     PairFTP pair(true);
     ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
     SessionFTP s;
-    s.host = "127.0.0.1";
-    s.port = pair.Port();
-    s.user = "essai";
-    s.password = "secret123";
-    s.PrepareSessionFTP();
+    SurPair(s, pair);
     // The system's authorities do not know the test's certificate.
     EXPECT_EQ(Commande(s.Internet, Mkdir("refus")), 11);
     EXPECT_EQ(s.TexteReponse(), QString::fromUtf8("0:Certificat du serveur FTP refusé"));
