@@ -253,8 +253,8 @@ TEST_F(DemoPhoto, ATextBurntBottomRightAndTheSettingsKept) {
                       offert = !w.Photo->PutCopyright->isHidden();
                       QuandModale<frmIncrustCopyright>(nullptr, [](frmIncrustCopyright& d) {
                           Retape(d.LeCopyright, QString::fromUtf8("© Démo"));
-                          d.Position->setCurrentText(QString::fromUtf8("9 - En bas à droite"));
-                          d.Taille->setCurrentText("14");
+                          Ecran::ChoisitDansListe(*d.Position, QString::fromUtf8("9 - En bas à droite"));
+                          Ecran::ChoisitDansListe(*d.Taille, "14");
                           Ecran::Clique(d.Valider);
                       });
                       Ecran::Clique(w.Photo->PutCopyright);

@@ -217,7 +217,7 @@ TEST_F(PlanDemo, ADrawingBecomesQuoteRowsOfTheProject) {
                   auto* zone = &z;
                   auto clic = [zone](short bouton, double X, double Y) { Clic(zone, bouton, X, Y); };
                   // "Cloison": lines with a height, in m2, with default materials.
-                  zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
+                  Ecran::CliqueSsBouton(*zone->MenuImage, "TypesDessins", "TypesDessins_2");
                   saisie = fiche.G_SaisieDessinEnCours;
                   clic(1, 3000, 1500);
                   clic(1, 3000, 4500);
@@ -418,7 +418,7 @@ TEST_F(PlanDemo, ADrawingSavedByTheRecordWindowComesBackWithTheProject) {
                       ASSERT_NE(zone, nullptr);
                       MontreZone(w, *zone);
                       auto clic = [zone](short bouton, double X, double Y) { Clic(zone, bouton, X, Y); };
-                      zone->MenuImage_SsBoutonClick("TypesDessins_2", "2", "TypesDessins");
+                      Ecran::CliqueSsBouton(*zone->MenuImage, "TypesDessins", "TypesDessins_2");
                       clic(1, 6000, 7500);
                       clic(1, 12000, 7500);
                       Repondeur().Repondra(Plateforme::Reponse::Non);

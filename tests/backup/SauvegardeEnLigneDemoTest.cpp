@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -94,8 +95,11 @@ protected:
     void Sauvegarde(frmMain& f, const QString& email = QString()) {
         QuandModale<frmSauvegarde>(&f, [&](frmSauvegarde& s) {
             if (!email.isEmpty()) {
-                s.EmailSauvegarde->setText(email);
-                emit s.EmailSauvegarde->editingFinished();
+                // Typed over what the box holds, then Tab to leave it.
+                Ecran::Clique(s.EmailSauvegarde);
+                QTest::keyClick(s.EmailSauvegarde, Qt::Key_A, Qt::ControlModifier);
+                Ecran::Tape(s.EmailSauvegarde, email);
+                QTest::keyClick(s.EmailSauvegarde, Qt::Key_Tab);
             }
             Ecran::Clique(s.SaveVellacorde);
             if (s.isVisible()) s.reject();

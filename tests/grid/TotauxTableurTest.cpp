@@ -14,6 +14,7 @@
 #include "grid/TotauxTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/grid/TablesEssai.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -163,8 +164,8 @@ protected:
     void TearDown() override {
         G_frmMain().G_Application.reset();
     }
-    void Charge(const QStringList& lignes, const QString& mode = "SELECT") {
-        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
+    void Charge(const QStringList& lignes, const QString& mode = "SELECT", bool barre = false) {
+        grille.Initialisation(BdEssai(), table, "", barre, false, mode, nullptr, "", -1);
         grille.AddLignes(lignes.join(CRLF), false, false, true, true);
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
@@ -292,12 +293,15 @@ TEST_F(GrilleTotaux, SubTotalsWithoutFormulas) {
     for (const auto& a : table->ListeAttribut) a->Modifiable = true;
     table->ModeEcriture = table->Modification = table->Modification_tmp = true;
     table->Creation = table->Suppression = table->CopierColler = true;
-    Charge({D("1", "1"), S("999"), D("2", "2"), D("3", "3"), S("7")}, "NORMAL");
+    Charge({D("1", "1"), S("999"), D("2", "2"), D("3", "3"), S("7")}, "NORMAL", true);
     EXPECT_EQ(SsTotaux(), (QStringList{"1|1,00", "5|5,00"}));
     EXPECT_FALSE(grille.G_DonneesModifies);
 
     grille.resize(1200, 400);
     grille.BrancheEvenements();
+    // The bar laid out as the binding does once the grid is ready.
+    grille.InitFonctions();
+    grille.RefreshBoutonsMenu();
     grille.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
     ClicCellule(grille, 3, Col("Prix"));
@@ -310,7 +314,7 @@ TEST_F(GrilleTotaux, SubTotalsWithoutFormulas) {
     ControlBD* ancienne = G_frmMain().ControlBD;
     G_frmMain().ControlBD = &bd;
     G().SetRow(3);
-    grille.MenuXP_BoutonClick("SsTotaux", "");
+    Ecran::CliqueBarre(*grille.MenuXP, "SsTotaux");
     G_frmMain().ControlBD = ancienne;
     EXPECT_EQ(G().TextMatrix(4, 0), "SsToTaUx");
     EXPECT_EQ(SsTotaux(), (QStringList{"1|1,00", "2|12,50", "3|3,00"}));
@@ -321,7 +325,7 @@ TEST_F(GrilleTotaux, SubTotalsWithoutFormulas) {
     Repondeur().Repondra(Plateforme::Reponse::OK);
     G().SetRow(1);
     grille.DeselectTout();
-    grille.MenuXP_BoutonClick("DelArticle", "");
+    Ecran::CliqueBarre(*grille.MenuXP, "DelArticle");
     EXPECT_EQ(SsTotaux(), (QStringList{"0|0,00", "0|0,00", "3|3,00"}));
 }
 
