@@ -843,7 +843,15 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
                       const QString fiche = PageProduit("P001");
                       ASSERT_FALSE(fiche.isEmpty());
                       ASSERT_TRUE(QTest::qWaitFor([&] { return vue.focusProxy() && vue.focusProxy()->isVisible(); }, 10000));
-                      // The list is there once the page has loaded.
+                      // The list is there once the page has loaded whole: a link clicked while the
+                      // page still loads its pictures may lead nowhere.
+                      const auto chargee = [&] {
+                          auto etat = std::make_shared<QString>();
+                          vue.page()->runJavaScript("document.readyState", QWebEngineScript::ApplicationWorld,
+                                                    [etat](const QVariant& v) { *etat = v.toString(); });
+                          return QTest::qWaitFor([&] { return !etat->isEmpty(); }, 5000) && *etat == "complete";
+                      };
+                      EXPECT_TRUE(QTest::qWaitFor(chargee, 20000)) << vue.url().toString().toStdString();
                       EXPECT_TRUE(QTest::qWaitFor([&] { return Ecran::OuCliquer(vue, "a[href='" + fiche + "']").trouve; }, 20000))
                           << vue.url().toString().toStdString();
                       ASSERT_TRUE(CliqueVers(vue, "a[href='" + fiche + "']", fiche));
