@@ -818,7 +818,7 @@ void ControlZoneCarto::Disposition() {
 // Input modes and measuring.
 
 void ControlZoneCarto::MessageEnCours(const QString& mess) {
-    LabMessOp->setProperty("message", mess);
+    m_message = mess;
     PlaceMessage();
     LabMessOp->setVisible(!mess.isEmpty());
 }
@@ -826,7 +826,7 @@ void ControlZoneCarto::MessageEnCours(const QString& mess) {
 // The message centred right of the coordinates; in a zone too narrow for it, cut short
 // beside them with the whole message in its tool tip.
 void ControlZoneCarto::PlaceMessage() {
-    const QString mess = LabMessOp->property("message").toString();
+    const QString& mess = m_message;
     if (mess.isEmpty()) {
         LabMessOp->clear();
         LabMessOp->setToolTip(QString());
@@ -835,8 +835,9 @@ void ControlZoneCarto::PlaceMessage() {
     const QFontMetrics fm = LabMessOp->fontMetrics();
     const int W = width() * TPP, lc = LabSuiviCoord->width() * TPP;
     const int place = std::max(0, W - lc - 60);
-    const int largeur = std::min(fm.horizontalAdvance(mess) * TPP + 600, place);
-    const bool coupe = fm.horizontalAdvance(mess) * TPP + 600 > place;
+    const int voulue = fm.horizontalAdvance(mess) * TPP + 600;
+    const bool coupe = voulue > place;
+    const int largeur = coupe ? place : voulue;
     const int largeur_px = Twips::VersPixels(largeur);
     LabMessOp->setText(coupe ? fm.elidedText(mess, Qt::ElideRight, largeur_px - 4) : mess);
     LabMessOp->setToolTip(coupe ? mess : QString());

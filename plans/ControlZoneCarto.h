@@ -153,6 +153,8 @@ public:
     QFrame* FrameMesureSurface;
     QFrame* FrameMessages;
     QLabel* LabMessOp;
+    // The whole message, which a narrow zone shows cut short.
+    QString m_message;
     QLabel* LabSuiviCoord;
     QToolButton* Nord;
     QToolButton* Sud;

@@ -43,6 +43,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -511,6 +513,38 @@ TEST_F(FicheDemo, AfterATabSwitchEachBandAndSwatchHasItsOwnColour) {
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
 }
 
+namespace {
+
+// Enter pressed in the date's day box: true when a calendar opened on it (closed at once).
+bool EntreeOuvreUnCalendrier(ControlDate& date) {
+    bool ouvert = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
+            ouvert = true;
+            c->close();
+        }
+    });
+    guet.start(5);
+    QTest::keyClick(date.JJour, Qt::Key_Return);
+    QTest::qWait(30);
+    guet.stop();
+    return ouvert;
+}
+
+// The month and year the calendar opens on when the date's button is clicked in `fenetre`.
+std::pair<QString, QString> CalendrierOuvertSur(QWidget& fenetre, ControlDate& date) {
+    std::pair<QString, QString> sur;
+    QuandModale<frmChoixDate2>(&fenetre, [&](frmChoixDate2& c) {
+        sur = {c.cmbMois->currentText(), c.cmbAnnee->currentText()};
+        c.close();
+    });
+    Ecran::Clique(date.DateCourante);
+    return sur;
+}
+
+} // namespace
+
 // Enter in the date field of a child record moves on to the next field, as in any other
 // field: it never opens the calendar. The calendar button opens it on the field's own month.
 TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
@@ -521,17 +555,7 @@ TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
                   const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateContact");
                   Ecran::Clique(fiche.attribut[a.NoWidget]);
                   editeur = fiche.saisie_date->isVisible() && fiche.saisie_date->JJour->hasFocus();
-                  QTimer guet;
-                  QObject::connect(&guet, &QTimer::timeout, [&] {
-                      if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
-                          calendrier_par_entree = true;
-                          c->close();
-                      }
-                  });
-                  guet.start(5);
-                  QTest::keyClick(fiche.saisie_date->JJour, Qt::Key_Return);
-                  QTest::qWait(30);
-                  guet.stop();
+                  calendrier_par_entree = EntreeOuvreUnCalendrier(*fiche.saisie_date);
                   quitte = !fiche.saisie_date->JJour->hasFocus() && !fiche.saisie_date->MMois->hasFocus() &&
                            !fiche.saisie_date->AAnnee->hasFocus();
                   // A date typed in the boxes is the one the calendar opens on; the editor
@@ -543,12 +567,7 @@ TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
                       QTest::qWait(0);
                       QTest::keyClicks(boite, texte);
                   }
-                  QuandModale<frmChoixDate2>(&d, [&](frmChoixDate2& c) {
-                      mois = c.cmbMois->currentText();
-                      annee = c.cmbAnnee->currentText();
-                      c.close();
-                  });
-                  Ecran::Clique(fiche.saisie_date->DateCourante);
+                  std::tie(mois, annee) = CalendrierOuvertSur(d, *fiche.saisie_date);
                   Ecran::Clique(d.Quitter);
               }),
               0);
@@ -574,17 +593,7 @@ TEST_F(FicheDemo, EnterInAQuotesDateMovesOnAndTheCalendarOpensOnItsDate) {
                       const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateDevis");
                       Ecran::Clique(fiche.attribut[a.NoWidget]);
                       editeur = date.isVisible() && date.JJour->hasFocus();
-                      QTimer guet;
-                      QObject::connect(&guet, &QTimer::timeout, [&] {
-                          if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
-                              calendrier_par_entree = true;
-                              c->close();
-                          }
-                      });
-                      guet.start(5);
-                      QTest::keyClick(date.JJour, Qt::Key_Return);
-                      QTest::qWait(30);
-                      guet.stop();
+                      calendrier_par_entree = EntreeOuvreUnCalendrier(date);
                       QWidget* focus = QApplication::focusWidget();
                       quitte = focus && focus != date.JJour && focus != date.MMois && focus != date.AAnnee;
                       dans_fiche = focus && fiche.isAncestorOf(focus);
@@ -598,12 +607,7 @@ TEST_F(FicheDemo, EnterInAQuotesDateMovesOnAndTheCalendarOpensOnItsDate) {
                           QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
                           QTest::keyClicks(boite, texte);
                       }
-                      QuandModale<frmChoixDate2>(&w, [&](frmChoixDate2& c) {
-                          mois = c.cmbMois->currentText();
-                          annee = c.cmbAnnee->currentText();
-                          c.close();
-                      });
-                      Ecran::Clique(date.DateCourante);
+                      std::tie(mois, annee) = CalendrierOuvertSur(w, date);
                       Repondeur().Repondra(Plateforme::Reponse::Non);
                       Ecran::CliqueBouton(w, "Annuler");
                   });

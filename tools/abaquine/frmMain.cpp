@@ -1,7 +1,6 @@
 #include "tools/abaquine/frmMain.h"
 
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
+#include "platform/fenetres/DemarrageOutil.h"
 #include "core/Disque.h"
 #include "core/ModuleParamsRegion.h"
 #include "platform/fenetres/Fond.h"
@@ -708,10 +707,6 @@ void frmMain::LabOptions_Click() { OuvreFenetre(m_options); }
 void frmMain::LabAbout_Click() { OuvreFenetre(m_about); }
 void frmMain::LabAide_Click() { OuvreFenetre(m_aide); }
 
-void PrepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("Abaquine"));
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
-}
+void PrepareApplication() { Plateforme::PrepareOutil(QStringLiteral("Abaquine")); }
 
 } // namespace Abaquine

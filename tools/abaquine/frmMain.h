@@ -156,8 +156,7 @@ private:
     QPointer<frmAide> m_aide;
 };
 
-// What the program sets once its application object exists: its name, the fonts, and Qt's
-// French translations, so that Qt's own dialogs and buttons speak French.
+// The program's start-up once its application object exists (Plateforme::PrepareOutil).
 void PrepareApplication();
 
 } // namespace Abaquine

@@ -1,12 +1,10 @@
 #include "tools/monnexa/frmMain.h"
 
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
+#include "platform/fenetres/DemarrageOutil.h"
 #include "platform/fenetres/Fond.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 #include "tools/monnexa/Conversion.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,10 +71,6 @@ void frmMain::Francs_Change(int i) {
     EnCours = false;
 }
 
-void PrepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("Monnexa"));
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
-}
+void PrepareApplication() { Plateforme::PrepareOutil(QStringLiteral("Monnexa")); }
 
 } // namespace Monnexa

@@ -1,12 +1,10 @@
 #include "tools/pretoval/frmMain.h"
 
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
+#include "platform/fenetres/DemarrageOutil.h"
 #include "platform/fenetres/Fond.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 #include "tools/pretoval/CalculsEmprunt.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -178,10 +176,6 @@ void frmMain::CalculeMensualite() {
              Mensualite2, MensFr2);
 }
 
-void PrepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("Pretoval"));
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
-}
+void PrepareApplication() { Plateforme::PrepareOutil(QStringLiteral("Pretoval")); }
 
 } // namespace Pretoval

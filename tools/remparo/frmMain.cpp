@@ -1,7 +1,6 @@
 #include "tools/remparo/frmMain.h"
 
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
+#include "platform/fenetres/DemarrageOutil.h"
 #include "core/Codec.h"
 #include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
@@ -417,10 +416,6 @@ bool frmMain::Evenements() {
     return !m_arretDemande;
 }
 
-void PrepareApplication() {
-    QApplication::setApplicationName(NomProgramme);
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
-}
+void PrepareApplication() { Plateforme::PrepareOutil(NomProgramme); }
 
 } // namespace Remparo

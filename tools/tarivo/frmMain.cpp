@@ -1,12 +1,10 @@
 #include "tools/tarivo/frmMain.h"
 
-#include "platform/fenetres/Polices.h"
-#include "platform/fenetres/TraductionsQt.h"
+#include "platform/fenetres/DemarrageOutil.h"
 #include "core/Nombres.h"
 #include "platform/Messages.h"
 #include "tools/calculs_communs/CalculsCommuns.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -156,10 +154,6 @@ bool frmMain::eventFilter(QObject* objet, QEvent* e) {
     return QWidget::eventFilter(objet, e);
 }
 
-void PrepareApplication() {
-    QApplication::setApplicationName(NomProgramme);
-    Plateforme::PreparePolices();
-    Plateforme::ChargeTraductionsQt();
-}
+void PrepareApplication() { Plateforme::PrepareOutil(NomProgramme); }
 
 } // namespace Tarivo

@@ -56,8 +56,7 @@ private:
     TableCoeffs m_bandes;
 };
 
-// What the program sets once its application object exists: its name, the fonts, and Qt's
-// French translations, so that Qt's own dialogs and buttons speak French.
+// The program's start-up once its application object exists (Plateforme::PrepareOutil).
 void PrepareApplication();
 
 } // namespace Tarivo

@@ -1,0 +1,16 @@
+#include "platform/fenetres/DemarrageOutil.h"
+
+#include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TraductionsQt.h"
+
+#include <QApplication>
+
+namespace Plateforme {
+
+void PrepareOutil(const QString& nom) {
+    QApplication::setApplicationName(nom);
+    PreparePolices();
+    ChargeTraductionsQt();
+}
+
+} // namespace Plateforme
