@@ -9,9 +9,50 @@
 
 namespace Codec {
 
+namespace {
+
+// The characters of bytes 0x80-0x9F; the five bytes Windows-1252 leaves free keep their own
+// code, as the converter gives them.
+constexpr char16_t Octets80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Bytes [debut, fin) to their characters; a block without a byte of 0x80-0x9F is widened as
+// it is.
+void DecodeTranche(const uchar* src, char16_t* dst, qsizetype debut, qsizetype fin) {
+    constexpr qsizetype Bloc = 32;
+    for (qsizetype i = debut; i < fin;) {
+        if (i + Bloc <= fin) {
+            unsigned haut = 0;
+            for (qsizetype j = 0; j < Bloc; ++j) haut |= unsigned(src[i + j] - 0x80u < 0x20u);
+            if (!haut) {
+                for (qsizetype j = 0; j < Bloc; ++j) dst[i + j] = src[i + j];
+                i += Bloc;
+                continue;
+            }
+        }
+        for (const qsizetype fin_bloc = std::min(fin, i + Bloc); i < fin_bloc; ++i) {
+            const uchar b = src[i];
+            dst[i] = b - 0x80u < 0x20u ? Octets80[b - 0x80] : char16_t(b);
+        }
+    }
+}
+
+} // namespace
+
 QString DepuisAnsi(const QByteArray& octets) {
-    QStringDecoder d("windows-1252");
-    return d.decode(octets);
+    // One character a byte, so the text is sized once and large ones are filled in slices.
+    QString texte(octets.size(), Qt::Uninitialized);
+    if (octets.isEmpty()) return texte;
+    const uchar* src = reinterpret_cast<const uchar*>(octets.constData());
+    char16_t* dst = reinterpret_cast<char16_t*>(texte.data());
+    constexpr qsizetype TrancheParallele = qsizetype(4) << 20;
+    Parallele::ParTranches(octets.size(), TrancheParallele, [&](qsizetype debut, qsizetype fin) {
+        DecodeTranche(src, dst, debut, fin);
+        return true;
+    });
+    return texte;
 }
 
 namespace {
