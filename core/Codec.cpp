@@ -41,17 +41,21 @@ void DecodeTranche(const uchar* src, char16_t* dst, qsizetype debut, qsizetype f
 
 } // namespace
 
-QString DepuisAnsi(const QByteArray& octets) {
-    // One character a byte, so the text is sized once and large ones are filled in slices.
-    QString texte(octets.size(), Qt::Uninitialized);
-    if (octets.isEmpty()) return texte;
-    const uchar* src = reinterpret_cast<const uchar*>(octets.constData());
-    char16_t* dst = reinterpret_cast<char16_t*>(texte.data());
-    constexpr qsizetype TrancheParallele = qsizetype(4) << 20;
-    Parallele::ParTranches(octets.size(), TrancheParallele, [&](qsizetype debut, qsizetype fin) {
+void DepuisAnsi(const char* octets, qsizetype n, QChar* texte) {
+    const uchar* src = reinterpret_cast<const uchar*>(octets);
+    char16_t* dst = reinterpret_cast<char16_t*>(texte);
+    // Large texts are filled in slices: the fresh pages they write are faulted in side by side.
+    constexpr qsizetype TrancheParallele = qsizetype(1) << 20;
+    Parallele::ParTranches(n, TrancheParallele, [&](qsizetype debut, qsizetype fin) {
         DecodeTranche(src, dst, debut, fin);
         return true;
     });
+}
+
+QString DepuisAnsi(const QByteArray& octets) {
+    // One character a byte: the text is sized once.
+    QString texte(octets.size(), Qt::Uninitialized);
+    if (!octets.isEmpty()) DepuisAnsi(octets.constData(), octets.size(), texte.data());
     return texte;
 }
 

@@ -10,6 +10,8 @@
 namespace Codec {
 
 QString DepuisAnsi(const QByteArray& octets);
+// The n bytes at octets to the n characters at texte, one a byte.
+void DepuisAnsi(const char* octets, qsizetype n, QChar* texte);
 // ok is false when a character has no Windows-1252 byte; such a character becomes "?".
 QByteArray VersAnsi(const QString& texte, bool* ok = nullptr);
 // True when every character of the text has a Windows-1252 byte.

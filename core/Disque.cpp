@@ -346,9 +346,27 @@ bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existai
 }
 
 std::optional<QString> LitTexte(const QString& chemin) {
-    auto octets = LitOctets(chemin);
-    if (!octets) return std::nullopt;
-    return Codec::DepuisAnsi(*octets);
+    if (chemin.isEmpty()) return std::nullopt;
+    QFile f(Local(chemin));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+    // Decoded piece by piece as it is read: the file's bytes are never held whole beside
+    // its text. The text is sized by the file; a file that grows meanwhile is read to its end.
+    constexpr qint64 Morceau = qint64(4) << 20;
+    const qint64 taille = std::max<qint64>(f.size(), 0);
+    QString texte(qsizetype(taille), Qt::Uninitialized);
+    QByteArray tampon(qsizetype(std::clamp<qint64>(taille + 1, 4096, Morceau)), Qt::Uninitialized);
+    qsizetype lu = 0;
+    for (;;) {
+        const qint64 n = f.read(tampon.data(), tampon.size());
+        // A read that stopped on an error is no content of the file.
+        if (n < 0 || f.error() != QFileDevice::NoError) return std::nullopt;
+        if (n == 0) break;
+        if (lu + n > texte.size()) texte.resize(std::max(lu + qsizetype(n), texte.size() * 2));
+        Codec::DepuisAnsi(tampon.constData(), qsizetype(n), texte.data() + lu);
+        lu += qsizetype(n);
+    }
+    if (lu < texte.size()) texte.truncate(lu);
+    return texte;
 }
 
 bool EcritTexte(const QString& chemin, const QString& texte) {

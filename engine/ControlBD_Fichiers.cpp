@@ -130,7 +130,7 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
 
     QString resultat;
     const QString cle = CleFichierLu(path_fichier);
-    std::optional<QByteArray> octets;
+    std::optional<QString> lu;
     if (Disque::Existe(path_fichier)) {
         // A file too big or unreadable is not taken as an empty table: a save would then
         // replace it by what the grid holds.
@@ -145,8 +145,8 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
                                Plateforme::Boutons::OK, QStringLiteral("Attention"));
             return QString();
         }
-        octets = Disque::LitOctets(path_fichier);
-        if (!octets) {
+        lu = Disque::LitTexte(path_fichier);
+        if (!lu) {
             m_non_lus.insert(cle);
             if (path_fichier == m_cache_chemin) m_cache_chemin.clear();
             Plateforme::MsgBox(QStringLiteral("Erreur lors de la lecture du fichier ") + path_fichier +
@@ -156,28 +156,22 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
         }
     }
     m_non_lus.remove(cle);
-    if (octets && !octets->isEmpty()) {
-        if (!octets->startsWith("EnTeTe:")) {
-            resultat = Codec::DepuisAnsi(*octets);
+    if (lu && !lu->isEmpty()) {
+        if (!lu->startsWith(MarqueEntete)) {
+            resultat = std::move(*lu);
         } else {
             const QString entete = GetEnteteUneBD(la_table) + FinLigne;
-            bool ansi = false;
-            const QByteArray entete_octets = Codec::VersAnsi(entete, &ansi);
-            if (ansi && octets->startsWith(entete_octets)) {
-                // Only the records are decoded: the header is compared as bytes.
-                const QByteArray reste = QByteArray::fromRawData(octets->constData() + entete_octets.size(),
-                                                                 octets->size() - entete_octets.size());
-                resultat = Codec::DepuisAnsi(reste);
+            if (lu->startsWith(entete)) {
+                // The header goes from the front of the text, which is not copied.
+                resultat = std::move(lu->remove(0, entete.size()));
             } else {
-                const QString texte = Codec::DepuisAnsi(*octets);
+                const QString& texte = *lu;
                 // A file of a header alone (an empty MySQL table's copy ends without a line
                 // end) holds no record: there is nothing to convert.
                 const qsizetype fin_tete = texte.indexOf(FinLigne);
                 const bool sans_enregistrement =
                     fin_tete < 0 || QStringView(texte).mid(fin_tete).trimmed().isEmpty();
-                if (texte.startsWith(entete)) {
-                    resultat = texte.mid(entete.size());
-                } else if (sans_enregistrement) {
+                if (sans_enregistrement) {
                     resultat.clear();
                 } else {
                     if (ModeBD() == QLatin1String("NORMAL"))

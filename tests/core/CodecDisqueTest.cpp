@@ -226,6 +226,39 @@ TEST(Disque, WholeTextWriteIsAnsiAndAtomic) {
     EXPECT_FALSE(Disque::EcritTexte(d.Programme() + "\\absent\\t.txt", "x"));
 }
 
+// A whole text is read in pieces: what a file holds, whatever its size against a piece,
+// is its bytes decoded; a file the system sizes as empty is read to its end.
+TEST(Disque, WholeTextReadIsTheFileDecodedWhateverItsSize) {
+    DossierTemporaire d;
+    constexpr qsizetype Piece = qsizetype(4) << 20;
+    const QByteArray motif("Cr\xE8me \x80 \x9C 1\xA0" "234,50;\r\n");
+    const auto fichier = [&](qsizetype taille) {
+        QByteArray octets;
+        while (octets.size() < taille) octets += motif;
+        octets.truncate(taille);
+        if (taille > 0) octets[taille - 1] = '\x8A';
+        return octets;
+    };
+    const qsizetype tailles[] = {0, 1, 4095, 4096, 4097, Piece - 1, Piece, Piece + 1, 2 * Piece + 7};
+    for (const qsizetype taille : tailles) {
+        SCOPED_TRACE(taille);
+        const QByteArray octets = fichier(taille);
+        const QString chemin = d.Programme() + "\\t" + QString::number(taille);
+        d.Ecrit("t" + QString::number(taille), octets);
+        const std::optional<QString> lu = Disque::LitTexte(chemin);
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(lu->size(), taille);
+        EXPECT_TRUE(*lu == Codec::DepuisAnsi(octets));
+    }
+    const std::optional<QString> sans_taille = Disque::LitTexte(Disque::Programme("/proc/self/cmdline"));
+    ASSERT_TRUE(sans_taille);
+    EXPECT_FALSE(sans_taille->isEmpty());
+    EXPECT_EQ(*sans_taille, Codec::DepuisAnsi(*Disque::LitOctets(Disque::Programme("/proc/self/cmdline"))));
+    // A folder or a missing file has no text.
+    EXPECT_FALSE(Disque::LitTexte(d.Programme()));
+    EXPECT_FALSE(Disque::LitTexte(d.Programme() + "\\absent"));
+}
+
 TEST(Disque, ExclusiveCreateFailsForSecondCreator) {
     DossierTemporaire d;
     const QString f = d.Programme() + "\\verrou.lck";

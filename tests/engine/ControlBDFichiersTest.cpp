@@ -100,6 +100,42 @@ TEST_F(FichiersTable, EmptyMissingAndUnheadedFiles) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
+// What a read gives for each kind of file start: the records after the table's own header
+// (large files read in pieces included), the whole text of a file without one, nothing for
+// a header alone; never a message.
+TEST_F(FichiersTable, AReadGivesTheRecordsAfterTheTablesOwnHeader) {
+    auto t = Table("Stock", {{"Article"}, {"Prix", "NUMERIQUE"}});
+    const QByteArray entete("EnTeTe:ClE_InTeRnE\tArticle\tPrix\r\n");
+    QByteArray grand;
+    for (int i = 1; grand.size() < (qsizetype(9) << 20); ++i)
+        grand += QByteArray::number(1000000 + i).mid(1) + "\tCr\xE8me br\xFBl\xE9" "e \x9C\t1\xA0" "234,50 \x80\r\n";
+    grand.chop(2);
+    struct Cas {
+        const char* quoi;
+        QByteArray fichier;
+        QByteArray lignes;
+    };
+    const Cas cas[] = {
+        {"records", entete + "0000001\tpomme \x80\t1,50", "0000001\tpomme \x80\t1,50"},
+        {"header alone", entete, ""},
+        {"empty line first", entete + "\r\n0000001\tpomme\t", "\r\n0000001\tpomme\t"},
+        {"no header", "0000001\tpomme\t1,50\r\n", "0000001\tpomme\t1,50\r\n"},
+        {"header text in a record", "0000001\tEnTeTe:ClE_InTeRnE\t", "0000001\tEnTeTe:ClE_InTeRnE\t"},
+        {"large", entete + grand, grand},
+        {"large without header", grand, grand},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Repondeur().Vide();
+        Pose("Donnees\\Stock", c.fichier);
+        const QString lu = bd.GetContenuUneBD(Chemin("Donnees\\Stock"), *t, true);
+        EXPECT_TRUE(lu == Codec::DepuisAnsi(c.lignes));
+        EXPECT_EQ(lu.size(), c.lignes.size());
+        EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
+        EXPECT_EQ(Octets("Donnees\\Stock"), c.fichier);
+    }
+}
+
 TEST_F(FichiersTable, OneEntryCache) {
     auto t = Table("Stock", {{"Article"}});
     const QString chemin = Chemin("Donnees\\Stock");
