@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Codec {
 
 namespace {
@@ -18,23 +22,30 @@ constexpr char16_t Octets80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x202
                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Bytes [debut, fin) to their characters; a block without a byte of 0x80-0x9F is widened as
-// it is.
+// Bytes [debut, fin) to their characters; a block of 16 without a byte of 0x80-0x9F is
+// widened as it is.
 void DecodeTranche(const uchar* src, char16_t* dst, qsizetype debut, qsizetype fin) {
-    constexpr qsizetype Bloc = 32;
+    constexpr qsizetype Bloc = 16;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i masque = _mm_set1_epi8(char(0xE0));
+    const __m128i haut = _mm_set1_epi8(char(0x80));
+#endif
     for (qsizetype i = debut; i < fin;) {
+#if defined(__SSE2__)
         if (i + Bloc <= fin) {
-            unsigned haut = 0;
-            for (qsizetype j = 0; j < Bloc; ++j) haut |= unsigned(src[i + j] - 0x80u < 0x20u);
-            if (!haut) {
-                for (qsizetype j = 0; j < Bloc; ++j) dst[i + j] = src[i + j];
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            if (!_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, masque), haut))) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(v, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(v, zero));
                 i += Bloc;
                 continue;
             }
         }
+#endif
         for (const qsizetype fin_bloc = std::min(fin, i + Bloc); i < fin_bloc; ++i) {
             const uchar b = src[i];
-            dst[i] = b - 0x80u < 0x20u ? Octets80[b - 0x80] : char16_t(b);
+            dst[i] = (b & 0xE0) == 0x80 ? Octets80[b - 0x80] : char16_t(b);
         }
     }
 }
