@@ -47,7 +47,8 @@ QString Colonne(const ClassTable& table, const QString& nom_attr) { return QStri
 long NbLignesFichier(const QString& chemin) {
     const auto octets = Disque::LitOctets(chemin);
     if (!octets || octets->isEmpty()) return 0;
-    return long(Codec::DepuisAnsi(*octets).split(FinLigne).size());
+    // CR LF is the same two bytes in the file as in its text: counted without decoding.
+    return long(octets->count(QByteArrayView("\r\n")) + 1);
 }
 
 } // namespace

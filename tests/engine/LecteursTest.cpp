@@ -36,6 +36,29 @@ TEST_F(Lecteurs, LineCountsOfSingleAndSpreadTables) {
     EXPECT_THROW(bd.GetNbInstancesUneTable("Inconnue"), ErreurCollection);
 }
 
+// A file's line count is its pieces between CR LF; a lone CR or LF, or a byte of 0x80-0x9F,
+// does not end a line.
+TEST_F(Lecteurs, ALineEndsAtCrLfOnly) {
+    struct Cas {
+        QByteArray fichier;
+        long lignes;
+    };
+    const Cas cas[] = {
+        {"", 0},
+        {"a", 1},
+        {"\r\n", 2},
+        {"a\rb\nc", 1},
+        {"a\r\r\nb\n\r\n", 3},
+        {"\x85\x8D\r\n\x80", 2},
+    };
+    Table("Compte", {{"Nom"}});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier.toHex().constData());
+        Pose("Donnees\\Compte", c.fichier);
+        EXPECT_EQ(bd.GetNbInstancesUneTable("Compte"), c.lignes);
+    }
+}
+
 TEST_F(Lecteurs, ValueListsOfATableFile) {
     struct Cas {
         const char* nom;
