@@ -187,8 +187,7 @@ int CodeTouche(int cle) {
 template <typename F>
 void ModifieStyle(ModeleGrille* m, int r, int c, F&& f) {
     if (!m->Valide(r, c)) return;
-    f(m->StyleModifiable(r, c));
-    m->NettoieStyle(r, c);
+    m->ChangeStyle(r, c, f);
     m->CelluleModifiee(r, c);
 }
 
@@ -372,6 +371,8 @@ int GrilleFlex::AjouteLignes(const std::vector<QStringView>& lignes, int positio
     return n;
 }
 
+void GrilleFlex::ReserveLignes(int n) { m_modele->ReserveLignes(n); }
+
 void GrilleFlex::ApresAjout(int avant, int position) {
     if (avant <= FixedRows() && m_row < FixedRows() && Rows() > FixedRows()) m_row = m_rowsel = FixedRows();
     NormaliseCurseur();
@@ -389,7 +390,7 @@ void GrilleFlex::AjouteTexteLignes(QString& texte, int premiere, int derniere, i
 // ---- Style of the current cell ------------------------------------------------------------
 
 quint32 GrilleFlex::CellBackColor() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s ? s->fond : 0;
 }
 
@@ -398,7 +399,7 @@ void GrilleFlex::SetCellBackColor(quint32 couleur) {
 }
 
 quint32 GrilleFlex::CellForeColor() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s ? s->encre : 0;
 }
 
@@ -407,7 +408,7 @@ void GrilleFlex::SetCellForeColor(quint32 couleur) {
 }
 
 bool GrilleFlex::CellFontBold() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->gras >= 0 ? s->gras != 0 : font().bold();
 }
 
@@ -416,7 +417,7 @@ void GrilleFlex::SetCellFontBold(bool oui) {
 }
 
 bool GrilleFlex::CellFontItalic() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->italique >= 0 ? s->italique != 0 : font().italic();
 }
 
@@ -425,7 +426,7 @@ void GrilleFlex::SetCellFontItalic(bool oui) {
 }
 
 bool GrilleFlex::CellFontUnderline() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->souligne >= 0 ? s->souligne != 0 : font().underline();
 }
 
@@ -434,7 +435,7 @@ void GrilleFlex::SetCellFontUnderline(bool oui) {
 }
 
 double GrilleFlex::CellFontSize() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     if (s && s->taille > 0) return s->taille;
     const QFont f = font();
     return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
@@ -446,7 +447,7 @@ void GrilleFlex::SetCellFontSize(double points) {
 }
 
 QString GrilleFlex::CellFontName() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && !s->police.isEmpty() ? s->police : font().family();
 }
 
@@ -455,7 +456,7 @@ void GrilleFlex::SetCellFontName(const QString& nom) {
 }
 
 int GrilleFlex::CellAlignment() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->alignement >= 0 ? s->alignement : Grille::AlignementGeneral;
 }
 
@@ -467,7 +468,7 @@ void GrilleFlex::SetCellAlignment(int code) {
 }
 
 QPixmap GrilleFlex::CellPicture() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s ? s->image : QPixmap();
 }
 
@@ -476,7 +477,7 @@ void GrilleFlex::SetCellPicture(const QPixmap& image) {
 }
 
 int GrilleFlex::CellPictureAlignment() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->alignement_image >= 0 ? s->alignement_image : 1;
 }
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace Grille {
@@ -33,6 +34,30 @@ struct StyleCellule {
                alignement < 0 && alignement_image < 0 && police.isEmpty() && image.isNull();
     }
 };
+
+// The looks of a cell besides its colours: few tables have many different ones, so each is
+// kept once per grid and the cells name it.
+struct AutresStyles {
+    float taille = 0;
+    qint8 gras = -1;
+    qint8 italique = -1;
+    qint8 souligne = -1;
+    qint8 alignement = -1;
+    qint8 alignement_image = -1;
+    QString police;
+    QPixmap image;
+
+    explicit AutresStyles(const StyleCellule& s)
+        : taille(s.taille), gras(s.gras), italique(s.italique), souligne(s.souligne), alignement(s.alignement),
+          alignement_image(s.alignement_image), police(s.police), image(s.image) {}
+    AutresStyles() = default;
+    bool operator==(const AutresStyles& o) const {
+        return taille == o.taille && gras == o.gras && italique == o.italique && souligne == o.souligne &&
+               alignement == o.alignement && alignement_image == o.alignement_image && police == o.police &&
+               image.cacheKey() == o.image.cacheKey();
+    }
+};
+size_t qHash(const AutresStyles& s, size_t seed = 0);
 
 // What painting one cell needs, resolved against the grid's defaults.
 struct AffichageCellule {
@@ -112,10 +137,17 @@ public:
     // beyond the grid, are left alone.
     void RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte);
 
-    const StyleCellule* Style(int r, int c) const;
-    // The cell's style to change; `NettoieStyle` then drops it when nothing is left in it.
-    StyleCellule& StyleModifiable(int r, int c);
-    void NettoieStyle(int r, int c);
+    // The cell's own style; none when it follows the grid in everything.
+    std::optional<StyleCellule> Style(int r, int c) const;
+    // Changes the cell's style through f; a style left with nothing in it is dropped.
+    template <typename F>
+    void ChangeStyle(int r, int c, F&& f) {
+        if (!Valide(r, c)) return;
+        StyleCellule s = Style(r, c).value_or(StyleCellule());
+        f(s);
+        PoseStyle(r, c, s);
+    }
+    void PoseStyle(int r, int c, const StyleCellule& s);
     void CelluleModifiee(int r, int c);
     // Between DebutLot and the matching FinLot (they nest), the cells changed are told to the
     // views once, as one range, when the outer lot ends.
@@ -130,6 +162,9 @@ public:
     int AlignementColonne(int c) const { return m_colonnes[size_t(c)].alignement; }
     void SetAlignementColonne(int c, int code);
     void SetFinAffichee(int c, const QString& fin);
+
+    // Room for n more rows, so that a large load keeps no spare room.
+    void ReserveLignes(int n);
 
     // Puts the rows premiere.. in the order given (ordre[i] is the old offset of the row
     // that goes to offset i). Cells move with their styles and heights.
@@ -152,7 +187,7 @@ public:
         qsizetype caracteres = 0;  // the characters they hold
         qsizetype debuts = 0;  // where each cell starts
         qsizetype lignes = 0;  // the rows' records and the row order
-        qsizetype styles = 0;  // the styled cells
+        qsizetype styles = 0;  // the styled cells and the looks they share
         qsizetype nb_styles = 0;
     };
     Occupation Octets() const;
@@ -162,9 +197,16 @@ signals:
     void FixesModifiees();
 
 private:
+    // A styled cell: its colours, and the rest of its looks as an entry of m_autres.
     struct StyleColonne {
-        int colonne;
-        StyleCellule style;
+        qint32 colonne;
+        quint32 fond;
+        quint32 encre;
+        quint32 autres;  // 0: none
+    };
+    struct EntreeAutres {
+        AutresStyles valeur;
+        quint32 cellules = 0;  // the cells naming it; at 0 the entry is free
     };
     struct Ligne {
         QString texte;       // the cells one after the other
@@ -180,6 +222,10 @@ private:
     };
 
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }
+    quint32 PrendAutres(const AutresStyles& a);
+    void RendAutres(quint32 i);
+    void RendStyles(std::vector<StyleColonne>& styles, size_t debut);
+    void VideAutres();
     quint32 NouvelleCase();
     void LibereCase(quint32 cas);
     const quint32* Debuts(quint32 cas) const { return m_debuts.data() + size_t(cas) * size_t(m_cols); }
@@ -195,6 +241,9 @@ private:
     std::vector<quint32> m_ordre;   // grid row -> slot
     std::vector<quint32> m_libres;  // slots free for reuse
     std::vector<Colonne> m_colonnes;
+    std::vector<EntreeAutres> m_autres{EntreeAutres()};  // [0]: nothing besides colours
+    QHash<AutresStyles, quint32> m_index_autres;
+    std::vector<quint32> m_autres_libres;
     int m_cols = 0;
     int m_fixes_l = 0;
     int m_fixes_c = 0;
