@@ -117,7 +117,6 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
     std::vector<int> a_rendre;
     const ContexteRendu ctx = ContexteDeRendu();
     const bool hauteurs = G_TextePresent || G_PhotoPresente;
-    bool reserve = false;
     const auto verse_bloc = [&] {
         if (bloc.empty()) return;
         // Taken at each block: a row pass may change a field's type (ATTR_TYPE).
@@ -129,12 +128,6 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
         // AddLigne adds a row while the grid holds no more cells than the limit.
         qsizetype place = colonnes > 0 ? LignesTableur::CapaciteCellules() / colonnes - premiere + 1 : 0;
         place = std::clamp<qsizetype>(place, 0, qsizetype(bloc.size()));
-        if (place > 0 && !reserve) {
-            // Room for the text's rows that are left, at once: the grid keeps no spare room.
-            reserve = true;
-            MSFlexGrid1->ReserveLignes(int(std::min(colonnes > 0 ? LignesTableur::CapaciteCellules() / colonnes - premiere + 1 : 0,
-                                                    nb_lignes_texte - avant_morceau - bloc.front())));
-        }
         if (place > 0) {
             std::vector<QStringView> vues;
             vues.reserve(size_t(place));
@@ -176,11 +169,20 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                             G_ModeFonctionnement == QLatin1String("CADI");
     const bool filtres = avec_filtre && G_Table && !G_Table->ListeDesFiltres->isEmpty() &&
                          !(mode_liste && EstTableStock());
+    bool reserve = false;
     for (QString& morceau : morceaux) {
         lignes = LignesCrLf(morceau);
         for (qsizetype i = 0; i < lignes.size(); ++i) {
             if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i)) &&
                 (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i).toString().split(u'\t')))) {
+                if (!reserve && !filtres && MSFlexGrid1->Cols() > 0) {
+                    // Room for the rows left at once (the filters may hide most): the grid
+                    // keeps no spare room.
+                    reserve = true;
+                    MSFlexGrid1->ReserveLignes(int(std::clamp<qsizetype>(
+                        LignesTableur::CapaciteCellules() / MSFlexGrid1->Cols() - MSFlexGrid1->Rows() + 1, 0,
+                        nb_lignes_texte - avant_morceau - i)));
+                }
                 bloc.push_back(i);
                 if (une_a_une) {
                     verse_bloc();
