@@ -183,11 +183,11 @@ int CodeTouche(int cle) {
     }
 }
 
-// Changes the current cell's style and drops it when nothing is left in it.
+// Changes the current cell's looks besides its colours; a style left empty is dropped.
 template <typename F>
 void ModifieStyle(ModeleGrille* m, int r, int c, F&& f) {
     if (!m->Valide(r, c)) return;
-    m->ChangeStyle(r, c, f);
+    m->ChangeAutres(r, c, f);
     m->CelluleModifiee(r, c);
 }
 
@@ -395,7 +395,9 @@ quint32 GrilleFlex::CellBackColor() const {
 }
 
 void GrilleFlex::SetCellBackColor(quint32 couleur) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.fond = couleur & 0xFFFFFF; });
+    if (!m_modele->Valide(m_row, m_col)) return;
+    m_modele->SetFond(m_row, m_col, couleur & 0xFFFFFF);
+    m_modele->CelluleModifiee(m_row, m_col);
 }
 
 quint32 GrilleFlex::CellForeColor() const {
@@ -404,7 +406,9 @@ quint32 GrilleFlex::CellForeColor() const {
 }
 
 void GrilleFlex::SetCellForeColor(quint32 couleur) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.encre = couleur & 0xFFFFFF; });
+    if (!m_modele->Valide(m_row, m_col)) return;
+    m_modele->SetEncre(m_row, m_col, couleur & 0xFFFFFF);
+    m_modele->CelluleModifiee(m_row, m_col);
 }
 
 bool GrilleFlex::CellFontBold() const {
@@ -413,7 +417,7 @@ bool GrilleFlex::CellFontBold() const {
 }
 
 void GrilleFlex::SetCellFontBold(bool oui) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.gras = oui ? 1 : 0; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.gras = oui ? 1 : 0; });
 }
 
 bool GrilleFlex::CellFontItalic() const {
@@ -422,7 +426,7 @@ bool GrilleFlex::CellFontItalic() const {
 }
 
 void GrilleFlex::SetCellFontItalic(bool oui) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.italique = oui ? 1 : 0; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.italique = oui ? 1 : 0; });
 }
 
 bool GrilleFlex::CellFontUnderline() const {
@@ -431,7 +435,7 @@ bool GrilleFlex::CellFontUnderline() const {
 }
 
 void GrilleFlex::SetCellFontUnderline(bool oui) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.souligne = oui ? 1 : 0; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.souligne = oui ? 1 : 0; });
 }
 
 double GrilleFlex::CellFontSize() const {
@@ -443,7 +447,7 @@ double GrilleFlex::CellFontSize() const {
 
 void GrilleFlex::SetCellFontSize(double points) {
     if (points <= 0) return;
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.taille = float(points); });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.taille = float(points); });
 }
 
 QString GrilleFlex::CellFontName() const {
@@ -452,7 +456,7 @@ QString GrilleFlex::CellFontName() const {
 }
 
 void GrilleFlex::SetCellFontName(const QString& nom) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.police = nom; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.police = nom; });
 }
 
 int GrilleFlex::CellAlignment() const {
@@ -464,7 +468,7 @@ void GrilleFlex::SetCellAlignment(int code) {
     if (code < 0 || code > Grille::AlignementGeneral) return;
     // General is what a cell without an alignment of its own has.
     ModifieStyle(m_modele, m_row, m_col,
-                 [&](StyleCellule& s) { s.alignement = qint8(code == Grille::AlignementGeneral ? -1 : code); });
+                 [&](Grille::AutresStyles& s) { s.alignement = qint8(code == Grille::AlignementGeneral ? -1 : code); });
 }
 
 QPixmap GrilleFlex::CellPicture() const {
@@ -473,7 +477,7 @@ QPixmap GrilleFlex::CellPicture() const {
 }
 
 void GrilleFlex::SetCellPicture(const QPixmap& image) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.image = image; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.image = image; });
 }
 
 int GrilleFlex::CellPictureAlignment() const {
@@ -483,7 +487,7 @@ int GrilleFlex::CellPictureAlignment() const {
 
 void GrilleFlex::SetCellPictureAlignment(int code) {
     if (code < 0 || code > 8) return;
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.alignement_image = qint8(code == 1 ? -1 : code); });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.alignement_image = qint8(code == 1 ? -1 : code); });
 }
 
 // ---- Sizes -------------------------------------------------------------------------------

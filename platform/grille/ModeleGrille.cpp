@@ -577,30 +577,11 @@ void ModeleGrille::VideAutres() {
     m_autres_libres = {};
 }
 
-void ModeleGrille::PoseStyle(int r, int c, const StyleCellule& s) {
-    if (!Valide(r, c)) return;
+ModeleGrille::StyleColonne* ModeleGrille::Entree(int r, int c, bool cree) {
     auto& styles = m_stock[Case(r)].styles;
     auto it = StyleDe(styles, c);
-    const bool present = it != styles.end() && it->colonne == c;
-    if (s.Vide()) {
-        if (!present) return;
-        RendAutres(it->autres);
-        styles.erase(it);
-        if (styles.empty()) styles = {};
-        return;
-    }
-    const AutresStyles autres(s);
-    if (present) {
-        // A change of colour, the most common one, keeps the entry it names.
-        if (!(m_autres[it->autres].valeur == autres)) {
-            const quint32 nouveau = PrendAutres(autres);
-            RendAutres(it->autres);
-            it->autres = nouveau;
-        }
-        it->fond = s.fond;
-        it->encre = s.encre;
-        return;
-    }
+    if (it != styles.end() && it->colonne == c) return &*it;
+    if (!cree) return nullptr;
     // Grown by steps up to the row's width, so that a row styled cell by cell ends with
     // no room to spare.
     if (styles.size() == styles.capacity()) {
@@ -608,7 +589,47 @@ void ModeleGrille::PoseStyle(int r, int c, const StyleCellule& s) {
         styles.reserve(std::max<size_t>(styles.size() + 1, std::min<size_t>(std::max<size_t>(4, styles.size() * 2), size_t(m_cols))));
         it = styles.begin() + position;
     }
-    styles.insert(it, StyleColonne{c, s.fond, s.encre, PrendAutres(autres)});
+    return &*styles.insert(it, StyleColonne{c, 0, 0, 0});
+}
+
+void ModeleGrille::Nettoie(int r, StyleColonne* e) {
+    if (e->fond != 0 || e->encre != 0 || e->autres != 0) return;
+    auto& styles = m_stock[Case(r)].styles;
+    styles.erase(styles.begin() + (e - styles.data()));
+    if (styles.empty()) styles = {};
+}
+
+void ModeleGrille::SetFond(int r, int c, quint32 couleur) {
+    if (!Valide(r, c)) return;
+    if (StyleColonne* e = Entree(r, c, couleur != 0)) {
+        e->fond = couleur;
+        Nettoie(r, e);
+    }
+}
+
+void ModeleGrille::SetEncre(int r, int c, quint32 couleur) {
+    if (!Valide(r, c)) return;
+    if (StyleColonne* e = Entree(r, c, couleur != 0)) {
+        e->encre = couleur;
+        Nettoie(r, e);
+    }
+}
+
+AutresStyles ModeleGrille::Autres(int r, int c) const {
+    if (!Valide(r, c)) return {};
+    const auto& styles = m_stock[Case(r)].styles;
+    const auto it = StyleDe(styles, c);
+    return it == styles.end() || it->colonne != c ? AutresStyles() : m_autres[it->autres].valeur;
+}
+
+void ModeleGrille::PoseAutres(int r, int c, const AutresStyles& a) {
+    const bool aucun = a == m_autres[0].valeur;
+    StyleColonne* e = Entree(r, c, !aucun);
+    if (!e || m_autres[e->autres].valeur == a) return;
+    const quint32 nouveau = PrendAutres(a);
+    RendAutres(e->autres);
+    e->autres = nouveau;
+    Nettoie(r, e);
 }
 
 void ModeleGrille::ReserveLignes(int n) {

@@ -139,15 +139,17 @@ public:
 
     // The cell's own style; none when it follows the grid in everything.
     std::optional<StyleCellule> Style(int r, int c) const;
-    // Changes the cell's style through f; a style left with nothing in it is dropped.
+    // The cell's colours (0: the grid's). A style left with nothing in it is dropped.
+    void SetFond(int r, int c, quint32 couleur);
+    void SetEncre(int r, int c, quint32 couleur);
+    // Changes the cell's other looks through f(AutresStyles&).
     template <typename F>
-    void ChangeStyle(int r, int c, F&& f) {
+    void ChangeAutres(int r, int c, F&& f) {
         if (!Valide(r, c)) return;
-        StyleCellule s = Style(r, c).value_or(StyleCellule());
-        f(s);
-        PoseStyle(r, c, s);
+        AutresStyles a = Autres(r, c);
+        f(a);
+        PoseAutres(r, c, a);
     }
-    void PoseStyle(int r, int c, const StyleCellule& s);
     void CelluleModifiee(int r, int c);
     // Between DebutLot and the matching FinLot (they nest), the cells changed are told to the
     // views once, as one range, when the outer lot ends.
@@ -222,6 +224,11 @@ private:
     };
 
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }
+    AutresStyles Autres(int r, int c) const;
+    void PoseAutres(int r, int c, const AutresStyles& a);
+    // The style of cell (r, c), made when absent and `cree`; Nettoie drops an empty one.
+    StyleColonne* Entree(int r, int c, bool cree);
+    void Nettoie(int r, StyleColonne* e);
     quint32 PrendAutres(const AutresStyles& a);
     void RendAutres(quint32 i);
     void RendStyles(std::vector<StyleColonne>& styles, size_t debut);
