@@ -536,10 +536,17 @@ size_t qHash(const AutresStyles& s, size_t seed) {
                       s.image.cacheKey());
 }
 
-quint32 ModeleGrille::PrendAutres(const AutresStyles& a) {
+quint32 ModeleGrille::PrendAutres(const AutresStyles& a, int c) {
     if (a == m_autres[0].valeur) return 0;
+    // The cells of a column mostly share their looks: the column's last ones first.
+    quint32& recent = m_colonnes[size_t(c)].autres_recent;
+    if (recent < m_autres.size() && m_autres[recent].cellules > 0 && m_autres[recent].valeur == a) {
+        ++m_autres[recent].cellules;
+        return recent;
+    }
     if (const auto it = m_index_autres.constFind(a); it != m_index_autres.constEnd()) {
         ++m_autres[*it].cellules;
+        recent = *it;
         return *it;
     }
     quint32 i;
@@ -553,6 +560,7 @@ quint32 ModeleGrille::PrendAutres(const AutresStyles& a) {
     }
     m_autres[i].cellules = 1;
     m_index_autres.insert(a, i);
+    recent = i;
     return i;
 }
 
@@ -626,7 +634,7 @@ void ModeleGrille::PoseAutres(int r, int c, const AutresStyles& a) {
     const bool aucun = a == m_autres[0].valeur;
     StyleColonne* e = Entree(r, c, !aucun);
     if (!e || m_autres[e->autres].valeur == a) return;
-    const quint32 nouveau = PrendAutres(a);
+    const quint32 nouveau = PrendAutres(a, c);
     RendAutres(e->autres);
     e->autres = nouveau;
     Nettoie(r, e);

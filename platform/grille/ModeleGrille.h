@@ -221,6 +221,7 @@ private:
         int largeur = -1;
         qint8 alignement = AlignementGeneral;
         QString fin_affichee;  // the shown text stops before it
+        quint32 autres_recent = 0;  // the looks last given to one of its cells
     };
 
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }
@@ -229,7 +230,7 @@ private:
     // The style of cell (r, c), made when absent and `cree`; Nettoie drops an empty one.
     StyleColonne* Entree(int r, int c, bool cree);
     void Nettoie(int r, StyleColonne* e);
-    quint32 PrendAutres(const AutresStyles& a);
+    quint32 PrendAutres(const AutresStyles& a, int c);
     void RendAutres(quint32 i);
     void RendStyles(std::vector<StyleColonne>& styles, size_t debut);
     void VideAutres();
