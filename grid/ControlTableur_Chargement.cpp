@@ -175,9 +175,9 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
         for (qsizetype i = 0; i < lignes.size(); ++i) {
             if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i)) &&
                 (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i).toString().split(u'\t')))) {
-                if (!reserve && !filtres && MSFlexGrid1->Cols() > 0) {
-                    // Room for the rows left at once (the filters may hide most): the grid
-                    // keeps no spare room.
+                if (!reserve && MSFlexGrid1->Cols() > 0) {
+                    // Room for the rows left at once, so that the grid keeps no spare room
+                    // (room the filters leave unused is never written, so never resident).
                     reserve = true;
                     MSFlexGrid1->ReserveLignes(int(std::clamp<qsizetype>(
                         LignesTableur::CapaciteCellules() / MSFlexGrid1->Cols() - MSFlexGrid1->Rows() + 1, 0,

@@ -47,10 +47,6 @@ struct AutresStyles {
     QString police;
     QPixmap image;
 
-    explicit AutresStyles(const StyleCellule& s)
-        : taille(s.taille), gras(s.gras), italique(s.italique), souligne(s.souligne), alignement(s.alignement),
-          alignement_image(s.alignement_image), police(s.police), image(s.image) {}
-    AutresStyles() = default;
     bool operator==(const AutresStyles& o) const {
         return taille == o.taille && gras == o.gras && italique == o.italique && souligne == o.souligne &&
                alignement == o.alignement && alignement_image == o.alignement_image && police == o.police &&
