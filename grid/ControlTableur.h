@@ -119,7 +119,16 @@ public:
     // ---- Row loading ----
     long AddLignes(const QString& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait, bool a_la_fin,
                    bool avec_filtre);
+    // The same for a text the caller gives up: it is cut into pieces from its end, and each
+    // piece goes once its rows are in the grid, so that the text and the grid's copy of it
+    // do not fill the memory together.
+    long AddLignes(QString&& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait, bool a_la_fin,
+                   bool avec_filtre);
     bool AddLigne(QString& tab_valeurs, long& position_ligne, bool init_en_cours, bool avec_filtre);
+private:
+    long AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype nb_lignes, bool maj_all_formules, bool avec_wait,
+                           bool a_la_fin, bool avec_filtre);
+public:
 
     // ---- Row rendering ----
     void RemplaceLigneCourante(const QString& tab_nouvelles_valeurs);

@@ -12,6 +12,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,15 +31,57 @@ QList<QStringView> LignesCrLf(QStringView texte) {
     return lignes;
 }
 
+// The rows of a text, as LignesCrLf cuts them.
+qsizetype NbLignesCrLf(QStringView texte) {
+    qsizetype n = 1;
+    for (qsizetype cr = texte.indexOf(QChar(u'\r')); cr >= 0; cr = texte.indexOf(QChar(u'\r'), cr + 1)) {
+        if (cr + 1 >= texte.size() || texte[cr + 1] != u'\n') continue;
+        ++n;
+        ++cr;
+    }
+    return n;
+}
+
 } // namespace
 
 long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait,
                                bool a_la_fin, bool avec_filtre) {
-    const QList<QStringView> lignes = LignesCrLf(tab_lignes_valeurs);
+    std::vector<QString> morceaux{tab_lignes_valeurs};
+    return AddLignesMorceaux(morceaux, NbLignesCrLf(tab_lignes_valeurs), maj_all_formules, avec_wait, a_la_fin,
+                             avec_filtre);
+}
+
+long ControlTableur::AddLignes(QString&& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait, bool a_la_fin,
+                               bool avec_filtre) {
+    QString texte = std::move(tab_lignes_valeurs);
+    const qsizetype nb_lignes_texte = NbLignesCrLf(texte);
+    std::vector<QString> morceaux;
+    const qsizetype taille = LignesTableur::TailleMorceau();
+    // Only a text held here alone gives its memory back as it shrinks.
+    if (texte.isDetached()) {
+        while (texte.size() > taille) {
+            // The last CR LF that leaves a whole piece after it; its rows are those of the text.
+            const qsizetype cr = texte.lastIndexOf(QStringView(u"\r\n"), texte.size() - taille);
+            if (cr < 0) break;
+            morceaux.push_back(texte.mid(cr + 2));
+            texte.truncate(cr);
+            texte.squeeze();
+        }
+    }
+    morceaux.push_back(std::move(texte));
+    std::reverse(morceaux.begin(), morceaux.end());
+    return AddLignesMorceaux(morceaux, nb_lignes_texte, maj_all_formules, avec_wait, a_la_fin, avec_filtre);
+}
+
+long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype nb_lignes_texte,
+                                       bool maj_all_formules, bool avec_wait, bool a_la_fin, bool avec_filtre) {
     SetRedraw(false);
     bool attente = false;
-    if (lignes.size() - 1 > 100 && avec_wait)
-        attente = ModuleWait::DebutAttente(QStringLiteral("Chargement Base de Données ..."), int(lignes.size()));
+    if (nb_lignes_texte - 1 > 100 && avec_wait)
+        attente = ModuleWait::DebutAttente(QStringLiteral("Chargement Base de Données ..."), int(nb_lignes_texte));
+    // The rows of the piece being loaded, and the number of the text's rows before it.
+    QList<QStringView> lignes;
+    qsizetype avant_morceau = 0;
     long nb = 0;
     // Each row pass asks for the sub-totals; they are computed once, after the last row.
     LotSsTotaux ss_totaux(*this);
@@ -116,7 +159,7 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
             } else {
                 lignes_cachees.append(lignes.at(i).toString());
             }
-            if (avec_wait) ModuleWait::MajProgressionAttente(int(i + 1));
+            if (avec_wait) ModuleWait::MajProgressionAttente(int(avant_morceau + i + 1));
         }
         bloc.clear();
     };
@@ -126,28 +169,43 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
                             G_ModeFonctionnement == QLatin1String("CADI");
     const bool filtres = avec_filtre && G_Table && !G_Table->ListeDesFiltres->isEmpty() &&
                          !(mode_liste && EstTableStock());
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i)) &&
-            (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i).toString().split(u'\t')))) {
-            bloc.push_back(i);
-            if (une_a_une) {
-                verse_bloc();
-                en_bloc = ChargementEnBloc(a_la_fin);
+    bool reserve = false;
+    for (QString& morceau : morceaux) {
+        lignes = LignesCrLf(morceau);
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i)) &&
+                (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i).toString().split(u'\t')))) {
+                if (!reserve && MSFlexGrid1->Cols() > 0) {
+                    // Room for the rows left at once, so that the grid keeps no spare room
+                    // (room the filters leave unused is never written, so never resident).
+                    reserve = true;
+                    MSFlexGrid1->ReserveLignes(int(std::clamp<qsizetype>(
+                        LignesTableur::CapaciteCellules() / MSFlexGrid1->Cols() - MSFlexGrid1->Rows() + 1, 0,
+                        nb_lignes_texte - avant_morceau - i)));
+                }
+                bloc.push_back(i);
+                if (une_a_une) {
+                    verse_bloc();
+                    en_bloc = ChargementEnBloc(a_la_fin);
+                }
+                continue;
             }
-            continue;
+            verse_bloc();
+            QString ligne = lignes.at(i).toString();
+            ligne.remove(QChar('\r'));
+            ligne.remove(QChar('\n'));
+            long position = (a_la_fin || MSFlexGrid1->Row() <= 0) ? MSFlexGrid1->Rows() : MSFlexGrid1->Row() + 1;
+            if (AddLigne(ligne, position, true, avec_filtre)) {
+                ++nb;
+                passe_ligne();
+            }
+            if (avec_wait) ModuleWait::MajProgressionAttente(int(avant_morceau + i + 1));
         }
         verse_bloc();
-        QString ligne = lignes.at(i).toString();
-        ligne.remove(QChar('\r'));
-        ligne.remove(QChar('\n'));
-        long position = (a_la_fin || MSFlexGrid1->Row() <= 0) ? MSFlexGrid1->Rows() : MSFlexGrid1->Row() + 1;
-        if (AddLigne(ligne, position, true, avec_filtre)) {
-            ++nb;
-            passe_ligne();
-        }
-        if (avec_wait) ModuleWait::MajProgressionAttente(int(i + 1));
+        avant_morceau += lignes.size();
+        lignes.clear();
+        morceau = QString();
     }
-    verse_bloc();
     // Stored sub-totals are put right even when no row pass ran (a table without formulas).
     if (ss_totaux_presents) CalculeSsTotaux();
     ss_totaux.Termine();

@@ -4,16 +4,20 @@
 #include "core/Dates.h"
 #include "core/Nombres.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace LignesTableur {
 
 namespace {
 qsizetype capacite = NbMaxCellules;
+qsizetype taille_morceau = qsizetype(1) << 20;
 } // namespace
 
 qsizetype CapaciteCellules() { return capacite; }
 void FixeCapaciteCellules(qsizetype nb_cellules) { capacite = nb_cellules; }
+qsizetype TailleMorceau() { return taille_morceau; }
+void FixeTailleMorceau(qsizetype caracteres) { taille_morceau = std::max<qsizetype>(1, caracteres); }
 
 MarquesLigne LitMarques(const ClassTable& table, QString& texte) {
     MarquesLigne m;

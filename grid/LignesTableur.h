@@ -15,6 +15,9 @@ inline constexpr qsizetype NbMaxCellules = 349000;
 // tables. Shared by every grid of the run.
 qsizetype CapaciteCellules();
 void FixeCapaciteCellules(qsizetype nb_cellules);
+// The characters of a piece of a loaded text (see ControlTableur::AddLignes).
+qsizetype TailleMorceau();
+void FixeTailleMorceau(qsizetype caracteres);
 
 // The kinds a row text's markers give it.
 struct MarquesLigne {

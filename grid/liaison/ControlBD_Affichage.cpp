@@ -12,6 +12,8 @@
 #include "platform/Hotes.h"
 #include "platform/Messages.h"
 
+#include <utility>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -221,13 +223,14 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     if (table_pere || verrou) etape([&] { controle->PutVerrouille(verrou); });
     etape([&] { controle->RefreshBoutonsMenu(); });
     // The filters took their lists from the text just read; from here the grid holds the
-    // rows, and the text is only kept by this opening until they are in.
+    // rows, and the text is only kept by this opening until they are in: the load takes it,
+    // and gives it back piece by piece.
     m_bd.OublieDernierFichierLu();
     long n = 0;
     {
         // The rows' pictures and documents are looked for in a few folders: each is read once.
         const Disque::Operation run;
-        etape([&] { n = controle->AddLignes(texte, false, avec_wait, true, true); });
+        etape([&] { n = controle->AddLignes(std::move(texte), false, avec_wait, true, true); });
     }
     return n;
 }

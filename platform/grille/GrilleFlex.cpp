@@ -183,12 +183,11 @@ int CodeTouche(int cle) {
     }
 }
 
-// Changes the current cell's style and drops it when nothing is left in it.
+// Changes the current cell's looks besides its colours; a style left empty is dropped.
 template <typename F>
 void ModifieStyle(ModeleGrille* m, int r, int c, F&& f) {
     if (!m->Valide(r, c)) return;
-    f(m->StyleModifiable(r, c));
-    m->NettoieStyle(r, c);
+    m->ChangeAutres(r, c, f);
     m->CelluleModifiee(r, c);
 }
 
@@ -372,6 +371,8 @@ int GrilleFlex::AjouteLignes(const std::vector<QStringView>& lignes, int positio
     return n;
 }
 
+void GrilleFlex::ReserveLignes(int n) { m_modele->ReserveLignes(n); }
+
 void GrilleFlex::ApresAjout(int avant, int position) {
     if (avant <= FixedRows() && m_row < FixedRows() && Rows() > FixedRows()) m_row = m_rowsel = FixedRows();
     NormaliseCurseur();
@@ -389,52 +390,56 @@ void GrilleFlex::AjouteTexteLignes(QString& texte, int premiere, int derniere, i
 // ---- Style of the current cell ------------------------------------------------------------
 
 quint32 GrilleFlex::CellBackColor() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s ? s->fond : 0;
 }
 
 void GrilleFlex::SetCellBackColor(quint32 couleur) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.fond = couleur & 0xFFFFFF; });
+    if (!m_modele->Valide(m_row, m_col)) return;
+    m_modele->SetFond(m_row, m_col, couleur & 0xFFFFFF);
+    m_modele->CelluleModifiee(m_row, m_col);
 }
 
 quint32 GrilleFlex::CellForeColor() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s ? s->encre : 0;
 }
 
 void GrilleFlex::SetCellForeColor(quint32 couleur) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.encre = couleur & 0xFFFFFF; });
+    if (!m_modele->Valide(m_row, m_col)) return;
+    m_modele->SetEncre(m_row, m_col, couleur & 0xFFFFFF);
+    m_modele->CelluleModifiee(m_row, m_col);
 }
 
 bool GrilleFlex::CellFontBold() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->gras >= 0 ? s->gras != 0 : font().bold();
 }
 
 void GrilleFlex::SetCellFontBold(bool oui) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.gras = oui ? 1 : 0; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.gras = oui ? 1 : 0; });
 }
 
 bool GrilleFlex::CellFontItalic() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->italique >= 0 ? s->italique != 0 : font().italic();
 }
 
 void GrilleFlex::SetCellFontItalic(bool oui) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.italique = oui ? 1 : 0; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.italique = oui ? 1 : 0; });
 }
 
 bool GrilleFlex::CellFontUnderline() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->souligne >= 0 ? s->souligne != 0 : font().underline();
 }
 
 void GrilleFlex::SetCellFontUnderline(bool oui) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.souligne = oui ? 1 : 0; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.souligne = oui ? 1 : 0; });
 }
 
 double GrilleFlex::CellFontSize() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     if (s && s->taille > 0) return s->taille;
     const QFont f = font();
     return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
@@ -442,20 +447,20 @@ double GrilleFlex::CellFontSize() const {
 
 void GrilleFlex::SetCellFontSize(double points) {
     if (points <= 0) return;
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.taille = float(points); });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.taille = float(points); });
 }
 
 QString GrilleFlex::CellFontName() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && !s->police.isEmpty() ? s->police : font().family();
 }
 
 void GrilleFlex::SetCellFontName(const QString& nom) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.police = nom; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.police = nom; });
 }
 
 int GrilleFlex::CellAlignment() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->alignement >= 0 ? s->alignement : Grille::AlignementGeneral;
 }
 
@@ -463,26 +468,26 @@ void GrilleFlex::SetCellAlignment(int code) {
     if (code < 0 || code > Grille::AlignementGeneral) return;
     // General is what a cell without an alignment of its own has.
     ModifieStyle(m_modele, m_row, m_col,
-                 [&](StyleCellule& s) { s.alignement = qint8(code == Grille::AlignementGeneral ? -1 : code); });
+                 [&](Grille::AutresStyles& s) { s.alignement = qint8(code == Grille::AlignementGeneral ? -1 : code); });
 }
 
 QPixmap GrilleFlex::CellPicture() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s ? s->image : QPixmap();
 }
 
 void GrilleFlex::SetCellPicture(const QPixmap& image) {
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.image = image; });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.image = image; });
 }
 
 int GrilleFlex::CellPictureAlignment() const {
-    const StyleCellule* s = m_modele->Style(m_row, m_col);
+    const auto s = m_modele->Style(m_row, m_col);
     return s && s->alignement_image >= 0 ? s->alignement_image : 1;
 }
 
 void GrilleFlex::SetCellPictureAlignment(int code) {
     if (code < 0 || code > 8) return;
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) { s.alignement_image = qint8(code == 1 ? -1 : code); });
+    ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.alignement_image = qint8(code == 1 ? -1 : code); });
 }
 
 // ---- Sizes -------------------------------------------------------------------------------

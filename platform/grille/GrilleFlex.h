@@ -93,6 +93,8 @@ public:
     int AjouteLignes(const QString& texte, int position = -1, int colonne = 0);
     // The same with the rows given one by one (line breaks stay in the cells).
     int AjouteLignes(const std::vector<QStringView>& lignes, int position = -1, int colonne = 0);
+    // Room for n more rows, taken at once.
+    void ReserveLignes(int n);
     QString TexteLignes(int premiere, int derniere, int colonne = 0) const;
     // The same appended to texte (after CR LF when texte is not empty), with room for
     // en_plus more characters.

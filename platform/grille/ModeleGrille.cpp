@@ -80,7 +80,7 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole: return Texte(r, c).toString();
     case Qt::DecorationRole: {
-        const StyleCellule* s = Style(r, c);
+        const auto s = Style(r, c);
         return s && !s->image.isNull() ? QVariant(s->image) : QVariant();
     }
     default: return {};
@@ -113,6 +113,7 @@ quint32 ModeleGrille::NouvelleCase() {
 }
 
 void ModeleGrille::LibereCase(quint32 cas) {
+    RendStyles(m_stock[cas].styles, 0);
     m_stock[cas] = Ligne();
     std::fill_n(Debuts(cas), m_cols, 0u);
     m_libres.push_back(cas);
@@ -133,9 +134,11 @@ void ModeleGrille::SetLignes(int n) {
         for (int r = avant - 1; r >= n; --r) LibereCase(m_ordre[size_t(r)]);
         m_ordre.resize(size_t(n));
         if (n == 0) {  // nothing left: give the memory back
-            m_stock.clear();
-            m_debuts.clear();
-            m_libres.clear();
+            m_stock = {};
+            m_debuts = {};
+            m_ordre = {};
+            m_libres = {};
+            VideAutres();
         }
     };
     if (n < m_fixes_l) {
@@ -164,7 +167,7 @@ void ModeleGrille::SetColonnes(int n) {
             if (n < avant) l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
             std::copy_n(ancien, gardees, nouveau);
             std::fill(nouveau + gardees, nouveau + n, quint32(l.texte.size()));
-            l.styles.erase(StyleDe(l.styles, n), l.styles.end());
+            RendStyles(l.styles, size_t(StyleDe(l.styles, n) - l.styles.begin()));
         }
         m_debuts = std::move(debuts);
         m_cols = n;
@@ -216,7 +219,19 @@ void ModeleGrille::SetCellule(quint32 cas, int c, QStringView texte) {
     const quint32 debut = d[c];
     const quint32 fin = c + 1 < m_cols ? d[c + 1] : quint32(ligne.size());
     const qint64 ecart = qint64(texte.size()) - qint64(fin - debut);
-    ligne.replace(debut, fin - debut, texte.data(), texte.size());
+    const qsizetype taille = ligne.size() + qsizetype(ecart);
+    if (taille > ligne.capacity()) {
+        // A little room, not the string's own doubling: the rendering of a loaded table grows
+        // most rows a few cells at a time, and every row kept its doubled room.
+        QString nouvelle;
+        nouvelle.reserve(taille + std::max<qsizetype>(16, taille / 16));
+        nouvelle.append(QStringView(ligne).left(debut));
+        nouvelle.append(texte);
+        nouvelle.append(QStringView(ligne).mid(fin));
+        ligne = std::move(nouvelle);
+    } else {
+        ligne.replace(debut, fin - debut, texte.data(), texte.size());
+    }
     if (ecart != 0) {
         for (int k = c + 1; k < m_cols; ++k) d[k] = quint32(qint64(d[k]) + ecart);
     }
@@ -341,6 +356,8 @@ ModeleGrille::Occupation ModeleGrille::Octets() const {
         o.styles += qsizetype(l.styles.capacity() * sizeof(StyleColonne));
         o.nb_styles += qsizetype(l.styles.size());
     }
+    o.styles += qsizetype(m_autres.capacity() * sizeof(EntreeAutres) + m_autres_libres.capacity() * sizeof(quint32)) +
+                m_index_autres.capacity() * qsizetype(sizeof(AutresStyles) + sizeof(quint32));
     o.debuts = qsizetype(m_debuts.capacity() * sizeof(quint32));
     o.lignes = qsizetype(m_stock.capacity() * sizeof(Ligne) + (m_ordre.capacity() + m_libres.capacity()) * sizeof(quint32));
     return o;
@@ -353,6 +370,7 @@ void ModeleGrille::Vide() {
         l.styles = {};
         std::fill_n(Debuts(cas), m_cols, 0u);
     }
+    VideAutres();
     if (m_silence) return;
     if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit FixesModifiees();
@@ -491,17 +509,87 @@ void ModeleGrille::RemplitZone(int r, int c, int derniere_ligne, int derniere_co
     if (haut <= bas && gauche <= droite) emit dataChanged(index(haut, gauche), index(bas, droite));
 }
 
-const StyleCellule* ModeleGrille::Style(int r, int c) const {
-    if (!Valide(r, c)) return nullptr;
+std::optional<StyleCellule> ModeleGrille::Style(int r, int c) const {
+    if (!Valide(r, c)) return std::nullopt;
     const auto& styles = m_stock[Case(r)].styles;
     const auto it = StyleDe(styles, c);
-    return it == styles.end() || it->colonne != c ? nullptr : &it->style;
+    if (it == styles.end() || it->colonne != c) return std::nullopt;
+    std::optional<StyleCellule> s(std::in_place);
+    s->fond = it->fond;
+    s->encre = it->encre;
+    if (it->autres != 0) {
+        const AutresStyles& a = m_autres[it->autres].valeur;
+        s->taille = a.taille;
+        s->gras = a.gras;
+        s->italique = a.italique;
+        s->souligne = a.souligne;
+        s->alignement = a.alignement;
+        s->alignement_image = a.alignement_image;
+        s->police = a.police;
+        s->image = a.image;
+    }
+    return s;
 }
 
-StyleCellule& ModeleGrille::StyleModifiable(int r, int c) {
+size_t qHash(const AutresStyles& s, size_t seed) {
+    return qHashMulti(seed, s.taille, s.gras, s.italique, s.souligne, s.alignement, s.alignement_image, s.police,
+                      s.image.cacheKey());
+}
+
+quint32 ModeleGrille::PrendAutres(const AutresStyles& a, int c) {
+    if (a == m_autres[0].valeur) return 0;
+    // The cells of a column mostly share their looks: the column's last ones first.
+    quint32& recent = m_colonnes[size_t(c)].autres_recent;
+    if (recent < m_autres.size() && m_autres[recent].cellules > 0 && m_autres[recent].valeur == a) {
+        ++m_autres[recent].cellules;
+        return recent;
+    }
+    if (const auto it = m_index_autres.constFind(a); it != m_index_autres.constEnd()) {
+        ++m_autres[*it].cellules;
+        recent = *it;
+        return *it;
+    }
+    quint32 i;
+    if (!m_autres_libres.empty()) {
+        i = m_autres_libres.back();
+        m_autres_libres.pop_back();
+        m_autres[i].valeur = a;
+    } else {
+        i = quint32(m_autres.size());
+        m_autres.push_back({a, 0});
+    }
+    m_autres[i].cellules = 1;
+    m_index_autres.insert(a, i);
+    recent = i;
+    return i;
+}
+
+void ModeleGrille::RendAutres(quint32 i) {
+    if (i == 0 || --m_autres[i].cellules > 0) return;
+    // The last cell left it: its picture goes now.
+    m_index_autres.remove(m_autres[i].valeur);
+    m_autres[i].valeur = AutresStyles();
+    m_autres_libres.push_back(i);
+}
+
+void ModeleGrille::RendStyles(std::vector<StyleColonne>& styles, size_t debut) {
+    for (size_t k = debut; k < styles.size(); ++k) RendAutres(styles[k].autres);
+    styles.erase(styles.begin() + qsizetype(debut), styles.end());
+    if (styles.empty()) styles = {};
+}
+
+void ModeleGrille::VideAutres() {
+    m_autres.assign(1, EntreeAutres());
+    m_autres.shrink_to_fit();
+    m_index_autres = {};
+    m_autres_libres = {};
+}
+
+ModeleGrille::StyleColonne* ModeleGrille::Entree(int r, int c, bool cree) {
     auto& styles = m_stock[Case(r)].styles;
     auto it = StyleDe(styles, c);
-    if (it != styles.end() && it->colonne == c) return it->style;
+    if (it != styles.end() && it->colonne == c) return &*it;
+    if (!cree) return nullptr;
     // Grown by steps up to the row's width, so that a row styled cell by cell ends with
     // no room to spare.
     if (styles.size() == styles.capacity()) {
@@ -509,16 +597,58 @@ StyleCellule& ModeleGrille::StyleModifiable(int r, int c) {
         styles.reserve(std::max<size_t>(styles.size() + 1, std::min<size_t>(std::max<size_t>(4, styles.size() * 2), size_t(m_cols))));
         it = styles.begin() + position;
     }
-    return styles.insert(it, StyleColonne{c, StyleCellule()})->style;
+    return &*styles.insert(it, StyleColonne{c, 0, 0, 0});
 }
 
-void ModeleGrille::NettoieStyle(int r, int c) {
-    if (!Valide(r, c)) return;
+void ModeleGrille::Nettoie(int r, StyleColonne* e) {
+    if (e->fond != 0 || e->encre != 0 || e->autres != 0) return;
     auto& styles = m_stock[Case(r)].styles;
-    const auto it = StyleDe(styles, c);
-    if (it == styles.end() || it->colonne != c || !it->style.Vide()) return;
-    styles.erase(it);
+    styles.erase(styles.begin() + (e - styles.data()));
     if (styles.empty()) styles = {};
+}
+
+void ModeleGrille::SetFond(int r, int c, quint32 couleur) {
+    if (!Valide(r, c)) return;
+    if (StyleColonne* e = Entree(r, c, couleur != 0)) {
+        e->fond = couleur;
+        Nettoie(r, e);
+    }
+}
+
+void ModeleGrille::SetEncre(int r, int c, quint32 couleur) {
+    if (!Valide(r, c)) return;
+    if (StyleColonne* e = Entree(r, c, couleur != 0)) {
+        e->encre = couleur;
+        Nettoie(r, e);
+    }
+}
+
+AutresStyles ModeleGrille::Autres(int r, int c) const {
+    if (!Valide(r, c)) return {};
+    const auto& styles = m_stock[Case(r)].styles;
+    const auto it = StyleDe(styles, c);
+    return it == styles.end() || it->colonne != c ? AutresStyles() : m_autres[it->autres].valeur;
+}
+
+void ModeleGrille::PoseAutres(int r, int c, const AutresStyles& a) {
+    const bool aucun = a == m_autres[0].valeur;
+    StyleColonne* e = Entree(r, c, !aucun);
+    if (!e || m_autres[e->autres].valeur == a) return;
+    const quint32 nouveau = PrendAutres(a, c);
+    RendAutres(e->autres);
+    e->autres = nouveau;
+    Nettoie(r, e);
+}
+
+void ModeleGrille::ReserveLignes(int n) {
+    if (n <= 0) return;
+    const size_t lignes = m_ordre.size() + size_t(n);
+    if (m_ordre.capacity() < lignes) m_ordre.reserve(lignes);
+    const size_t cases = m_stock.size() + (m_libres.size() >= size_t(n) ? 0 : size_t(n) - m_libres.size());
+    if (m_stock.capacity() < cases) {
+        m_stock.reserve(cases);
+        m_debuts.reserve(cases * size_t(m_cols));
+    }
 }
 
 void ModeleGrille::SetAlignementColonne(int c, int code) {
@@ -562,7 +692,7 @@ AffichageCellule ModeleGrille::Affichage(int r, int c) const {
         a.texte = texte.toString();
     }
     a.fixe = !Corps(r, c);
-    const StyleCellule* s = Style(r, c);
+    const auto s = Style(r, c);
     a.fond = Couleurs::VersQColor(s && s->fond ? s->fond : (a.fixe ? m_apparence.fond_fixe : m_apparence.fond));
     a.encre = Couleurs::VersQColor(s && s->encre ? s->encre : (a.fixe ? m_apparence.encre_fixe : m_apparence.encre));
     a.police = m_apparence.police;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace Grille {
@@ -33,6 +34,26 @@ struct StyleCellule {
                alignement < 0 && alignement_image < 0 && police.isEmpty() && image.isNull();
     }
 };
+
+// The looks of a cell besides its colours: few tables have many different ones, so each is
+// kept once per grid and the cells name it.
+struct AutresStyles {
+    float taille = 0;
+    qint8 gras = -1;
+    qint8 italique = -1;
+    qint8 souligne = -1;
+    qint8 alignement = -1;
+    qint8 alignement_image = -1;
+    QString police;
+    QPixmap image;
+
+    bool operator==(const AutresStyles& o) const {
+        return taille == o.taille && gras == o.gras && italique == o.italique && souligne == o.souligne &&
+               alignement == o.alignement && alignement_image == o.alignement_image && police == o.police &&
+               image.cacheKey() == o.image.cacheKey();
+    }
+};
+size_t qHash(const AutresStyles& s, size_t seed = 0);
 
 // What painting one cell needs, resolved against the grid's defaults.
 struct AffichageCellule {
@@ -112,10 +133,19 @@ public:
     // beyond the grid, are left alone.
     void RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte);
 
-    const StyleCellule* Style(int r, int c) const;
-    // The cell's style to change; `NettoieStyle` then drops it when nothing is left in it.
-    StyleCellule& StyleModifiable(int r, int c);
-    void NettoieStyle(int r, int c);
+    // The cell's own style; none when it follows the grid in everything.
+    std::optional<StyleCellule> Style(int r, int c) const;
+    // The cell's colours (0: the grid's). A style left with nothing in it is dropped.
+    void SetFond(int r, int c, quint32 couleur);
+    void SetEncre(int r, int c, quint32 couleur);
+    // Changes the cell's other looks through f(AutresStyles&).
+    template <typename F>
+    void ChangeAutres(int r, int c, F&& f) {
+        if (!Valide(r, c)) return;
+        AutresStyles a = Autres(r, c);
+        f(a);
+        PoseAutres(r, c, a);
+    }
     void CelluleModifiee(int r, int c);
     // Between DebutLot and the matching FinLot (they nest), the cells changed are told to the
     // views once, as one range, when the outer lot ends.
@@ -130,6 +160,9 @@ public:
     int AlignementColonne(int c) const { return m_colonnes[size_t(c)].alignement; }
     void SetAlignementColonne(int c, int code);
     void SetFinAffichee(int c, const QString& fin);
+
+    // Room for n more rows, so that a large load keeps no spare room.
+    void ReserveLignes(int n);
 
     // Puts the rows premiere.. in the order given (ordre[i] is the old offset of the row
     // that goes to offset i). Cells move with their styles and heights.
@@ -152,7 +185,7 @@ public:
         qsizetype caracteres = 0;  // the characters they hold
         qsizetype debuts = 0;  // where each cell starts
         qsizetype lignes = 0;  // the rows' records and the row order
-        qsizetype styles = 0;  // the styled cells
+        qsizetype styles = 0;  // the styled cells and the looks they share
         qsizetype nb_styles = 0;
     };
     Occupation Octets() const;
@@ -162,9 +195,16 @@ signals:
     void FixesModifiees();
 
 private:
+    // A styled cell: its colours, and the rest of its looks as an entry of m_autres.
     struct StyleColonne {
-        int colonne;
-        StyleCellule style;
+        qint32 colonne;
+        quint32 fond;
+        quint32 encre;
+        quint32 autres;  // 0: none
+    };
+    struct EntreeAutres {
+        AutresStyles valeur;
+        quint32 cellules = 0;  // the cells naming it; at 0 the entry is free
     };
     struct Ligne {
         QString texte;       // the cells one after the other
@@ -177,9 +217,19 @@ private:
         int largeur = -1;
         qint8 alignement = AlignementGeneral;
         QString fin_affichee;  // the shown text stops before it
+        quint32 autres_recent = 0;  // the looks last given to one of its cells
     };
 
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }
+    AutresStyles Autres(int r, int c) const;
+    void PoseAutres(int r, int c, const AutresStyles& a);
+    // The style of cell (r, c), made when absent and `cree`; Nettoie drops an empty one.
+    StyleColonne* Entree(int r, int c, bool cree);
+    void Nettoie(int r, StyleColonne* e);
+    quint32 PrendAutres(const AutresStyles& a, int c);
+    void RendAutres(quint32 i);
+    void RendStyles(std::vector<StyleColonne>& styles, size_t debut);
+    void VideAutres();
     quint32 NouvelleCase();
     void LibereCase(quint32 cas);
     const quint32* Debuts(quint32 cas) const { return m_debuts.data() + size_t(cas) * size_t(m_cols); }
@@ -195,6 +245,9 @@ private:
     std::vector<quint32> m_ordre;   // grid row -> slot
     std::vector<quint32> m_libres;  // slots free for reuse
     std::vector<Colonne> m_colonnes;
+    std::vector<EntreeAutres> m_autres{EntreeAutres()};  // [0]: nothing besides colours
+    QHash<AutresStyles, quint32> m_index_autres;
+    std::vector<quint32> m_autres_libres;
     int m_cols = 0;
     int m_fixes_l = 0;
     int m_fixes_c = 0;

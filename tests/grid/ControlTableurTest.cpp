@@ -12,6 +12,7 @@
 #include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
+#include "grid/LignesTableur.h"
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 #include "platform/grille/ModeleGrille.h"
@@ -264,6 +265,51 @@ TEST_F(GrilleEssai, EveryColumnTypeLoadsInABlockAsRowByRow) {
     a.SetCol(photo);
     EXPECT_FALSE(a.CellPicture().isNull());
     EXPECT_EQ(a.TextMatrix(2, table->ListeAttribut.Item("Sous")->indice), Divers::PaireAvecPointilles("Lignes|0000052"));
+}
+
+// A text the load is given is cut into pieces at row ends, each let go once its rows are in:
+// the grid then holds what the whole text in one piece gives it, special rows included.
+TEST_F(GrilleEssai, ATextLoadedPieceByPieceFillsTheGridAsAWholeOne) {
+    const QStringList lignes{Ordinaire,
+                             "0000002\tMar\ntin\r",
+                             Titre,
+                             "0000003\tDu\rpont\t3\t\t65280\tA;B\t\ty",
+                             Separateur,
+                             "0000004\t" + QString(80, 'M') + "\t\tCode|0000044",
+                             SsTotal,
+                             QString::fromUtf8("0000005\t\U0001F600 é €\t1"),
+                             "0000006\tFin"};
+    const QString texte = lignes.join(CRLF);
+    Lie();
+    const long entiere = grille.AddLignes(texte, false, false, true, true);
+    ASSERT_EQ(entiere, 9);
+    struct RemetTaille {
+        ~RemetTaille() { LignesTableur::FixeTailleMorceau(qsizetype(1) << 20); }
+    } remet;
+    for (const qsizetype taille : {1, 7, 40, 120, 100000}) {
+        SCOPED_TRACE(taille);
+        LignesTableur::FixeTailleMorceau(taille);
+        ControlTableur morceaux;
+        morceaux.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+        QString copie(texte.constData(), texte.size());  // held by the load alone
+        EXPECT_EQ(morceaux.AddLignes(std::move(copie), false, false, true, true), entiere);
+        GrilleFlex& a = G();
+        GrilleFlex& b = *morceaux.FlexGrid;
+        ASSERT_EQ(a.Rows(), b.Rows());
+        for (int r = 1; r < a.Rows(); ++r) {
+            EXPECT_EQ(a.RowHeight(r), b.RowHeight(r)) << "ligne " << r;
+            a.SetRow(r);
+            b.SetRow(r);
+            for (int c = 0; c < a.Cols(); ++c) {
+                EXPECT_EQ(a.TextMatrix(r, c), b.TextMatrix(r, c)) << r << "," << c;
+                a.SetCol(c);
+                b.SetCol(c);
+                EXPECT_EQ(a.CellBackColor(), b.CellBackColor()) << r << "," << c;
+                EXPECT_EQ(a.CellFontBold(), b.CellFontBold()) << r << "," << c;
+            }
+        }
+        EXPECT_EQ(morceaux.GetTabValeurs(false), grille.GetTabValeurs(false));
+    }
 }
 
 // A link cell holds its code, a run of dots and its label; it shows the code and the dots.

@@ -1,4 +1,5 @@
 #include "platform/grille/GrilleFlex.h"
+#include "platform/grille/ModeleGrille.h"
 
 #include "platform/Twips.h"
 #include "tests/support/Ecran.h"
@@ -11,8 +12,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -466,6 +470,78 @@ TEST(GrilleFlexStyles, FixedCellsAndTheSelectionArePainted) {
                               sans.devicePixelRatio()),
               QColor(255, 255, 255));
 }
+
+// Cells with the same looks share them: a change to one cell leaves the others as they were,
+// and a picture no cell shows any more is let go.
+TEST(GrilleFlexStyles, CellsSharingLooksKeepTheirOwnThroughChanges) {
+    GrilleFlex g;
+    Prepare(g, 3);
+    g.AjouteLignes("a\tb\tc\r\nd\te\tf\r\ng\th\ti", -1, 1);
+    QPixmap image(8, 8);
+    image.fill(Qt::red);
+    // The same looks on every cell of rows 1 and 2, a colour of each cell's own.
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            g.SetRow(r);
+            g.SetCol(c);
+            g.SetCellFontBold(true);
+            g.SetCellFontName("Serif");
+            g.SetCellPicture(image);
+            g.SetCellBackColor(quint32(0x100 * r + c));
+        }
+    EXPECT_FALSE(image.isDetached());
+    // One cell changes its font, another loses its colour, a third its picture.
+    g.SetRow(1);
+    g.SetCol(2);
+    g.SetCellFontName("Sans");
+    g.SetRow(2);
+    g.SetCol(1);
+    g.SetCellBackColor(0);
+    g.SetCol(3);
+    g.SetCellPicture(QPixmap());
+    struct Cas {
+        int r, c;
+        quint32 fond;
+        const char* police;
+        bool image;
+    };
+    const Cas cas[] = {
+        {1, 1, 0x101, "Serif", true}, {1, 2, 0x102, "Sans", true}, {1, 3, 0x103, "Serif", true},
+        {2, 1, 0, "Serif", true},     {2, 2, 0x202, "Serif", true}, {2, 3, 0x203, "Serif", false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.r << "," << k.c);
+        g.SetRow(k.r);
+        g.SetCol(k.c);
+        EXPECT_EQ(g.CellBackColor(), k.fond);
+        EXPECT_TRUE(g.CellFontBold());
+        EXPECT_EQ(g.CellFontName(), k.police);
+        EXPECT_EQ(g.CellPicture().cacheKey(), k.image ? image.cacheKey() : QPixmap().cacheKey());
+    }
+    g.SetRow(3);
+    g.SetCol(1);
+    EXPECT_EQ(g.CellFontName(), g.font().family());
+    EXPECT_TRUE(g.CellPicture().isNull());
+
+    // The picture goes with the last cell that shows it: a cleared one, a removed row.
+    g.SetRow(1);
+    for (int c = 1; c <= 3; ++c) {
+        g.SetCol(c);
+        g.SetCellPicture(QPixmap());
+    }
+    EXPECT_FALSE(image.isDetached());
+    EXPECT_TRUE(g.RemoveItem(2));
+    EXPECT_TRUE(image.isDetached());
+    // Looks given back one by one leave no style.
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetCellBackColor(0);
+    g.SetCellFontBold(false);
+    g.SetCellFontName(g.font().family());
+    EXPECT_EQ(g.CellBackColor(), 0u);
+    EXPECT_FALSE(g.CellFontBold());
+}
+
 
 // ---- Columns and rows ----------------------------------------------------------------------
 
@@ -931,4 +1007,139 @@ TEST(GrilleFlexPeinture, FirstPaintTouchesOnlyVisibleCells) {
     EXPECT_GT(g.AppelsDonnees(), 0);
     EXPECT_LE(g.AppelsDonnees(), visibles());
     EXPECT_EQ(g.TextMatrix(50001, 20), "50001.20");
+}
+
+// ---- Storage -------------------------------------------------------------------------------
+
+namespace {
+
+// What a cell should hold, kept beside the grid.
+struct CelluleAttendue {
+    QString texte;
+    quint32 fond = 0;
+    bool gras = false;
+    qint64 image = 0;  // cache key; 0: none
+};
+
+void CompareGrille(GrilleFlex& g, const std::vector<std::vector<CelluleAttendue>>& attendu, int etape) {
+    ASSERT_EQ(g.Rows(), int(attendu.size()) + 1) << "étape " << etape;
+    for (int r = 1; r < g.Rows(); ++r) {
+        g.SetRow(r);
+        for (int c = 0; c < g.Cols(); ++c) {
+            const CelluleAttendue& a = attendu[size_t(r - 1)][size_t(c)];
+            ASSERT_EQ(g.VueTextMatrix(r, c), a.texte) << "étape " << etape << ", " << r << "," << c;
+            g.SetCol(c);
+            ASSERT_EQ(g.CellBackColor(), a.fond) << "étape " << etape << ", " << r << "," << c;
+            ASSERT_EQ(g.CellFontBold(), a.gras) << "étape " << etape << ", " << r << "," << c;
+            ASSERT_EQ(g.CellPicture().isNull() ? 0 : g.CellPicture().cacheKey(), a.image)
+                << "étape " << etape << ", " << r << "," << c;
+        }
+    }
+}
+
+} // namespace
+
+// Edits that grow and shrink rows, with every kind of character, styles, inserted, removed
+// and sorted rows: the grid gives back at each step what was put in.
+TEST(GrilleFlexStockage, GivesBackWhatWasStoredThroughEveryEdit) {
+    const QString textes[] = {
+        "",
+        "a",
+        "Dupont",
+        QString::fromUtf8("é à ç ÿ œ € ¤ « »"),
+        QString::fromUtf8("\U0001F600 \U0001F1EB\U0001F1F7"),
+        "l1\r\nl2\rl3\nl4",
+        "avec\tun TAB",
+        QString(QChar(0)) + "nul",
+        QString(300, u'x') + QString::fromUtf8("€"),
+        QString::fromUtf8("日本語のテキスト"),
+    };
+    QPixmap images[2] = {QPixmap(4, 4), QPixmap(6, 6)};
+    images[0].fill(Qt::blue);
+    images[1].fill(Qt::yellow);
+    constexpr int Colonnes = 5;
+    GrilleFlex g;
+    g.SetRedraw(false);
+    Prepare(g, Colonnes - 1);
+    g.SetFixedCols(0);
+    std::vector<std::vector<CelluleAttendue>> attendu;
+    std::mt19937 alea(53);
+    const auto texte_au_hasard = [&] { return textes[alea() % std::size(textes)]; };
+    for (int etape = 0; etape < 1500; ++etape) {
+        const int lignes = int(attendu.size());
+        const unsigned sorte = alea() % 20;
+        if (sorte < 2 || lignes == 0) {
+            // A row inserted anywhere; its texts hold no TAB (a TAB ends a cell here).
+            std::vector<CelluleAttendue> ligne(Colonnes);
+            QStringList valeurs;
+            for (int c = 0; c < Colonnes; ++c) {
+                QString t = texte_au_hasard();
+                t.remove(u'\t');
+                ligne[size_t(c)].texte = t;
+                valeurs << t;
+            }
+            const int position = 1 + int(alea() % unsigned(lignes + 1));
+            g.AddItem(valeurs.join(u'\t'), position);
+            attendu.insert(attendu.begin() + (position - 1), ligne);
+        } else if (sorte < 3) {
+            const int r = 1 + int(alea() % unsigned(lignes));
+            ASSERT_TRUE(g.RemoveItem(r));
+            attendu.erase(attendu.begin() + (r - 1));
+        } else if (sorte < 4) {
+            g.SetRow(1);
+            g.SetRowSel(1);
+            g.Sort([&](int r) { return g.TextMatrix(r, 1); },
+                   [](const QString& a, const QString& b) { return Compare(a, b); });
+            std::stable_sort(attendu.begin(), attendu.end(),
+                             [](const auto& a, const auto& b) { return a[1].texte < b[1].texte; });
+        } else {
+            const int r = 1 + int(alea() % unsigned(lignes));
+            const int c = int(alea() % Colonnes);
+            CelluleAttendue& a = attendu[size_t(r - 1)][size_t(c)];
+            g.SetRow(r);
+            g.SetCol(c);
+            switch (sorte % 4) {
+            case 0:
+                a.fond = alea() % 3 == 0 ? 0 : quint32(alea() % 4 + 1);
+                g.SetCellBackColor(a.fond);
+                break;
+            case 1:
+                a.gras = !a.gras;
+                g.SetCellFontBold(a.gras);
+                break;
+            case 2: {
+                const unsigned i = alea() % 3;
+                g.SetCellPicture(i == 2 ? QPixmap() : images[i]);
+                a.image = i == 2 ? 0 : images[i].cacheKey();
+                break;
+            }
+            default:
+                a.texte = texte_au_hasard();
+                g.SetTextMatrix(r, c, a.texte);
+                break;
+            }
+        }
+        if (etape % 50 == 0 || etape == 1499) CompareGrille(g, attendu, etape);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Rows grown a cell at a time, as the rendering of a loaded table grows them, keep little
+// room beyond their texts.
+TEST(GrilleFlexStockage, RowsGrownCellByCellKeepLittleRoom) {
+    constexpr int Lignes = 500, Colonnes = 12;
+    GrilleFlex g;
+    g.SetRedraw(false);
+    Prepare(g, Colonnes);
+    g.AjouteLignes(Table(Lignes, Colonnes), -1, 1);
+    for (int r = 1; r <= Lignes; ++r)
+        for (int c = 1; c <= Colonnes; ++c) g.SetTextMatrix(r, c, QString(10 + c, QChar(u'a' + c)));
+    const Grille::ModeleGrille::Occupation o = g.Modele().Octets();
+    qsizetype caracteres = 0;
+    for (int c = 1; c <= Colonnes; ++c) caracteres += qsizetype(Lignes) * (10 + c);
+    EXPECT_EQ(o.caracteres, caracteres);
+    // At most 16 characters or a sixteenth of the row's own, by row.
+    EXPECT_LE(o.textes, qsizetype(sizeof(QChar)) * (caracteres + caracteres / 16 + qsizetype(Lignes + 1) * 17));
+    EXPECT_EQ(g.VueTextMatrix(Lignes, Colonnes), QString(10 + Colonnes, QChar(u'a' + Colonnes)));
+    EXPECT_EQ(g.VueTextMatrix(Lignes, 1), QString(11, u'b'));
 }
