@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <stdexcept>
 
 FenetresEchange& G_FenetresEchange() {
@@ -61,9 +63,8 @@ QString FichierDuDescripteur(ControlTableur& t, const QString& champ) {
 }
 
 // New rows are yellow, except the cells that show a colour, a picture or a document.
-void ColorieNouvelleLigne(ControlTableur& t) {
-    GrilleFlex& g = *t.FlexGrid;
-    const int colonne = g.Col();
+std::vector<int> ColonnesJaunes(const ControlTableur& t) {
+    std::vector<int> colonnes;
     for (int c = 1; c <= t.NbAttributs(); ++c) {
         const ClassAttribut* a = t.Attribut(c);
         if (!a) continue;
@@ -72,10 +73,28 @@ void ColorieNouvelleLigne(ControlTableur& t) {
             type.startsWith(QLatin1String("HTML")) || type.startsWith(QLatin1String("DESC_GRAPHIQUE")) ||
             type.startsWith(QLatin1String("PHOTO")))
             continue;
+        colonnes.push_back(c);
+    }
+    return colonnes;
+}
+
+void ColorieNouvelleLigne(ControlTableur& t, const std::vector<int>& jaunes) {
+    GrilleFlex& g = *t.FlexGrid;
+    const int colonne = g.Col();
+    for (const int c : jaunes) {
         g.SetCol(c);
         g.SetCellBackColor(JauneNouvelleLigne);
     }
     g.SetCol(colonne);
+}
+
+// The grid column a plain field name writes to (-1: none); none for a name with a dot,
+// which writes through a link.
+std::optional<int> ColonneSimple(const ClassTable& table, const QString& nom) {
+    if (nom.contains(u'.')) return std::nullopt;
+    for (const auto& a : table.ListeAttribut)
+        if (a->Nom == nom) return a->indice;
+    return -1;
 }
 
 struct LigneRefusee : std::runtime_error {
@@ -245,44 +264,96 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     Attente attente(QStringLiteral("Importation en cours ..."), nb_lignes);
     int ajoutees = 0;
     QString colonne_en_cours;
+    const std::vector<int> jaunes = ColonnesJaunes(t);
+    // Where the cells go when the rows are made in a block: plain field names only, in the
+    // order of the titles (a repeated title writes last), the marker after them.
+    struct Ecriture {
+        qsizetype cellule;
+        int colonne;
+    };
+    std::vector<Ecriture> ecritures;
+    bool en_bloc = true;
+    for (qsizetype k = 0; k < titres.size() && en_bloc; ++k) {
+        if (analyse.utilises.at(k).isEmpty()) continue;
+        const std::optional<int> c = ColonneSimple(table, titres.at(k));
+        if (!c) en_bloc = false;
+        else ecritures.push_back({k, *c});
+    }
+    std::optional<int> col_marqueur;
+    if (!marqueur.isEmpty()) {
+        col_marqueur = ColonneSimple(table, marqueur);
+        if (!col_marqueur) en_bloc = false;
+    }
     // The grid shows the rows as they come a few times a second, not at every row.
     QElapsedTimer affichage;
     affichage.start();
     t.SetRedraw(true);
     QCoreApplication::processEvents();
     t.SetRedraw(false);
+    // One row made alone, as a new record added by hand.
+    const auto ajoute_une = [&](int i) {
+        const QString& ligne = lignes.at(i);
+        colonne_en_cours.clear();
+        if (!AjouteNouvelleLigne(t, g.Rows())) {
+            t.SetRedraw(true);
+            attente.Ferme();
+            Attention(MessageRefus(i + 1));
+            throw LigneRefusee();
+        }
+        ++ajoutees;
+        const QStringList cellules = ligne.split(QLatin1Char('\t'));
+        for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
+            if (analyse.utilises.at(k).isEmpty()) continue;
+            colonne_en_cours = titres.at(k);
+            t.PutValAttrGeneral(titres.at(k), cellules.at(k), QString(), QString());
+        }
+        colonne_en_cours = marqueur;
+        if (!marqueur.isEmpty()) t.PutValAttrGeneral(marqueur, QStringLiteral("IMPORT"), QString(), QString());
+        colonne_en_cours.clear();
+        t.CalculeFormulesLigne(false);
+        if (table.TableDansBaseMySql && G_frmMain().ControlBD)
+            t.PutIdLigneCourante(G_frmMain().ControlBD->G_NewIdSql);
+        ColorieNouvelleLigne(t, jaunes);
+        t.AddIdLigneCouranteMaj();
+        attente.Progression(i);
+    };
+    // Rows made in blocks of this many, the grid shown between two.
+    constexpr qsizetype TailleBloc = 500;
+    static constexpr QStringView Marque = u"IMPORT";
+    std::vector<QStringView> morceaux;
     try {
-        for (const int i : a_importer) {
-            const QString& ligne = lignes.at(i);
+        for (qsizetype n = 0; n < a_importer.size();) {
             if (affichage.elapsed() >= 100) {
                 t.SetRedraw(true);
                 QCoreApplication::processEvents();
                 t.SetRedraw(false);
                 affichage.restart();
             }
-            colonne_en_cours.clear();
-            if (!AjouteNouvelleLigne(t, g.Rows())) {
-                t.SetRedraw(true);
-                attente.Ferme();
-                Attention(MessageRefus(i + 1));
-                throw LigneRefusee();
+            if (en_bloc && t.NouvellesLignesEnBloc()) {
+                const qsizetype nb = std::min(a_importer.size() - n, TailleBloc);
+                const auto cellules = [&](qsizetype k, ControlTableur::CellulesNeuves& e) {
+                    morceaux.clear();
+                    for (const QStringView m : QStringView(lignes.at(a_importer.at(n + k))).tokenize(u'\t'))
+                        morceaux.push_back(m);
+                    for (const Ecriture& w : ecritures)
+                        if (w.cellule < qsizetype(morceaux.size()) && w.colonne >= 1 && w.colonne < qsizetype(e.size()))
+                            e[size_t(w.colonne)] = morceaux[size_t(w.cellule)];
+                    if (col_marqueur && *col_marqueur >= 1 && *col_marqueur < qsizetype(e.size()))
+                        e[size_t(*col_marqueur)] = Marque;
+                };
+                const auto apres = [&](qsizetype k) {
+                    ++ajoutees;
+                    ColorieNouvelleLigne(t, jaunes);
+                    t.AddIdLigneCouranteMaj();
+                    attente.Progression(a_importer.at(n + k));
+                };
+                const long faites = t.AjouteNouvellesLignes(nb, cellules, apres);
+                n += faites;
+                // None more fits: the next row, made alone, is refused.
+                if (faites > 0) continue;
             }
-            ++ajoutees;
-            const QStringList cellules = ligne.split(QLatin1Char('\t'));
-            for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
-                if (analyse.utilises.at(k).isEmpty()) continue;
-                colonne_en_cours = titres.at(k);
-                t.PutValAttrGeneral(titres.at(k), cellules.at(k), QString(), QString());
-            }
-            colonne_en_cours = marqueur;
-            if (!marqueur.isEmpty()) t.PutValAttrGeneral(marqueur, QStringLiteral("IMPORT"), QString(), QString());
-            colonne_en_cours.clear();
-            t.CalculeFormulesLigne(false);
-            if (table.TableDansBaseMySql && G_frmMain().ControlBD)
-                t.PutIdLigneCourante(G_frmMain().ControlBD->G_NewIdSql);
-            ColorieNouvelleLigne(t);
-            t.AddIdLigneCouranteMaj();
-            attente.Progression(i);
+            ajoute_une(a_importer.at(n));
+            ++n;
         }
     } catch (const std::exception& e) {
         t.SetRedraw(true);
