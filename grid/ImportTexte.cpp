@@ -97,6 +97,23 @@ std::optional<int> ColonneSimple(const ClassTable& table, const QString& nom) {
     return -1;
 }
 
+// The lines of a text as Divers::LignesTexte cuts them (at CR LF, CR or LF; no last empty
+// line), as views.
+QList<QStringView> LignesVues(QStringView texte) {
+    QList<QStringView> lignes;
+    qsizetype debut = 0;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c != u'\n' && c != u'\r') continue;
+        lignes << texte.mid(debut, i - debut);
+        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < n) lignes << texte.mid(debut);
+    return lignes;
+}
+
 struct LigneRefusee : std::runtime_error {
     LigneRefusee() : std::runtime_error("ligne refusée") {}
 };
@@ -107,19 +124,19 @@ QString MessageRefus(int no_ligne) {
 }
 
 // A line without any value: nothing between its TABs but blanks.
-bool SansValeur(const QString& ligne) {
+bool SansValeur(QStringView ligne) {
     return std::all_of(ligne.begin(), ligne.end(), [](QChar c) { return c == u'\t' || c == u' '; });
 }
 
 // A line without any cell: not even a TAB, as the export writes an empty row.
-bool LigneVide(const QString& ligne) { return !ligne.contains(u'\t') && SansValeur(ligne); }
+bool LigneVide(QStringView ligne) { return !ligne.contains(u'\t') && SansValeur(ligne); }
 
 // The first character of the text that Windows-1252 cannot hold, whole; "" when none.
-QString CaractereNonAnsi(const QString& texte) {
+QString CaractereNonAnsi(QStringView texte) {
     const QChar c = Codec::PremierCaractereNonAnsi(texte);
     if (c.isNull()) return QString();
     const qsizetype i = texte.indexOf(c);
-    return texte.mid(i, c.isHighSurrogate() && i + 1 < texte.size() ? 2 : 1);
+    return texte.mid(i, c.isHighSurrogate() && i + 1 < texte.size() ? 2 : 1).toString();
 }
 
 // How many lines came in, and which were refused and why.
@@ -209,7 +226,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                                               : QStringLiteral("Importation impossible : ") + raison + QStringLiteral(" !!"));
         texte = *lu;
     }
-    const QStringList lignes = Divers::LignesTexte(texte);
+    // Views into texte, which lives until the end.
+    const QList<QStringView> lignes = LignesVues(texte);
     if (lignes.size() > MaxLignesImport)
         return Attention(QStringLiteral("Le fichier à importer contient trop de ligne (") + QString::number(lignes.size()) +
                          QStringLiteral(")\r\nLa limitation est 10000 ... Abandon"));
@@ -237,7 +255,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         if (!refusees.isEmpty()) message += CRLF + BilanLignes(0, refusees, caractere_refuse);
         return Attention(message);
     }
-    const QStringList titres = lignes.at(0).split(QLatin1Char('\t'));
+    const QStringList titres = lignes.at(0).toString().split(QLatin1Char('\t'));
     const TitresImport analyse = AnalyseTitres(table, titres);
     if (analyse.nb_trouves == 0)
         return Attention(QStringLiteral("Aucun mot clé (entêtes des colonnes) n'a été trouvé.. Abandon"));
@@ -292,7 +310,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     t.SetRedraw(false);
     // One row made alone, as a new record added by hand.
     const auto ajoute_une = [&](int i) {
-        const QString& ligne = lignes.at(i);
+        const QStringView ligne = lignes.at(i);
         colonne_en_cours.clear();
         if (!AjouteNouvelleLigne(t, g.Rows())) {
             t.SetRedraw(true);
@@ -301,11 +319,11 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
             throw LigneRefusee();
         }
         ++ajoutees;
-        const QStringList cellules = ligne.split(QLatin1Char('\t'));
+        const QList<QStringView> cellules = ligne.split(QLatin1Char('\t'));
         for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
             if (analyse.utilises.at(k).isEmpty()) continue;
             colonne_en_cours = titres.at(k);
-            t.PutValAttrGeneral(titres.at(k), cellules.at(k), QString(), QString());
+            t.PutValAttrGeneral(titres.at(k), cellules.at(k).toString(), QString(), QString());
         }
         colonne_en_cours = marqueur;
         if (!marqueur.isEmpty()) t.PutValAttrGeneral(marqueur, QStringLiteral("IMPORT"), QString(), QString());
@@ -333,7 +351,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                 const qsizetype nb = std::min(a_importer.size() - n, TailleBloc);
                 const auto cellules = [&](qsizetype k, ControlTableur::CellulesNeuves& e) {
                     morceaux.clear();
-                    for (const QStringView m : QStringView(lignes.at(a_importer.at(n + k))).tokenize(u'\t'))
+                    for (const QStringView m : lignes.at(a_importer.at(n + k)).tokenize(u'\t'))
                         morceaux.push_back(m);
                     for (const Ecriture& w : ecritures)
                         if (w.cellule < qsizetype(morceaux.size()) && w.colonne >= 1 && w.colonne < qsizetype(e.size()))
