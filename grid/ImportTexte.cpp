@@ -282,6 +282,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     Attente attente(QStringLiteral("Importation en cours ..."), nb_lignes);
     int ajoutees = 0;
     QString colonne_en_cours;
+    // The block way is not taken when a formula changes a field's type: the columns stay.
     const std::vector<int> jaunes = ColonnesJaunes(t);
     // Where the cells go when the rows are made in a block: plain field names only, in the
     // order of the titles (a repeated title writes last), the marker after them.
@@ -331,7 +332,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         t.CalculeFormulesLigne(false);
         if (table.TableDansBaseMySql && G_frmMain().ControlBD)
             t.PutIdLigneCourante(G_frmMain().ControlBD->G_NewIdSql);
-        ColorieNouvelleLigne(t, jaunes);
+        // Taken again: a formula of this row may have changed a field's type (ATTR_TYPE).
+        ColorieNouvelleLigne(t, ColonnesJaunes(t));
         t.AddIdLigneCouranteMaj();
         attente.Progression(i);
     };
