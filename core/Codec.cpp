@@ -201,10 +201,14 @@ QByteArray Encode(const QString& texte, bool* ok) {
 
 bool EstAnsi(const QString& texte) { return PremierCaractereNonAnsi(texte).isNull(); }
 
-QChar PremierCaractereNonAnsi(const QString& texte) {
+QChar PremierCaractereNonAnsi(const QString& texte) { return PremierCaractereNonAnsi(QStringView(texte)); }
+
+QChar PremierCaractereNonAnsi(QStringView texte) {
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const QChar c = texte.at(i);
         if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)) continue;
+        // The characters of the code page's own bytes need no converter.
+        if (OctetWindows(c.unicode()) != 0) continue;
         QStringEncoder e("windows-1252");
         const QByteArray octets = e.encode(QString(c));
         if (e.hasError() || octets.isEmpty()) return c;

@@ -18,6 +18,7 @@ QByteArray VersAnsi(const QString& texte, bool* ok = nullptr);
 bool EstAnsi(const QString& texte);
 // The first character the text holds that Windows-1252 cannot; a null QChar when none.
 QChar PremierCaractereNonAnsi(const QString& texte);
+QChar PremierCaractereNonAnsi(QStringView texte);
 
 // What a writer does with a character that Windows-1252 cannot hold, decided here for all:
 // - a page (HTML) writes it as a numeric character reference, "&#8594;" for "→", by its code

@@ -140,6 +140,9 @@ public:
     // stays held and the user gives up, or when the counter cannot be written.
     QString GetNomFichierInstance();
     QString GetCLE(const QString& nom_table, const QString& type_attr);
+    // nb numbers or keys drawn under one lock, the same as nb draws one after the other.
+    QStringList GetNomsFichierInstance(int nb);
+    QStringList GetCLEs(const QString& nom_table, const QString& type_attr, int nb);
     // A key that GetCLE drew for a row never written goes back: the counter steps back
     // while it still stands at that key. False when a draw came in between (the number is
     // then lost) or the counter cannot be written.

@@ -198,13 +198,20 @@ void ControlBD::DeverrouilleCompteur(const QString& chemin_compteur) {
     if (lu && *lu == ContenuVerrou()) Disque::Supprime(verrou);
 }
 
-QString ControlBD::GetNomFichierInstance() {
+QString ControlBD::GetNomFichierInstance() { return GetNomsFichierInstance(1).constFirst(); }
+
+QStringList ControlBD::GetNomsFichierInstance(int nb) {
+    QStringList noms;
+    if (nb < 1) return noms;
     const QString chemin = DossierAppli() + QStringLiteral("\\nofileinstance");
     VerrouilleCompteur(chemin);
     VerrouTenu tenu([&] { DeverrouilleCompteur(chemin); });
-    const long n = LitCompteur(chemin).no_instance.value_or(0) + 1;
-    EcritCompteur(chemin, QStringLiteral("NO_INSTANCE\t") + QString::number(n) + FinLigne);
-    return Chiffres(n, 7);
+    const long premier = LitCompteur(chemin).no_instance.value_or(0) + 1;
+    const long dernier = premier + nb - 1;
+    EcritCompteur(chemin, QStringLiteral("NO_INSTANCE\t") + QString::number(dernier) + FinLigne);
+    noms.reserve(nb);
+    for (long n = premier; n <= dernier; ++n) noms << Chiffres(n, 7);
+    return noms;
 }
 
 namespace {
@@ -247,6 +254,12 @@ bool ControlBD::RendCLE(const QString& nom_table, const QString& type_attr, cons
 }
 
 QString ControlBD::GetCLE(const QString& nom_table, const QString& type_attr) {
+    return GetCLEs(nom_table, type_attr, 1).constFirst();
+}
+
+QStringList ControlBD::GetCLEs(const QString& nom_table, const QString& type_attr, int nb) {
+    QStringList cles;
+    if (nb < 1) return cles;
     const CompteurCle compteur = CompteurDuType(nom_table, type_attr);
     QString format = compteur.format;
     const QString& chemin = compteur.chemin;
@@ -258,33 +271,38 @@ QString ControlBD::GetCLE(const QString& nom_table, const QString& type_attr) {
     VerrouilleCompteur(chemin);
     VerrouTenu tenu([&] { DeverrouilleCompteur(chemin); });
     const LectureCompteur lu = LitCompteur(chemin);
-    long n = lu.no_cle.value_or(0) + 1;
+    long n = lu.no_cle.value_or(0);
     long annee = lu.annee.value_or(annee_courante);
     long mois = lu.mois.value_or(mois_courant);
     if (lu.type_num) format = *lu.type_num;
 
-    QString cle;
-    if (format == QLatin1String("AANNNN")) {
-        if (annee_courante != annee) {
-            annee = annee_courante;
-            n = 1;
+    // Each key as one draw would take it from what the draw before wrote (a new year
+    // restarts at month 01, and the next draw then at the current month).
+    cles.reserve(nb);
+    for (int k = 0; k < nb; ++k) {
+        ++n;
+        if (format == QLatin1String("AANNNN")) {
+            if (annee_courante != annee) {
+                annee = annee_courante;
+                n = 1;
+            }
+            cles << Chiffres(annee, 2) + Chiffres(n, 4);
+        } else if (format == QLatin1String("AAMMNNN")) {
+            if (annee_courante != annee) {
+                annee = annee_courante;
+                mois = 1;
+                n = 1;
+            } else if (mois_courant != mois) {
+                mois = mois_courant;
+                n = 1;
+            }
+            cles << Chiffres(annee, 2) + Chiffres(mois, 2) + Chiffres(n, 3);
+        } else {
+            cles << Chiffres(n, 7);
         }
-        cle = Chiffres(annee, 2) + Chiffres(n, 4);
-    } else if (format == QLatin1String("AAMMNNN")) {
-        if (annee_courante != annee) {
-            annee = annee_courante;
-            mois = 1;
-            n = 1;
-        } else if (mois_courant != mois) {
-            mois = mois_courant;
-            n = 1;
-        }
-        cle = Chiffres(annee, 2) + Chiffres(mois, 2) + Chiffres(n, 3);
-    } else {
-        cle = Chiffres(n, 7);
     }
     EcritCompteur(chemin, LignesCompteurCle(n, annee, mois, format));
-    return cle;
+    return cles;
 }
 
 long ControlBD::ReadCLE_NoCle(const QString& nom_table, const QString& nom_attribut, QString& str_TypeNum) {

@@ -41,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ClassAttribut;
 class ClassFonction;
@@ -129,6 +130,20 @@ private:
     long AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype nb_lignes, bool maj_all_formules, bool avec_wait,
                            bool a_la_fin, bool avec_filtre);
 public:
+
+    // ---- New records in a block (the text import) ----
+    // Whether AjouteNouvellesLignes can add new records of the bound table now; else they go
+    // one at a time (a MySQL table, filters, defaults read from the grid, special rows...).
+    bool NouvellesLignesEnBloc() const;
+    // The raw texts written over a new row's defaults, by grid column; none keeps the default.
+    using CellulesNeuves = std::vector<std::optional<QStringView>>;
+    // Adds up to nb rows at the end, each as a new record added alone is (the table's defaults,
+    // fresh numbers and keys, their rendering and the row's height), numbers drawn in one step;
+    // then, on each row made current in turn, writes the cells `cellules` gives for it, runs its
+    // formula pass and `apres(k)`. Stops at the cell limit; returns the rows added. A throw
+    // leaves the rows before it and the row it came from.
+    long AjouteNouvellesLignes(qsizetype nb, const std::function<void(qsizetype, CellulesNeuves&)>& cellules,
+                               const std::function<void(qsizetype)>& apres);
 
     // ---- Row rendering ----
     void RemplaceLigneCourante(const QString& tab_nouvelles_valeurs);

@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <stdexcept>
 
 FenetresEchange& G_FenetresEchange() {
@@ -61,9 +63,8 @@ QString FichierDuDescripteur(ControlTableur& t, const QString& champ) {
 }
 
 // New rows are yellow, except the cells that show a colour, a picture or a document.
-void ColorieNouvelleLigne(ControlTableur& t) {
-    GrilleFlex& g = *t.FlexGrid;
-    const int colonne = g.Col();
+std::vector<int> ColonnesJaunes(const ControlTableur& t) {
+    std::vector<int> colonnes;
     for (int c = 1; c <= t.NbAttributs(); ++c) {
         const ClassAttribut* a = t.Attribut(c);
         if (!a) continue;
@@ -72,10 +73,45 @@ void ColorieNouvelleLigne(ControlTableur& t) {
             type.startsWith(QLatin1String("HTML")) || type.startsWith(QLatin1String("DESC_GRAPHIQUE")) ||
             type.startsWith(QLatin1String("PHOTO")))
             continue;
+        colonnes.push_back(c);
+    }
+    return colonnes;
+}
+
+void ColorieNouvelleLigne(ControlTableur& t, const std::vector<int>& jaunes) {
+    GrilleFlex& g = *t.FlexGrid;
+    const int colonne = g.Col();
+    for (const int c : jaunes) {
         g.SetCol(c);
         g.SetCellBackColor(JauneNouvelleLigne);
     }
     g.SetCol(colonne);
+}
+
+// The grid column a plain field name writes to (-1: none); none for a name with a dot,
+// which writes through a link.
+std::optional<int> ColonneSimple(const ClassTable& table, const QString& nom) {
+    if (nom.contains(u'.')) return std::nullopt;
+    for (const auto& a : table.ListeAttribut)
+        if (a->Nom == nom) return a->indice;
+    return -1;
+}
+
+// The lines of a text as Divers::LignesTexte cuts them (at CR LF, CR or LF; no last empty
+// line), as views.
+QList<QStringView> LignesVues(QStringView texte) {
+    QList<QStringView> lignes;
+    qsizetype debut = 0;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte.at(i);
+        if (c != u'\n' && c != u'\r') continue;
+        lignes << texte.mid(debut, i - debut);
+        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < n) lignes << texte.mid(debut);
+    return lignes;
 }
 
 struct LigneRefusee : std::runtime_error {
@@ -88,19 +124,19 @@ QString MessageRefus(int no_ligne) {
 }
 
 // A line without any value: nothing between its TABs but blanks.
-bool SansValeur(const QString& ligne) {
+bool SansValeur(QStringView ligne) {
     return std::all_of(ligne.begin(), ligne.end(), [](QChar c) { return c == u'\t' || c == u' '; });
 }
 
 // A line without any cell: not even a TAB, as the export writes an empty row.
-bool LigneVide(const QString& ligne) { return !ligne.contains(u'\t') && SansValeur(ligne); }
+bool LigneVide(QStringView ligne) { return !ligne.contains(u'\t') && SansValeur(ligne); }
 
 // The first character of the text that Windows-1252 cannot hold, whole; "" when none.
-QString CaractereNonAnsi(const QString& texte) {
+QString CaractereNonAnsi(QStringView texte) {
     const QChar c = Codec::PremierCaractereNonAnsi(texte);
     if (c.isNull()) return QString();
     const qsizetype i = texte.indexOf(c);
-    return texte.mid(i, c.isHighSurrogate() && i + 1 < texte.size() ? 2 : 1);
+    return texte.mid(i, c.isHighSurrogate() && i + 1 < texte.size() ? 2 : 1).toString();
 }
 
 // How many lines came in, and which were refused and why.
@@ -190,7 +226,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                                               : QStringLiteral("Importation impossible : ") + raison + QStringLiteral(" !!"));
         texte = *lu;
     }
-    const QStringList lignes = Divers::LignesTexte(texte);
+    // Views into texte, which lives until the end.
+    const QList<QStringView> lignes = LignesVues(texte);
     if (lignes.size() > MaxLignesImport)
         return Attention(QStringLiteral("Le fichier à importer contient trop de ligne (") + QString::number(lignes.size()) +
                          QStringLiteral(")\r\nLa limitation est 10000 ... Abandon"));
@@ -218,7 +255,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         if (!refusees.isEmpty()) message += CRLF + BilanLignes(0, refusees, caractere_refuse);
         return Attention(message);
     }
-    const QStringList titres = lignes.at(0).split(QLatin1Char('\t'));
+    const QStringList titres = lignes.at(0).toString().split(QLatin1Char('\t'));
     const TitresImport analyse = AnalyseTitres(table, titres);
     if (analyse.nb_trouves == 0)
         return Attention(QStringLiteral("Aucun mot clé (entêtes des colonnes) n'a été trouvé.. Abandon"));
@@ -245,44 +282,98 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     Attente attente(QStringLiteral("Importation en cours ..."), nb_lignes);
     int ajoutees = 0;
     QString colonne_en_cours;
+    // The block way is not taken when a formula changes a field's type: the columns stay.
+    const std::vector<int> jaunes = ColonnesJaunes(t);
+    // Where the cells go when the rows are made in a block: plain field names only, in the
+    // order of the titles (a repeated title writes last), the marker after them.
+    struct Ecriture {
+        qsizetype cellule;
+        int colonne;
+    };
+    std::vector<Ecriture> ecritures;
+    bool en_bloc = true;
+    for (qsizetype k = 0; k < titres.size() && en_bloc; ++k) {
+        if (analyse.utilises.at(k).isEmpty()) continue;
+        const std::optional<int> c = ColonneSimple(table, titres.at(k));
+        if (!c) en_bloc = false;
+        else ecritures.push_back({k, *c});
+    }
+    std::optional<int> col_marqueur;
+    if (!marqueur.isEmpty()) {
+        col_marqueur = ColonneSimple(table, marqueur);
+        if (!col_marqueur) en_bloc = false;
+    }
     // The grid shows the rows as they come a few times a second, not at every row.
     QElapsedTimer affichage;
     affichage.start();
     t.SetRedraw(true);
     QCoreApplication::processEvents();
     t.SetRedraw(false);
+    // One row made alone, as a new record added by hand.
+    const auto ajoute_une = [&](int i) {
+        const QStringView ligne = lignes.at(i);
+        colonne_en_cours.clear();
+        if (!AjouteNouvelleLigne(t, g.Rows())) {
+            t.SetRedraw(true);
+            attente.Ferme();
+            Attention(MessageRefus(i + 1));
+            throw LigneRefusee();
+        }
+        ++ajoutees;
+        const QList<QStringView> cellules = ligne.split(QLatin1Char('\t'));
+        for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
+            if (analyse.utilises.at(k).isEmpty()) continue;
+            colonne_en_cours = titres.at(k);
+            t.PutValAttrGeneral(titres.at(k), cellules.at(k).toString(), QString(), QString());
+        }
+        colonne_en_cours = marqueur;
+        if (!marqueur.isEmpty()) t.PutValAttrGeneral(marqueur, QStringLiteral("IMPORT"), QString(), QString());
+        colonne_en_cours.clear();
+        t.CalculeFormulesLigne(false);
+        if (table.TableDansBaseMySql && G_frmMain().ControlBD)
+            t.PutIdLigneCourante(G_frmMain().ControlBD->G_NewIdSql);
+        // Taken again: a formula of this row may have changed a field's type (ATTR_TYPE).
+        ColorieNouvelleLigne(t, ColonnesJaunes(t));
+        t.AddIdLigneCouranteMaj();
+        attente.Progression(i);
+    };
+    // Rows made in blocks of this many, the grid shown between two.
+    constexpr qsizetype TailleBloc = 500;
+    static constexpr QStringView Marque = u"IMPORT";
+    std::vector<QStringView> morceaux;
     try {
-        for (const int i : a_importer) {
-            const QString& ligne = lignes.at(i);
+        for (qsizetype n = 0; n < a_importer.size();) {
             if (affichage.elapsed() >= 100) {
                 t.SetRedraw(true);
                 QCoreApplication::processEvents();
                 t.SetRedraw(false);
                 affichage.restart();
             }
-            colonne_en_cours.clear();
-            if (!AjouteNouvelleLigne(t, g.Rows())) {
-                t.SetRedraw(true);
-                attente.Ferme();
-                Attention(MessageRefus(i + 1));
-                throw LigneRefusee();
+            if (en_bloc && t.NouvellesLignesEnBloc()) {
+                const qsizetype nb = std::min(a_importer.size() - n, TailleBloc);
+                const auto cellules = [&](qsizetype k, ControlTableur::CellulesNeuves& e) {
+                    morceaux.clear();
+                    for (const QStringView m : lignes.at(a_importer.at(n + k)).tokenize(u'\t'))
+                        morceaux.push_back(m);
+                    for (const Ecriture& w : ecritures)
+                        if (w.cellule < qsizetype(morceaux.size()) && w.colonne >= 1 && w.colonne < qsizetype(e.size()))
+                            e[size_t(w.colonne)] = morceaux[size_t(w.cellule)];
+                    if (col_marqueur && *col_marqueur >= 1 && *col_marqueur < qsizetype(e.size()))
+                        e[size_t(*col_marqueur)] = Marque;
+                };
+                const auto apres = [&](qsizetype k) {
+                    ++ajoutees;
+                    ColorieNouvelleLigne(t, jaunes);
+                    t.AddIdLigneCouranteMaj();
+                    attente.Progression(a_importer.at(n + k));
+                };
+                const long faites = t.AjouteNouvellesLignes(nb, cellules, apres);
+                n += faites;
+                // None more fits: the next row, made alone, is refused.
+                if (faites > 0) continue;
             }
-            ++ajoutees;
-            const QStringList cellules = ligne.split(QLatin1Char('\t'));
-            for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
-                if (analyse.utilises.at(k).isEmpty()) continue;
-                colonne_en_cours = titres.at(k);
-                t.PutValAttrGeneral(titres.at(k), cellules.at(k), QString(), QString());
-            }
-            colonne_en_cours = marqueur;
-            if (!marqueur.isEmpty()) t.PutValAttrGeneral(marqueur, QStringLiteral("IMPORT"), QString(), QString());
-            colonne_en_cours.clear();
-            t.CalculeFormulesLigne(false);
-            if (table.TableDansBaseMySql && G_frmMain().ControlBD)
-                t.PutIdLigneCourante(G_frmMain().ControlBD->G_NewIdSql);
-            ColorieNouvelleLigne(t);
-            t.AddIdLigneCouranteMaj();
-            attente.Progression(i);
+            ajoute_une(a_importer.at(n));
+            ++n;
         }
     } catch (const std::exception& e) {
         t.SetRedraw(true);

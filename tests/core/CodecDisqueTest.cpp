@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,6 +30,20 @@ TEST(Codec, UnrepresentableCharacterIsReported) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(Codec::PremierCaractereNonAnsi(QString::fromUtf8("été\u4E00")), QChar(0x4E00));
     EXPECT_TRUE(Codec::EstAnsi(QString::fromUtf8("€ ¤ été œ")));
+}
+
+// Each character of the basic plane is found holdable or not as the converter finds it.
+TEST(Codec, TheFirstCharacterWithoutAByteIsTheConvertersVerdict) {
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        if (c.isSurrogate()) continue;
+        QStringEncoder e("windows-1252");
+        const QByteArray octets = e.encode(QString(c));
+        const bool refuse = e.hasError() || octets.isEmpty();
+        const QString texte = QStringLiteral("a") + c + QStringLiteral("b");
+        ASSERT_EQ(Codec::PremierCaractereNonAnsi(texte), refuse ? c : QChar()) << unsigned(u);
+        ASSERT_EQ(Codec::PremierCaractereNonAnsi(QStringView(texte).mid(1, 1)), refuse ? c : QChar()) << unsigned(u);
+    }
 }
 
 // What each kind of writer makes of a character Windows-1252 cannot hold: a page or an XML

@@ -85,6 +85,50 @@ TEST_F(Compteurs, KeyFormatsAndTheirRestarts) {
     EXPECT_FALSE(Existe("nofilecle_Factures.lck"));
 }
 
+// Several keys or numbers drawn at once are those the same number of draws in turn give,
+// restarts included, and the counter ends where they leave it.
+TEST_F(Compteurs, ADrawOfSeveralIsThatManyDrawsInTurn) {
+    const int a = AnneeCourante();
+    const int m = MoisCourant();
+    struct Cas {
+        const char* type;
+        QByteArray avant;  // empty: no counter file
+    };
+    const Cas cas[] = {
+        {"CLE", {}},
+        {"CLE:NNNNNNN", Compteur(41, 3, 2, "NNNNNNN")},
+        {"CLE:AANNNN", Compteur(57, (a + 99) % 100, m, "AANNNN")},
+        {"CLE:AANNNN", Compteur(9998, a, m, "AANNNN")},
+        {"CLE:AAMMNNN", Compteur(12, (a + 99) % 100, 3, "AAMMNNN")},
+        {"CLE:AAMMNNN", Compteur(12, a, m == 12 ? 11 : m + 1, "AAMMNNN")},
+        {"CLE:AANNNN", Compteur(41, a, m, "NNNNNNN")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.avant.toStdString());
+        QStringList une_a_une;
+        QByteArray apres[2];
+        for (int bloc = 0; bloc < 2; ++bloc) {
+            QFile::remove(Local("nofilecle_Factures"));
+            if (!c.avant.isEmpty()) Pose("nofilecle_Factures", c.avant);
+            if (bloc) {
+                EXPECT_EQ(bd.GetCLEs("Factures", QString::fromLatin1(c.type), 3), une_a_une);
+            } else {
+                for (int i = 0; i < 3; ++i) une_a_une << bd.GetCLE("Factures", QString::fromLatin1(c.type));
+            }
+            apres[bloc] = Octets("nofilecle_Factures");
+        }
+        EXPECT_EQ(apres[1], apres[0]);
+    }
+    Pose("nofileinstance", "NO_INSTANCE\t9999998\r\n");
+    EXPECT_EQ(bd.GetNomsFichierInstance(3), (QStringList{"9999999", "10000000", "10000001"}));
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t10000001\r\n");
+    EXPECT_EQ(bd.GetNomFichierInstance(), "10000002");
+    EXPECT_TRUE(bd.GetNomsFichierInstance(0).isEmpty());
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t10000002\r\n");
+    EXPECT_FALSE(Existe("nofilecle_Factures.lck"));
+    EXPECT_FALSE(Existe("nofileinstance.lck"));
+}
+
 TEST_F(Compteurs, MonthChangeWithinTheYearRestartsTheSequence) {
     const int a = AnneeCourante();
     const int m = MoisCourant();

@@ -3,6 +3,8 @@
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
+#include "core/modele/ClassUnFiltre.h"
+#include "core/modele/ClassFormule.h"
 #include "core/services/MultiUser.h"
 #include "engine/ControlBD.h"
 #include "grid/Code39.h"
@@ -20,6 +22,7 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -160,6 +163,150 @@ TEST_F(Imports, ImportAppendsYellowRowsWithTheMarkerAndAsksAboutUnknownTitles) {
     EXPECT_NE(FondCellule(G(), 1, Col("Reference")), 0x00FFFFu);
     EXPECT_TRUE(grille.G_DonneesModifies);
     EXPECT_EQ(G().Row(), 5);
+}
+
+// The rows of a large import are made in blocks; a table with a filter defined (even off)
+// makes them one at a time. Both ways give the same rows, cell for cell: defaults, fresh
+// numbers and keys, their rendering, the heights the defaults give, the written cells, the
+// marker, the formula pass and the yellow background.
+TEST_F(Imports, RowsMadeInBlocksAreTheRowsMadeOneAtATime) {
+    const auto stock = [](bool texte, bool numeros) {
+        auto t = TableAvecCle("Stock");
+        t->Modification = t->Modification_tmp = t->ModeEcriture = true;
+        AjouteColonne(*t, "Ref", "CHAINE", 900);
+        AjouteColonne(*t, "Qte", "NUMERIQUE", 600);
+        AjouteColonne(*t, "Double", "NUMERIQUE", 600);
+        AjouteColonne(*t, "Origine", "CHAINE", 900)->ValeurParDefaut = "Import auto";
+        AjouteColonne(*t, "Remarque", "CHAINE", 900)->ValeurParDefaut = QString::fromUtf8("à voir");
+        AjouteColonne(*t, "Teinte", "COULEUR", 600)->ValeurParDefaut = "255";
+        // Each drawn number costs the one-at-a-time way a counter write: in one case only.
+        AjouteColonne(*t, "Fiche", numeros ? "TABLE:Fiches" : "CHAINE", 900);
+        AjouteColonne(*t, "Photo", numeros ? "PHOTO" : "CHAINE", 900);
+        AjouteColonne(*t, "No", numeros ? "CLE" : "CHAINE", 900);
+        AjouteColonne(*t, "Marque", "CHAINE", 600);
+        if (texte) {
+            auto n = AjouteColonne(*t, "Notes", "TEXTE", 1500);
+            n->Longueur = 200;
+            n->ValeurParDefaut = "un;deux;trois";
+        }
+        auto f = std::make_shared<ClassFormule>();
+        f->TypeFormule = "FORMULE";
+        f->Formule = "INT Qte 2 *";
+        t->ListeAttribut.Item("Double")->ListeFormules.Add(f);
+        return t;
+    };
+    // The counters the import draws from, read then removed so that the other way starts alike.
+    const auto compteurs = [this] {
+        QStringList c;
+        QDirIterator it(dossier.Local(), {"nofile*"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            QFile f(chemin);
+            c << it.fileName() + '=' + (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : "?");
+            f.close();
+            QFile::remove(chemin);
+        }
+        c.sort();
+        return c;
+    };
+    // Everything a row shows, cell by cell.
+    const auto etat = [](ControlTableur& g) {
+        GrilleFlex& f = *g.FlexGrid;
+        QStringList s{QString("rangs %1, rang %2, modifié %3").arg(f.Rows()).arg(f.Row()).arg(g.G_DonneesModifies)};
+        for (int r = 0; r < f.Rows(); ++r) {
+            QStringList l{QString::number(f.RowHeight(r))};
+            for (int c = 0; c < f.Cols(); ++c) {
+                f.SetRow(r);
+                f.SetCol(c);
+                l << QString("%1/%2/%3/%4").arg(f.TextMatrix(r, c)).arg(f.CellBackColor()).arg(f.CellForeColor())
+                         .arg(f.CellPicture().isNull());
+            }
+            s << l.join('|');
+        }
+        return s;
+    };
+    // 520 lines: more than one block; a repeated title (the last one writes), a short
+    // line that keeps the later defaults, an empty cell that writes over its default.
+    QString texte = "Ref\tQte\tRemarque\tNotes\tRef";
+    for (int i = 1; i <= 520; ++i) {
+        const QString n = QString::number(i);
+        texte += CRLF + (i % 7 == 0 ? "R" + n + "\t" + n : i % 5 == 0 ? "R" + n + "\t" + n + "\t\tnote\tS" + n
+                                                                       : "R" + n + "\t" + n + "\tok " + n + "\tnote " + n);
+    }
+    Fichier("gros.txt", texte);
+    Fichier("casse.txt", "Ref\tQte\r\nA\t1\r\nB\t2\r\nC\t3\r\nD\t4\r\nE\t5");
+    struct Cas {
+        const char* nom;
+        bool texte;
+        bool numeros;  // instance numbers and keys
+        const char* desc;
+        qsizetype capacite;  // rows the grid may hold, -1 for no limit
+    };
+    const Cas cas[] = {
+        {"marker, rows added, numbers drawn", false, true, "IMPORT:gros.txt:Marque", -1},
+        {"text column: heights of the defaults", true, false, "IMPORT:gros.txt:Marque", -1},
+        {"grid emptied first", false, false, "IMPORT_CLEAR:gros.txt", -1},
+        {"cell limit reached within the file", true, true, "IMPORT:casse.txt", 5},
+    };
+    const qsizetype capacite = LignesTableur::CapaciteCellules();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QStringList etats[2], messages[2], tires[2];
+        for (int une_a_une = 0; une_a_une < 2; ++une_a_une) {
+            auto t = stock(c.texte, c.numeros);
+            if (une_a_une) {
+                auto filtre = std::make_shared<ClassUnFiltre>();
+                filtre->NomAttribut = "Ref";
+                filtre->IsFiltreDate = true;
+                filtre->FiltrerLaDate = false;
+                t->ListeDesFiltres->Add(filtre);
+            }
+            ControlTableur g;
+            g.Initialisation(bd, t, "", false, false, "NORMAL", nullptr, "", -1);
+            g.AddLignes("0000001\tP1\t1\t\t\t\t\t\t\t\t\t\r\n0000002\tP2\t2\t\t\t\t\t\t\t\t\t", false, false, true, true);
+            g.G_DonneesModifies = false;
+            EXPECT_EQ(g.NouvellesLignesEnBloc(), !une_a_une);
+            if (c.capacite > 0) LignesTableur::FixeCapaciteCellules(c.capacite * g.FlexGrid->Cols());
+            Repondeur().Vide();
+            g.Callback(c.desc);
+            LignesTableur::FixeCapaciteCellules(capacite);
+            if (c.capacite < 0) {
+                // The first imported rows, by what each line gives.
+                GrilleFlex& f = *g.FlexGrid;
+                const int r = f.Rows() - 520;
+                const auto cell = [&](int ligne, const char* champ) {
+                    return f.TextMatrix(r + ligne, t->ListeAttribut.Item(champ)->indice);
+                };
+                EXPECT_EQ(cell(0, "Ref"), "R1");
+                EXPECT_EQ(cell(0, "Remarque"), "ok 1");
+                EXPECT_EQ(cell(0, "Double"), "2");
+                EXPECT_EQ(cell(0, "Origine"), "Import auto");
+                EXPECT_EQ(cell(4, "Ref"), "S5");
+                EXPECT_EQ(cell(4, "Remarque"), "");
+                EXPECT_EQ(cell(6, "Remarque"), QString::fromUtf8("à voir"));
+                if (c.numeros) {
+                    EXPECT_EQ(cell(0, "No"), "0000001");
+                    EXPECT_EQ(cell(1, "No"), "0000002");
+                    EXPECT_EQ(cell(1, "Photo"), "0000004");
+                }
+                EXPECT_EQ(cell(0, "Marque"), QString(c.desc).endsWith("Marque") ? "IMPORT" : "");
+                EXPECT_EQ(FondCellule(f, r, t->ListeAttribut.Item("Ref")->indice), 0x00FFFFu);
+                EXPECT_EQ(FondCellule(f, r, t->ListeAttribut.Item("Teinte")->indice), 255u);
+            }
+            etats[une_a_une] = etat(g);
+            messages[une_a_une] = Repondeur().Textes();
+            tires[une_a_une] = compteurs();
+        }
+        EXPECT_EQ(messages[0], messages[1]);
+        EXPECT_EQ(tires[0], tires[1]);
+        ASSERT_EQ(etats[0].size(), etats[1].size());
+        // The first row that differs, alone.
+        qsizetype r = 0;
+        while (r < etats[0].size() && etats[0].at(r) == etats[1].at(r)) ++r;
+        if (r < etats[0].size()) {
+            EXPECT_EQ(etats[0].at(r), etats[1].at(r)) << "rang " << r;
+        }
+    }
 }
 
 TEST_F(Imports, ImportRefusalsLeaveTheGridUntouched) {

@@ -1,0 +1,229 @@
+// New records added at the end in a block, each as AddLigne adds the text GetNouvelleInstance
+// gives for it: the defaults are worked out once per column, the numbers drawn in one step,
+// the rows put in the grid in one call, and only the cells whose rendering is more than a
+// text are rendered in place.
+#include "grid/ControlTableur.h"
+
+#include "core/Dates.h"
+#include "core/EtatApplication.h"
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "core/services/MultiUser.h"
+#include "engine/ControlBD.h"
+#include "platform/grille/GrilleFlex.h"
+
+#include <QDate>
+#include <QTime>
+#include <algorithm>
+
+namespace {
+
+// How a field's default comes into a new row (ControlBD::GetValeurParDefaut, in its order).
+enum class Sorte { Fixe, Instance, PaireInstance, Cle, Date, Heure };
+
+struct Defaut {
+    Sorte sorte = Sorte::Fixe;
+    QString texte;       // Fixe: the value
+    RenduCellule rendu;  // Fixe: its rendering, the same for every row
+};
+
+bool CommencePar(const QString& texte, const char* debut) { return texte.startsWith(QLatin1String(debut)); }
+
+// A field's default as a new row takes it; none when the row must be made alone (a value
+// read from the grid, the MySQL Id).
+std::optional<Defaut> DefautDe(const ClassTable& table, const ClassAttribut& attr, qsizetype i) {
+    Defaut d;
+    if (i == 0) return d;
+    const QString type = attr.TypeAttr.toUpper();
+    const QString& defaut = attr.ValeurParDefaut;
+    if (defaut.left(5).toUpper() == QLatin1String("ATTR:")) return std::nullopt;
+    if (CommencePar(type, "TABLE") || CommencePar(type, "INFOS")) {
+        d.sorte = Sorte::PaireInstance;
+    } else if (CommencePar(type, "DOCUMENT") || CommencePar(type, "PHOTO") || CommencePar(type, "COURBE") ||
+               (CommencePar(type, "HTML") && attr.TypeAttr != QLatin1String("HTML:VAL"))) {
+        d.sorte = Sorte::Instance;
+    } else if (CommencePar(type, "CLE")) {
+        d.sorte = Sorte::Cle;
+    } else if (CommencePar(type, "DESC_GRAPHIQUE")) {
+        d.texte = QStringLiteral("GRAPHIQUE:;;:;;");
+    } else if (attr.Nom == QLatin1String("Id") && table.TableDansBaseMySql) {
+        return std::nullopt;
+    } else if (defaut == QLatin1String("DATE_COURANTE")) {
+        d.sorte = Sorte::Date;
+    } else if (defaut == QLatin1String("HEURE_COURANTE")) {
+        d.sorte = Sorte::Heure;
+    } else if (defaut == QLatin1String("USER_COURANT")) {
+        d.texte = MultiUser::G_Utilisateur;
+    } else {
+        d.texte = defaut;
+    }
+    return d;
+}
+
+bool TexteSeul(const RenduCellule& r) {
+    return r.styles.Aucun() && !r.fond && !r.encre && !r.image && !r.texte.contains(u'\t');
+}
+
+// A formula that changes a field's type changes the rendering of the rows after it.
+template <typename Formules>
+bool ChangeType(const Formules& formules) {
+    for (const auto& f : formules)
+        if (f && (f->Formule.contains(QLatin1String("ATTR_TYPE")) || f->FormuleFaux.contains(QLatin1String("ATTR_TYPE"))))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool ControlTableur::NouvellesLignesEnBloc() const {
+    if (!ChargementEnBloc(true) || MSFlexGrid1->Rows() < 1) return false;
+    const ClassTable& table = *G_Table;
+    if (table.TableDansBaseMySql || !table.ListeDesFiltres->isEmpty()) return false;
+    const qsizetype na = table.ListeAttribut.Count();
+    if (na < 2) return false;
+    if (formules_presentes) {
+        for (const auto& attr : table.ListeAttribut)
+            if (ChangeType(*attr->ListeFormules)) return false;
+        if (ChangeType(*table.ListeFormules) || ChangeType(*table.ListeFormulesFirst) ||
+            ChangeType(*table.ListeFormulesLast) || ChangeType(*table.ListeFormulesBckc))
+            return false;
+    }
+    int cles = 0;
+    for (qsizetype i = 0; i < na; ++i) {
+        const std::optional<Defaut> d = DefautDe(table, *table.ListeAttribut.at(i), i);
+        if (!d) return false;
+        // Two key fields may share a counter: their keys are drawn in turn.
+        if (d->sorte == Sorte::Cle && ++cles > 1) return false;
+        // A default that would make a special row or shift the cells.
+        const QString& t = d->texte;
+        if (t.contains(u'\t') || t.contains(u'\r') || t.contains(u'\n') ||
+            (table.GestionTitres && t.contains(QLatin1String("TiTrE:"))) ||
+            (table.GestionSeparateurs && t.contains(QLatin1String("SePaRaTeUr:"))) ||
+            (table.GestionSsTotaux && t.contains(QLatin1String("SsToTaUx:"))))
+            return false;
+    }
+    return true;
+}
+
+long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<void(qsizetype, CellulesNeuves&)>& cellules,
+                                           const std::function<void(qsizetype)>& apres) {
+    if (nb <= 0 || !NouvellesLignesEnBloc()) return 0;
+    ClassTable& table = *G_Table;
+    GrilleFlex& g = *MSFlexGrid1;
+    const qsizetype colonnes = g.Cols();
+    const int premiere = g.Rows();
+    // AddLigne adds a row while the grid holds no more cells than the limit.
+    const qsizetype place = std::clamp<qsizetype>(
+        colonnes > 0 ? LignesTableur::CapaciteCellules() / colonnes - premiere + 1 : 0, 0, nb);
+    if (place == 0) return 0;
+
+    // The defaults, each field's once; the numbers of the rows' instances and keys in one draw.
+    const qsizetype na = table.ListeAttribut.Count();
+    std::vector<Defaut> defauts;
+    defauts.reserve(size_t(na));
+    std::vector<qsizetype> instances;
+    qsizetype cle = -1;
+    for (qsizetype i = 0; i < na; ++i) {
+        defauts.push_back(*DefautDe(table, *table.ListeAttribut.at(i), i));
+        if (defauts.back().sorte == Sorte::Instance || defauts.back().sorte == Sorte::PaireInstance) instances.push_back(i);
+        if (defauts.back().sorte == Sorte::Cle) cle = i;
+    }
+    const QStringList noms = instances.empty() ? QStringList() : BD().GetNomsFichierInstance(int(place * qsizetype(instances.size())));
+    const QStringList cles = cle < 0 ? QStringList()
+                                     : BD().GetCLEs(table.NomTable, table.ListeAttribut.at(cle)->TypeAttr, int(place));
+    // As AfficheCellule renders a row: the cells its values reach.
+    const int rendues = std::min({int(na), g.Cols() - 1, nb_attr});
+    const ContexteRendu ctx = ContexteDeRendu();
+    for (int c = 1; c <= rendues; ++c) {
+        Defaut& d = defauts[size_t(c - 1)];
+        if (d.sorte == Sorte::Fixe) d.rendu = RenduTableur::Rend(ctx, *tab_attr[size_t(c)], d.texte);
+    }
+    // The rows whose heights follow their texts get them from the defaults, as AddLigne
+    // fits a row before the import writes its cells.
+    const bool hauteurs = G_TextePresent || G_PhotoPresente;
+
+    std::vector<bool> fixe_seul(size_t(std::max(rendues, 0)) + 1, false);
+    for (int c = 1; c <= rendues; ++c)
+        fixe_seul[size_t(c)] = defauts[size_t(c - 1)].sorte == Sorte::Fixe && TexteSeul(defauts[size_t(c - 1)].rendu);
+
+    // Each row's cells: the written ones, else the rendered defaults; the rows one after the
+    // other in one text.
+    std::vector<CellulesNeuves> ecrites(static_cast<size_t>(place), CellulesNeuves(static_cast<size_t>(colonnes)));
+    std::vector<std::vector<std::pair<int, RenduCellule>>> a_rendre(static_cast<size_t>(place));
+    std::vector<std::pair<qsizetype, qsizetype>> bornes(static_cast<size_t>(place));
+    QString bloc;
+    const qsizetype nb_instances = qsizetype(instances.size());
+    for (qsizetype k = 0; k < place; ++k) {
+        CellulesNeuves& e = ecrites[size_t(k)];
+        cellules(k, e);
+        e.resize(size_t(colonnes));
+        const qsizetype debut = bloc.size();
+        for (qsizetype c = 1; c < colonnes; ++c) {
+            if (c > 1) bloc += u'\t';
+            const bool ecrite = e[size_t(c)].has_value();
+            if (!hauteurs && ecrite) bloc += *e[size_t(c)];
+            if (c > rendues) continue;
+            const Defaut& d = defauts[size_t(c - 1)];
+            if (fixe_seul[size_t(c)]) {
+                if (hauteurs || !ecrite) bloc += d.rendu.texte;
+                continue;
+            }
+            if (d.sorte == Sorte::Fixe) {
+                a_rendre[size_t(k)].emplace_back(int(c), d.rendu);
+                continue;
+            }
+            const qsizetype j = qsizetype(std::find(instances.begin(), instances.end(), c - 1) - instances.begin());
+            QString valeur;
+            switch (d.sorte) {
+            case Sorte::Fixe: break;
+            case Sorte::Instance: valeur = noms.at(k * nb_instances + j); break;
+            case Sorte::PaireInstance: valeur = u'|' + noms.at(k * nb_instances + j); break;
+            case Sorte::Cle: valeur = cles.at(k); break;
+            case Sorte::Date: valeur = Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); break;
+            case Sorte::Heure: valeur = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); break;
+            }
+            RenduCellule rendu = RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur);
+            if (!TexteSeul(rendu)) a_rendre[size_t(k)].emplace_back(int(c), std::move(rendu));
+            else if (hauteurs || !ecrite) bloc += rendu.texte;
+        }
+        bornes[size_t(k)] = {debut, bloc.size() - debut};
+    }
+    std::vector<QStringView> vues;
+    vues.reserve(size_t(place));
+    for (const auto& [debut, taille] : bornes) vues.push_back(QStringView(bloc).mid(debut, taille));
+    OublieTri();
+    ligne_ajoutee = true;
+    g.AjouteLignes(vues, premiere, 1);
+    nb_lignes = g.Rows() - 1;
+
+    qsizetype k = 0;
+    try {
+        for (; k < place; ++k) {
+            const int r = premiere + int(k);
+            m_selection.InsereLigne(r);
+            g.SetRow(r);
+            const CellulesNeuves& e = ecrites[size_t(k)];
+            for (const auto& [c, rendu] : a_rendre[size_t(k)]) {
+                g.SetCol(c);
+                AppliqueRendu(rendu);
+            }
+            // AfficheCellule leaves the cursor on the last cell it wrote.
+            g.SetCol(std::max(rendues, 0));
+            if (hauteurs || k == place - 1) AjusteHauteurLigne(false, g.Col());
+            for (qsizetype c = 1; c < colonnes; ++c) {
+                if (!e[size_t(c)]) continue;
+                const bool rendue = std::any_of(a_rendre[size_t(k)].begin(), a_rendre[size_t(k)].end(),
+                                                [&](const auto& p) { return p.first == c; });
+                if (hauteurs || rendue) g.SetTextMatrix(r, int(c), e[size_t(c)]->toString());
+            }
+            CalculeFormulesLigne(false);
+            apres(k);
+        }
+    } catch (...) {
+        // The rows after the one that failed were never made.
+        for (int r = g.Rows() - 1; r > premiere + int(k); --r) g.RemoveItem(r);
+        nb_lignes = g.Rows() - 1;
+        throw;
+    }
+    return long(place);
+}
