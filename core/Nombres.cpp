@@ -325,11 +325,36 @@ void Arrondit15(char* d, bool retenue, int exp, char (&c)[16], int& point) {
     point = exp + 1;
 }
 
+// A 15-digit decimal m * 10^-e (10^14 <= m < 10^15, e from 0 to 22) that reads back as
+// a > 0, found without any text; false when there is none of that form or when it is not
+// found so. A double holds 15 decimal digits, so such a decimal is a's own 15-digit
+// rounding, and it lies far from a rounding half.
+bool QuinzeChiffresExacts(double a, quint64& m, int& e) {
+    if (!(a >= 1e-8 && a < 1e15)) return false;
+    e = 0;
+    while (e < 22 && a * Puissances10[e] < 1e14) ++e;
+    const double mise = a * Puissances10[e];
+    if (!(mise >= 1e14 && mise < 1e15)) return false;
+    m = quint64(std::llround(mise));
+    if (m < 100000000000000ULL || m >= 1000000000000000ULL) return false;
+    // Two exact doubles divided once: the double nearest to m * 10^-e.
+    return double(m) / Puissances10[e] == a;
+}
+
 // The 15 significant digits of v > 0 (finite) rounded half away from zero, as the text of
 // QString::number(v, 'e', 14) gives them, and the position of the point (value =
 // 0.d1d2... * 10^point). False when the exact value may lie on a half, where only the
 // general path decides.
 bool Chiffres15(double v, char (&c)[16], int& point) {
+    if (quint64 m = 0; QuinzeChiffresExacts(v, m, point)) {
+        for (int k = 14; k >= 0; --k) {
+            c[k] = char('0' + m % 10);
+            m /= 10;
+        }
+        c[15] = 0;
+        point = 15 - point;
+        return true;
+    }
     char buf[40];
     // The shortest text that reads back as v is, among the texts of its length, the nearest
     // to v: no rounding boundary of 15 digits lies between them, unless the text is itself
@@ -622,6 +647,10 @@ QString Format(double valeur, const QString& image) {
 
 double GardeQuinzeChiffres(double v) {
     if (!std::isfinite(v) || v == 0) return QString::number(v, 'g', 15).toDouble();
+    // A decimal of 15 digits reads back as v: v's shortest text has at most 15.
+    quint64 chiffres = 0;
+    int exposant = 0;
+    if (QuinzeChiffresExacts(std::fabs(v), chiffres, exposant)) return v;
     // Its shortest text of at most 15 digits: the 15-digit text reads back as v itself.
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);

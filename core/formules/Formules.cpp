@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <iterator>
 #include <cmath>
@@ -230,8 +231,8 @@ QStringList ValeursMots(const TextePrepare& t, ContexteFormule& ctx) {
 
 QString Arithmetique(const TextePrepare& t, ContexteFormule& ctx) {
     using G = TextePrepare::Terme::Genre;
-    std::vector<double> pile;
-    pile.reserve(t.termes.size());
+    QVarLengthArray<double, 16> pile;
+    pile.reserve(qsizetype(t.termes.size()));
     for (const TextePrepare::Terme& terme : t.termes) {
         if (terme.genre == G::Nombre) {
             pile.push_back(terme.nombre);
@@ -339,8 +340,13 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         if ((t.cle == MotCle::Left || t.cle == MotCle::ULeft) && t.chiffre < 0) Manque(t);
         QString s;
         if (m.size() == 2) {
-            // One word: its text, without a list.
-            s = ctx.Texte(m.at(1));
+            // One word: its text, without a list; the word itself, shared, when it stands
+            // for itself.
+            const QString& mot = m.at(1);
+            if (QStringView vue; ctx.Vue(mot, vue))
+                s = vue.data() == mot.constData() && vue.size() == mot.size() ? mot : vue.toString();
+            else
+                s = ctx.Texte(mot);
         } else {
             const QStringList valeurs = ValeursMots(t, ctx);
             s = t.cle == MotCle::StrCat ? valeurs.join(QString()) : JointStr(valeurs);
@@ -420,10 +426,18 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     return Arithmetique(t, ctx);
 }
 
+// Where "Un" next starts in v from depuis, -1 when nowhere: a plain scan, the texts are short.
+qsizetype IndexUn(QStringView v, qsizetype depuis) {
+    const QChar* const d = v.data();
+    for (qsizetype i = depuis, n = v.size() - 1; i < n; ++i)
+        if (d[i].unicode() == u'U' && d[i + 1].unicode() == u'n') return i;
+    return -1;
+}
+
 QString Desechappe(QString v) {
     // Every escape word starts so, and none holds it again: one pass from left to right
     // replaces them as the three replacements one after the other would.
-    qsizetype i = v.indexOf(QLatin1String("Un"));
+    qsizetype i = IndexUn(v, 0);
     if (i < 0) return v;
     struct Echappement {
         QLatin1StringView mot;
@@ -444,7 +458,7 @@ QString Desechappe(QString v) {
             depuis = suite = i + e.mot.size();
             break;
         }
-        i = v.indexOf(QLatin1String("Un"), suite);
+        i = IndexUn(v, suite);
     }
     if (depuis == 0) return v;
     r += vue.sliced(depuis);
@@ -465,8 +479,8 @@ bool PartieSimple(QStringView p, int& n) {
 // A D/M/Y text as a date; nothing for any other text.
 std::optional<QDate> DateDe(QStringView texte) {
     // "DD/MM/YY" and the like, digits only: read here, as the general path below reads it.
-    if (const qsizetype a = texte.indexOf(u'/'); a > 0) {
-        const qsizetype b = texte.indexOf(u'/', a + 1);
+    if (const qsizetype a = IndexCaractere(texte, u'/'); a > 0) {
+        const qsizetype b = IndexCaractere(texte, u'/', a + 1);
         const QStringView v(texte);
         int j = 0, m = 0, an = 0;
         if (b > a && PartieSimple(v.mid(0, a), j) && PartieSimple(v.mid(a + 1, b - a - 1), m) &&
@@ -586,7 +600,7 @@ bool CompareEnPlace(QStringView v1, QStringView v2, Condition::Comparaison op, b
     using C = Condition::Comparaison;
     if (op == C::Autre) return false;
     for (const QStringView v : {v1, v2})
-        if (v == u"NIL" || v.contains(u'/')) return false;
+        if (v == u"NIL" || IndexCaractere(v, u'/') >= 0) return false;
     if (op == C::Different) {
         resultat = v1 != v2;
         return true;
