@@ -1,6 +1,7 @@
 #include "core/Nombres.h"
 
 #include <QStringList>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -200,7 +201,13 @@ QString FormeCourte(double v) {
 
 // ---- Fast paths: the same grammar and the same results, without building texts ----
 
-bool EstBlancBord(QChar c) { return c.isSpace() || EstBlancGroupe(c); }
+// Any blank, the ASCII ones decided inline: a number's first and last characters are
+// looked at on every read.
+inline bool EstBlancBord(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u == u' ' || (u >= 0x09 && u <= 0x0d);
+    return c.isSpace() || EstBlancGroupe(c);
+}
 
 // Powers of ten that a double holds exactly.
 constexpr double Puissances10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -325,20 +332,24 @@ void Arrondit15(char* d, bool retenue, int exp, char (&c)[16], int& point) {
     point = exp + 1;
 }
 
-// A 15-digit decimal m * 10^-e (10^14 <= m < 10^15, e from 0 to 22) that reads back as
-// a > 0, found without any text; false when there is none of that form or when it is not
-// found so. A double holds 15 decimal digits, so such a decimal is a's own 15-digit
-// rounding, and it lies far from a rounding half.
-bool QuinzeChiffresExacts(double a, quint64& m, int& e) {
+// The 15 significant digits of a > 0 as m * 10^-e (10^14 <= m < 10^15, e from 0 to 22),
+// found without any text; false where a lies outside that range or a * 10^e too near a
+// rounding half for its product to decide. The product is off by at most 1/8 (it is below
+// 2^50), so a product within 3/8 of m puts the exact value within 1/2: m is its rounding,
+// and no half lies between.
+bool QuinzeChiffres(double a, quint64& m, int& e) {
     if (!(a >= 1e-8 && a < 1e15)) return false;
-    e = 0;
-    while (e < 22 && a * Puissances10[e] < 1e14) ++e;
-    const double mise = a * Puissances10[e];
+    // 2^b <= a < 2^(b+1): the decimal exponent of a is that of 2^b or one more.
+    const int b = int((std::bit_cast<quint64>(a) >> 52) & 0x7ff) - 1023;
+    e = 14 - int(std::floor(b * 0.30102999566398120));
+    if (e > 22) return false;
+    double mise = a * Puissances10[e];
+    if (mise >= 1e15 && e > 0) mise = a * Puissances10[--e];
     if (!(mise >= 1e14 && mise < 1e15)) return false;
-    m = quint64(std::llround(mise));
-    if (m < 100000000000000ULL || m >= 1000000000000000ULL) return false;
-    // Two exact doubles divided once: the double nearest to m * 10^-e.
-    return double(m) / Puissances10[e] == a;
+    const double arrondi = std::nearbyint(mise);
+    if (!(std::fabs(mise - arrondi) < 0.375)) return false;
+    m = quint64(arrondi);
+    return m >= 100000000000000ULL && m < 1000000000000000ULL;
 }
 
 // The 15 significant digits of v > 0 (finite) rounded half away from zero, as the text of
@@ -346,7 +357,7 @@ bool QuinzeChiffresExacts(double a, quint64& m, int& e) {
 // 0.d1d2... * 10^point). False when the exact value may lie on a half, where only the
 // general path decides.
 bool Chiffres15(double v, char (&c)[16], int& point) {
-    if (quint64 m = 0; QuinzeChiffresExacts(v, m, point)) {
+    if (quint64 m = 0; QuinzeChiffres(v, m, point)) {
         for (int k = 14; k >= 0; --k) {
             c[k] = char('0' + m % 10);
             m /= 10;
@@ -647,10 +658,13 @@ QString Format(double valeur, const QString& image) {
 
 double GardeQuinzeChiffres(double v) {
     if (!std::isfinite(v) || v == 0) return QString::number(v, 'g', 15).toDouble();
-    // A decimal of 15 digits reads back as v: v's shortest text has at most 15.
+    // The 15 digits read back: two exact doubles divided once, the double nearest to them.
     quint64 chiffres = 0;
     int exposant = 0;
-    if (QuinzeChiffresExacts(std::fabs(v), chiffres, exposant)) return v;
+    if (QuinzeChiffres(std::fabs(v), chiffres, exposant)) {
+        const double d = double(chiffres) / Puissances10[exposant];
+        return v < 0 ? -d : d;
+    }
     // Its shortest text of at most 15 digits: the 15-digit text reads back as v itself.
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);

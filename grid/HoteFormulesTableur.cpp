@@ -165,6 +165,11 @@ PrepareesParColonne::InfoNom PrepareesParColonne::Nom(const std::shared_ptr<Clas
         if (table)
             if (const auto* a = table->ListeAttribut.Find(nom)) info.colonne = (*a)->indice;
         info.autonome = info.colonne < 0 && !nom.contains('.') && !nom.startsWith('_');
+        if (info.autonome) {
+            bool ok = false;
+            const double n = Nombres::Lit(nom, &ok);
+            info.nombre = ok ? n : 0;
+        }
         m_noms.insert(nom, info);
     }
     if (partageable) memo = Memo{nom, info};
@@ -508,8 +513,9 @@ bool HoteFormulesTableur::NombreEnPlace(const QString& nom, double& n) {
         const int ligne = t.MSFlexGrid1->Row();
         n = ligne >= 1 && c >= 1 && c <= t.nb_attr ? Nombres::Lit(t.MSFlexGrid1->VueTextMatrix(ligne, c), &ok) : 0;
     } else if (info.autonome) {
-        // What TexteGeneral gives it: the word itself.
-        n = Nombres::Lit(nom, &ok);
+        // The number of what TexteGeneral gives it: the word itself.
+        n = info.nombre;
+        return true;
     } else {
         return false;
     }

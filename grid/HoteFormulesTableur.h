@@ -47,10 +47,11 @@ public:
                                                int no_colonne, ClassAttribut& attr);
     // What a name is for the table: the column of its field (any letter case), -1 for a name
     // that is none; autonome for such a name that stands for itself (no ".", not a reserved
-    // "_" name).
+    // "_" name), with its number (0 for a word that is none).
     struct InfoNom {
         int colonne = -1;
         bool autonome = false;
+        double nombre = 0;
     };
     InfoNom Nom(const std::shared_ptr<ClassTable>& table, const QString& nom);
     int ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom) { return Nom(table, nom).colonne; }

@@ -125,6 +125,8 @@ namespace {
 
 const QString Vide;
 
+QString Desechappe(QString v);
+
 // An operator's result is kept as its text in the general form, 15 significant digits.
 double Garde(double v) {
     if (!std::isfinite(v)) throw ErreurFormule("dépassement de capacité");
@@ -176,6 +178,7 @@ TextePrepare PrepareTexte(const QString& source, const QString& nom_attr, const 
         const qsizetype p = t.cle == MotCle::ULeft ? 5 : 4;
         if (p < mot0.size() && mot0.at(p) >= '0' && mot0.at(p) <= '9') t.chiffre = mot0.at(p).unicode() - '0';
     }
+    if (t.mots.size() > 1) t.mot1_desechappe = Desechappe(t.mots.at(1));
     // The words of DIFF_DATE as its reader cuts them, once.
     if (t.cle == MotCle::DiffDate && t.mots.size() >= 4) t.parties = t.mots.mid(1, 3).join('|').split('|');
     if (t.cle != MotCle::Aucun) return t;
@@ -510,6 +513,19 @@ QString TexteDate(const QDate& d) {
         .arg(an, 2, 10, QLatin1Char('0'));
 }
 
+// A whole number as QString::number writes it.
+QString TexteEntier(qint64 n) {
+    char16_t tampon[24];
+    int i = 24;
+    quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        tampon[--i] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0) tampon[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(tampon + i), 24 - i);
+}
+
 int Entier(double n) {
     if (!(n > -2147483648.5 && n < 2147483647.5)) throw ErreurFormule("nombre hors limites");
     return static_cast<int>(std::llround(n));
@@ -647,7 +663,10 @@ static Resultat EvalueChoisiBrut(const FormulePreparee& f, bool vraies, Contexte
     if (t.vide) return r;
     if (auto v = EvalueTexte(t, ctx, saute, jeu)) {
         r.valeur_presente = true;
-        r.valeur = Desechappe(*v);
+        // Word 1 given back as it is ("STR mot"): its escapes were undone once.
+        const bool mot1 = t.mots.size() > 1 && v->constData() == t.mots.at(1).constData() &&
+                          v->size() == t.mots.at(1).size();
+        r.valeur = mot1 ? t.mot1_desechappe : Desechappe(std::move(*v));
     }
     return r;
 }
@@ -757,7 +776,7 @@ QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx) {
     } else {
         throw ErreurFormule(("unité inconnue: " + u).toStdString());
     }
-    return QString::number(n);
+    return TexteEntier(n);
 }
 
 } // namespace

@@ -157,6 +157,8 @@ struct TextePrepare {
     Image image = Image::Dbl2;
     // DIFF_DATE: its operands and unit, cut as its reader cuts them.
     QStringList parties;
+    // Word 1 with its escapes undone: the value of a text that gives that word back.
+    QString mot1_desechappe;
 };
 
 struct Condition {
