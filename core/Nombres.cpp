@@ -428,8 +428,60 @@ bool LitImageSimple(const QString& image, ImageSimple& s) {
     return i == v.size() && s.decimales > 0 && s.decimales <= 9;
 }
 
+// FormeSimple where the 15 digits come as a whole number m * 10^-e: the same rounding (half
+// away from zero on the first digit dropped) and the same text, worked on integers; false
+// when the digits do not come so or the number at its decimals passes 18 digits.
+bool FormeParEntier(double v, const ImageSimple& s, QString& sortie) {
+    quint64 m = 0;
+    int e = 0;
+    if (!QuinzeChiffres(std::fabs(v), m, e)) return false;
+    const int n = s.decimales;
+    quint64 q = 0;
+    if (e >= n) {
+        // k digits dropped; beyond the 15, the first one dropped is a 0.
+        const int k = e - n;
+        if (k <= 15) {
+            const quint64 p = quint64(Puissances10[k]);
+            q = m / p;
+            if (k > 0 && (m % p) * 2 >= p) ++q;
+        }
+    } else {
+        const quint64 p = quint64(Puissances10[n - e]);
+        if (m > 999999999999999999ULL / p) return false;
+        q = m * p;
+    }
+    const quint64 unite = quint64(Puissances10[n]);
+    quint64 entier = q / unite;
+    quint64 fraction = q % unite;
+    char16_t chiffres[24];
+    int ne = 0;
+    do {
+        chiffres[ne++] = char16_t(u'0' + entier % 10);
+        entier /= 10;
+    } while (entier);
+    while (ne < s.min_entier) chiffres[ne++] = u'0';
+    char16_t out[64];
+    int no = 0;
+    if (v < 0 && q != 0) out[no++] = u'-';
+    for (int k = ne - 1; k >= 0; --k) {
+        out[no++] = chiffres[k];
+        if (s.groupe && k > 0 && k % 3 == 0) out[no++] = EspaceInsecable.unicode();
+    }
+    if (n > 0) {
+        out[no++] = u',';
+        for (int k = n - 1; k >= 0; --k) {
+            out[no + k] = char16_t(u'0' + fraction % 10);
+            fraction /= 10;
+        }
+        no += n;
+    }
+    sortie = QString(reinterpret_cast<const QChar*>(out), no);
+    return true;
+}
+
 // Forme for a simple picture; false when only the general path decides.
 bool FormeSimple(double v, const ImageSimple& s, QString& sortie) {
+    if (FormeParEntier(v, s, sortie)) return true;
     char chiffres[16] = {};
     int point = 0;
     const double a = std::fabs(v);
@@ -567,6 +619,11 @@ double Lit(QStringView texte, bool* ok) {
     if (ok) *ok = false;
     qsizetype debut = 0, fin = texte.size();
     while (debut < fin && EstBlancBord(texte[debut])) ++debut;
+    // What no number starts with (a word, a name): refused before its end is looked at.
+    if (debut < fin) {
+        const char16_t c = texte[debut].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u',' || c == u'.')) return 0;
+    }
     while (fin > debut && EstBlancBord(texte[fin - 1])) --fin;
     if (debut == fin) return 0;
     if (double v = 0; LitCourant(texte.mid(debut, fin - debut), v)) {

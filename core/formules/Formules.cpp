@@ -481,6 +481,17 @@ bool PartieSimple(QStringView p, int& n) {
 
 // A D/M/Y text as a date; nothing for any other text.
 std::optional<QDate> DateDe(QStringView texte) {
+    // "DD/MM/YY", the form the files hold, read at once; then as below.
+    if (const char16_t* t = texte.utf16(); texte.size() == 8 && t[2] == u'/' && t[5] == u'/') {
+        const auto chiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        if (chiffre(t[0]) && chiffre(t[1]) && chiffre(t[3]) && chiffre(t[4]) && chiffre(t[6]) && chiffre(t[7])) {
+            const int an = (t[6] - u'0') * 10 + (t[7] - u'0');
+            const QDate d(an < 30 ? 2000 + an : 1900 + an, (t[3] - u'0') * 10 + (t[4] - u'0'),
+                          (t[0] - u'0') * 10 + (t[1] - u'0'));
+            if (!d.isValid()) return std::nullopt;
+            return d;
+        }
+    }
     // "DD/MM/YY" and the like, digits only: read here, as the general path below reads it.
     if (const qsizetype a = IndexCaractere(texte, u'/'); a > 0) {
         const qsizetype b = IndexCaractere(texte, u'/', a + 1);

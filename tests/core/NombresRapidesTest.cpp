@@ -81,7 +81,8 @@ TEST(NombresRapides, FormatsAsTheGeneralFormatter) {
         if (i % 3 == 0) v = std::round(v * 100) / 100 * double(alea() % 500);
         if (i % 5 == 0) v = std::round(v * 1000) / 1000 + 0.0005;
         if (i % 7 == 0) v = std::ldexp(double(alea() >> 11), -int(alea() % 60));
-        for (const char* image : {"0", "0.00", "#,##0.00", "#,##0.000", "0.0000", "#,##0"})
+        for (const char* image : {"0", "0.00", "#,##0.00", "#,##0.000", "0.0000", "#,##0", "000", "#,##00.0",
+                                  "0.000000000", "#,##0.00000000"})
             CompareFormat(v, QString::fromLatin1(image));
     }
 }

@@ -250,6 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"FORMULE", "DIFF_DATE D1 D1 d", "", "", "Res", "", "", "", "0", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "x", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "11/1/2024", "10", Effet::Aucun, 0, ""},
+        // Two-digit years: 00 to 29 after 2000, the others before.
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "29/02/24", "59", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "31/12/29", "2191", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "05/01/30", "-34329", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "31/02/24", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "00/01/24", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "1a/01/24", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "1/2", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "/01/24", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE Statut D2 age", "", "", "Res", "", "", "12/01/04", "19", Effet::Aucun, 0, ""},
