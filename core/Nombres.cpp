@@ -1,6 +1,7 @@
 #include "core/Nombres.h"
 
 #include <QStringList>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -200,7 +201,13 @@ QString FormeCourte(double v) {
 
 // ---- Fast paths: the same grammar and the same results, without building texts ----
 
-bool EstBlancBord(QChar c) { return c.isSpace() || EstBlancGroupe(c); }
+// Any blank, the ASCII ones decided inline: a number's first and last characters are
+// looked at on every read.
+inline bool EstBlancBord(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u == u' ' || (u >= 0x09 && u <= 0x0d);
+    return c.isSpace() || EstBlancGroupe(c);
+}
 
 // Powers of ten that a double holds exactly.
 constexpr double Puissances10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -325,11 +332,40 @@ void Arrondit15(char* d, bool retenue, int exp, char (&c)[16], int& point) {
     point = exp + 1;
 }
 
+// The 15 significant digits of a > 0 as m * 10^-e (10^14 <= m < 10^15, e from 0 to 22),
+// found without any text; false where a lies outside that range or a * 10^e too near a
+// rounding half for its product to decide. The product is off by at most 1/8 (it is below
+// 2^50), so a product within 3/8 of m puts the exact value within 1/2: m is its rounding,
+// and no half lies between.
+bool QuinzeChiffres(double a, quint64& m, int& e) {
+    if (!(a >= 1e-8 && a < 1e15)) return false;
+    // 2^b <= a < 2^(b+1): the decimal exponent of a is that of 2^b or one more.
+    const int b = int((std::bit_cast<quint64>(a) >> 52) & 0x7ff) - 1023;
+    e = 14 - int(std::floor(b * 0.30102999566398120));
+    if (e > 22) return false;
+    double mise = a * Puissances10[e];
+    if (mise >= 1e15 && e > 0) mise = a * Puissances10[--e];
+    if (!(mise >= 1e14 && mise < 1e15)) return false;
+    const double arrondi = std::nearbyint(mise);
+    if (!(std::fabs(mise - arrondi) < 0.375)) return false;
+    m = quint64(arrondi);
+    return m >= 100000000000000ULL && m < 1000000000000000ULL;
+}
+
 // The 15 significant digits of v > 0 (finite) rounded half away from zero, as the text of
 // QString::number(v, 'e', 14) gives them, and the position of the point (value =
 // 0.d1d2... * 10^point). False when the exact value may lie on a half, where only the
 // general path decides.
 bool Chiffres15(double v, char (&c)[16], int& point) {
+    if (quint64 m = 0; QuinzeChiffres(v, m, point)) {
+        for (int k = 14; k >= 0; --k) {
+            c[k] = char('0' + m % 10);
+            m /= 10;
+        }
+        c[15] = 0;
+        point = 15 - point;
+        return true;
+    }
     char buf[40];
     // The shortest text that reads back as v is, among the texts of its length, the nearest
     // to v: no rounding boundary of 15 digits lies between them, unless the text is itself
@@ -392,8 +428,60 @@ bool LitImageSimple(const QString& image, ImageSimple& s) {
     return i == v.size() && s.decimales > 0 && s.decimales <= 9;
 }
 
+// FormeSimple where the 15 digits come as a whole number m * 10^-e: the same rounding (half
+// away from zero on the first digit dropped) and the same text, worked on integers; false
+// when the digits do not come so or the number at its decimals passes 18 digits.
+bool FormeParEntier(double v, const ImageSimple& s, QString& sortie) {
+    quint64 m = 0;
+    int e = 0;
+    if (!QuinzeChiffres(std::fabs(v), m, e)) return false;
+    const int n = s.decimales;
+    quint64 q = 0;
+    if (e >= n) {
+        // k digits dropped; beyond the 15, the first one dropped is a 0.
+        const int k = e - n;
+        if (k <= 15) {
+            const quint64 p = quint64(Puissances10[k]);
+            q = m / p;
+            if (k > 0 && (m % p) * 2 >= p) ++q;
+        }
+    } else {
+        const quint64 p = quint64(Puissances10[n - e]);
+        if (m > 999999999999999999ULL / p) return false;
+        q = m * p;
+    }
+    const quint64 unite = quint64(Puissances10[n]);
+    quint64 entier = q / unite;
+    quint64 fraction = q % unite;
+    char16_t chiffres[24];
+    int ne = 0;
+    do {
+        chiffres[ne++] = char16_t(u'0' + entier % 10);
+        entier /= 10;
+    } while (entier);
+    while (ne < s.min_entier) chiffres[ne++] = u'0';
+    char16_t out[64];
+    int no = 0;
+    if (v < 0 && q != 0) out[no++] = u'-';
+    for (int k = ne - 1; k >= 0; --k) {
+        out[no++] = chiffres[k];
+        if (s.groupe && k > 0 && k % 3 == 0) out[no++] = EspaceInsecable.unicode();
+    }
+    if (n > 0) {
+        out[no++] = u',';
+        for (int k = n - 1; k >= 0; --k) {
+            out[no + k] = char16_t(u'0' + fraction % 10);
+            fraction /= 10;
+        }
+        no += n;
+    }
+    sortie = QString(reinterpret_cast<const QChar*>(out), no);
+    return true;
+}
+
 // Forme for a simple picture; false when only the general path decides.
 bool FormeSimple(double v, const ImageSimple& s, QString& sortie) {
+    if (FormeParEntier(v, s, sortie)) return true;
     char chiffres[16] = {};
     int point = 0;
     const double a = std::fabs(v);
@@ -531,6 +619,11 @@ double Lit(QStringView texte, bool* ok) {
     if (ok) *ok = false;
     qsizetype debut = 0, fin = texte.size();
     while (debut < fin && EstBlancBord(texte[debut])) ++debut;
+    // What no number starts with (a word, a name): refused before its end is looked at.
+    if (debut < fin) {
+        const char16_t c = texte[debut].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u',' || c == u'.')) return 0;
+    }
     while (fin > debut && EstBlancBord(texte[fin - 1])) --fin;
     if (debut == fin) return 0;
     if (double v = 0; LitCourant(texte.mid(debut, fin - debut), v)) {
@@ -622,6 +715,13 @@ QString Format(double valeur, const QString& image) {
 
 double GardeQuinzeChiffres(double v) {
     if (!std::isfinite(v) || v == 0) return QString::number(v, 'g', 15).toDouble();
+    // The 15 digits read back: two exact doubles divided once, the double nearest to them.
+    quint64 chiffres = 0;
+    int exposant = 0;
+    if (QuinzeChiffres(std::fabs(v), chiffres, exposant)) {
+        const double d = double(chiffres) / Puissances10[exposant];
+        return v < 0 ? -d : d;
+    }
     // Its shortest text of at most 15 digits: the 15-digit text reads back as v itself.
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);

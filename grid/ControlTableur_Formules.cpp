@@ -62,7 +62,7 @@ QString ControlTableur::GetValAttrGeneral(const QString& nom, const QString& Typ
 }
 
 double ControlTableur::GetNombreAttrGeneral(const QString& nom, const QString& operateur) {
-    if (double n = 0; HoteFormules().NombreDeColonne(nom, n)) return n;
+    if (double n = 0; HoteFormules().NombreEnPlace(nom, n)) return n;
     bool ok = false;
     const double n = Nombres::Lit(HoteFormules().TexteGeneral(nom, QStringLiteral("DOUBLE"), operateur), &ok);
     return ok ? n : 0;

@@ -98,6 +98,7 @@ QString ContexteApplication::ValeurDico(const QString& valeur, const QString& ta
 }
 
 struct PrepareesParColonne::Entree {
+    const ClassFormule* formule = nullptr;
     ClassFormule copie;
     ClassAttribut* attr = nullptr;
     std::unique_ptr<Formules::FormulePreparee> preparee;
@@ -108,8 +109,9 @@ struct PrepareesParColonne::Entree {
 const PrepareesParColonne::Inertie& PrepareesParColonne::InertieAuChargement(const std::shared_ptr<ClassTable>& table,
                                                                              const ClassFormule& formule,
                                                                              int no_colonne, ClassAttribut& attr) {
-    const Formules::FormulePreparee& p = Preparee(table, formule, no_colonne, attr);
-    auto& entree = m_entrees[qMakePair(&formule, no_colonne)];
+    PourTable(table);
+    Entree* const entree = &EntreeDe(formule, no_colonne, attr);
+    const Formules::FormulePreparee& p = *entree->preparee;
     if (entree->inertie) return *entree->inertie;
     Inertie r;
     // A word read without a failing look-up: a field, or a word standing for itself.
@@ -144,41 +146,62 @@ const PrepareesParColonne::Inertie& PrepareesParColonne::InertieAuChargement(con
 void PrepareesParColonne::PourTable(const std::shared_ptr<ClassTable>& table) {
     if (m_table == table) return;
     m_table = table;
+    m_derniere.clear();
     m_entrees.clear();
-    m_colonnes.clear();
+    m_noms.clear();
     m_memo.fill(Memo());
 }
 
-int PrepareesParColonne::ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom) {
+PrepareesParColonne::InfoNom PrepareesParColonne::Nom(const std::shared_ptr<ClassTable>& table, const QString& nom) {
     PourTable(table);
     // Characters the text owns (not raw data) and that the memo shares: unchanged since.
     const bool partageable = nom.data_ptr().isMutable();
     Memo& memo = m_memo[(quintptr(nom.constData()) >> 4) % m_memo.size()];
-    if (partageable && memo.nom.constData() == nom.constData() && memo.nom.size() == nom.size()) return memo.colonne;
-    int c = -1;
-    if (const auto it = m_colonnes.constFind(nom); it != m_colonnes.constEnd()) {
-        c = *it;
+    if (partageable && memo.nom.constData() == nom.constData() && memo.nom.size() == nom.size()) return memo.info;
+    InfoNom info;
+    if (const auto it = m_noms.constFind(nom); it != m_noms.constEnd()) {
+        info = *it;
     } else {
         if (table)
-            if (const auto* a = table->ListeAttribut.Find(nom)) c = (*a)->indice;
-        m_colonnes.insert(nom, c);
+            if (const auto* a = table->ListeAttribut.Find(nom)) info.colonne = (*a)->indice;
+        info.autonome = info.colonne < 0 && !nom.contains('.') && !nom.startsWith('_');
+        if (info.autonome) {
+            bool ok = false;
+            const double n = Nombres::Lit(nom, &ok);
+            info.nombre = ok ? n : 0;
+        }
+        m_noms.insert(nom, info);
     }
-    if (partageable) memo = Memo{nom, c};
-    return c;
+    if (partageable) memo = Memo{nom, info};
+    return info;
+}
+
+PrepareesParColonne::Entree& PrepareesParColonne::EntreeDe(const ClassFormule& formule, int no_colonne,
+                                                           ClassAttribut& attr) {
+    Entree* sans_colonne = nullptr;
+    if (no_colonne >= 0 && size_t(no_colonne) >= m_derniere.size()) m_derniere.resize(size_t(no_colonne) + 1, nullptr);
+    Entree*& derniere = no_colonne >= 0 ? m_derniere[size_t(no_colonne)] : sans_colonne;
+    Entree* e = derniere && derniere->formule == &formule ? derniere : nullptr;
+    if (!e) e = m_entrees.value(qMakePair(&formule, no_colonne)).get();
+    if (!e || e->attr != &attr || !MemeFormule(e->copie, formule)) {
+        auto nouvelle = std::make_shared<Entree>();
+        nouvelle->formule = &formule;
+        nouvelle->copie = formule;
+        nouvelle->attr = &attr;
+        nouvelle->preparee = std::make_unique<Formules::FormulePreparee>(formule, attr.Nom, attr.ValeurParDefaut);
+        e = nouvelle.get();
+        // The entry replaced, freed here, could only be this column's last one.
+        m_entrees.insert(qMakePair(&formule, no_colonne), std::move(nouvelle));
+    }
+    derniere = e;
+    return *e;
 }
 
 const Formules::FormulePreparee& PrepareesParColonne::Preparee(const std::shared_ptr<ClassTable>& table,
                                                                 const ClassFormule& formule, int no_colonne,
                                                                 ClassAttribut& attr) {
     PourTable(table);
-    auto& entree = m_entrees[qMakePair(&formule, no_colonne)];
-    if (!entree || entree->attr != &attr || !MemeFormule(entree->copie, formule)) {
-        entree = std::make_shared<Entree>();
-        entree->copie = formule;
-        entree->attr = &attr;
-        entree->preparee = std::make_unique<Formules::FormulePreparee>(formule, attr.Nom, attr.ValeurParDefaut);
-    }
-    return *entree->preparee;
+    return *EntreeDe(formule, no_colonne, attr).preparee;
 }
 
 // ---- The grid's two contexts ----
@@ -290,7 +313,8 @@ bool HoteFormulesTableur::Inerte(const ClassFormule& formule, int no_colonne) {
     if (!i.inerte) return false;
     const int ligne = t.MSFlexGrid1->Row();
     for (const int c : i.colonnes)
-        if (c >= 1 && c <= t.nb_attr && t.MSFlexGrid1->VueTextMatrix(ligne, c).contains(u'/')) return false;
+        if (c >= 1 && c <= t.nb_attr && Formules::IndexCaractere(t.MSFlexGrid1->VueTextMatrix(ligne, c), u'/') >= 0)
+            return false;
     return true;
 }
 
@@ -365,46 +389,59 @@ void HoteFormulesTableur::CalculeUneFormule(const ClassFormule& formule, int no_
         using T = Formules::FormulePreparee::Type;
         if (p.type != T::Formule && p.type != T::If && p.type != T::Heritage) return;
         const ClassAttribut& attr = *t.tab_attr[size_t(no_colonne)];
-        const int avant = t.MSFlexGrid1->Col();
-        t.MSFlexGrid1->SetCol(no_colonne);
-        struct Retour {
-            GrilleFlex* g;
-            int col;
-            ~Retour() { g->SetCol(col); }
-        } retour{t.MSFlexGrid1, avant};
-        if (attr.TypeAttr == QLatin1String("COULEUR")) {
-            bool ok = false;
-            int couleur = Formules::LitEntier(r.valeur, &ok);
-            if (!ok) {
-                if (p.type == T::Heritage) throw Formules::ErreurFormule("couleur illisible");
-                couleur = 0;
-            }
-            t.MSFlexGrid1->SetCellBackColor(quint32(couleur));
-            t.MSFlexGrid1->SetCellForeColor(quint32(couleur));
-        } else if (p.type != T::Heritage && attr.TypeAttr == QLatin1String("CADI")) {
-            if (r.valeur == QLatin1String("1")) {
-                t.MSFlexGrid1->SetCellForeColor(CouleurVertCadi);
-                t.MSFlexGrid1->SetCellPicture(t.m_images2.value(ImagesCadi::Choisi));
-            } else if (r.valeur == QLatin1String("-")) {
-                t.MSFlexGrid1->SetCellForeColor(CouleurBlanc);
-                t.MSFlexGrid1->SetCellPicture(QPixmap());
-            } else {
-                t.MSFlexGrid1->SetText(QStringLiteral("0"));
-                t.MSFlexGrid1->SetCellForeColor(CouleurBlanc);
-                t.MSFlexGrid1->SetCellPicture(t.m_images2.value(ImagesCadi::NonChoisi));
-            }
-        } else if (p.type == T::Heritage && attr.TypeAttr.startsWith(QLatin1String("PHOTO"))) {
-            if (attr.Visible) {
-                RenduCellule rendu;
-                rendu.texte = r.valeur;
-                rendu.image = ImageCellule{ImageCellule::Source::Fichier,
-                                           RenduTableur::CheminVignette(t.ContexteDeRendu(), attr, r.valeur)};
-                t.AppliqueRendu(rendu);
-            }
-        }
+        const bool couleur = attr.TypeAttr == QLatin1String("COULEUR");
+        const bool cadi = !couleur && p.type != T::Heritage && attr.TypeAttr == QLatin1String("CADI");
+        const bool photo = !couleur && p.type == T::Heritage && attr.TypeAttr.startsWith(QLatin1String("PHOTO"));
+        if (couleur || cadi || (photo && attr.Visible))
+            EffetSurLaCellule(p, attr, r.valeur, no_colonne);
+        else if (GrilleFlex* const g = t.MSFlexGrid1; g->ColSel() != g->Col())
+            // As the cell's effect leaves it: the column selection back on the current column.
+            g->SetColSel(g->Col());
         if (!en_chargement) emit t.ResultFormuleChange();
     } catch (const std::exception&) {
         MessageErreur(QStringLiteral("ERREUR FORMULE"), &formule);
+    }
+}
+
+void HoteFormulesTableur::EffetSurLaCellule(const Formules::FormulePreparee& p, const ClassAttribut& attr,
+                                           const QString& valeur, int no_colonne) {
+    using T = Formules::FormulePreparee::Type;
+    ControlTableur& t = m_grille;
+    GrilleFlex* const g = t.MSFlexGrid1;
+    // The grid's current cell moves to the formula's column for the change, then back.
+    struct Retour {
+        GrilleFlex* g;
+        int col;
+        ~Retour() { g->SetCol(col); }
+    } retour{g, g->Col()};
+    g->SetCol(no_colonne);
+    if (attr.TypeAttr == QLatin1String("COULEUR")) {
+        bool ok = false;
+        int couleur = Formules::LitEntier(valeur, &ok);
+        if (!ok) {
+            if (p.type == T::Heritage) throw Formules::ErreurFormule("couleur illisible");
+            couleur = 0;
+        }
+        g->SetCellBackColor(quint32(couleur));
+        g->SetCellForeColor(quint32(couleur));
+    } else if (p.type != T::Heritage && attr.TypeAttr == QLatin1String("CADI")) {
+        if (valeur == QLatin1String("1")) {
+            g->SetCellForeColor(CouleurVertCadi);
+            g->SetCellPicture(t.m_images2.value(ImagesCadi::Choisi));
+        } else if (valeur == QLatin1String("-")) {
+            g->SetCellForeColor(CouleurBlanc);
+            g->SetCellPicture(QPixmap());
+        } else {
+            g->SetText(QStringLiteral("0"));
+            g->SetCellForeColor(CouleurBlanc);
+            g->SetCellPicture(t.m_images2.value(ImagesCadi::NonChoisi));
+        }
+    } else if (p.type == T::Heritage && attr.TypeAttr.startsWith(QLatin1String("PHOTO")) && attr.Visible) {
+        RenduCellule rendu;
+        rendu.texte = valeur;
+        rendu.image = ImageCellule{ImageCellule::Source::Fichier,
+                                   RenduTableur::CheminVignette(t.ContexteDeRendu(), attr, valeur)};
+        t.AppliqueRendu(rendu);
     }
 }
 
@@ -468,26 +505,34 @@ void HoteFormulesTableur::CalculeUneFormuleObjet(ClassTable& table, const ClassF
 
 // ---- Names of the current row ----
 
-bool HoteFormulesTableur::NombreDeColonne(const QString& nom, double& n) {
+bool HoteFormulesTableur::NombreEnPlace(const QString& nom, double& n) {
     ControlTableur& t = m_grille;
-    const int c = m_preparees.ColonneDuNom(t.G_Table, nom);
-    if (c < 0) return false;
-    const int ligne = t.MSFlexGrid1->Row();
+    const PrepareesParColonne::InfoNom info = m_preparees.Nom(t.G_Table, nom);
     bool ok = false;
-    n = ligne >= 1 && c >= 1 && c <= t.nb_attr ? Nombres::Lit(t.MSFlexGrid1->VueTextMatrix(ligne, c), &ok) : 0;
+    if (const int c = info.colonne; c >= 0) {
+        const int ligne = t.MSFlexGrid1->Row();
+        n = ligne >= 1 && c >= 1 && c <= t.nb_attr ? Nombres::Lit(t.MSFlexGrid1->VueTextMatrix(ligne, c), &ok) : 0;
+    } else if (info.autonome) {
+        // The number of what TexteGeneral gives it: the word itself.
+        n = info.nombre;
+        return true;
+    } else {
+        return false;
+    }
     if (!ok) n = 0;
     return true;
 }
 
 bool HoteFormulesTableur::VueGenerale(const QString& nom, QStringView& valeur) {
     ControlTableur& t = m_grille;
-    if (const int c = m_preparees.ColonneDuNom(t.G_Table, nom); c >= 0) {
+    const PrepareesParColonne::InfoNom info = m_preparees.Nom(t.G_Table, nom);
+    if (const int c = info.colonne; c >= 0) {
         const int ligne = t.MSFlexGrid1->Row();
         valeur = ligne >= 1 && c >= 1 && c <= t.nb_attr ? t.MSFlexGrid1->VueTextMatrix(ligne, c) : QStringView();
         return true;
     }
     // What TexteGeneral reads elsewhere: child rows, parent fields, reserved names.
-    if (nom.contains('.') || nom.startsWith('_')) return false;
+    if (!info.autonome) return false;
     valeur = nom;
     return true;
 }

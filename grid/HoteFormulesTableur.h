@@ -45,8 +45,16 @@ class PrepareesParColonne {
 public:
     const Formules::FormulePreparee& Preparee(const std::shared_ptr<ClassTable>& table, const ClassFormule& formule,
                                                int no_colonne, ClassAttribut& attr);
-    // The column of a field of the table named so (any letter case), -1 for a name that is none.
-    int ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom);
+    // What a name is for the table: the column of its field (any letter case), -1 for a name
+    // that is none; autonome for such a name that stands for itself (no ".", not a reserved
+    // "_" name), with its number (0 for a word that is none).
+    struct InfoNom {
+        int colonne = -1;
+        bool autonome = false;
+        double nombre = 0;
+    };
+    InfoNom Nom(const std::shared_ptr<ClassTable>& table, const QString& nom);
+    int ColonneDuNom(const std::shared_ptr<ClassTable>& table, const QString& nom) { return Nom(table, nom).colonne; }
 
     // Whether the formula's run while loading (its value is not kept then) can change
     // nothing, no message included: true, with the columns whose values must hold no "/"
@@ -61,14 +69,18 @@ public:
 private:
     struct Entree;
     void PourTable(const std::shared_ptr<ClassTable>& table);
+    // The entry of a formula and column, made anew when its formula changed.
+    Entree& EntreeDe(const ClassFormule& formule, int no_colonne, ClassAttribut& attr);
     std::shared_ptr<ClassTable> m_table;
     QHash<QPair<const ClassFormule*, int>, std::shared_ptr<Entree>> m_entrees;
-    QHash<QString, int> m_colonnes;
+    // By column, the entry used last there: a pass asks for the same formulas on every row.
+    std::vector<Entree*> m_derniere;
+    QHash<QString, InfoNom> m_noms;
     // The last names looked up, by the address of their characters: a prepared formula reads
     // the same words on every row. Each holds its name, so that the address stays its own.
     struct Memo {
         QString nom;
-        int colonne = -1;
+        InfoNom info;
     };
     std::array<Memo, 64> m_memo;
 };
@@ -96,8 +108,8 @@ public:
     // false for any other name.
     bool VueGenerale(const QString& nom_attr_gene, QStringView& valeur);
     // A field of the table: its number on the current row read in place (0 for a text that
-    // is none), true; any other name: false.
-    bool NombreDeColonne(const QString& nom, double& n);
+    // is none), true; a word standing for itself: its number, true; any other name: false.
+    bool NombreEnPlace(const QString& nom, double& n);
     // The child-table file of a field's value as sub-table text.
     QString GeneTablo(const ClassAttribut& attr, const QString& valeur);
     QString CalculDate(const QString& texte);
@@ -115,6 +127,10 @@ private:
     const Formules::FormulePreparee& Preparee(const ClassFormule& formule, int no_colonne);
     // The formula's run while loading changes nothing on the current row: it is left out.
     bool Inerte(const ClassFormule& formule, int no_colonne);
+    // What a value written shows in its cell beyond its text: the colour of a COULEUR
+    // column, the box of a CADI one, the picture of an inherited PHOTO one.
+    void EffetSurLaCellule(const Formules::FormulePreparee& p, const ClassAttribut& attr, const QString& valeur,
+                           int no_colonne);
     // No formulas run in this mode, on this table or with no current row.
     bool SansPasse() const;
 

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <iterator>
 #include <cmath>
@@ -124,6 +125,8 @@ namespace {
 
 const QString Vide;
 
+QString Desechappe(QString v);
+
 // An operator's result is kept as its text in the general form, 15 significant digits.
 double Garde(double v) {
     if (!std::isfinite(v)) throw ErreurFormule("dépassement de capacité");
@@ -175,6 +178,7 @@ TextePrepare PrepareTexte(const QString& source, const QString& nom_attr, const 
         const qsizetype p = t.cle == MotCle::ULeft ? 5 : 4;
         if (p < mot0.size() && mot0.at(p) >= '0' && mot0.at(p) <= '9') t.chiffre = mot0.at(p).unicode() - '0';
     }
+    if (t.mots.size() > 1) t.mot1_desechappe = Desechappe(t.mots.at(1));
     // The words of DIFF_DATE as its reader cuts them, once.
     if (t.cle == MotCle::DiffDate && t.mots.size() >= 4) t.parties = t.mots.mid(1, 3).join('|').split('|');
     if (t.cle != MotCle::Aucun) return t;
@@ -230,8 +234,8 @@ QStringList ValeursMots(const TextePrepare& t, ContexteFormule& ctx) {
 
 QString Arithmetique(const TextePrepare& t, ContexteFormule& ctx) {
     using G = TextePrepare::Terme::Genre;
-    std::vector<double> pile;
-    pile.reserve(t.termes.size());
+    QVarLengthArray<double, 16> pile;
+    pile.reserve(qsizetype(t.termes.size()));
     for (const TextePrepare::Terme& terme : t.termes) {
         if (terme.genre == G::Nombre) {
             pile.push_back(terme.nombre);
@@ -339,8 +343,13 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
         if ((t.cle == MotCle::Left || t.cle == MotCle::ULeft) && t.chiffre < 0) Manque(t);
         QString s;
         if (m.size() == 2) {
-            // One word: its text, without a list.
-            s = ctx.Texte(m.at(1));
+            // One word: its text, without a list; the word itself, shared, when it stands
+            // for itself.
+            const QString& mot = m.at(1);
+            if (QStringView vue; ctx.Vue(mot, vue))
+                s = vue.data() == mot.constData() && vue.size() == mot.size() ? mot : vue.toString();
+            else
+                s = ctx.Texte(mot);
         } else {
             const QStringList valeurs = ValeursMots(t, ctx);
             s = t.cle == MotCle::StrCat ? valeurs.join(QString()) : JointStr(valeurs);
@@ -420,10 +429,18 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     return Arithmetique(t, ctx);
 }
 
+// Where "Un" next starts in v from depuis, -1 when nowhere: a plain scan, the texts are short.
+qsizetype IndexUn(QStringView v, qsizetype depuis) {
+    const QChar* const d = v.data();
+    for (qsizetype i = depuis, n = v.size() - 1; i < n; ++i)
+        if (d[i].unicode() == u'U' && d[i + 1].unicode() == u'n') return i;
+    return -1;
+}
+
 QString Desechappe(QString v) {
     // Every escape word starts so, and none holds it again: one pass from left to right
     // replaces them as the three replacements one after the other would.
-    qsizetype i = v.indexOf(QLatin1String("Un"));
+    qsizetype i = IndexUn(v, 0);
     if (i < 0) return v;
     struct Echappement {
         QLatin1StringView mot;
@@ -444,7 +461,7 @@ QString Desechappe(QString v) {
             depuis = suite = i + e.mot.size();
             break;
         }
-        i = v.indexOf(QLatin1String("Un"), suite);
+        i = IndexUn(v, suite);
     }
     if (depuis == 0) return v;
     r += vue.sliced(depuis);
@@ -464,9 +481,20 @@ bool PartieSimple(QStringView p, int& n) {
 
 // A D/M/Y text as a date; nothing for any other text.
 std::optional<QDate> DateDe(QStringView texte) {
+    // "DD/MM/YY", the form the files hold, read at once; then as below.
+    if (const char16_t* t = texte.utf16(); texte.size() == 8 && t[2] == u'/' && t[5] == u'/') {
+        const auto chiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        if (chiffre(t[0]) && chiffre(t[1]) && chiffre(t[3]) && chiffre(t[4]) && chiffre(t[6]) && chiffre(t[7])) {
+            const int an = (t[6] - u'0') * 10 + (t[7] - u'0');
+            const QDate d(an < 30 ? 2000 + an : 1900 + an, (t[3] - u'0') * 10 + (t[4] - u'0'),
+                          (t[0] - u'0') * 10 + (t[1] - u'0'));
+            if (!d.isValid()) return std::nullopt;
+            return d;
+        }
+    }
     // "DD/MM/YY" and the like, digits only: read here, as the general path below reads it.
-    if (const qsizetype a = texte.indexOf(u'/'); a > 0) {
-        const qsizetype b = texte.indexOf(u'/', a + 1);
+    if (const qsizetype a = IndexCaractere(texte, u'/'); a > 0) {
+        const qsizetype b = IndexCaractere(texte, u'/', a + 1);
         const QStringView v(texte);
         int j = 0, m = 0, an = 0;
         if (b > a && PartieSimple(v.mid(0, a), j) && PartieSimple(v.mid(a + 1, b - a - 1), m) &&
@@ -494,6 +522,19 @@ QString TexteDate(const QDate& d) {
         .arg(d.day(), 2, 10, QLatin1Char('0'))
         .arg(d.month(), 2, 10, QLatin1Char('0'))
         .arg(an, 2, 10, QLatin1Char('0'));
+}
+
+// A whole number as QString::number writes it.
+QString TexteEntier(qint64 n) {
+    char16_t tampon[24];
+    int i = 24;
+    quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        tampon[--i] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0) tampon[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(tampon + i), 24 - i);
 }
 
 int Entier(double n) {
@@ -586,7 +627,7 @@ bool CompareEnPlace(QStringView v1, QStringView v2, Condition::Comparaison op, b
     using C = Condition::Comparaison;
     if (op == C::Autre) return false;
     for (const QStringView v : {v1, v2})
-        if (v == u"NIL" || v.contains(u'/')) return false;
+        if (v == u"NIL" || IndexCaractere(v, u'/') >= 0) return false;
     if (op == C::Different) {
         resultat = v1 != v2;
         return true;
@@ -633,7 +674,10 @@ static Resultat EvalueChoisiBrut(const FormulePreparee& f, bool vraies, Contexte
     if (t.vide) return r;
     if (auto v = EvalueTexte(t, ctx, saute, jeu)) {
         r.valeur_presente = true;
-        r.valeur = Desechappe(*v);
+        // Word 1 given back as it is ("STR mot"): its escapes were undone once.
+        const bool mot1 = t.mots.size() > 1 && v->constData() == t.mots.at(1).constData() &&
+                          v->size() == t.mots.at(1).size();
+        r.valeur = mot1 ? t.mot1_desechappe : Desechappe(std::move(*v));
     }
     return r;
 }
@@ -743,7 +787,7 @@ QString CalculDiffDateParties(const QStringList& p, ContexteFormule& ctx) {
     } else {
         throw ErreurFormule(("unité inconnue: " + u).toStdString());
     }
-    return QString::number(n);
+    return TexteEntier(n);
 }
 
 } // namespace

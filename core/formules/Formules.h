@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <stdexcept>
 #include <vector>
 
@@ -156,6 +157,8 @@ struct TextePrepare {
     Image image = Image::Dbl2;
     // DIFF_DATE: its operands and unit, cut as its reader cuts them.
     QStringList parties;
+    // Word 1 with its escapes undone: the value of a text that gives that word back.
+    QString mot1_desechappe;
 };
 
 struct Condition {
@@ -225,6 +228,15 @@ QString CalculDate(const QString& texte, ContexteFormule& ctx, const JeuMotsCles
 QString CalculDiffDate(const QString& texte, ContexteFormule& ctx);
 // date|nombre: the last day of the month nombre - 1 months after the date.
 QString LastDayMois(const QString& texte, ContexteFormule& ctx);
+
+// Where c next is in v from depuis, -1 when nowhere. A plain scan: the words and cells the
+// formulas read are short, where the library's search costs more than it saves.
+inline qsizetype IndexCaractere(QStringView v, char16_t c, qsizetype depuis = 0) {
+    const char16_t* const d = v.utf16();
+    for (qsizetype i = depuis < 0 ? 0 : depuis, n = v.size(); i < n; ++i)
+        if (d[i] == c) return i;
+    return -1;
+}
 
 // A colour or another whole number: decimal, or "&H" hexadecimal (32 bits).
 int LitEntier(const QString& texte, bool* ok = nullptr);

@@ -67,7 +67,11 @@ TEST(NombresRapides, FormatsAsTheGeneralFormatter) {
                               1234567890123.125, 123456789012345.5, 0.045, 0.0045, 4.35,  -4.35,
                               1e30,    9.5e30,    1e31,     -1e32,     1e35,    -9.99e38,  1e40,
                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                              std::nan("")};
+                              std::nan(""),
+                              // About the ends of the fifteen-digit range read without text.
+                              99999999999999.99, 999999999999999.4, 999999999999999.5, 1e14, 1e-8,
+                              9.999999999999999e-9, 0.07 * 3, 14814.720000000001, 12345.674999999999,
+                              9007199254740993.0, 0.000123456789012345};
     for (const char* image : images)
         for (const double v : valeurs) CompareFormat(v, QString::fromLatin1(image));
 
@@ -77,7 +81,8 @@ TEST(NombresRapides, FormatsAsTheGeneralFormatter) {
         if (i % 3 == 0) v = std::round(v * 100) / 100 * double(alea() % 500);
         if (i % 5 == 0) v = std::round(v * 1000) / 1000 + 0.0005;
         if (i % 7 == 0) v = std::ldexp(double(alea() >> 11), -int(alea() % 60));
-        for (const char* image : {"0", "0.00", "#,##0.00", "#,##0.000", "0.0000", "#,##0"})
+        for (const char* image : {"0", "0.00", "#,##0.00", "#,##0.000", "0.0000", "#,##0", "000", "#,##00.0",
+                                  "0.000000000", "#,##0.00000000"})
             CompareFormat(v, QString::fromLatin1(image));
     }
 }
@@ -89,7 +94,11 @@ TEST(NombresRapides, KeepsFifteenDigitsAsTheGeneralText) {
         EXPECT_TRUE(MemesBits(Nombres::GardeQuinzeChiffres(v), attendu)) << QString::number(v, 'g', 17).toStdString();
     };
     for (const double v : {0.0, -0.0, 1.0, 0.1 + 0.2, 1e15 + 5, 1e16 + 2, 1234567890123.125, 123456789012345.5,
-                           1e-300, 5e-324, 1e300, -2.5, 14814.720000000001})
+                           1e-300, 5e-324, 1e300, -2.5, 14814.720000000001,
+                           // About the ends of the fifteen-digit range read without text.
+                           99999999999999.99, -99999999999999.99, 999999999999999.4, 999999999999999.5, 1e14,
+                           1e15 - 1, 1e-8, 9.999999999999999e-9, 1.0000000000000002e-8, 0.07 * 3,
+                           12345.674999999999, 1234567.8900000001, 0.000123456789012345})
         compare(v);
     for (int i = 0; i < 50000; ++i) {
         const double a = std::round(std::uniform_real_distribution<double>(0, 1e6)(alea) * 100) / 100;

@@ -156,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
         // An operator with fewer than two entries is a word (0).
         Cas{"FORMULE", "PRIX_DBL + A", "", "", "Res", "4", "", "", "4,00", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "PRIX_INT A B *", "", "", "Res", "1000", "2,5", "", "2\u00a0500", Effet::Aucun, 0, ""},
+        // Words that are no field: one standing for itself reads as 0, as do a dotted number
+        // and an underscore name that is no date word.
+        Cas{"FORMULE", "PRIX_DBL A mot +", "", "", "Res", "4", "", "", "4,00", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "PRIX_DBL A 1.2.3 +", "", "", "Res", "4", "", "", "4,00", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "PRIX_DBL _Inconnu A +", "", "", "Res", "4", "", "", "4,00", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "PRIX_DBL A Inconnu.Champ +", "", "", "Res", "4", "", "", "r0", Effet::Aucun, 0,
+            "ERREUR FORMULE:PRIX_DBL A Inconnu.Champ +"},
+        Cas{"FORMULE", "PRIX_DBL A B *", "", "", "Res", "99999999999,99", "3", "", "299\u00a0999\u00a0999\u00a0999,97",
+            Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "PRIX_DBL A B *", "", "", "Res", "0,07", "3", "", "0,21", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "PRIX_3DBL A", "", "", "Res", "1,2346", "", "", "1,235", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DBL_6DBL A B /", "", "", "Res", "1", "3", "", "0,333333", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "VIRE_ZERO 100", "", "", "Res", "", "", "", "100", Effet::Aucun, 0, ""},
@@ -165,6 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
         // SOMME_FILS is no keyword of the grid: arithmetic.
         Cas{"FORMULE", "SOMME_FILS A", "", "", "Res", "5", "", "", "5,00", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "STR A B", "", "", "Res", "", "xyz", "", "xyz", Effet::Aucun, 0, ""},
+        // One word: a field's text, a word standing for itself, a name read elsewhere; the
+        // escapes are undone in the value too, and "Un" alone is no escape.
+        Cas{"FORMULE", "STR Statut", "", "", "Res", "", "", "en cours", "en cours", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR Statut", "", "", "Res", "", "", "", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR _Inconnu", "", "", "Res", "", "", "", "_Inconnu", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR Statut", "", "", "Res", "", "", "xUnPoInTyUnEsPaCezUn2PoInT", "x.y z:", Effet::Aucun, 0,
+            ""},
+        Cas{"FORMULE", "STR Une\\_Unité\\.", "", "", "Res", "", "", "", "Une Unité.", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR Statut", "", "", "Res", "", "", "UnUU", "UnUU", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "STR à\\_relancer", "", "", "Res", "", "", "", "à relancer", Effet::Aucun, 0, ""},
+        // The escapes are undone after the keyword's change: upper case leaves none.
+        Cas{"FORMULE", "UCASE a\\_b", "", "", "Res", "", "", "", "AUNESPACEB", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "STR A B", "", "", "Res", "xyz", "", "", "xyz ", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "LEFT12 Statut", "", "", "Res", "", "", "abc", "a", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "ULEFT2 Statut", "", "", "Res", "", "", "abc", "AB", Effet::Aucun, 0, ""},
@@ -223,7 +245,20 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"FORMULE", "CALCUL_DATE + D1 B", "", "", "Res", "", "x", "", "01/01/24", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "CALCUL_DATE + Statut 3 d", "", "", "Res", "", "", "", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 D2 m", "", "", "Res", "", "", "", "0", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D2 D1 d", "", "", "Res", "", "", "", "-10", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 D2 s", "", "", "Res", "", "", "", "864000", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 D1 d", "", "", "Res", "", "", "", "0", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "x", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "11/1/2024", "10", Effet::Aucun, 0, ""},
+        // Two-digit years: 00 to 29 after 2000, the others before.
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "29/02/24", "59", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "31/12/29", "2191", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "05/01/30", "-34329", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "31/02/24", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "00/01/24", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "1a/01/24", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "1/2", "", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "/01/24", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE Statut D2 age", "", "", "Res", "", "", "12/01/04", "19", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "LAST_DAY_MOIS D1 Statut", "", "", "Res", "", "", "x", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "INT 255", "", "", "Couleur", "", "", "", "255", Effet::Fond, 255, ""},
@@ -374,6 +409,39 @@ TEST_F(FormulesGrille, PreparedFormulasFollowTheirTextAndTheirTable) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
+// One formula in two columns is prepared for each, and an edit reaches both.
+TEST_F(FormulesGrille, AFormulaSharedByTwoColumnsFollowsItsEditInBoth) {
+    auto f = Formule("FORMULE", "STR x_NomAttr");
+    Ajoute("Res", f);
+    Ajoute("Statut", f);
+    Charge(Ligne("2", "3", ""));
+    for (const char* debut : {"x", "y", "x"}) {
+        f->Formule = QString("STR %1_NomAttr").arg(debut);
+        grille.CalculeFormulesLigne(false);
+        EXPECT_EQ(Cellule("Res"), debut + QString("Res"));
+        EXPECT_EQ(Cellule("Statut"), debut + QString("Statut"));
+    }
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+// A value written leaves the current cell where it was and the column selection on it, as
+// the cell effects of coloured columns do.
+TEST_F(FormulesGrille, AWrittenValueLeavesTheCurrentCellAndCollapsesTheColumnSelection) {
+    Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
+    Ajoute("Couleur", Formule("FORMULE", "INT 255"));
+    Charge(Ligne("2", "3", ""));
+    for (const char* colonne : {"Res", "Couleur"}) {
+        G().SetTextMatrix(1, Col(colonne), "");
+        G().SetCol(Col("A"));
+        G().SetColSel(Col("Statut"));
+        grille.CalculeFormulesLigne(false);
+        EXPECT_EQ(G().Col(), Col("A")) << colonne;
+        EXPECT_EQ(G().ColSel(), Col("A")) << colonne;
+    }
+    EXPECT_EQ(Cellule("Res"), "6,00");
+    EXPECT_EQ(Fond("Couleur"), 255u);
+}
+
 // Every pass asked for counts, one that has nothing to run included.
 TEST_F(FormulesGrille, PassesAskedForAreCounted) {
     Ajoute("Res", Formule("FORMULE", "PRIX_DBL A B *"));
@@ -439,6 +507,13 @@ TEST_F(FormulesGrille, GeneralNamesAndTheirWrites) {
         {"", "STRING", ""},
     };
     for (const Cas& c : cas) EXPECT_EQ(grille.GetValAttrGeneral(c.nom, c.sortie), c.attendu) << c.nom << " " << c.sortie;
+    // The same names as numbers, a text that is none reading as 0.
+    const std::pair<const char*, double> nombres[] = {
+        {"A", 12.5}, {"b", 2},  {"statut", 0},          {"objet.Nom", 0},     {"12.5", 12.5},
+        {"1.000.000", 0}, {"mot", 0}, {"_DATE_COURANTE", 0}, {"_ANNEE_COURANTE", d.year()}, {"_mois_courant", 0},
+        {"_AN_COURANT", 0}, {"", 0},
+    };
+    for (const auto& [nom, attendu] : nombres) EXPECT_EQ(grille.GetNombreAttrGeneral(nom), attendu) << nom;
 
     grille.PutValAttrGeneral("Statut", "payé", "", "");
     grille.PutValAttrGeneral("Inconnu", "x", "", "");
