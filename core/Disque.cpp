@@ -62,6 +62,12 @@ struct NomsLus {
     QSet<QString> balayes;
     int groupees = 0;  // runs whose writes are flushed together
     QHash<dev_t, QString> a_synchroniser;  // a folder of each file system written unflushed
+    // The copies made, by target: the source and both files as they were just after.
+    struct CopieFaite {
+        QString source;
+        struct stat etat_source, etat_cible;
+    };
+    QHash<QString, CopieFaite> copies;
 };
 thread_local NomsLus t_lus;
 // Enough for the folders one operation works in; past it they are read again.
@@ -243,6 +249,12 @@ QString Local(const QString& cheminProgramme) {
     const QString p = Brut(cheminProgramme);
     if (p.isEmpty()) return p;
     if (QFileInfo::exists(p)) return p;
+    // Most often only the last part is missing: its folder, written plainly, is on disk.
+    const qsizetype barre = p.lastIndexOf('/');
+    if (barre > 0 && barre < p.size() - 1 && !p.contains(QLatin1String("//"))) {
+        const QString dossier = p.left(barre);
+        if (QFileInfo::exists(dossier)) return dossier + '/' + PartieSurDisque(dossier, p.mid(barre + 1));
+    }
     const bool absolu = p.startsWith('/');
     const QStringList parties = p.split('/', Qt::KeepEmptyParts);
     QString courant = absolu ? QStringLiteral("/") : QString();
@@ -452,9 +464,30 @@ bool Renomme(const QString& ancien, const QString& nouveau) {
     return true;
 }
 
+namespace {
+
+bool Etat(const QString& local, struct stat& etat) { return ::stat(QFile::encodeName(local).constData(), &etat) == 0; }
+
+// The same file, untouched: a write, even in place, changes its change time.
+bool Inchange(const QString& local, const struct stat& avant) {
+    struct stat e {};
+    return Etat(local, e) && e.st_dev == avant.st_dev && e.st_ino == avant.st_ino && e.st_size == avant.st_size &&
+           e.st_mtim.tv_sec == avant.st_mtim.tv_sec && e.st_mtim.tv_nsec == avant.st_mtim.tv_nsec &&
+           e.st_ctim.tv_sec == avant.st_ctim.tv_sec && e.st_ctim.tv_nsec == avant.st_ctim.tv_nsec;
+}
+
+} // namespace
+
 bool Copie(const QString& source, const QString& cible, bool ecraser) {
     const QString s = Local(source);
     const QString c = Local(cible);
+    // A run that copies a file again onto its own copy, neither touched since, finds it done.
+    if (ecraser && t_lus.profondeur > 0) {
+        const auto faite = t_lus.copies.constFind(c);
+        if (faite != t_lus.copies.constEnd() && faite->source == s && Inchange(s, faite->etat_source) &&
+            Inchange(c, faite->etat_cible))
+            return true;
+    }
     if (!QFileInfo(s).isFile()) return false;
     if (QFileInfo::exists(c) && !ecraser) return false;
     QFile in(s);
@@ -473,6 +506,12 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
     QFile fixe(c);
     if (fixe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         fixe.setFileTime(date, QFileDevice::FileModificationTime);
+    fixe.close();
+    if (t_lus.profondeur > 0) {
+        NomsLus::CopieFaite faite{s, {}, {}};
+        if (Etat(s, faite.etat_source) && Etat(c, faite.etat_cible)) t_lus.copies.insert(c, faite);
+        else t_lus.copies.remove(c);
+    }
     return true;
 }
 
@@ -573,6 +612,7 @@ Operation::~Operation() {
     if (--t_lus.profondeur > 0) return;
     t_lus.dossiers.clear();
     t_lus.balayes.clear();
+    t_lus.copies.clear();
 }
 
 } // namespace Disque

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,30 @@ TEST(Disque, ProgramPathsResolveCaseInsensitively) {
     EXPECT_EQ(Disque::Programme("/a/b"), "\\a\\b");
 }
 
+// Parts written as on disk are kept; the others take the disk's spelling or, missing, their own.
+TEST(Disque, EachPartTakesTheDisksSpellingWhateverItsPlace) {
+    DossierTemporaire d;
+    d.Ecrit("Params/Fichier.TXT", "x");
+    const QString p = d.Programme(), l = d.Local();
+    const std::pair<QString, QString> cas[] = {
+        {"\\Params\\fichier.txt", "/Params/Fichier.TXT"},
+        {"\\params\\fichier.txt", "/Params/Fichier.TXT"},
+        {"\\Params\\Nouveau.txt", "/Params/Nouveau.txt"},
+        {"\\PARAMS\\Nouveau.txt", "/Params/Nouveau.txt"},
+        {"\\Params\\Neuf\\fichier.txt", "/Params/Neuf/fichier.txt"},
+        {"\\Params\\\\fichier.txt", "/Params/Fichier.TXT"},
+        {"\\Params\\fichier.txt\\", "/Params/Fichier.TXT/"},
+        {"\\Params\\.\\fichier.txt", "/Params/./Fichier.TXT"},
+        {"\\Params\\Fichier.TXT\\dedans", "/Params/Fichier.TXT/dedans"},
+    };
+    for (const bool en_operation : {false, true}) {
+        std::optional<Disque::Operation> operation;
+        if (en_operation) operation.emplace();
+        for (const auto& [demande, attendu] : cas)
+            EXPECT_EQ(Disque::Local(p + demande), l + attendu) << demande.toStdString() << " " << en_operation;
+    }
+}
+
 TEST(Disque, TheExactNameComesFirstAndOfSeveralSpellingsThePlainOrderDecides) {
     DossierTemporaire d;
     d.Ecrit("b/a.txt", "1");
@@ -248,6 +273,61 @@ TEST(Disque, CopyKeepsModificationTimeAndRespectsOverwrite) {
     EXPECT_EQ(*Disque::LitTexte(dst), "contenu");
     EXPECT_FALSE(Disque::Copie(d.Programme() + "\\absent.txt", dst));
     EXPECT_TRUE(Disque::Existe(dst));
+}
+
+// A run copying a file again onto its copy finds it done while both stand as the copy left
+// them, and copies again once either was changed, by the program or by another hand.
+TEST(Disque, ACopyMadeAgainInAnOperationFollowsEitherFileChanged) {
+    // In place, behind the program's back.
+    const auto ailleurs = [](const QString& local, const QByteArray& octets) {
+        QFile f(local);
+        return f.open(QIODevice::ReadWrite) && f.write(octets) == octets.size();
+    };
+    const auto inode = [](const QString& local) {
+        struct stat e {};
+        return ::stat(QFile::encodeName(local).constData(), &e) == 0 ? e.st_ino : ino_t(0);
+    };
+    // Each change is given the test folder: a.jpg is copied onto Site\A.JPG.
+    struct Cas {
+        const char* quoi;
+        std::function<bool(const DossierTemporaire&)> change;
+        bool refaite;
+    };
+    const Cas cas[] = {
+        {"rien", [](const DossierTemporaire&) { return true; }, false},
+        {"source réécrite", [](const DossierTemporaire& d) { return Disque::EcritOctets(d.Programme() + "\\a.jpg", "neuve"); },
+         true},
+        {"source changée ailleurs", [&](const DossierTemporaire& d) { return ailleurs(d.Local() + "/a.jpg", "photo plus longue"); },
+         true},
+        {"copie réécrite",
+         [](const DossierTemporaire& d) { return Disque::EcritOctets(d.Programme() + "\\Site\\A.JPG", "autre"); }, true},
+        {"copie changée ailleurs",
+         [&](const DossierTemporaire& d) { return ailleurs(d.Local() + "/Site/A.JPG", "abimée, plus longue"); }, true},
+        {"copie supprimée", [](const DossierTemporaire& d) { return Disque::Supprime(d.Programme() + "\\Site\\A.JPG"); }, true},
+        {"copie remplacée par un renommage",
+         [](const DossierTemporaire& d) {
+             const QString b = d.Programme() + "\\Site\\b.jpg";
+             return Disque::EcritOctets(b, "b") && Disque::Renomme(b, d.Programme() + "\\Site\\A.JPG");
+         },
+         true},
+    };
+    for (const Cas& c : cas) {
+        DossierTemporaire d;
+        d.Ecrit("Site/.garde", "");
+        d.Ecrit("a.jpg", "photo");
+        const QString source = d.Programme() + "\\a.jpg", cible = d.Programme() + "\\Site\\A.JPG";
+        Disque::Operation operation;
+        ASSERT_TRUE(Disque::Copie(source, cible)) << c.quoi;
+        ASSERT_TRUE(c.change(d)) << c.quoi;
+        const ino_t avant = inode(d.Local() + "/Site/A.JPG");
+        ASSERT_TRUE(Disque::Copie(source, cible)) << c.quoi;
+        // Left as it stood, or replaced whole by a new copy.
+        EXPECT_EQ(inode(d.Local() + "/Site/A.JPG") == avant, !c.refaite) << c.quoi;
+        EXPECT_EQ(Disque::LitOctets(cible), Disque::LitOctets(source)) << c.quoi;
+        EXPECT_EQ(Disque::DateModification(cible), Disque::DateModification(source)) << c.quoi;
+        // A copy that may not replace its target still says so.
+        EXPECT_FALSE(Disque::Copie(source, cible, false)) << c.quoi;
+    }
 }
 
 TEST(Disque, ShortWriteKeepsTheOldFile) {
