@@ -77,11 +77,20 @@ QString CleDossier(const QString& dossier) {
     return QDir::cleanPath(QDir(dossier.isEmpty() ? QStringLiteral(".") : dossier).absolutePath());
 }
 
+// Room for one more folder: the one of fewest names goes, the cheapest to read again.
+void FaitPlace() {
+    if (t_lus.dossiers.size() < DossiersGardes) return;
+    auto moindre = t_lus.dossiers.begin();
+    for (auto it = t_lus.dossiers.begin(); it != t_lus.dossiers.end(); ++it)
+        if (it->size() < moindre->size()) moindre = it;
+    t_lus.dossiers.erase(moindre);
+}
+
 NomsDossier& NomsDe(const QString& dossier) {
     const QString cle = CleDossier(dossier);
     auto it = t_lus.dossiers.find(cle);
     if (it != t_lus.dossiers.end()) return *it;
-    if (t_lus.dossiers.size() >= DossiersGardes) t_lus.dossiers.clear();
+    FaitPlace();
     NomsDossier noms;
     PourChaqueNom(dossier, [&](const QString& e) { noms[e.toCaseFolded()] << e; });
     return *t_lus.dossiers.insert(cle, std::move(noms));
@@ -502,14 +511,15 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
         }
     });
     if (!ok) return false;
-    const QDateTime date = QFileInfo(s).lastModified();
-    QFile fixe(c);
-    if (fixe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        fixe.setFileTime(date, QFileDevice::FileModificationTime);
-    fixe.close();
+    // The source's time to the millisecond, as a date of the program holds it.
+    NomsLus::CopieFaite faite{s, {}, {}};
+    if (Etat(s, faite.etat_source)) {
+        timespec temps[2] = {{0, UTIME_OMIT}, faite.etat_source.st_mtim};
+        temps[1].tv_nsec -= temps[1].tv_nsec % 1000000;
+        ::utimensat(AT_FDCWD, QFile::encodeName(c).constData(), temps, 0);
+    }
     if (t_lus.profondeur > 0) {
-        NomsLus::CopieFaite faite{s, {}, {}};
-        if (Etat(s, faite.etat_source) && Etat(c, faite.etat_cible)) t_lus.copies.insert(c, faite);
+        if (Etat(c, faite.etat_cible)) t_lus.copies.insert(c, faite);
         else t_lus.copies.remove(c);
     }
     return true;
@@ -518,8 +528,18 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
 bool CreeDossier(const QString& chemin) {
     if (chemin.isEmpty()) return false;
     const QString l = Local(chemin);
+    const bool neuf = t_lus.profondeur > 0 && !QFileInfo::exists(l);
     if (!QDir().mkpath(l)) return false;
     NoteDossiers(l);
+    if (neuf) {
+        // Made here and now: empty, and no temporary of an earlier write can lie in it.
+        const QString cle = CleDossier(l);
+        if (!t_lus.dossiers.contains(cle)) {
+            FaitPlace();
+            t_lus.dossiers.insert(cle, NomsDossier());
+        }
+        t_lus.balayes.insert(QFileInfo(l).absoluteFilePath());
+    }
     return true;
 }
 

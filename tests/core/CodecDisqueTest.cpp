@@ -192,6 +192,9 @@ TEST(Disque, AnOperationKnowsWhatItsOwnCallsMakeAndRemove) {
         {"créé seul", [&] { return Disque::CreeExclusif(site + "Verrou.lck", "x"); }, "verrou.LCK", "Verrou.lck"},
         {"ajouté", [&] { return Disque::AjouteOctets(site + "Journal.log", "x"); }, "JOURNAL.log", "Journal.log"},
         {"dossier", [&] { return Disque::CreeDossier(site + "Images\\Grandes"); }, "images\\GRANDES", "Images/Grandes"},
+        {"écrit dans un dossier neuf",
+         [&] { return Disque::CreeDossier(site + "Neuf") && Disque::EcritOctets(site + "Neuf\\Page.htm", "n"); },
+         "NEUF\\page.HTM", "Neuf/Page.htm"},
         {"renommé", [&] { return Disque::Renomme(site + "Page1.htm", site + "Index.htm"); }, "index.HTM", "Index.htm"},
         {"parti par renommage", [] { return true; }, "page1.htm", "page1.htm"},
         {"supprimé", [&] { return Disque::Supprime(site + "Vieux.htm"); }, "VIEUX.htm", "VIEUX.htm"},
@@ -200,6 +203,22 @@ TEST(Disque, AnOperationKnowsWhatItsOwnCallsMakeAndRemove) {
     for (const Cas& c : cas) {
         ASSERT_TRUE(c.fait()) << c.quoi;
         EXPECT_EQ(Disque::Local(site + c.demande), d.Local() + "/Site/" + c.attendu) << c.quoi;
+    }
+}
+
+// An operation working in more folders than it keeps the names of still finds every name.
+TEST(Disque, AnOperationOverManyFoldersFindsEveryName) {
+    DossierTemporaire d;
+    for (int i = 0; i < 150; ++i) d.Ecrit(QString("Site/D%1/Nom.TXT").arg(i), "x");
+    Disque::Operation operation;
+    for (int tour = 0; tour < 2; ++tour) {
+        for (int i = 0; i < 150; ++i) {
+            const QString dossier = d.Programme() + QString("\\Site\\D%1").arg(i);
+            ASSERT_EQ(QFileInfo(Disque::Local(dossier + "\\nom.txt")).fileName(), "Nom.TXT") << i;
+            ASSERT_TRUE(Disque::CreeDossier(dossier + "\\Neuf"));
+            ASSERT_TRUE(Disque::EcritOctets(dossier + "\\Neuf\\Page.htm", "p"));
+            ASSERT_EQ(Disque::Local(dossier + "\\NEUF\\page.htm"), d.Local() + QString("/Site/D%1/Neuf/Page.htm").arg(i)) << i;
+        }
     }
 }
 
