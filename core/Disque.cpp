@@ -254,10 +254,10 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
 
 } // namespace
 
-QString Local(const QString& cheminProgramme) {
-    const QString p = Brut(cheminProgramme);
-    if (p.isEmpty()) return p;
-    if (QFileInfo::exists(p)) return p;
+namespace {
+
+// The local form of a path p (already with "/") not on disk as written.
+QString LocalAbsent(const QString& p) {
     // Most often only the last part is missing: its folder, written plainly, is on disk.
     const qsizetype barre = p.lastIndexOf('/');
     if (barre > 0 && barre < p.size() - 1 && !p.contains(QLatin1String("//"))) {
@@ -284,15 +284,41 @@ QString Local(const QString& cheminProgramme) {
     return courant;
 }
 
+// One look at the disk for a path written as on disk, the usual case.
+template <class F>
+bool Genre(const QString& chemin, F genre) {
+    if (chemin.isEmpty()) return false;
+    const QString p = Brut(chemin);
+    struct stat e {};
+    if (::stat(QFile::encodeName(p).constData(), &e) == 0) return genre(e.st_mode);
+    const QString l = LocalAbsent(p);
+    return l != p && ::stat(QFile::encodeName(l).constData(), &e) == 0 && genre(e.st_mode);
+}
+
+} // namespace
+
+QString Local(const QString& cheminProgramme) {
+    const QString p = Brut(cheminProgramme);
+    if (p.isEmpty()) return p;
+    if (QFileInfo::exists(p)) return p;
+    return LocalAbsent(p);
+}
+
 QString Programme(const QString& cheminLocal) {
     QString p = cheminLocal;
     p.replace('/', '\\');
     return p;
 }
 
-bool Existe(const QString& chemin) { return !chemin.isEmpty() && QFileInfo::exists(Local(chemin)); }
-bool EstFichier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isFile(); }
-bool EstDossier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isDir(); }
+bool Existe(const QString& chemin) {
+    return Genre(chemin, [](mode_t) { return true; });
+}
+bool EstFichier(const QString& chemin) {
+    return Genre(chemin, [](mode_t m) { return S_ISREG(m); });
+}
+bool EstDossier(const QString& chemin) {
+    return Genre(chemin, [](mode_t m) { return S_ISDIR(m); });
+}
 bool LectureSeule(const QString& chemin) {
     const QFileInfo fi(Local(chemin));
     return fi.exists() && !(fi.permissions() & QFileDevice::WriteOwner);
