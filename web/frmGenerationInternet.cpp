@@ -81,14 +81,32 @@ ClassTable& Table(const QString& nom) {
     return **t;
 }
 
+// During a run, the table the main grid holds as the run read it: the run's pages and
+// scripts only read the grid, and no table is written while it lasts.
+struct GrilleDuRun {
+    bool active = false;
+    ControlTableur* grille = nullptr;
+    QString table;
+};
+GrilleDuRun t_grille;
+class RunEnCours {
+public:
+    RunEnCours() { t_grille = {true, nullptr, QString()}; }
+    ~RunEnCours() { t_grille = {}; }
+};
+
 // The table's rows in the main grid, read from its file (or its MySQL copy), unlocked.
 void ChargeTable(const QString& nom) {
     ControlBD* bd = G_frmMain().ControlBD;
     ControlTableur* grille = G_frmMain().ControlTableur;
     if (!bd || !grille) throw ErreurGeneration("pas de grille");
+    if (t_grille.active && t_grille.grille == grille && t_grille.table == nom) return;
+    t_grille.table.clear();
     QString dossier_pere;
     ControlBDLiaison(*bd).AfficheTable(nom, QString(), grille, QString(), QString(), QString(), -1, false, dossier_pere,
                                        true, false, false);
+    t_grille.grille = grille;
+    t_grille.table = nom;
 }
 
 QString CheminGabarit(const ClassUneGeneInternet& o) { return Divers::CheminAbsolu(o.DossierModele + '\\' + o.FichierAGenerer); }
@@ -353,6 +371,7 @@ void LanceGenerationInternet() {
         // The site's files reach the disk together once they are all written; the table
         // saved above was flushed on its own.
         Disque::Operation site(true);
+        const RunEnCours run;
         GenerePagesInternet();
         GenereJavaScriptEtPhp();
         CopieFichiersGeneration();
