@@ -62,6 +62,12 @@ struct NomsLus {
     QSet<QString> balayes;
     int groupees = 0;  // runs whose writes are flushed together
     QHash<dev_t, QString> a_synchroniser;  // a folder of each file system written unflushed
+    // The copies made, by target: the source and both files as they were just after.
+    struct CopieFaite {
+        QString source;
+        struct stat etat_source, etat_cible;
+    };
+    QHash<QString, CopieFaite> copies;
 };
 thread_local NomsLus t_lus;
 // Enough for the folders one operation works in; past it they are read again.
@@ -71,11 +77,20 @@ QString CleDossier(const QString& dossier) {
     return QDir::cleanPath(QDir(dossier.isEmpty() ? QStringLiteral(".") : dossier).absolutePath());
 }
 
+// Room for one more folder: the one of fewest names goes, the cheapest to read again.
+void FaitPlace() {
+    if (t_lus.dossiers.size() < DossiersGardes) return;
+    auto moindre = t_lus.dossiers.begin();
+    for (auto it = t_lus.dossiers.begin(); it != t_lus.dossiers.end(); ++it)
+        if (it->size() < moindre->size()) moindre = it;
+    t_lus.dossiers.erase(moindre);
+}
+
 NomsDossier& NomsDe(const QString& dossier) {
     const QString cle = CleDossier(dossier);
     auto it = t_lus.dossiers.find(cle);
     if (it != t_lus.dossiers.end()) return *it;
-    if (t_lus.dossiers.size() >= DossiersGardes) t_lus.dossiers.clear();
+    FaitPlace();
     NomsDossier noms;
     PourChaqueNom(dossier, [&](const QString& e) { noms[e.toCaseFolded()] << e; });
     return *t_lus.dossiers.insert(cle, std::move(noms));
@@ -239,10 +254,16 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
 
 } // namespace
 
-QString Local(const QString& cheminProgramme) {
-    const QString p = Brut(cheminProgramme);
-    if (p.isEmpty()) return p;
-    if (QFileInfo::exists(p)) return p;
+namespace {
+
+// The local form of a path p (already with "/") not on disk as written.
+QString LocalAbsent(const QString& p) {
+    // Most often only the last part is missing: its folder, written plainly, is on disk.
+    const qsizetype barre = p.lastIndexOf('/');
+    if (barre > 0 && barre < p.size() - 1 && !p.contains(QLatin1String("//"))) {
+        const QString dossier = p.left(barre);
+        if (QFileInfo::exists(dossier)) return dossier + '/' + PartieSurDisque(dossier, p.mid(barre + 1));
+    }
     const bool absolu = p.startsWith('/');
     const QStringList parties = p.split('/', Qt::KeepEmptyParts);
     QString courant = absolu ? QStringLiteral("/") : QString();
@@ -263,15 +284,41 @@ QString Local(const QString& cheminProgramme) {
     return courant;
 }
 
+// One look at the disk for a path written as on disk, the usual case.
+template <class F>
+bool Genre(const QString& chemin, F genre) {
+    if (chemin.isEmpty()) return false;
+    const QString p = Brut(chemin);
+    struct stat e {};
+    if (::stat(QFile::encodeName(p).constData(), &e) == 0) return genre(e.st_mode);
+    const QString l = LocalAbsent(p);
+    return l != p && ::stat(QFile::encodeName(l).constData(), &e) == 0 && genre(e.st_mode);
+}
+
+} // namespace
+
+QString Local(const QString& cheminProgramme) {
+    const QString p = Brut(cheminProgramme);
+    if (p.isEmpty()) return p;
+    if (QFileInfo::exists(p)) return p;
+    return LocalAbsent(p);
+}
+
 QString Programme(const QString& cheminLocal) {
     QString p = cheminLocal;
     p.replace('/', '\\');
     return p;
 }
 
-bool Existe(const QString& chemin) { return !chemin.isEmpty() && QFileInfo::exists(Local(chemin)); }
-bool EstFichier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isFile(); }
-bool EstDossier(const QString& chemin) { return !chemin.isEmpty() && QFileInfo(Local(chemin)).isDir(); }
+bool Existe(const QString& chemin) {
+    return Genre(chemin, [](mode_t) { return true; });
+}
+bool EstFichier(const QString& chemin) {
+    return Genre(chemin, [](mode_t m) { return S_ISREG(m); });
+}
+bool EstDossier(const QString& chemin) {
+    return Genre(chemin, [](mode_t m) { return S_ISDIR(m); });
+}
 bool LectureSeule(const QString& chemin) {
     const QFileInfo fi(Local(chemin));
     return fi.exists() && !(fi.permissions() & QFileDevice::WriteOwner);
@@ -470,9 +517,30 @@ bool Renomme(const QString& ancien, const QString& nouveau) {
     return true;
 }
 
+namespace {
+
+bool Etat(const QString& local, struct stat& etat) { return ::stat(QFile::encodeName(local).constData(), &etat) == 0; }
+
+// The same file, untouched: a write, even in place, changes its change time.
+bool Inchange(const QString& local, const struct stat& avant) {
+    struct stat e {};
+    return Etat(local, e) && e.st_dev == avant.st_dev && e.st_ino == avant.st_ino && e.st_size == avant.st_size &&
+           e.st_mtim.tv_sec == avant.st_mtim.tv_sec && e.st_mtim.tv_nsec == avant.st_mtim.tv_nsec &&
+           e.st_ctim.tv_sec == avant.st_ctim.tv_sec && e.st_ctim.tv_nsec == avant.st_ctim.tv_nsec;
+}
+
+} // namespace
+
 bool Copie(const QString& source, const QString& cible, bool ecraser) {
     const QString s = Local(source);
     const QString c = Local(cible);
+    // A run that copies a file again onto its own copy, neither touched since, finds it done.
+    if (ecraser && t_lus.profondeur > 0) {
+        const auto faite = t_lus.copies.constFind(c);
+        if (faite != t_lus.copies.constEnd() && faite->source == s && Inchange(s, faite->etat_source) &&
+            Inchange(c, faite->etat_cible))
+            return true;
+    }
     if (!QFileInfo(s).isFile()) return false;
     if (QFileInfo::exists(c) && !ecraser) return false;
     QFile in(s);
@@ -487,18 +555,35 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
         }
     });
     if (!ok) return false;
-    const QDateTime date = QFileInfo(s).lastModified();
-    QFile fixe(c);
-    if (fixe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        fixe.setFileTime(date, QFileDevice::FileModificationTime);
+    // The source's time to the millisecond, as a date of the program holds it.
+    NomsLus::CopieFaite faite{s, {}, {}};
+    if (Etat(s, faite.etat_source)) {
+        timespec temps[2] = {{0, UTIME_OMIT}, faite.etat_source.st_mtim};
+        temps[1].tv_nsec -= temps[1].tv_nsec % 1000000;
+        ::utimensat(AT_FDCWD, QFile::encodeName(c).constData(), temps, 0);
+    }
+    if (t_lus.profondeur > 0) {
+        if (Etat(c, faite.etat_cible)) t_lus.copies.insert(c, faite);
+        else t_lus.copies.remove(c);
+    }
     return true;
 }
 
 bool CreeDossier(const QString& chemin) {
     if (chemin.isEmpty()) return false;
     const QString l = Local(chemin);
+    const bool neuf = t_lus.profondeur > 0 && !QFileInfo::exists(l);
     if (!QDir().mkpath(l)) return false;
     NoteDossiers(l);
+    if (neuf) {
+        // Made here and now: empty, and no temporary of an earlier write can lie in it.
+        const QString cle = CleDossier(l);
+        if (!t_lus.dossiers.contains(cle)) {
+            FaitPlace();
+            t_lus.dossiers.insert(cle, NomsDossier());
+        }
+        t_lus.balayes.insert(QFileInfo(l).absoluteFilePath());
+    }
     return true;
 }
 
@@ -591,6 +676,7 @@ Operation::~Operation() {
     if (--t_lus.profondeur > 0) return;
     t_lus.dossiers.clear();
     t_lus.balayes.clear();
+    t_lus.copies.clear();
 }
 
 } // namespace Disque

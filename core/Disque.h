@@ -74,7 +74,10 @@ bool EcritBrouillon(const QString& chemin, const QString& texte);
 
 bool Supprime(const QString& chemin);
 bool Renomme(const QString& ancien, const QString& nouveau);
-// Copies a file keeping its modification time; ecraser allows replacing the target.
+// Copies a file keeping its modification time; ecraser allows replacing the target. In an
+// operation, a copy made again onto its own copy is found done while both files stand as it
+// left them (the same file, size and times: a change by another hand within the clock's step
+// that keeps the size goes unseen, as a name does).
 bool Copie(const QString& source, const QString& cible, bool ecraser = true);
 bool CreeDossier(const QString& chemin);  // with its parents
 bool SupprimeDossier(const QString& chemin);  // with its content

@@ -9,8 +9,10 @@ namespace Parallele {
 bool ParTranches(qsizetype n, qsizetype seuil, const std::function<bool(qsizetype, qsizetype)>& travail) {
     // Memory bandwidth, not the cores, bounds these passes: a few threads are enough.
     constexpr qsizetype MaxTranches = 4;
-    const qsizetype coeurs = std::max<qsizetype>(1, qsizetype(std::thread::hardware_concurrency()));
-    const qsizetype tranches = std::clamp<qsizetype>(seuil > 0 ? n / seuil : 1, 1, std::min(MaxTranches, coeurs));
+    qsizetype tranches = std::clamp<qsizetype>(seuil > 0 ? n / seuil : 1, 1, MaxTranches);
+    if (tranches == 1) return travail(0, n);
+    // The system is asked (a file read) only when the pass would be shared.
+    tranches = std::min(tranches, std::max<qsizetype>(1, qsizetype(std::thread::hardware_concurrency())));
     if (tranches == 1) return travail(0, n);
     std::vector<char> resultats(size_t(tranches), 0);
     std::vector<std::thread> fils;

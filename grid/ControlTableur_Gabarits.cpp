@@ -90,10 +90,13 @@ void AjouteSociete(Remplacements& r, const IndexPresence& index, const TamponTex
             r.Ajoute(QStringLiteral("_SteMentFact"), fact);
             r.Ajoute(QStringLiteral("_SteMention"), mention);
         }
-        // The logos.
+        // The logos, each looked for on disk only when the text names it.
+        QString minuscules;
         for (int n = 1; n <= 5; ++n) {
             const QString mot = "_SteLogo" + QString::number(n);
             if (!index.Present(mot)) continue;
+            if (minuscules.isEmpty()) minuscules = MotsClesGabarit::Minuscules(fichier_tmp.Texte());
+            if (!minuscules.contains(MotsClesGabarit::Minuscules(mot))) continue;
             const QString B = app + "\\Params\\LogoPref" + QString::number(n);
             if (rtf) {
                 r.Ajoute(mot, Disque::EstFichier(B + ".jpg")

@@ -29,7 +29,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QUrl>
+#include <optional>
 #include <stdexcept>
 
 namespace GenerationInternet {
@@ -79,18 +81,37 @@ ClassTable& Table(const QString& nom) {
     return **t;
 }
 
+// During a run, the table the main grid holds as the run read it: the run's pages and
+// scripts only read the grid, and no table is written while it lasts.
+struct GrilleDuRun {
+    bool active = false;
+    ControlTableur* grille = nullptr;
+    QString table;
+};
+GrilleDuRun t_grille;
+class RunEnCours {
+public:
+    RunEnCours() { t_grille = {true, nullptr, QString()}; }
+    ~RunEnCours() { t_grille = {}; }
+};
+
 // The table's rows in the main grid, read from its file (or its MySQL copy), unlocked.
 void ChargeTable(const QString& nom) {
     ControlBD* bd = G_frmMain().ControlBD;
     ControlTableur* grille = G_frmMain().ControlTableur;
     if (!bd || !grille) throw ErreurGeneration("pas de grille");
+    if (t_grille.active && t_grille.grille == grille && t_grille.table == nom) return;
+    t_grille.table.clear();
     QString dossier_pere;
     ControlBDLiaison(*bd).AfficheTable(nom, QString(), grille, QString(), QString(), QString(), -1, false, dossier_pere,
                                        true, false, false);
+    t_grille.grille = grille;
+    t_grille.table = nom;
 }
 
+QString CheminGabarit(const ClassUneGeneInternet& o) { return Divers::CheminAbsolu(o.DossierModele + '\\' + o.FichierAGenerer); }
 QString Gabarit(const ClassUneGeneInternet& o) {
-    const QString chemin = Divers::CheminAbsolu(o.DossierModele + '\\' + o.FichierAGenerer);
+    const QString chemin = CheminGabarit(o);
     if (!Divers::FichierExiste(chemin)) throw ErreurGeneration("modèle absent");
     return Divers::LitFichierTexte(chemin);
 }
@@ -101,44 +122,107 @@ void Sauve(const QString& chemin, const QString& texte, Codec::Jeu jeu) {
         throw ErreurGeneration("écriture impossible");
 }
 
+// What the pages of one run share, worked out once: the logos' addresses and those already
+// copied into the site, and the template folder's working copy of the page last published.
+struct Passe {
+    struct Logo {
+        QString source, url, nom;
+    };
+    std::optional<QList<Logo>> logos;
+    QSet<QString> logos_copies;
+    // The working copy is written with an order's first page (a folder that cannot take it
+    // stops the run there) and, the page in between being read by nothing, with its last.
+    QString brouillon;
+    QByteArray octets_brouillon;
+    bool brouillon_en_attente = false;
+
+    void Brouillon(const QString& chemin, const QByteArray& octets, bool a_chaque_page) {
+        if (chemin != brouillon) EcritBrouillon();
+        octets_brouillon = octets;
+        brouillon_en_attente = true;
+        if (chemin != brouillon || a_chaque_page) {
+            brouillon = chemin;
+            EcritBrouillon();
+        }
+    }
+    void EcritBrouillon() {
+        if (brouillon_en_attente && !Disque::EcritOctets(brouillon, octets_brouillon))
+            throw ErreurGeneration("écriture impossible");
+        brouillon_en_attente = false;
+    }
+    // At an order's end, so that the next order finds the folder as the pages left it.
+    void FinOrdre() {
+        EcritBrouillon();
+        brouillon.clear();
+    }
+};
+
 // A filled page into the site with what it names (its links renamed into its own folder),
-// then written in ASCII, so that it reads right whatever charset its server announces.
-void Publie(QString& texte, const ClassUneGeneInternet& o, const QString& cible) {
-    Sauve(Staging(o), texte, Codec::Jeu::Ansi);
-    Divers::CopiePageHtml(texte, Staging(o), cible, false);
-    if (Disque::Existe(cible)) Sauve(cible, texte, Codec::Jeu::Ascii);
+// then written in ASCII, so that it reads right whatever charset its server announces. The
+// page goes through its template folder's working copy, in Windows-1252, as a copy made
+// from there would read it.
+void Publie(QString& texte, const ClassUneGeneInternet& o, const QString& cible, Passe& passe, bool modele_est_brouillon) {
+    const QString staging = Staging(o);
+    bool ok = false;
+    const QByteArray octets = Codec::VersAnsi(Codec::Transpose(texte, Codec::Forme::Page, Codec::Jeu::Ansi), &ok);
+    if (!ok) throw ErreurGeneration("écriture impossible");
+    passe.Brouillon(staging, octets, modele_est_brouillon);
+    texte = Codec::DepuisAnsi(octets);
+    Divers::DeplacePageHtml(texte, staging, cible, false);
+    Sauve(cible, texte, Codec::Jeu::Ascii);
 }
 
 // Logos, given to a page as files of the program, are copied into the site and named from
 // it, so that a page served from the site's folder shows them.
-void LogosDansLeSite(QString& texte) {
-    for (int n = 1; n <= 5; ++n) {
-        for (const char* ext : {".jpg", ".gif"}) {
-            const QString logo = App() + "\\Params\\LogoPref" + QString::number(n) + QLatin1String(ext);
-            const QString url = QString::fromLatin1(QUrl::fromLocalFile(Disque::Local(logo)).toEncoded());
-            if (!texte.contains(url)) continue;
-            const QString nom = "Logo" + QString::number(n) + QLatin1String(ext);
-            Divers::CopieFichierSilencieux(logo, Dossier() + '\\' + nom);
-            texte.replace(url, nom);
+void LogosDansLeSite(QString& texte, Passe& passe) {
+    if (!passe.logos) {
+        passe.logos.emplace();
+        for (int n = 1; n <= 5; ++n) {
+            for (const char* ext : {".jpg", ".gif"}) {
+                const QString logo = App() + "\\Params\\LogoPref" + QString::number(n) + QLatin1String(ext);
+                passe.logos->append({logo, QString::fromLatin1(QUrl::fromLocalFile(Disque::Local(logo)).toEncoded()),
+                                     "Logo" + QString::number(n) + QLatin1String(ext)});
+            }
         }
+    }
+    for (const Passe::Logo& l : *passe.logos) {
+        if (!texte.contains(l.url)) continue;
+        // The same file each time: one copy a run.
+        if (!passe.logos_copies.contains(l.nom)) {
+            Divers::CopieFichierSilencieux(l.source, Dossier() + '\\' + l.nom);
+            passe.logos_copies.insert(l.nom);
+        }
+        texte.replace(l.url, l.nom);
     }
 }
 
+// Pictures and curves are named from one folder below the program's; the page is staged in
+// its template folder, wherever that is, and the copy of the page gathers them from there.
+struct LiensImages {
+    QString de[2], vers[2];
+    LiensImages(const ClassTable& table, const ClassUneGeneInternet& o) {
+        const QString vers_appli =
+            QDir(Disque::Local(Divers::CheminAbsolu(o.DossierModele))).relativeFilePath(Disque::Local(App()));
+        const QString depuis_modele = vers_appli.isEmpty() ? QStringLiteral("./") : "./" + vers_appli + '/';
+        const QString dossier_url = QString::fromLatin1(QUrl::toPercentEncoding(table.dossier, "/\\")).replace('\\', '/');
+        int k = 0;
+        for (const char* genre : {"/Photos/", "/Courbes/"}) {
+            de[k] = "src=\"./../" + dossier_url + QLatin1String(genre);
+            vers[k] = "src=\"" + depuis_modele + dossier_url + QLatin1String(genre);
+            ++k;
+        }
+    }
+};
+
 // The current row of the grid through the template keywords.
-QString PageDeLigne(ControlTableur& grille, ClassTable& table, const ClassUneGeneInternet& o, Collection<QString>& photos) {
+QString PageDeLigne(ControlTableur& grille, ClassTable& table, const QString& gabarit, const LiensImages& liens,
+                    Collection<QString>& photos, Passe& passe) {
     TamponTexte tampon;
-    tampon.ChargeTexte(Gabarit(o));
+    tampon.ChargeTexte(gabarit);
     grille.RemplacerLesAttributs(table, tampon, true, false, &photos);
     QString texte = tampon.Source();
-    // Pictures and curves are named from one folder below the program's; the page is staged
-    // in its template folder, wherever that is, and the copy of the page gathers them from there.
-    const QString vers_appli = QDir(Disque::Local(Divers::CheminAbsolu(o.DossierModele))).relativeFilePath(Disque::Local(App()));
-    const QString depuis_modele = vers_appli.isEmpty() ? QStringLiteral("./") : "./" + vers_appli + '/';
-    const QString dossier_url = QString::fromLatin1(QUrl::toPercentEncoding(table.dossier, "/\\")).replace('\\', '/');
-    for (const char* genre : {"/Photos/", "/Courbes/"})
-        texte.replace("src=\"./../" + dossier_url + QLatin1String(genre), "src=\"" + depuis_modele + dossier_url + QLatin1String(genre),
-                      Qt::CaseInsensitive);
-    LogosDansLeSite(texte);
+    for (int k = 0; k < 2; ++k) texte.replace(liens.de[k], liens.vers[k], Qt::CaseInsensitive);
+    LogosDansLeSite(texte, passe);
     return texte;
 }
 
@@ -287,6 +371,7 @@ void LanceGenerationInternet() {
         // The site's files reach the disk together once they are all written; the table
         // saved above was flushed on its own.
         Disque::Operation site(true);
+        const RunEnCours run;
         GenerePagesInternet();
         GenereJavaScriptEtPhp();
         CopieFichiersGeneration();
@@ -324,9 +409,13 @@ void GenerePagesInternet() {
     Attente attente(QStringLiteral("Génération INTERNET ..."), int(total));
     long compteur = 0;
     const ClassUneGeneInternet* en_cours = nullptr;
+    Passe passe;
     try {
         for (const auto& o : appli.ListGenerationInternet) {
             en_cours = o.get();
+            // A template named as the working copy is read again for each page.
+            const bool modele_est_brouillon =
+                QDir::cleanPath(Disque::Local(CheminGabarit(*o))) == QDir::cleanPath(Disque::Local(Staging(*o)));
             QString texte;
             if (o->TypeGeneration == QLatin1String("LISTE")) {
                 Collection<QString> photos;
@@ -337,7 +426,7 @@ void GenerePagesInternet() {
                     ControlTableur::RemplacerMotsClesSociete(o->ListeNomsTable.Count() ? o->ListeNomsTable.at(0) : QString(),
                                                              tampon, true);
                     texte = tampon.Source();
-                    LogosDansLeSite(texte);
+                    LogosDansLeSite(texte, passe);
                 }
                 attente.Titre(QStringLiteral("Génération des Listes ..."));
                 for (const QString& nom : o->ListeNomsTable) {
@@ -348,27 +437,32 @@ void GenerePagesInternet() {
                     attente.Etape(int(++compteur));
                 }
                 attente.Titre(QStringLiteral("Génération des Images ..."));
-                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer);
+                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer, passe, modele_est_brouillon);
             } else if (o->TypeGeneration == QLatin1String("PANIER")) {
                 texte = Gabarit(*o);
                 Divers::RemplaceChampsPanier(texte);
-                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer);
+                Publie(texte, *o, dossier + '\\' + o->FichierAGenerer, passe, modele_est_brouillon);
                 attente.Etape(int(++compteur));
             } else {
+                // The template is read at the first page that needs it, then kept for the order.
+                std::optional<QString> gabarit;
                 for (const QString& nom : o->ListeNomsTable) {
                     ClassTable& table = Table(nom);
                     ChargeTable(nom);
                     attente.Titre(QStringLiteral("Génération des Pages HTML ..."));
                     Collection<QString> photos;
                     ControlTableur& grille = *etat.ControlTableur;
+                    const LiensImages liens(table, *o);
                     const long nb = grille.GetNbLignes();
                     for (long i = 1; i <= nb; ++i) {
                         grille.InitLigneCourante(int(i));
                         const QString ligne = grille.GetLigneCourante(false);
                         if (o->IsUneLigneDansConditions(table, ligne)) {
-                            texte = PageDeLigne(grille, table, *o, photos);
+                            if (!gabarit || modele_est_brouillon) gabarit = Gabarit(*o);
+                            texte = PageDeLigne(grille, table, *gabarit, liens, photos, passe);
                             const QString cle = etat.ControlBD->GetTexteIdent_ou_Cle(nom, ligne, false);
-                            Publie(texte, *o, dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer));
+                            Publie(texte, *o, dossier + '\\' + NomPage(nom, cle, i, o->FichierAGenerer), passe,
+                                   modele_est_brouillon);
                         }
                         attente.Etape(int(++compteur));
                     }
@@ -376,9 +470,15 @@ void GenerePagesInternet() {
                     Divers::CopieListeFichiers(photos, App() + '\\' + table.dossier + "\\Photos", dossier);
                 }
             }
+            passe.FinOrdre();
         }
     } catch (const std::exception&) {
         attente.Ferme();
+        // The working copy as the last page left it, whatever stopped the run.
+        try {
+            passe.FinOrdre();
+        } catch (const std::exception&) {
+        }
         Plateforme::MsgBox("ERREUR GENERATION: " + en_cours->TypeGeneration + ", " + en_cours->DossierModele + ", " +
                                en_cours->FichierAGenerer,
                            Plateforme::Boutons::OK, Attention);

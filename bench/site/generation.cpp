@@ -1,7 +1,8 @@
 // The demo's site generated from the main window's command with its Produits table grown to
 // 10,000 products (an argument gives another number), beside the same file work done
 // plainly: the generated files written again, once as they come and once with each file
-// flushed to the disk as the generation does.
+// flushed to the disk as the generation does. A folder given after the number keeps a copy of
+// the generated site, to compare the pages of two builds.
 #include "app/ModuleMain.h"
 #include "app/frmMain.h"
 #include "core/Codec.h"
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
     }
 
     const QString site = appli + "/SiteInternet/Dynamique";
+    if (argc > 2 && !CopieArbre(site, QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "le site n'a pas pu être gardé\n");
+        return 1;
+    }
     QList<Fichier> fichiers;
     qint64 octets = 0;
     QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

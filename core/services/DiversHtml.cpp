@@ -19,12 +19,23 @@ QString DossierDePage(const QString& chemin) {
 
 QString Numero(qsizetype n) { return QString::number(n).rightJustified(3, '0'); }
 
+bool EstPage(const QString& source) {
+    const QString bas = source.toLower();
+    return source.size() >= 5 && (bas.endsWith(QLatin1String(".htm")) || bas.endsWith(QLatin1String(".html")));
+}
+
 } // namespace
 
 void CopiePageHtml(QString& texte_riche, const QString& source, const QString& cible, bool mode) {
-    const QString bas = source.toLower();
-    if (source.size() < 5 || !(bas.endsWith(QLatin1String(".htm")) || bas.endsWith(QLatin1String(".html")))) return;
+    if (!EstPage(source)) return;
+    CopieFichier(source, cible);
+    texte_riche = Disque::LitTexte(cible).value_or(QString());
+    DeplacePageHtml(texte_riche, source, cible, mode);
+    Disque::EcritTexte(cible, texte_riche, Codec::Forme::Page);
+}
 
+void DeplacePageHtml(QString& texte, const QString& source, const QString& cible, bool mode) {
+    if (!EstPage(source)) return;
     const QString dossierSource = DossierDePage(source);
     const QString dossierCible = DossierDePage(cible);
     const QString baseSource = BaseNom(source);
@@ -32,15 +43,11 @@ void CopiePageHtml(QString& texte_riche, const QString& source, const QString& c
     const QString compagnonSource = dossierSource + '\\' + baseSource + QStringLiteral("_fichiers");
     const QString compagnonCible = dossierCible + '\\' + baseCible + QStringLiteral("_fichiers");
 
-    CopieFichier(source, cible);
     // A page copied onto its own companion folder must not lose it.
     if (DossierExiste(compagnonSource) && Disque::Local(compagnonSource) != Disque::Local(compagnonCible)) {
         if (DossierExiste(compagnonCible)) SupprimeDossier(compagnonCible);
         CopieDossier(compagnonSource, compagnonCible);
     }
-
-    texte_riche = Disque::LitTexte(cible).value_or(QString());
-    QString& texte = texte_riche;
 
     // Links in the order they appear; each logo marker belongs to the last kept link before it.
     QStringList liens;
@@ -48,10 +55,12 @@ void CopiePageHtml(QString& texte_riche, const QString& source, const QString& c
     bool dansLien = false;
     bool lienLu = false;
     qsizetype debut = 0;
+    const QLatin1StringView marque("LogoPref");
     for (qsizetype i = 0; i < texte.size() - 10; ++i) {
-        for (int k = 0; k < 5; ++k)
-            if (lienLu && QStringView(texte).mid(i, 9) == QString(QStringLiteral("LogoPref") + QChar('1' + k)))
-                logos[k].append(liens.size());
+        if (lienLu && texte[i] == u'L' && QStringView(texte).mid(i, 8) == marque) {
+            const char16_t k = texte[i + 8].unicode();
+            if (k >= u'1' && k <= u'5') logos[k - u'1'].append(liens.size());
+        }
         if (!dansLien) {
             if (QStringView(texte).mid(i, 5).compare(QLatin1String("SRC=\""), Qt::CaseInsensitive) == 0) {
                 debut = i + 5;
@@ -85,6 +94,7 @@ void CopiePageHtml(QString& texte_riche, const QString& source, const QString& c
     }
 
     for (int k = 0; k < 5; ++k) {
+        if (logos[k].isEmpty()) continue;
         const QString logo = G_frmMain().G_AppPath + QStringLiteral("\\Params\\LogoPref") + QChar('1' + k) +
                              QStringLiteral(".jpg");
         if (!FichierExiste(logo)) continue;
@@ -98,8 +108,6 @@ void CopiePageHtml(QString& texte_riche, const QString& source, const QString& c
         RemplaceDansRichText(texte, '/' + baseSource + QStringLiteral("_fichiers"), '/' + baseCible + QStringLiteral("_fichiers"));
         RemplaceDansRichText(texte, '"' + baseSource + QStringLiteral("_fichiers"), '"' + baseCible + QStringLiteral("_fichiers"));
     }
-
-    Disque::EcritTexte(cible, texte, Codec::Forme::Page);
 }
 
 } // namespace Divers

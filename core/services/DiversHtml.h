@@ -10,5 +10,9 @@ namespace Divers {
 // saved). mode turns every "<link " into "<!link " so that style sheets are ignored.
 // Shows no message of its own; a page that is not ".htm" or ".html" is ignored.
 void CopiePageHtml(QString& texte_riche, const QString& source, const QString& cible, bool mode);
+// The same for a page whose text, as the copy at cible would read, is already in hand: texte
+// ends holding the page to write at cible (this writes neither the page nor reads it); the
+// companion folder and the linked files are copied.
+void DeplacePageHtml(QString& texte, const QString& source, const QString& cible, bool mode);
 
 } // namespace Divers

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
+#include "core/Dates.h"
 #include "core/ControlFichier.h"
 #include "core/cryptageV2.h"
 #include "documents/frmHTML.h"
@@ -30,6 +31,8 @@
 #include <QWebEngineView>
 
 #include <QAction>
+#include <QCryptographicHash>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QMap>
@@ -779,6 +782,89 @@ TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
         EXPECT_TRUE(Lit(QString("SiteInternet\\Dynamique\\") + page).contains("<meta charset=\"windows-1252\">")) << page;
     const QString disque = DomChromium(QUrl::fromLocalFile(dossier + "/produits.htm").toString());
     EXPECT_TRUE(disque.contains(QString::fromUtf8("Les écrans et portables"))) << disque.toStdString();
+}
+
+// Every file of a generated site byte for byte against tests/fixtures/site/genere: the pages
+// (today's date masked) as files, the copied pictures and documents by their digest, and the
+// template folder's working copy of the last page. The run holds the demo's products, names
+// with markup, quotes and accents, and a product template naming a picture of its own (with
+// accents), a script and a logo by their file names. QV_GOLDEN_REECRIT=1 writes the
+// reference again after a wanted change.
+TEST_F(SiteDemo, TheGeneratedSiteMatchesItsGoldenFiles) {
+    AjouteProduitHostile();
+    AjouteProduitsHostiles();
+    ASSERT_TRUE(QFile::copy(appli.Local() + "/Donnees/Photos/P0000040.jpg",
+                            appli.Local() + QString::fromUtf8("/SiteInternet/Modeles/Bandeau été.jpg")));
+    {
+        QFile modele(appli.Local() + "/SiteInternet/Modeles/fiche.htm");
+        ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
+        QString texte = Codec::DepuisAnsi(modele.readAll());
+        modele.close();
+        texte.replace("</body>", QString::fromUtf8("<p><img src=\"Bandeau été.jpg\"> <img src=\"LogoPref1.jpg\">"
+                                                   "<script src=\"outils.js\"></script></p></body>"));
+        ASSERT_TRUE(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        modele.write(Codec::VersAnsi(texte));
+    }
+    ASSERT_TRUE(Genere());
+    const QString aujourdhui = Dates::NormaliseDate(QDate::currentDate().toString("dd/MM/yyyy"));
+    const QString site = appli.Local() + "/SiteInternet/Dynamique";
+    // Path relative to the application folder -> what is compared.
+    QMap<QString, QByteArray> obtenus;
+    QStringList empreintes;
+    const auto garde = [&](const QString& local, const QString& relatif) {
+        const QByteArray octets = FichiersFTP::Lit(local);
+        if (relatif.endsWith(".jpg") || relatif.endsWith(".gif") || relatif.endsWith(".pdf"))
+            empreintes << relatif + '\t' + QString::number(octets.size()) + '\t' +
+                              QCryptographicHash::hash(octets, QCryptographicHash::Sha256).toHex();
+        else
+            obtenus[relatif] = QByteArray(octets).replace(aujourdhui.toLatin1(), "JJ/MM/AA");
+    };
+    QStringList notes;
+    QStringList presents;
+    for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString f = it.next();
+        const QString relatif = f.mid(site.size() + 1);
+        if (relatif == ".fichiers_du_site") {
+            notes = Lit("SiteInternet\\Dynamique\\.fichiers_du_site").split("\r\n");
+            continue;
+        }
+        presents << relatif;
+        garde(f, "Dynamique/" + relatif);
+    }
+    garde(appli.Local() + "/SiteInternet/Modeles/fichier_tmp.htm", "Modeles/fichier_tmp.htm");
+    // The record names every other file of the run, in the order the folder lists them.
+    ASSERT_GT(notes.size(), 3);
+    EXPECT_EQ(notes.mid(0, 2), (QStringList{"SITE_GENERE", "FICHIERS"}));
+    EXPECT_EQ(notes.last(), "");
+    QStringList notes_triees = notes.mid(2, notes.size() - 3);
+    notes_triees.sort();
+    presents.sort();
+    EXPECT_EQ(notes_triees, presents);
+    empreintes.sort();
+    obtenus["empreintes.txt"] = empreintes.join("\n").toUtf8() + '\n';
+
+    const QString golden = QStringLiteral(QV_FIXTURES "/site/genere/");
+    if (qgetenv("QV_GOLDEN_REECRIT") == "1") {
+        QDir(golden).removeRecursively();
+        for (auto it = obtenus.cbegin(); it != obtenus.cend(); ++it) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(golden + it.key()).path()));
+            QFile f(golden + it.key());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value());
+        }
+        return;
+    }
+    QStringList attendus;
+    for (QDirIterator it(golden, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        attendus << it.next().mid(golden.size());
+    attendus.sort();
+    EXPECT_EQ(attendus, obtenus.keys());
+    for (const QString& nom : attendus) {
+        QFile f(golden + nom);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+        EXPECT_EQ(QString::fromLatin1(obtenus.value(nom)).toStdString(), QString::fromLatin1(f.readAll()).toStdString())
+            << nom.toStdString();
+    }
 }
 
 // The generated PHP listing under PHP's own server, its rows from a real MariaDB that ran

@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,30 @@ TEST(Disque, ProgramPathsResolveCaseInsensitively) {
     EXPECT_EQ(Disque::Programme("/a/b"), "\\a\\b");
 }
 
+// Parts written as on disk are kept; the others take the disk's spelling or, missing, their own.
+TEST(Disque, EachPartTakesTheDisksSpellingWhateverItsPlace) {
+    DossierTemporaire d;
+    d.Ecrit("Params/Fichier.TXT", "x");
+    const QString p = d.Programme(), l = d.Local();
+    const std::pair<QString, QString> cas[] = {
+        {"\\Params\\fichier.txt", "/Params/Fichier.TXT"},
+        {"\\params\\fichier.txt", "/Params/Fichier.TXT"},
+        {"\\Params\\Nouveau.txt", "/Params/Nouveau.txt"},
+        {"\\PARAMS\\Nouveau.txt", "/Params/Nouveau.txt"},
+        {"\\Params\\Neuf\\fichier.txt", "/Params/Neuf/fichier.txt"},
+        {"\\Params\\\\fichier.txt", "/Params/Fichier.TXT"},
+        {"\\Params\\fichier.txt\\", "/Params/Fichier.TXT/"},
+        {"\\Params\\.\\fichier.txt", "/Params/./Fichier.TXT"},
+        {"\\Params\\Fichier.TXT\\dedans", "/Params/Fichier.TXT/dedans"},
+    };
+    for (const bool en_operation : {false, true}) {
+        std::optional<Disque::Operation> operation;
+        if (en_operation) operation.emplace();
+        for (const auto& [demande, attendu] : cas)
+            EXPECT_EQ(Disque::Local(p + demande), l + attendu) << demande.toStdString() << " " << en_operation;
+    }
+}
+
 TEST(Disque, TheExactNameComesFirstAndOfSeveralSpellingsThePlainOrderDecides) {
     DossierTemporaire d;
     d.Ecrit("b/a.txt", "1");
@@ -182,6 +207,9 @@ TEST(Disque, AnOperationKnowsWhatItsOwnCallsMakeAndRemove) {
         {"créé seul", [&] { return Disque::CreeExclusif(site + "Verrou.lck", "x"); }, "verrou.LCK", "Verrou.lck"},
         {"ajouté", [&] { return Disque::AjouteOctets(site + "Journal.log", "x"); }, "JOURNAL.log", "Journal.log"},
         {"dossier", [&] { return Disque::CreeDossier(site + "Images\\Grandes"); }, "images\\GRANDES", "Images/Grandes"},
+        {"écrit dans un dossier neuf",
+         [&] { return Disque::CreeDossier(site + "Neuf") && Disque::EcritOctets(site + "Neuf\\Page.htm", "n"); },
+         "NEUF\\page.HTM", "Neuf/Page.htm"},
         {"renommé", [&] { return Disque::Renomme(site + "Page1.htm", site + "Index.htm"); }, "index.HTM", "Index.htm"},
         {"parti par renommage", [] { return true; }, "page1.htm", "page1.htm"},
         {"supprimé", [&] { return Disque::Supprime(site + "Vieux.htm"); }, "VIEUX.htm", "VIEUX.htm"},
@@ -190,6 +218,22 @@ TEST(Disque, AnOperationKnowsWhatItsOwnCallsMakeAndRemove) {
     for (const Cas& c : cas) {
         ASSERT_TRUE(c.fait()) << c.quoi;
         EXPECT_EQ(Disque::Local(site + c.demande), d.Local() + "/Site/" + c.attendu) << c.quoi;
+    }
+}
+
+// An operation working in more folders than it keeps the names of still finds every name.
+TEST(Disque, AnOperationOverManyFoldersFindsEveryName) {
+    DossierTemporaire d;
+    for (int i = 0; i < 150; ++i) d.Ecrit(QString("Site/D%1/Nom.TXT").arg(i), "x");
+    Disque::Operation operation;
+    for (int tour = 0; tour < 2; ++tour) {
+        for (int i = 0; i < 150; ++i) {
+            const QString dossier = d.Programme() + QString("\\Site\\D%1").arg(i);
+            ASSERT_EQ(QFileInfo(Disque::Local(dossier + "\\nom.txt")).fileName(), "Nom.TXT") << i;
+            ASSERT_TRUE(Disque::CreeDossier(dossier + "\\Neuf"));
+            ASSERT_TRUE(Disque::EcritOctets(dossier + "\\Neuf\\Page.htm", "p"));
+            ASSERT_EQ(Disque::Local(dossier + "\\NEUF\\page.htm"), d.Local() + QString("/Site/D%1/Neuf/Page.htm").arg(i)) << i;
+        }
     }
 }
 
@@ -296,6 +340,61 @@ TEST(Disque, CopyKeepsModificationTimeAndRespectsOverwrite) {
     EXPECT_EQ(*Disque::LitTexte(dst), "contenu");
     EXPECT_FALSE(Disque::Copie(d.Programme() + "\\absent.txt", dst));
     EXPECT_TRUE(Disque::Existe(dst));
+}
+
+// A run copying a file again onto its copy finds it done while both stand as the copy left
+// them, and copies again once either was changed, by the program or by another hand.
+TEST(Disque, ACopyMadeAgainInAnOperationFollowsEitherFileChanged) {
+    // In place, behind the program's back.
+    const auto ailleurs = [](const QString& local, const QByteArray& octets) {
+        QFile f(local);
+        return f.open(QIODevice::ReadWrite) && f.write(octets) == octets.size();
+    };
+    const auto inode = [](const QString& local) {
+        struct stat e {};
+        return ::stat(QFile::encodeName(local).constData(), &e) == 0 ? e.st_ino : ino_t(0);
+    };
+    // Each change is given the test folder: a.jpg is copied onto Site\A.JPG.
+    struct Cas {
+        const char* quoi;
+        std::function<bool(const DossierTemporaire&)> change;
+        bool refaite;
+    };
+    const Cas cas[] = {
+        {"rien", [](const DossierTemporaire&) { return true; }, false},
+        {"source réécrite", [](const DossierTemporaire& d) { return Disque::EcritOctets(d.Programme() + "\\a.jpg", "neuve"); },
+         true},
+        {"source changée ailleurs", [&](const DossierTemporaire& d) { return ailleurs(d.Local() + "/a.jpg", "photo plus longue"); },
+         true},
+        {"copie réécrite",
+         [](const DossierTemporaire& d) { return Disque::EcritOctets(d.Programme() + "\\Site\\A.JPG", "autre"); }, true},
+        {"copie changée ailleurs",
+         [&](const DossierTemporaire& d) { return ailleurs(d.Local() + "/Site/A.JPG", "abimée, plus longue"); }, true},
+        {"copie supprimée", [](const DossierTemporaire& d) { return Disque::Supprime(d.Programme() + "\\Site\\A.JPG"); }, true},
+        {"copie remplacée par un renommage",
+         [](const DossierTemporaire& d) {
+             const QString b = d.Programme() + "\\Site\\b.jpg";
+             return Disque::EcritOctets(b, "b") && Disque::Renomme(b, d.Programme() + "\\Site\\A.JPG");
+         },
+         true},
+    };
+    for (const Cas& c : cas) {
+        DossierTemporaire d;
+        d.Ecrit("Site/.garde", "");
+        d.Ecrit("a.jpg", "photo");
+        const QString source = d.Programme() + "\\a.jpg", cible = d.Programme() + "\\Site\\A.JPG";
+        Disque::Operation operation;
+        ASSERT_TRUE(Disque::Copie(source, cible)) << c.quoi;
+        ASSERT_TRUE(c.change(d)) << c.quoi;
+        const ino_t avant = inode(d.Local() + "/Site/A.JPG");
+        ASSERT_TRUE(Disque::Copie(source, cible)) << c.quoi;
+        // Left as it stood, or replaced whole by a new copy.
+        EXPECT_EQ(inode(d.Local() + "/Site/A.JPG") == avant, !c.refaite) << c.quoi;
+        EXPECT_EQ(Disque::LitOctets(cible), Disque::LitOctets(source)) << c.quoi;
+        EXPECT_EQ(Disque::DateModification(cible), Disque::DateModification(source)) << c.quoi;
+        // A copy that may not replace its target still says so.
+        EXPECT_FALSE(Disque::Copie(source, cible, false)) << c.quoi;
+    }
 }
 
 TEST(Disque, ShortWriteKeepsTheOldFile) {

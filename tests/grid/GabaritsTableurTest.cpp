@@ -9,6 +9,7 @@
 #include "tests/grid/TablesEssai.h"
 #include "tests/support/TestSupport.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,26 @@ TEST_F(GabaritsTableur, EachLineOfAMultiLineValueIsEscapedOnItsOwn) {
 TEST_F(GabaritsTableur, TheCompanyAddressKeepsItsLinesAsText) {
     G_frmMain().G_Application->SteAdresse = "12 rue A & B;75001 Paris";
     EXPECT_EQ(Page("x", "", "_SteAdresse"), "12 rue A &amp; B<br>75001 Paris");
+}
+
+// Each logo the page names, in whatever letter case: a picture of the program's parameters,
+// or a blank where there is none.
+TEST_F(GabaritsTableur, EachLogoNamedShowsItsPictureOrABlank) {
+    dossier.Ecrit("Params/LogoPref1.jpg", "j");
+    dossier.Ecrit("Params/LogoPref3.gif", "g");
+    const auto image = [&](int n, const char* fichier) {
+        const QString local = dossier.Local() + "/Params/" + fichier;
+        return "<img src='" + QString::fromLatin1(QUrl::fromLocalFile(local).toEncoded()) + "' border='0' " +
+               G_frmMain().G_Application->GetDimensionsLogoHtm(n) + ">";
+    };
+    const std::pair<QString, QString> cas[] = {
+        {"_SteLogo1", image(1, "LogoPref1.jpg")},
+        {"a _stelogo1 b", "a " + image(1, "LogoPref1.jpg") + " b"},
+        {"_SteLogo2", "&nbsp;"},
+        {"_STELOGO3|_SteLogo4x", image(3, "LogoPref3.gif") + "|&nbsp;x"},
+        {"_SteLogo et _SteLog5", "_SteLogo et _SteLog5"},
+    };
+    for (const auto& [modele, attendu] : cas) EXPECT_EQ(Page("x", "", modele), attendu) << modele.toStdString();
 }
 
 } // namespace
