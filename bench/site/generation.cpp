@@ -1,6 +1,6 @@
 // The demo's site generated from the main window's command with its Produits table grown to
 // 10,000 products (an argument gives another number), beside the same file work done
-// plainly: the generated files written again, once as they come and once with each file
+// plainly: the site's folders made and its files written again, once as they come and once with each file
 // flushed to the disk as the generation does. A folder given after the number keeps a copy of
 // the generated site, to compare the pages of two builds.
 #include "app/ModuleMain.h"
@@ -17,12 +17,15 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,11 +79,24 @@ struct Fichier {
     QByteArray octets;
 };
 
-// The plain file work: each file written into a fresh folder, flushed or not.
+// The plain file work: the site's folders made and each file written into them, flushed or
+// not. The folders count: the generation has to make them too.
 double EcritPlainement(const QList<Fichier>& fichiers, const QString& dossier, bool flush) {
-    QDir().mkpath(dossier);
+    QSet<QString> dossiers;
+    for (const Fichier& f : fichiers)
+        if (f.relatif.contains('/')) dossiers.insert(QFileInfo(f.relatif).path());
+    QStringList ordre(dossiers.begin(), dossiers.end());
+    ordre.sort();  // a parent before its children
     QElapsedTimer t;
     t.start();
+    if (::mkdir(QFile::encodeName(dossier).constData(), 0755) != 0) return -1;
+    for (const QString& d : ordre) {
+        QString chemin = dossier;
+        for (const QString& partie : d.split('/')) {
+            chemin += '/' + partie;
+            if (::mkdir(QFile::encodeName(chemin).constData(), 0755) != 0 && errno != EEXIST) return -1;
+        }
+    }
     for (const Fichier& f : fichiers) {
         const QByteArray chemin = QFile::encodeName(dossier + '/' + f.relatif);
         const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -148,16 +164,12 @@ int main(int argc, char** argv) {
         fichiers.append({chemin.mid(site.size() + 1), f.readAll()});
         octets += fichiers.last().octets.size();
     }
-    for (const Fichier& f : fichiers)
-        if (f.relatif.contains('/')) QDir().mkpath(tmp.path() + "/plain/" + QFileInfo(f.relatif).path());
     const double s_plain = EcritPlainement(fichiers, tmp.path() + "/plain", false);
-    for (const Fichier& f : fichiers)
-        if (f.relatif.contains('/')) QDir().mkpath(tmp.path() + "/flush/" + QFileInfo(f.relatif).path());
     const double s_flush = EcritPlainement(fichiers, tmp.path() + "/flush", true);
 
     std::printf("%d produits: %lld fichiers générés, %.1f Mo\n", produits, qlonglong(fichiers.size()), double(octets) / 1e6);
-    std::printf("plancher, écriture simple des mêmes fichiers      %7.2f s\n", s_plain);
-    std::printf("plancher, la même avec chaque fichier sur disque  %7.2f s\n", s_flush);
+    std::printf("plancher, mêmes dossiers et fichiers, simplement  %7.2f s\n", s_plain);
+    std::printf("plancher, la même, chaque fichier sur disque      %7.2f s\n", s_flush);
     std::printf("génération du site (commande de la fenêtre)       %7.2f s\n", s_generation);
     std::printf("rapport à l'écriture simple: %.1f x, à l'écriture sur disque: %.1f x\n", s_generation / std::max(s_plain, 1e-9),
                 s_generation / std::max(s_flush, 1e-9));
