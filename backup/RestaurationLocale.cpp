@@ -10,6 +10,8 @@
 #include "core/services/MultiUser.h"
 #include "platform/Messages.h"
 
+#include <optional>
+
 namespace RestaurationLocale {
 
 namespace {
@@ -106,6 +108,9 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
     for (const QString& d : {extraction, preparation, cote})
         if (Disque::EstDossier(d)) Disque::SupprimeDossier(d);
 
+    // The extracted files reach the disk in one flush, before the first of them replaces
+    // one of the user's.
+    std::optional<Disque::Operation> extractions(std::in_place, true);
     if (!G_ControlCAB().ExtractCAB(archive, extraction)) {
         Attention(QStringLiteral("Erreur lors de la décompression du fichier de sauvegarde !"));
         return Issue::Echec;
@@ -142,6 +147,14 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
         liste += Remplacement::Plan(prepare, Joint(app, cible), nouveaux_dossiers);
     }
     for (const QString& f : tri.fichiers) liste.append({Joint(extraction, f), Joint(app, f), QString()});
+    const bool sur_disque = extractions->Synchronise();
+    extractions.reset();
+    if (!sur_disque) {
+        Attention(QStringLiteral("Erreur lors de l'écriture sur le disque des fichiers extraits !") + CRLF +
+                  QStringLiteral("Rien n'a été restauré."));
+        Disque::SupprimeDossier(preparation);
+        return Issue::Echec;
+    }
 
     Disque::CreeDossier(cote);
     const QString echec = Remplacement::Remplace(liste, cote, &journal, nouveaux_dossiers);

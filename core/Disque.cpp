@@ -1,6 +1,7 @@
 #include "core/Disque.h"
 
 #include "core/Codec.h"
+#include "core/Parallele.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,11 +127,13 @@ void NoteDossiers(const QString& local) {
 }
 
 // The entry of dossier whose name matches nom without regard to case, or nom itself. The
-// folder is read only when the exact name is absent.
-QString PartieSurDisque(const QString& dossier, const QString& nom) {
+// folder is read only when the exact name is absent (exact_absent: already known to be).
+QString PartieSurDisque(const QString& dossier, const QString& nom, bool exact_absent = false) {
     if (nom.isEmpty() || nom == "." || nom == "..") return nom;
-    const QString exact = dossier.isEmpty() ? nom : (dossier.endsWith('/') ? dossier + nom : dossier + '/' + nom);
-    if (QFileInfo::exists(exact)) return nom;
+    if (!exact_absent) {
+        const QString exact = dossier.isEmpty() ? nom : (dossier.endsWith('/') ? dossier + nom : dossier + '/' + nom);
+        if (QFileInfo::exists(exact)) return nom;
+    }
     if (t_lus.profondeur > 0) {
         const NomsDossier& noms = NomsDe(dossier);
         const auto it = noms.constFind(nom.toCaseFolded());
@@ -266,15 +269,30 @@ QString LocalAbsent(const QString& p) {
     }
     const bool absolu = p.startsWith('/');
     const QStringList parties = p.split('/', Qt::KeepEmptyParts);
+    const int debut = absolu ? 1 : 0;
+    // The longest leading run of parts that exists as written, looked for from the end: a
+    // new file in a known folder costs two lookups, not one per part. Those parts are on
+    // disk as written; the part after them is not.
+    int exacts = debut;
+    {
+        qsizetype fin = p.size();
+        for (int k = int(parties.size()) - 1; k > debut; --k) {
+            fin -= parties[k].size() + 1;
+            if (!parties[k - 1].isEmpty() && QFileInfo::exists(p.left(fin))) {
+                exacts = k;
+                break;
+            }
+        }
+    }
     QString courant = absolu ? QStringLiteral("/") : QString();
     bool premier = true;
-    for (int i = absolu ? 1 : 0; i < parties.size(); ++i) {
+    for (int i = debut; i < parties.size(); ++i) {
         const QString& partie = parties[i];
         if (partie.isEmpty()) {
             if (i == parties.size() - 1 && !courant.endsWith('/')) courant += '/';
             continue;
         }
-        const QString trouve = PartieSurDisque(courant, partie);
+        const QString trouve = i < exacts ? partie : PartieSurDisque(courant, partie, i == exacts);
         if (premier && !absolu)
             courant = trouve;
         else
@@ -587,12 +605,59 @@ bool CreeDossier(const QString& chemin) {
     return true;
 }
 
+namespace {
+
+// The files and the folders under a folder (each folder before those it holds); links are
+// entries, never followed.
+void Arbre(const QByteArray& dossier, std::vector<QByteArray>& fichiers, std::vector<QByteArray>& dossiers) {
+    DIR* rep = ::opendir(dossier.constData());
+    if (!rep) return;
+    std::vector<QByteArray> sous;
+    while (const dirent* e = ::readdir(rep)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        QByteArray chemin = dossier + '/' + n;
+        bool est_dossier = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            est_dossier = ::lstat(chemin.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
+        (est_dossier ? sous : fichiers).push_back(std::move(chemin));
+    }
+    ::closedir(rep);
+    for (QByteArray& d : sous) {
+        dossiers.push_back(d);
+        Arbre(d, fichiers, dossiers);
+    }
+}
+
+// Each removal waits on the disk (the freed blocks may be discarded one file at a time):
+// a large tree's files go over a few threads, its folders after them.
+constexpr qsizetype FichiersParTranche = 256;
+
+void VideEnParallele(const QString& local) {
+    std::vector<QByteArray> fichiers, dossiers;
+    const QByteArray racine = QFile::encodeName(local);
+    Arbre(racine, fichiers, dossiers);
+    Parallele::ParTranches(qsizetype(fichiers.size()), FichiersParTranche, [&](qsizetype debut, qsizetype fin) {
+        for (qsizetype i = debut; i < fin; ++i) ::unlink(fichiers[size_t(i)].constData());
+        return true;
+    });
+    for (auto d = dossiers.rbegin(); d != dossiers.rend(); ++d) ::rmdir(d->constData());
+    ::rmdir(racine.constData());
+}
+
+} // namespace
+
 bool SupprimeDossier(const QString& chemin) {
     if (chemin.isEmpty()) return false;
     const QString l = Local(chemin);
     QDir d(l);
     if (!d.exists()) return false;
-    const bool ok = d.removeRecursively();
+    // What could not go that way (a file its folder keeps, a link in the folder's place) is
+    // left to Qt's removal, which answers for the whole.
+    if (!QFileInfo(l).isSymLink()) VideEnParallele(l);
+    const bool ok = !QFileInfo::exists(l) || d.removeRecursively();
     // Partly removed, the folder is read again when needed.
     Note(l, false);
     if (!ok) NoteDossiers(l);
@@ -657,7 +722,14 @@ bool SynchroniseLocal(const QString& local) {
 
 } // namespace
 
-bool Synchronise(const QString& chemin) { return SynchroniseLocal(chemin.isEmpty() ? QStringLiteral(".") : Local(chemin)); }
+bool Synchronise(const QString& chemin) {
+    const QString local = chemin.isEmpty() ? QStringLiteral(".") : Local(chemin);
+    if (t_lus.groupees == 0) return SynchroniseLocal(local);
+    struct stat st {};
+    if (::stat(QFile::encodeName(local).constData(), &st) != 0) return false;
+    if (!t_lus.a_synchroniser.contains(st.st_dev)) t_lus.a_synchroniser.insert(st.st_dev, local);
+    return true;
+}
 
 Operation::Operation(bool groupees) : m_groupees(groupees) {
     ++t_lus.profondeur;

@@ -89,7 +89,8 @@ QStringList Liste(const QString& dossier, const QString& motif = QStringLiteral(
 QString DossierCourant();  // program form
 
 // Flushes to the disk all that was written so far on the file system holding chemin (a
-// file or a folder); false when some of it could not be written.
+// file or a folder); false when some of it could not be written. Within a run whose writes
+// are grouped (Operation below), the flush is the run's: false only when chemin is absent.
 bool Synchronise(const QString& chemin);
 
 // A run of folder work on this thread (a restore, a site generation, an extraction): while
@@ -97,8 +98,9 @@ bool Synchronise(const QString& chemin);
 // folder's names read once and kept up to date by the calls above that change the folder,
 // and a folder's abandoned temporaries are swept at its first write only. A run inside
 // another shares the outer one's names; they are forgotten when the outer one ends.
-// With groupees, the whole-file writes of the run are not flushed one by one (a crash may
-// leave one of them empty) but together by Synchronise, or at the run's end.
+// With groupees, the whole-file writes of the run and the flushes Synchronise(chemin) asks
+// for are not done one by one (a crash may leave one of them empty) but together by
+// Operation::Synchronise, or at the run's end.
 class Operation {
 public:
     explicit Operation(bool groupees = false);

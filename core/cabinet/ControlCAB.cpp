@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 // GLib names a member "signals", which Qt defines as a word of its own.
 #pragma push_macro("signals")
 #undef signals
@@ -238,11 +239,13 @@ gboolean RenommeALExtraction(GCabFile* fichier, gpointer donnees) {
 }
 
 // Why the target of a checked name is refused: a link on its way, or a place outside the
-// destination; "" when the folders may be created and the file written.
-QString CibleRefusee(const QString& racine, const QStringList& parties) {
+// destination; "" when the folders may be created and the file written. The folders of
+// surs were checked or made by this extraction: they are neither looked at again nor made.
+QString CibleRefusee(const QString& racine, const QStringList& parties, const QSet<QString>& surs) {
     QString courant = racine;
     for (qsizetype i = 0; i < parties.size(); ++i) {
         courant += '/' + parties[i];
+        if (i + 1 < parties.size() && surs.contains(courant)) continue;
         const QFileInfo f(courant);
         if (f.isSymLink()) return QStringLiteral("lien");
         if (!f.exists()) continue;
@@ -298,11 +301,12 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
 
     QStringList refuses;
     QHash<QString, int> deja;
+    QSet<QString> surs;
     for (qsizetype i = 0; i < extraction.noms.size(); ++i) {
         const QString& nom = extraction.noms[i];
         QString pourquoi = NomRefuse(nom);
         const QStringList parties = nom.split('%');
-        if (pourquoi.isEmpty()) pourquoi = CibleRefusee(racine, parties);
+        if (pourquoi.isEmpty()) pourquoi = CibleRefusee(racine, parties, surs);
         if (pourquoi.isEmpty() && deja.contains(nom.toLower())) pourquoi = QStringLiteral("en double");
         if (!pourquoi.isEmpty()) {
             refuses << nom + QStringLiteral(" (") + pourquoi + ')';
@@ -312,7 +316,9 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
         QString dossier = racine;
         for (qsizetype p = 0; p + 1 < parties.size(); ++p) {
             dossier += '/' + parties[p];
+            if (surs.contains(dossier)) continue;
             QDir().mkdir(dossier);
+            surs.insert(dossier);
         }
         const QString source = Disque::Programme(local_tmp + QStringLiteral("/f%1").arg(i + 1, 6, 10, QChar('0')));
         const QString cible = Disque::Programme(racine + '/' + parties.join('/'));

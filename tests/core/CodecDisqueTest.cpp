@@ -12,6 +12,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 TEST(Codec, AllBytesRoundTripAndEuroIs0x80) {
     QByteArray tous;
     for (int i = 0; i < 256; ++i) tous.append(static_cast<char>(i));
@@ -169,6 +171,55 @@ TEST(Disque, EachPartTakesTheDisksSpellingWhateverItsPlace) {
     }
 }
 
+// Paths whose end is missing: the folders that exist are found whatever their letter case,
+// however deep the missing part, with doubled or trailing separators.
+TEST(Disque, AMissingEndKeepsItsSpellingUnderTheFoldersFound) {
+    DossierTemporaire d;
+    d.Ecrit("Params/Sous/Fichier.TXT", "x");
+    const QString p = d.Programme();
+    const QString l = d.Local();
+    const std::vector<std::pair<QString, QString>> cas = {
+        {p + "\\params\\sous\\fichier.txt", l + "/Params/Sous/Fichier.TXT"},
+        {p + "\\Params\\Sous\\Nouveau.txt", l + "/Params/Sous/Nouveau.txt"},
+        {p + "\\PARAMS\\sous\\Neuf\\Plus\\Bas\\x.txt", l + "/Params/Sous/Neuf/Plus/Bas/x.txt"},
+        {p + "\\Params\\SOUS\\\\fichier.txt", l + "/Params/Sous/Fichier.TXT"},
+        {p + "\\params\\Neuf\\", l + "/Params/Neuf/"},
+        {p + "\\Absent\\Sous\\fichier.txt", l + "/Absent/Sous/fichier.txt"},
+        {"\\\\racine_absente_de_l_essai\\x", "/racine_absente_de_l_essai/x"},
+    };
+    for (const bool en_operation : {false, true}) {
+        std::optional<Disque::Operation> operation;
+        if (en_operation) operation.emplace();
+        for (const auto& [programme, local] : cas)
+            EXPECT_EQ(Disque::Local(programme), local) << programme.toStdString() << " " << en_operation;
+    }
+}
+
+// A large tree goes whole, its files over several threads; a link in it goes, never what
+// it points to.
+TEST(Disque, ALargeFolderIsRemovedWithoutFollowingItsLinks) {
+    DossierTemporaire d;
+    d.Ecrit("Dehors/garde.txt", "garde");
+    for (int i = 0; i < 1200; ++i)
+        d.Ecrit(QString("Gros/%1/%2/f%3.txt").arg(i % 3).arg(i % 40).arg(i), QByteArray::number(i));
+    ASSERT_EQ(::symlink(QFile::encodeName(d.Local() + "/Dehors").constData(),
+                        QFile::encodeName(d.Local() + "/Gros/0/lien_dossier").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(d.Local() + "/Dehors/garde.txt").constData(),
+                        QFile::encodeName(d.Local() + "/Gros/1/5/lien_fichier").constData()), 0);
+    d.Ecrit("Gros/.cache/.cache", "caché");
+    QDir().mkpath(d.Local() + "/Gros/2/vide/plus_bas");
+    for (const bool en_operation : {false, true}) {
+        std::optional<Disque::Operation> operation;
+        if (en_operation) operation.emplace();
+        d.Ecrit("Petit/a.txt", "a");
+        EXPECT_TRUE(Disque::SupprimeDossier(d.Programme() + (en_operation ? "\\petit" : "\\gros")));
+        EXPECT_FALSE(Disque::SupprimeDossier(d.Programme() + "\\absent"));
+        EXPECT_FALSE(Disque::SupprimeDossier(d.Programme() + "\\Dehors\\garde.txt"));
+    }
+    EXPECT_EQ(QDir(d.Local()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Dehors"});
+    EXPECT_EQ(Disque::LitOctets(d.Programme() + "\\Dehors\\garde.txt"), QByteArray("garde"));
+}
+
 TEST(Disque, TheExactNameComesFirstAndOfSeveralSpellingsThePlainOrderDecides) {
     DossierTemporaire d;
     d.Ecrit("b/a.txt", "1");
@@ -264,6 +315,9 @@ TEST(Disque, GroupedWritesAreInPlaceAndSynchronisedTogether) {
             ASSERT_TRUE(Disque::EcritOctets(d.Programme() + QString("\\Site\\P%1.htm").arg(i), QByteArray::number(i)));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Disque::LitOctets(d.Programme() + QString("\\Site\\P%1.htm").arg(i)), QByteArray::number(i));
+        // A flush asked for within the run is the run's.
+        EXPECT_TRUE(Disque::Synchronise(d.Programme() + "\\Site"));
+        EXPECT_FALSE(Disque::Synchronise(d.Programme() + "\\absent"));
         EXPECT_TRUE(operation.Synchronise());
     }
     EXPECT_EQ(QDir(d.Local() + "/Site").entryList(QDir::Files | QDir::Hidden), (QStringList{"P0.htm", "P1.htm", "P2.htm"}));

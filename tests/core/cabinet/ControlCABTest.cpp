@@ -216,19 +216,27 @@ TEST_F(Cabinet, HostileNamesStayInside) {
                         QFile::encodeName(Local("ESSAI/DEST/Lien")).constData()), 0);
     const QStringList hostiles = {"..%..%X.txt", ".%a.txt", "Photos%%b.txt", "%c.txt", "d%", "a\\b.txt",
                                   "C:%e.txt", QStringLiteral("f\x01g.txt"), "Lien%h.txt", "\\etc%i.txt"};
-    QList<QPair<QString, QByteArray>> entrees = {{"bon.txt", "bon"}, {"Photos%P0000001.jpg", "photo"}};
+    QList<QPair<QString, QByteArray>> entrees = {{"bon.txt", "bon"}, {"Photos%P0000001.jpg", "photo"},
+                                                 {"Dos%a.txt", "a"}};
     for (const QString& h : hostiles) entrees.append({h, "hostile"});
+    // Once a folder was made, what comes after still meets the files and folders there.
+    const QStringList apres = {"Dos", "Dos%a.txt%x.txt", "Dos%A.TXT"};
+    for (const QString& h : apres) entrees.append({h, "hostile"});
     CabinetBrut(Local("ESSAI/hostile.cab"), entrees);
     const Fichiers autour = Arbre(tmp.Local());
 
     ASSERT_TRUE(cab.ExtractCAB("hostile.cab", "DEST"));
     Fichiers attendu = Standard();
-    attendu.insert({{"bon.txt", "bon"}, {"Photos/P0000001.jpg", "photo"}, {"Lien", "?lien"}});
+    attendu.insert({{"bon.txt", "bon"}, {"Photos/P0000001.jpg", "photo"}, {"Lien", "?lien"}, {"Dos/", {}},
+                    {"Dos/a.txt", "a"}});
     EXPECT_EQ(Arbre(Local("ESSAI/DEST")), attendu);
     ASSERT_EQ(Repondeur().Textes().size(), 1);
     const QString message = Repondeur().Textes().front();
     EXPECT_TRUE(message.startsWith("ExtractCAB: Ces noms du fichier hostile.cab ne sont pas extraits:"));
     for (const QString& h : hostiles) EXPECT_TRUE(message.contains(h)) << h.toStdString();
+    for (const char* refus : {"Dos (occupé par un dossier)", "Dos%a.txt%x.txt (dossier occupé par un fichier)",
+                                 "Dos%A.TXT (en double)"})
+        EXPECT_TRUE(message.contains(QString::fromUtf8(refus))) << refus;
     // Nothing changed around the destination (the extraction folder aside).
     const auto hors_extraction = [](Fichiers f) {
         for (const QString& k : f.keys())
