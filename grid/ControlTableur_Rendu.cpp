@@ -20,25 +20,41 @@ ContexteRendu ControlTableur::ContexteDeRendu() const {
     return ctx;
 }
 
-void ControlTableur::AppliqueRendu(const RenduCellule& rendu) {
-    MSFlexGrid1->SetText(rendu.texte);
-    AppliqueStyles(rendu.styles);
+void ControlTableur::AppliqueRendu(const RenduCellule& rendu, bool avec_texte) {
+    if (avec_texte) MSFlexGrid1->SetText(rendu.texte);
+    if (!rendu.styles.Aucun()) AppliqueStyles(rendu.styles);
     if (rendu.fond) MSFlexGrid1->SetCellBackColor(quint32(*rendu.fond));
     if (rendu.encre) MSFlexGrid1->SetCellForeColor(quint32(*rendu.encre));
     if (!rendu.image) return;
     switch (rendu.image->source) {
     case ImageCellule::Source::Aucune: MSFlexGrid1->SetCellPicture(QPixmap()); break;
-    case ImageCellule::Source::Liste2: MSFlexGrid1->SetCellPicture(m_images2.value(rendu.image->nom)); break;
-    case ImageCellule::Source::Liste3: MSFlexGrid1->SetCellPicture(m_images3.value(rendu.image->nom)); break;
+    // The lists' pictures, shared by the cells without a copy of the list's own.
+    case ImageCellule::Source::Liste2:
+    case ImageCellule::Source::Liste3: {
+        const QHash<QString, QPixmap>& liste = rendu.image->source == ImageCellule::Source::Liste2 ? m_images2 : m_images3;
+        const auto it = liste.constFind(rendu.image->nom);
+        MSFlexGrid1->SetCellPicture(it == liste.cend() ? QPixmap() : *it);
+        break;
+    }
     case ImageCellule::Source::Fichier: {
         // Relative to the application folder; a thumbnail that cannot be read leaves no picture.
-        QPixmap image;
-        // A cell naming no picture (most rows of a picture column) asks nothing of the disk.
-        if (!rendu.image->nom.isEmpty()) {
-            const QString chemin = Disque::Local(G_frmMain().G_AppPath + "\\" + rendu.image->nom);
-            if (Disque::EstFichier(chemin)) image.load(chemin);
+        const auto lit = [&] {
+            QPixmap image;
+            // A cell naming no picture (most rows of a picture column) asks nothing of the disk.
+            if (!rendu.image->nom.isEmpty()) {
+                const QString chemin = Disque::Local(G_frmMain().G_AppPath + "\\" + rendu.image->nom);
+                if (Disque::EstFichier(chemin)) image.load(chemin);
+            }
+            return image;
+        };
+        // During a load each thumbnail is read once.
+        if (!m_caches_chargement) {
+            MSFlexGrid1->SetCellPicture(lit());
+            break;
         }
-        MSFlexGrid1->SetCellPicture(image);
+        auto it = m_caches_chargement->vignettes.constFind(rendu.image->nom);
+        if (it == m_caches_chargement->vignettes.cend()) it = m_caches_chargement->vignettes.insert(rendu.image->nom, lit());
+        MSFlexGrid1->SetCellPicture(*it);
         break;
     }
     }
