@@ -64,11 +64,10 @@ struct Avances {
     // The laid-out width of a line, in pixels.
     double Largeur(QStringView ligne) {
         if (const auto it = largeurs.find(ligne); it != largeurs.end()) return it->second;
-        // Bounded: a table of distinct long texts does not keep them all.
-        if (largeurs.size() >= 20000) largeurs.clear();
         QString cle = ligne.toString();
         const double l = QFontMetricsF(*police).horizontalAdvance(cle);
-        largeurs.emplace(std::move(cle), l);
+        // Bounded: the lines of a table of distinct long texts are laid out each time.
+        if (largeurs.size() < 20000) largeurs.emplace(std::move(cle), l);
         return l;
     }
 };
