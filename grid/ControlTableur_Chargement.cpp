@@ -132,7 +132,9 @@ long ControlTableur::AddLignes(const QString& tab_lignes_valeurs, bool maj_all_f
                     const qsizetype tab = ligne.indexOf(u'\t', debut);
                     const qsizetype fin = tab < 0 ? ligne.size() : tab;
                     const QStringView valeur = ligne.sliced(debut, fin - debut);
-                    const RenduCellule& r = rendus.emplace_back(RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur.toString()));
+                    // Most cells of these columns are empty: no copy for them.
+                    const RenduCellule& r = rendus.emplace_back(
+                        RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur.isEmpty() ? QString() : valeur.toString()));
                     if (r.texte != valeur) {
                         if (!rebatie) texte.reserve(ligne.size() + 64);
                         rebatie = true;
