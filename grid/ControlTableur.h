@@ -236,6 +236,7 @@ private:
     void AligneColonnes();
     // Writes a rendering into the current cell; without its text when the cell holds it.
     void AppliqueRendu(const RenduCellule& rendu, bool avec_texte = true);
+    QPixmap ImageDuRendu(const ImageCellule& image) const;
     // The current cell's style as the tags see it.
     StyleCellule StyleCelluleCourante() const;
     QString GetTexteAvecStyle(const QString& texte, bool est_texte, bool est_text2, long ligne, long colonne);
