@@ -67,7 +67,7 @@ struct Avances {
         QString cle = ligne.toString();
         const double l = QFontMetricsF(*police).horizontalAdvance(cle);
         // Bounded: the lines of a table of distinct long texts are laid out each time.
-        if (largeurs.size() < 20000) largeurs.emplace(std::move(cle), l);
+        if (largeurs.size() < 4096) largeurs.emplace(std::move(cle), l);
         return l;
     }
 };
