@@ -258,7 +258,9 @@ private:
     // Sous-total</P>") in a table whose cells have no styles too.
     bool EstLibelleSsTotal(int ligne, const ClassAttribut& attr) const;
     void AligneColonnes();
-    void AppliqueRendu(const RenduCellule& rendu);
+    // Writes a rendering into the current cell; without its text when the cell holds it.
+    void AppliqueRendu(const RenduCellule& rendu, bool avec_texte = true);
+    QPixmap ImageDuRendu(const ImageCellule& image) const;
     // The current cell's style as the tags see it.
     StyleCellule StyleCelluleCourante() const;
     QString GetTexteAvecStyle(const QString& texte, bool est_texte, bool est_text2, long ligne, long colonne);
@@ -466,6 +468,13 @@ private:
     void BrancheTouchesEditeurs();
     // The editor's text cleaned for its column (and put back in the editor when it changed).
     QString NettoieTexteEditeur(QWidget* zone, const QString& texte);
+    // What one load looks up once, while AddLignes runs: whether a picture exists (by its
+    // instance), the thumbnails read (by path).
+    struct CachesChargement {
+        QHash<QString, bool> photos;
+        QHash<QString, QPixmap> vignettes;
+    };
+    CachesChargement* m_caches_chargement = nullptr;
     bool m_police_copiee_ligne = false;
     bool m_police_copiee_col = false;
     QFont m_police_mesure;

@@ -112,9 +112,17 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                type_change(*G_Table->ListeFormulesLast) || type_change(*G_Table->ListeFormulesBckc);
     }();
     std::vector<qsizetype> bloc;
-    // The columns whose cells show something else than their stored text: rendered in
-    // place once the block's rows are in; and the rows whose heights follow their texts.
+    // The columns whose cells show something else than their stored text: their texts are
+    // rendered into the rows before they go in, their colours and pictures after; and the
+    // rows whose heights follow their texts.
     std::vector<int> a_rendre;
+    // Pictures looked for and thumbnails read once in the load.
+    CachesChargement caches;
+    struct Remet {
+        CachesChargement*& cible;
+        CachesChargement* const avant;
+        ~Remet() { cible = avant; }
+    } remet{m_caches_chargement, std::exchange(m_caches_chargement, &caches)};
     const ContexteRendu ctx = ContexteDeRendu();
     const bool hauteurs = G_TextePresent || G_PhotoPresente;
     const auto verse_bloc = [&] {
@@ -129,36 +137,87 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
         qsizetype place = colonnes > 0 ? LignesTableur::CapaciteCellules() / colonnes - premiere + 1 : 0;
         place = std::clamp<qsizetype>(place, 0, qsizetype(bloc.size()));
         if (place > 0) {
-            std::vector<QStringView> vues;
-            vues.reserve(size_t(place));
-            for (qsizetype k = 0; k < place; ++k) vues.push_back(lignes.at(bloc[size_t(k)]));
             OublieTri();
             ligne_ajoutee = true;
-            MSFlexGrid1->AjouteLignes(vues, int(premiere), 1);
-            nb_lignes = MSFlexGrid1->Rows() - 1;
         }
-        for (qsizetype k = 0; k < qsizetype(bloc.size()); ++k) {
-            const qsizetype i = bloc[size_t(k)];
-            if (k < place) {
+        // The rows go in by slices, rendered before they go in: each row's text is built
+        // once; the slices bound what the rebuilt texts hold at a time.
+        constexpr qsizetype Tranche = 1024;
+        const size_t na = a_rendre.size();
+        std::vector<QString> rebaties;
+        std::vector<QStringView> vues;
+        std::vector<RenduCellule> rendus;
+        std::vector<int> nb_rendues;
+        for (qsizetype k0 = 0; k0 < place; k0 += Tranche) {
+            const qsizetype k1 = std::min(place, k0 + Tranche);
+            rebaties.clear();
+            rebaties.reserve(size_t(k1 - k0));
+            vues.clear();
+            rendus.clear();
+            rendus.reserve(size_t(k1 - k0) * na);
+            nb_rendues.clear();
+            for (qsizetype k = k0; k < k1; ++k) {
+                const QStringView ligne = lignes.at(bloc[size_t(k)]);
+                const int valeurs = int(ligne.count(u'\t')) + 1;
+                // As AfficheCellule renders a row: the cells its values reach.
+                const int rendues = std::min({valeurs, int(colonnes) - 1, nb_attr});
+                nb_rendues.push_back(rendues);
+                // The row's values up to the last rendered one, by column (from 1).
+                qsizetype debut = 0, copie = 0;
+                int c_courante = 1;
+                QString texte;
+                bool rebatie = false;
+                for (size_t j = 0; j < na; ++j) {
+                    const int c = a_rendre[j];
+                    if (c > rendues) break;
+                    for (; c_courante < c; ++c_courante) debut = ligne.indexOf(u'\t', debut) + 1;
+                    const qsizetype tab = ligne.indexOf(u'\t', debut);
+                    const qsizetype fin = tab < 0 ? ligne.size() : tab;
+                    const QStringView valeur = ligne.sliced(debut, fin - debut);
+                    // Most cells of these columns are empty: no copy for them.
+                    const RenduCellule& r = rendus.emplace_back(
+                        RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur.isEmpty() ? QString() : valeur.toString()));
+                    if (r.texte != valeur) {
+                        if (!rebatie) texte.reserve(ligne.size() + 64);
+                        rebatie = true;
+                        texte.append(ligne.sliced(copie, debut - copie));
+                        texte.append(r.texte);
+                        copie = fin;
+                    }
+                }
+                if (rebatie) {
+                    texte.append(ligne.sliced(copie));
+                    rebaties.push_back(std::move(texte));
+                    vues.push_back(rebaties.back());
+                } else {
+                    vues.push_back(ligne);
+                }
+            }
+            MSFlexGrid1->AjouteLignes(vues, int(premiere + k0), 1);
+            nb_lignes = MSFlexGrid1->Rows() - 1;
+            size_t rendu = 0;
+            for (qsizetype k = k0; k < k1; ++k) {
+                const qsizetype i = bloc[size_t(k)];
                 const long position = long(premiere + k);
                 m_selection.InsereLigne(position);
                 MSFlexGrid1->SetRow(int(position));
-                const int valeurs = int(lignes.at(i).count(u'\t')) + 1;
-                // As AfficheCellule renders a row: the cells its values reach.
-                const int rendues = std::min({valeurs, MSFlexGrid1->Cols() - 1, nb_attr});
-                for (const int c : a_rendre) {
-                    if (c > rendues) break;
-                    MSFlexGrid1->SetCol(c);
-                    AppliqueRendu(RenduTableur::Rend(ctx, *tab_attr[size_t(c)], MSFlexGrid1->TextMatrix(int(position), c)));
+                const int rendues = nb_rendues[size_t(k - k0)];
+                for (size_t j = 0; j < na && a_rendre[j] <= rendues; ++j) {
+                    MSFlexGrid1->SetCol(a_rendre[j]);
+                    // The text went in with the row.
+                    AppliqueRendu(rendus[rendu++], false);
                 }
                 // AfficheCellule leaves the cursor on the last cell it wrote.
                 MSFlexGrid1->SetCol(rendues);
                 if (hauteurs || k == place - 1) AjusteHauteurLigne(false, MSFlexGrid1->Col());
                 ++nb;
                 passe_ligne();
-            } else {
-                lignes_cachees.append(lignes.at(i).toString());
+                if (avec_wait) ModuleWait::MajProgressionAttente(int(avant_morceau + i + 1));
             }
+        }
+        for (qsizetype k = place; k < qsizetype(bloc.size()); ++k) {
+            const qsizetype i = bloc[size_t(k)];
+            lignes_cachees.append(lignes.at(i).toString());
             if (avec_wait) ModuleWait::MajProgressionAttente(int(avant_morceau + i + 1));
         }
         bloc.clear();
@@ -174,7 +233,7 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
         lignes = LignesCrLf(morceau);
         for (qsizetype i = 0; i < lignes.size(); ++i) {
             if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i)) &&
-                (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i).toString().split(u'\t')))) {
+                (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i)))) {
                 if (!reserve && MSFlexGrid1->Cols() > 0) {
                     // Room for the rows left at once, so that the grid keeps no spare room
                     // (room the filters leave unused is never written, so never resident).

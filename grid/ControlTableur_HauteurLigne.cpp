@@ -15,6 +15,8 @@
 #include <array>
 #include <optional>
 #include <QFontMetrics>
+#include <QHash>
+#include <unordered_map>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,11 +28,30 @@ namespace {
 // A measure in twips rounded to the nearest whole twip, halves to even.
 int Entier(double twips) { return int(std::nearbyint(twips)); }
 
-// The advance of each Latin-1 character in a font, in pixels.
+// The advance of each Latin-1 character in a font, in pixels, and the widths of the lines
+// laid out in it (a loaded table repeats its values: each is laid out once).
 struct Avances {
     std::optional<QFont> police;
     double interligne = 0;
     std::array<double, 256> px{};
+    // Looked up by the line's own characters, without a copy.
+    struct Hache {
+        using is_transparent = void;
+        size_t operator()(QStringView s) const { return qHash(s); }
+    };
+    struct Egal {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a == b; }
+    };
+    std::unordered_map<QString, double, Hache, Egal> largeurs;
+    // Digits and their separators, when the font neither kerns nor joins them: a line of
+    // them alone is as wide as its characters' advances (postal codes, numbers, phones).
+    std::array<bool, 256> sans_crenage{};
+    bool ChiffresSeuls(QStringView ligne) const {
+        for (const QChar c : ligne)
+            if (c.unicode() >= 0x100 || !sans_crenage[c.unicode()]) return false;
+        return true;
+    }
     // The sum of the advances of a line's characters; none when one is beyond Latin-1.
     std::optional<double> Somme(QStringView ligne) const {
         double s = 0;
@@ -40,52 +61,92 @@ struct Avances {
         }
         return s;
     }
+    // The laid-out width of a line, in pixels.
+    double Largeur(QStringView ligne) {
+        if (const auto it = largeurs.find(ligne); it != largeurs.end()) return it->second;
+        QString cle = ligne.toString();
+        const double l = QFontMetricsF(*police).horizontalAdvance(cle);
+        // Bounded: the lines of a table of distinct long texts are laid out each time.
+        if (largeurs.size() < 4096) largeurs.emplace(std::move(cle), l);
+        return l;
+    }
 };
 
-const Avances& AvancesLatin1(const QFont& police);
+Avances& AvancesLatin1(const QFont& police);
 
 // The height of a cell's text in twips: its lines, and for a text column of that width
 // (0 for another column) the lines each wraps into.
 int HauteurTexte(const QFont& police, QStringView texte, int W) {
-    const Avances& avances = AvancesLatin1(police);
+    // One line and nothing to wrap, the usual cell: no cutting.
+    const bool plusieurs = texte.contains(u'\r');
+    Avances& avances = AvancesLatin1(police);
     const double twips = Twips::DePixels(1);
     const double hauteur_ligne = twips * avances.interligne;
-    // One line and nothing to wrap, the usual cell: no cutting.
-    if (!texte.contains(u'\r') && W <= 50) return Entier(hauteur_ligne + 100);
-    const QList<QStringView> lignes = texte.split(u"\r\n");
-    double F = hauteur_ligne * double(std::max<qsizetype>(lignes.size(), 1)) + 100;
-    if (W > 50) {
-        for (const QStringView L : lignes) {
-            // A line whose characters' own widths, with a margin, fit the cell surely fits:
-            // it is not laid out (the usual short cell).
-            if (const std::optional<double> somme = avances.Somme(L); somme && twips * *somme * 1.05 + 100 <= W)
-                continue;
-            const double TW = twips * QFontMetricsF(police).horizontalAdvance(L.toString());
-            if (TW + 100 > W) F += (hauteur_ligne + 20) * std::nearbyint((TW + 100) / W);
+    if (!plusieurs && W <= 50) return Entier(hauteur_ligne + 100);
+    // The lines as split(u"\r\n") cuts them, walked without a list.
+    const qsizetype nb_lignes = plusieurs ? texte.count(u"\r\n") + 1 : 1;
+    double F = hauteur_ligne * double(nb_lignes) + 100;
+    for (qsizetype debut = 0;;) {
+        const qsizetype fin = plusieurs ? texte.indexOf(u"\r\n", debut) : -1;
+        const QStringView L = texte.sliced(debut, (fin < 0 ? texte.size() : fin) - debut);
+        // A line whose characters' own widths, with a margin, fit the cell surely fits:
+        // it is not laid out (the usual short cell).
+        if (W > 50) {
+            const std::optional<double> somme = avances.Somme(L);
+            if (!somme || twips * *somme * 1.05 + 100 > W) {
+                const double TW = twips * (avances.ChiffresSeuls(L) ? *somme : avances.Largeur(L));
+                if (TW + 100 > W) F += (hauteur_ligne + 20) * std::nearbyint((TW + 100) / W);
+            }
         }
+        if (fin < 0) break;
+        debut = fin + 2;
     }
     return Entier(F);
 }
 
-const Avances& AvancesLatin1(const QFont& police) {
+Avances& AvancesLatin1(const QFont& police) {
     static Avances a;
     if (!a.police || !(*a.police == police)) {
         const QFontMetricsF m(police);
         for (int c = 0; c < 256; ++c) a.px[size_t(c)] = m.horizontalAdvance(QChar(c));
         a.interligne = m.lineSpacing();
         a.police = police;
+        a.largeurs.clear();
+        // Each of them and each pair laid out as wide as their advances.
+        static const QString chiffres = QStringLiteral("0123456789 +-.,/:()");
+        bool egal = true;
+        for (const QChar x : chiffres) {
+            egal = egal && m.horizontalAdvance(QString(x)) == a.px[x.unicode()];
+            for (const QChar y : chiffres)
+                egal = egal && m.horizontalAdvance(QString(x) + y) == a.px[x.unicode()] + a.px[y.unicode()];
+            if (!egal) break;
+        }
+        a.sans_crenage.fill(false);
+        if (egal)
+            for (const QChar x : chiffres) a.sans_crenage[x.unicode()] = true;
     }
     return a;
 }
 
 } // namespace
 
+namespace {
+
+// A shown field whose lines wrap in its column.
+bool EstChampTexte(const ClassAttribut& a) {
+    if (!a.Visible || a.Longueur <= 0) return false;
+    const QString& t = a.TypeAttr;
+    const auto est = [&](QLatin1String type) {
+        return t.size() == type.size() && (t == type || t.compare(type, Qt::CaseInsensitive) == 0);
+    };
+    return est(QLatin1String("TEXTE")) || est(QLatin1String("TEXT2")) || est(QLatin1String("CHAINE"));
+}
+
+} // namespace
+
 bool ControlTableur::IsColonneTexte(int colonne) const {
     const ClassAttribut* a = colonne > 0 ? Attribut(colonne) : nullptr;
-    if (!a || !a->Visible || a->Longueur <= 0) return false;
-    const QString& t = a->TypeAttr;
-    const auto est = [&](const char* type) { return t.compare(QLatin1String(type), Qt::CaseInsensitive) == 0; };
-    return est("TEXTE") || est("TEXT2") || est("CHAINE");
+    return a && EstChampTexte(*a);
 }
 
 void ControlTableur::CopiePoliceMesure() {
@@ -123,10 +184,15 @@ int ControlTableur::PlancherPhoto() const {
     const QString cellule = g->TextMatrix(g->Row(), G_PhotoIndice);
     // The cell names the picture file: only an instance number.
     if (!ClicTableur::EstNoInstance(cellule)) return 0;
-    const QString base = G_frmMain().G_AppPath + QStringLiteral("\\") + G_Table->dossier + QStringLiteral("\\Photos\\P") + cellule;
-    if (Divers::FichierExiste(base + QStringLiteral(".gif")) || Divers::FichierExiste(base + QStringLiteral(".jpg")))
-        return G_PhotoHauteurMax;
-    return 0;
+    const auto plancher = [&] {
+        const QString base = G_frmMain().G_AppPath + QStringLiteral("\\") + G_Table->dossier + QStringLiteral("\\Photos\\P") + cellule;
+        return Divers::FichierExiste(base + QStringLiteral(".gif")) || Divers::FichierExiste(base + QStringLiteral(".jpg"));
+    };
+    // During a load each picture is looked for once.
+    if (!m_caches_chargement) return plancher() ? G_PhotoHauteurMax : 0;
+    auto it = m_caches_chargement->photos.constFind(cellule);
+    if (it == m_caches_chargement->photos.cend()) it = m_caches_chargement->photos.insert(cellule, plancher());
+    return *it ? G_PhotoHauteurMax : 0;
 }
 
 void ControlTableur::PlaceZoneTexte() {
@@ -154,9 +220,11 @@ void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police)
     if ((styles || G_TextePresent || G_PhotoPresente) && R >= 0) {
         const int colonne = g->Col();
         for (int c = 0; c <= nb_attr && c < g->Cols(); ++c) {
+            bool texte = false;
             if (c > 0) {
                 const ClassAttribut* a = Attribut(c);
                 if (!a || !a->Visible || a->LargeurColonne == 0) continue;
+                texte = EstChampTexte(*a);
             }
             if (styles) {
                 // The fonts are the cells' own.
@@ -164,7 +232,7 @@ void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police)
                 if (c == colonne_police) CopiePoliceCellule();
                 else CopiePoliceMesure();
             }
-            H = std::max(H, HauteurTexte(m_police_mesure, g->VueTextMatrix(R, c), IsColonneTexte(c) ? g->ColWidth(c) : 0));
+            H = std::max(H, HauteurTexte(m_police_mesure, g->VueTextMatrix(R, c), texte ? g->ColWidth(c) : 0));
         }
         if (styles) g->SetCol(colonne);
         if (std::abs(g->RowHeight(R) - H) > 10) g->SetRowHeight(R, H);

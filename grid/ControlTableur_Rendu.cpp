@@ -20,28 +20,46 @@ ContexteRendu ControlTableur::ContexteDeRendu() const {
     return ctx;
 }
 
-void ControlTableur::AppliqueRendu(const RenduCellule& rendu) {
-    MSFlexGrid1->SetText(rendu.texte);
-    AppliqueStyles(rendu.styles);
-    if (rendu.fond) MSFlexGrid1->SetCellBackColor(quint32(*rendu.fond));
-    if (rendu.encre) MSFlexGrid1->SetCellForeColor(quint32(*rendu.encre));
-    if (!rendu.image) return;
-    switch (rendu.image->source) {
-    case ImageCellule::Source::Aucune: MSFlexGrid1->SetCellPicture(QPixmap()); break;
-    case ImageCellule::Source::Liste2: MSFlexGrid1->SetCellPicture(m_images2.value(rendu.image->nom)); break;
-    case ImageCellule::Source::Liste3: MSFlexGrid1->SetCellPicture(m_images3.value(rendu.image->nom)); break;
+QPixmap ControlTableur::ImageDuRendu(const ImageCellule& image) const {
+    switch (image.source) {
+    case ImageCellule::Source::Aucune: return QPixmap();
+    case ImageCellule::Source::Liste2:
+    case ImageCellule::Source::Liste3: {
+        const QHash<QString, QPixmap>& liste = image.source == ImageCellule::Source::Liste2 ? m_images2 : m_images3;
+        const auto it = liste.constFind(image.nom);
+        return it == liste.cend() ? QPixmap() : *it;
+    }
     case ImageCellule::Source::Fichier: {
         // Relative to the application folder; a thumbnail that cannot be read leaves no picture.
-        QPixmap image;
-        // A cell naming no picture (most rows of a picture column) asks nothing of the disk.
-        if (!rendu.image->nom.isEmpty()) {
-            const QString chemin = Disque::Local(G_frmMain().G_AppPath + "\\" + rendu.image->nom);
-            if (Disque::EstFichier(chemin)) image.load(chemin);
-        }
-        MSFlexGrid1->SetCellPicture(image);
-        break;
+        const auto lit = [&] {
+            QPixmap p;
+            // A cell naming no picture (most rows of a picture column) asks nothing of the disk.
+            if (!image.nom.isEmpty()) {
+                const QString chemin = Disque::Local(G_frmMain().G_AppPath + "\\" + image.nom);
+                if (Disque::EstFichier(chemin)) p.load(chemin);
+            }
+            return p;
+        };
+        // During a load each thumbnail is read once.
+        if (!m_caches_chargement) return lit();
+        auto it = m_caches_chargement->vignettes.constFind(image.nom);
+        if (it == m_caches_chargement->vignettes.cend()) it = m_caches_chargement->vignettes.insert(image.nom, lit());
+        return *it;
     }
     }
+    return QPixmap();
+}
+
+void ControlTableur::AppliqueRendu(const RenduCellule& rendu, bool avec_texte) {
+    if (avec_texte) MSFlexGrid1->SetText(rendu.texte);
+    if (!rendu.styles.Aucun()) AppliqueStyles(rendu.styles);
+    std::optional<quint32> fond, encre;
+    if (rendu.fond) fond = quint32(*rendu.fond);
+    if (rendu.encre) encre = quint32(*rendu.encre);
+    std::optional<QPixmap> image;
+    if (rendu.image) image = ImageDuRendu(*rendu.image);
+    // Colours and picture in one change of the cell's style.
+    MSFlexGrid1->SetCellCouleursImage(fond, encre, image ? &*image : nullptr);
 }
 
 bool ControlTableur::EstLibelleSsTotal(int ligne, const ClassAttribut& attr) const {

@@ -42,14 +42,18 @@ QString MotColonne0(const MarquesLigne& m) {
     return QString();
 }
 
-bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
+namespace {
+
+// nb values, the k-th given by valeur(k).
+template <typename Valeur>
+bool PasseFiltresDe(const ClassTable& table, qsizetype nb, Valeur&& valeur) {
     for (const auto& filtre : *table.ListeDesFiltres) {
         if (!filtre) continue;
         // A field the table lacks gives no cell, which an active filter refuses.
         const auto* attr = table.ListeAttribut.Find(filtre->NomAttribut);
         const qsizetype k = attr && *attr ? (*attr)->indice - 1 : -1;
-        const bool a_cellule = k >= 0 && k < valeurs.size();
-        const QString cellule = a_cellule ? valeurs.at(k) : QString();
+        const bool a_cellule = k >= 0 && k < nb;
+        const QString cellule = a_cellule ? valeur(k) : QString();
         if (filtre->IsFiltreDate) {
             if (!filtre->FiltrerLaDate) continue;
             // A row without a cell for the date holds no date of the period.
@@ -76,6 +80,21 @@ bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
         }
     }
     return true;
+}
+
+} // namespace
+
+bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
+    return PasseFiltresDe(table, valeurs.size(), [&](qsizetype k) { return valeurs.at(k); });
+}
+
+bool PasseFiltres(const ClassTable& table, QStringView ligne) {
+    return PasseFiltresDe(table, ligne.count(u'\t') + 1, [&](qsizetype k) {
+        qsizetype debut = 0;
+        for (; k > 0; --k) debut = ligne.indexOf(u'\t', debut) + 1;
+        const qsizetype tab = ligne.indexOf(u'\t', debut);
+        return ligne.sliced(debut, (tab < 0 ? ligne.size() : tab) - debut).toString();
+    });
 }
 
 QString MessageCapacite(int nb_colonnes) {

@@ -36,6 +36,8 @@ QString MotColonne0(const MarquesLigne& marques);
 
 // True when the row's values pass every filter of the table, in list order.
 bool PasseFiltres(const ClassTable& table, const QStringList& valeurs);
+// The same for a row's text, TAB between values, cut only where a filter reads.
+bool PasseFiltres(const ClassTable& table, QStringView ligne);
 
 // The capacity message after a load into a grid of nb_colonnes columns.
 QString MessageCapacite(int nb_colonnes);

@@ -109,9 +109,14 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QSt
             r.image = ImageCellule::Cle2(ImagesCadi::NonChoisi);
         }
     } else if (t == QLatin1String("TEXTE")) {
-        r.texte = AppliqueBalises(ctx, v.split(';').join(CRLF), r.styles);
+        // Each ";" a line break (as split and join would, without the list).
+        QString lignes = v;
+        if (lignes.contains(u';')) lignes.replace(u';', CRLF);
+        r.texte = AppliqueBalises(ctx, lignes, r.styles);
     } else if (t == QLatin1String("TEXT2")) {
-        r.texte = AppliqueBalises(ctx, v.split(QStringLiteral("\\n")).join(CRLF), r.styles);
+        QString lignes = v;
+        if (lignes.contains(QLatin1String("\\n"))) lignes.replace(QLatin1String("\\n"), CRLF);
+        r.texte = AppliqueBalises(ctx, lignes, r.styles);
     } else {
         r.texte = AppliqueBalises(ctx, v, r.styles);
     }

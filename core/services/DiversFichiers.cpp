@@ -274,7 +274,21 @@ QString LibelleDePaire(const QString& paire) {
 QString FaitPaire(const QString& code, const QString& libelle) { return code + '|' + libelle; }
 
 QString PaireAvecPointilles(const QString& paire) {
-    return CodeDePaire(paire) + Pointilles() + '|' + LibelleDePaire(paire);
+    // As CodeDePaire + dots + "|" + LibelleDePaire, in one string: every link cell of a
+    // loaded table comes here.
+    const QStringView v(paire);
+    const qsizetype barre = v.indexOf(u'|');
+    const QStringView code = barre < 0 ? v : v.left(barre);
+    QStringView libelle;
+    if (barre >= 0) {
+        const qsizetype fin = v.indexOf(u'|', barre + 1);
+        libelle = v.sliced(barre + 1, (fin < 0 ? v.size() : fin) - barre - 1);
+    }
+    static const QString pointilles = Pointilles();
+    QString r;
+    r.reserve(code.size() + pointilles.size() + 1 + libelle.size());
+    r.append(code).append(pointilles).append(u'|').append(libelle);
+    return r;
 }
 
 void SeparePaireAvecPointilles(const QString& paire_pointillee, QString& code, QString& libelle) {

@@ -480,6 +480,15 @@ void GrilleFlex::SetCellPicture(const QPixmap& image) {
     ModifieStyle(m_modele, m_row, m_col, [&](Grille::AutresStyles& s) { s.image = image; });
 }
 
+void GrilleFlex::SetCellCouleursImage(std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image) {
+    if (!fond && !encre && !image) return;
+    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) {
+        if (fond) s.fond = *fond & 0xFFFFFF;
+        if (encre) s.encre = *encre & 0xFFFFFF;
+        if (image) s.image = *image;
+    });
+}
+
 int GrilleFlex::CellPictureAlignment() const {
     const auto s = m_modele->Style(m_row, m_col);
     return s && s->alignement_image >= 0 ? s->alignement_image : 1;

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -122,6 +123,9 @@ public:
     void SetCellAlignment(int code);
     QPixmap CellPicture() const;
     void SetCellPicture(const QPixmap& image);
+    // SetCellBackColor, SetCellForeColor and SetCellPicture in one change, each for what is
+    // given (nothing for an unset colour or a null pointer).
+    void SetCellCouleursImage(std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image);
     int CellPictureAlignment() const;
     void SetCellPictureAlignment(int code);
 

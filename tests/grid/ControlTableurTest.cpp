@@ -312,6 +312,70 @@ TEST_F(GrilleEssai, ATextLoadedPieceByPieceFillsTheGridAsAWholeOne) {
     }
 }
 
+// A table of thousands of rows, values repeated and values all distinct (more than a
+// column's renderings are remembered), loads in a block as row by row.
+TEST_F(GrilleEssai, ThousandsOfRowsLoadInABlockAsRowByRow) {
+    for (const auto& [nom, type] : {std::pair{"Sous", "TABLE:Sous"}, std::pair{"Courrier", "DOCUMENT:RTF"},
+                                    std::pair{"Photo", "PHOTO:160;120;100;70"}})
+        AjouteColonne(*table, nom, type, 900)->Libelle = nom;
+    for (const char* nom : {"Nom", "Notes"}) table->ListeAttribut.Item(nom)->Longueur = 30;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(Disque::CreeDossier(dossier.Programme() + "\\Donnees\\Photos"));
+    ASSERT_TRUE(image.save(dossier.Local() + "/Donnees/Photos/P0000050T.jpg"));
+    ASSERT_TRUE(image.save(dossier.Local() + "/Donnees/Photos/P0000050.jpg"));
+    const QString notes[] = {"", "Une;deux", "Une ligne bien plus longue que sa colonne ne le permet", "Une;deux"};
+    const QString photos[] = {"", "0000050", "0000049", "", "0000050"};
+    QStringList lignes;
+    for (int i = 1; i <= 5000; ++i) {
+        const QString n = QString::number(i);
+        lignes.append(QStringList{QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')),
+                                  i % 7 ? "Nom " + n : "Nom bien trop long pour sa colonne " + n, n,
+                                  "Client " + n + "|" + QStringLiteral("%1").arg(i % 100, 7, 10, QLatin1Char('0')),
+                                  QString::number(i % 3 * 255), notes[i % 4], i % 2 ? "A;B" : "", "x",
+                                  i % 5 ? "" : "Lignes|0000052", i % 6 ? "" : "0000061", photos[i % 5]}
+                          .join('\t'));
+    }
+    Lie();
+    EXPECT_EQ(grille.AddLignes(lignes.join(CRLF), false, false, true, true), 5000);
+    ControlTableur une_a_une;
+    une_a_une.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+    EXPECT_EQ(une_a_une.AddLignes(lignes.join(CRLF), false, false, false, true), 5000);
+    GrilleFlex& a = G();
+    GrilleFlex& b = *une_a_une.FlexGrid;
+    ASSERT_EQ(a.Rows(), b.Rows());
+    int differences = 0;
+    for (int r = 1; r < a.Rows() && differences < 10; ++r) {
+        if (a.RowHeight(r) != b.RowHeight(r)) {
+            ADD_FAILURE() << "hauteur de la ligne " << r;
+            ++differences;
+        }
+        for (int c = 0; c < a.Cols(); ++c) {
+            a.SetRow(r);
+            a.SetCol(c);
+            b.SetRow(r);
+            b.SetCol(c);
+            if (a.TextMatrix(r, c) != b.TextMatrix(r, c) || a.CellBackColor() != b.CellBackColor() ||
+                a.CellForeColor() != b.CellForeColor() || a.CellPicture().isNull() != b.CellPicture().isNull() ||
+                (!a.CellPicture().isNull() && a.CellPicture().toImage() != b.CellPicture().toImage())) {
+                ADD_FAILURE() << "cellule " << r << "," << c;
+                ++differences;
+            }
+        }
+    }
+    EXPECT_EQ(grille.GetTabValeurs(false), une_a_une.GetTabValeurs(false));
+    // A row whose picture is on disk is taller than one whose picture is not (same notes);
+    // the link of the last row was rendered.
+    const int photo = table->ListeAttribut.Item("Photo")->indice;
+    EXPECT_EQ(a.TextMatrix(4999, photo), "0000050");
+    EXPECT_GT(a.RowHeight(4999), a.RowHeight(4997));
+    a.SetRow(4999);
+    a.SetCol(photo);
+    EXPECT_FALSE(a.CellPicture().isNull());
+    EXPECT_EQ(a.TextMatrix(5000, table->ListeAttribut.Item("Client")->indice),
+              Divers::PaireAvecPointilles("Client 5000|0000000"));
+}
+
 // A link cell holds its code, a run of dots and its label; it shows the code and the dots.
 TEST_F(GrilleEssai, ALinkCellShowsItsCodeNotItsLabel) {
     Lie();

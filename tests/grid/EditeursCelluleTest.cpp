@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -255,6 +256,43 @@ TEST_F(Editeurs, UneLigneTropLargeCompteSesRetours) {
     G().SetColWidth(2, int(TW + 200));
     grille.AjusteHauteurLigneCol(false, 2);
     EXPECT_NEAR(G().RowHeight(1), TH + 100, 1);
+}
+
+// The same line measured in two fonts: each height follows its own font's width.
+TEST_F(Editeurs, LaMemeLigneSeMesureDansChaquePolice) {
+    table = TableDe("CHAINE");
+    table->CellulesAvecStyle = true;
+    grille.Initialisation(BdEssai(), table, "", false, false, "NORMAL", nullptr, "", -1);
+    grille.AddLignes("\t1\ta\t", false, false, true, true);
+    G().SetRow(1);
+    G().SetCol(2);
+    G().SetCellFontName(QApplication::font().family());
+    const auto mesures = [](double points) {
+        QFont f(QApplication::font().family());
+        f.setPointSizeF(points);
+        return QFontMetricsF(f);
+    };
+    // A line of words, and one of digits (measured without its layout when the font does
+    // not kern digits).
+    for (const QString& texte : {QStringLiteral("Une ligne bien plus large que sa colonne"),
+                                QStringLiteral("04 72 00 00 00, 12/01/25 (3,5) 0123456789")}) {
+        G().SetTextMatrix(1, 2, texte);
+        const auto attendue = [&](double points, int W) {
+            const QFontMetricsF m = mesures(points);
+            const double TH = 15 * m.lineSpacing();
+            const double TW = 15 * m.horizontalAdvance(texte);
+            return TH + 100 + (TW + 100 > W ? (TH + 20) * std::nearbyint((TW + 100) / W) : 0);
+        };
+        // The line overflows its column 1.6 times at 10 points: more than three times at 20.
+        const int W = int((15 * mesures(10).horizontalAdvance(texte) + 100) / 1.6);
+        G().SetColWidth(2, W);
+        for (const double points : {10.0, 20.0, 10.0}) {
+            G().SetCellFontSize(points);
+            grille.AjusteHauteurLigneCol(false, 2);
+            EXPECT_NEAR(G().RowHeight(1), attendue(points, W), 1) << points << " " << texte.toStdString();
+        }
+        EXPECT_GT(attendue(20, W), attendue(10, W) + 1000);
+    }
 }
 
 TEST_F(Editeurs, LaPoliceDeLaCelluleVaALEditeur) {

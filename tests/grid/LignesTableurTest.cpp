@@ -61,7 +61,15 @@ TEST(LignesTableur, ValueFilter) {
         {{"k", "n", ""}, true},   {{"k", "n", "A"}, true}, {{"k", "n", "B;A"}, true},
         {{"k", "n", "a"}, false}, {{"k", "n", "B"}, false}, {{"k", "n"}, false},
     };
-    for (const Cas& c : cas) EXPECT_EQ(LignesTableur::PasseFiltres(*t, c.valeurs), c.passe) << c.valeurs.join('|').toStdString();
+    for (const Cas& c : cas) {
+        EXPECT_EQ(LignesTableur::PasseFiltres(*t, c.valeurs), c.passe) << c.valeurs.join('|').toStdString();
+        // The row's text, cut where the filter reads, gives the same answer.
+        EXPECT_EQ(LignesTableur::PasseFiltres(*t, QStringView(c.valeurs.join('\t'))), c.passe)
+            << c.valeurs.join('|').toStdString();
+    }
+    // The value read is the filtered field's, wherever it stands in the row.
+    EXPECT_TRUE(LignesTableur::PasseFiltres(*t, QStringView(u"B\tB;C\tA\tB")));
+    EXPECT_FALSE(LignesTableur::PasseFiltres(*t, QStringView(u"A\tA\tB\tA")));
     t->ListeDesFiltres.Clear();
     t->ListeDesFiltres.Add(FiltreValeurs("Ville", {}));
     EXPECT_TRUE(LignesTableur::PasseFiltres(*t, {"k"}));

@@ -35,6 +35,11 @@ TEST(RenduCellule, TextByType) {
         {"LISTE:A;B", "A", ""},
         {"TEXTE", "A;B", "A\r\nB"},
         {"TEXT2", "A;B\\nC", "A;B\r\nC"},
+        // Every separator a line break, at the ends and side by side too.
+        {"TEXTE", ";A;;B;", "\r\nA\r\n\r\nB\r\n"},
+        {"TEXTE", "", ""},
+        {"TEXT2", "\\nA\\n\\n\\", "\r\nA\r\n\r\n\\"},
+        {"TEXT2", "A\\\\nB", "A\\\r\nB"},
         {"TABLO:Sous", QString::fromUtf8("EnTeTe:ClE_InTeRnEóNom¦0000001óA"),
          QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Nom|0000001¤A")},
         {"TABLO:Sous", QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Nom|x¦y"), QString::fromUtf8("EnTeTe:ClE_InTeRnE¤Nom|x¦y")},

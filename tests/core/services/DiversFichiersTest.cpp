@@ -220,6 +220,15 @@ TEST(DiversFichiers, CodeAndLabelPairs) {
     const QString pointillee = Divers::PaireAvecPointilles("X|Y");
     // The code, the run of dots the readers look for, the label.
     EXPECT_EQ(pointillee, "X " + QString(22, '.') + "|Y");
+    // The code before the first bar, the label up to the next one.
+    const QString points = " " + QString(22, '.') + "|";
+    for (const auto& [paire, attendue] : {std::pair{"", ""}, std::pair{"A", "A"}, std::pair{"|", ""}, std::pair{"A|", "A"},
+                                          std::pair{"|B", "|B"}, std::pair{"A|B|C", "A|B"}, std::pair{"A||C", "A|"}}) {
+        const QString a = QString::fromUtf8(attendue);
+        const qsizetype barre = a.indexOf('|');
+        const QString voulue = (barre < 0 ? a : a.left(barre)) + points + (barre < 0 ? QString() : a.mid(barre + 1));
+        EXPECT_EQ(Divers::PaireAvecPointilles(paire), voulue) << paire;
+    }
 
     struct Cas { QString texte; const char* code; const char* libelle; };
     const Cas cas[] = {

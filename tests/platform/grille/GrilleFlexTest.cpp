@@ -297,6 +297,35 @@ TEST(GrilleFlexTextes, ColumnsAddedAndRemovedKeepTheOtherCells) {
 
 // ---- Styles --------------------------------------------------------------------------------
 
+// Colours and picture set in one change: each given one is set, the others stay; given
+// back to nothing, the cell has the grid's look again.
+TEST(GrilleFlexStyles, ColoursAndPictureInOneChange) {
+    GrilleFlex g;
+    g.SetCols(3);
+    g.SetRows(3);
+    g.SetRow(1);
+    g.SetCol(1);
+    QPixmap image(16, 16);
+    image.fill(Qt::green);
+    g.SetCellForeColor(0x00FF00);
+    g.SetCellCouleursImage(0x123456, std::nullopt, &image);
+    EXPECT_EQ(g.CellBackColor(), 0x123456u);
+    EXPECT_EQ(g.CellForeColor(), 0x00FF00u);
+    EXPECT_EQ(g.CellPicture().toImage(), image.toImage());
+    g.SetCellCouleursImage(std::nullopt, 0x1FFFFFF, nullptr);
+    EXPECT_EQ(g.CellBackColor(), 0x123456u);
+    EXPECT_EQ(g.CellForeColor(), 0xFFFFFFu);
+    EXPECT_FALSE(g.CellPicture().isNull());
+    const QPixmap aucune;
+    g.SetCellCouleursImage(0, 0, &aucune);
+    EXPECT_EQ(g.CellBackColor(), 0u);
+    EXPECT_EQ(g.CellForeColor(), 0u);
+    EXPECT_TRUE(g.CellPicture().isNull());
+    EXPECT_EQ(g.Modele().Style(1, 1), nullptr);
+    g.SetCol(2);
+    EXPECT_EQ(g.CellBackColor(), 0u);
+}
+
 TEST(GrilleFlexStyles, EachStyleBelongsToTheCurrentCell) {
     GrilleFlex g;
     g.SetCols(3);
