@@ -481,12 +481,11 @@ void GrilleFlex::SetCellPicture(const QPixmap& image) {
 }
 
 void GrilleFlex::SetCellCouleursImage(std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image) {
-    if (!fond && !encre && !image) return;
-    ModifieStyle(m_modele, m_row, m_col, [&](StyleCellule& s) {
-        if (fond) s.fond = *fond & 0xFFFFFF;
-        if (encre) s.encre = *encre & 0xFFFFFF;
-        if (image) s.image = *image;
-    });
+    if ((!fond && !encre && !image) || !m_modele->Valide(m_row, m_col)) return;
+    if (fond) m_modele->SetFond(m_row, m_col, *fond & 0xFFFFFF);
+    if (encre) m_modele->SetEncre(m_row, m_col, *encre & 0xFFFFFF);
+    if (image) m_modele->ChangeAutres(m_row, m_col, [&](Grille::AutresStyles& s) { s.image = *image; });
+    m_modele->CelluleModifiee(m_row, m_col);
 }
 
 int GrilleFlex::CellPictureAlignment() const {

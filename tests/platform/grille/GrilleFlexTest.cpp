@@ -321,7 +321,7 @@ TEST(GrilleFlexStyles, ColoursAndPictureInOneChange) {
     EXPECT_EQ(g.CellBackColor(), 0u);
     EXPECT_EQ(g.CellForeColor(), 0u);
     EXPECT_TRUE(g.CellPicture().isNull());
-    EXPECT_EQ(g.Modele().Style(1, 1), nullptr);
+    EXPECT_FALSE(g.Modele().Style(1, 1).has_value());
     g.SetCol(2);
     EXPECT_EQ(g.CellBackColor(), 0u);
 }
