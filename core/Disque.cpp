@@ -222,6 +222,23 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     const QString dossier = cible.absolutePath();
     const QString nom = cible.fileName();
     SupprimeAbandonnes(dossier);
+    // In a run flushed as a whole a new file has no old content to keep: it is written in
+    // place, and removed again if the write fails.
+    if (t_lus.groupees > 0 && !prive) {
+        const QByteArray chemin = QFile::encodeName(local);
+        const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            bool ok = ecrit(fd);
+            struct stat st {};
+            ok = ok && ::fstat(fd, &st) == 0 && ::lseek(fd, 0, SEEK_CUR) == st.st_size;
+            if (ok && !t_lus.a_synchroniser.contains(st.st_dev)) t_lus.a_synchroniser.insert(st.st_dev, dossier);
+            ok = ::close(fd) == 0 && ok;
+            if (!ok) ::unlink(chemin.constData());
+            else Note(local, true);
+            return ok;
+        }
+        if (errno != EEXIST) return false;
+    }
     const QByteArray modele = QFile::encodeName(dossier + "/." + nom + '.' + QString::number(::getpid()) + '@' +
                                                 NomMachine() + ".XXXXXX");
     QByteArray temporaire = modele;

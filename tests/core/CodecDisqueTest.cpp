@@ -309,6 +309,7 @@ TEST(Disque, WhatAnotherHandMakesDuringAnOperationIsSeenOnceItEnds) {
 TEST(Disque, GroupedWritesAreInPlaceAndSynchronisedTogether) {
     DossierTemporaire d;
     d.Ecrit("Site/P0.htm", "ancien");
+    ASSERT_EQ(::chmod(QFile::encodeName(d.Local() + "/Site/P0.htm").constData(), 0640), 0);
     {
         Disque::Operation operation(true);
         for (int i = 0; i < 3; ++i)
@@ -321,6 +322,15 @@ TEST(Disque, GroupedWritesAreInPlaceAndSynchronisedTogether) {
         EXPECT_TRUE(operation.Synchronise());
     }
     EXPECT_EQ(QDir(d.Local() + "/Site").entryList(QDir::Files | QDir::Hidden), (QStringList{"P0.htm", "P1.htm", "P2.htm"}));
+    // A replaced file keeps its mode; a new one, written in place, has a new file's.
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    const auto mode = [&](const char* nom) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(d.Local() + "/Site/" + nom).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    EXPECT_EQ(mode("P0.htm"), 0640u);
+    EXPECT_EQ(mode("P1.htm"), 0666u & ~masque);
     EXPECT_TRUE(Disque::Synchronise(d.Programme()));
     EXPECT_FALSE(Disque::Synchronise(d.Programme() + "\\absent"));
 }
