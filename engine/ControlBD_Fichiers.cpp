@@ -162,8 +162,15 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
         } else {
             const QString entete = GetEnteteUneBD(la_table) + FinLigne;
             if (lu->startsWith(entete)) {
-                // The header goes from the front of the text, which is not copied.
-                resultat = std::move(lu->remove(0, entete.size()));
+                // The records are moved to the front of the text's own memory: no copy, and the
+                // text keeps its start there, so that a load can give it back as it shrinks
+                // (a string whose start was moved on can only shrink by a whole copy).
+                QString& texte = *lu;
+                QChar* d = texte.data();
+                const qsizetype reste = texte.size() - entete.size();
+                std::memmove(static_cast<void*>(d), d + entete.size(), size_t(reste) * sizeof(QChar));
+                texte.truncate(reste);
+                resultat = std::move(texte);
             } else {
                 const QString& texte = *lu;
                 // A file of a header alone (an empty MySQL table's copy ends without a line
