@@ -161,6 +161,12 @@ public:
                                 bool creation_mysql);
     QString GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* controle, bool is_titre, bool is_separateur,
                                bool is_ss_totaux, bool gene_attr_cle, const QString& id_pere_mysql);
+    // How a field after the first takes its default in a new row: a fresh instance number
+    // (PaireInstance: as a link "|number"), a key, the empty chart, the MySQL row's new Id,
+    // or its default resolved (DefautResolu).
+    enum class SorteDefaut { Resolu, Instance, PaireInstance, Cle, Graphique, IdMySql };
+    static SorteDefaut SorteDuDefaut(const ClassTable& table, const ClassAttribut& attr);
+    static QString GraphiqueVide() { return QStringLiteral("GRAPHIQUE:;;:;;"); }
     // A plain field's default as a new row takes it: the current date, time or user for
     // their keywords, a reference read from the control for "ATTR:", else the text itself.
     QString DefautResolu(const ClassAttribut& attr, SourceValAttrGeneral* controle);

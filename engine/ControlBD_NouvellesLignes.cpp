@@ -55,13 +55,11 @@ QString ControlBD::GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* c
             else if (is_ss_totaux) ligne += QStringLiteral("SsToTaUx:");
             continue;
         }
-        const QString type = attr.TypeAttr.toUpper();
         const QString& defaut = attr.ValeurParDefaut;
-        const bool defaut_attr = defaut.left(5).toUpper() == QLatin1String("ATTR:");
-
+        const SorteDefaut sorte = SorteDuDefaut(table, attr);
         // Child tables and linked records get their number even in special rows.
-        if (CommencePar(type, "TABLE") || CommencePar(type, "INFOS")) {
-            if (controle && defaut_attr) ligne += ValeurDuControle(controle, defaut);
+        if (sorte == SorteDefaut::PaireInstance) {
+            if (controle && defaut.left(5).toUpper() == QLatin1String("ATTR:")) ligne += ValeurDuControle(controle, defaut);
             else ligne += '|' + GetNomFichierInstance();
             continue;
         }
@@ -70,20 +68,30 @@ QString ControlBD::GetValeurParDefaut(ClassTable& table, SourceValAttrGeneral* c
             if (attr.Nom == table.NomAttrLibSsTotaux) ligne += QStringLiteral("<P ALIGN=RIGHT>Sous-total</P>");
             continue;
         }
-        if (CommencePar(type, "DOCUMENT") || CommencePar(type, "PHOTO") || CommencePar(type, "COURBE") ||
-            (CommencePar(type, "HTML") && attr.TypeAttr != QLatin1String("HTML:VAL"))) {
-            ligne += GetNomFichierInstance();
-        } else if (CommencePar(type, "CLE")) {
+        switch (sorte) {
+        case SorteDefaut::Instance: ligne += GetNomFichierInstance(); break;
+        case SorteDefaut::Cle:
             if (gene_attr_cle) ligne += GetCLE(table.NomTable, attr.TypeAttr);
-        } else if (CommencePar(type, "DESC_GRAPHIQUE")) {
-            ligne += QStringLiteral("GRAPHIQUE:;;:;;");
-        } else if (attr.Nom == QLatin1String("Id") && table.TableDansBaseMySql) {
-            ligne += G_NewIdSql;
-        } else {
-            ligne += DefautResolu(attr, controle);
+            break;
+        case SorteDefaut::Graphique: ligne += GraphiqueVide(); break;
+        case SorteDefaut::IdMySql: ligne += G_NewIdSql; break;
+        case SorteDefaut::Resolu: ligne += DefautResolu(attr, controle); break;
+        case SorteDefaut::PaireInstance: break;
         }
     }
     return ligne;
+}
+
+ControlBD::SorteDefaut ControlBD::SorteDuDefaut(const ClassTable& table, const ClassAttribut& attr) {
+    const QString type = attr.TypeAttr.toUpper();
+    if (CommencePar(type, "TABLE") || CommencePar(type, "INFOS")) return SorteDefaut::PaireInstance;
+    if (CommencePar(type, "DOCUMENT") || CommencePar(type, "PHOTO") || CommencePar(type, "COURBE") ||
+        (CommencePar(type, "HTML") && attr.TypeAttr != QLatin1String("HTML:VAL")))
+        return SorteDefaut::Instance;
+    if (CommencePar(type, "CLE")) return SorteDefaut::Cle;
+    if (CommencePar(type, "DESC_GRAPHIQUE")) return SorteDefaut::Graphique;
+    if (attr.Nom == QLatin1String("Id") && table.TableDansBaseMySql) return SorteDefaut::IdMySql;
+    return SorteDefaut::Resolu;
 }
 
 QString ControlBD::DefautResolu(const ClassAttribut& attr, SourceValAttrGeneral* controle) {

@@ -290,6 +290,8 @@ private:
     // Rows of this table that AddLignes may pour into the grid without rendering them: their
     // rendering changes nothing.
     bool ChargementEnBloc(bool a_la_fin) const;
+    // A formula changes a field's type (ATTR_TYPE), which the rendering of the next rows reads.
+    bool FormulesChangentUnType() const;
     bool LigneEnBloc(QStringView ligne) const;
 
     // The database control given at Initialisation; throws before any binding.

@@ -98,19 +98,7 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
     // A row pass reads and changes its own row only, but ATTR_TYPE changes a field's type,
     // which the rendering of the next rows reads: then the rows go one at a time, each after
     // the pass of the one before.
-    const bool une_a_une = formules_presentes && G_Table && [&] {
-        const auto type_change = [](const auto& formules) {
-            for (const auto& f : formules)
-                if (f && (f->Formule.contains(QLatin1String("ATTR_TYPE")) ||
-                          f->FormuleFaux.contains(QLatin1String("ATTR_TYPE"))))
-                    return true;
-            return false;
-        };
-        for (const auto& attr : G_Table->ListeAttribut)
-            if (type_change(*attr->ListeFormules)) return true;
-        return type_change(*G_Table->ListeFormules) || type_change(*G_Table->ListeFormulesFirst) ||
-               type_change(*G_Table->ListeFormulesLast) || type_change(*G_Table->ListeFormulesBckc);
-    }();
+    const bool une_a_une = FormulesChangentUnType();
     std::vector<qsizetype> bloc;
     // The columns whose cells show something else than their stored text: their texts are
     // rendered into the rows before they go in, their colours and pictures after; and the
@@ -287,6 +275,21 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
         Plateforme::MsgBox(LignesTableur::MessageCapacite(MSFlexGrid1->Cols()), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));
     return nb;
+}
+
+bool ControlTableur::FormulesChangentUnType() const {
+    if (!formules_presentes || !G_Table) return false;
+    const auto change = [](const auto& formules) {
+        for (const auto& f : formules)
+            if (f && (f->Formule.contains(QLatin1String("ATTR_TYPE")) ||
+                      f->FormuleFaux.contains(QLatin1String("ATTR_TYPE"))))
+                return true;
+        return false;
+    };
+    for (const auto& attr : G_Table->ListeAttribut)
+        if (change(*attr->ListeFormules)) return true;
+    return change(*G_Table->ListeFormules) || change(*G_Table->ListeFormulesFirst) ||
+           change(*G_Table->ListeFormulesLast) || change(*G_Table->ListeFormulesBckc);
 }
 
 bool ControlTableur::ChargementEnBloc(bool a_la_fin) const {

@@ -4,22 +4,19 @@
 // text are rendered in place.
 #include "grid/ControlTableur.h"
 
-#include "core/Dates.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
-#include "core/services/MultiUser.h"
 #include "engine/ControlBD.h"
 #include "platform/grille/GrilleFlex.h"
 
-#include <QDate>
-#include <QTime>
 #include <algorithm>
 
 namespace {
 
-// How a field's default comes into a new row (ControlBD::GetValeurParDefaut, in its order).
-enum class Sorte { Fixe, Instance, PaireInstance, Cle, Date, Heure };
+// How a field's default comes into a new row: once for every row (Fixe), or drawn or read
+// again for each (the current date or time).
+enum class Sorte { Fixe, Courant, Instance, PaireInstance, Cle };
 
 struct Defaut {
     Sorte sorte = Sorte::Fixe;
@@ -27,50 +24,32 @@ struct Defaut {
     RenduCellule rendu;  // Fixe: its rendering, the same for every row
 };
 
-bool CommencePar(const QString& texte, const char* debut) { return texte.startsWith(QLatin1String(debut)); }
+bool Courant(const ClassAttribut& attr) {
+    return attr.ValeurParDefaut == QLatin1String("DATE_COURANTE") || attr.ValeurParDefaut == QLatin1String("HEURE_COURANTE");
+}
 
-// A field's default as a new row takes it; none when the row must be made alone (a value
-// read from the grid, the MySQL Id).
-std::optional<Defaut> DefautDe(const ClassTable& table, const ClassAttribut& attr, qsizetype i) {
+// A field's default as a new row takes it (ControlBD::GetValeurParDefaut); none when the row
+// must be made alone (a value read from the grid, the MySQL Id).
+std::optional<Defaut> DefautDe(ControlBD& bd, const ClassTable& table, const ClassAttribut& attr, qsizetype i) {
     Defaut d;
     if (i == 0) return d;
-    const QString type = attr.TypeAttr.toUpper();
-    const QString& defaut = attr.ValeurParDefaut;
-    if (defaut.left(5).toUpper() == QLatin1String("ATTR:")) return std::nullopt;
-    if (CommencePar(type, "TABLE") || CommencePar(type, "INFOS")) {
-        d.sorte = Sorte::PaireInstance;
-    } else if (CommencePar(type, "DOCUMENT") || CommencePar(type, "PHOTO") || CommencePar(type, "COURBE") ||
-               (CommencePar(type, "HTML") && attr.TypeAttr != QLatin1String("HTML:VAL"))) {
-        d.sorte = Sorte::Instance;
-    } else if (CommencePar(type, "CLE")) {
-        d.sorte = Sorte::Cle;
-    } else if (CommencePar(type, "DESC_GRAPHIQUE")) {
-        d.texte = QStringLiteral("GRAPHIQUE:;;:;;");
-    } else if (attr.Nom == QLatin1String("Id") && table.TableDansBaseMySql) {
-        return std::nullopt;
-    } else if (defaut == QLatin1String("DATE_COURANTE")) {
-        d.sorte = Sorte::Date;
-    } else if (defaut == QLatin1String("HEURE_COURANTE")) {
-        d.sorte = Sorte::Heure;
-    } else if (defaut == QLatin1String("USER_COURANT")) {
-        d.texte = MultiUser::G_Utilisateur;
-    } else {
-        d.texte = defaut;
+    if (attr.ValeurParDefaut.left(5).toUpper() == QLatin1String("ATTR:")) return std::nullopt;
+    switch (ControlBD::SorteDuDefaut(table, attr)) {
+    case ControlBD::SorteDefaut::PaireInstance: d.sorte = Sorte::PaireInstance; break;
+    case ControlBD::SorteDefaut::Instance: d.sorte = Sorte::Instance; break;
+    case ControlBD::SorteDefaut::Cle: d.sorte = Sorte::Cle; break;
+    case ControlBD::SorteDefaut::Graphique: d.texte = ControlBD::GraphiqueVide(); break;
+    case ControlBD::SorteDefaut::IdMySql: return std::nullopt;
+    case ControlBD::SorteDefaut::Resolu:
+        if (Courant(attr)) d.sorte = Sorte::Courant;
+        else d.texte = bd.DefautResolu(attr, nullptr);
+        break;
     }
     return d;
 }
 
 bool TexteSeul(const RenduCellule& r) {
     return r.styles.Aucun() && !r.fond && !r.encre && !r.image && !r.texte.contains(u'\t');
-}
-
-// A formula that changes a field's type changes the rendering of the rows after it.
-template <typename Formules>
-bool ChangeType(const Formules& formules) {
-    for (const auto& f : formules)
-        if (f && (f->Formule.contains(QLatin1String("ATTR_TYPE")) || f->FormuleFaux.contains(QLatin1String("ATTR_TYPE"))))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -81,16 +60,10 @@ bool ControlTableur::NouvellesLignesEnBloc() const {
     if (table.TableDansBaseMySql || !table.ListeDesFiltres->isEmpty()) return false;
     const qsizetype na = table.ListeAttribut.Count();
     if (na < 2) return false;
-    if (formules_presentes) {
-        for (const auto& attr : table.ListeAttribut)
-            if (ChangeType(*attr->ListeFormules)) return false;
-        if (ChangeType(*table.ListeFormules) || ChangeType(*table.ListeFormulesFirst) ||
-            ChangeType(*table.ListeFormulesLast) || ChangeType(*table.ListeFormulesBckc))
-            return false;
-    }
+    if (FormulesChangentUnType()) return false;
     int cles = 0;
     for (qsizetype i = 0; i < na; ++i) {
-        const std::optional<Defaut> d = DefautDe(table, *table.ListeAttribut.at(i), i);
+        const std::optional<Defaut> d = DefautDe(BD(), table, *table.ListeAttribut.at(i), i);
         if (!d) return false;
         // Two key fields may share a counter: their keys are drawn in turn.
         if (d->sorte == Sorte::Cle && ++cles > 1) return false;
@@ -124,7 +97,7 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
     std::vector<qsizetype> instances;
     qsizetype cle = -1;
     for (qsizetype i = 0; i < na; ++i) {
-        defauts.push_back(*DefautDe(table, *table.ListeAttribut.at(i), i));
+        defauts.push_back(*DefautDe(BD(), table, *table.ListeAttribut.at(i), i));
         if (defauts.back().sorte == Sorte::Instance || defauts.back().sorte == Sorte::PaireInstance) instances.push_back(i);
         if (defauts.back().sorte == Sorte::Cle) cle = i;
     }
@@ -179,8 +152,7 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
             case Sorte::Instance: valeur = noms.at(k * nb_instances + j); break;
             case Sorte::PaireInstance: valeur = u'|' + noms.at(k * nb_instances + j); break;
             case Sorte::Cle: valeur = cles.at(k); break;
-            case Sorte::Date: valeur = Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); break;
-            case Sorte::Heure: valeur = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); break;
+            case Sorte::Courant: valeur = BD().DefautResolu(*table.ListeAttribut.at(c - 1), nullptr); break;
             }
             RenduCellule rendu = RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur);
             if (!TexteSeul(rendu)) a_rendre[size_t(k)].emplace_back(int(c), std::move(rendu));
