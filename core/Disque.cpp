@@ -212,6 +212,22 @@ void SupprimeAbandonnes(const QString& dossier) {
             QDir(QFile::decodeName(f)).removeRecursively();
 }
 
+// The file system of dossier gets flushed when the grouped run ends.
+void ASynchroniser(dev_t systeme, const QString& dossier) {
+    if (!t_lus.a_synchroniser.contains(systeme)) t_lus.a_synchroniser.insert(systeme, dossier);
+}
+
+// Writes a file's content through ecrit and checks that all of it went (the offset is the
+// file's size); then flushes it, or in a grouped run leaves it to the run's flush.
+bool EcritVerifie(int fd, const std::function<bool(int fd)>& ecrit, const QString& dossier) {
+    if (!ecrit(fd)) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || ::lseek(fd, 0, SEEK_CUR) != st.st_size) return false;
+    if (t_lus.groupees == 0) return ::fsync(fd) == 0;
+    ASynchroniser(st.st_dev, dossier);
+    return true;
+}
+
 // Replaces a file whole: the content goes to a temporary file of the same folder, is
 // synced and its size checked, and only then renamed over the old one. Any failure keeps
 // the old file and leaves no temporary file behind. The temporaries of earlier writes into
@@ -228,10 +244,7 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
         const QByteArray chemin = QFile::encodeName(local);
         const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            bool ok = ecrit(fd);
-            struct stat st {};
-            ok = ok && ::fstat(fd, &st) == 0 && ::lseek(fd, 0, SEEK_CUR) == st.st_size;
-            if (ok && !t_lus.a_synchroniser.contains(st.st_dev)) t_lus.a_synchroniser.insert(st.st_dev, dossier);
+            bool ok = EcritVerifie(fd, ecrit, dossier);
             ok = ::close(fd) == 0 && ok;
             if (!ok) ::unlink(chemin.constData());
             else Note(local, true);
@@ -257,14 +270,7 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     }
     bool ok = ::fchmod(fd, mode) == 0;
     const off_t debut = ::lseek(fd, 0, SEEK_CUR);
-    ok = ok && debut == 0 && ecrit(fd);
-    struct stat ecrit_stat {};
-    ok = ok && ::fstat(fd, &ecrit_stat) == 0 && ::lseek(fd, 0, SEEK_CUR) == ecrit_stat.st_size;
-    if (t_lus.groupees > 0) {
-        if (ok && !t_lus.a_synchroniser.contains(ecrit_stat.st_dev)) t_lus.a_synchroniser.insert(ecrit_stat.st_dev, dossier);
-    } else {
-        ok = ok && ::fsync(fd) == 0;
-    }
+    ok = ok && debut == 0 && EcritVerifie(fd, ecrit, dossier);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0;
     if (!ok) ::unlink(temporaire.constData());
@@ -744,7 +750,7 @@ bool Synchronise(const QString& chemin) {
     if (t_lus.groupees == 0) return SynchroniseLocal(local);
     struct stat st {};
     if (::stat(QFile::encodeName(local).constData(), &st) != 0) return false;
-    if (!t_lus.a_synchroniser.contains(st.st_dev)) t_lus.a_synchroniser.insert(st.st_dev, local);
+    ASynchroniser(st.st_dev, local);
     return true;
 }
 

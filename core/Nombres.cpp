@@ -1,6 +1,7 @@
 #include "core/Nombres.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -428,6 +429,28 @@ bool LitImageSimple(const QString& image, ImageSimple& s) {
     return i == v.size() && s.decimales > 0 && s.decimales <= 9;
 }
 
+// The text of a number under a simple picture from its digits (entier without leading
+// zeros, fraction the n decimals): the sign unless every digit is 0, the picture's
+// required integer digits, the groups and the decimals after a comma.
+QString EcritSimple(bool negatif, const char* entier, int ne, const char* fraction, int n, const ImageSimple& s) {
+    char16_t out[64];
+    int no = 0;
+    bool nul = true;
+    for (int k = 0; k < ne; ++k) nul = nul && entier[k] == '0';
+    for (int k = 0; k < n; ++k) nul = nul && fraction[k] == '0';
+    if (negatif && !nul) out[no++] = u'-';
+    const int total = std::max(ne, s.min_entier);
+    for (int k = 0; k < total; ++k) {
+        if (s.groupe && k > 0 && (total - k) % 3 == 0) out[no++] = EspaceInsecable.unicode();
+        out[no++] = char16_t(k < total - ne ? '0' : entier[k - (total - ne)]);
+    }
+    if (n > 0) {
+        out[no++] = u',';
+        for (int k = 0; k < n; ++k) out[no++] = char16_t(fraction[k]);
+    }
+    return QString(reinterpret_cast<const QChar*>(out), no);
+}
+
 // FormeSimple where the 15 digits come as a whole number m * 10^-e: the same rounding (half
 // away from zero on the first digit dropped) and the same text, worked on integers; false
 // when the digits do not come so or the number at its decimals passes 18 digits.
@@ -453,29 +476,19 @@ bool FormeParEntier(double v, const ImageSimple& s, QString& sortie) {
     const quint64 unite = quint64(Puissances10[n]);
     quint64 entier = q / unite;
     quint64 fraction = q % unite;
-    char16_t chiffres[24];
+    char chiffres[24];
     int ne = 0;
     do {
-        chiffres[ne++] = char16_t(u'0' + entier % 10);
+        chiffres[ne++] = char('0' + entier % 10);
         entier /= 10;
     } while (entier);
-    while (ne < s.min_entier) chiffres[ne++] = u'0';
-    char16_t out[64];
-    int no = 0;
-    if (v < 0 && q != 0) out[no++] = u'-';
-    for (int k = ne - 1; k >= 0; --k) {
-        out[no++] = chiffres[k];
-        if (s.groupe && k > 0 && k % 3 == 0) out[no++] = EspaceInsecable.unicode();
+    std::reverse(chiffres, chiffres + ne);
+    char decimales[16];
+    for (int k = n - 1; k >= 0; --k) {
+        decimales[k] = char('0' + fraction % 10);
+        fraction /= 10;
     }
-    if (n > 0) {
-        out[no++] = u',';
-        for (int k = n - 1; k >= 0; --k) {
-            out[no + k] = char16_t(u'0' + fraction % 10);
-            fraction /= 10;
-        }
-        no += n;
-    }
-    sortie = QString(reinterpret_cast<const QChar*>(out), no);
+    sortie = EcritSimple(v < 0, chiffres, ne, decimales, n, s);
     return true;
 }
 
@@ -547,23 +560,7 @@ bool FormeSimple(double v, const ImageSimple& s, QString& sortie) {
         }
         if (ne == 0) entier[ne++] = '0';
     }
-    // Required integer digits (the picture starts with a "0", so "0" stays).
-    char16_t out[64];
-    int no = 0;
-    bool nul = true;
-    for (int k = 0; k < ne; ++k) nul = nul && entier[k] == '0';
-    for (int k = 0; k < n; ++k) nul = nul && fraction[k] == '0';
-    if (v < 0 && !nul) out[no++] = u'-';
-    const int total = std::max(ne, s.min_entier);
-    for (int k = 0; k < total; ++k) {
-        if (s.groupe && k > 0 && (total - k) % 3 == 0) out[no++] = EspaceInsecable.unicode();
-        out[no++] = char16_t(k < total - ne ? '0' : entier[k - (total - ne)]);
-    }
-    if (n > 0) {
-        out[no++] = u',';
-        for (int k = 0; k < n; ++k) out[no++] = char16_t(fraction[k]);
-    }
-    sortie = QString(reinterpret_cast<const QChar*>(out), no);
+    sortie = EcritSimple(v < 0, entier, ne, fraction, n, s);
     return true;
 }
 
