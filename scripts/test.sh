@@ -6,4 +6,9 @@ scripts/setup.sh
 cmake -S . -B build -G Ninja -DQV_WERROR=ON >/dev/null
 cmake --build build -j "$(nproc)"
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+rc=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300 || rc=$?
+if [ "$rc" != 0 ]; then
+  ../scripts/echecs.sh .
+fi
+exit "$rc"

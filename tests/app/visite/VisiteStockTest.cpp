@@ -30,6 +30,8 @@ TEST_F(VisiteDemo, CatalogueStockImports) {
         // The server holds the catalogue row the demo ships.
         pair.Sql("INSERT INTO essai.catalogue (Article, Prix, Depuis) VALUES ('Chaise pliante', 49.9, '2024-03-12')");
         p.LaisseFenetres("frmSchemaMySql", false);
+        // The connection window closes itself on the server's answer, however slow: the user waits.
+        p.LaisseFenetres("frmMySql");
         for (const char* c : {"Catalogue en ligne", "Stock", "Métré et imports"})
             for (const QString& t : Visite::TablesDeCategorie(f, QString::fromUtf8(c))) Visite::VisiteTable(p, t);
     }, {"ParamInt.dat", "Donnees/CatalogueWeb.txt"});
