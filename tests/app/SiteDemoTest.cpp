@@ -193,6 +193,19 @@ protected:
                                                .arg(i + 1)
                                                .arg(Hostiles().at(i))));
     }
+    // The product template given a picture of its own, named with accents (a copy of that
+    // product photo), and the markup put at the end of its body.
+    void BandeauDansLaFiche(const QString& photo, const QString& ajout) {
+        ASSERT_TRUE(QFile::copy(appli.Local() + "/Donnees/Photos/" + photo,
+                                appli.Local() + QString::fromUtf8("/SiteInternet/Modeles/Bandeau été.jpg")));
+        QFile modele(appli.Local() + "/SiteInternet/Modeles/fiche.htm");
+        ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
+        QString texte = Codec::DepuisAnsi(modele.readAll());
+        modele.close();
+        texte.replace("</body>", ajout + "</body>");
+        ASSERT_TRUE(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        modele.write(Codec::VersAnsi(texte));
+    }
     // Yes to the question, "GenerationInternet" clicked; true when the index page was shown
     // (and closed). `ensuite` runs after, while the main window still runs.
     bool Genere(const std::function<void(frmMain&)>& ensuite = {}) {
@@ -738,17 +751,7 @@ TEST_F(SiteDemo, AccentsReadRightFromAServerThatSaysUtf8) {
 // site is served; pages declare their Windows-1252 text, so that accents read right from disk.
 TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
     // A picture of the template itself, named with accents.
-    ASSERT_TRUE(QFile::copy(appli.Local() + "/Donnees/Photos/P0000039.jpg",
-                            appli.Local() + QString::fromUtf8("/SiteInternet/Modeles/Bandeau été.jpg")));
-    {
-        QFile modele(appli.Local() + "/SiteInternet/Modeles/fiche.htm");
-        ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
-        QString texte = Codec::DepuisAnsi(modele.readAll());
-        modele.close();
-        texte.replace("</body>", QString::fromUtf8("<p><img src=\"Bandeau été.jpg\"></p></body>"));
-        ASSERT_TRUE(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        modele.write(Codec::VersAnsi(texte));
-    }
+    ASSERT_NO_FATAL_FAILURE(BandeauDansLaFiche("P0000039.jpg", QString::fromUtf8("<p><img src=\"Bandeau été.jpg\"></p>")));
     Genere();
     const QString dossier = appli.Local() + "/SiteInternet/Dynamique";
     const QString fiche = PageProduit("P001");
@@ -793,18 +796,9 @@ TEST_F(SiteDemo, PicturesAndAccentsShowFromTheGeneratedFolder) {
 TEST_F(SiteDemo, TheGeneratedSiteMatchesItsGoldenFiles) {
     AjouteProduitHostile();
     AjouteProduitsHostiles();
-    ASSERT_TRUE(QFile::copy(appli.Local() + "/Donnees/Photos/P0000040.jpg",
-                            appli.Local() + QString::fromUtf8("/SiteInternet/Modeles/Bandeau été.jpg")));
-    {
-        QFile modele(appli.Local() + "/SiteInternet/Modeles/fiche.htm");
-        ASSERT_TRUE(modele.open(QIODevice::ReadOnly));
-        QString texte = Codec::DepuisAnsi(modele.readAll());
-        modele.close();
-        texte.replace("</body>", QString::fromUtf8("<p><img src=\"Bandeau été.jpg\"> <img src=\"LogoPref1.jpg\">"
-                                                   "<script src=\"outils.js\"></script></p></body>"));
-        ASSERT_TRUE(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        modele.write(Codec::VersAnsi(texte));
-    }
+    ASSERT_NO_FATAL_FAILURE(BandeauDansLaFiche(
+        "P0000040.jpg", QString::fromUtf8("<p><img src=\"Bandeau été.jpg\"> <img src=\"LogoPref1.jpg\">"
+                                          "<script src=\"outils.js\"></script></p>")));
     ASSERT_TRUE(Genere());
     const QString aujourdhui = Dates::NormaliseDate(QDate::currentDate().toString("dd/MM/yyyy"));
     const QString site = appli.Local() + "/SiteInternet/Dynamique";

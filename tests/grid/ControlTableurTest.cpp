@@ -142,8 +142,19 @@ protected:
         Disque::CreeDossier(dossier.Programme() + "\\DEFAUT");
         table = TableEssai();
     }
-    void Lie(const QString& mode = "SELECT") {
-        grille.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
+    void Lie(const QString& mode = "SELECT") { Lie(grille, mode); }
+    // Another grid on the same table, that loads the same rows another way.
+    void Lie(ControlTableur& autre, const QString& mode = "SELECT") {
+        autre.Initialisation(BdEssai(), table, "", false, false, mode, nullptr, "", -1);
+    }
+    // One small picture of the products' folder, under each name given.
+    bool Photos(std::initializer_list<const char*> noms) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        if (!Disque::CreeDossier(dossier.Programme() + "\\Donnees\\Photos")) return false;
+        for (const char* nom : noms)
+            if (!image.save(dossier.Local() + "/Donnees/Photos/" + nom)) return false;
+        return true;
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
 
@@ -221,10 +232,7 @@ TEST_F(GrilleEssai, EveryColumnTypeLoadsInABlockAsRowByRow) {
                                     std::pair{"Photo", "PHOTO:160;120;100;70"}})
         AjouteColonne(*table, nom, type, 900)->Libelle = nom;
     // One picture on disk; the second row's names one that is not.
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    ASSERT_TRUE(Disque::CreeDossier(dossier.Programme() + "\\Donnees\\Photos"));
-    ASSERT_TRUE(image.save(dossier.Local() + "/Donnees/Photos/P0000050T.jpg"));
+    ASSERT_TRUE(Photos({"P0000050T.jpg"}));
     const QStringList lignes{
         Ordinaire + "\t|0000051\t03/02/25\t04 72 00 00 00\tGRAPHIQUE:Date;TotalHT;NomPrenom:;;\t0000061\t0000062\t0000050",
         "0000002\tMartin\t3\t|0000043\t65280\tUne;deux;trois\tB\t\tLignes|0000052\t31/12/99\t\t\t\t\t0000099",
@@ -237,7 +245,7 @@ TEST_F(GrilleEssai, EveryColumnTypeLoadsInABlockAsRowByRow) {
     Lie();
     EXPECT_EQ(grille.AddLignes(lignes.join(CRLF), false, false, true, true), 4);
     ControlTableur une_a_une;
-    une_a_une.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+    Lie(une_a_une);
     EXPECT_EQ(une_a_une.AddLignes(lignes.join(CRLF), false, false, false, true), 4);
     GrilleFlex& a = G();
     GrilleFlex& b = *une_a_une.FlexGrid;
@@ -290,7 +298,7 @@ TEST_F(GrilleEssai, ATextLoadedPieceByPieceFillsTheGridAsAWholeOne) {
         SCOPED_TRACE(taille);
         LignesTableur::FixeTailleMorceau(taille);
         ControlTableur morceaux;
-        morceaux.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+        Lie(morceaux);
         QString copie(texte.constData(), texte.size());  // held by the load alone
         EXPECT_EQ(morceaux.AddLignes(std::move(copie), false, false, true, true), entiere);
         GrilleFlex& a = G();
@@ -319,11 +327,7 @@ TEST_F(GrilleEssai, ThousandsOfRowsLoadInABlockAsRowByRow) {
                                     std::pair{"Photo", "PHOTO:160;120;100;70"}})
         AjouteColonne(*table, nom, type, 900)->Libelle = nom;
     for (const char* nom : {"Nom", "Notes"}) table->ListeAttribut.Item(nom)->Longueur = 30;
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    ASSERT_TRUE(Disque::CreeDossier(dossier.Programme() + "\\Donnees\\Photos"));
-    ASSERT_TRUE(image.save(dossier.Local() + "/Donnees/Photos/P0000050T.jpg"));
-    ASSERT_TRUE(image.save(dossier.Local() + "/Donnees/Photos/P0000050.jpg"));
+    ASSERT_TRUE(Photos({"P0000050T.jpg", "P0000050.jpg"}));
     const QString notes[] = {"", "Une;deux", "Une ligne bien plus longue que sa colonne ne le permet", "Une;deux"};
     const QString photos[] = {"", "0000050", "0000049", "", "0000050"};
     QStringList lignes;
@@ -339,7 +343,7 @@ TEST_F(GrilleEssai, ThousandsOfRowsLoadInABlockAsRowByRow) {
     Lie();
     EXPECT_EQ(grille.AddLignes(lignes.join(CRLF), false, false, true, true), 5000);
     ControlTableur une_a_une;
-    une_a_une.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
+    Lie(une_a_une);
     EXPECT_EQ(une_a_une.AddLignes(lignes.join(CRLF), false, false, false, true), 5000);
     GrilleFlex& a = G();
     GrilleFlex& b = *une_a_une.FlexGrid;
