@@ -114,12 +114,20 @@ void BoiteBande::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     // Coming back to the window is no new focus of the box.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (e->reason() == Qt::MouseFocusReason) {
+        m_focusParClic = true;
+        return;
+    }
     emit focusRecu(m_ligne);
 }
 
 void BoiteBande::mousePressEvent(QMouseEvent* e) {
-    emit clic(m_ligne);
     QLineEdit::mousePressEvent(e);
+    if (m_focusParClic) {
+        m_focusParClic = false;
+        emit focusRecu(m_ligne);
+    }
+    emit clic(m_ligne);
 }
 
 EcranBande::EcranBande(QWidget* parent) : QWidget(parent) {

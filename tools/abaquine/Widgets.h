@@ -61,6 +61,9 @@ protected:
 private:
     int m_ligne;
     bool m_operateur;
+    // The focus came with a mouse press not yet handled: the box selects its text after
+    // the press has placed the caret, as it does when reached by the keyboard.
+    bool m_focusParClic = false;
 };
 
 // The black screen area holding the boxes: a click on it and the mouse wheel are reported.

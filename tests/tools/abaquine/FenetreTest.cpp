@@ -142,6 +142,32 @@ TEST_F(FenetreTest, KeysTypedIntoTheBoxes) {
     EXPECT_EQ(Nombre(6)->text(), "-1,00");
 }
 
+// A number box reached by the mouse selects its whole text, wherever the click lands, so
+// that typing replaces the number; a second click in the box then places the caret.
+TEST_F(FenetreTest, AClickedNumberIsReplacedByWhatIsTyped) {
+    BoiteBande* nombre = Nombre(1);
+    ASSERT_EQ(nombre->text(), "756,00");
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    const QFontMetrics fm(nombre->font());
+    // Between "756" and ",00", as a user clicks on the middle of the number.
+    const QPoint dans_le_nombre(nombre->width() - 4 - fm.horizontalAdvance(",00"), nombre->height() / 2);
+    ASSERT_EQ(nombre->cursorPositionAt(dans_le_nombre), 3);
+    Ecran::Clique(nombre, Qt::LeftButton, dans_le_nombre);
+    EXPECT_EQ(f->bande().FocusCourant(), (Focus{TypeBoite::Nombre, 1}));
+    EXPECT_EQ(nombre->selectedText(), "756,00");
+    QTest::keyClicks(nombre, "1000");
+    EXPECT_EQ(nombre->text(), "1000");
+    // The box keeps the focus: a click in it now places the caret there.
+    QPoint milieu(0, nombre->height() / 2);
+    while (milieu.x() < nombre->width() && nombre->cursorPositionAt(milieu) < 2) milieu.rx()++;
+    ASSERT_EQ(nombre->cursorPositionAt(milieu), 2);
+    Ecran::Clique(nombre, Qt::LeftButton, milieu);
+    EXPECT_FALSE(nombre->hasSelectedText());
+    QTest::keyClicks(nombre, "5");
+    EXPECT_EQ(nombre->text(), "10500");
+}
+
 TEST_F(FenetreTest, KeypadClicks) {
     Clic(Enfant("ImgChiffre_7"));
     Clic(Enfant("ImgVirg"));
