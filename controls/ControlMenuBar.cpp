@@ -340,7 +340,10 @@ void ControlMenuBar::OuvreSsListe(int s) {
         popup->AddItem(libelle, cle);
         popup->EnableItemIndex(++position, ss.actif);
     }
-    popup->aff_popup(false);
+    // Under the button and its arrow, as a menu button opens its menu.
+    QRect bouton = sl.ImageSsMenu.Visible ? sl.ImageSsMenu.Pixels() : QRect();
+    if (sl.ZoneClick.Visible) bouton |= sl.ZoneClick.Pixels();
+    popup->aff_popup_sous(QRect(mapToGlobal(bouton.topLeft()), bouton.size()), false);
 }
 
 void ControlMenuBar::ChoixDansListe(short indice, const QString& MotCle) {

@@ -7,8 +7,11 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 short BoutonSouris(Qt::MouseButtons boutons) {
     short b = 0;
@@ -114,16 +117,41 @@ void VQ_popup::EnableItemIndex(int Index, bool is_actif) {
 }
 
 void VQ_popup::aff_popup(bool ForcerFenetre) {
+    m_bouton.reset();
+    Affiche(ForcerFenetre);
+}
+
+void VQ_popup::aff_popup_sous(const QRect& bouton, bool ForcerFenetre) {
+    m_bouton = bouton;
+    Affiche(ForcerFenetre);
+    m_bouton.reset();
+}
+
+void VQ_popup::Affiche(bool ForcerFenetre) {
     if (!ForcerFenetre && m_items.size() < NbSlots)
         AfficheMenu();
     else
         AfficheFenetre();
 }
 
+QPoint VQ_popup::Place(const QSize& taille) const {
+    if (!m_bouton) return QCursor::pos();
+    const QRect& b = *m_bouton;
+    QPoint coin = b.bottomLeft() + QPoint(0, 1);
+    const QScreen* ecran = QGuiApplication::screenAt(b.center());
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    if (!ecran) return coin;
+    const QRect zone = ecran->availableGeometry();
+    if (coin.y() + taille.height() > zone.bottom() + 1 && b.top() - taille.height() >= zone.top())
+        coin.setY(b.top() - taille.height());
+    coin.setX(std::max(zone.left(), std::min(coin.x(), zone.right() + 1 - taille.width())));
+    return coin;
+}
+
 void VQ_popup::AfficheMenu() {
     // With no item the menu would only show a stale first slot.
     if (m_items.isEmpty()) return;
-    QAction* choisi = popup->exec(QCursor::pos());
+    QAction* choisi = popup->exec(Place(popup->sizeHint()));
     if (!choisi) return;
     for (int i = 0; i < NbSlots; ++i) {
         if (m_slots[i] != choisi) continue;
@@ -138,7 +166,7 @@ void VQ_popup::AfficheFenetre() {
     frmChoixDansListe fenetre(window());
     fenetre.Initialisation(&retour);
     for (const auto& item : m_items) fenetre.AddItem(item.Libelle, TitresChoisissables && !item.MotCle.isEmpty());
-    fenetre.move(QCursor::pos());
+    fenetre.move(Place(fenetre.frameGeometry().size()));
     fenetre.InitHauteurMax();
     fenetre.exec();
     if (retour.Valeur <= 0 || retour.Valeur > m_items.size()) return;

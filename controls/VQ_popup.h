@@ -3,10 +3,13 @@
 // and shows it at the mouse pointer; the chosen item comes back through ClicSurPopup
 // before aff_popup returns. Up to 29 items show as a popup menu with ticks, disabled items
 // and separators; from 30 items on, or when forced, they show in the choice-list window.
+// A button's list opens under the button instead (aff_popup_sous), as a menu button's does.
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -41,6 +44,9 @@ public:
     void CheckItemIndex(int Index, bool is_checked);
     void EnableItemIndex(int Index, bool is_actif);
     void aff_popup(bool ForcerFenetre = false);
+    // The same, the menu or window under the button `bouton` (screen coordinates), or above
+    // it when the screen has no room below.
+    void aff_popup_sous(const QRect& bouton, bool ForcerFenetre = false);
     void fin_popup() {}
 
     // The items since the last Clear.
@@ -66,11 +72,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void Affiche(bool ForcerFenetre);
     void AfficheMenu();
     void AfficheFenetre();
+    // Where a window of that size opens: under the button when one is given, else at the
+    // pointer.
+    QPoint Place(const QSize& taille) const;
 
     QList<ClassuNcHOIX> m_items;
     std::array<QAction*, NbSlots> m_slots{};
+    std::optional<QRect> m_bouton;
 };
 
 // Mouse button and modifier numbers as the controls' mouse events carry them.

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QUrl>
 #include <array>
 
@@ -96,6 +97,7 @@ VQ_popup& BoutonsFiche::Popup() {
 void BoutonsFiche::Clic(const QString& tag_bouton) {
     OperationsFiche::Sablier sablier;
     m_fiche.CacheEditeurs();
+    m_tag_clic = tag_bouton;
     const Tag tag = LitTag(tag_bouton);
     if (!Agit(tag, m_fiche.VerrouAttribut(tag.no_attr))) return;
     try {
@@ -245,7 +247,7 @@ void BoutonsFiche::AfficheListeDico(const QString& desc) {
         const QString ident = lien.startsWith(QLatin1String("EnTeTe")) ? lien : Divers::LibelleDePaire(lien);
         popup.AddItem(libelle, QStringLiteral("SUPER_DICO:") + cible + ':' + p[4] + ':' + ident);
     }
-    popup.aff_popup();
+    AffichePopupSousBouton();
 }
 
 void BoutonsFiche::AfficheListeTablesDico(const QString& desc) {
@@ -256,7 +258,15 @@ void BoutonsFiche::AfficheListeTablesDico(const QString& desc) {
     VQ_popup& popup = Popup();
     popup.Clear();
     for (const auto& t : tables) popup.AddItem(t->Libelle, QStringLiteral("SUPER_DICO:") + t->NomTable + ':' + p[2]);
-    popup.aff_popup();
+    AffichePopupSousBouton();
+}
+
+void BoutonsFiche::AffichePopupSousBouton() {
+    for (const QPushButton* b : m_fiche.findChildren<QPushButton*>()) {
+        if (!b->isVisible() || m_tag_clic.isEmpty() || b->property("Tag").toString() != m_tag_clic) continue;
+        return Popup().aff_popup_sous(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    }
+    Popup().aff_popup();
 }
 
 void BoutonsFiche::ClicSurPopup(const QString& MotCle) {

@@ -87,8 +87,12 @@ private:
     // The field's value, given a fresh instance number when it is empty.
     QString NumeroFichier(int no_attr);
     bool Ecriture(int no_attr) const;
+    // Shows the popup's list under the button clicked last, as a menu button opens its menu.
+    void AffichePopupSousBouton();
 
     ControlInfo& m_fiche;
     VQ_popup* m_popup = nullptr;
+    // The tag of the button whose click is being handled.
+    QString m_tag_clic;
     bool m_infos_en_cours = false;
 };
