@@ -3,6 +3,7 @@
 #include "controls/ControlBouton.h"
 #include "controls/CouleursControles.h"
 #include "core/Disque.h"
+#include "core/EtatApplication.h"
 #include "core/services/Look.h"
 #include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
@@ -79,8 +80,14 @@ frmChoixDossier::frmChoixDossier(QWidget* parent) : QDialog(parent) {
     connect(LeDir, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { OuvreDossier(Modele->filePath(i)); });
     connect(LeDrive, &QComboBox::currentIndexChanged, this, &frmChoixDossier::ChangeLecteur);
     connect(Valider, &ControlBouton::Click, this, [this] {
-        G_DossierChoisi = Disque::Programme(m_ouvert);
+        G_DossierChoisi = Disque::Programme(DossierChoisi());
         accept();
+    });
+    // The tree reads folders as it goes: once the opened folder or a parent of it is read,
+    // its rows sort and move, and the highlighted folder is brought back into view.
+    connect(Modele, &QFileSystemModel::directoryLoaded, this, [this](const QString& dossier) {
+        const bool parent = dossier == QLatin1String("/") || m_ouvert == dossier || m_ouvert.startsWith(dossier + '/');
+        if (!m_ouvert.isEmpty() && parent && LeDir->currentIndex().isValid()) LeDir->scrollTo(LeDir->currentIndex());
     });
     connect(Annuler, &ControlBouton::Click, this, &QDialog::reject);
 }
@@ -135,12 +142,22 @@ bool frmChoixDossier::OuvreDossier(const QString& local) {
     const QModelIndex i = Modele->index(m_ouvert);
     for (QModelIndex p = i; p.isValid(); p = p.parent()) LeDir->expand(p);
     LeDir->setCurrentIndex(i);
-    LeDir->scrollTo(i);
+    LeDir->scrollTo(i, QAbstractItemView::PositionAtCenter);
     return true;
 }
 
+QString frmChoixDossier::DossierChoisi() const {
+    const QModelIndex i = LeDir->currentIndex();
+    if (i.isValid() && LeDir->selectionModel()->isSelected(i)) {
+        const QString dossier = QDir::cleanPath(Modele->filePath(i));
+        if (Lisible(dossier)) return dossier;
+    }
+    return m_ouvert;
+}
+
 void frmChoixDossier::PositionneDossier() {
-    const QString voulu = G_DossierChoisi.isEmpty() ? QStringLiteral("/") : Disque::Local(G_DossierChoisi);
+    // With no folder of its own, the caller's choice starts at the application's folder.
+    const QString voulu = Disque::Local(G_DossierChoisi.isEmpty() ? G_frmMain().G_AppPath : G_DossierChoisi);
     // A folder that cannot be opened leaves the tree where it is: at the first positioning
     // the process's current folder.
     if (!OuvreDossier(voulu) && m_ouvert.isEmpty()) OuvreDossier(QDir::currentPath());

@@ -1,9 +1,10 @@
 #pragma once
 // The modal dialog in which the user picks a folder: a drive list above a folder tree. The
 // caller writes its current path (program form) into G_DossierChoisi before showing the
-// dialog and reads it afterwards: the folder opened in the tree after OK, its own value
-// after Annuler or the close box. Double-clicking a folder opens it; a single click only
-// highlights it. On this system the drives are the root "/", the user's home folder and the
+// dialog, which opens on it (on the application's folder when it is empty), and reads it
+// afterwards: the folder highlighted in the tree after OK, its own value after Annuler or
+// the close box. Double-clicking a folder opens it; a single click or the arrow keys
+// highlight it. On this system the drives are the root "/", the user's home folder and the
 // mounted volumes.
 #include <QDialog>
 #include <QFileSystemModel>
@@ -34,6 +35,8 @@ public:
 
     // The folder the tree has opened (local form).
     QString DossierOuvert() const { return m_ouvert; }
+    // What OK gives (local form): the highlighted folder, else the opened one.
+    QString DossierChoisi() const;
     // Local root paths of the drive list, in its order.
     QStringList Lecteurs() const;
     // Opens a folder in the tree, as a double-click does; false when it cannot be read.

@@ -142,6 +142,56 @@ TEST_F(SauvegardeDemo, UnderXvfbTheMenuShowsBothButtonsAndBacksUp) {
         << Repondeur().Textes().join("\n").toStdString();
 }
 
+// The folder chooser of "Fichier", "Sauvegarder": it opens on the application's folder,
+// shown in its tree; "OK" takes the folder highlighted by one click, or by the keyboard.
+TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
+    QV_RELANCE_SOUS_XVFB("SauvegardeDemo.UnderXvfbTheFolderChooserTakesTheHighlightedFolder", "1280x1024x24");
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString racine = QDir(appli.Local()).canonicalPath();
+    // The row of a folder in the chooser's tree once the tree has read it, scrolled to.
+    const auto ligne = [](frmChoixDossier& c, const QString& dossier) {
+        QModelIndex i;
+        (void)QTest::qWaitFor([&] {
+            i = c.Modele->index(dossier);
+            c.LeDir->scrollTo(i);
+            return i.isValid() && !(c.LeDir->visualRect(i) & c.LeDir->viewport()->rect()).isEmpty();
+        }, 5000);
+        return c.LeDir->visualRect(i) & c.LeDir->viewport()->rect();
+    };
+    QString ouvert, au_clic, au_clavier, au_dessus;
+    bool visible = false;
+    LanceSansConnexion([&](frmMain& f) {
+        QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
+            QuandModale<frmChoixDossier>(&a, [&](frmChoixDossier& c) {
+                (void)QTest::qWaitForWindowExposed(&c);
+                ouvert = c.DossierOuvert();
+                visible = !ligne(c, racine).isEmpty() && c.LeDir->currentIndex() == c.Modele->index(racine);
+                Ecran::Clique(c.LeDir->viewport(), Qt::LeftButton, ligne(c, racine + "/Donnees").center());
+                Ecran::Clique(c.Valider);
+            });
+            Ecran::Clique(a.Parcourir);
+            au_clic = a.PathDossierArchive->text();
+            // Opened on "Donnees" now: the up arrow highlights the folder above it.
+            QuandModale<frmChoixDossier>(&a, [&](frmChoixDossier& c) {
+                (void)QTest::qWaitForWindowExposed(&c);
+                Ecran::Clique(c.LeDir->viewport(), Qt::LeftButton, ligne(c, racine + "/Donnees").center());
+                au_dessus = c.Modele->filePath(c.LeDir->indexAbove(c.Modele->index(racine + "/Donnees")));
+                QTest::keyClick(c.LeDir, Qt::Key_Up);
+                Ecran::Clique(c.Valider);
+            });
+            Ecran::Clique(a.Parcourir);
+            au_clavier = a.PathDossierArchive->text();
+            Ecran::CliqueBouton(a, "Annuler");
+        });
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
+    });
+    EXPECT_EQ(ouvert.toStdString(), racine.toStdString());
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(au_clic.toStdString(), Disque::Programme(racine + "/Donnees").toStdString());
+    EXPECT_TRUE(au_dessus.startsWith(racine + "/")) << au_dessus.toStdString();
+    EXPECT_EQ(au_clavier.toStdString(), Disque::Programme(au_dessus).toStdString());
+}
+
 TEST_F(SauvegardeDemo, AFaultyArchiveChangesNothing) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     // A backup archive whose inner cabinet of the data is broken, and a cabinet with no marker.

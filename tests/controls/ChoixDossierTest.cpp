@@ -1,6 +1,7 @@
 #include "controls/ControlBouton.h"
 #include "controls/frmChoixDossier.h"
 #include "core/Disque.h"
+#include "core/EtatApplication.h"
 #include "platform/Twips.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
@@ -61,11 +62,15 @@ TEST_F(ChoixDossier, OpensOnTheCallersFolderWithItsDrive) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
-TEST_F(ChoixDossier, EmptyValueOpensTheRoot) {
+TEST_F(ChoixDossier, EmptyValueOpensTheApplicationsFolder) {
+    EtatApplication& e = G_frmMain();
+    const QString avant = e.G_AppPath;
+    e.G_AppPath = dossier.Programme() + "\\Archives";
     frmChoixDossier f;
     Ouvre(f, QString());
-    EXPECT_EQ(f.DossierOuvert(), "/");
-    EXPECT_EQ(Lecteur(f), "/");
+    e.G_AppPath = avant;
+    EXPECT_EQ(f.DossierOuvert(), racine + "/Archives");
+    EXPECT_EQ(f.LeDir->currentIndex(), f.Modele->index(racine + "/Archives"));
 }
 
 TEST_F(ChoixDossier, MissingFolderOpensTheCurrentFolderSilently) {
@@ -75,14 +80,15 @@ TEST_F(ChoixDossier, MissingFolderOpensTheCurrentFolderSilently) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
-TEST_F(ChoixDossier, OkReturnsTheOpenedFolderNotTheHighlightedOne) {
+TEST_F(ChoixDossier, OkReturnsTheHighlightedFolder) {
     frmChoixDossier f;
     Ouvre(f, dossier.Programme());
-    // A single click only highlights.
+    // A single click highlights without opening; OK takes it.
     CliqueDossier(f, racine + "/Archives", false);
     EXPECT_EQ(f.LeDir->currentIndex(), f.Modele->index(racine + "/Archives"));
+    EXPECT_EQ(f.DossierOuvert(), racine);
     Ecran::Clique(f.Valider);
-    EXPECT_EQ(f.G_DossierChoisi, Disque::Programme(racine));
+    EXPECT_EQ(f.G_DossierChoisi, Disque::Programme(racine + "/Archives"));
     EXPECT_FALSE(f.isVisible());
 
     // A double-click opens.

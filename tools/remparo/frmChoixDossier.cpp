@@ -171,7 +171,9 @@ void frmChoixDossier::LeDrive_Change(int index) {
 }
 
 void frmChoixDossier::Valider_Click() {
-    G_DossierChoisi = LeDir->Path();
+    // The line the user highlighted, by a click or the arrow keys, else the opened folder.
+    const QString ligne = LeDir->CheminLigne(LeDir->currentRow());
+    G_DossierChoisi = !ligne.isEmpty() && PeutOuvrir(ligne) ? Canonique(ligne) : LeDir->Path();
     hide();
     accept();
 }

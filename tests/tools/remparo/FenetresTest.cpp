@@ -386,6 +386,31 @@ TEST(ChoixDossier, FolderListShowsParentsThenChildrenAndOpensALine) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
 }
 
+// One click or the arrow keys highlight a line without opening it; OK takes that folder.
+TEST(ChoixDossier, OkTakesTheHighlightedLine) {
+    DossierTemporaire d;
+    QDir(d.Local()).mkpath("B");
+    QDir(d.Local()).mkpath("a");
+    for (const bool clavier : {false, true}) {
+        frmChoixDossier f;
+        f.G_DossierChoisi = d.Programme();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ListeDossiers* l = f.LeDir;
+        const int b = l->count() - 1;
+        ASSERT_EQ(l->CheminLigne(b), d.Programme() + "\\B");
+        if (clavier) {
+            Ecran::Clique(l->viewport(), Qt::LeftButton, l->visualItemRect(l->item(b - 1)).center());
+            QTest::keyClick(l, Qt::Key_Down);
+        } else {
+            Ecran::Clique(l->viewport(), Qt::LeftButton, l->visualItemRect(l->item(b)).center());
+        }
+        EXPECT_EQ(l->Path(), d.Programme());
+        Ecran::Clique(f.Valider);
+        EXPECT_EQ(f.G_DossierChoisi, d.Programme() + "\\B") << clavier;
+    }
+}
+
 TEST(ChoixDossier, AnnulerLeavesTheFolderUnchanged) {
     frmChoixDossier f;
     f.show();
