@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace {
@@ -393,6 +394,12 @@ void ControlMenuXP::mouseReleaseEvent(QMouseEvent* e) {
         ClicTable(c.indice);
 }
 
+void ControlMenuXP::wheelEvent(QWheelEvent* e) {
+    // The wheel over the entries scrolls them, as it does over the scroll bar.
+    if (MSFlexGrid1->isVisible()) QCoreApplication::sendEvent(MSFlexGrid1, e);
+    else QWidget::wheelEvent(e);
+}
+
 bool ControlMenuXP::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
@@ -464,9 +471,14 @@ int ControlMenuXP::LargeurLibelles() const {
     const auto fin = [](const PartieAffichage& p, int pixels) {
         return std::min(p.Left + Twips::DePixels(pixels + 4), p.Right());
     };
+    // The headings' right end (the open / closed mark) and the tables' type marks stay left
+    // of the scroll bar.
     int besoin = 0;
     for (const UneCategorie& c : m_categories) {
         if (c.tables.isEmpty()) continue;
+        besoin = std::max(besoin, std::max(m_categO[0].Right(), m_categF[0].Right()));
+        for (const UneTableMenu& t : c.tables)
+            if (!t.type_table.isEmpty()) besoin = std::max(besoin, m_iconeType[0].Right());
         besoin = std::max(besoin, fin(m_labCateg[0], fm.horizontalAdvance(c.Libelle)));
         for (const UneTableMenu& t : c.tables) besoin = std::max(besoin, fin(m_laTable[0], fg.horizontalAdvance(t.Libelle)));
     }

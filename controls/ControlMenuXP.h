@@ -44,7 +44,8 @@ public:
     QSize minimumSizeHint() const override;
     // The width in twips that shows every category and table label whole, its table marked
     // (bold) or not, as far as the label parts reach (a longer label is cut, its full text
-    // in the tool tip); the scroll bar's room included.
+    // in the tool tip), and the headings and type marks whole; the scroll bar's room
+    // included.
     int LargeurLibelles() const;
 
     void Clear();
@@ -102,6 +103,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
