@@ -242,7 +242,9 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
             if (attr.Visible && t.startsWith(QLatin1String("PHOTO:"))) {
                 G_PhotoPresente = true;
                 G_PhotoIndice = i;
-                const QStringList items = t.mid(6).split(';');
+                // The thumbnail's height is the fourth number, before the ":OUI" of the
+                // burnt-in text.
+                const QStringList items = t.mid(6).section(':', 0, 0).split(';');
                 G_PhotoHauteurMax = items.size() < 4 ? 1100 : 13 * int(std::lround(items.at(3).toDouble()));
             } else if (attr.Visible && (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2"))) {
                 G_TextePresent = true;

@@ -186,7 +186,9 @@ int ControlTableur::PlancherPhoto() const {
     if (!ClicTableur::EstNoInstance(cellule)) return 0;
     const auto plancher = [&] {
         const QString base = G_frmMain().G_AppPath + QStringLiteral("\\") + G_Table->dossier + QStringLiteral("\\Photos\\P") + cellule;
-        return Divers::FichierExiste(base + QStringLiteral(".gif")) || Divers::FichierExiste(base + QStringLiteral(".jpg"));
+        // A document's cell shows its thumbnail as a picture's does.
+        return Divers::FichierExiste(base + QStringLiteral(".gif")) || Divers::FichierExiste(base + QStringLiteral(".jpg")) ||
+               Divers::FichierExiste(base + QStringLiteral("T.jpg"));
     };
     // During a load each picture is looked for once.
     if (!m_caches_chargement) return plancher() ? G_PhotoHauteurMax : 0;

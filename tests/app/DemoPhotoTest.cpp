@@ -14,6 +14,7 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Pairs.h"
 
 #include <QClipboard>
@@ -122,6 +123,42 @@ TEST_F(DemoPhoto, AProductsPhotoCellOpensTheWindowAndStoresAReducedPicture) {
     EXPECT_TRUE(vignette_dans_grille);
     ASSERT_FALSE(Repondeur().appels.isEmpty());
     EXPECT_EQ(Repondeur().appels[0].demande.titre, "Optimisation Image");
+}
+
+// A product's row with a picture or a document is as high as its thumbnail (70 px,
+// "PHOTO:400;300;100;70:OUI"), and the thumbnail shows whole in its cell, not cut to a strip
+// of one text line.
+TEST_F(DemoPhoto, PictureRowsTakeTheThumbnailsHeight) {
+    for (const char* photo : {"0000039", "0000041"}) {
+        SCOPED_TRACE(photo);
+        int hauteur_photo = 0, lignes_peintes = 0;
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                      ControlTableur& t = *f.ControlTableur1;
+                      GrilleFlex& g = *t.FlexGrid;
+                      const int c = t.G_Table->ListeAttribut.Item("Photo")->indice;
+                      const int avec = Ligne(t, "Photo", photo);
+                      ASSERT_GT(avec, 0);
+                      const auto rect = [&](int r) {
+                          return g.visualRect(g.model()->index(r - g.FixedRows(), c - g.FixedCols()));
+                      };
+                      ASSERT_TRUE(Ecran::PointCellule(g, avec, c));
+                      hauteur_photo = rect(avec).height();
+                      // The picture's lines, told from the cell's plain background.
+                      const QImage image = g.viewport()->grab(rect(avec)).toImage();
+                      const QColor fond = image.pixelColor(image.width() - 1, image.height() - 1);
+                      for (int y = 0; y < image.height(); ++y) {
+                          bool peinte = false;
+                          for (int x = 0; x < image.width() && !peinte; ++x) peinte = image.pixelColor(x, y) != fond;
+                          lignes_peintes += peinte;
+                      }
+                      t.G_DonneesModifies = false;
+                  }),
+                  0);
+        EXPECT_GE(hauteur_photo, 60);
+        EXPECT_GE(lignes_peintes, 50);
+        NouveauProgramme();
+    }
 }
 
 TEST_F(DemoPhoto, OnlyAnInstanceNumberNamesAPicture) {
