@@ -83,6 +83,17 @@ QString RemplaceRetoursLigne(const QString& texte, bool est_texte, bool est_text
     return texte.split(QStringLiteral("\r\n")).join(est_text2 ? QStringLiteral("\\n") : QStringLiteral(";"));
 }
 
+QString RetablitRetoursLigne(const QString& texte, const QString& type) {
+    QString lignes = texte;
+    if (type.compare(QLatin1String("TEXTE"), Qt::CaseInsensitive) == 0) {
+        // Each ";" a line break (as split and join would, without the list).
+        if (lignes.contains(u';')) lignes.replace(u';', QStringLiteral("\r\n"));
+    } else if (type.compare(QLatin1String("TEXT2"), Qt::CaseInsensitive) == 0) {
+        if (lignes.contains(QLatin1String("\\n"))) lignes.replace(QLatin1String("\\n"), QStringLiteral("\r\n"));
+    }
+    return lignes;
+}
+
 QString Ecrit(const QString& texte, bool est_texte, bool est_text2, const StyleCellule& style,
               const ExclusionsCouleur& exclusions) {
     QString ouvre, ferme;

@@ -111,8 +111,7 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
         Defaut& d = defauts[size_t(c - 1)];
         if (d.sorte == Sorte::Fixe) d.rendu = RenduTableur::Rend(ctx, *tab_attr[size_t(c)], d.texte);
     }
-    // The rows whose heights follow their texts get them from the defaults, as AddLigne
-    // fits a row before the import writes its cells.
+    // The rows whose heights follow their texts are fitted once their cells are written.
     const bool hauteurs = G_TextePresent || G_PhotoPresente;
 
     std::vector<bool> fixe_seul(size_t(std::max(rendues, 0)) + 1, false);
@@ -181,7 +180,6 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
             }
             // AfficheCellule leaves the cursor on the last cell it wrote.
             g.SetCol(std::max(rendues, 0));
-            if (hauteurs || k == place - 1) AjusteHauteurLigne(false, g.Col());
             for (qsizetype c = 1; c < colonnes; ++c) {
                 if (!e[size_t(c)]) continue;
                 const bool rendue = std::any_of(a_rendre[size_t(k)].begin(), a_rendre[size_t(k)].end(),
@@ -189,6 +187,8 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
                 if (hauteurs || rendue) g.SetTextMatrix(r, int(c), e[size_t(c)]->toString());
             }
             CalculeFormulesLigne(false);
+            // The row fitted to its written cells, as a row read from the file.
+            if (hauteurs || k == place - 1) AjusteHauteurLigne(false, g.Col());
             apres(k);
         }
     } catch (...) {

@@ -125,6 +125,8 @@ void ControlTableur::AligneColonnes() {
         // A link cell shows its code and dots; its label, after the "|", stays hidden.
         const bool paire = !turbo && (type.startsWith(QLatin1String("INFOS")) || type.startsWith(QLatin1String("TABLE")));
         MSFlexGrid1->SetColFinAffichee(i, paire ? QStringLiteral("|") : QString());
+        // A text column's rows grow to its wrapped lines: its cells are drawn wrapped.
+        MSFlexGrid1->SetColWordWrap(i, IsColonneTexte(i));
     }
 }
 

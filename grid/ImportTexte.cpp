@@ -12,6 +12,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversFichiers.h"
 #include "engine/ControlBD.h"
+#include "grid/BalisesStyle.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
 #include "platform/Messages.h"
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <vector>
 #include <stdexcept>
@@ -95,6 +97,14 @@ std::optional<int> ColonneSimple(const ClassTable& table, const QString& nom) {
     for (const auto& a : table.ListeAttribut)
         if (a->Nom == nom) return a->indice;
     return -1;
+}
+
+// The type of the field a plain title names, empty for any other title.
+QString TypeDuTitre(const ClassTable& table, const QString& nom) {
+    if (nom.contains(u'.')) return {};
+    for (const auto& a : table.ListeAttribut)
+        if (a->Nom == nom) return a->TypeAttr;
+    return {};
 }
 
 // The lines of a text as Divers::LignesTexte cuts them (at CR LF, CR or LF; no last empty
@@ -291,6 +301,9 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         int colonne;
     };
     std::vector<Ecriture> ecritures;
+    // A text field's stored line breaks become the cell's, as when its file is read.
+    QStringList types;
+    for (const QString& titre : titres) types << TypeDuTitre(table, titre);
     bool en_bloc = true;
     for (qsizetype k = 0; k < titres.size() && en_bloc; ++k) {
         if (analyse.utilises.at(k).isEmpty()) continue;
@@ -324,12 +337,15 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
             if (analyse.utilises.at(k).isEmpty()) continue;
             colonne_en_cours = titres.at(k);
-            t.PutValAttrGeneral(titres.at(k), cellules.at(k).toString(), QString(), QString());
+            t.PutValAttrGeneral(titres.at(k), BalisesStyle::RetablitRetoursLigne(cellules.at(k).toString(), types.at(k)),
+                                QString(), QString());
         }
         colonne_en_cours = marqueur;
         if (!marqueur.isEmpty()) t.PutValAttrGeneral(marqueur, QStringLiteral("IMPORT"), QString(), QString());
         colonne_en_cours.clear();
         t.CalculeFormulesLigne(false);
+        // The row fitted to its cells, as a row read from the file.
+        if (t.G_TextePresent || t.G_PhotoPresente) t.AjusteHauteurLigne(false, g.Col());
         if (table.TableDansBaseMySql && G_frmMain().ControlBD)
             t.PutIdLigneCourante(G_frmMain().ControlBD->G_NewIdSql);
         // Taken again: a formula of this row may have changed a field's type (ATTR_TYPE).
@@ -341,6 +357,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     constexpr qsizetype TailleBloc = 500;
     static constexpr QStringView Marque = u"IMPORT";
     std::vector<QStringView> morceaux;
+    // The cells changed on their way in, kept while their block is made.
+    std::deque<QString> retablies;
     try {
         for (qsizetype n = 0; n < a_importer.size();) {
             if (affichage.elapsed() >= 100) {
@@ -355,9 +373,18 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                     morceaux.clear();
                     for (const QStringView m : lignes.at(a_importer.at(n + k)).tokenize(u'\t'))
                         morceaux.push_back(m);
-                    for (const Ecriture& w : ecritures)
-                        if (w.cellule < qsizetype(morceaux.size()) && w.colonne >= 1 && w.colonne < qsizetype(e.size()))
-                            e[size_t(w.colonne)] = morceaux[size_t(w.cellule)];
+                    for (const Ecriture& w : ecritures) {
+                        if (w.cellule >= qsizetype(morceaux.size()) || w.colonne < 1 || w.colonne >= qsizetype(e.size()))
+                            continue;
+                        const QStringView v = morceaux[size_t(w.cellule)];
+                        QString retablie = BalisesStyle::RetablitRetoursLigne(v.toString(), types.at(w.cellule));
+                        if (retablie == v) {
+                            e[size_t(w.colonne)] = v;
+                        } else {
+                            retablies.push_back(std::move(retablie));
+                            e[size_t(w.colonne)] = QStringView(retablies.back());
+                        }
+                    }
                     if (col_marqueur && *col_marqueur >= 1 && *col_marqueur < qsizetype(e.size()))
                         e[size_t(*col_marqueur)] = Marque;
                 };
@@ -367,6 +394,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                     t.AddIdLigneCouranteMaj();
                     attente.Progression(a_importer.at(n + k));
                 };
+                retablies.clear();
                 const long faites = t.AjouteNouvellesLignes(nb, cellules, apres);
                 n += faites;
                 // None more fits: the next row, made alone, is refused.

@@ -13,8 +13,6 @@ namespace RenduTableur {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 // The start of the run of dots that pushes a pair's label out of sight.
 const QString DebutPointilles = QStringLiteral(" ") + QString(22, QChar('.'));
 
@@ -108,15 +106,8 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QSt
             r.encre = CouleurBlanc;
             r.image = ImageCellule::Cle2(ImagesCadi::NonChoisi);
         }
-    } else if (t == QLatin1String("TEXTE")) {
-        // Each ";" a line break (as split and join would, without the list).
-        QString lignes = v;
-        if (lignes.contains(u';')) lignes.replace(u';', CRLF);
-        r.texte = AppliqueBalises(ctx, lignes, r.styles);
-    } else if (t == QLatin1String("TEXT2")) {
-        QString lignes = v;
-        if (lignes.contains(QLatin1String("\\n"))) lignes.replace(QLatin1String("\\n"), CRLF);
-        r.texte = AppliqueBalises(ctx, lignes, r.styles);
+    } else if (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2")) {
+        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, t), r.styles);
     } else {
         r.texte = AppliqueBalises(ctx, v, r.styles);
     }

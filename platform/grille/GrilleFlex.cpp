@@ -564,6 +564,11 @@ void GrilleFlex::SetColFinAffichee(int c, const QString& fin) {
     m_modele->SetFinAffichee(c, fin);
 }
 
+void GrilleFlex::SetColWordWrap(int c, bool oui) {
+    if (c < 0 || c >= Cols()) return;
+    m_modele->SetRetourLigne(c, oui);
+}
+
 void GrilleFlex::AppliqueHauteur(int r) {
     if (r < FixedRows()) {
         MajFixes();
@@ -862,7 +867,7 @@ void GrilleFlex::PeintCellule(QPainter& p, const QRect& rect, int r, int c, cons
     if (!a.texte.isEmpty() && zone.width() > 0) {
         p.setFont(a.police);
         p.setPen(encre);
-        p.drawText(zone, int(a.alignement) | (m_word_wrap ? Qt::TextWordWrap : 0), a.texte);
+        p.drawText(zone, int(a.alignement) | (m_word_wrap || a.retour_ligne ? Qt::TextWordWrap : 0), a.texte);
     }
     p.setPen(Couleurs::VersQColor(a.fixe ? m_couleur_lignes_fixes : m_couleur_lignes));
     p.drawLine(rect.topRight(), rect.bottomRight());

@@ -140,6 +140,9 @@ public:
     // The cells of a column show their text up to the first `fin` (the rest is kept, not
     // shown); an empty `fin` shows it whole.
     void SetColFinAffichee(int c, const QString& fin);
+    // The data cells of a column wrap their text at the column's width (WordWrap for one
+    // column).
+    void SetColWordWrap(int c, bool oui);
 
     // Geometry of the current cell, in twips; a cell scrolled out of view gives its position
     // outside the client area.

@@ -664,6 +664,13 @@ void ModeleGrille::SetFinAffichee(int c, const QString& fin) {
     emit dataChanged(index(0, c - m_fixes_c), index(rowCount() - 1, c - m_fixes_c));
 }
 
+void ModeleGrille::SetRetourLigne(int c, bool oui) {
+    if (m_colonnes[size_t(c)].retour_ligne == oui) return;
+    m_colonnes[size_t(c)].retour_ligne = oui;
+    if (m_silence || c < m_fixes_c || rowCount() == 0) return;
+    emit dataChanged(index(0, c - m_fixes_c), index(rowCount() - 1, c - m_fixes_c));
+}
+
 void ModeleGrille::AppliqueOrdre(int premiere, const std::vector<int>& ordre) {
     const size_t n = ordre.size();
     if (n == 0) return;
@@ -692,6 +699,7 @@ AffichageCellule ModeleGrille::Affichage(int r, int c) const {
         a.texte = texte.toString();
     }
     a.fixe = !Corps(r, c);
+    a.retour_ligne = !a.fixe && m_colonnes[size_t(c)].retour_ligne;
     const auto s = Style(r, c);
     a.fond = Couleurs::VersQColor(s && s->fond ? s->fond : (a.fixe ? m_apparence.fond_fixe : m_apparence.fond));
     a.encre = Couleurs::VersQColor(s && s->encre ? s->encre : (a.fixe ? m_apparence.encre_fixe : m_apparence.encre));

@@ -65,6 +65,7 @@ struct AffichageCellule {
     QPixmap image;
     Qt::Alignment alignement_image;
     bool fixe = false;
+    bool retour_ligne = false;  // the text wraps at the cell's width
 };
 
 // Grid-wide looks the cells fall back on.
@@ -160,6 +161,7 @@ public:
     int AlignementColonne(int c) const { return m_colonnes[size_t(c)].alignement; }
     void SetAlignementColonne(int c, int code);
     void SetFinAffichee(int c, const QString& fin);
+    void SetRetourLigne(int c, bool oui);
 
     // Room for n more rows, so that a large load keeps no spare room.
     void ReserveLignes(int n);
@@ -217,6 +219,7 @@ private:
         int largeur = -1;
         qint8 alignement = AlignementGeneral;
         QString fin_affichee;  // the shown text stops before it
+        bool retour_ligne = false;
         quint32 autres_recent = 0;  // the looks last given to one of its cells
     };
 

@@ -7,11 +7,13 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/CatalogueFournisseur.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
 
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +212,95 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
 
 // "Catalogue fournisseur": the supplier's prices with a point become the purchase price, one
 // and a half times it the sale price; a quantity that is no number gives 0 labels.
+// The ink of a cell's picture: its pixels that differ from its background (bottom right).
+QImage Encre(const QImage& image) {
+    QImage masque(image.size(), QImage::Format_Mono);
+    masque.fill(0);
+    const QColor fond = image.pixelColor(image.width() - 4, image.height() - 4);
+    for (int y = 0; y < image.height() - 1; ++y)
+        for (int x = 0; x < image.width() - 1; ++x)
+            if (image.pixelColor(x, y) != fond) masque.setPixel(x, y, 1);
+    return masque;
+}
+
+// The lines of text drawn in a cell's picture: its bands of rows holding ink.
+int LignesDessinees(const QImage& masque) {
+    int lignes = 0;
+    bool avant = false;
+    for (int y = 0; y < masque.height(); ++y) {
+        bool encre = false;
+        for (int x = 0; x < masque.width() && !encre; ++x) encre = masque.pixelIndex(x, y) != 0;
+        if (encre && !avant) ++lignes;
+        avant = encre;
+    }
+    return lignes;
+}
+
+// A clearing import of a file whose "Désignation" (made a text column) holds a two-line
+// cell and long lines that wrap in their column: each row imported shows, and opens in its
+// editor, as the same row read back from the saved file: its lines, its height, its text
+// drawn wrapped on every line the row grew to.
+TEST_F(ImportsDemo, AClearingImportShowsAMultiLineTextAsTheSavedRowShowsIt) {
+    QString bd2 = Lit("BD2.bd2");
+    const QString fonction = "IMPORT:Echanges\\import_produits.txt:UserMaj";
+    const QString designation = "\tDesignation\tCHAINE\t40\r\nIS_MOT_CLE";
+    ASSERT_TRUE(bd2.contains(fonction));
+    ASSERT_TRUE(bd2.contains(designation));
+    bd2.replace(fonction, "IMPORT_CLEAR:Echanges\\import_produits.txt:UserMaj");
+    bd2.replace(bd2.indexOf(designation), designation.size(), "\tDesignation\tTEXTE\t40\r\nIS_MOT_CLE");
+    Parametres(bd2);
+    appli.Ecrit("Echanges/import_produits.txt",
+                "Reference\tDesignation\tPrixHT\r\n"
+                "P301\tligne1;ligne2\t1,00\r\n"
+                "P302\tun cable tres long qui ne tient pas sur une seule ligne de sa colonne\t2,00\r\n"
+                "P303\tune premiere ligne bien trop longue pour tenir sur une seule ligne de sa colonne;"
+                "une seconde ligne bien trop longue elle aussi pour tenir sur une ligne\t3,00\r\n");
+    struct Vue {
+        QString texte;
+        int hauteur = 0;
+        QImage encre;
+    };
+    // The "Désignation" cell of each row: its text, its row's height, its ink.
+    const auto vues = [](ControlTableur& t) {
+        GrilleFlex& g = *t.FlexGrid;
+        const int c = t.G_Table->ListeAttribut.Item("Designation")->indice;
+        QList<Vue> l;
+        for (int r = 1; r < g.Rows(); ++r) {
+            Ecran::PointCellule(g, r, c);
+            const QRect rect = g.visualRect(g.model()->index(r - g.FixedRows(), c - g.FixedCols()));
+            l.append({g.TextMatrix(r, c), rect.height(), Encre(g.viewport()->grab(rect).toImage())});
+        }
+        return l;
+    };
+    QList<Vue> importees, relues;
+    int hauteur_ligne = 0;
+    Repondeur().Repondra(Plateforme::Reponse::Oui);
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  hauteur_ligne = f.ControlTableur1->FlexGrid->fontMetrics().lineSpacing();
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(*f.ControlTableur1, "Importer produits"));
+                  importees = vues(*f.ControlTableur1);
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  relues = vues(*f.ControlTableur1);
+              }),
+              0);
+    ASSERT_EQ(importees.size(), 3);
+    ASSERT_EQ(relues.size(), 3);
+    EXPECT_EQ(relues[0].texte.toStdString(), "ligne1\r\nligne2");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(importees[i].texte.toStdString(), relues[i].texte.toStdString());
+        EXPECT_EQ(importees[i].hauteur, relues[i].hauteur);
+        EXPECT_TRUE(importees[i].encre == relues[i].encre);
+        // Every line the row grew to holds text.
+        const int lignes = i == 2 ? 4 : 2;
+        EXPECT_EQ(LignesDessinees(relues[i].encre), lignes);
+        EXPECT_GE(relues[i].hauteur, lignes * hauteur_ligne);
+    }
+}
+
 TEST_F(ImportsDemo, CatalogueFournisseurPutsTheBasketAfterTheCurrentRow) {
     const QStringList champs{"Reference", "Designation", "PA", "PU", "TauxTVA", "NbEtiquettes"};
     QStringList avant, apres;
