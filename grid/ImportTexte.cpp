@@ -562,6 +562,7 @@ void CallbackFUSION(ControlTableur& t, const QString& DescCallback, bool avec_cr
                     v.replace(QLatin1Char('\t'), QLatin1Char(' '));
                     const auto* a = table.ListeAttribut.Find(titres.at(k));
                     if (a && *a && (*a)->TypeAttr == QLatin1String("NUMERIQUE")) v = VirguleDecimale(v);
+                    if (a && *a) v = BalisesStyle::RetablitRetoursLigne(v, (*a)->TypeAttr);
                     t.PutValAttrGeneral(titres.at(k), v, sep_ligne, sep_champ);
                 });
             }

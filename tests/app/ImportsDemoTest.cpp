@@ -44,6 +44,14 @@ protected:
         return l;
     }
     static QString Aujourdhui() { return QDate::currentDate().toString("dd/MM/yy"); }
+    // The products' "Désignation" made a text column, its lines stored joined by ";".
+    void DesignationEnTexte() {
+        QString bd2 = Lit("BD2.bd2");
+        const QString designation = "\tDesignation\tCHAINE\t40\r\nIS_MOT_CLE";
+        ASSERT_TRUE(bd2.contains(designation));
+        bd2.replace(bd2.indexOf(designation), designation.size(), "\tDesignation\tTEXTE\t40\r\nIS_MOT_CLE");
+        Parametres(bd2);
+    }
 };
 
 TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
@@ -76,6 +84,33 @@ TEST_F(ImportsDemo, FusionnerMarksEachProductByItsNewPriceAndAddsTheNewOne) {
                                     "P004|39,90|ANCIEN|02/12/26", "P005|55,00|ANCIEN|02/12/26",
                                     "P006|480,00|ANCIEN|02/12/26", "P007|49,90|NOUVEAU|" + d}))
         << rangees.join(" ").toStdString();
+}
+
+// A merged text cell shows its lines as the saved file's row does, its row as high.
+TEST_F(ImportsDemo, FusionnerShowsAMultiLineTextAsTheSavedRowShowsIt) {
+    DesignationEnTexte();
+    appli.Ecrit("Echanges/fusion_produits.txt", "Reference\tDesignation\tPrixHT\r\nP001\tligne1;ligne2\t799,00\r\n");
+    QString fusionnee, relue;
+    int hauteur_fusionnee = 0, hauteur_relue = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  const auto cellule = [&f](QString& texte, int& hauteur) {
+                      ControlTableur& t = *f.ControlTableur1;
+                      const int r = EssaiAppli::ColonneGrille(t, "Reference").indexOf("P001") + 1;
+                      texte = t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item("Designation")->indice);
+                      hauteur = t.FlexGrid->RowHeight(r);
+                  };
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(*f.ControlTableur1, "Fusionner"));
+                  cellule(fusionnee, hauteur_fusionnee);
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  cellule(relue, hauteur_relue);
+              }),
+              0);
+    EXPECT_EQ(relue.toStdString(), "ligne1\r\nligne2");
+    EXPECT_EQ(fusionnee.toStdString(), relue.toStdString());
+    EXPECT_EQ(hauteur_fusionnee, hauteur_relue);
 }
 
 TEST_F(ImportsDemo, TarifsFournisseurSetsPurchaseAndSalePricesOfTheKnownReferences) {
@@ -243,12 +278,10 @@ int LignesDessinees(const QImage& masque) {
 TEST_F(ImportsDemo, AClearingImportShowsAMultiLineTextAsTheSavedRowShowsIt) {
     QString bd2 = Lit("BD2.bd2");
     const QString fonction = "IMPORT:Echanges\\import_produits.txt:UserMaj";
-    const QString designation = "\tDesignation\tCHAINE\t40\r\nIS_MOT_CLE";
     ASSERT_TRUE(bd2.contains(fonction));
-    ASSERT_TRUE(bd2.contains(designation));
     bd2.replace(fonction, "IMPORT_CLEAR:Echanges\\import_produits.txt:UserMaj");
-    bd2.replace(bd2.indexOf(designation), designation.size(), "\tDesignation\tTEXTE\t40\r\nIS_MOT_CLE");
     Parametres(bd2);
+    DesignationEnTexte();
     appli.Ecrit("Echanges/import_produits.txt",
                 "Reference\tDesignation\tPrixHT\r\n"
                 "P301\tligne1;ligne2\t1,00\r\n"
