@@ -320,7 +320,12 @@ void ControlTableur::BrancheInfos(ClassAttribut& attr) {
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     const int colonne = g->Col();
-    if (g->Text().isEmpty()) {
+    // A cell without a record's key (empty, or a pair with an empty key) gets a new number;
+    // the cell and the grid are put back when no record is saved under it.
+    const QString texte_avant = g->Text();
+    const bool modifie_avant = G_DonneesModifies;
+    const bool nouvelle = ClicTableur::CleDeCellule(texte_avant).isEmpty();
+    if (nouvelle) {
         g->SetText(NouveauNoInstance());
         G_DonneesModifies = true;
     }
@@ -347,6 +352,12 @@ void ControlTableur::BrancheInfos(ClassAttribut& attr) {
     SetRedraw(false);
     g->SetRow(ligne);
     g->SetCol(colonne);
+    if (nouvelle && sortie.str_valeur == cellule) {
+        g->SetText(texte_avant);
+        G_DonneesModifies = modifie_avant;
+        unsetCursor();
+        return;
+    }
     if (sortie.str_valeur != g->Text()) {
         g->SetText(sortie.str_valeur);
         G_DonneesModifies = true;

@@ -68,12 +68,24 @@ void BoutonsFiche::InfosClic(int no_attr) {
     try {
         OperationsFiche::Sablier sablier;
         const QString& type = a->TypeAttr;
-        if (!type.startsWith(QLatin1String("TABLO")) && m_fiche.Valeur(no_attr).isEmpty()) NumeroFichier(no_attr);
+        const bool infos = type.left(6).toUpper() == QLatin1String("INFOS:");
+        // A child record not yet made (no key in the field) gets a new number; the field and
+        // the form are put back when no record is saved under it.
+        const QString valeur_avant = m_fiche.Valeur(no_attr);
+        const bool modifiee_avant = m_fiche.G_DonneesModifies();
+        const bool nouvelle = infos && ClicTableur::CleDeCellule(valeur_avant).isEmpty();
+        if (nouvelle) {
+            m_fiche.PutValeur(no_attr, QString(), false);
+            NumeroFichier(no_attr);
+        } else if (!type.startsWith(QLatin1String("TABLO")) && valeur_avant.isEmpty()) {
+            NumeroFichier(no_attr);
+        }
+        const QString numero = m_fiche.Valeur(no_attr);
         const QString texte = OperationsFiche::TexteFiche(m_fiche);
         const bool ecriture = Ecriture(no_attr);
         ClassUneAdresse sortie;
         sortie.str_valeur = m_fiche.Valeur(no_attr);
-        if (type.left(6).toUpper() == QLatin1String("INFOS:")) {
+        if (infos) {
             ArgsInfosFils args;
             args.lib_table = a->Libelle;
             args.nom_table = type.mid(6);
@@ -83,6 +95,11 @@ void BoutonsFiche::InfosClic(int no_attr) {
             args.ModeEcriture = ecriture;
             args.dossier_pere = m_fiche.DossierPere();
             frmEditInfosFils::Ouvre(args, sortie);
+            if (nouvelle && sortie.str_valeur == numero) {
+                m_fiche.PutValeur(no_attr, valeur_avant, false);
+                if (!modifiee_avant) m_fiche.SetDonneesModifies(false);
+                return;
+            }
         } else {
             ArgsTableFils args;
             args.mode_fonctionnement = QStringLiteral("NORMAL");

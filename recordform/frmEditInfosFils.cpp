@@ -96,6 +96,9 @@ void frmEditInfosFils::Initialisation(const QString& lib_table, const QString& n
         ControlBDFiche(*bd).AfficheInfos(nom_table, m_cle, *ControlInfo, nom_table_pere, tab_val_pere, dossier_pere,
                                          Twips::DePixels(ecran.width()), Twips::DePixels(ecran.height()));
     if (!m_ecriture) ControlInfo->PutVerrouille(true);
+    // What the form filled in itself (a new record's keys and defaults) is no change of the
+    // user's: a dialog closed without typing asks nothing.
+    ControlInfo->SetDonneesModifies(false);
     // The pane scrolls only up and down: the window is never narrower than the form, or its
     // right part could never be reached.
     const int largeur_forme = std::min(ControlInfo->width() + ControlInfo->x() + Twips::VersPixels(400), ecran.width());

@@ -13,6 +13,8 @@
 #include "documents/ControlPhoto.h"
 #include "documents/ZonePhoto.h"
 #include "grid/ControlTableur.h"
+#include "engine/ControlBD.h"
+#include "grid/ClicTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "controls/ControlOnglet.h"
@@ -215,6 +217,75 @@ TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {
     EXPECT_TRUE(encore_ouverte);
     EXPECT_EQ(fermetures, 1);
     EXPECT_FALSE(Lit("Donnees\\Contacts").contains("Modifié"));
+}
+
+// A client without a contact: "Infos Fils" opened on the empty cell, or from the empty field
+// of the client's record window, and cancelled asks nothing and changes nothing: the cell
+// and the field as they were, the grid and the form unchanged, the contacts' file too.
+TEST_F(FicheDemo, ACancelledChildRecordOnAnEmptyCellChangesNothing) {
+    const QString clients = Lit("Donnees\\Clients.txt");
+    ASSERT_TRUE(clients.contains("\t|0000034\t"));
+    appli.Ecrit("Donnees/Clients.txt", Codec::VersAnsi(QString(clients).replace("\t|0000034\t", "\t\t")));
+    const QString contacts = Lit("Donnees\\Contacts"), sans_contact = Lit("Donnees\\Clients.txt");
+    QString avant, cellule = "?", cellule_ok, champ_avant, champ = "?";
+    bool grille_modifiee = true, fiche_modifiee = true, ouvertes = true;
+    int dialogues = 0;
+    const auto annule = [&](frmEditInfosFils& d) {
+        ++dialogues;
+        Ecran::Clique(d.Quitter);
+        ouvertes = ouvertes || d.isVisible();
+    };
+    ouvertes = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  t.G_DonneesModifies = false;
+                  const int r = EssaiAppli::ColonneGrille(t, "Nom").indexOf("Garage Moreau") + 1;
+                  ASSERT_GT(r, 0);
+                  avant = Cellule(f, r, "Contact");
+                  QuandModale<frmEditInfosFils>(&f, annule);
+                  Clique(f, r, "Contact");
+                  cellule = Cellule(f, r, "Contact");
+                  grille_modifiee = t.G_DonneesModifies;
+                  // Opened again and filled in, OK makes the record under a key of its own.
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      QTextEdit* notes = d.ControlInfo->texte_attribut[0];
+                      Ecran::Clique(notes);
+                      Ecran::Tape(notes, "Nouveau contact");
+                      Ecran::Clique(d.Valider);
+                  });
+                  Clique(f, r, "Contact");
+                  cellule_ok = Cellule(f, r, "Contact");
+                  t.G_DonneesModifies = false;
+                  // The same from the client's record window.
+                  QuandModale<frmEditOnglets>(&f, [&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("Contact");
+                      champ_avant = fiche.Valeur(a.indice);
+                      QuandModale<frmEditInfosFils>(&w, annule);
+                      Ecran::Clique(fiche.infos_attribut[a.NoWidget]);
+                      champ = fiche.Valeur(a.indice);
+                      fiche_modifiee = fiche.G_DonneesModifies();
+                      if (w.isVisible()) Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "FichesClients"));
+                  EssaiAppli::DoubleClicLigne(*f.ControlTableur1, r);
+                  f.ControlTableur1->G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_EQ(dialogues, 2);
+    EXPECT_FALSE(ouvertes);
+    EXPECT_EQ(cellule.toStdString(), avant.toStdString());
+    EXPECT_FALSE(grille_modifiee);
+    EXPECT_EQ(champ.toStdString(), champ_avant.toStdString());
+    EXPECT_FALSE(fiche_modifiee);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+    const QString cle = ClicTableur::CleDeCellule(cellule_ok);
+    EXPECT_TRUE(ControlBD::EstNoInstance(cle)) << cellule_ok.toStdString();
+    const QString apres = Lit("Donnees\\Contacts");
+    EXPECT_TRUE(apres.contains(cle + "\t") && apres.contains("Nouveau contact")) << apres.toStdString();
+    EXPECT_EQ(apres.count("\r\n"), contacts.count("\r\n") + 1);
+    EXPECT_EQ(Lit("Donnees\\Clients.txt"), sans_contact);
 }
 
 TEST_F(FicheDemo, TheCompanyTableOpensItsOneRecord) {
