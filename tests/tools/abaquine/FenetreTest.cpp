@@ -159,6 +159,8 @@ TEST_F(FenetreTest, AClickedNumberIsReplacedByWhatIsTyped) {
     QTest::keyClicks(nombre, "1000");
     EXPECT_EQ(nombre->text(), "1000");
     // The box keeps the focus: a click in it now places the caret there.
+    // Where the box draws its new text: its scroll follows the text when it paints.
+    nombre->repaint();
     QPoint milieu(0, nombre->height() / 2);
     while (milieu.x() < nombre->width() && nombre->cursorPositionAt(milieu) < 2) milieu.rx()++;
     ASSERT_EQ(nombre->cursorPositionAt(milieu), 2);
