@@ -148,15 +148,25 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
     QV_RELANCE_SOUS_XVFB("SauvegardeDemo.UnderXvfbTheFolderChooserTakesTheHighlightedFolder", "1280x1024x24");
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     const QString racine = QDir(appli.Local()).canonicalPath();
-    // The row of a folder in the chooser's tree once the tree has read it, scrolled to.
-    const auto ligne = [](frmChoixDossier& c, const QString& dossier) {
-        QModelIndex i;
-        (void)QTest::qWaitFor([&] {
-            i = c.Modele->index(dossier);
+    // The row of a folder in the chooser's tree once the tree has read it (and, inside the
+    // application's folder, its siblings), scrolled to and laid out.
+    const auto ligne = [racine](frmChoixDossier& c, const QString& dossier) {
+        const QString parent = QFileInfo(dossier).path();
+        const int freres = parent.startsWith(racine)
+                               ? int(QDir(parent).entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size())
+                               : -1;
+        const auto place = [&] {
+            const QModelIndex i = c.Modele->index(dossier);
             c.LeDir->scrollTo(i);
-            return i.isValid() && !(c.LeDir->visualRect(i) & c.LeDir->viewport()->rect()).isEmpty();
+            return c.LeDir->visualRect(i) & c.LeDir->viewport()->rect();
+        };
+        (void)QTest::qWaitFor([&] {
+            return (freres < 0 || c.Modele->rowCount(c.Modele->index(parent)) == freres) && !place().isEmpty();
         }, 5000);
-        return c.LeDir->visualRect(i) & c.LeDir->viewport()->rect();
+        // The rows sort a moment after they are read.
+        QTest::qWait(50);
+        (void)QTest::qWaitFor([&] { return !place().isEmpty(); }, 5000);
+        return place();
     };
     QString ouvert, au_clic, au_clavier, au_dessus;
     bool visible = false;
@@ -171,12 +181,13 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
             });
             Ecran::Clique(a.Parcourir);
             au_clic = a.PathDossierArchive->text();
-            // Opened on "Donnees" now: the up arrow highlights the folder above it.
+            // Opened on "Donnees" now: the up arrow highlights the folder above it (its parent
+            // or a sibling, as far as the tree has read them).
             QuandModale<frmChoixDossier>(&a, [&](frmChoixDossier& c) {
                 (void)QTest::qWaitForWindowExposed(&c);
                 Ecran::Clique(c.LeDir->viewport(), Qt::LeftButton, ligne(c, racine + "/Donnees").center());
-                au_dessus = c.Modele->filePath(c.LeDir->indexAbove(c.Modele->index(racine + "/Donnees")));
                 QTest::keyClick(c.LeDir, Qt::Key_Up);
+                au_dessus = c.Modele->filePath(c.LeDir->currentIndex());
                 Ecran::Clique(c.Valider);
             });
             Ecran::Clique(a.Parcourir);
@@ -188,7 +199,8 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
     EXPECT_EQ(ouvert.toStdString(), racine.toStdString());
     EXPECT_TRUE(visible);
     EXPECT_EQ(au_clic.toStdString(), Disque::Programme(racine + "/Donnees").toStdString());
-    EXPECT_TRUE(au_dessus.startsWith(racine + "/")) << au_dessus.toStdString();
+    EXPECT_TRUE(au_dessus.startsWith(racine)) << au_dessus.toStdString();
+    EXPECT_NE(au_dessus, racine + "/Donnees");
     EXPECT_EQ(au_clavier.toStdString(), Disque::Programme(au_dessus).toStdString());
 }
 
