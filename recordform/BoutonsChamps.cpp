@@ -84,7 +84,7 @@ void BoutonsFiche::InfosClic(int no_attr) {
         const QString texte = OperationsFiche::TexteFiche(m_fiche);
         const bool ecriture = Ecriture(no_attr);
         ClassUneAdresse sortie;
-        sortie.str_valeur = m_fiche.Valeur(no_attr);
+        sortie.str_valeur = numero;
         if (infos) {
             ArgsInfosFils args;
             args.lib_table = a->Libelle;
