@@ -191,7 +191,7 @@ TEST_F(OngletsDemo, TheQuotesFrancFiguresReadInTheFormsFace) {
 // and two cables each) for the office, one for the reception, and a printer. Merged by
 // reference: 2 + 1 screens and keyboards, 6 + 2 x 2 + 1 x 2 cables, the printer alone.
 TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedByReference) {
-    QStringList lignes;
+    QStringList lignes, provenances, codes;
     QString titre, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_GT(SurOnglet(f, "D24-001", "SyntheseAchats", [&](frmEditOnglets& w, int onglet) {
@@ -207,6 +207,13 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                           for (const char* c : {"Reference", "Designation", "Quantite", "Fournisseur", "Details"})
                               cellules << Cellule(grille, l, c);
                           lignes << cellules.join('/');
+                          provenances << Cellule(grille, l, "Provenance") + " / " + Cellule(grille, l, "QtesProvenance");
+                          // What the user sees of the row: no coded sub-table text.
+                          for (int c = grille.FlexGrid->FixedCols(); c < grille.FlexGrid->Cols(); ++c)
+                              if (grille.FlexGrid->columnWidth(c - grille.FlexGrid->FixedCols()) > 0 &&
+                                  !grille.FlexGrid->isColumnHidden(c - grille.FlexGrid->FixedCols()) &&
+                                  grille.FlexGrid->TextMatrix(l, c).contains("EnTeTe"))
+                                  codes << grille.FlexGrid->TextMatrix(0, c);
                       }
                   }), 0);
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
@@ -222,6 +229,11 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                                    QString::fromUtf8("C010/Câble réseau 5 m/12/Réseaux Plus/") +
                                        details("Corps=6;Bureau=4;Accueil=2"),
                                    QString::fromUtf8("P003/Imprimante laser couleur/1/InfoGros/") + details("Corps=1")}));
+    // Where each quantity comes from, in words: the place of each contribution and its
+    // quantity, "Corps" for a purchase of the quote's body.
+    EXPECT_EQ(provenances, QStringList({"Bureau, Accueil / 2, 1", "Bureau, Accueil / 2, 1",
+                                        "Corps, Bureau, Accueil / 6, 4, 2", "Corps / 1"}));
+    EXPECT_TRUE(codes.isEmpty()) << codes.join(" | ").toStdString();
     // The saved row keeps the computed synthesis with the source's columns.
     const QString c(QChar(0xA4));
     EXPECT_TRUE(fichier.contains("\tEnTeTe:ClE_InTeRnE" + c + "Reference" + c + "Designation" + c + "Quantite" + c +
