@@ -14,7 +14,6 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/Disque.h"
-#include "core/fenetres/ImprimanteCourante.h"
 #include "grid/ControlTableur.h"
 #include "platform/graphiques/GrapheQt.h"
 #include "tests/app/EssaiAppli.h"
@@ -259,11 +258,7 @@ TEST_F(GraphiquesDemo, ALongPeriodKeepsTheSummaryTablesAndLegendsReadable) {
 TEST_F(GraphiquesDemo, OnPaperTheLongSummaryTableIsCutIntoSlicesThatHoldOnTheSheet) {
     for (const char* p : {"cupsd", "lpadmin", "pdftotext"}) ASSERT_TRUE(LectureExterne::Present(p)) << p;
     ServeurImpression serveur;
-    ASSERT_TRUE(serveur.Demarre());
-    Variable cups("CUPS_SERVER", serveur.Adresse().toUtf8());
-    Variable defaut("PRINTER", "fiches");
-    ImprimanteCourante::Reinitialise();
-    ASSERT_EQ(ImprimanteCourante::Nom(), "fiches");
+    ASSERT_TRUE(serveur.DemarreCommeImprimante());
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
                       QuandModale<QPrintDialog>(&g, [&](QPrintDialog& d) {
@@ -278,7 +273,6 @@ TEST_F(GraphiquesDemo, OnPaperTheLongSummaryTableIsCutIntoSlicesThatHoldOnTheShe
                   OuvreGraphiques(f, "Factures", 1, 24, 36);
               }),
               0);
-    ImprimanteCourante::Reinitialise();
     ASSERT_EQ(serveur.travaux.size(), 1);
     appli.Ecrit("tableau.pdf", serveur.travaux.first());
     QProcess texte;
