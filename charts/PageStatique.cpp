@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -120,11 +121,7 @@ std::unique_ptr<QTextDocument> PageStatique::PourPapier(double largeur) const {
         const QTextDocumentFragment copie = curseur.selection();
         QTextCursor apres(papier.get());
         apres.setPosition(table->lastPosition() + 1);
-        for (qsizetype k = 1; k < tranches.size(); ++k) {
-            // A blank line between two slices.
-            apres.insertBlock();
-            apres.insertFragment(copie);
-        }
+        for (qsizetype k = 1; k < tranches.size(); ++k) apres.insertFragment(copie);
         const QList<QTextTable*> toutes = Tables(*papier);
         const qsizetype premiere = toutes.indexOf(table);
         for (qsizetype k = 0; k < tranches.size(); ++k) {
@@ -132,6 +129,8 @@ std::unique_ptr<QTextDocument> PageStatique::PourPapier(double largeur) const {
             QTextTableFormat f = tranche->format();
             f.setWidth(QTextLength());
             f.clearColumnWidthConstraints();
+            // A line's room between two slices.
+            if (k > 0) f.setTopMargin(f.topMargin() + QFontMetrics(papier->defaultFont()).height());
             tranche->setFormat(f);
             for (int c = tranche->columns() - 1; c >= 1; --c)
                 if (!tranches.at(k).contains(c)) tranche->removeColumns(c, 1);
