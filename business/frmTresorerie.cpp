@@ -3,6 +3,7 @@
 #include "business/tresorerie/LignesTresorerie.h"
 #include "business/tresorerie/PagesTresorerie.h"
 #include "business/tresorerie/TablesTresorerie.h"
+#include "charts/calcul/CalculGraphique.h"
 #include "controls/ControlOnglet.h"
 #include "controls/VQ_popup.h"
 #include "controls/frmChoixPeriode.h"
@@ -145,7 +146,11 @@ frmTresorerie::frmTresorerie(QWidget* parent)
     bande->addWidget(ChoixPeriode);
     bande->addStretch();
 
-    for (Graphes::GrapheQt* g : {Courbe, Balance, Encaissements}) g->SetLegende(false);
+    for (Graphes::GrapheQt* g : {Courbe, Balance, Encaissements}) {
+        g->SetLegende(false);
+        // The axes write their amounts as the window's figures do ("15 000").
+        g->SetFormatValeurs([this](double v) { return FormateFigure(v, chiffres_.nb_dec == 3); });
+    }
     Courbe->SetType(Graphes::Type::Courbe);
     for (Graphes::GrapheQt* g : {Balance, Encaissements}) {
         g->SetType(Graphes::Type::Barres);

@@ -195,6 +195,8 @@ bool ControlGraphique::TroisDecimales() const {
     return appli && appli->SteNbDecMonnaie == 3;
 }
 
+QString ControlGraphique::Image() const { return ImageFigures(!attr_montant_.isEmpty(), TroisDecimales()); }
+
 bool ControlGraphique::Initialisation(const QString& Titre, std::shared_ptr<ClassTable> la_table,
                                       const QStringList& liste_valeurs, const QString& AttrDate,
                                       const QString& AttrMontant, const QString& AttrCateg, QStringList& liste_categ,
@@ -290,7 +292,7 @@ bool ControlGraphique::Recalcule() {
     LabMoyEchelle->setText(LibelleMoyenneEchelle(periode_));
     DessineRepartition();
 
-    EcritTableau(CheminTableau(), TableauHtml(calcul_, periode_, trois));
+    EcritTableau(CheminTableau(), TableauHtml(calcul_, periode_, Image()));
     tableau->Affiche(CheminTableau());
     QApplication::restoreOverrideCursor();
     CalculEnCours = false;
@@ -301,13 +303,15 @@ void ControlGraphique::DessineCourbe() {
     QStringList series, lignes;
     QList<QList<double>> valeurs;
     for (const int c : calcul_.Series) {
-        series << calcul_.EtiquetteSerie(c);
+        series << calcul_.EtiquetteSerie(c, Image());
         QList<double> v;
         for (int r = 0; r < calcul_.NbLignes(); ++r) v << calcul_.ValeurLigne(r, c);
         valeurs << v;
     }
     for (int r = 0; r < calcul_.NbLignes(); ++r) lignes << calcul_.EtiquetteLigne(r, periode_);
     Courbe->SetDonnees(series, lignes, valeurs);
+    // A count takes whole ticks.
+    Courbe->SetValeursEntieres(attr_montant_.isEmpty());
     for (int s = 0; s < calcul_.Series.size(); ++s) Courbe->SetCouleurSerie(s, Couleur(couleurs_.value(calcul_.Series.at(s))));
     Courbe->SetEmpile(attr_categ_.isEmpty() || OptionCumulCateg->isChecked());
     Courbe->SetLegende(!attr_categ_.isEmpty() && calcul_.Series.size() < 21);
@@ -332,13 +336,13 @@ void ControlGraphique::DessineRepartition() {
     }
     if (!avec_categ) return;
     // The first entry shows the grand total in the legend only.
-    QStringList parts = {QStringLiteral("TOTAL: ") + Nombres::Format(calcul_.total)};
+    QStringList parts = {QStringLiteral("TOTAL: ") + Nombres::Format(calcul_.total, Image())};
     QList<QList<double>> valeurs = {{0}};
     QList<QColor> couleurs = {Qt::black};
     for (int c = 0; c < calcul_.categories.size(); ++c) {
         if (calcul_.TotalCateg.at(c) == 0) continue;
         const QString nom = calcul_.categories.at(c).isEmpty() ? QStringLiteral("INCONNU") : calcul_.categories.at(c);
-        parts << nom + QStringLiteral(": ") + Nombres::Format(calcul_.TotalCateg.at(c));
+        parts << nom + QStringLiteral(": ") + Nombres::Format(calcul_.TotalCateg.at(c), Image());
         valeurs << QList<double>{calcul_.TotalCateg.at(c)};
         couleurs << Couleur(couleurs_.value(c));
     }
@@ -365,7 +369,7 @@ void ControlGraphique::Choisir() {
 
 void ControlGraphique::PointChoisi(int serie, int ligne) {
     const double v = Courbe->Valeur(serie, ligne);
-    QString texte = FormatePoint(v, TroisDecimales());
+    QString texte = FormateFigure(v, TroisDecimales());
     const QString etiquette = Courbe->EtiquetteSerie(serie);
     if (!etiquette.isEmpty()) texte += QStringLiteral(" (") + etiquette + ')';
     Valeur->setText(texte);

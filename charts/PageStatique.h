@@ -2,8 +2,10 @@
 // A page the charts write whole (the summary table, the reports), shown from its file and
 // printed on the program's current printer. The pages are static: no script runs.
 #include <QTextBrowser>
+#include <memory>
 
 class QPrinter;
+class QTextDocument;
 
 class PageStatique : public QTextBrowser {
     Q_OBJECT
@@ -17,4 +19,10 @@ public:
     void Imprime();
     // Prints on a printer already set up (a PDF file in the tests).
     void ImprimeSur(QPrinter& imprimante);
+
+    // The page as it goes on paper whose text is `largeur` pixels wide (at the screen's
+    // resolution): a table wider than that is cut into slices of its columns, one under the
+    // other, each led by the first column again (the rows' captions), so that nothing runs
+    // off the sheet and every figure keeps its size.
+    std::unique_ptr<QTextDocument> PourPapier(double largeur) const;
 };

@@ -1,5 +1,6 @@
 #include "documents/ControlHTML.h"
 
+#include "core/fenetres/ApercuImpression.h"
 #include "core/fenetres/ImprimanteCourante.h"
 
 #include "controls/ControlBouton.h"
@@ -134,7 +135,7 @@ bool ControlHTML::Imprimer(bool ChoixImprimante) {
 void ControlHTML::apercu() {
     QPrinter imprimante(QPrinter::HighResolution);
     ImprimanteCourante::Applique(imprimante);
-    WebBrowser->Apercu(imprimante);
+    ApercuImpression::Ouvre(imprimante, this, [this](QPrinter& p) { WebBrowser->Imprime(p); });
 }
 
 void ControlHTML::MiseEnPage() {

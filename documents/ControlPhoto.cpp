@@ -11,6 +11,7 @@
 #include "documents/ZonePhoto.h"
 #include "documents/frmIncrustCopyright.h"
 #include "platform/Couleurs.h"
+#include "platform/fenetres/DialogueFichierQt.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 
@@ -247,12 +248,7 @@ QString ControlPhoto::ChoisirUnFichierImage() {
                                : QStringLiteral("Les fichiers documents (*.gif,*.jpg,*.swf,*.pdf,*.doc,*.xls,*.pps) "
                                                 "(*.gif *.jpg *.swf *.pdf *.doc *.xls *.pps)");
     QFileDialog dialogue(this, titre);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
-    dialogue.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
-    dialogue.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
-    dialogue.setLabelText(QFileDialog::Accept, QStringLiteral("Ouvrir"));
-    dialogue.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    Plateforme::PrepareDialogueFichier(dialogue, true);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setNameFilter(filtre);
     // The dialog opens in the field's folder; the program's current folder stays.

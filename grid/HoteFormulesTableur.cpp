@@ -558,7 +558,10 @@ QString HoteFormulesTableur::TexteGeneral(const QString& nom, const QString& Typ
         const QStringList type = attr.TypeAttr.split(':');
         if (type.size() < 2) throw Formules::ErreurFormule(("pas de table fille: " + gauche).toStdString());
         const QString cellule = ligne >= 1 ? t.MSFlexGrid1->TextMatrix(ligne, attr.indice) : QString();
-        if (!cellule.contains('|')) return nombre ? QStringLiteral("0") : QString();
+        // A sub-table in its older form ("¦" between rows) is read too: the details a synthesis
+        // writes are in that form.
+        const bool tablo_ancien = type.at(0) == QLatin1String("TABLO") && cellule.contains(QChar(0x00A6));
+        if (!cellule.contains('|') && !tablo_ancien) return nombre ? QStringLiteral("0") : QString();
         // The key ends the child file's name: one that is no plain file name reads no rows.
         if (type.at(0) != QLatin1String("TABLO") && type.at(0) != QLatin1String("INFOS") &&
             !CleDeFichierSure(Divers::LibelleDePaire(cellule)))

@@ -2,6 +2,7 @@
 
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
+#include "platform/fenetres/DialogueFichierQt.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,12 +17,7 @@ QString Choisit(QWidget* parent, const QString& titre, bool ouvrir, const QStrin
     const QString motifs = filtre.section('|', 1).split(';', Qt::SkipEmptyParts).join(' ');
     // A title left empty stays blank (Qt would put an English one in its place).
     QFileDialog dialogue(parent, titre.isEmpty() ? QStringLiteral(" ") : titre);
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
-    dialogue.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
-    dialogue.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
-    dialogue.setLabelText(QFileDialog::Accept, ouvrir ? QStringLiteral("Ouvrir") : QStringLiteral("Enregistrer"));
-    dialogue.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    Plateforme::PrepareDialogueFichier(dialogue, ouvrir);
     dialogue.setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialogue.setFileMode(ouvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialogue.setNameFilter(description.left(description.lastIndexOf('(')) + '(' + motifs + ')');

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QGraphicsTextItem>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPieSeries>
@@ -77,6 +78,28 @@ void GrapheQt::SetType(Type type) {
 void GrapheQt::SetLegende(bool visible) {
     legende_ = visible;
     vue_->chart()->legend()->setVisible(visible);
+    PlaceLegende();
+}
+
+void GrapheQt::SetValeursEntieres(bool entieres) {
+    if (entieres == entieres_) return;
+    entieres_ = entieres;
+    Redessine();
+}
+
+void GrapheQt::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    PlaceLegende();
+}
+
+void GrapheQt::PlaceLegende() {
+    QLegend* legende = vue_->chart()->legend();
+    const QFontMetrics fm(legende->font());
+    // Each entry: its mark, its text and the room around them.
+    int ligne = 0;
+    for (const QString& s : series_) ligne += fm.horizontalAdvance(s) + fm.height() + 3 * fm.averageCharWidth();
+    const Qt::Alignment place = ligne > width() * 9 / 10 ? Qt::AlignRight : Qt::AlignTop;
+    if (legende->alignment() != place) legende->setAlignment(place);
 }
 
 void GrapheQt::SetTitre(const QString& titre) {
@@ -128,6 +151,7 @@ void GrapheQt::Redessine() {
     }
     graphe->setTitle(titre_);
     graphe->legend()->setVisible(legende_);
+    PlaceLegende();
     const bool camembert = type_ == Type::Camembert;
     axe_x_->setVisible(!camembert);
     axe_y_->setVisible(!camembert);
@@ -186,13 +210,28 @@ void GrapheQt::Redessine() {
     }
     // The value ticks are categories, each labelled at its value in the caller's form.
     for (const QString& c : axe_y_->categoriesLabels()) axe_y_->remove(c);
-    axe_y_->setRange(bas, haut > bas ? haut : bas + 1);
-    // The nice numbers start from the component's own tick count, not the last chart's.
-    axe_y_->setTickCount(5);
-    axe_y_->applyNiceNumbers();
+    int n = 0;
+    double pas = 1;
+    if (entieres_) {
+        // Steps of 1, 2 or 5 times a power of ten, at most five of them.
+        const double min = std::floor(bas), max = std::max(std::ceil(haut), min + 1);
+        for (double dix = 1; (max - min) / pas > 5; dix *= 10)
+            for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+                pas = m * dix;
+                if ((max - min) / pas <= 5) break;
+            }
+        const double debut = std::floor(min / pas) * pas, fin = std::ceil(max / pas) * pas;
+        axe_y_->setRange(debut, fin);
+        n = int(std::lround((fin - debut) / pas)) + 1;
+    } else {
+        axe_y_->setRange(bas, haut > bas ? haut : bas + 1);
+        // The nice numbers start from the component's own tick count, not the last chart's.
+        axe_y_->setTickCount(5);
+        axe_y_->applyNiceNumbers();
+        n = std::max(axe_y_->tickCount(), 2);
+        pas = (axe_y_->max() - axe_y_->min()) / (n - 1);
+    }
     axe_y_->setStartValue(axe_y_->min());
-    const int n = std::max(axe_y_->tickCount(), 2);
-    const double pas = (axe_y_->max() - axe_y_->min()) / (n - 1);
     for (int i = 0; i < n; ++i) {
         // Computed ticks land a hair off round values: "-0" and "2,9999" are not shown.
         double v = axe_y_->min() + i * pas;

@@ -37,6 +37,8 @@ public:
     // How the value axis writes its numbers (the program's own regional form); unset, the
     // component's own.
     void SetFormatValeurs(std::function<QString(double)> format);
+    // Whole ticks only (a count), 1 apart at the least.
+    void SetValeursEntieres(bool entieres);
 
     int NbSeries() const { return series_.size(); }
     int NbLignes() const { return lignes_.size(); }
@@ -75,6 +77,14 @@ signals:
 private:
     void Redessine();
     void PlaceEtiquettesLignes();
+    // Above the chart while its entries hold on one line there, else down its right side,
+    // so that no entry is cut.
+    void PlaceLegende();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
 
     class Vue;
     Vue* vue_ = nullptr;
@@ -87,6 +97,7 @@ private:
     Type type_ = Type::Barres;
     bool empile_ = true;
     bool legende_ = true;
+    bool entieres_ = false;
     QString titre_;
     std::function<QString(double)> format_valeurs_;
     int serie_courante_ = -1;

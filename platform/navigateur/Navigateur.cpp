@@ -10,7 +10,6 @@
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QWebEngineSettings>
@@ -263,13 +262,6 @@ bool Navigateur::Imprime(QPrinter& imprimante) {
     }
     disconnect(fin);
     return ok;
-}
-
-void Navigateur::Apercu(QPrinter& imprimante) {
-    QPrintPreviewDialog apercu(&imprimante, this);
-    apercu.setWindowTitle(QStringLiteral("Aperçu avant impression"));
-    connect(&apercu, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Imprime(*p); });
-    apercu.exec();
 }
 
 bool Navigateur::MiseEnPage(QPrinter& imprimante) {

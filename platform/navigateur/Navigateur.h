@@ -42,9 +42,8 @@ public:
     // Prints the page shown and waits for the end of the print, letting events run;
     // true when it printed. Without header or footer, backgrounds included.
     bool Imprime(QPrinter& imprimante);
-    // The preview of the page on that printer, and its page set-up dialog.
-    void Apercu(QPrinter& imprimante);
-    // True when the user accepted the layout (the printer then holds it).
+    // The page set-up dialog: true when the user accepted the layout (the printer then
+    // holds it). The preview is the program's own (ApercuImpression), drawn by Imprime.
     bool MiseEnPage(QPrinter& imprimante);
 
     // What the script writes before the status text in its console messages.

@@ -759,3 +759,40 @@ TEST_F(FicheDemo, TheLetterAndPageButtonsOpenTheClientsOwnDocuments) {
     EXPECT_EQ(page, "Boulangerie Lemaire");
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
+
+namespace {
+
+QString Boites(const ControlDate& d) { return d.JJour->text() + '/' + d.MMois->text() + '/' + d.AAnnee->text(); }
+
+} // namespace
+
+// The demo's dates are written as the program writes them, with a two-digit year: the date
+// box that a click opens on each shows it whole (a contact's last contact, its calls, the web
+// catalogue's).
+TEST_F(FicheDemo, TheDemosDatesShowWholeInTheirDateBoxes) {
+    QString contact, appel, catalogue;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      ControlInfo& fiche = *d.ControlInfo;
+                      const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item("DateContact");
+                      Ecran::Clique(fiche.attribut[a.NoWidget]);
+                      contact = Boites(*fiche.saisie_date);
+                      ControlTableur& appels = *fiche.ControlTableur[0];
+                      Ecran::CliqueCellule(*appels.FlexGrid, 1, appels.G_Table->ListeAttribut.Item("DateAppel")->indice);
+                      if (appels.ZoneSaisieDate && appels.ZoneSaisieDate->isVisible()) appel = Boites(*appels.ZoneSaisieDate);
+                      Ecran::Clique(d.Quitter);
+                  });
+                  Clique(f, 1, "Contact");
+                  f.ControlTableur1->G_DonneesModifies = false;
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "CatalogueWeb"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Ecran::CliqueCellule(*t.FlexGrid, 1, t.G_Table->ListeAttribut.Item("Depuis")->indice);
+                  if (t.ZoneSaisieDate && t.ZoneSaisieDate->isVisible()) catalogue = Boites(*t.ZoneSaisieDate);
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_EQ(contact, "14/11/26");
+    EXPECT_EQ(appel, "02/11/26");
+    EXPECT_EQ(catalogue, "12/03/24");
+}

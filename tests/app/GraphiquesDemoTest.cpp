@@ -3,6 +3,7 @@
 // counted by hand from the demo's invoices, quotes and sales follow-up.
 #include "charts/ControlAnaCom.h"
 #include "charts/ControlGraphique.h"
+#include "charts/PageStatique.h"
 #include "charts/frmGraphique.h"
 #include "charts/frmDescGraphique.h"
 #include "charts/frmInfoCourbe.h"
@@ -18,6 +19,8 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/LectureExterne.h"
+#include "tests/support/ServeurImpression.h"
 #include "tests/support/Xvfb.h"
 
 #include <QChart>
@@ -28,7 +31,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QAbstractTextDocumentLayout>
+#include <QPrintDialog>
+#include <QDialogButtonBox>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +78,30 @@ protected:
         QStringList s;
         for (int i = 0; i < g.NbSeries(); ++i) s << g.EtiquetteSerie(i);
         return s;
+    }
+    // What a reader of a page cannot read as it shows: a table cell's text on more than one
+    // line, a text under 8 px.
+    static QStringList Illisible(const PageStatique& p) {
+        QStringList d;
+        for (QTextBlock b = p.document()->begin(); b.isValid(); b = b.next()) {
+            if (b.text().trimmed().isEmpty()) continue;
+            // A line break of the page's own (<br>) is no wrap.
+            if (QTextCursor(b).currentTable() && b.layout()->lineCount() > 1 + b.text().count(QChar(0x2028)))
+                d << "sur plusieurs lignes : " + b.text();
+            for (auto i = b.begin(); !i.atEnd(); ++i) {
+                const int px = QFontInfo(i.fragment().charFormat().font().resolve(p.document()->defaultFont())).pixelSize();
+                if (px < 8 && !i.fragment().text().trimmed().isEmpty())
+                    d << QString("%1 px : %2").arg(px).arg(i.fragment().text());
+            }
+        }
+        return d;
+    }
+    // The widest table of the page, as wide as it is laid out.
+    static double LargeurTable(const PageStatique& p) {
+        double l = 0;
+        for (QTextFrame* f : p.document()->rootFrame()->childFrames())
+            if (qobject_cast<QTextTable*>(f)) l = std::max(l, p.document()->documentLayout()->frameBoundingRect(f).width());
+        return l;
     }
 };
 
@@ -136,11 +171,11 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     EXPECT_EQ(onglets.join("|").toStdString(), "Payées|||Par client|Nombre");
     // Series ranked by total, each labelled with it: OUI 1718 + 437,70 + 1148 + 1420, NON
     // 2866 + 2724 + 908; red and green as the descriptor gives them.
-    EXPECT_EQ(series_payees.join("|").toStdString(), "NON: 6498|OUI: 4723,7");
+    EXPECT_EQ(series_payees.join("|").replace(NBSP, " ").toStdString(), "NON: 6 498,00|OUI: 4 723,70");
     EXPECT_EQ(couleurs.mid(0, 2).join("|").toStdString(), "#ff0000|#00ff00");
     // By client, each with its colour from Clients.
-    EXPECT_EQ(series_clients.join("|").toStdString(),
-              "Garage Moreau: 3632|Cabinet Dufresne: 3138|Hôtel du Lac: 2866|Boulangerie Lemaire: 1585,7");
+    EXPECT_EQ(series_clients.join("|").replace(NBSP, " ").toStdString(),
+              "Garage Moreau: 3 632,00|Cabinet Dufresne: 3 138,00|Hôtel du Lac: 2 866,00|Boulangerie Lemaire: 1 585,70");
     EXPECT_EQ(couleurs.mid(2).join("|").toStdString(), "#00ff00|#0000ff|#ff8000|#ff0000");
     // 2024: 1718 + 437,70 + 2866; 2025: 1148 + 2724; 2026: 908 + 1420. Cabinet Dufresne:
     // 1718 + 1420. Seven invoices.
@@ -150,7 +185,7 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     EXPECT_TRUE(point.contains("F24-003")) << point.toStdString();
     EXPECT_EQ(point.count("\n"), 0) << point.toStdString();
     EXPECT_TRUE(verrouille);
-    EXPECT_TRUE(valeur_point.contains("2866")) << valeur_point.toStdString();
+    EXPECT_TRUE(valeur_point.replace(NBSP, " ").contains("2 866")) << valeur_point.toStdString();
     // The value axis writes its amounts as the figures do ("3 000", never "3000.0"), and the
     // 36 months keep whole labels, upright or one in two.
     // (The drawn text shows the program's U+00A0 as a plain space.)
@@ -162,6 +197,138 @@ TEST_F(GraphiquesDemo, InvoicesChartedByPaymentByClientAndCounted) {
     }
     EXPECT_EQ(zoom.value(0), " Tous");
     EXPECT_TRUE(zoom.contains("Cabinet Dufresne"));
+}
+
+// Three years of invoices and of quotes: the summary table keeps each month, "Totaux" and "%"
+// on one line in a readable size and scrolls sideways; the figures read as the program
+// writes amounts, the count's ticks are whole, and no legend entry is cut.
+TEST_F(GraphiquesDemo, ALongPeriodKeepsTheSummaryTablesAndLegendsReadable) {
+    QStringList illisible, textes, graduations;
+    int defile = 0;
+    QString tableau;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      ControlGraphique& c = *g.Graphique;
+                      EssaiAppli::ChoisiraPeriode(&g, 1, 24, 36);
+                      Ecran::Clique(c.ChoixPeriode);
+                      QApplication::processEvents();
+                      illisible << Illisible(*c.tableau);
+                      defile = c.tableau->horizontalScrollBar()->maximum();
+                      tableau = c.tableau->toPlainText();
+                      // The clients' pie: its legend holds five entries, the total first.
+                      Ecran::Clique(g.OptionSommaire.at(1));
+                      Ecran::Clique(c.OptionParCategorie);
+                      Ecran::Clique(c.OptionCamembert);
+                      QApplication::processEvents();
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                      textes << c.Repartition->TextesDessines();
+                      // The count.
+                      Ecran::Clique(g.Onglets, Qt::LeftButton, g.Onglets->tabRect(1).center());
+                      QApplication::processEvents();
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                      graduations = c.Courbe->TextesDessines();
+                      illisible << Illisible(*c.tableau);
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "Factures", 1, 25, 12);
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      illisible << Illisible(*g.Graphique->tableau);
+                      g.reject();
+                  });
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Graphiques");
+              }),
+              0);
+    EXPECT_EQ(illisible.join(" | ").toStdString(), "");
+    EXPECT_GT(defile, 0);
+    tableau.replace(NBSP, " ");
+    for (const char* t : {"Jan24", "Déc26", "Totaux", "%", "2 866,00", "11 221,70"})
+        EXPECT_TRUE(tableau.contains(QString::fromUtf8(t))) << t << " " << tableau.toStdString();
+    const QString legende = textes.join(" | ").replace(NBSP, " ");
+    EXPECT_TRUE(legende.contains("TOTAL: 11 221,70")) << legende.toStdString();
+    EXPECT_TRUE(legende.contains("Boulangerie Lemaire: 1 585,70")) << legende.toStdString();
+    EXPECT_FALSE(legende.contains(QChar(0x2026))) << legende.toStdString();
+    // Seven invoices, never two in a month: ticks 0 and 1, nothing between.
+    EXPECT_TRUE(graduations.contains("0") && graduations.contains("1")) << graduations.join(" | ").toStdString();
+    for (const QString& t : graduations) EXPECT_FALSE(t.contains(',')) << t.toStdString();
+}
+
+// On paper the three years' table is cut into slices of months, each led by the categories
+// again: every word lies on its sheet and every month is printed once.
+TEST_F(GraphiquesDemo, OnPaperTheLongSummaryTableIsCutIntoSlicesThatHoldOnTheSheet) {
+    for (const char* p : {"cupsd", "lpadmin", "pdftotext"}) ASSERT_TRUE(LectureExterne::Present(p)) << p;
+    ServeurImpression serveur;
+    ASSERT_TRUE(serveur.DemarreCommeImprimante());
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      QuandModale<QPrintDialog>(&g, [&](QPrintDialog& d) {
+                          auto* boutons = d.findChild<QDialogButtonBox*>();
+                          ASSERT_TRUE(boutons);
+                          Ecran::Clique(boutons->button(QDialogButtonBox::Ok));
+                      });
+                      Ecran::Clique(g.Graphique->Imprimer);
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return serveur.termines >= 1; }, 60000));
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "Factures", 1, 24, 36);
+              }),
+              0);
+    ASSERT_EQ(serveur.travaux.size(), 1);
+    appli.Ecrit("tableau.pdf", serveur.travaux.first());
+    QProcess texte;
+    texte.start("pdftotext", {"-bbox", appli.Local() + "/tableau.pdf", "-"});
+    ASSERT_TRUE(texte.waitForFinished(30000));
+    const QString mots = QString::fromUtf8(texte.readAllStandardOutput());
+    const QRegularExpressionMatch page = QRegularExpression("<page width=\"([\\d.]+)\"").match(mots);
+    ASSERT_TRUE(page.hasMatch()) << mots.left(300).toStdString();
+    const double largeur = page.captured(1).toDouble();
+    QStringList lus, dehors;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>").globalMatch(mots)) {
+        lus << m.captured(3);
+        if (m.captured(1).toDouble() < 0 || m.captured(2).toDouble() > largeur) dehors << m.captured(3);
+    }
+    EXPECT_EQ(dehors.join(" ").toStdString(), "");
+    const QStringList mois = {"Jan", "Fév", "Mar", "Avr", "Mai", "Jui", "Jul", "Aou", "Sep", "Oct", "Nov", "Déc"};
+    for (const char* an : {"24", "25", "26"})
+        for (const QString& m : mois) EXPECT_EQ(lus.count(m + an), 1) << (m + an).toStdString();
+    EXPECT_EQ(lus.count("%"), 1);
+    // Each slice is led by the categories.
+    EXPECT_GE(lus.count("NON"), 3);
+}
+
+// The statistics of the main tool bar and the salesmen's ratio report: every figure in a
+// readable size on one line, the report as wide as its frame.
+TEST_F(GraphiquesDemo, TheStatisticsAndTheRatioReportReadWhole) {
+    QStringList illisible;
+    double table = 0, cadre = 0;
+    QString ratios;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  for (const char* entree : {"Statistiques_1", "Statistiques_2"}) {
+                      QuandModale<frmStatistiques>(&f, [&](frmStatistiques& s) {
+                          Ecran::ChoisitDansListe(*s.AnneeDebut, "2024");
+                          illisible << Illisible(*s.tableau);
+                          s.reject();
+                      });
+                      Ecran::CliqueSsBouton(*f.MenuBarXP, "Statistiques", entree);
+                  }
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      auto* rapport = g.findChild<ControlAnaCom*>();
+                      ASSERT_TRUE(rapport);
+                      QApplication::processEvents();
+                      illisible << Illisible(*rapport->tableau);
+                      table = LargeurTable(*rapport->tableau);
+                      cadre = rapport->tableau->viewport()->width();
+                      ratios = rapport->tableau->toPlainText();
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "SuiviCommercial", 1, 25, 12);
+              }),
+              0);
+    EXPECT_EQ(illisible.join(" | ").toStdString(), "");
+    EXPECT_GT(table, cadre * 0.9);
+    EXPECT_LE(table, cadre);
+    EXPECT_TRUE(ratios.replace(NBSP, " ").contains("5 597")) << ratios.toStdString();
 }
 
 // An invoice dated with its century falls in no period, and the chart says so; the rows
@@ -244,7 +411,7 @@ TEST_F(GraphiquesDemo, SalesFollowUpFullAndShortReports) {
     const QString ventes = ligne(complet, "Nb ventes nettes");
     EXPECT_TRUE(ventes.contains(">3<") && ventes.contains(">0<")) << ventes.toStdString();
     EXPECT_TRUE(ligne(complet, "Nb annul").contains(">1<")) << complet.toStdString();
-    EXPECT_TRUE(complet.contains(">5597<")) << complet.toStdString();
+    EXPECT_TRUE(complet.contains(">5" + NBSP + "597<")) << complet.toStdString();
     EXPECT_TRUE(court.contains(QString::fromUtf8("Nb créations clients(A):")));
     EXPECT_FALSE(court.contains("Nb ventes nettes")) << court.toStdString();
 }
@@ -266,8 +433,8 @@ TEST_F(GraphiquesDemo, StatisticsFromTheMainToolBarOverThreeYears) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
     // Each year's invoices beside its quotes: 2024 5021,70 in both, 2025 3872 and 4431,80,
     // 2026 2328 and 1388; January 2026 holds F26-001.
-    EXPECT_EQ(series.join("|").toStdString(),
-              "2024 : 5021,70|Devis : 5021,70|2025 : 3872,00|Devis : 4431,80|2026 : 2328,00|Devis : 1388,00");
+    EXPECT_EQ(series.join("|").replace(NBSP, " ").toStdString(),
+              "2024 : 5 021,70|Devis : 5 021,70|2025 : 3 872,00|Devis : 4 431,80|2026 : 2 328,00|Devis : 1 388,00");
     EXPECT_EQ(janvier.value(4), 908);
 }
 

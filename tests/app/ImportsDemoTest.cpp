@@ -419,3 +419,101 @@ TEST_F(ImportsDemo, AFaultyCatalogueDescriptorLeavesTheGridAlone) {
 }
 
 } // namespace
+
+#include "platform/fenetres/TraductionsQt.h"
+#include "tests/support/Ecran.h"
+#include "tests/support/Xvfb.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+
+namespace {
+
+// Qt's file dialog of "Exporter en texte", on a real screen, in the demo's exchange folder:
+// each column of its list shows its header and its texts whole, a folder's type is French,
+// and the file named there is the one written.
+TEST_F(ImportsDemo, TheFileDialogShowsItsColumnsWholeAndInFrench) {
+    QV_RELANCE_SOUS_XVFB("ImportsDemo.TheFileDialogShowsItsColumnsWholeAndInFrench", "1680x1050x24");
+    // As the program does at its start: Qt's own windows in French.
+    ASSERT_TRUE(Plateforme::ChargeTraductionsQt());
+    QStringList coupes, types, entetes;
+    QSize taille;
+    SurProduits([&](ControlTableur& t) {
+        // A screen without a window manager keeps the main window small: widened by hand, as a
+        // user would, so that the tool bar's button shows.
+        t.window()->resize(1660, 1000);
+        QTest::qWait(100);
+        QuandModale<QFileDialog>(&t, [&](QFileDialog& d) {
+            auto* nom = d.findChild<QLineEdit*>("fileNameEdit");
+            auto* liste = d.findChild<QTreeView*>("treeView");
+            auto* boutons = d.findChild<QDialogButtonBox*>("buttonBox");
+            if (!nom || !liste || !boutons) {
+                ADD_FAILURE() << "pas de zone de nom, de liste ou de boutons";
+                return d.reject();
+            }
+            const auto ligne = [&](const QString& texte) {
+                for (int r = 0; r < liste->model()->rowCount(liste->rootIndex()); ++r)
+                    if (liste->model()->index(r, 0, liste->rootIndex()).data().toString() == texte)
+                        return liste->model()->index(r, 0, liste->rootIndex());
+                return QModelIndex();
+            };
+            // The folder the dialog opens on, then the exchange folder, by a double click.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ligne("Echanges").isValid(); }, 10000));
+            QTest::qWait(300);
+            // Each column of the folder shown holds its header and its widest text, and the
+            // columns hold in the list.
+            const auto mesure = [&] {
+                int occupe = 0;
+                for (int c = 0; c < liste->header()->count(); ++c) {
+                    if (liste->isColumnHidden(c)) continue;
+                    const QString entete = liste->model()->headerData(c, Qt::Horizontal).toString();
+                    entetes << entete;
+                    occupe += liste->columnWidth(c);
+                    // Qt draws a text wider than its cell elided: each must hold its widest one.
+                    int besoin = liste->header()->sectionSizeHint(c);
+                    for (int r = 0; r < liste->model()->rowCount(liste->rootIndex()); ++r) {
+                        const QModelIndex i = liste->model()->index(r, c, liste->rootIndex());
+                        QStyleOptionViewItem option;
+                        option.initFrom(liste->viewport());
+                        option.font = liste->font();
+                        option.decorationSize = liste->iconSize().isValid() ? liste->iconSize() : QSize(16, 16);
+                        besoin = std::max(besoin, liste->itemDelegateForIndex(i)->sizeHint(option, i).width());
+                    }
+                    if (besoin > liste->columnWidth(c))
+                        coupes << QString("%1 : %2 px pour %3").arg(entete).arg(besoin).arg(liste->columnWidth(c));
+                }
+                if (occupe > liste->viewport()->width())
+                    coupes << QString("colonnes de %1 px pour %2").arg(occupe).arg(liste->viewport()->width());
+                // The places down the side, "Ordinateur" first.
+                if (auto* cote = d.findChild<QListView*>("sidebar"); cote && cote->sizeHintForColumn(0) > cote->viewport()->width())
+                    coupes << QString("côté de %1 px pour %2").arg(cote->sizeHintForColumn(0)).arg(cote->viewport()->width());
+            };
+            mesure();
+            taille = d.size();
+            liste->scrollTo(ligne("Echanges"));
+            Ecran::DoubleClique(liste->viewport(), liste->visualRect(ligne("Echanges")).center());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ligne("import_produits.txt").isValid(); }, 10000));
+            QTest::qWait(300);
+            mesure();
+            types << liste->model()->index(ligne("Catalogue").row(), 2, liste->rootIndex()).data().toString();
+            Ecran::Tape(nom, "export_produits.txt");
+            // The name's completion list closes as a user leaves it.
+            if (QWidget* completion = QApplication::activePopupWidget()) QTest::keyClick(completion, Qt::Key_Escape);
+            Ecran::Clique(boutons->button(QDialogButtonBox::Save));
+        });
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Exporter en texte"));
+    });
+    EXPECT_EQ(coupes.join(" | ").toStdString(), "");
+    EXPECT_EQ(types, QStringList{"Dossier"});
+    EXPECT_TRUE(entetes.contains(QString::fromUtf8("Dernière modification"))) << entetes.join(" | ").toStdString();
+    EXPECT_GT(taille.width(), 616);
+    EXPECT_TRUE(QFile::exists(appli.Local() + "/Echanges/export_produits.txt"));
+}
+
+} // namespace

@@ -117,3 +117,58 @@ TEST_F(ImpressionListe, APageShowsEveryCharacterOfTheRows) {
 }
 
 } // namespace
+
+#include "platform/fenetres/TraductionsQt.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolButton>
+
+namespace {
+
+// The list's "Aperçu": the preview's zoom box writes its figure as the program writes
+// numbers, after the window's own fitting, its zoom button and a zoom picked in the box.
+TEST_F(ImpressionListe, ThePreviewsZoomReadsAsTheProgramWritesNumbers) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    // As the program does at its start: Qt's own windows in French.
+    ASSERT_TRUE(Plateforme::ChargeTraductionsQt());
+    QStringList zooms, choix;
+    double apres_choix = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      QuandModale<QPrintPreviewDialog>(&h, [&](QPrintPreviewDialog& d) {
+                          auto* zoom = d.findChild<QComboBox*>();
+                          auto* vue = d.findChild<QPrintPreviewWidget*>();
+                          ASSERT_TRUE(zoom && vue);
+                          QTest::qWait(50);
+                          zooms << zoom->currentText();
+                          for (int i = 0; i < zoom->count(); ++i) choix << zoom->itemText(i);
+                          for (QToolButton* b : d.findChildren<QToolButton*>())
+                              if (b->defaultAction() && b->defaultAction()->text() == "Zoom avant") {
+                                  Ecran::Clique(b);
+                                  zooms << zoom->currentText();
+                              }
+                          Ecran::ChoisitDansListe(*zoom, "200 %");
+                          apres_choix = vue->zoomFactor();
+                          zooms << zoom->currentText();
+                          d.reject();
+                      });
+                      Ecran::Clique(h.Apercu);
+                      Ecran::Clique(h.Quitter);
+                  });
+                  EXPECT_TRUE(Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Imprimer"));
+              }),
+              0);
+    ASSERT_EQ(zooms.size(), 3) << zooms.join(" | ").toStdString();
+    const QRegularExpression forme("^\\d+(,\\d)? %$");
+    for (const QString& z : zooms) EXPECT_TRUE(forme.match(z).hasMatch()) << z.toStdString();
+    EXPECT_NE(zooms.at(0), zooms.at(1));
+    EXPECT_EQ(zooms.at(2), "200 %");
+    EXPECT_DOUBLE_EQ(apres_choix, 2);
+    EXPECT_TRUE(choix.contains("12,5 %")) << choix.join(" | ").toStdString();
+}
+
+} // namespace

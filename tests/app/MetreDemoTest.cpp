@@ -89,6 +89,35 @@ TEST_F(MetreDemo, TheSelectedProjectIsExportedFromTheToolBar) {
                                            "COLONNES\t0\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\r\n");
 }
 
+// The sample project's "Articles métrés" tab shows its drawing's title and reference in bold,
+// never the tags that mark them in the file.
+TEST_F(MetreDemo, TheArticlesTabShowsItsBoldRowsWithoutTheirTags) {
+    QStringList balises, grasses;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& m) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*m.MenuXP, "ProjetsMetres"));
+                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                      for (int i = 1; i <= w.Onglets->GetNbOnglets(); ++i)
+                          if (w.Onglets->GetCLE(i) == "UnArticleDevisMetre")
+                              Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
+                      ASSERT_EQ(w.NomTableOnglet(), "UnArticleDevisMetre");
+                      GrilleFlex& g = *w.ControlTableur->FlexGrid;
+                      for (int r = 1; r < g.Rows(); ++r)
+                          for (int c = g.FixedCols(); c < g.Cols(); ++c) {
+                              const QString t = g.TextMatrix(r, c);
+                              if (t.contains("<B>", Qt::CaseInsensitive) || t.contains("</B>", Qt::CaseInsensitive)) balises << t;
+                              g.SetRow(r);
+                              g.SetCol(c);
+                              if (!t.isEmpty() && g.CellFontBold()) grasses << t;
+                          }
+                      Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  EssaiAppli::DoubleClicLigne(*m.ControlTableur1, 1);
+              }),
+              0);
+    EXPECT_TRUE(balises.isEmpty()) << balises.join(" | ").toStdString();
+    EXPECT_EQ(grasses, (QStringList{"Salle de bains", "REF1"}));
+}
+
 // The sample project's "Articles métrés" tab saved with "Enregistrer": the rows typed without
 // a drawing keep their quantities, in the file and in the CSV1 export.
 TEST_F(MetreDemo, SavingTheArticlesTabKeepsTheQuantitiesOfRowsWithoutADrawing) {

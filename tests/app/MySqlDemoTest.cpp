@@ -156,9 +156,9 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
                   lignes_produits = ExporteProduits(f);
               }),
               0);
-    EXPECT_TRUE(premier.contains("Chaise\t49,9\t12/03/2024")) << premier.toStdString();
+    EXPECT_TRUE(premier.contains("Chaise\t49,9\t12/03/24")) << premier.toStdString();
     EXPECT_EQ(apres_edition, QString::fromUtf8("Chaise d'été"));
-    EXPECT_TRUE(relu.contains(QString::fromUtf8("Chaise d'été\t49,9\t12/03/2024"))) << relu.toStdString();
+    EXPECT_TRUE(relu.contains(QString::fromUtf8("Chaise d'été\t49,9\t12/03/24"))) << relu.toStdString();
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.Produits"), QString::number(lignes_produits));
     EXPECT_EQ(pair->Sql("SELECT Designation FROM essai.Produits WHERE Reference='P002'"), QString::fromUtf8("Écran 24 pouces"));
     // The password went to the settings file scrambled, and nowhere in clear; the file is

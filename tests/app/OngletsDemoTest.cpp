@@ -150,11 +150,48 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
 }
 
+// A quote's totals with their franc figure beside each, in the form's own face and size, on
+// the amount's line and clear of it.
+TEST_F(OngletsDemo, TheQuotesFrancFiguresReadInTheFormsFace) {
+    QStringList francs;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  QuandOnglets([&](frmEditOnglets& w) {
+                      ASSERT_TRUE(w.OngletFiche());
+                      ControlInfo& fiche = *w.ControlInfo;
+                      for (const char* champ : {"TotalHT", "TotalTTC"}) {
+                          const QString texte = fiche.FiguresFranc().value(NoAttr(fiche, champ)).texte;
+                          QLabel* montant = Etiquette(fiche, champ);
+                          QLabel* figure = nullptr;
+                          for (QLabel* l : fiche.findChildren<QLabel*>())
+                              if (l->text() == texte && l->isVisible()) figure = l;
+                          if (texte.isEmpty() || !figure) {
+                              francs << QString(champ) + " : pas de figure";
+                              continue;
+                          }
+                          QLabel& e = *figure;
+                          const QRect r = e.geometry();
+                          francs << QString("%1%2%3%4%5")
+                                        .arg(e.text())
+                                        .arg(QFontInfo(e.font()).pixelSize() >= QFontInfo(montant->font()).pixelSize() ? "" : " petite")
+                                        .arg(r.center().y() == montant->geometry().center().y() ? "" : " décalée")
+                                        .arg(r.left() > montant->geometry().right() ? "" : " sur le montant")
+                                        .arg(e.fontMetrics().horizontalAdvance(e.text()) <= r.width() ? "" : " coupée");
+                      }
+                      Ecran::Clique(w.Quitter);
+                  });
+                  DoubleClic(*f.ControlTableur1, 1);
+              }),
+              0);
+    // D25-001: 1 148,00 and 1 377,60 euros at 6,55957 francs.
+    EXPECT_EQ(francs.join(" | ").replace(QChar(0xA0), ' ').toStdString(), "7 530 F | 9 036 F");
+}
+
 // D24-001's purchases: 6 cables at the reception, two workstation kits (a screen, a keyboard
 // and two cables each) for the office, one for the reception, and a printer. Merged by
 // reference: 2 + 1 screens and keyboards, 6 + 2 x 2 + 1 x 2 cables, the printer alone.
 TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedByReference) {
-    QStringList lignes;
+    QStringList lignes, provenances, codes;
     QString titre, fichier;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_GT(SurOnglet(f, "D24-001", "SyntheseAchats", [&](frmEditOnglets& w, int onglet) {
@@ -170,6 +207,13 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                           for (const char* c : {"Reference", "Designation", "Quantite", "Fournisseur", "Details"})
                               cellules << Cellule(grille, l, c);
                           lignes << cellules.join('/');
+                          provenances << Cellule(grille, l, "Provenance") + " / " + Cellule(grille, l, "QtesProvenance");
+                          // What the user sees of the row: no coded sub-table text.
+                          for (int c = grille.FlexGrid->FixedCols(); c < grille.FlexGrid->Cols(); ++c)
+                              if (grille.FlexGrid->columnWidth(c - grille.FlexGrid->FixedCols()) > 0 &&
+                                  !grille.FlexGrid->isColumnHidden(c - grille.FlexGrid->FixedCols()) &&
+                                  grille.FlexGrid->TextMatrix(l, c).contains("EnTeTe"))
+                                  codes << grille.FlexGrid->TextMatrix(0, c);
                       }
                   }), 0);
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
@@ -185,6 +229,11 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                                    QString::fromUtf8("C010/Câble réseau 5 m/12/Réseaux Plus/") +
                                        details("Corps=6;Bureau=4;Accueil=2"),
                                    QString::fromUtf8("P003/Imprimante laser couleur/1/InfoGros/") + details("Corps=1")}));
+    // Where each quantity comes from, in words: the place of each contribution and its
+    // quantity, "Corps" for a purchase of the quote's body.
+    EXPECT_EQ(provenances, QStringList({"Bureau, Accueil / 2, 1", "Bureau, Accueil / 2, 1",
+                                        "Corps, Bureau, Accueil / 6, 4, 2", "Corps / 1"}));
+    EXPECT_TRUE(codes.isEmpty()) << codes.join(" | ").toStdString();
     // The saved row keeps the computed synthesis with the source's columns.
     const QString c(QChar(0xA4));
     EXPECT_TRUE(fichier.contains("\tEnTeTe:ClE_InTeRnE" + c + "Reference" + c + "Designation" + c + "Quantite" + c +

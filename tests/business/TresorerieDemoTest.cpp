@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <QLabel>
@@ -60,6 +61,38 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     // The period chosen in the treasury is the program's.
     EXPECT_EQ(periode_programme, "1/25/3");
     EXPECT_EQ(onglet_caisse, "Caisse");
+}
+
+// The amounts on the charts' axes read as the window's figures do: "15 000", never "15000".
+TEST_F(TresorerieDemo, TheAxesWriteTheirAmountsInTheProgramsForm) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList axes;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
+                      Ecran::Clique(t.ChoixPeriode);
+                      for (const char* cle : {"Courbes", "Balance", "Encaissements"}) {
+                          Ecran::CliqueOnglet(*t.Onglets, cle);
+                          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                      }
+                      for (Graphes::GrapheQt* g : {t.Courbe, t.Balance, t.Encaissements}) axes << g->TextesDessines();
+                      t.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
+              }),
+              0);
+    const QRegularExpression nombre("^-?[\\d\\s\u00a0.,]+$");
+    QStringList nombres;
+    for (const QString& t : axes)
+        if (nombre.match(t).hasMatch()) nombres << t;
+    ASSERT_FALSE(nombres.isEmpty()) << axes.join(" | ").toStdString();
+    bool milliers = false;
+    for (const QString& n : nombres) {
+        EXPECT_FALSE(QRegularExpression("\\d{4}").match(n).hasMatch()) << n.toStdString();
+        EXPECT_FALSE(n.contains('.')) << n.toStdString();
+        milliers = milliers || n.contains(' ') || n.contains(QChar(0xA0));
+    }
+    EXPECT_TRUE(milliers) << nombres.join(" | ").toStdString();
 }
 
 // Shrunk by the user as far as it goes, the treasury window keeps, on each of its tabs, its

@@ -273,11 +273,7 @@ TEST_F(PagesHtml, ThePageLayoutChosenIsKeptForThePrintsThatFollow) {
 TEST_F(PagesHtml, TheLayoutChosenInMiseEnPageGoesToThePrinter) {
     for (const char* p : {"cupsd", "lpadmin"}) ASSERT_FALSE(ServeurImpression::Programme(p).isEmpty()) << p;
     ServeurImpression serveur;
-    ASSERT_TRUE(serveur.Demarre());
-    Variable cups("CUPS_SERVER", serveur.Adresse().toUtf8());
-    Variable defaut("PRINTER", "fiches");
-    ImprimanteCourante::Reinitialise();
-    ASSERT_EQ(ImprimanteCourante::Nom(), "fiches");
+    ASSERT_TRUE(serveur.DemarreCommeImprimante());
     frmHTML f;
     ASSERT_TRUE(OuvreRapport(f, "Rapport"));
 

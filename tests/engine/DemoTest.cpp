@@ -84,6 +84,7 @@ TEST_F(Demo, LoadsWithoutAMessage) {
         {"AchatsDevis", "Achats de devis", "Donnees\\AchatsDevis", "AchatsDevis", "VENTES", false},
         {"ComposantsAchat", "Composants d'achat", "Donnees\\ComposantsAchat", "ComposantsAchat", "VENTES", false},
         {"SyntheseAchats", "Synthèse des achats", "Donnees\\SyntheseAchats", "SyntheseAchats", "VENTES", false},
+        {"ProvenancesAchat", "Provenances d'achat", "Donnees\\ProvenancesAchat", "ProvenancesAchat", "VENTES", false},
         {"Commandes", "Commandes", "Donnees\\Commandes.txt", "Commandes.txt", "VENTES", true},
         {"LignesCommande", "Lignes de commande", "Donnees\\LignesCommande", "LignesCommande", "VENTES", false},
         {"NoticeStandard", "Notice standard", "Donnees\\NoticeStandard.txt", "NoticeStandard.txt", "VENTES", true},

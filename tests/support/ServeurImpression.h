@@ -3,7 +3,9 @@
 // folder, with one raw queue "fiches" whose printer is a socket of the test: every job
 // arrives there as the bytes it was given. CUPS_SERVER naming Adresse() sends a program's
 // prints to it.
+#include "core/fenetres/ImprimanteCourante.h"
 #include "tests/support/Pairs.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 class ServeurImpression {
 public:
@@ -34,7 +37,10 @@ public:
             }
         });
     }
-    ~ServeurImpression() { Arrete(); }
+    ~ServeurImpression() {
+        Arrete();
+        if (cups_) ImprimanteCourante::Reinitialise();
+    }
 
     bool Demarre() {
         {
@@ -75,6 +81,15 @@ public:
         cupsd.waitForFinished(5000);
     }
     QString Adresse() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
+    // Starts the server and makes its queue the run's printer until the server goes: the
+    // program's prints then reach it. False when the server does not start.
+    bool DemarreCommeImprimante() {
+        if (!Demarre()) return false;
+        cups_ = std::make_unique<VariableEnvironnement>("CUPS_SERVER", Adresse().toUtf8());
+        defaut_ = std::make_unique<VariableEnvironnement>("PRINTER", "fiches");
+        ImprimanteCourante::Reinitialise();
+        return ImprimanteCourante::Nom() == QLatin1String("fiches");
+    }
     static QString Programme(const QString& nom) {
         return Pairs::Programme(nom, nom == QLatin1String("cupsd") ? "cups" : "cups-client");
     }
@@ -88,6 +103,7 @@ private:
         if (f.open(QIODevice::WriteOnly)) f.write(texte.toUtf8());
     }
     QTemporaryDir dossier;
+    std::unique_ptr<VariableEnvironnement> cups_, defaut_;
     QTcpServer imprimante;
     QProcess cupsd;
     quint16 port = 0;

@@ -1,6 +1,7 @@
 #include "tools/abaquine/frmMain.h"
 
 #include "platform/fenetres/DemarrageOutil.h"
+#include "platform/fenetres/DialogueFichierQt.h"
 #include "core/Disque.h"
 #include "core/ModuleParamsRegion.h"
 #include "platform/fenetres/Fond.h"
@@ -101,8 +102,13 @@ frmMain::frmMain(const QString& dossier, QWidget* parent)
     setWindowTitle(Identite::NomProgramme);
     Plateforme::FondUni(this, QColor(0, 0, 255));
     DialogueFichier = [this](bool ouvrir, const QString& titre, const QString& filtre, const QString& defaut) {
-        if (ouvrir) return QFileDialog::getOpenFileName(this, titre, defaut, filtre);
-        return QFileDialog::getSaveFileName(this, titre, defaut, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
+        QFileDialog dialogue(this, titre, defaut, filtre);
+        Plateforme::PrepareDialogueFichier(dialogue, ouvrir);
+        dialogue.setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialogue.setFileMode(ouvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialogue.setOption(QFileDialog::DontConfirmOverwrite, !ouvrir);
+        if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return QString();
+        return dialogue.selectedFiles().first();
     };
     DialogueImpression = [this](QPrinter& imprimante) {
         QPrintDialog dialogue(&imprimante, this);

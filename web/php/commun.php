@@ -127,11 +127,15 @@ function qv_valeur_sql(string $code, string $v): ?string {
     return $v;
 }
 
-// A stored value as a table file holds it: dates day/month/year, numbers with ",".
+// A stored value as a table file holds it: dates day/month/year, numbers with ",". A year the
+// program reads back from two digits (1951 to 2050) is written with two, as the program
+// writes its dates and as its date boxes show them.
 function qv_valeur_fichier(string $code, ?string $v): string {
     if ($v === null) return '';
-    if (($code === 'D' || $code === 'DATE_MAJ' || $code === 'DATE_OPEN') && preg_match('/^(\d{4})-(\d{2})-(\d{2})$/', $v, $m))
-        return "$m[3]/$m[2]/$m[1]";
+    if (($code === 'D' || $code === 'DATE_MAJ' || $code === 'DATE_OPEN') && preg_match('/^(\d{4})-(\d{2})-(\d{2})$/', $v, $m)) {
+        $annee = (int)$m[1] >= 1951 && (int)$m[1] <= 2050 ? substr($m[1], 2) : $m[1];
+        return "$m[3]/$m[2]/$annee";
+    }
     if ($code === 'N') return str_replace('.', ',', $v);
     return str_replace(["\t", "\r", "\n"], ' ', $v);
 }

@@ -150,12 +150,17 @@ TEST_F(MySql, RowsAreCreatedUpdatedReadAndDeletedOnTheServer) {
     const auto fichier = Disque::LitTexte(app.Programme() + "\\Donnees\\Produits");
     ASSERT_TRUE(fichier.has_value());
     EXPECT_EQ(*fichier, "EnTeTe:ClE_InTeRnE\tId\tIdPere\tNom\tPrix\tDate\r\n0000001\t" + id + "\t\t" + nom +
-                            "\t1234,5\t12/03/2024");
+                            "\t1234,5\t12/03/24");
+    // A year two digits would not bring back keeps its four.
+    pair->Sql("UPDATE essai.produits SET Date='1900-05-06' WHERE Id=" + id);
+    ControlBD_MySql::GetTableMySql(*table, QString(), "Id=" + id, false, QString());
+    EXPECT_TRUE(Disque::LitTexte(app.Programme() + "\\Donnees\\Produits").value_or("").endsWith("\t06/05/1900"));
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 
     ControlBD_MySql::SupprInstanceDansTableMySql(*table, {id, "1 OR 1=1"});
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.produits"), "0");
-    EXPECT_EQ(pair->Journal().size(), 2);
+    // The two readings and the deletion.
+    EXPECT_EQ(pair->Journal().size(), 3);
 }
 
 // A hostile client's requests, built as the program builds them but with Ids that are not
