@@ -82,6 +82,18 @@ void frmHTML::InitialisationURL(const QString& str_URL) {
     resizeEvent(nullptr);
 }
 
+void frmHTML::InitialisationDocument(const QString& chemin) {
+    m_mise_en_place = true;
+    Prepare();
+    m_modifiable = false;
+    m_type.clear();
+    m_nue = true;
+    m_fiche = true;
+    Page->InitialisationDocument(chemin);
+    m_mise_en_place = false;
+    resizeEvent(nullptr);
+}
+
 void frmHTML::InitListeMailing(const QStringList& liste_path_fichier) {
     m_mise_en_place = true;
     m_mailing = liste_path_fichier;

@@ -24,6 +24,8 @@ public:
     void Initialisation(QString& path_fichier, bool Modifiable, const QString& type_attr, bool nue);
     void Initialisation(QString& path_fichier, bool Modifiable, const QString& type_attr, bool nue, bool PageDeFiche);
     void InitialisationURL(const QString& str_URL);
+    // A document of another kind made from data (SVG, XML, text...), shown as a record page.
+    void InitialisationDocument(const QString& chemin);
     void InitListeMailing(const QStringList& liste_path_fichier);
 
     void Imprimer_Click();

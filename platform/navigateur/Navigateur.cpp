@@ -82,6 +82,9 @@ public:
         }
         QByteArray contenu = f.readAll();
         QByteArray type = QMimeDatabase().mimeTypeForFile(fichier, QMimeDatabase::MatchExtension).name().toLatin1();
+        // Tables of text (CSV, TSV) are shown as the text they are, not offered for download.
+        if (type == "text/csv" || type == "text/tab-separated-values") type = "text/plain";
+        if (type == "text/plain") type += ";charset=windows-1252";
         if (type == "text/html") {
             // Pages on disk are Windows-1252 unless they say otherwise.
             type += ";charset=windows-1252";
