@@ -164,6 +164,14 @@ QString TitrePage(const QByteArray& html) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+QStringList StatutsEcrits(const QByteArray& html) {
+    static const QRegularExpression motif(
+        QStringLiteral("(?<![A-Za-z0-9_$])(?:(?:window|self|top)\\s*\\.\\s*)?(?:status|defaultStatus)\\s*=\\s*(['\"])([^'\"\\\\\\r\\n]*)\\1"));
+    QStringList textes;
+    for (auto it = motif.globalMatch(Codec::DepuisAnsi(html)); it.hasNext();) textes << it.next().captured(2);
+    return textes;
+}
+
 bool IdValide(const QString& id) {
     if (id.isEmpty() || id.size() > 18) return false;
     for (const QChar c : id)

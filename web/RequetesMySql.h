@@ -63,6 +63,9 @@ struct Reponse {
 Reponse AnalyseReponse(const QString& texte);
 // The text of the page's first <title> element; "" without one.
 QString TitrePage(const QByteArray& html);
+// The texts a page's scripts write as they stand into its status text (window.status or
+// window.defaultStatus given a quoted literal), in their order: read, never run.
+QStringList StatutsEcrits(const QByteArray& html);
 // True when the record Id is made of digits only.
 bool IdValide(const QString& id);
 

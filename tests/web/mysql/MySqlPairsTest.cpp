@@ -8,6 +8,7 @@
 #include "engine/ControlBD.h"
 #include "tests/support/TableEssai.h"
 #include "tests/support/Ecran.h"
+#include "tests/support/ServeurTemoin.h"
 #include "tests/support/TestSupport.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "web/ControlBD_MySql.h"
@@ -119,10 +120,28 @@ TEST_F(MySql, EachAnswerSetsTheResultFlagAndTheNewId) {
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Erreur lors de la connexion avec la base"));
 }
 
-TEST_F(MySql, APageThatAnswersByScriptIsReadFromTheTextReceived) {
-    bd.G_NewIdSql.clear();
-    EXPECT_TRUE(ControlBD_MySql::EnvoieRequete(pair->Pages() + "script.php?a=1", true));
-    EXPECT_EQ(bd.G_NewIdSql, "321");
+// A page that answers in its status text by script: the answer is read from the text
+// received, and nothing of its script runs (its call to another host never leaves).
+TEST_F(MySql, APageThatAnswersByScriptIsReadFromTheTextReceivedAndRunsNothing) {
+    ServeurTemoin temoin;
+    ASSERT_TRUE(temoin.Erreur().isEmpty()) << temoin.Erreur().toStdString();
+    for (const QString& page : {QString("script.php?a=1"),
+                                "script.php?temoin=" + RequetesMySql::EncodeUrl(temoin.Adresse() + "fuite")}) {
+        bd.G_NewIdSql.clear();
+        EXPECT_TRUE(ControlBD_MySql::EnvoieRequete(pair->Pages() + page, true)) << page.toStdString();
+        EXPECT_EQ(bd.G_NewIdSql, "321") << page.toStdString();
+    }
+    EXPECT_EQ(temoin.Requetes(), QStringList());
+    const struct {
+        const char* page;
+        QStringList statuts;
+    } textes[] = {
+        {"<script>window.status = \"ID=321\";</script>", {"ID=321"}},
+        {"<body onload=\"window.defaultStatus='RES=OK'\">", {"RES=OK"}},
+        {"<script>self.status='RES=KO'; status = \"x\"</script>", {"RES=KO", "x"}},
+        {"<script>if (status == 'RES=OK') mystatus = 'ID=1'; s.x = w.status+'ID=2'</script>", {}},
+    };
+    for (const auto& t : textes) EXPECT_EQ(RequetesMySql::StatutsEcrits(t.page), t.statuts) << t.page;
 }
 
 TEST_F(MySql, RowsAreCreatedUpdatedReadAndDeletedOnTheServer) {
