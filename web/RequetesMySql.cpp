@@ -23,6 +23,20 @@ Connexion ConnexionDe(const ClassApplication& a, const QString& base) {
     return c;
 }
 
+QString FichierBasesPermises() { return QStringLiteral("bases_sql.txt"); }
+
+QString TexteBasesPermises(const ClassApplication& appli, const QString& type_serveur, const QString& interface) {
+    QStringList lignes;
+    for (const char* id : {"INTRANET", "INTERNET"}) {
+        const Connexion c = ConnexionDe(appli, QLatin1String(id));
+        if (c.type_serveur != type_serveur || c.interface != interface || c.serveur.isEmpty() || c.base.isEmpty())
+            continue;
+        const QString ligne = c.serveur + QLatin1Char('\t') + c.base + QStringLiteral("\r\n");
+        if (!lignes.contains(ligne)) lignes << ligne;
+    }
+    return lignes.join(QString());
+}
+
 Cles BlocConnexion(const Connexion& c) {
     return {{"SERVEUR_SQL", c.serveur}, {"BASE_SQL", c.base}, {"LOGIN_SQL", c.login}, {"PASSWORD_SQL", c.mot_de_passe}};
 }
