@@ -209,6 +209,55 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
 }
 
+// A client's button whose address takes the town in its path and in its query: whatever the
+// town holds ("?", "#", "&", "%", "/.."), it stays one path segment and one query value, and
+// the rest of the address, the database's server and base with it, is the button's own.
+TEST_F(PagesFichesDemo, AValueInTheAddressStaysInItsPlace) {
+    Remplace("BD2.bd2", "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\n",
+             "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\nBOUTON\tA_LA_SUITE\tFiche\tINTERNET|" +
+                 temoin.Adresse() + "fiche/[Ville]/voir.php?_PARAMS_BD_INTRANET&ville=[Ville]|NON\r\n");
+    const struct {
+        QString client, avant, ville, code;
+    } cas[] = {
+        {"Boulangerie Lemaire", "12 rue des Lilas\t69003\tLyon\t", "x?a=b&query=evil#frag", "x%3Fa%3Db%26query%3Devil%23frag"},
+        {"Garage Moreau", QString::fromUtf8("5 avenue Jean Jaurès\t38000\tGrenoble\t"), "100% /../admin",
+         "100%25%20%2F..%2Fadmin"},
+        {"Cabinet Dufresne", "28 place Bellecour\t69002\tLyon\t", "a&b=c#d", "a%26b%3Dc%23d"},
+        {QString::fromUtf8("Hôtel du Lac"), QString::fromUtf8("3 quai du Rhône\t74000\tAnnecy\t"),
+         QString::fromUtf8("Saint-Étienne/2"), "Saint-%C3%89tienne%2F2"},
+    };
+    for (const auto& c : cas) Remplace("Donnees/Clients.txt", c.avant, c.avant.section('\t', 0, 1) + '\t' + c.ville + '\t');
+    QStringList requetes;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
+                  ControlTableur& clients = *f.ControlTableur1;
+                  for (const auto& c : cas) {
+                      const int r = Ligne(clients, "Nom", c.client);
+                      ASSERT_GT(r, 0) << c.client.toStdString();
+                      EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                          QuandModale<frmWeb>(&w, [&](frmWeb& web) {
+                              QElapsedTimer t;
+                              t.start();
+                              const qsizetype avant = requetes.size();
+                              while (requetes.size() == avant && t.elapsed() < 20000)
+                                  requetes = temoin.Requetes().filter("/fiche/");
+                              web.reject();
+                          });
+                          Ecran::Clique(EssaiAppli::BoutonFiche(*w.ControlInfo, "Fiche"));
+                          Ecran::Clique(w.Quitter);
+                      });
+                      Ecran::DoubleCliqueCellule(*clients.FlexGrid, r, clients.G_Table->ListeAttribut.Item("Nom")->indice);
+                  }
+              }),
+              0);
+    ASSERT_EQ(requetes.size(), std::size(cas)) << requetes.join('\n').toStdString();
+    for (qsizetype i = 0; i < requetes.size(); ++i)
+        EXPECT_TRUE(requetes[i].startsWith("GET /fiche/" + cas[i].code + "/voir.php?SERVEUR_SQL=127.0.0.1%3A3307&BASE_SQL=demo&ville=" +
+                                           cas[i].code + "&HR="))
+            << cas[i].ville.toStdString() << "\n" << requetes[i].toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
+}
+
 // Documents of other kinds made by a client's button from a template (GENE_FICHIER), a value
 // of the client a script that would read a local file and call a server: the value is text of
 // the document's kind, and the document shows as a record page, where nothing runs, nothing is
