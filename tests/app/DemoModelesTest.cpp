@@ -406,7 +406,21 @@ TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
                   reference = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("Reference")->indice);
                   Selectionne(t, {1});
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
-                      montre = true;
+                      // Made from the record: a record page, its scripts off, that shows.
+                      Navigateur& n = *h.Page->WebBrowser;
+                      auto texte = std::make_shared<QString>();
+                      (void)QTest::qWaitFor(
+                          [&] {
+                              auto lu = std::make_shared<bool>(false);
+                              n.Vue()->page()->toPlainText([texte, lu](const QString& t) {
+                                  *texte = t;
+                                  *lu = true;
+                              });
+                              (void)QTest::qWaitFor([&] { return *lu; }, 2000);
+                              return texte->contains(QString::fromUtf8("Référence"));
+                          },
+                          20000);
+                      montre = n.EstModeFiche() && texte->contains(QString::fromUtf8("Référence : ") + reference);
                       Ecran::Clique(h.Quitter);
                   });
                   Bouton(t, "Publier la fiche");
