@@ -30,41 +30,26 @@ namespace {
 
 constexpr int MaxPaires = 21;
 
-QString EchappeHtml(const QString& texte) {
+// A value as text of a page or of an XML kind: markup characters as entities (the quotes too,
+// for attributes). A page's write gives the references beyond Latin-1 (Codec::Forme::Page);
+// in XML every character beyond ASCII is a numeric reference, whatever encoding the document
+// declares, and a control character XML cannot hold is dropped.
+QString Echappe(const QString& texte, bool xml) {
     QString r;
-    for (const QChar c : texte.toHtmlEscaped()) {
-        if (c == u'\'') r += QLatin1String("&#39;");
-        // Beyond Latin-1 the page's write gives the reference (Codec::Forme::Page).
-        else if (c.unicode() > 0x7E && c.unicode() <= 0xFF) r += "&#" + QString::number(c.unicode()) + ';';
-        else r += c;
-    }
-    return r;
-}
-
-// The XML kinds: a value is character data there, its markup characters as entities and
-// everything beyond ASCII as a numeric reference, whatever encoding the document declares.
-QString EchappeXml(const QString& texte) {
-    QString r;
-    r.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        switch (c.unicode()) {
-        case '&': r += QLatin1String("&amp;"); break;
-        case '<': r += QLatin1String("&lt;"); break;
-        case '>': r += QLatin1String("&gt;"); break;
-        case '"': r += QLatin1String("&quot;"); break;
-        case '\'': r += QLatin1String("&apos;"); break;
-        default:
-            if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
-                r += "&#" + QString::number(QChar::surrogateToUcs4(c, texte[i + 1])) + ';';
-                ++i;
-            } else if (c.unicode() > 0x7E) {
-                r += "&#" + QString::number(c.unicode()) + ';';
-            } else if (c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-                // Not a character of XML: dropped rather than making the document unreadable.
-            } else {
-                r += c;
-            }
+    const QString echappe = texte.toHtmlEscaped();
+    for (qsizetype i = 0; i < echappe.size(); ++i) {
+        const QChar c = echappe[i];
+        if (c == u'\'') {
+            r += QLatin1String("&#39;");
+        } else if (xml && c.isHighSurrogate() && i + 1 < echappe.size() && echappe[i + 1].isLowSurrogate()) {
+            r += "&#" + QString::number(QChar::surrogateToUcs4(c, echappe[i + 1])) + ';';
+            ++i;
+        } else if (xml && c.isSurrogate()) {
+            // Half a character: nothing XML can name.
+        } else if (c.unicode() > 0x7E && (xml || c.unicode() <= 0xFF)) {
+            r += "&#" + QString::number(c.unicode()) + ';';
+        } else if (!(xml && c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')) {
+            r += c;
         }
     }
     return r;
@@ -109,8 +94,7 @@ QString Fusionne(QString texte, const Descripteur& d, const std::function<QStrin
     for (const auto& [reference, marqueur] : d.paires) {
         if (marqueur.isEmpty()) continue;
         QString v = valeur(reference);
-        if (genre == Genre::Page) v = EchappeHtml(v);
-        else if (genre == Genre::Xml) v = EchappeXml(v);
+        if (genre == Genre::Page || genre == Genre::Xml) v = Echappe(v, genre == Genre::Xml);
         remplacements.Ajoute(marqueur, v);
     }
     remplacements.Ajoute(QStringLiteral("*DATE*"), date);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class ControlBouton;
 class ControlHTML;
@@ -49,6 +50,8 @@ protected:
 
 private:
     void Prepare();
+    // One page shown alone, read-only and without the buttons; fiche: as a record page.
+    void AfficheSeule(bool fiche, const std::function<void()>& charge);
     void ScrollMailing_Change(int valeur);
     void PageAffichee();
     void ImprimePageMailing();
