@@ -30,6 +30,7 @@
 #include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +89,19 @@ protected:
             },
             20000);
         return *texte;
+    }
+    // The client's window of "Fiches clients", opened by a double click on its row; action
+    // runs in it, then "Quitter" closes it.
+    static void DansFiche(frmMain& f, const QString& client, const std::function<void(frmEditOnglets&)>& action) {
+        ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
+        ControlTableur& clients = *f.ControlTableur1;
+        const int r = Ligne(clients, "Nom", client);
+        ASSERT_GT(r, 0) << client.toStdString();
+        EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+            action(w);
+            Ecran::Clique(w.Quitter);
+        });
+        Ecran::DoubleCliqueCellule(*clients.FlexGrid, r, clients.G_Table->ListeAttribut.Item("Nom")->indice);
     }
     static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
         for (int r = 1; r < t.FlexGrid->Rows(); ++r)
@@ -169,11 +183,7 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
     QStringList requetes;
     bool page_web = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
-                  ControlTableur& clients = *f.ControlTableur1;
-                  const int r = Ligne(clients, "Nom", "Garage Moreau");
-                  ASSERT_GT(r, 0);
-                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                  DansFiche(f, "Garage Moreau", [&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       Ecran::Clique(EssaiAppli::BoutonFiche(fiche, "Plan"));
                       QuandModale<frmWeb>(&w, [&](frmWeb& web) {
@@ -185,9 +195,7 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
                           web.reject();
                       });
                       Ecran::Clique(EssaiAppli::BoutonFiche(fiche, "Base"));
-                      Ecran::Clique(w.Quitter);
                   });
-                  Ecran::DoubleCliqueCellule(*clients.FlexGrid, r, clients.G_Table->ListeAttribut.Item("Nom")->indice);
               }),
               0);
     QStringList ouvertes;
@@ -229,12 +237,8 @@ TEST_F(PagesFichesDemo, AValueInTheAddressStaysInItsPlace) {
     for (const auto& c : cas) Remplace("Donnees/Clients.txt", c.avant, c.avant.section('\t', 0, 1) + '\t' + c.ville + '\t');
     QStringList requetes;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
-                  ControlTableur& clients = *f.ControlTableur1;
-                  for (const auto& c : cas) {
-                      const int r = Ligne(clients, "Nom", c.client);
-                      ASSERT_GT(r, 0) << c.client.toStdString();
-                      EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                  for (const auto& c : cas)
+                      DansFiche(f, c.client, [&](frmEditOnglets& w) {
                           QuandModale<frmWeb>(&w, [&](frmWeb& web) {
                               QElapsedTimer t;
                               t.start();
@@ -244,10 +248,7 @@ TEST_F(PagesFichesDemo, AValueInTheAddressStaysInItsPlace) {
                               web.reject();
                           });
                           Ecran::Clique(EssaiAppli::BoutonFiche(*w.ControlInfo, "Fiche"));
-                          Ecran::Clique(w.Quitter);
                       });
-                      Ecran::DoubleCliqueCellule(*clients.FlexGrid, r, clients.G_Table->ListeAttribut.Item("Nom")->indice);
-                  }
               }),
               0);
     ASSERT_EQ(requetes.size(), std::size(cas)) << requetes.join('\n').toStdString();
@@ -308,11 +309,7 @@ TEST_F(PagesFichesDemo, DocumentsOfEveryKindMadeFromARecordRunNothingAndReachNot
     QList<Vu> vus;
     QStringList recues{"-"};
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
-                  ControlTableur& clients = *f.ControlTableur1;
-                  const int r = Ligne(clients, "Nom", "Garage Moreau");
-                  ASSERT_GT(r, 0);
-                  EssaiAppli::QuandOnglets([&](frmEditOnglets& w) {
+                  DansFiche(f, "Garage Moreau", [&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       for (const Cas& c : cas) {
                           QuandModale<frmEditTableFils>(&w, [](frmEditTableFils& choix) {
@@ -342,9 +339,7 @@ TEST_F(PagesFichesDemo, DocumentsOfEveryKindMadeFromARecordRunNothingAndReachNot
                           ASSERT_TRUE(b) << c.extension.toStdString();
                           Ecran::Clique(b);
                       }
-                      Ecran::Clique(w.Quitter);
                   });
-                  Ecran::DoubleCliqueCellule(*clients.FlexGrid, r, clients.G_Table->ListeAttribut.Item("Nom")->indice);
                   recues = RequetesPuisTemoin();
               }),
               0);
