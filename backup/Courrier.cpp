@@ -57,7 +57,10 @@ struct Session {
             curl_easy_setopt(c, CURLOPT_USERNAME, compte.Utilisateur.toUtf8().constData());
             curl_easy_setopt(c, CURLOPT_PASSWORD, compte.MotDePasse.toUtf8().constData());
         }
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+        // A login never travels in clear unless the account allows it; without one, TLS when
+        // the server offers it.
+        const bool exige = !compte.Utilisateur.isEmpty() && !compte.SansChiffrement;
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(exige ? CURLUSESSL_ALL : CURLUSESSL_TRY));
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
         curl_easy_setopt(c, CURLOPT_TIMEOUT, 300L);
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -73,6 +76,11 @@ struct Session {
 };
 
 QString Echec(const QString& quoi, const QString& serveur, CURLcode code) {
+    if (code == CURLE_USE_SSL_FAILED)
+        return quoi + QStringLiteral(" (") + serveur +
+               QStringLiteral(") : le serveur ne propose pas de connexion chiffrée (TLS), l'identifiant et le mot de "
+                              "passe n'ont pas été envoyés. Pour un serveur sans chiffrement, cochez « Connexion non "
+                              "chiffrée autorisée » dans le compte de messagerie.");
     return quoi + QStringLiteral(" (") + serveur + QStringLiteral(") : ") + QString::fromUtf8(curl_easy_strerror(code));
 }
 
@@ -99,6 +107,7 @@ Compte CompteUtilisateur() {
         else if (cle == QLatin1String("UTILISATEUR")) c.Utilisateur = valeur;
         else if (cle == QLatin1String("MOT_DE_PASSE")) c.MotDePasse = valeur;
         else if (cle == QLatin1String("ADRESSE")) c.Adresse = valeur;
+        else if (cle == QLatin1String("SANS_TLS")) c.SansChiffrement = valeur == QLatin1String("OUI");
     }
     return c;
 }
@@ -108,7 +117,8 @@ bool EnregistreCompte(const Compte& c) {
         if (!Propre(v)) return false;
     const QString texte = QStringLiteral("SMTP=") + c.Smtp + QStringLiteral("\r\nIMAP=") + c.Imap +
                           QStringLiteral("\r\nUTILISATEUR=") + c.Utilisateur + QStringLiteral("\r\nMOT_DE_PASSE=") +
-                          c.MotDePasse + QStringLiteral("\r\nADRESSE=") + c.Adresse;
+                          c.MotDePasse + QStringLiteral("\r\nADRESSE=") + c.Adresse +
+                          (c.SansChiffrement ? QStringLiteral("\r\nSANS_TLS=OUI") : QString());
     if (!Codec::EstAnsi(texte)) return false;
     // The password is only shifted: the file is its owner's alone.
     return Disque::EcritTextePrive(FichierCompte(),

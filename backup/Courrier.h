@@ -17,6 +17,9 @@ struct Compte {
     QString MotDePasse;
     // The sender's address.
     QString Adresse;
+    // A login goes to a server only over TLS (imaps/smtps, or STARTTLS), unless the account
+    // allows a server that has none ("Connexion non chiffrée autorisée").
+    bool SansChiffrement = false;
 };
 
 struct Message {

@@ -115,6 +115,7 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
         Attention(QStringLiteral("Erreur lors de la décompression du fichier de sauvegarde !"));
         return Issue::Echec;
     }
+    SauvegardeLocale::ProtegeSecrets(extraction);
     const QString info = Joint(extraction, QStringLiteral("info.txt"));
     if (!Disque::EstFichier(info)) {
         Attention(QStringLiteral("Abandon: Le fichier choisi n'est pas un fichier de sauvegarde !"));

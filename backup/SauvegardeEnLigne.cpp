@@ -1,6 +1,7 @@
 #include "backup/SauvegardeEnLigne.h"
 
 #include "core/modele/ClassApplication.h"
+#include "web/ListeMiroir.h"
 #include "web/RequetesMySql.h"
 #include "web/SessionFTP.h"
 
@@ -92,6 +93,14 @@ bool CheminSur(const QString& chemin) {
     for (const QString& p : parties)
         if (!NomSur(p)) return false;
     return true;
+}
+
+bool CheminDeSauvegarde(const QString& chemin, const QStringList& dossiers_tables,
+                        const QStringList& fichiers_tables) {
+    if (!CheminSur(chemin)) return false;
+    const qsizetype barre = chemin.indexOf('/');
+    if (barre < 0) return Miroir::FichierRacineDeSauvegarde(chemin) || fichiers_tables.contains(chemin, Qt::CaseSensitive);
+    return Miroir::DossierDeSauvegarde(chemin.left(barre), dossiers_tables);
 }
 
 QStringList Niveaux(const QString& chemin) {

@@ -45,6 +45,12 @@ bool CheminSur(const QString& chemin);
 // A file name a listing gives: safe as it is, and once its date (".YYMMDD") is dropped.
 bool NomListeSur(const QString& nom);
 
+// A listed path without its date ("/"-separated) that a backup of this application sends
+// (what the upload takes, and the tables' files of the folder itself): the only ones a
+// restore writes. Any other (the program, the parameter file, a file of no backup) is left.
+bool CheminDeSauvegarde(const QString& chemin, const QStringList& dossiers_tables,
+                        const QStringList& fichiers_tables);
+
 // The date YYMMDD a listed path carries ("." and six digits at its end); "" for none.
 QString DateDe(const QString& chemin);
 // Each distinct date of the paths, in order of first appearance.

@@ -74,6 +74,16 @@ bool FichierSauvegarde(const QString& nom) {
            nom.startsWith(QLatin1String("actualise_"));
 }
 
+bool FichierSecret(const QString& nom) {
+    return nom.compare(QLatin1String("ParamInt.dat"), Qt::CaseInsensitive) == 0 ||
+           nom.compare(QLatin1String("password.dat"), Qt::CaseInsensitive) == 0;
+}
+
+void ProtegeSecrets(const QString& dossier) {
+    for (const QString& f : Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Fichiers))
+        if (FichierSecret(f)) Disque::RendPrive(Joint(dossier, f));
+}
+
 QStringList DossiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
     QStringList dossiers;
     for (qsizetype i = 0; i < tables.Count(); ++i) {
@@ -119,8 +129,10 @@ Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches,
     const QString travail = Disque::Provisoire(base, QStringLiteral("en_cours"));
     const QString provisoire = Disque::Provisoire(bilan.archive, QStringLiteral("nouveau"));
     if (Disque::EstDossier(travail)) Disque::SupprimeDossier(travail);
-    if (!Disque::CreeDossier(travail)) {
+    // It gathers the secret files too: its owner's alone, as the archive.
+    if (!Disque::CreeDossier(travail) || !Disque::RendPrive(travail)) {
         bilan.echecs << QStringLiteral("création du dossier ") + travail;
+        Disque::SupprimeDossier(travail);
         return bilan;
     }
 
@@ -156,7 +168,7 @@ Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches,
     avance();
 
     if (bilan.echecs.isEmpty()) {
-        if (!G_ControlCAB().MakeCAB(travail, provisoire, true))
+        if (!G_ControlCAB().MakeCAB(travail, provisoire, true) || !Disque::RendPrive(provisoire))
             bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;
         else if (Relue(provisoire, travail, bilan.echecs) && !Disque::Renomme(provisoire, bilan.archive))
             bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;

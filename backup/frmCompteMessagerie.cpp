@@ -5,6 +5,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -25,6 +26,9 @@ frmCompteMessagerie::frmCompteMessagerie(QWidget* parent) : QDialog(parent) {
     MotDePasse = new QLineEdit(c.MotDePasse, this);
     MotDePasse->setEchoMode(QLineEdit::Password);
     Adresse = new QLineEdit(c.Adresse, this);
+    SansChiffrement = new QCheckBox(QStringLiteral("Connexion non chiffrée autorisée"), this);
+    SansChiffrement->setChecked(c.SansChiffrement);
+    SansChiffrement->setToolTip(QStringLiteral("Pour un serveur sans TLS : l'identifiant et le mot de passe y passent en clair"));
     Valider = new QPushButton(QStringLiteral("OK"), this);
     Valider->setDefault(true);
     Quitter = new QPushButton(QStringLiteral("Annuler"), this);
@@ -34,6 +38,7 @@ frmCompteMessagerie::frmCompteMessagerie(QWidget* parent) : QDialog(parent) {
     formulaire->addRow(QStringLiteral("Utilisateur"), Utilisateur);
     formulaire->addRow(QStringLiteral("Mot de passe"), MotDePasse);
     formulaire->addRow(QStringLiteral("Adresse de l'expéditeur"), Adresse);
+    formulaire->addRow(QString(), SansChiffrement);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(Valider);
     boutons->addWidget(Quitter);
@@ -52,7 +57,8 @@ void frmCompteMessagerie::Valider_Click() {
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return;
     }
-    if (!Courrier::EnregistreCompte({smtp, imap, Utilisateur->text(), MotDePasse->text(), Adresse->text().trimmed()})) {
+    if (!Courrier::EnregistreCompte({smtp, imap, Utilisateur->text(), MotDePasse->text(), Adresse->text().trimmed(),
+                                     SansChiffrement->isChecked()})) {
         Plateforme::MsgBox(QStringLiteral("Le compte de messagerie n'a pas pu être enregistré !!"), Plateforme::Boutons::OK,
                            QStringLiteral("Attention"));
         return;

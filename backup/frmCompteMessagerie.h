@@ -2,6 +2,7 @@
 // The current user's mail account: the servers the table exchange sends and reads through.
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +20,7 @@ public:
     QLineEdit* Utilisateur = nullptr;
     QLineEdit* MotDePasse = nullptr;
     QLineEdit* Adresse = nullptr;
+    QCheckBox* SansChiffrement = nullptr;
     QPushButton* Valider = nullptr;
     QPushButton* Quitter = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "backup/OperationsSauvegarde.h"
 #include "backup/RestaurationLocale.h"
+#include "backup/SauvegardeLocale.h"
 #include "core/Remplacement.h"
 #include "backup/ServeurSauvegarde.h"
 #include "core/Collection.h"
@@ -109,9 +110,20 @@ void frmRestaureInternet::Restaurer_Click() {
     QStringList chemins;
     for (qsizetype i = 0; i < a.Archivage_Liste_fichiers_FTP->Count(); ++i)
         chemins << a.Archivage_Liste_fichiers_FTP->at(i);
-    // Only safe names make local paths, whatever list was stored.
+    // Only safe names make local paths, whatever list was stored; and only what a backup of
+    // this application sends is restored (never the program, its parameter file or a file
+    // the server adds): the others are named at the end.
     chemins.removeIf([](const QString& c) { return !CheminSur(c); });
-    const QList<Etape> etapes = Commandes(Versions(chemins, date));
+    QList<Version> versions = Versions(chemins, date);
+    const QStringList dossiers = SauvegardeLocale::DossiersTables(etat.G_ListeTables);
+    const QStringList fichiers = SauvegardeLocale::FichiersTablesALaRacine(etat.G_ListeTables);
+    QStringList laisses;
+    versions.removeIf([&](const Version& v) {
+        if (CheminDeSauvegarde(v.chemin, dossiers, fichiers)) return false;
+        laisses << v.distant;
+        return true;
+    });
+    const QList<Etape> etapes = Commandes(versions);
     Avance();
     Avance();
 
@@ -144,6 +156,8 @@ void frmRestaureInternet::Restaurer_Click() {
     Annuler->setEnabled(false);
     m_miseAJour = true;
     // Only what came whole, and all of it or nothing.
+    // The secrets restored are their owner's alone, in the restore folder as in place.
+    SauvegardeLocale::ProtegeSecrets(R);
     QList<Remplacement::Etape> remplacements;
     for (const Etape& e : recus) remplacements.append({R + '\\' + e.fichier_local, etat.G_AppPath + '\\' + e.fichier_local, {}});
     const QString cote = R + QStringLiteral("\\.anciens");
@@ -174,16 +188,21 @@ void frmRestaureInternet::Restaurer_Click() {
                        QStringLiteral("\r\nAucun fichier n'a été remplacé."));
     }
     Echecs = echecs;
+    const QString non_restaures =
+        laisses.isEmpty() ? QString()
+                          : QStringLiteral("\r\n\r\nNon restaurés (ils ne font partie d'aucune sauvegarde de ce logiciel) :\r\n") +
+                                laisses.join(QStringLiteral("\r\n"));
     if (!echecs.isEmpty()) {
         Statut(QStringLiteral("Restauration incomplète"), Qt::white);
         MsgBox(QStringLiteral("Restauration incomplète : ") + QString::number(echecs.size()) +
                    QStringLiteral(" fichier(s) n'ont pas pu être récupérés et sont restés inchangés :\r\n") +
-                   echecs.join(QStringLiteral("\r\n")),
+                   echecs.join(QStringLiteral("\r\n")) + non_restaures,
                Boutons::OK, QStringLiteral("Attention"), Icone::Aucune, this);
         return accept();
     }
     Statut(QStringLiteral("Restauration terminée"), Qt::white);
-    MsgBox(QStringLiteral("Restauration terminée !"), Boutons::OK, QStringLiteral("Confirmation"), Icone::Aucune, this);
+    MsgBox(QStringLiteral("Restauration terminée !") + non_restaures, Boutons::OK, QStringLiteral("Confirmation"),
+           Icone::Aucune, this);
     accept();
 }
 

@@ -586,6 +586,9 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
     if (QFileInfo::exists(c) && !ecraser) return false;
     QFile in(s);
     if (!in.open(QIODevice::ReadOnly)) return false;
+    // A secret (a file its owner alone may read) stays one in its copy.
+    struct stat droits {};
+    const bool prive = ::fstat(in.handle(), &droits) == 0 && (droits.st_mode & 077) == 0;
     const bool ok = RemplaceAtomique(c, [&](int fd) {
         char tampon[1 << 16];
         while (true) {
@@ -594,7 +597,7 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
             if (n == 0) return in.atEnd();
             if (!EcritTout(fd, tampon, n)) return false;
         }
-    });
+    }, prive);
     if (!ok) return false;
     // The source's time to the millisecond, as a date of the program holds it.
     NomsLus::CopieFaite faite{s, {}, {}};
@@ -608,6 +611,14 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
         else t_lus.copies.remove(c);
     }
     return true;
+}
+
+bool RendPrive(const QString& chemin) {
+    if (chemin.isEmpty()) return false;
+    const QByteArray l = QFile::encodeName(Local(chemin));
+    struct stat e {};
+    if (::stat(l.constData(), &e) != 0) return false;
+    return ::chmod(l.constData(), S_ISDIR(e.st_mode) ? 0700 : 0600) == 0;
 }
 
 bool CreeDossier(const QString& chemin) {

@@ -74,7 +74,10 @@ bool EcritBrouillon(const QString& chemin, const QString& texte);
 
 bool Supprime(const QString& chemin);
 bool Renomme(const QString& ancien, const QString& nouveau);
-// Copies a file keeping its modification time; ecraser allows replacing the target. In an
+// Makes a file its owner's alone (0600), a folder too (0700); false when it cannot.
+bool RendPrive(const QString& chemin);
+// Copies a file keeping its modification time, and keeping private the copy of a file that
+// others may not read; ecraser allows replacing the target. In an
 // operation, a copy made again onto its own copy is found done while both files stand as it
 // left them (the same file, size and times: a change by another hand within the clock's step
 // that keeps the size goes unseen, as a name does).

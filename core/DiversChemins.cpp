@@ -97,6 +97,43 @@ QString CheminAbsolu(const QString& chemin) {
     return G_frmMain().G_AppPath + '\\' + chemin;
 }
 
+QString CheminNormalise(const QString& chemin) {
+    qsizetype debut = 0;
+    while (debut < chemin.size() && (chemin[debut] == '\\' || chemin[debut] == '/')) ++debut;
+    QStringList parties;
+    bool lecteur = false;
+    QString partie;
+    const auto range = [&] {
+        if (partie.isEmpty() || partie == QLatin1String(".")) {
+        } else if (partie == QLatin1String("..")) {
+            if (parties.isEmpty() || (lecteur && parties.size() == 1)) return false;
+            parties.removeLast();
+        } else {
+            // "C:" first, from no root: the drive, which no ".." climbs above.
+            if (parties.isEmpty() && debut == 0 && partie.size() == 2 && partie[1] == ':') lecteur = true;
+            parties << partie;
+        }
+        partie.clear();
+        return true;
+    };
+    for (qsizetype i = debut; i < chemin.size(); ++i) {
+        const QChar c = chemin[i];
+        if (c != '\\' && c != '/') {
+            partie += c;
+        } else if (!range()) {
+            return QString();
+        }
+    }
+    if (!range()) return QString();
+    return QString(debut, QLatin1Char('\\')) + parties.join('\\');
+}
+
+bool EstDansDossier(const QString& chemin, const QString& dossier) {
+    const QString c = CheminNormalise(chemin), d = CheminNormalise(dossier);
+    if (c.isEmpty() || d.isEmpty()) return false;
+    return c == d || c.startsWith(d.endsWith('\\') ? d : d + '\\');
+}
+
 void SupprimeDossier(const QString& chemin) {
     if (chemin.isEmpty()) return;
     Disque::SupprimeDossier(chemin);

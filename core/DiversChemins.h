@@ -31,6 +31,13 @@ QString DossierOuVide(const QString& chemin);
 // A relative path joined to the application folder; a drive path, a network path and a
 // path from the root ("\...") are kept.
 QString CheminAbsolu(const QString& chemin);
+// The path with its "." parts, empty parts and ".." parts resolved in writing ("\" and "/"
+// both separate; "\" joins the result); "" when a ".." would climb above its first part.
+// Leading separators and a drive stay as they are.
+QString CheminNormalise(const QString& chemin);
+// True when chemin, normalised, is dossier or lies under it (letter case counts: a part
+// spelt otherwise may be another folder). Data-made paths go through it before any use.
+bool EstDansDossier(const QString& chemin, const QString& dossier);
 
 // Deletes the folder with its whole content; every failure is ignored.
 void SupprimeDossier(const QString& chemin);

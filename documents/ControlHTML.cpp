@@ -101,6 +101,16 @@ void ControlHTML::InitialisationURL(const QString& str_URL) {
     WebBrowser->Navigue(ControlWebBrowser::VersUrl(LogiqueHTML::AdresseAvecHeure(str_URL, ControlWebBrowser::HeureCourante())));
 }
 
+void ControlHTML::InitialisationDocument(const QString& chemin) {
+    Modifier->hide();
+    Actualiser->hide();
+    m_type.clear();
+    m_fichier = chemin;
+    WebBrowser->ModeFiche(Disque::Local(G_frmMain().G_AppPath));
+    Dispose();
+    Affiche();
+}
+
 QUrl ControlHTML::AdresseDemandee() const { return WebBrowser->Adresse(); }
 
 void ControlHTML::Modifier_Click() {

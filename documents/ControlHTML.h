@@ -20,6 +20,9 @@ public:
     // page comes from data and is shown in record mode.
     void Initialisation(const QString& path_fichier, bool Modifiable, const QString& TypeAttr, bool PageDeFiche);
     void InitialisationURL(const QString& str_URL);
+    // A document of any kind made from data (program path inside the application folder),
+    // shown read-only as a record page.
+    void InitialisationDocument(const QString& chemin);
     // True when it printed; with ChoixImprimante the print dialog first.
     bool Imprimer(bool ChoixImprimante);
     void apercu();

@@ -3,6 +3,7 @@
 #include "core/ClassUneAdresse.h"
 #include "core/Dates.h"
 #include "core/Disque.h"
+#include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassAttribut.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QUrl>
 #include <stdexcept>
 
 namespace GeneFichier {
@@ -30,23 +30,41 @@ namespace {
 
 constexpr int MaxPaires = 21;
 
-QString EchappeHtml(const QString& texte) {
+// A value as text of a page or of an XML kind: markup characters as entities (the quotes too,
+// for attributes). A page's write gives the references beyond Latin-1 (Codec::Forme::Page);
+// in XML every character beyond ASCII is a numeric reference, whatever encoding the document
+// declares, and a control character XML cannot hold is dropped.
+QString Echappe(const QString& texte, bool xml) {
     QString r;
-    for (const QChar c : texte.toHtmlEscaped()) {
-        if (c == u'\'') r += QLatin1String("&#39;");
-        // Beyond Latin-1 the page's write gives the reference (Codec::Forme::Page).
-        else if (c.unicode() > 0x7E && c.unicode() <= 0xFF) r += "&#" + QString::number(c.unicode()) + ';';
-        else r += c;
+    const QString echappe = texte.toHtmlEscaped();
+    for (qsizetype i = 0; i < echappe.size(); ++i) {
+        const QChar c = echappe[i];
+        if (c == u'\'') {
+            r += QLatin1String("&#39;");
+        } else if (xml && c.isHighSurrogate() && i + 1 < echappe.size() && echappe[i + 1].isLowSurrogate()) {
+            r += "&#" + QString::number(QChar::surrogateToUcs4(c, echappe[i + 1])) + ';';
+            ++i;
+        } else if (xml && c.isSurrogate()) {
+            // Half a character: nothing XML can name.
+        } else if (c.unicode() > 0x7E && (xml || c.unicode() <= 0xFF)) {
+            r += "&#" + QString::number(c.unicode()) + ';';
+        } else if (!(xml && c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')) {
+            r += c;
+        }
     }
     return r;
 }
 
-bool EstPage(const QString& extension) {
-    const QString e = extension.toUpper();
-    return e == QLatin1String(".HTM") || e == QLatin1String(".HTML");
-}
-
 } // namespace
+
+Genre GenreDe(const QString& extension) {
+    static const QStringList xml = {".SVG", ".XML", ".XHTML", ".XHT", ".XSL", ".XSLT"};
+    const QString e = extension.toUpper();
+    if (e == QLatin1String(".HTM") || e == QLatin1String(".HTML")) return Genre::Page;
+    if (e == QLatin1String(".RTF")) return Genre::Rtf;
+    if (xml.contains(e)) return Genre::Xml;
+    return Genre::Texte;
+}
 
 std::optional<Descripteur> LitDescripteur(const QString& desc) {
     const QStringList champs = desc.split(':');
@@ -68,15 +86,15 @@ std::optional<Descripteur> LitDescripteur(const QString& desc) {
 
 QString Fusionne(QString texte, const Descripteur& d, const std::function<QString(const QString&)>& valeur,
                  const QString& date) {
-    const bool page = EstPage(d.extension);
+    const Genre genre = GenreDe(d.extension);
     // Every marker's value gathered, then one pass over the document, as the grid's keywords:
-    // a value is text in the document, never searched again for a marker, never page
-    // markup, and the RTF buffer writes it escaped.
+    // a value is text in the document, never searched again for a marker, never markup of
+    // the document's kind, and the RTF buffer writes it escaped.
     MotsClesGabarit::Remplacements remplacements;
     for (const auto& [reference, marqueur] : d.paires) {
         if (marqueur.isEmpty()) continue;
         QString v = valeur(reference);
-        if (page) v = EchappeHtml(v);
+        if (genre == Genre::Page || genre == Genre::Xml) v = Echappe(v, genre == Genre::Xml);
         remplacements.Ajoute(marqueur, v);
     }
     remplacements.Ajoute(QStringLiteral("*DATE*"), date);
@@ -112,9 +130,15 @@ QString Execute(const QString& desc, SourceValAttrGeneral& source,
         const QString fusion = Fusionne(*texte, *d, [&](const QString& reference) {
             return source.GetValAttrGeneral(reference, QStringLiteral("STRING"), QString()).toString();
         }, date);
-        const QString chemin = app + '\\' + d->cible + d->extension;
+        const QString chemin = Divers::CheminNormalise(app + '\\' + d->cible + d->extension);
+        // The document goes into the application folder, nowhere else.
+        if (!Divers::EstDansDossier(chemin, app) || Divers::NomDuFichier(chemin).isEmpty() ||
+            chemin == Divers::CheminNormalise(app))
+            throw std::runtime_error("cible hors du dossier de l'application");
         // Written whole: a failure leaves the former document as it was.
-        const bool ecrit = EstPage(d->extension) ? Disque::EcritTexte(chemin, fusion, Codec::Forme::Page)
+        const Genre genre = GenreDe(d->extension);
+        const bool ecrit = genre == Genre::Page  ? Disque::EcritTexte(chemin, fusion, Codec::Forme::Page)
+                           : genre == Genre::Xml ? Disque::EcritTexte(chemin, fusion, Codec::Forme::Xml)
                                                  : Disque::EcritTexte(chemin, fusion);
         if (!ecrit) throw std::runtime_error("écriture");
         affiche(*d, chemin);
@@ -142,22 +166,25 @@ QString GeneFichierFiche(ClassTable& table, const QString& desc) {
         return sortie.Selection;
     };
     const auto affiche = [](const Descripteur& d, const QString& chemin) {
-        const QString ext = d.extension.toUpper();
-        if (ext == QLatin1String(".RTF")) {
+        if (GenreDe(d.extension) == Genre::Rtf) {
             frmLettre f(G_frmMain().Fenetre);
             f.Initialisation(*G_frmMain().G_Application, d.cible, QStringLiteral("RTF"), false);
             f.exec();
-        } else if (ext == QLatin1String(".HTM")) {
+            return;
+        }
+        if (d.extension.toUpper() == QLatin1String(".HTM")) {
             frmHTML f(G_frmMain().Fenetre);
             QString page = d.cible;
             f.Initialisation(page, false, QString(), false, true);
             f.exec();
-        } else {
-            // Any other kind: the file written, never a page of the same name.
-            frmHTML f(G_frmMain().Fenetre);
-            f.InitialisationURL(QUrl::fromLocalFile(Disque::Local(chemin)).toString());
-            f.exec();
+            return;
         }
+        // Any other kind: the file written (never a page of the same name), made from the
+        // record's values, so shown as a record page: no script, nothing read beyond the
+        // application folder, nothing fetched.
+        frmHTML f(G_frmMain().Fenetre);
+        f.InitialisationDocument(chemin);
+        f.exec();
     };
     return Execute(desc, *fiche, choix, affiche);
 }

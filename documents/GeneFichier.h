@@ -23,12 +23,17 @@ struct Descripteur {
     QString cible;  // relative to the application folder, without extension
 };
 
+// What a template's extension makes of the document: a page (".htm", ".html"), RTF, an XML
+// kind (".svg", ".xml", ".xhtml", ...) or plain text (".txt", ".csv" and any other).
+enum class Genre { Page, Rtf, Xml, Texte };
+Genre GenreDe(const QString& extension);
+
 // nullopt for a descriptor that asks for nothing (wrong keyword, too few fields). Throws
 // std::invalid_argument for more than 21 pairs or a pair without ">".
 std::optional<Descripteur> LitDescripteur(const QString& desc);
 
 // Each marker replaced (case ignored) by its value, then "*DATE*" by the date; values
-// escaped for the document's kind (RTF source or HTML page; plain text as it is).
+// escaped for the document's kind (RTF source, HTML page, XML; plain text as it is).
 QString Fusionne(QString texte, const Descripteur& d, const std::function<QString(const QString&)>& valeur,
                  const QString& date);
 

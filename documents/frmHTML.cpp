@@ -72,12 +72,21 @@ void frmHTML::Initialisation(QString& path_fichier, bool Modifiable, const QStri
 }
 
 void frmHTML::InitialisationURL(const QString& str_URL) {
+    AfficheSeule(false, [&] { Page->InitialisationURL(str_URL); });
+}
+
+void frmHTML::InitialisationDocument(const QString& chemin) {
+    AfficheSeule(true, [&] { Page->InitialisationDocument(chemin); });
+}
+
+void frmHTML::AfficheSeule(bool fiche, const std::function<void()>& charge) {
     m_mise_en_place = true;
     Prepare();
     m_modifiable = false;
     m_type.clear();
     m_nue = true;
-    Page->InitialisationURL(str_URL);
+    if (fiche) m_fiche = true;
+    charge();
     m_mise_en_place = false;
     resizeEvent(nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class ControlBouton;
 class ControlHTML;
@@ -24,6 +25,8 @@ public:
     void Initialisation(QString& path_fichier, bool Modifiable, const QString& type_attr, bool nue);
     void Initialisation(QString& path_fichier, bool Modifiable, const QString& type_attr, bool nue, bool PageDeFiche);
     void InitialisationURL(const QString& str_URL);
+    // A document of another kind made from data (SVG, XML, text...), shown as a record page.
+    void InitialisationDocument(const QString& chemin);
     void InitListeMailing(const QStringList& liste_path_fichier);
 
     void Imprimer_Click();
@@ -47,6 +50,8 @@ protected:
 
 private:
     void Prepare();
+    // One page shown alone, read-only and without the buttons; fiche: as a record page.
+    void AfficheSeule(bool fiche, const std::function<void()>& charge);
     void ScrollMailing_Change(int valeur);
     void PageAffichee();
     void ImprimePageMailing();

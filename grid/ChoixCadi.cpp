@@ -115,7 +115,8 @@ QString LigneNeuve(ControlTableur& t, ClassTable& source, const QString& ligne, 
         if (c.TypeAttr.left(5).toUpper() == QLatin1String("PHOTO")) {
             if (v.isEmpty()) v = bd.GetNomFichierInstance();
             const QString numero = cellules.value(s.indice - 1);
-            if (!numero.isEmpty())
+            // Only plain names name the pictures: nothing is read or written beyond the folders.
+            if (ControlBD::EstNomSimple(numero) && ControlBD::EstNomSimple(v))
                 for (const char* suffixe : SuffixesPhoto)
                     Divers::CopieFichierSilencieux(app + '\\' + source.dossier + QStringLiteral("\\Photos\\P") + numero +
                                                        QLatin1String(suffixe),

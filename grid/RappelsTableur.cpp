@@ -48,8 +48,16 @@ void CallbackPROG_EXTERNE(const QString& DescCallback) {
 void CallbackURL(ControlTableur& tableur, const QString& DescCallback) {
     Sablier sablier;
     QString adresse = DescCallback.mid(4);
-    if (!adresse.startsWith(QLatin1String("http:")) && !adresse.startsWith(QLatin1String("https:")))
+    if (!adresse.startsWith(QLatin1String("http:")) && !adresse.startsWith(QLatin1String("https:"))) {
         adresse = G_frmMain().G_AppPath + QLatin1Char('\\') + adresse;
+        // A page of the application folder, whatever the row's values made of its path.
+        if (!Divers::EstDansDossier(adresse, G_frmMain().G_AppPath)) {
+            Plateforme::MsgBox(QStringLiteral("Page refusée : elle n'est pas dans le dossier de l'application (") + adresse +
+                                   QStringLiteral(")"),
+                               Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            return;
+        }
+    }
     const auto& ouvre = G_FonctionsTableur().OuvreUrl;
     if (!ouvre) return MessageIndisponible();
     ouvre(tableur, adresse, 0, 0);

@@ -298,7 +298,8 @@ private:
     void FinAttribut(Etat& e, ClassAttribut& a, int k);
     void Stocke(int k, const QString& v);
     QString TexteDesValeurs() const;
-    // Each "[reference]" replaced by its value; in a web address's query part, encoded.
+    // Each "[reference]" replaced by its value; in a web address, encoded as one query item or
+    // one path segment.
     QString RemplaceCrochets(const QString& texte, bool encode_requete);
     // An element of the arrays of other areas' controls, taken and placed; then shown.
     QWidget* DebutExterne(Etat& e, ClassAttribut& a, int k, const QString& v, QList<QWidget*>& liste, int compteur,

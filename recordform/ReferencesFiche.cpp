@@ -151,5 +151,5 @@ QString ControlInfo::RemplaceAttrDansTexte(const QString& texte) { return Rempla
 QString ControlInfo::RemplaceCrochets(const QString& texte, bool encode_requete) {
     return Divers::RemplaceCrochets(
         texte, [this](const QString& nom) { return GetValAttrGeneral(nom, QStringLiteral("STRING"), QString()).toString(); },
-        encode_requete);
+        encode_requete, encode_requete);
 }

@@ -37,8 +37,9 @@ for prog in quorvantalis pretoval tarivo monnexa; do ln -sf ../bin/$prog "$demo/
 sed -i 's|^ARCHIVAGE\tOUI\r$|ARCHIVAGE\tOUI\tEN_LIGNE\thttp://127.0.0.1:8090/autorise.php\r|' "$demo/BD2.bd2"
 mkdir -p "$demo/DEFAUT"
 # No password in this file: the shell cannot scramble it, so it is typed once in
-# "Compte de messagerie", which stores it scrambled.
-( umask 077; printf 'SMTP=smtp://127.0.0.1:%s\r\nIMAP=imap://127.0.0.1:%s\r\nUTILISATEUR=demo\r\nADRESSE=demo@demo.invalid' \
+# "Compte de messagerie", which stores it scrambled. The local peers speak no TLS: the
+# account allows it.
+( umask 077; printf 'SMTP=smtp://127.0.0.1:%s\r\nIMAP=imap://127.0.0.1:%s\r\nUTILISATEUR=demo\r\nADRESSE=demo@demo.invalid\r\nSANS_TLS=OUI' \
     "$smtp" "$imap" >"$demo/DEFAUT/messagerie.txt" )
 echo "Sauvegarde en ligne: page 127.0.0.1:8090, FTP 127.0.0.1:2122; messagerie SMTP $smtp, IMAP $imap."
 echo "Tapez le mot de passe QV_FTP_MDP dans \"Compte de messagerie\" avant d'envoyer ou de relever le courrier."

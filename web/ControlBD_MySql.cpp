@@ -131,6 +131,34 @@ bool PlaceFichier(bool local, const QString& interface, const QString& nom_inter
     return Transfert(QStringLiteral("PUT"), interface, nom_interface, dossier_local, nom_local);
 }
 
+bool PlaceBasesPermises(const ClassApplication& appli) {
+    QStringList faits;
+    bool ok = true;
+    for (const char* id : {"INTRANET", "INTERNET"}) {
+        const Connexion c = RequetesMySql::ConnexionDe(appli, QLatin1String(id));
+        const bool local = c.type_serveur == QLatin1String("LOCAL");
+        if ((!local && c.type_serveur != QLatin1String("DISTANT")) || c.interface.isEmpty()) continue;
+        const QString cle = c.type_serveur + QLatin1Char('|') + c.interface;
+        if (faits.contains(cle)) continue;
+        faits << cle;
+        const QString texte = RequetesMySql::TexteBasesPermises(appli, c.type_serveur, c.interface);
+        if (texte.isEmpty()) continue;
+        const QString dossier = DossierUtilisateur();
+        if (!Disque::EstDossier(dossier)) Disque::CreeDossier(dossier);
+        const QString nom_local = QStringLiteral("bases_sql_put");
+        if (!EcritFichier(Chemin(dossier, nom_local), texte) ||
+            !PlaceFichier(local, c.interface, RequetesMySql::FichierBasesPermises(), dossier, nom_local)) {
+            Plateforme::MsgBox(QStringLiteral("La liste des bases permises aux pages du serveur (") +
+                                   RequetesMySql::FichierBasesPermises() +
+                                   QStringLiteral(") n'a pas pu être placée dans le dossier d'interface ") + c.interface +
+                                   QStringLiteral(" : ces pages refuseront la base de données."),
+                               Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool RecupereFichier(bool local, const QString& interface, const QString& nom_interface,
                      const QString& dossier_local, const QString& nom_local) {
     if (local) return Divers::RemplaceFichier(Chemin(interface, nom_interface), Chemin(dossier_local, nom_local));

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class ClassApplication;
 class ClassTable;
 class ControlTableur;
 
@@ -57,5 +58,10 @@ bool RecupereFichier(bool local, const QString& interface, const QString& nom_in
 
 // The user's folder in the application folder.
 QString DossierUtilisateur();
+
+// Places into each interface folder of the settings (LOCAL or DISTANT) the list of the
+// databases its server pages may reach; false after a message naming a folder that could
+// not take it.
+bool PlaceBasesPermises(const ClassApplication& appli);
 
 } // namespace ControlBD_MySql

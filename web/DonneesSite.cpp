@@ -8,6 +8,7 @@
 #include "core/modele/ClassTable.h"
 #include "core/modele/ClassUneGeneInternet.h"
 #include "core/services/DiversFichiers.h"
+#include "engine/ControlBD.h"
 
 #include <QStringList>
 
@@ -46,7 +47,8 @@ QString Convertit(const ClassTable& table, const ClassAttribut& a, QString v, bo
         v.replace(QLatin1String("\\n"), QLatin1String("<br>"));
     } else if (a.TypeAttr.startsWith(QLatin1String("PHOTO"))) {
         const QString photos = G_frmMain().G_AppPath + '\\' + table.dossier + "\\Photos\\P" + v;
-        if (v.isEmpty() || !Divers::FichierExiste(photos + "T.jpg")) {
+        // Only a plain name names the picture: nothing is read or written beyond the folders.
+        if (!ControlBD::EstNomSimple(v) || !Divers::FichierExiste(photos + "T.jpg")) {
             v.clear();
         } else {
             const auto& appli = G_frmMain().G_Application;

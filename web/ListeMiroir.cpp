@@ -118,11 +118,18 @@ void ListeDossiersSaisis(ListeMiroir& l) {
     }
 }
 
+bool DossierDeSauvegarde(const QString& p, const QStringList& dossiers_tables) {
+    static const QStringList fixes{"FiltresUser", "Settings", "Params", "Dumps", "Saves"};
+    return fixes.contains(p, Qt::CaseSensitive) || dossiers_tables.contains(p, Qt::CaseSensitive);
+}
+
+bool FichierRacineDeSauvegarde(const QString& n) {
+    return n.right(4).toUpper().endsWith(QLatin1String(".DAT")) || n.startsWith(QLatin1String("nofile"));
+}
+
 bool DossierPris(const ListeMiroir& l, const QString& r) {
     if (!EstSauvegarde(l)) return !l.PasTransferer.contains(r, Qt::CaseSensitive);
-    const QString p = r.section('\\', 0, 0);
-    static const QStringList fixes{"FiltresUser", "Settings", "Params", "Dumps", "Saves"};
-    return fixes.contains(p, Qt::CaseSensitive) || l.DossiersTables.contains(p, Qt::CaseSensitive);
+    return DossierDeSauvegarde(r.section('\\', 0, 0), l.DossiersTables);
 }
 
 void AjouteCommandesFichiers(ListeMiroir& l, const QString& dossier_donne, bool est_racine) {
@@ -135,9 +142,7 @@ void AjouteCommandesFichiers(ListeMiroir& l, const QString& dossier_donne, bool 
             l.JournalFichiers << NomLisible(local) + QStringLiteral(" : fichier laissé de côté (guillemet ou saut de ligne dans le nom)");
             continue;
         }
-        if (EstSauvegarde(l) && est_racine && !n.right(4).toUpper().endsWith(QLatin1String(".DAT")) &&
-            !n.startsWith(QLatin1String("nofile")))
-            continue;
+        if (EstSauvegarde(l) && est_racine && !FichierRacineDeSauvegarde(n)) continue;
         QString distant = EstSauvegarde(l) ? n + '.' + l.ArchivageDate : n;
         distant.remove(QStringLiteral("NULL_SUR_INTERNET"), Qt::CaseSensitive);
         l.ListeCommandesFTP << QStringLiteral("PUT \"") + local + QStringLiteral("\" \"") + distant + '"';

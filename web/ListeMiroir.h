@@ -63,6 +63,11 @@ bool ListeSousDossiers(ListeMiroir& l, const QString& dossier, const QString& ch
 void ListeDossiersSaisis(ListeMiroir& l);
 // True when a sub-folder (path without ".\") is visited in the mode.
 bool DossierPris(const ListeMiroir& l, const QString& relatif);
+// What an online backup sends of the application folder: everything under the folders it
+// keeps (by the first part of their path: the fixed ones and the tables' data folders), and
+// of the folder itself, the files ending ".DAT" (any case) or starting with "nofile".
+bool DossierDeSauvegarde(const QString& premier, const QStringList& dossiers_tables);
+bool FichierRacineDeSauvegarde(const QString& nom);
 // The PUT commands of one folder's files (hidden files left out).
 void AjouteCommandesFichiers(ListeMiroir& l, const QString& dossier, bool est_racine);
 // Remote bases, folder list, the folder's own files and one visit per selected sub-folder.

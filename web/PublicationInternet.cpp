@@ -129,7 +129,8 @@ void CallbackPUBLI_INTERNET(ControlTableur& t, const ArgsRappel& a) {
         return;
     }
     if (attente) ModuleWait::FinAttente();
-    HoteTableur::Courant().PageHtml(transfert + '\\' + nom_dossier + "\\index", false, QString(), false);
+    // A page made from the record and a model: shown as a record page, its scripts off.
+    HoteTableur::Courant().PageHtml(transfert + '\\' + nom_dossier + "\\index", false, QStringLiteral("HTML"), false);
 }
 
 void Installe() {

@@ -23,6 +23,20 @@ Connexion ConnexionDe(const ClassApplication& a, const QString& base) {
     return c;
 }
 
+QString FichierBasesPermises() { return QStringLiteral("bases_sql.txt"); }
+
+QString TexteBasesPermises(const ClassApplication& appli, const QString& type_serveur, const QString& interface) {
+    QStringList lignes;
+    for (const char* id : {"INTRANET", "INTERNET"}) {
+        const Connexion c = ConnexionDe(appli, QLatin1String(id));
+        if (c.type_serveur != type_serveur || c.interface != interface || c.serveur.isEmpty() || c.base.isEmpty())
+            continue;
+        const QString ligne = c.serveur + QLatin1Char('\t') + c.base + QStringLiteral("\r\n");
+        if (!lignes.contains(ligne)) lignes << ligne;
+    }
+    return lignes.join(QString());
+}
+
 Cles BlocConnexion(const Connexion& c) {
     return {{"SERVEUR_SQL", c.serveur}, {"BASE_SQL", c.base}, {"LOGIN_SQL", c.login}, {"PASSWORD_SQL", c.mot_de_passe}};
 }
@@ -162,6 +176,14 @@ QString TitrePage(const QByteArray& html) {
                                           QRegularExpression::CaseInsensitiveOption);
     const auto m = motif.match(Codec::DepuisAnsi(html));
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QStringList StatutsEcrits(const QByteArray& html) {
+    static const QRegularExpression motif(
+        QStringLiteral("(?<![A-Za-z0-9_$])(?:(?:window|self|top)\\s*\\.\\s*)?(?:status|defaultStatus)\\s*=\\s*(['\"])([^'\"\\\\\\r\\n]*)\\1"));
+    QStringList textes;
+    for (auto it = motif.globalMatch(Codec::DepuisAnsi(html)); it.hasNext();) textes << it.next().captured(2);
+    return textes;
 }
 
 bool IdValide(const QString& id) {

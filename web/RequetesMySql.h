@@ -21,6 +21,13 @@ struct Connexion {
 };
 Connexion ConnexionDe(const ClassApplication& appli, const QString& base_intranet_ou_internet);
 
+// The file of an interface folder that lists the databases its server pages may reach, one
+// "server TAB base" a line: the pages refuse any other before connecting.
+QString FichierBasesPermises();
+// Its text for the databases of the settings whose pages use that interface folder with that
+// server type (INTRANET then INTERNET, each once, those without a server or base left out).
+QString TexteBasesPermises(const ClassApplication& appli, const QString& type_serveur, const QString& interface);
+
 using Cles = QList<QPair<QString, QString>>;
 // "SERVEUR_SQL", "BASE_SQL", "LOGIN_SQL", "PASSWORD_SQL": what every page reads first.
 Cles BlocConnexion(const Connexion& c);
@@ -63,6 +70,9 @@ struct Reponse {
 Reponse AnalyseReponse(const QString& texte);
 // The text of the page's first <title> element; "" without one.
 QString TitrePage(const QByteArray& html);
+// The texts a page's scripts write as they stand into its status text (window.status or
+// window.defaultStatus given a quoted literal), in their order: read, never run.
+QStringList StatutsEcrits(const QByteArray& html);
 // True when the record Id is made of digits only.
 bool IdValide(const QString& id);
 

@@ -10,7 +10,6 @@
 #include "platform/Couleurs.h"
 #include "core/Codec.h"
 #include "platform/Twips.h"
-#include "platform/navigateur/Navigateur.h"
 #include "web/RequetesMySql.h"
 
 #include <QLabel>
@@ -21,7 +20,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 using RequetesMySql::Reponse;
 
@@ -116,24 +114,14 @@ void frmMySql::PageRecue(QNetworkReply* reponse) {
     if (TraceMySql) Page->setHtml(QString::fromLatin1(corps));
     StatusTextChange(RequetesMySql::TitrePage(corps));
     if (m_repondu) return;
-    if (corps.contains("<script")) {
-        // The page answers in its status text: the text received runs once more, locally.
-        m_script = new Navigateur(this);
-        m_script->hide();
-        connect(m_script, &Navigateur::StatusTextChange, this, &frmMySql::StatusTextChange);
-        connect(m_script, &Navigateur::TitleChange, this, &frmMySql::StatusTextChange);
-        connect(m_script, &Navigateur::NavigationTerminee, this, [this] {
-            // Scripts run at load: what they did not say by then they will not say.
-            QTimer::singleShot(500, this, [this] {
-                if (!m_repondu) Fin(false);
-            });
-        });
-        QTimer::singleShot(DelaiMs(), this, [this] {
-            if (!m_repondu) Fin(false);
-        });
-        m_script->Vue()->setHtml(Codec::DepuisAnsi(corps), reponse->url());
-        return;
+    // A page that answers in its status text does so from its script: the texts it writes
+    // there are read from the page as received, never run, so that nothing of a server's
+    // answer reaches another host.
+    for (const QString& statut : RequetesMySql::StatutsEcrits(corps)) {
+        if (m_repondu) return;
+        StatusTextChange(statut);
     }
+    if (m_repondu) return;
     Fin(false);
 }
 

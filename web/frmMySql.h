@@ -1,8 +1,8 @@
 #pragma once
 // "Connexion Base MySql": runs one request to a server PHP page, shown modal by its caller.
 // The page is fetched once; its answer ("ID=", "RES=OK", "RES=KO") is read from its title,
-// or, for a page that answers by script in its status text, from that received text run in
-// a hidden browser page. G_frmMain().G_OK_tmp, set true by the caller, comes back false on
+// or, for a page that answers by script in its status text, from the texts its script writes
+// there, read from the page and never run. G_frmMain().G_OK_tmp, set true by the caller, comes back false on
 // "RES=KO", an interruption, a network or HTTP error, the time-out, or an awaited answer
 // that never came; ControlBD's G_NewIdSql takes an "ID=" answer. A request with a body
 // (the login and password) is posted.
@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QString>
 
-class Navigateur;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -59,5 +58,4 @@ private:
     QString m_trace;
     QNetworkAccessManager* m_reseau = nullptr;
     QNetworkReply* m_reponse = nullptr;
-    Navigateur* m_script = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/ControlBD.h"
 #include "platform/Couleurs.h"
 #include "platform/fenetres/Fond.h"
+#include "web/ControlBD_MySql.h"
 #include "web/frmSchemaMySql.h"
 
 #include <QCheckBox>
@@ -136,6 +137,8 @@ void frmParamMySql::EnregistreParametresMySql() {
     a.ModeTraceMySql = ModeTraceMySql->isChecked();
     a.ModeTraceFTP = ModeTraceFTP->isChecked();
     m_bd.SaveParametres(a);
+    // The server pages reach only the databases these settings name.
+    ControlBD_MySql::PlaceBasesPermises(a);
 }
 
 void frmParamMySql::MajSchema_Click(int index) {

@@ -24,6 +24,27 @@ bool EstPage(const QString& source) {
     return source.size() >= 5 && (bas.endsWith(QLatin1String(".htm")) || bas.endsWith(QLatin1String(".html")));
 }
 
+// A link that names an address rather than a file beside the page: a scheme ("http:",
+// "file:", "data:"), a path from the root or from another computer.
+bool EstAdresse(const QString& lien) {
+    if (lien.startsWith('/') || lien.startsWith('\\')) return true;
+    const qsizetype deux_points = lien.indexOf(':');
+    if (deux_points < 1) return false;
+    for (qsizetype i = 0; i < deux_points; ++i) {
+        const QChar c = lien[i];
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+// The file a link of a page in dossier names, its "." and ".." resolved, when it lies inside
+// racine; "" otherwise (the link is then left as it is).
+QString FichierDuLien(const QString& lien, const QString& dossier, const QString& racine) {
+    if (EstAdresse(lien)) return QString();
+    const QString chemin = CheminNormalise(dossier + '\\' + UrlVersChemin(lien));
+    return EstDansDossier(chemin, racine) && chemin != CheminNormalise(racine) ? chemin : QString();
+}
+
 } // namespace
 
 void CopiePageHtml(QString& texte_riche, const QString& source, const QString& cible, bool mode) {
@@ -49,8 +70,12 @@ void DeplacePageHtml(QString& texte, const QString& source, const QString& cible
         CopieDossier(compagnonSource, compagnonCible);
     }
 
-    // Links in the order they appear; each logo marker belongs to the last kept link before it.
-    QStringList liens;
+    // A page of the application folder takes its files from there, any other page from its
+    // own folder only: a link that leaves it (or names an address) is left as it is.
+    const QString racine = EstDansDossier(dossierSource, G_frmMain().G_AppPath) ? G_frmMain().G_AppPath : dossierSource;
+    // Links in the order they appear, with the files they name; each logo marker belongs to
+    // the last kept link before it.
+    QStringList liens, fichiers;
     std::array<QList<qsizetype>, 5> logos;
     bool dansLien = false;
     bool lienLu = false;
@@ -69,7 +94,11 @@ void DeplacePageHtml(QString& texte, const QString& source, const QString& cible
             }
         } else if (texte[i] == '"') {
             const QString lien = texte.mid(debut, i - debut);
-            if (!lien.startsWith(QLatin1String("../"))) liens.append(lien);
+            const QString fichier = lien.startsWith(QLatin1String("../")) ? QString() : FichierDuLien(lien, dossierSource, racine);
+            if (!fichier.isEmpty()) {
+                liens.append(lien);
+                fichiers.append(fichier);
+            }
             lienLu = true;
             dansLien = false;
         }
@@ -79,17 +108,21 @@ void DeplacePageHtml(QString& texte, const QString& source, const QString& cible
         Disque::CreeDossier(compagnonCible);
         for (qsizetype n = 1; n <= liens.size(); ++n) {
             const QString& lien = liens[n - 1];
+            const QString& fichier = fichiers[n - 1];
             QString cibleLien, nouveau;
             if (lien.right(3).compare(QLatin1String(".JS"), Qt::CaseInsensitive) == 0) {
+                // A script keeps its place from the page; one that would land outside the
+                // target's folder is not copied.
                 nouveau = NomDuFichier(lien);
-                cibleLien = dossierCible + '\\' + nouveau;
+                cibleLien = CheminNormalise(dossierCible + '\\' + UrlVersChemin(nouveau));
+                if (!EstDansDossier(cibleLien, dossierCible) || cibleLien == CheminNormalise(dossierCible)) continue;
             } else {
-                const QString nom = QStringLiteral("Img") + Numero(n) + '.' + Extension(lien);
+                const QString nom = QStringLiteral("Img") + Numero(n) + '.' + Extension(fichier);
                 cibleLien = compagnonCible + '\\' + nom;
                 nouveau = QStringLiteral("./") + baseCible + QStringLiteral("_fichiers/") + nom;
             }
             RemplaceDansRichText(texte, '"' + lien + '"', '"' + nouveau + '"');
-            CopieFichierSilencieux(dossierSource + '\\' + UrlVersChemin(lien), cibleLien);
+            CopieFichierSilencieux(fichier, cibleLien);
         }
     }
 

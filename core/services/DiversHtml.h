@@ -2,6 +2,9 @@
 // Copy of an HTML page that stands on its own at its new place: the page, its companion
 // folder ("<base>_fichiers"), every picture its SRC links reach under numbered names, the
 // company's logos over the pictures marked "LogoPref1" to "LogoPref5", and rewritten links.
+// A page comes from data: its links are resolved against its folder, and only files inside
+// the application folder (for a page of it) or inside the page's own folder (for any other)
+// are copied, only into the target's folder; a link that leaves them stays as it is.
 #include <QString>
 
 namespace Divers {

@@ -23,7 +23,7 @@
 namespace Divers {
 
 QString RemplaceCrochets(const QString& texte, const std::function<QString(const QString&)>& valeur,
-                         bool encode_requete) {
+                         bool encode_requete, bool encode_chemin) {
     QString resultat, nom;
     bool dedans = false;
     const qsizetype debut_requete = encode_requete ? texte.indexOf(QLatin1Char('?')) : -1;
@@ -35,7 +35,12 @@ QString RemplaceCrochets(const QString& texte, const std::function<QString(const
             dedans = false;
             if (nom.isEmpty()) continue;
             const QString v = valeur(nom);
-            resultat += debut_requete >= 0 && i > debut_requete ? QString::fromLatin1(QUrl::toPercentEncoding(v)) : v;
+            // In an address, a value is one query item after the "?", one path segment before
+            // it, whatever it holds; only a value that starts an address is the address itself.
+            const bool adresse = resultat.isEmpty() || resultat.endsWith(QLatin1Char('|'));
+            resultat += encode_requete && ((i > debut_requete && debut_requete >= 0) || (encode_chemin && !adresse))
+                            ? QString::fromLatin1(QUrl::toPercentEncoding(v))
+                            : v;
             nom.clear();
         } else if (dedans) {
             nom += c;

@@ -36,9 +36,11 @@ QString EchappeJavaScriptAttribut(const QString& valeur);
 
 // The text with each "[name]" replaced by valeur(name) ("[]" goes). With encode_requete, a
 // value placed after the text's first "?" is percent-encoded: one query item of an address,
-// whatever it holds.
+// whatever it holds. With encode_chemin too, a value before it is encoded as one path segment
+// ("/", "?", "#", "&", "%" included), but for a value that starts the text or a "|"-separated
+// part of it: that one is the address itself.
 QString RemplaceCrochets(const QString& texte, const std::function<QString(const QString&)>& valeur,
-                         bool encode_requete);
+                         bool encode_requete, bool encode_chemin = false);
 
 // True when valeur equals one element of the list split at separateur (exact case).
 bool IsDansListe(const QString& liste, const QString& valeur, const QString& separateur);

@@ -123,7 +123,8 @@ QString LitFichierUtilisateurs() {
 
 void EcritFichierUtilisateurs(const QString& texte) {
     const QString chemin = CheminFichierUtilisateurs();
-    if (!Disque::EcritTexte(chemin, chryptage::ChrypteTexteA(texte)))
+    // The users and their password hashes: the file is its owner's alone.
+    if (!Disque::EcritTextePrive(chemin, chryptage::ChrypteTexteA(texte)))
         throw Divers::ErreurFichier(QStringLiteral("Écriture impossible du fichier ") + chemin, chemin);
     // What the next start will read must be what was meant.
     QString relu;

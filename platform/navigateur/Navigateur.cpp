@@ -50,6 +50,13 @@ QString ScriptStatut() {
         .arg(Prefixe);
 }
 
+// The same server: scheme, host and port (a network address, never a local file).
+int PortDe(const QUrl& u) { return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80); }
+bool MemeServeur(const QUrl& u, const QUrl& origine) {
+    return !u.host().isEmpty() && u.scheme().compare(origine.scheme(), Qt::CaseInsensitive) == 0 &&
+           u.host().compare(origine.host(), Qt::CaseInsensitive) == 0 && PortDe(u) == PortDe(origine);
+}
+
 } // namespace
 
 // Serves the files under one folder, and refuses every other address.
@@ -81,6 +88,9 @@ public:
         }
         QByteArray contenu = f.readAll();
         QByteArray type = QMimeDatabase().mimeTypeForFile(fichier, QMimeDatabase::MatchExtension).name().toLatin1();
+        // Tables of text (CSV, TSV) are shown as the text they are, not offered for download.
+        if (type == "text/csv" || type == "text/tab-separated-values") type = "text/plain";
+        if (type == "text/plain") type += ";charset=windows-1252";
         if (type == "text/html") {
             // Pages on disk are Windows-1252 unless they say otherwise.
             type += ";charset=windows-1252";
@@ -111,10 +121,27 @@ public:
     }
 };
 
+
+// A server's page reaches nothing but its own server (the one it was asked at): no request of
+// it goes to another host.
+class RequetesServeur : public QWebEngineUrlRequestInterceptor {
+public:
+    RequetesServeur(const QUrl& adresse, QObject* parent) : QWebEngineUrlRequestInterceptor(parent), m_origine(adresse) {}
+    void Origine(const QUrl& adresse) { m_origine = adresse; }
+    const QUrl& Origine() const { return m_origine; }
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        if (!MemeServeur(info.requestUrl(), m_origine)) info.block(true);
+    }
+
+private:
+    QUrl m_origine;
+};
+
 class PageNavigateur : public QWebEnginePage {
 public:
-    PageNavigateur(Navigateur* navigateur, QWebEngineProfile* profil = nullptr)
-        : QWebEnginePage(profil ? profil : QWebEngineProfile::defaultProfile(), navigateur), m_navigateur(navigateur) {
+    PageNavigateur(Navigateur* navigateur, QWebEngineProfile* profil = nullptr, const RequetesServeur* serveur = nullptr)
+        : QWebEnginePage(profil ? profil : QWebEngineProfile::defaultProfile(), navigateur), m_navigateur(navigateur),
+          m_serveur(serveur) {
         QWebEngineScript script;
         script.setName(QStringLiteral("statut"));
         script.setSourceCode(ScriptStatut());
@@ -125,6 +152,11 @@ public:
     }
 
 protected:
+    // A server's page that would go to another host (a refresh, a link) stays where it is.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool principal) override {
+        if (m_serveur && !MemeServeur(url, m_serveur->Origine())) return false;
+        return QWebEnginePage::acceptNavigationRequest(url, type, principal);
+    }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel niveau, const QString& message, int ligne,
                                   const QString& source) override {
         if (message.startsWith(Prefixe)) {
@@ -136,6 +168,7 @@ protected:
 
 private:
     Navigateur* m_navigateur;
+    const RequetesServeur* m_serveur;
 };
 
 QString Navigateur::PrefixeStatut() { return Prefixe; }
@@ -214,7 +247,23 @@ void Navigateur::ModeFiche(const QString& racine) {
     m_fiches = new PagesFiches(racine, profil);
     profil->installUrlSchemeHandler(Schema, m_fiches);
     profil->setUrlRequestInterceptor(new RequetesFiches(profil));
-    auto* page = new PageNavigateur(this, profil);
+    Restreint(profil);
+}
+
+void Navigateur::ModeServeur(const QUrl& adresse) {
+    if (m_fiches) return;
+    if (m_serveur) {
+        m_serveur->Origine(adresse);
+        return;
+    }
+    auto* profil = new QWebEngineProfile(this);
+    m_serveur = new RequetesServeur(adresse, profil);
+    profil->setUrlRequestInterceptor(m_serveur);
+    Restreint(profil, m_serveur);
+}
+
+void Navigateur::Restreint(QWebEngineProfile* profil, const RequetesServeur* serveur) {
+    auto* page = new PageNavigateur(this, profil, serveur);
     QWebEngineSettings* r = page->settings();
     r->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     r->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);

@@ -8,9 +8,11 @@
 #include <QWidget>
 
 class QPrinter;
+class QWebEngineProfile;
 class QWebEngineView;
 class PageNavigateur;
 class PagesFiches;
+class RequetesServeur;
 
 class Navigateur : public QWidget {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     // Reports, the parameter file's pages and web addresses keep the defaults (racine empty).
     void ModeFiche(const QString& racine);
     bool EstModeFiche() const;
+    // A page of a server the program asks (its own server pages' answers): shown without
+    // JavaScript, plug-ins or local file access, and no request of it but those to the
+    // server of that address (scheme, host, port) leaves; called again, that server only.
+    void ModeServeur(const QUrl& adresse);
     // The address a local file is shown at: its "qv-fiche:" address in record mode (an
     // empty address for a file outside the folder), its "file:" address otherwise.
     QUrl AdresseFichier(const QString& chemin_local) const;
@@ -66,7 +72,12 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    // A page of that profile, with scripts, plug-ins and local file access off, in place of
+    // the page shown; with serveur, it navigates to that server only.
+    void Restreint(QWebEngineProfile* profil, const RequetesServeur* serveur = nullptr);
+
     QWebEngineView* m_vue;
     PageNavigateur* m_page;
     PagesFiches* m_fiches = nullptr;
+    RequetesServeur* m_serveur = nullptr;
 };

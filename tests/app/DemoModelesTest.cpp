@@ -19,7 +19,9 @@
 #include "documents/ControlHTML.h"
 #include "platform/navigateur/Navigateur.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
@@ -343,6 +345,58 @@ TEST_F(DemoModeles, EditionPagesRunNoScriptAndReachNoServer) {
     EXPECT_TRUE(recues.isEmpty()) << recues.join(' ').toStdString();
 }
 
+// The quotes' template names files beside the application folder, as a frame and as a script,
+// by links that climb out of it in each spelling: "Édition" copies none of them in, and the
+// pages shown hold nothing of them.
+TEST_F(DemoModeles, EditionCopiesNothingFromOutsideTheApplicationFolder) {
+    const QString voisin = QFileInfo(appli.Local()).fileName() + "_dehors";
+    const QString dehors = QFileInfo(appli.Local()).path() + '/' + voisin;
+    struct Nettoyage {
+        QString d;
+        ~Nettoyage() { QDir(d).removeRecursively(); }
+    } nettoyage{dehors};
+    ASSERT_TRUE(QDir().mkpath(dehors));
+    for (const char* nom : {"page.htm", "x.js", "image.png"}) {
+        QFile f(dehors + '/' + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SECRET-DEHORS ") + nom);
+    }
+    const QByteArray v = voisin.toUtf8();
+    {
+        QFile modele(appli.Local() + "/Donnees/Documents/D0000951.htm");
+        ASSERT_TRUE(modele.open(QIODevice::Append));
+        modele.write("<iframe SRC=\"./../../../" + v + "/page.htm\"></iframe><iframe SRC=\"..\\..\\..\\" + v +
+                     "\\page.htm\"></iframe><img SRC=\"a/../../../../" + v + "/image.png\"><script SRC=\"./../../../" + v +
+                     "/x.js\"></script><p>fin du devis</p>");
+    }
+    QStringList textes;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {1, 2});
+                  ChoisitModele(f, "0000951");
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      Navigateur& n = *h.Page->WebBrowser;
+                      QTest::qWait(1500);
+                      n.Vue()->page()->toPlainText([&](const QString& texte) { textes << texte; });
+                      (void)QTest::qWaitFor([&] { return !textes.isEmpty(); }, 5000);
+                      Ecran::Clique(h.Quitter);
+                  });
+                  Bouton(t, QString::fromUtf8("Édition"));
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(Lit("Devis_edition1.htm").contains("fin du devis"));
+    QStringList copies;
+    for (QDirIterator it(appli.Local(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile lu(it.next());
+        if (lu.open(QIODevice::ReadOnly) && lu.readAll().contains("SECRET-DEHORS")) copies << lu.fileName();
+    }
+    EXPECT_TRUE(copies.isEmpty()) << copies.join('\n').toStdString();
+    EXPECT_EQ(QDir(dehors).entryList(QDir::Files), QStringList({"image.png", "page.htm", "x.js"}));
+    EXPECT_FALSE(textes.join(' ').contains("SECRET")) << textes.join(' ').toStdString();
+}
+
 TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
     QString reference;
     bool montre = false;
@@ -352,7 +406,21 @@ TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
                   reference = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("Reference")->indice);
                   Selectionne(t, {1});
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
-                      montre = true;
+                      // Made from the record: a record page, its scripts off, that shows.
+                      Navigateur& n = *h.Page->WebBrowser;
+                      auto texte = std::make_shared<QString>();
+                      (void)QTest::qWaitFor(
+                          [&] {
+                              auto lu = std::make_shared<bool>(false);
+                              n.Vue()->page()->toPlainText([texte, lu](const QString& t) {
+                                  *texte = t;
+                                  *lu = true;
+                              });
+                              (void)QTest::qWaitFor([&] { return *lu; }, 2000);
+                              return texte->contains(QString::fromUtf8("Référence"));
+                          },
+                          20000);
+                      montre = n.EstModeFiche() && texte->contains(QString::fromUtf8("Référence : ") + reference);
                       Ecran::Clique(h.Quitter);
                   });
                   Bouton(t, "Publier la fiche");

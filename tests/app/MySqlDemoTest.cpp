@@ -164,6 +164,9 @@ TEST_F(MySqlDemo, TheCatalogueLivesOnTheServerAndTheProductsAreExported) {
     // The password went to the settings file scrambled, and nowhere in clear; the file is
     // its owner's alone; no log of the server keeps the login or the password.
     EXPECT_FALSE(Lit("ParamInt.dat").contains(PairMySql::MotDePasse()));
+    // Saving the settings listed their database beside the pages' exchange files: the one
+    // server and base these pages reach.
+    EXPECT_EQ(Lit("Interface\\bases_sql.txt"), pair->Serveur() + "\tessai\r\n");
     EXPECT_EQ(QFile(appli.Local() + "/ParamInt.dat").permissions() &
                   (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
@@ -410,8 +413,12 @@ TEST_F(MySqlDistant, SchemaEditWithItsCommentAndTrace) {
     EXPECT_TRUE(trace.contains("StatusTextChange")) << trace.toStdString();
     EXPECT_FALSE(trace.contains(PairMySql::MotDePasse())) << trace.toStdString();
     EXPECT_FALSE(trace.contains("cr%3Dt")) << trace.toStdString();
-    // The schema and the exchanged files went through the FTP server's interface folder.
+    // The schema and the exchanged files went through the FTP server's interface folder, with
+    // the list of the one database its pages may reach, placed there by the settings.
     EXPECT_FALSE(FichiersFtp().filter("www/interface/").isEmpty()) << FichiersFtp().join(" ").toStdString();
+    QFile bases(ftp.Racine() + "/www/interface/bases_sql.txt");
+    ASSERT_TRUE(bases.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bases.readAll(), (pair->Serveur() + "\tessai\r\n").toLatin1());
 }
 
 TEST_F(MySqlDistant, TheProductsExportSendsItsPicturesByFtp) {

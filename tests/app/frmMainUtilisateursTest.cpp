@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 class MenuUtilisateurs : public EssaiAppli::DossierAppli {
@@ -87,8 +89,13 @@ TEST_F(MenuUtilisateurs, AnyOtherUserNeitherSeesNorReachesIt) {
     EXPECT_FALSE(entrees.contains("Utilisateurs")) << entrees.join(" | ").toStdString();
 }
 
-// What the editor saves is what the next start logs in with and grants.
+// What the editor saves is what the next start logs in with and grants; under the usual
+// umask of 022 the file it writes, which holds the password hashes, is its owner's alone.
 TEST_F(MenuUtilisateurs, UsersSavedByTheEditorAreWhatTheNextStartApplies) {
+    struct Masque {
+        mode_t ancien = ::umask(022);
+        ~Masque() { ::umask(ancien); }
+    } masque;
     Parametres("TITRE_APPLI\tDevis\r\n"
                "CATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
                "TABLE\tClients\tDonnees\\Clients.txt\tClients\r\n"
@@ -133,6 +140,9 @@ TEST_F(MenuUtilisateurs, UsersSavedByTheEditorAreWhatTheNextStartApplies) {
               0);
     EXPECT_EQ(droits, QStringList({"Clients", "Produits"}));
     EXPECT_EQ(noms, QStringList({"ALICE", "Bob", "Carl"}));
+    EXPECT_EQ(QFile::permissions(appli.Local() + "/password.dat") &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFileDevice::Permissions());
 
     const auto Tables = [](frmMain& f) {
         QStringList t;

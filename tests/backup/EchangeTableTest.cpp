@@ -15,6 +15,7 @@
 #include "tests/support/MasqueFichiers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QProcess>
@@ -37,6 +38,7 @@ protected:
                     c.Utilisateur->setText(compte->Utilisateur);
                     c.MotDePasse->setText(compte->MotDePasse);
                     c.Adresse->setText(compte->Adresse);
+                    if (c.SansChiffrement->isChecked() != compte->SansChiffrement) Ecran::Clique(c.SansChiffrement);
                     Ecran::Clique(c.Valider);
                 });
                 Ecran::Clique(e.Compte);
@@ -221,8 +223,15 @@ public:
         m_processus.waitForFinished(5000);
     }
     QString Adresse() const { return m_port > 0 ? QString("imap://127.0.0.1:%1").arg(m_port) : QString(); }
+    // The commands it was sent so far, by name.
+    QStringList Commandes() {
+        m_processus.waitForReadyRead(200);
+        m_commandes += QString::fromLatin1(m_processus.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return m_commandes;
+    }
 
 private:
+    QStringList m_commandes;
     QProcess m_processus;
     int m_port = 0;
 };
@@ -237,7 +246,7 @@ TEST_F(EchangeTable, AMessageNumberThatIsAPathIsLeftOut) {
     QStringList numeros;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(Courrier::EnregistreCompte({"smtp://127.0.0.1:1", serveur.Adresse(), "essai", "secret123",
-                                                          "moi@exemple.fr"}));
+                                                          "moi@exemple.fr", true}));
                   QuandModale<frmImportInternet>(&f, [&](frmImportInternet& i) {
                       for (int r = 1; r < i.MSFlexGrid1->Rows(); ++r) numeros << i.MSFlexGrid1->TextMatrix(r, 0);
                       i.reject();
@@ -255,6 +264,56 @@ TEST_F(EchangeTable, AMessageNumberThatIsAPathIsLeftOut) {
     EXPECT_TRUE(ecrits.isEmpty()) << ecrits.join(' ').toStdString();
     EXPECT_FALSE(QFile::exists(QFileInfo(appli.Local()).path() + "/evade.cab"));
     EXPECT_EQ(QDir(appli.Local() + "/DEFAUT/messagerie_pieces").entryList(QDir::Files), QStringList{"7.cab"});
+}
+
+// Mail servers that offer no TLS: the account's login goes to neither, reading the mailbox
+// nor sending a table, and the message says why and what to tick; once the account allows a
+// server without encryption, both work.
+TEST_F(EchangeTable, ALoginGoesOnlyOverTlsUnlessTheAccountAllowsOtherwise) {
+    ImapHostile serveur({"7"});
+    ASSERT_FALSE(serveur.Adresse().isEmpty()) << "python3 is missing (package python3)";
+    PairMessagerie pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString attendu = QString::fromUtf8(
+        ") : le serveur ne propose pas de connexion chiffrée (TLS), l'identifiant et le mot de passe n'ont pas été "
+        "envoyés. Pour un serveur sans chiffrement, cochez « Connexion non chiffrée autorisée » dans le compte de "
+        "messagerie.");
+    for (const bool permis : {false, true}) {
+        SCOPED_TRACE(permis ? "sans chiffrement permis" : "TLS exigé");
+        Courrier::Compte compte = pair.Compte();
+        compte.Imap = serveur.Adresse();
+        compte.SansChiffrement = permis;
+        QStringList numeros, textes_liste, textes_envoi;
+        const int recus_avant = pair.Recus();
+        NouveauProgramme();
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                      Repondeur().Vide();
+                      Exporte(f, true, "dest@exemple.fr", &compte);
+                      textes_envoi = Repondeur().Textes();
+                      Repondeur().Vide();
+                      QuandModale<frmImportInternet>(&f, [&](frmImportInternet& i) {
+                          for (int r = 1; r < i.MSFlexGrid1->Rows(); ++r) numeros << i.MSFlexGrid1->TextMatrix(r, 0);
+                          i.reject();
+                      }, {}, permis);
+                      Ecran::CliqueMenuBarre(f, "Importation messagerie");
+                      textes_liste = Repondeur().Textes();
+                  }),
+                  0);
+        const QStringList commandes = serveur.Commandes();
+        if (permis) {
+            EXPECT_EQ(numeros, QStringList{"7"});
+            EXPECT_TRUE(commandes.contains("LOGIN") || commandes.contains("AUTHENTICATE")) << commandes.join(' ').toStdString();
+            EXPECT_EQ(pair.Recus(), recus_avant + 1) << textes_envoi.join('|').toStdString();
+        } else {
+            EXPECT_TRUE(numeros.isEmpty());
+            EXPECT_FALSE(commandes.contains("LOGIN") || commandes.contains("AUTHENTICATE")) << commandes.join(' ').toStdString();
+            EXPECT_TRUE(textes_liste.join('|').contains(serveur.Adresse() + attendu)) << textes_liste.join('|').toStdString();
+            EXPECT_TRUE(textes_envoi.join('|').contains(pair.Compte().Smtp + attendu)) << textes_envoi.join('|').toStdString();
+            EXPECT_EQ(pair.Recus(), recus_avant);
+        }
+    }
 }
 
 // The keys an exchange body gives and the folders a mailed table may go to.

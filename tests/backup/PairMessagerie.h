@@ -1,6 +1,6 @@
 #pragma once
 // A real mail peer for the tests: aiosmtpd delivering into a Maildir that dovecot serves over
-// IMAP, both on 127.0.0.1 and free ports, with the account "essai" / "secret123".
+// IMAP, both on 127.0.0.1 and free ports, without TLS, with the account "essai" / "secret123".
 #include "backup/Courrier.h"
 
 #include <QDir>
@@ -25,8 +25,9 @@ public:
                        QString::fromLocal8Bit(m_processus.readAllStandardError()).right(400);
             return;
         }
+        // The peers speak no TLS: the account allows it.
         m_compte = {"smtp://127.0.0.1:" + ports[0], "imap://127.0.0.1:" + ports[1], "essai", "secret123",
-                    "expediteur@exemple.fr"};
+                    "expediteur@exemple.fr", true};
     }
     ~PairMessagerie() {
         m_processus.closeWriteChannel();

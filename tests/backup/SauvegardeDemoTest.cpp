@@ -32,6 +32,7 @@
 #include "tests/support/TestEnfant.h"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -69,8 +70,22 @@ protected:
     QStringList coches;
 };
 
+// Readable and writable by nobody but the owner.
+bool Prive(const QString& chemin) {
+    const QFileDevice::Permissions autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ExeOther;
+    return QFile::exists(chemin) && (QFile::permissions(chemin) & autres) == QFileDevice::Permissions();
+}
+
+// The demo backed up and restored under the usual umask of 022: the archive, which holds the
+// users' file and the servers' logins, and those files once restored are their owner's alone.
 TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
+    struct Masque {
+        mode_t ancien = ::umask(022);
+        ~Masque() { ::umask(ancien); }
+    } masque;
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    ASSERT_FALSE(Prive(appli.Local() + "/password.dat"));
     const QDate jour = QDate::currentDate();
     const QString archive = sauvegardes.Local() + "/Sorvadelline " + jour.toString("dd MM yy") + ".cab";
     const QString avant = Octets("Donnees/Clients.txt");
@@ -79,6 +94,7 @@ TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
         Sauvegarde(f, sauvegardes.Programme());
         ASSERT_TRUE(QFile::exists(archive));
         EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !")));
+        EXPECT_TRUE(Prive(archive));
         // A second backup of the day replaces the first, with no leftover beside it.
         Sauvegarde(f, sauvegardes.Programme());
         EXPECT_EQ(QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -97,6 +113,8 @@ TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
         << Repondeur().Textes().join("\n").toStdString();
     EXPECT_EQ(Octets("Donnees/Clients.txt"), avant);
     EXPECT_EQ(Octets("Donnees/Nouveau.txt"), QString::fromLatin1(QByteArray("gardé").toHex()));
+    for (const char* secret : {"password.dat", "ParamInt.dat"}) EXPECT_TRUE(Prive(appli.Local() + '/' + secret)) << secret;
+    EXPECT_TRUE(Prive(archive));
     // Nothing of the restore's work is left in the user's folder, nor its journal.
     for (const char* reste : {"DEFAUT/dossier_restaure", "DEFAUT/restaure_prep", "DEFAUT/restaure_ancien", "restauration.journal"})
         EXPECT_FALSE(QFileInfo::exists(appli.Local() + '/' + reste)) << reste;

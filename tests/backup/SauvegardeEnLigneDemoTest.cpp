@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDirIterator>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -289,6 +291,58 @@ TEST_F(SauvegardeEnLigneDemo, HostileNamesAndAFailedListing) {
     ASSERT_TRUE(liste);
     EXPECT_TRUE(liste->isEmpty());
     EXPECT_TRUE(Textes().contains("Erreur connexion FTP (serveur 127.0.0.1:" + ftp.Port() + ")")) << Textes().toStdString();
+}
+
+// A backup server listing the program, its parameter file and files of no backup beside the
+// backup's own: only the backup's own names are restored, its secrets readable by their owner
+// only; the others are named and nothing is written for them.
+TEST_F(SauvegardeEnLigneDemo, AListingOfOtherNamesRestoresOnlyTheBackupsOwn) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    appli.Ecrit("quorvantalis", "#!/bin/sh\n# le programme\n");
+    QFile::setPermissions(appli.Local() + "/quorvantalis", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const mode_t masque = ::umask(022);
+    struct Cas {
+        QString distant;
+        bool restaure;
+    };
+    const Cas cas[] = {
+        {"quorvantalis", false},        {"BD2.bd2", false},          {"planted.sh", false},
+        {"Autre/x.txt", false},         {"SiteInternet/accueil.htm", false},
+        {"password.dat", true},         {"Donnees/Clients.txt", true}, {"nofileinstance", true},
+        {"Params/Preferences.txt", true},
+    };
+    QMap<QString, QByteArray> avant;
+    for (const Cas& c : cas) {
+        avant.insert(c.distant, Octets(c.distant));
+        FichiersFTP::Ecrit(ftp.Racine() + "/client42/" + c.distant + ".240105", "du serveur " + c.distant.toUtf8());
+    }
+    LanceSansConnexion([&](frmMain& f) {
+        Repondeur().Vide();
+        Restaure(f, "05/01/24");
+    });
+    ::umask(masque);
+    const QString fin = Repondeur().Textes().filter(QString::fromUtf8("Restauration terminée !")).value(0);
+    EXPECT_TRUE(fin.contains(QString::fromUtf8("Non restaurés (ils ne font partie d'aucune sauvegarde de ce logiciel) :")))
+        << Textes().toStdString();
+    for (const Cas& c : cas) {
+        const QString nom = c.distant + ".240105";
+        if (c.restaure) {
+            EXPECT_EQ(Octets(c.distant), "du serveur " + c.distant.toUtf8()) << nom.toStdString();
+            EXPECT_FALSE(fin.contains("\n" + nom)) << nom.toStdString();
+        } else {
+            EXPECT_EQ(Octets(c.distant), avant.value(c.distant)) << nom.toStdString();
+            EXPECT_TRUE(fin.contains("\n" + nom)) << nom.toStdString() << "\n" << fin.toStdString();
+            EXPECT_FALSE(QFile::exists(appli.Local() + "/RESTORE_240105/" + c.distant)) << nom.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(appli.Local() + "/planted.sh"));
+    EXPECT_FALSE(QFile::exists(appli.Local() + "/Autre"));
+    for (const QString& secret : {appli.Local() + "/password.dat", appli.Local() + "/RESTORE_240105/password.dat"})
+        EXPECT_EQ(QFileInfo(secret).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                  QFile::Permissions()) << secret.toStdString();
+    EXPECT_TRUE(QFileInfo(appli.Local() + "/quorvantalis").isExecutable());
 }
 
 TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {

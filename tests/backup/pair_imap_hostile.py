@@ -1,7 +1,8 @@
-"""A hostile IMAP server of the tests: it accepts any login, lists the message numbers given
-on its command line as the answer to every SEARCH (such as "7 ../evade"), and answers every
-FETCH with one message holding an attachment. It prints its port once it listens and ends
-when its standard input closes.
+"""A hostile IMAP server of the tests: it offers no TLS, accepts any login, lists the message
+numbers given on its command line as the answer to every SEARCH (such as "7 ../evade"), and
+answers every FETCH with one message holding an attachment. It prints its port once it
+listens, then the name of each command it is sent, one a line, and ends when its standard
+input closes.
 
 pair_imap_hostile.py UID...
 """
@@ -40,6 +41,7 @@ def client(connexion, uids):
         if len(mots) < 2:
             continue
         tag, commande = mots[0], mots[1].upper()
+        print(commande, flush=True)
         if commande == "CAPABILITY":
             ecrit(b"* CAPABILITY IMAP4rev1\r\n" + tag.encode() + b" OK fait\r\n")
         elif commande in ("LOGIN", "NOOP", "EXPUNGE", "CLOSE"):

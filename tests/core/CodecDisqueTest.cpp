@@ -513,4 +513,20 @@ TEST(Disque, APrivateFileIsReadableByItsOwnerOnly) {
     EXPECT_EQ(QDir(d.Local()).entryList(QDir::Files | QDir::Hidden), QStringList{"secret.txt"});
     // A text Windows-1252 cannot hold is not written.
     EXPECT_FALSE(Disque::EcritTextePrive(f, QString::fromUtf8("→")));
+    // Its copies stay private, new or over a file others could read; a folder made private
+    // is its owner's alone; a file others may read is copied as it is.
+    ASSERT_TRUE(Disque::EcritTexte(d.Programme() + "\\ouvert.txt", "ouvert"));
+    QFile::setPermissions(Disque::Local(d.Programme() + "\\ouvert.txt"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ASSERT_TRUE(Disque::Copie(d.Programme() + "\\ouvert.txt", d.Programme() + "\\copie_ouverte.txt"));
+    ASSERT_TRUE(Disque::Copie(d.Programme() + "\\ouvert.txt", d.Programme() + "\\copie_existante.txt"));
+    for (const char* copie : {"copie.txt", "copie_existante.txt"}) {
+        ASSERT_TRUE(Disque::Copie(f, d.Programme() + '\\' + copie)) << copie;
+        EXPECT_EQ(QFile::permissions(d.Local() + '/' + copie) & autres, QFileDevice::Permissions()) << copie;
+    }
+    EXPECT_TRUE(QFile::permissions(d.Local() + "/copie_ouverte.txt") & QFileDevice::ReadOther);
+    ASSERT_TRUE(Disque::CreeDossier(d.Programme() + "\\travail"));
+    ASSERT_TRUE(Disque::RendPrive(d.Programme() + "\\travail"));
+    EXPECT_EQ(QFile::permissions(d.Local() + "/travail") & autres, QFileDevice::Permissions());
+    EXPECT_FALSE(Disque::RendPrive(d.Programme() + "\\absent"));
 }

@@ -12,6 +12,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,10 @@ TEST(GeneFichier, MarkersAreReplacedAndValuesStayText) {
     } cas[] = {
         {".htm", "<p>%nom% et %NOM%, *DATE*[V]</p>", "<p>&lt;b&gt;Dupr&#233;&lt;/b&gt; {x} et &lt;b&gt;Dupr&#233;&lt;/b&gt; {x}, 01/02/26</p>"},
         {".txt", "%NOM%", "<b>Dupré</b> {x}"},
+        {".csv", "%NOM%;2", "<b>Dupré</b> {x};2"},
+        {".svg", "<text>%NOM%</text>", "<text>&lt;b&gt;Dupr&#233;&lt;/b&gt; {x}</text>"},
+        {".XHTML", "<p title=\"%NOM%\">%NOM%</p>",
+         "<p title=\"&lt;b&gt;Dupr&#233;&lt;/b&gt; {x}\">&lt;b&gt;Dupr&#233;&lt;/b&gt; {x}</p>"},
     };
     for (const Cas& c : cas) {
         Descripteur d{"M", "Doc", c.extension, {{"Nom", "%NOM%"}, {"Vide", "[V]"}}, "C"};
@@ -113,6 +119,7 @@ TEST_F(GeneFichierRun, TheChosenTemplateIsMergedIntoTheTarget) {
 
 TEST_F(GeneFichierRun, FailuresSayErreurCallbackGeneFichier) {
     dossier.Ecrit("Modeles/Documents/D0000352.rtf", "pas du RTF");
+    dossier.Ecrit("Modeles/Documents/D0000351.htm", "<p>%NOM%</p>");
     struct Cas {
         const char* desc;
         const char* selection;
@@ -122,6 +129,9 @@ TEST_F(GeneFichierRun, FailuresSayErreurCallbackGeneFichier) {
         {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t0000399"},
         {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t..\\..\\secret"},
         {"GENE_FICHIER:Modeles;Doc;.rtf::Sortie", "1\tx\t0000352"},
+        // A target outside the application folder.
+        {"GENE_FICHIER:Modeles;Doc;.htm::..\\Sortie", "1\tx\t0000351"},
+        {"GENE_FICHIER:Modeles;Doc;.htm::Modeles\\..\\..\\Sortie", "1\tx\t0000351"},
     };
     for (const Cas& c : cas) {
         Repondeur().Vide();
@@ -130,6 +140,7 @@ TEST_F(GeneFichierRun, FailuresSayErreurCallbackGeneFichier) {
         EXPECT_TRUE(affiche.isEmpty());
     }
     EXPECT_FALSE(Disque::Existe(dossier.Programme() + "\\Sortie.rtf"));
+    EXPECT_FALSE(QFile::exists(QFileInfo(dossier.Local()).path() + "/Sortie.htm"));
 }
 
 class GeneFichierDemo : public DemoChargee {};

@@ -140,6 +140,17 @@ TEST_F(Rappels, AnAddressGoesToTheHtmlWindow) {
     EXPECT_EQ(ouvertes, (QStringList{"https://exemple.test/?v=Saint%20%C3%89tienne",
                                      dossier.Programme() + "\\HTTP://x/aide.htm",
                                      dossier.Programme() + "\\aide\\Saint Étienne.htm"}));
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
+    // A local page outside the application folder opens nothing, and says why.
+    for (const char* dehors : {"URL|..\\secret.htm", "URL|aide/../../secret.htm", "URL|a\\..\\..\\[Ville].htm"}) {
+        Repondeur().Vide();
+        grille.Callback(dehors);
+        ASSERT_EQ(Repondeur().appels.size(), 1) << dehors;
+        EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith(QString::fromUtf8("Page refusée : elle n'est pas dans le "
+                                                                                   "dossier de l'application (")))
+            << dehors;
+    }
+    EXPECT_EQ(ouvertes.size(), 3);
 }
 
 TEST_F(Rappels, FolderCopiedAfterCreation) {

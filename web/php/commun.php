@@ -3,8 +3,15 @@
 // in the query string, login and password in the POST body, so that no server log keeps
 // them), the interface folder, the answer in the page title, the coded quotes.
 // Every statement built from a value of the request is prepared; names are checked and
-// quoted; Ids are digits.
+// quoted; Ids are digits. A page connects only to a server and base that the program's
+// MySQL settings listed in the interface folder ("bases_sql.txt").
 mysqli_report(MYSQLI_REPORT_ERROR | MYSQLI_REPORT_STRICT);
+// An error never shows on a page (it would show paths); it goes to the server's log.
+ini_set('display_errors', '0');
+ini_set('log_errors', '1');
+
+// A failure whose cause the answer may tell: no path, no value of the database.
+class QvEchec extends RuntimeException {}
 
 // The exchange folder: QV_INTERFACE, else "interface" beside the served folder. It holds
 // table rows and dumps: a folder the web server would serve is refused.
@@ -48,8 +55,9 @@ function qv_secret(string $cle): string {
     return is_string($v) ? $v : '';
 }
 
-// A record Id is digits only: "1 OR 1=1" compared to an Id would be read as 1 by MariaDB.
-function qv_est_id(string $v): bool { return preg_match('/^[0-9]{1,18}$/', $v) === 1; }
+// A record Id is digits only: "1 OR 1=1" compared to an Id would be read as 1 by MariaDB, and
+// a final line feed is no digit ("$" alone would let "2\n" through).
+function qv_est_id(string $v): bool { return preg_match('/\A[0-9]{1,18}\z/', $v) === 1; }
 
 // The Id of that key; empty only where the request may leave it so.
 function qv_id(string $cle, bool $vide_permis = false): string {
@@ -66,24 +74,77 @@ function qv_reponse(string $texte, string $corps = ''): never {
     exit;
 }
 
-function qv_connexion(): mysqli {
+// The answer for a failure: RES=KO, and its cause when it may be told (texts are Latin-1).
+function qv_echec(Throwable $e, string $defaut = 'Erreur du serveur'): never {
+    if (isset($GLOBALS['qv_db']) && $GLOBALS['qv_db'] instanceof mysqli) {
+        try { $GLOBALS['qv_db']->rollback(); } catch (Throwable $x) {}
+    }
+    $cause = $e instanceof QvEchec ? $e->getMessage() : $defaut;
+    qv_reponse('RES=KO', '<p>' . htmlspecialchars($cause, ENT_QUOTES, 'ISO-8859-1') . '</p>');
+}
+
+// The file the program's MySQL settings write into the interface folder: one database a line,
+// its server ("host" or "host:port") and its base separated by a TAB.
+const QV_BASES = 'bases_sql.txt';
+
+// The server and base of the request, when the settings list them: [host, port, base].
+// Anything else is refused before any connection.
+function qv_base(): array {
     $serveur = qv_param('SERVEUR_SQL');
+    $base = qv_param('BASE_SQL');
+    $texte = is_file(qv_interface() . '/' . QV_BASES) ? file_get_contents(qv_interface() . '/' . QV_BASES) : false;
+    if ($texte === false) throw new QvEchec('Aucune base permise : ' . QV_BASES . ' absent du dossier d\'interface');
+    $permise = false;
+    foreach (preg_split("/\r\n|\n|\r/", $texte) as $ligne) {
+        $c = explode("\t", $ligne);
+        if (count($c) >= 2 && $c[0] !== '' && strcasecmp($c[0], $serveur) === 0 && $c[1] === $base) $permise = true;
+    }
+    if (!$permise || $serveur === '' || $base === '') throw new QvEchec('Serveur ou base non permis');
+    $hote = $serveur;
     $port = 3306;
-    if (preg_match('/^(.*):(\d+)$/', $serveur, $m)) { $serveur = $m[1]; $port = (int)$m[2]; }
-    $db = new mysqli($serveur, qv_secret('LOGIN_SQL'), qv_secret('PASSWORD_SQL'), qv_param('BASE_SQL'), $port);
+    if (preg_match('/\A(.*):(\d+)\z/', $serveur, $m)) { $hote = $m[1]; $port = (int)$m[2]; }
+    if ($hote === '' || $hote[0] === '-') throw new QvEchec('Serveur ou base non permis');
+    return [$hote, $port, $base];
+}
+
+function qv_connexion(): mysqli {
+    [$hote, $port, $base] = qv_base();
+    $db = new mysqli($hote, qv_secret('LOGIN_SQL'), qv_secret('PASSWORD_SQL'), $base, $port);
     $db->set_charset('latin1');
+    $GLOBALS['qv_db'] = $db;
     return $db;
+}
+
+// The whole content of a file of the interface folder, or a failure that names it.
+function qv_lit(string $nom): string {
+    $chemin = qv_fichier($nom);
+    $texte = is_file($chemin) ? file_get_contents($chemin) : false;
+    if ($texte === false) throw new QvEchec('Fichier absent ou illisible : ' . $nom);
+    return $texte;
+}
+
+// A file of the interface folder written whole: a temporary beside it, checked, then renamed.
+function qv_ecrit(string $nom, string $texte): void {
+    $cible = qv_fichier($nom);
+    $provisoire = $cible . '.' . getmypid() . '.en_cours';
+    $ecrits = @file_put_contents($provisoire, $texte);
+    if ($ecrits !== strlen($texte) || !@rename($provisoire, $cible)) {
+        if (is_file($provisoire)) @unlink($provisoire);
+        throw new QvEchec('Ecriture impossible : ' . $nom);
+    }
 }
 
 // A table or column name: letters, digits, "_" and accented letters only, then quoted.
 function qv_nom(string $nom): string {
-    if ($nom === '' || !preg_match('/^[A-Za-z0-9_\xC0-\xFF]+$/', $nom)) throw new InvalidArgumentException('nom');
+    if ($nom === '' || !preg_match('/\A[A-Za-z0-9_\xC0-\xFF]+\z/', $nom)) throw new InvalidArgumentException('nom');
     return '`' . $nom . '`';
 }
 
-// A file name of the interface folder: no folder part.
+// A file name of the interface folder: no folder part, never the list of permitted bases.
 function qv_fichier(string $nom): string {
-    if ($nom === '' || basename($nom) !== $nom || $nom[0] === '.') throw new InvalidArgumentException('fichier');
+    if ($nom === '' || basename($nom) !== $nom || $nom[0] === '.' || strcasecmp($nom, QV_BASES) === 0 ||
+        strpbrk($nom, "\\\0") !== false)
+        throw new InvalidArgumentException('fichier');
     return qv_interface() . '/' . $nom;
 }
 

@@ -9,12 +9,8 @@ qv_journal();
 $provisoire = '';
 try {
     $cible = qv_fichier(qv_param('nom_fichier'));
-    $base = qv_param('BASE_SQL');
-    if (!preg_match('/^[A-Za-z0-9_$]+$/', $base)) throw new InvalidArgumentException('base');
-    $serveur = qv_param('SERVEUR_SQL');
-    $port = 3306;
-    if (preg_match('/^(.*):(\d+)$/', $serveur, $m)) { $serveur = $m[1]; $port = (int)$m[2]; }
-    if ($serveur === '' || $serveur[0] === '-') throw new InvalidArgumentException('serveur');
+    [$serveur, $port, $base] = qv_base();
+    if (!preg_match('/\A[A-Za-z0-9_$]+\z/', $base)) throw new InvalidArgumentException('base');
     $provisoire = $cible . '.' . getmypid() . '.en_cours';
     $commande = ['mariadb-dump', '--no-defaults', '--host=' . $serveur, '--port=' . $port,
                  '--user=' . qv_secret('LOGIN_SQL'), '--single-transaction', '--skip-dump-date',
@@ -23,10 +19,10 @@ try {
     $p = proc_open($commande, [0 => ['file', '/dev/null', 'r'], 1 => ['file', '/dev/null', 'w'],
                                2 => ['file', '/dev/null', 'w']], $tuyaux, null, $env);
     if (!is_resource($p)) throw new RuntimeException('lancement');
-    if (proc_close($p) !== 0 || !is_file($provisoire) || filesize($provisoire) === 0) throw new RuntimeException('dump');
-    if (!rename($provisoire, $cible)) throw new RuntimeException('rename');
+    if (proc_close($p) !== 0 || !is_file($provisoire) || filesize($provisoire) === 0) throw new QvEchec('Echec du dump de la base');
+    if (!@rename($provisoire, $cible)) throw new QvEchec('Ecriture impossible : ' . qv_param('nom_fichier'));
     qv_reponse('RES=OK');
 } catch (Throwable $e) {
-    if ($provisoire !== '' && is_file($provisoire)) unlink($provisoire);
-    qv_reponse('RES=KO');
+    if ($provisoire !== '' && is_file($provisoire)) @unlink($provisoire);
+    qv_echec($e);
 }

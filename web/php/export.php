@@ -1,18 +1,21 @@
 <?php
 // Loads an exported table file into its MySQL table: the rows of the same parent key replaced.
+// Both files are read and checked before anything is deleted; the whole replacement is one
+// transaction.
 require __DIR__ . '/commun.php';
 qv_journal();
 try {
-    $db = qv_connexion();
     $table = qv_param('nom_table');
-    $noms = explode(';', file_get_contents(qv_fichier(qv_param('nom_fic_attrs'))));
-    $codes = explode(';', qv_param('liste_type'));
-    qv_schema($db, $table, $noms, $codes);
-    $lignes = preg_split("/\r\n|\n|\r/", file_get_contents(qv_fichier(qv_param('nom_fichier'))));
-    $entete = explode("\t", array_shift($lignes));
     $t = qv_nom($table);
     // The parent's Id: digits, or empty for a table of its own.
     $pere = qv_id('cle_pere', true);
+    $noms = explode(';', qv_lit(qv_param('nom_fic_attrs')));
+    $codes = explode(';', qv_param('liste_type'));
+    $lignes = preg_split("/\r\n|\n|\r/", qv_lit(qv_param('nom_fichier')));
+    $entete = explode("\t", array_shift($lignes));
+    foreach ($noms as $nom) qv_nom($nom);
+    $db = qv_connexion();
+    qv_schema($db, $table, $noms, $codes);
     $db->begin_transaction();
     qv_execute($db, "DELETE FROM $t WHERE IFNULL(IdPere, '') = ?", [$pere]);
     $cols = []; $positions = [];
@@ -34,5 +37,5 @@ try {
     $db->commit();
     qv_reponse('RES=OK');
 } catch (Throwable $e) {
-    qv_reponse('RES=KO');
+    qv_echec($e);
 }

@@ -1,15 +1,19 @@
 <?php
-// Writes the rows a condition selects into the interface folder, as a table file.
+// Writes the rows a condition selects into the interface folder, as a table file; the file
+// appears under its name only once written whole.
 require __DIR__ . '/commun.php';
 qv_journal();
 try {
-    $db = qv_connexion();
-    $noms = explode(';', file_get_contents(qv_fichier(qv_param('nom_fic_attrs'))));
+    $noms = explode(';', qv_lit(qv_param('nom_fic_attrs')));
     $codes = explode(';', qv_param('liste_type'));
+    $nom_fichier = qv_param('nom_fichier');
+    qv_fichier($nom_fichier);
     $valeurs = [];
     $where = qv_filtre(qv_param('liste_filtre'), $valeurs);
     $colonnes = implode(', ', array_map('qv_nom', $noms));
-    $s = qv_execute($db, "SELECT $colonnes FROM " . qv_nom(qv_param('nom_table')) . " WHERE $where ORDER BY Id", $valeurs);
+    $table = qv_nom(qv_param('nom_table'));
+    $db = qv_connexion();
+    $s = qv_execute($db, "SELECT $colonnes FROM $table WHERE $where ORDER BY Id", $valeurs);
     $r = $s->get_result();
     $lignes = ["EnTeTe:ClE_InTeRnE\t" . implode("\t", $noms)];
     $n = 0;
@@ -18,10 +22,8 @@ try {
         foreach ($l as $i => $v) $cellules[] = qv_valeur_fichier($codes[$i] ?? 'C', $v === null ? null : (string)$v);
         $lignes[] = implode("\t", $cellules);
     }
-    $cible = qv_fichier(qv_param('nom_fichier'));
-    file_put_contents($cible . '.tmp', implode("\r\n", $lignes));
-    rename($cible . '.tmp', $cible);
+    qv_ecrit($nom_fichier, implode("\r\n", $lignes));
     qv_reponse('RES=OK');
 } catch (Throwable $e) {
-    qv_reponse('RES=KO');
+    qv_echec($e);
 }

@@ -22,9 +22,8 @@ try {
             $id = qv_id('id_instance');
             $fichier = qv_param('fichier_maj');
             if ($fichier !== '') {
-                $texte = file_get_contents(qv_fichier($fichier));
-                $lignes = explode("\n", $texte, 2);
-                if (trim($lignes[0]) !== $id) throw new RuntimeException('fichier_maj');
+                $lignes = explode("\n", qv_lit($fichier), 2);
+                if (trim($lignes[0]) !== $id) throw new QvEchec('Fichier de mise a jour d\'un autre enregistrement : ' . $fichier);
                 $a = qv_affectations($lignes[1] ?? '', '"');
             } else {
                 $a = qv_affectations(qv_param('liste_maj'), "'");
@@ -57,5 +56,5 @@ try {
     }
     qv_reponse('RES=KO');
 } catch (Throwable $e) {
-    qv_reponse('RES=KO');
+    qv_echec($e);
 }

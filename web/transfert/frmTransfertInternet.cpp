@@ -207,7 +207,10 @@ void frmTransfertInternet::Transferer_Click() {
     // A run under way keeps Transferer disabled: a second start (activation, click) waits.
     if (EnPreparation || !Transferer->isEnabled()) return;
     EnPreparation = true;
-    if (WebBrowser1) WebBrowser1->hide();
+    if (WebBrowser1 && WebBrowser1->isVisible()) {
+        WebBrowser1->hide();
+        ListCmdesExecute->setVisible(DetailsFichiers->isChecked());
+    }
     const auto fin = [this] {
         Statut(QString(), Qt::white);
         EnPreparation = false;
@@ -384,10 +387,15 @@ void frmTransfertInternet::OuvrePageApresTransfert() {
     const auto& a = G_frmMain().G_Application;
     if (ModeTransfert == QLatin1String("SAUVEGARDE") || !CheckMajBD->isChecked() || !a || a->PathPhpApresTransfert.isEmpty())
         return;
+    const QUrl adresse = QUrl::fromUserInput(a->PathPhpApresTransfert);
     if (!WebBrowser1) WebBrowser1 = new Navigateur(this);
+    // The server's answer shows, but runs nothing and reaches no other host.
+    WebBrowser1->ModeServeur(adresse);
     WebBrowser1->setGeometry(ListCmdesExecute->geometry());
+    // The page takes the log's place, which it covers until the next run.
+    ListCmdesExecute->hide();
     WebBrowser1->show();
-    WebBrowser1->Navigue(QUrl::fromUserInput(a->PathPhpApresTransfert));
+    WebBrowser1->Navigue(adresse);
     if (ModeTransfert == QLatin1String("PJ")) accept();
 }
 

@@ -14,9 +14,10 @@ TEST_F(VisiteDemo, CatalogueStockImports) {
     ASSERT_TRUE(QDir().mkpath(interface));
     PairMySql pair(interface);
     ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
-    // The settings are saved as the user gave them; the catalogue's local file is the copy of
-    // the server's rows, written again from the server at each opening (its keys and numbers
-    // as the server gives them).
+    // The settings are saved as the user gave them, with the list of the one database the
+    // server pages may reach; the catalogue's local file is the copy of the server's rows,
+    // written again from the server at each opening (its keys and numbers as the server gives
+    // them).
     Promene([&](Visite::Promenade& p) {
         frmMain& f = p.Principale();
         // The schema window is the settings step's own: it waits for the update to end there.
@@ -34,5 +35,5 @@ TEST_F(VisiteDemo, CatalogueStockImports) {
         p.LaisseFenetres("frmMySql");
         for (const char* c : {"Catalogue en ligne", "Stock", "Métré et imports"})
             for (const QString& t : Visite::TablesDeCategorie(f, QString::fromUtf8(c))) Visite::VisiteTable(p, t);
-    }, {"ParamInt.dat", "Donnees/CatalogueWeb.txt"});
+    }, {"ParamInt.dat", "Interface/bases_sql.txt", "Donnees/CatalogueWeb.txt"});
 }

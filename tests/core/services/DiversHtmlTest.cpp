@@ -6,6 +6,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,4 +124,79 @@ TEST_F(DiversHtml, CopyOntoItselfKeepsTheCompanionFolder) {
     EXPECT_EQ(Octets(travail.Programme() + "\\p_fichiers\\a.jpg"), "a");
     EXPECT_EQ(Octets(travail.Programme() + "\\p_fichiers\\Img001.jpg"), "a");
     EXPECT_EQ(Octets(travail.Programme() + "\\p.htm"), "<img src=\"./p_fichiers/Img001.jpg\">..........");
+}
+
+namespace {
+
+// Every file under a folder with its bytes, by path from it.
+QMap<QString, QByteArray> Contenu(const QString& dossier) {
+    QMap<QString, QByteArray> fichiers;
+    for (QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString f = it.next();
+        QFile lu(f);
+        fichiers.insert(f.mid(dossier.size() + 1), lu.open(QIODevice::ReadOnly) ? lu.readAll() : "<illisible>");
+    }
+    return fichiers;
+}
+
+} // namespace
+
+// Links of a model page that climb out of the application folder, or name an address: nothing
+// is read from outside it, nothing is written outside the copy's folder, and those links stay
+// as they are; a script beside the page still comes along.
+TEST(DiversHtmlLiens, NothingIsReadOrWrittenOutsideTheApplicationFolder) {
+    DossierTemporaire racine;
+    racine.Ecrit("x.htm", "SECRET x");
+    racine.Ecrit("y.js", "SECRET y");
+    racine.Ecrit("appli/z.js", "dedans z");
+    racine.Ecrit("appli/A/x.JS", "dedans js");
+    const QString app = racine.Programme() + "\\appli";
+    const QString ancien = G_frmMain().G_AppPath;
+    G_frmMain().G_AppPath = app;
+    const QString dehors = QUrl::fromLocalFile(racine.Local() + "/x.htm").toString();
+    struct Cas {
+        QString page, cible, lien;
+        // The link in the copy, and the file it brought (relative to the application folder).
+        QString nouveau, copie;
+    };
+    const Cas cas[] = {
+        {"page.htm", "C\\copie.htm", "./../x.htm", "./../x.htm", ""},
+        {"page.htm", "C\\copie.htm", "..\\x.htm", "..\\x.htm", ""},
+        {"page.htm", "C\\copie.htm", "a/../../x.htm", "a/../../x.htm", ""},
+        // Read from beside the folder into it.
+        {"A\\page.htm", "A\\C\\copie.htm", "./../../y.js", "./../../y.js", ""},
+        // Read inside the folder, written beside it.
+        {"A\\B\\page.htm", "C\\copie.htm", "./../../z.js", "./../../z.js", ""},
+        {"page.htm", "C\\copie.htm", dehors, dehors, ""},
+        {"page.htm", "C\\copie.htm", racine.Local() + "/x.htm", racine.Local() + "/x.htm", ""},
+        {"A\\page.htm", "C\\copie.htm", "x.JS", "x.JS", "C\\x.JS"},
+        {"A\\page.htm", "C\\copie.htm", "./../z.js", "./../z.js", ""},
+        {"page.htm", "C\\copie.htm", "z.js", "z.js", "C\\z.js"},
+    };
+    for (const Cas& c : cas) {
+        const QString page = app + '\\' + c.page, cible = app + '\\' + c.cible;
+        racine.Ecrit("appli/" + QString(c.page).replace('\\', '/'),
+                     "<html><body><script SRC=\"" + c.lien.toUtf8() + "\"></script><iframe SRC=\"" +
+                         c.lien.toUtf8() + "\"></iframe>..........</body></html>");
+        for (const QString& d : {app + "\\C", app + "\\A\\C"}) {
+            Disque::SupprimeDossier(d);
+            Disque::CreeDossier(d);
+        }
+        QString tampon;
+        Divers::CopiePageHtml(tampon, page, cible, false);
+        const QByteArray copie = Octets(cible);
+        EXPECT_TRUE(copie.contains("<script SRC=\"" + c.nouveau.toUtf8() + "\">")) << c.lien.toStdString() << "\n" << copie.toStdString();
+        const QMap<QString, QByteArray> dans = Contenu(racine.Local() + "/appli");
+        for (auto it = dans.begin(); it != dans.end(); ++it)
+            EXPECT_FALSE(it.value().contains("SECRET")) << c.lien.toStdString() << ": " << it.key().toStdString();
+        EXPECT_TRUE(c.copie.isEmpty() || Disque::EstFichier(app + '\\' + c.copie)) << c.lien.toStdString();
+        // Beside the application folder, only what the test put there.
+        EXPECT_EQ(QDir(racine.Local()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"appli", "x.htm", "y.js"}))
+            << c.lien.toStdString();
+        EXPECT_EQ(Octets(racine.Programme() + "\\y.js"), "SECRET y");
+    }
+    EXPECT_FALSE(QFile::exists(QFileInfo(racine.Local()).path() + "/z.js"));
+    G_frmMain().G_AppPath = ancien;
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
 }

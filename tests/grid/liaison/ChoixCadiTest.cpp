@@ -132,3 +132,28 @@ TEST_F(Cadi, CheckModeRebuildsTheGridFromTheTicks) {
 }
 
 } // namespace
+
+// A picture taken along with a picked row: its value names a file only when it is a plain
+// name; one that climbs out of the pictures' folder brings nothing along.
+TEST_F(Cadi, APictureValueThatIsNoPlainNameBringsNoFile) {
+    auto images = Table("Images", {{"Nom"}, {"Photo", "PHOTO"}});
+    auto album = Table("Album", {{"Nom"}, {"Photo", "PHOTO"}});
+    Pose("Donnees/Images", "EnTeTe:ClE_InTeRnE\tNom\tPhoto\r\n0000001\tStylo\t0000007\r\n"
+                           "0000002\tGomme\t/../../../dehors\r\n");
+    Pose("Donnees/Photos/P0000007.jpg", "photo 7");
+    Pose("dehors.jpg", "SECRET");
+    // A folder of that name lets "P" and a climbing value reach the disk.
+    ASSERT_TRUE(QDir().mkpath(Local("Donnees/Photos/P")));
+    grille.Initialisation(bd, album, "", false, false, "SELECT", nullptr, "", -1);
+    QuandModale<frmEditTableFils>(&grille, [](frmEditTableFils& f) {
+        GrilleFlex& g = *f.Tableur->FlexGrid;
+        for (int r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, f.Tableur->ColCadi(), "1");
+        Ecran::Clique(f.Valider);
+    });
+    grille.Callback("CADI:Images:Nom>Nom;Photo>Photo");
+    ASSERT_EQ(grille.FlexGrid->Rows(), 3) << Repondeur().Textes().join('|').toStdString();
+    QStringList copies;
+    for (const QString& f : Fichiers("Donnees/Photos")) copies << QString::fromLatin1(Octets("Donnees/Photos/" + f));
+    copies.sort();
+    EXPECT_EQ(copies, QStringList({"photo 7", "photo 7"}));
+}

@@ -8,6 +8,7 @@
 #include "engine/ControlBD.h"
 #include "tests/support/TableEssai.h"
 #include "tests/support/Ecran.h"
+#include "tests/support/ServeurTemoin.h"
 #include "tests/support/TestSupport.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "web/ControlBD_MySql.h"
@@ -16,6 +17,8 @@
 #include "web/frmSchemaMySql.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTcpServer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -119,10 +122,28 @@ TEST_F(MySql, EachAnswerSetsTheResultFlagAndTheNewId) {
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Erreur lors de la connexion avec la base"));
 }
 
-TEST_F(MySql, APageThatAnswersByScriptIsReadFromTheTextReceived) {
-    bd.G_NewIdSql.clear();
-    EXPECT_TRUE(ControlBD_MySql::EnvoieRequete(pair->Pages() + "script.php?a=1", true));
-    EXPECT_EQ(bd.G_NewIdSql, "321");
+// A page that answers in its status text by script: the answer is read from the text
+// received, and nothing of its script runs (its call to another host never leaves).
+TEST_F(MySql, APageThatAnswersByScriptIsReadFromTheTextReceivedAndRunsNothing) {
+    ServeurTemoin temoin;
+    ASSERT_TRUE(temoin.Erreur().isEmpty()) << temoin.Erreur().toStdString();
+    for (const QString& page : {QString("script.php?a=1"),
+                                "script.php?temoin=" + RequetesMySql::EncodeUrl(temoin.Adresse() + "fuite")}) {
+        bd.G_NewIdSql.clear();
+        EXPECT_TRUE(ControlBD_MySql::EnvoieRequete(pair->Pages() + page, true)) << page.toStdString();
+        EXPECT_EQ(bd.G_NewIdSql, "321") << page.toStdString();
+    }
+    EXPECT_EQ(temoin.Requetes(), QStringList());
+    const struct {
+        const char* page;
+        QStringList statuts;
+    } textes[] = {
+        {"<script>window.status = \"ID=321\";</script>", {"ID=321"}},
+        {"<body onload=\"window.defaultStatus='RES=OK'\">", {"RES=OK"}},
+        {"<script>self.status='RES=KO'; status = \"x\"</script>", {"RES=KO", "x"}},
+        {"<script>if (status == 'RES=OK') mystatus = 'ID=1'; s.x = w.status+'ID=2'</script>", {}},
+    };
+    for (const auto& t : textes) EXPECT_EQ(RequetesMySql::StatutsEcrits(t.page), t.statuts) << t.page;
 }
 
 TEST_F(MySql, RowsAreCreatedUpdatedReadAndDeletedOnTheServer) {
@@ -208,6 +229,99 @@ TEST_F(MySql, EveryPageRefusesAnIdThatIsNotDigits) {
     EXPECT_TRUE(requete(pair->Pages() + "maj.php", {{"operation", "DEL"}, {"nom_table", "produits"}, {"id_instance", ids[2]}}));
     EXPECT_EQ(pair->Sql("SELECT Id, Nom FROM essai.produits ORDER BY Id"),
               ids[0] + "\tavant\n" + ids[1] + "\tapres");
+}
+
+// Requests a hostile client sends the pages: a server or base the settings never named (an
+// attacker's base, a silent listener), a data file missing, a result that cannot be written,
+// an Id ending in a line feed. Each is answered RES=KO before it changes anything, and no
+// connection goes to a server the settings did not name.
+TEST_F(MySql, ThePagesReachOnlyTheirOwnBaseAndSayKoOnEveryFailure) {
+    QTcpServer muet;
+    ASSERT_TRUE(muet.listen(QHostAddress::LocalHost, 0));
+    const QString port_sql = pair->Serveur().section(':', 1);
+    ASSERT_EQ(pair->Sql("CREATE DATABASE IF NOT EXISTS pirate; CREATE OR REPLACE TABLE pirate.t (Id INT, Nom VARCHAR(20));"
+                        "INSERT INTO pirate.t VALUES (1, 'pirate'); CREATE USER IF NOT EXISTS 'pirate'@'127.0.0.1' "
+                        "IDENTIFIED BY 'p'; GRANT ALL ON pirate.* TO 'pirate'@'127.0.0.1';"
+                        "CREATE OR REPLACE TABLE essai.lignes (Id INT AUTO_INCREMENT PRIMARY KEY, IdPere INT NULL, "
+                        "Nom VARCHAR(255) NULL); INSERT INTO essai.lignes (IdPere, Nom) VALUES (42, 'a'), (42, 'b'), (7, 'c');"
+                        "SELECT 'pret';"),
+              "pret");
+    const auto ecrit = [&](const QString& nom, const QByteArray& octets) {
+        QFile f(pair->Interface() + '/' + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    };
+    ecrit("catalogue.txt", "avant");
+    ecrit("sauvegarde.sql", "avant");
+    ecrit("attrs_ESSAI", "Nom");
+    ecrit("t_attrs", "Id;Nom");
+    ASSERT_TRUE(QDir().mkpath(pair->Interface() + "/dossier_ESSAI"));
+    const RequetesMySql::Connexion c = RequetesMySql::ConnexionDe(*appli, "INTRANET");
+    const RequetesMySql::Cles pirate{{"SERVEUR_SQL", c.serveur}, {"BASE_SQL", "pirate"}, {"LOGIN_SQL", "pirate"},
+                                     {"PASSWORD_SQL", "p"}};
+    const RequetesMySql::Cles nous = RequetesMySql::BlocConnexion(c);
+    const auto avec = [](RequetesMySql::Cles k, const RequetesMySql::Cles& plus) { return k << plus; };
+    const RequetesMySql::Cles extraction{{"nom_table", "t"}, {"nom_fichier", "catalogue.txt"}, {"nom_fic_attrs", "t_attrs"},
+                                         {"liste_filtre", ""}, {"liste_type", "N;C"}};
+    const QString lignes = "SELECT GROUP_CONCAT(CONCAT(IdPere, Nom) ORDER BY Id) FROM essai.lignes";
+    const QString avant = pair->Sql(lignes);
+    const struct {
+        const char* quoi;
+        const char* page;
+        RequetesMySql::Cles cles;
+    } cas[] = {
+        {"un serveur muet", "maj.php",
+         avec({{"SERVEUR_SQL", "127.0.0.1:" + QString::number(muet.serverPort())}, {"BASE_SQL", "essai"},
+               {"LOGIN_SQL", PairMySql::Login()}, {"PASSWORD_SQL", PairMySql::MotDePasse()}},
+              {{"operation", "ADD"}, {"nom_table", "lignes"}, {"id_pere", "42"}})},
+        {"le même serveur sous un autre nom", "maj.php",
+         avec({{"SERVEUR_SQL", "localhost:" + port_sql}, {"BASE_SQL", "essai"}, {"LOGIN_SQL", PairMySql::Login()},
+               {"PASSWORD_SQL", PairMySql::MotDePasse()}},
+              {{"operation", "DEL"}, {"nom_table", "lignes"}, {"id_instance", "1"}})},
+        {"la base d'un autre", "extraction.php", avec(pirate, extraction)},
+        {"le dump de la base d'un autre", "dump.php", avec(pirate, {{"nom_fichier", "sauvegarde.sql"}})},
+        {"un fichier de données absent", "export.php",
+         avec(nous, {{"nom_table", "lignes"}, {"cle_pere", "42"}, {"nom_fichier", "absent_ESSAI"},
+                     {"nom_fic_attrs", "attrs_ESSAI"}, {"liste_type", "C"}})},
+        {"un résultat qui ne peut pas s'écrire", "extraction.php",
+         avec(nous, {{"nom_table", "lignes"}, {"nom_fichier", "dossier_ESSAI"}, {"nom_fic_attrs", "attrs_ESSAI"},
+                     {"liste_filtre", ""}, {"liste_type", "C"}})},
+        {"un Id suivi d'un saut de ligne", "maj.php",
+         avec(nous, {{"operation", "DEL"}, {"nom_table", "lignes"}, {"id_instance", "2\n"}})},
+        {"la liste des bases comme fichier", "extraction.php",
+         avec(nous, {{"nom_table", "lignes"}, {"nom_fichier", "bases_sql.txt"}, {"nom_fic_attrs", "attrs_ESSAI"},
+                     {"liste_filtre", ""}, {"liste_type", "C"}})},
+    };
+    QElapsedTimer t;
+    for (const auto& k : cas) {
+        Repondeur().Vide();
+        t.start();
+        EXPECT_FALSE(ControlBD_MySql::EnvoieRequete(RequetesMySql::Demande(pair->Pages() + k.page, k.cles), true)) << k.quoi;
+        EXPECT_LT(t.elapsed(), 10000) << k.quoi;
+        EXPECT_EQ(pair->Sql(lignes), avant) << k.quoi;
+    }
+    EXPECT_FALSE(muet.hasPendingConnections());
+    for (const char* nom : {"catalogue.txt", "sauvegarde.sql"}) {
+        QFile f(pair->Interface() + '/' + nom);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "avant") << nom;
+    }
+    EXPECT_EQ(QDir(pair->Interface()).entryList({"*en_cours*", "*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+    // The answers say why, and never where.
+    const QString serveur = pair->JournalServeur();
+    EXPECT_FALSE(serveur.contains(pair->Interface())) << serveur.toStdString();
+    // The same requests on the settings' own base do their work.
+    EXPECT_TRUE(ControlBD_MySql::EnvoieRequete(
+        RequetesMySql::Demande(pair->Pages() + "maj.php",
+                               avec(nous, {{"operation", "DEL"}, {"nom_table", "lignes"}, {"id_instance", "2"}})),
+        true));
+    ecrit("present_ESSAI", "EnTeTe:ClE_InTeRnE\tNom\r\n0000001\tz\r\n");
+    EXPECT_TRUE(ControlBD_MySql::EnvoieRequete(
+        RequetesMySql::Demande(pair->Pages() + "export.php",
+                               avec(nous, {{"nom_table", "lignes"}, {"cle_pere", "42"}, {"nom_fichier", "present_ESSAI"},
+                                           {"nom_fic_attrs", "attrs_ESSAI"}, {"liste_type", "C"}})),
+        true));
+    EXPECT_EQ(pair->Sql(lignes), "7c,42z");
 }
 
 // The login and password go in the body of each request: neither the web server's own log

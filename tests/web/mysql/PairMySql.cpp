@@ -145,4 +145,7 @@ void PairMySql::Regle(ClassApplication& appli) const {
     appli.PhpMaj = Pages() + "maj.php";
     appli.PhpExtraction = Pages() + "extraction.php";
     appli.PhpSchema = Pages() + "schema.php";
+    // What saving those settings places beside the pages: the one database they may reach.
+    QFile bases(m_interface + "/bases_sql.txt");
+    if (bases.open(QIODevice::WriteOnly | QIODevice::Truncate)) bases.write((Serveur() + "\tessai\r\n").toLatin1());
 }

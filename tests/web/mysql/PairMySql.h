@@ -31,7 +31,8 @@ public:
     QString JournalServeur();
     // The folder the pages are served from (a local path).
     QString DossierPages() const { return m_dossier.path() + "/pages"; }
-    // The INTRANET settings of an application that reaches these peers on a local server.
+    // The INTRANET settings of an application that reaches these peers on a local server, and
+    // the list of the databases the pages may reach, as saving them writes it.
     void Regle(ClassApplication& appli) const;
     // One SQL statement through the mariadb client; its tab-separated output.
     QString Sql(const QString& requete) const;
