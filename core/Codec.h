@@ -59,6 +59,10 @@ private:
 
 // The message that refuses a file for one character (the origine's parts that are known).
 QString RefusFormat(const QString& caractere, const Origine& origine);
+// The message that refuses a value typed, pasted, imported or computed for a table, whose
+// file could not hold one of its characters: the character, where it was, and what became
+// of the value (suite; by default that the character was not taken).
+QString RefusSaisie(const QString& caractere, const Origine& origine, const QString& suite = QString());
 // The first character, whole (a surrogate pair is one), that Windows-1252 cannot hold; "".
 QString PremierNonAnsi(QStringView texte);
 // The text of a file that comes from outside the program: Windows-1252, or UTF-8 when it

@@ -186,6 +186,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     if (p.at(0) == QLatin1String("IMPORT_TABLE")) {
         Sablier sablier;
         emit t.Sauvegarder();
+        // The table's files are replaced there: never over rows that could not be written.
+        if (t.G_DonneesModifies) return;
         const auto& fenetre = G_FenetresEchange().ImportTable;
         if (!fenetre) return MessageIndisponible();
         return fenetre();
