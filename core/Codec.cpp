@@ -350,6 +350,22 @@ QString Transpose(const QString& texte, Forme forme, Jeu jeu) {
 
 QByteArray VersAnsi(const QString& texte, Forme forme) { return VersAnsi(Transpose(texte, forme)); }
 
+QString SansNonAnsi(QStringView texte, QString* premier) {
+    if (premier) premier->clear();
+    QString r;
+    r.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size();) {
+        if (OctetPropre(texte[i].unicode())) {
+            r += texte[i++];
+            continue;
+        }
+        const qsizetype n = PointCode(texte, i).second;
+        if (premier && premier->isEmpty()) *premier = texte.mid(i, n).toString();
+        i += n;
+    }
+    return r;
+}
+
 QString PremierNonAnsi(QStringView texte) {
     for (qsizetype i = 0; i < texte.size(); ++i) {
         if (OctetPropre(texte[i].unicode())) continue;

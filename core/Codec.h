@@ -65,6 +65,9 @@ QString RefusFormat(const QString& caractere, const Origine& origine);
 QString RefusSaisie(const QString& caractere, const Origine& origine, const QString& suite = QString());
 // The first character, whole (a surrogate pair is one), that Windows-1252 cannot hold; "".
 QString PremierNonAnsi(QStringView texte);
+// The text without the characters Windows-1252 cannot hold (a pair goes whole); the first
+// of them in premier ("" when none).
+QString SansNonAnsi(QStringView texte, QString* premier = nullptr);
 // The text of a file that comes from outside the program: Windows-1252, or UTF-8 when it
 // begins with the UTF-8 byte-order mark (the mark dropped). Nothing, with the reason in
 // raison, for a marked text that is not valid UTF-8 or a file marked UTF-16 or UTF-32.

@@ -170,6 +170,16 @@ public:
     // Where a value of a table is, as a message names it: the table's and field's captions
     // (their names when they have none) and the row.
     static Codec::Origine OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne);
+    // Whether a value for a table holds a character its file could not: if so the user is
+    // told which, where (field and row, when known) and what became of the value (suite, by
+    // default that the character was not taken).
+    static bool RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
+                                const QString& suite = QString());
+    // The same for a formula's result, which is not written: told once for its place (a
+    // formula runs at each change of its row, in the grid and in the record form alike)
+    // until a result is written there again (AccepteResultat).
+    bool RefuseResultat(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne);
+    void AccepteResultat(const ClassTable& table, const ClassAttribut* attr, long ligne);
     static QString GraphiqueVide() { return QStringLiteral("GRAPHIQUE:;;:;;"); }
     // A plain field's default as a new row takes it: the current date, time or user for
     // their keywords, a reference read from the control for "ATTR:", else the text itself.
@@ -212,6 +222,8 @@ public:
 
 
 private:
+    // The places whose refused formula result was told (RefuseResultat).
+    QSet<QString> m_resultats_refuses;
     QString ConvertiSchemaUneBD(ClassTable& la_table, const QString& contenu, bool avec_messages);
     // The whole-file writer of table files: temporary file, verification, rename, retry
     // question; true when the file now holds the text.

@@ -372,6 +372,35 @@ bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path
     return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne, les_valeurs, &la_table);
 }
 
+namespace {
+
+QString Place(const ClassTable& table, const ClassAttribut* attr, long ligne) {
+    return table.NomTable + '\t' + (attr ? attr->Nom : QString()) + '\t' + QString::number(ligne);
+}
+
+} // namespace
+
+void ControlBD::AccepteResultat(const ClassTable& table, const ClassAttribut* attr, long ligne) {
+    if (!m_resultats_refuses.isEmpty()) m_resultats_refuses.remove(Place(table, attr, ligne));
+}
+
+bool ControlBD::RefuseResultat(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne) {
+    if (Codec::EstAnsi(valeur)) return false;
+    const QString place = Place(table, attr, ligne);
+    if (m_resultats_refuses.contains(place)) return true;
+    m_resultats_refuses.insert(place);
+    return RefuseCaractere(valeur, table, attr, ligne, QStringLiteral("Le résultat de la formule n'a pas été écrit."));
+}
+
+bool ControlBD::RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
+                                const QString& suite) {
+    const QString c = Codec::PremierNonAnsi(valeur);
+    if (c.isEmpty()) return false;
+    Plateforme::MsgBox(Codec::RefusSaisie(c, OrigineValeur(table, attr, ligne), suite), Plateforme::Boutons::OK,
+                       QStringLiteral("Attention"));
+    return true;
+}
+
 Codec::Origine ControlBD::OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne) {
     Codec::Origine o;
     o.table = table.Libelle.isEmpty() ? table.NomTable : table.Libelle;

@@ -65,6 +65,17 @@ Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 QString VirguleDecimale(QString texte) { return texte.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
+QString RefusLigne(const ClassTable& table, const QString& titres, QStringView ligne, int no_ligne,
+                   const QString& suite) {
+    const QString c = Codec::PremierNonAnsi(ligne);
+    const qsizetype colonne = ligne.left(ligne.indexOf(c)).count(u'\t');
+    const QString titre = titres.section(QLatin1Char('\t'), int(colonne), int(colonne));
+    const auto* attr = table.ListeAttribut.Find(titre.section(QLatin1Char('.'), 0, 0));
+    Codec::Origine origine = ControlBD::OrigineValeur(table, attr ? attr->get() : nullptr, no_ligne);
+    if (!attr) origine.champ = titre;
+    return Codec::RefusSaisie(c, origine, suite);
+}
+
 bool TitreConnu(const ClassTable& table, const QString& titre) {
     for (const auto& a : table.ListeAttribut)
         if (a && (a->Nom == titre || titre.startsWith(a->Nom + QLatin1Char('.')))) return true;

@@ -1,4 +1,5 @@
 #include "recordform/ControlInfo.h"
+#include "core/Codec.h"
 #include "core/OutilsHTML.h"
 #include "core/modele/ClassDescAttrInternet.h"
 
@@ -583,11 +584,14 @@ void ControlInfo::InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v) 
             if (m_construction) return;
             const int no = NoAttributDe(w);
             if (no < 1 || no > m_nb_attributs) return;
-            // A field shown on the web site keeps no record or sub-table separator; the
-            // cursor stays where it was (the cleaned text is as long).
-            if (m_attributs[no - 1]->DescInternet->SurInternet) {
+            // A field shown on the web site keeps no record or sub-table separator, and no
+            // field what the table's file cannot hold (the user is told once the text shows
+            // without it); the cursor stays where it was, or at the end of a shorter text.
+            {
                 const QString texte = w->toPlainText();
-                const QString propre = OutilsHTML::NettoieSaisie(texte, false);
+                const QString nettoye =
+                    m_attributs[no - 1]->DescInternet->SurInternet ? OutilsHTML::NettoieSaisie(texte, false) : texte;
+                const QString propre = Codec::SansNonAnsi(nettoye);
                 if (propre != texte) {
                     const int position = w->textCursor().position();
                     const QSignalBlocker bloque(w);
@@ -596,6 +600,7 @@ void ControlInfo::InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v) 
                     curseur.setPosition(qMin(position, int(propre.size())));
                     w->setTextCursor(curseur);
                 }
+                if (propre != nettoye) DitCaracteresRefuses(no, nettoye);
             }
             ChangeValeur(no, w->toPlainText().split('\n').join(SeparateurLignes(m_attributs[no - 1]->TypeWidgetSaisie)));
         });

@@ -163,8 +163,9 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
          {demarrer, fin(1, "0 refusée(s).")}, {QString::fromUtf8("P231|Écran €")}},
         {"UTF-8 marqué, un caractère hors ANSI",
          bom + "Reference\tDesignation\r\nP241\tL\xC3\xB3" "d\xC5\xBA\r\nP242\tCl\xC3\xA9\r\n",
-         {demarrer, fin(1, QString::fromUtf8("1 refusée(s).\r\nLignes refusées (caractère « ź » impossible à "
-                                              "enregistrer dans la table) : 2"))},
+         {demarrer, fin(1, QString::fromUtf8("1 refusée(s).\r\nLignes refusées : 2\r\nLe caractère \"ź\" (U+017A) ne "
+                                              "peut pas être enregistré : table \"Produits\", champ \"Désignation\", "
+                                              "ligne 2.\r\nLa ligne n'a pas été importée."))},
          {QString::fromUtf8("P242|Clé")}},
         {"UTF-8 marqué mais invalide", bom + "Reference\tDesignation\r\nP251\t\xE9\r\n",
          {demarrer, QString::fromUtf8("Importation impossible : le fichier commence par la marque UTF-8 mais son texte "
