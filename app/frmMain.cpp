@@ -716,8 +716,9 @@ bool frmMain::EnregistreCourante() {
     // table another user holds never writes over that user's file.
     if (!liee || !EtatEcriture(*liee)) return true;
     EnregistreTableLiee(*BD, *ControlTableur1, *etat.G_TableCourante);
-    // The database control clears the mark once the file holds the rows.
-    return !ControlTableur1->G_DonneesModifies;
+    // The database control clears the mark once the file holds the rows; a locked grid (its
+    // file could not be read whole) holds no edit of the user's to keep.
+    return !ControlTableur1->G_DonneesModifies || ControlTableur1->GetEtatVerrouille();
 }
 
 bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,

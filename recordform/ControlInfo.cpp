@@ -651,7 +651,8 @@ void ControlInfo::InitDico(Etat& e, ClassAttribut& a, int k, const QString& v, c
             const std::optional<QString> utilisateurs = mot_de_passe::EssaieListeUtilisateurs();
             if (!utilisateurs) throw FicheRefusee(QStringLiteral("Erreur lors de l'accés au fichier des utilisateurs !"));
             choix.InitComboBox(*c, *utilisateurs);
-            c->addItem(QString());
+            // One empty entry to choose nobody: the list of names ends with one already.
+            if (c->count() == 0 || !c->itemText(c->count() - 1).isEmpty()) c->addItem(QString());
         }
     }
     c->setEditText(v);
@@ -1054,12 +1055,26 @@ QString ControlInfo::GetChamps() {
         if (debut != QLatin1String("TABLE") && debut != QLatin1String("TABLO") && debut != QLatin1String("LISTE")) continue;
         if (debut != QLatin1String("LISTE") && ecriture && g < ControlTableur.size() && G_frmMain().ControlBD) {
             QString nb;
+            QString instance = Divers::LibelleDePaire(m_valeurs[j]);
+            // A row without its child file would write the table's bare file, shared by every
+            // such row: rows get a number of their own first, as the record window's tab gives
+            // one; no row, or no number, writes nothing.
+            const bool sans_fichier = debut == QLatin1String("TABLE") && instance.isEmpty();
+            if (sans_fichier && ControlTableur[g]->GetNbLignes() == 0) {
+                ++g;
+                continue;
+            }
             try {
+                if (sans_fichier) {
+                    instance = G_frmMain().ControlBD->GetNomFichierInstance();
+                    // Cleared by the write alone: the cell names the file only once it holds the rows.
+                    ControlTableur[g]->G_DonneesModifies = true;
+                }
                 const QString r = ControlBDLiaison(*G_frmMain().ControlBD)
-                                      .EnregistreTable(a.TypeAttr.mid(6), Divers::LibelleDePaire(m_valeurs[j]),
-                                                       ControlTableur[g], nb, m_table.get(), a.Nom,
-                                                       m_table_pere ? m_table_pere->dossier : m_dossier_pere);
+                                      .EnregistreTable(a.TypeAttr.mid(6), instance, ControlTableur[g], nb, m_table.get(),
+                                                       a.Nom, m_table_pere ? m_table_pere->dossier : m_dossier_pere);
                 if (debut == QLatin1String("TABLO")) m_valeurs[j] = r;
+                else if (sans_fichier && !ControlTableur[g]->G_DonneesModifies) m_valeurs[j] = nb + '|' + instance;
             } catch (const std::exception&) {
             }
         }
