@@ -388,6 +388,7 @@ QString CaractereRefuse(const QString& caractere, const char* verbe, const Origi
                 QString::fromUtf8(verbe);
     QStringList ou;
     if (!origine.table.isEmpty()) ou << QStringLiteral("table \"") + origine.table + '"';
+    if (!origine.fiche.isEmpty()) ou << QStringLiteral("fiche \"") + origine.fiche + '"';
     if (!origine.champ.isEmpty()) ou << QStringLiteral("champ \"") + origine.champ + '"';
     if (!origine.ligne.isEmpty()) ou << QStringLiteral("ligne ") + origine.ligne;
     if (!ou.isEmpty()) m += QStringLiteral(" : ") + ou.join(QStringLiteral(", "));

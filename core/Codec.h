@@ -42,6 +42,8 @@ struct Origine {
     QString table;
     QString champ;
     QString ligne;
+    // The record the value belongs to, by the value that names it (a project's number).
+    QString fiche = QString();
 };
 
 // The values of an export that hold a character Windows-1252 cannot, with their origin.
