@@ -327,27 +327,23 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return false;
     }
+    // What is wrong with a file written: "" when it is there whole.
+    const auto verifie = [&](const QString& f) -> QString {
+        if (!Disque::EstFichier(f)) return QStringLiteral("fichier absent après écriture");
+        if (const qint64 taille = Disque::Taille(f); taille != taille_attendue)
+            return QStringLiteral("taille fichier incorrecte: ") + QString::number(taille) +
+                   QStringLiteral(" à la place de ") + QString::number(taille_attendue);
+        return QString();
+    };
     for (;;) {
         QString cause;
         errno = 0;
         if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
             cause = CauseErreur(errno);
-        } else if (!Disque::EstFichier(temporaire)) {
-            cause = QStringLiteral("fichier absent après écriture");
-        } else if (const qint64 taille = Disque::Taille(temporaire); taille != taille_attendue) {
-            cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(taille) +
-                    QStringLiteral(" à la place de ") + QString::number(taille_attendue);
-        } else {
+        } else if (cause = verifie(temporaire); cause.isEmpty()) {
             // The old file is replaced only by a complete, verified one.
             errno = 0;
-            if (!Disque::Renomme(temporaire, chemin)) {
-                cause = CauseErreur(errno);
-            } else if (!Disque::EstFichier(chemin)) {
-                cause = QStringLiteral("fichier absent après écriture");
-            } else if (const qint64 finale = Disque::Taille(chemin); finale != taille_attendue) {
-                cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(finale) +
-                        QStringLiteral(" à la place de ") + QString::number(taille_attendue);
-            }
+            cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : CauseErreur(errno);
         }
         if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
         if (cause.isEmpty()) return true;

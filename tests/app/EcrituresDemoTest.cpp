@@ -120,6 +120,13 @@ protected:
         }
         return false;
     }
+    // A one-page PDF plan the user may choose, in the folder "choix".
+    void PlanPdf() const {
+        QDir().mkpath(Local("choix"));
+        QPdfWriter pdf(Local("choix/etage.pdf"));
+        QPainter p(&pdf);
+        p.drawRect(500, 500, 3000, 2000);
+    }
     // The files of the project's pictures folder.
     QStringList Photos() const { return QDir(Local("Donnees/Photos")).entryList(QDir::Files, QDir::Name); }
     // The next file dialog takes this local path, as typed.
@@ -590,12 +597,7 @@ TEST_F(EcrituresDemo, ADrawingOpenedAndCancelledLeavesTheQuoteRowsShownWhole) {
 // A PDF page chosen as the plan is shown at once but kept beside the scan: the record left
 // with "Non" keeps its scan and the page's picture goes; the record validated takes it.
 TEST_F(EcrituresDemo, APdfPageTakesThePlansPlaceOnlyWhenTheRecordIsSaved) {
-    QDir().mkpath(Local("choix"));
-    {
-        QPdfWriter pdf(Local("choix/etage.pdf"));
-        QPainter p(&pdf);
-        p.drawRect(500, 500, 3000, 2000);
-    }
+    PlanPdf();
     const QByteArray scan = Octets("Donnees/Photos/PL0000250.jpg");
     ASSERT_NE(scan, "<absent>");
     struct Essai {
@@ -697,21 +699,11 @@ TEST_F_ENFANT(EcrituresDemo, PlanEnAttenteTue, "QV_PLAN_TUE_DOSSIER") {
 // A run killed while a new plan waits beside the project's own: the next start takes the
 // waiting picture away, and the project keeps its plan.
 TEST_F(EcrituresDemo, APlanLeftWaitingByAKilledRunGoesAtTheNextStart) {
-    QDir().mkpath(Local("choix"));
-    {
-        QPdfWriter pdf(Local("choix/etage.pdf"));
-        QPainter p(&pdf);
-        p.drawRect(500, 500, 3000, 2000);
-    }
+    PlanPdf();
     const QByteArray scan = Octets("Donnees/Photos/PL0000250.jpg");
     const auto attente = [this] { return Photos().filter(QRegularExpression("^~")); };
     QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QV_PLAN_TUE_DOSSIER", appli.Local());
-    enfant.setProcessEnvironment(env);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EcrituresDemo.PlanEnAttenteTue"});
-    ASSERT_TRUE(enfant.waitForStarted());
+    ASSERT_TRUE(EssaiEnfant::DemarreEnfant(enfant, "EcrituresDemo.PlanEnAttenteTue", {{"QV_PLAN_TUE_DOSSIER", appli.Local()}}));
     QByteArray sortie;
     QElapsedTimer t;
     t.start();

@@ -104,6 +104,26 @@ TEST_F(ImportsDemo, CollerUnPanierPutsTheBasketAfterTheCurrentRow) {
         << references.join(" ").toStdString();
 }
 
+// A basket holding a character the products' file cannot hold is not pasted at all.
+TEST_F(ImportsDemo, CollerUnPanierRefusesABasketTheTableCannotHold) {
+    QStringList avant, apres;
+    bool marquee = true;
+    SurProduits([&](ControlTableur& t) {
+        avant = Rangees(t, {"Reference", "PrixHT"});
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("PANIER_PEYROLADE\r\nReference\tDesignation\tPrixHT\r\n"
+                                                                "B1\tVis\t1,50\r\nB2\tCâble → prise\t2,00"));
+        t.G_DonneesModifies = false;
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Coller un panier"));
+        apres = Rangees(t, {"Reference", "PrixHT"});
+        marquee = t.G_DonneesModifies;
+    });
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{QString::fromUtf8("Le caractère \"→\" (U+2192) ne peut pas être enregistré : table \"Produits\", "
+                                            "champ \"Désignation\", ligne 2.\r\nRien n'a été collé.")});
+    EXPECT_EQ(apres, avant);
+    EXPECT_FALSE(marquee);
+}
+
 TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows) {
     const QStringList champs{"Reference", "Designation", "PrixHT", "TauxTVA", "PA", "PU"};
     const QString fichier = appli.Local() + "/Echanges/import_produits.txt";

@@ -56,17 +56,12 @@ TEST_F(LimiteTaille, ASaveStoppedByTheLimitIsAFailedWriteThatKeepsTheEdit) {
     f.close();
     ASSERT_GT(avant.size(), qsizetype(Limite));
     QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QV_LIMITE_TAILLE_DOSSIER", appli.Local());
-    enfant.setProcessEnvironment(env);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
     // As "ulimit -f" in a shell: the limit, and the signal that ends a process past it.
-    enfant.setChildProcessModifier([] {
+    ASSERT_TRUE(EssaiEnfant::DemarreEnfant(enfant, "LimiteTaille.Enfant", {{"QV_LIMITE_TAILLE_DOSSIER", appli.Local()}}, [] {
         ::signal(SIGXFSZ, SIG_DFL);
         rlimit l{Limite, Limite};
         ::setrlimit(RLIMIT_FSIZE, &l);
-    });
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LimiteTaille.Enfant"});
+    }));
     ASSERT_TRUE(enfant.waitForFinished(120000));
     const QString sortie = QString::fromUtf8(enfant.readAll());
     ASSERT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie.toStdString();

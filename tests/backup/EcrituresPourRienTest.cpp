@@ -1,12 +1,8 @@
 // What the demo's commands write when the user has changed nothing: the stock figures that
 // a table computes as it opens are no change, so neither "Enregistrer" nor "Fichier",
 // "Sauvegarder" nor a menu entry that saves the table first writes any table file.
-#include "app/frmMain.h"
-#include "backup/frmArchiver.h"
-#include "controls/frmChoixDossier.h"
-#include "core/Disque.h"
 #include "grid/ControlTableur.h"
-#include "tests/app/EssaiAppli.h"
+#include "tests/backup/PiloteRestauration.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -49,18 +45,6 @@ protected:
         }
         Repondeur().Vide();
     }
-    void Sauvegarde(frmMain& f) {
-        QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
-            QuandModale<frmChoixDossier>(&a, [this](frmChoixDossier& c) {
-                EXPECT_TRUE(c.OuvreDossier(sauvegardes.Local()));
-                Ecran::Clique(c.Valider);
-            });
-            Ecran::Clique(a.Parcourir);
-            Ecran::CliqueBouton(a, "Sauvegarder");
-            if (a.isVisible()) Ecran::CliqueBouton(a, "Annuler");
-        });
-        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
-    }
     DossierTemporaire sauvegardes;
 };
 
@@ -77,7 +61,7 @@ TEST_F(EcrituresPourRien, AnOpenedTableWithItsStockFiguresIsWrittenByNoCommand) 
                   // A menu window that saves the table shown before it opens.
                   QuandModale<QDialog>(&f, [](QDialog& d) { d.reject(); });
                   EXPECT_TRUE(EssaiAppli::CliqueMenu(f, "mnuPreferences"));
-                  Sauvegarde(f);
+                  SauvegardeParMenu(f, sauvegardes.Local());
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   marquee = f.ControlTableur1->G_DonneesModifies;
               }),

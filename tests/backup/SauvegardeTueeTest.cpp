@@ -1,9 +1,6 @@
 // A backup killed while it reads its archive back: the next start takes away its read-back
 // folder and its extraction folder, whatever their size.
-#include "app/frmMain.h"
-#include "backup/frmArchiver.h"
-#include "controls/frmChoixDossier.h"
-#include "tests/app/EssaiAppli.h"
+#include "tests/backup/PiloteRestauration.h"
 #include "tests/support/TestEnfant.h"
 
 #include <QDir>
@@ -38,15 +35,7 @@ TEST_F_ENFANT(SauvegardeTuee, Enfant, "QV_SAUVEGARDE_TUEE_DOSSIER") {
     QDir::setCurrent(dossier);
     ModuleMain::AuDemarrage = [cible](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, cible] {
-            QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
-                QuandModale<frmChoixDossier>(&a, [cible](frmChoixDossier& c) {
-                    EXPECT_TRUE(c.OuvreDossier(cible));
-                    Ecran::Clique(c.Valider);
-                });
-                Ecran::Clique(a.Parcourir);
-                Ecran::CliqueBouton(a, "Sauvegarder");
-            });
-            Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
+            SauvegardeParMenu(f, cible);
             QTest::qWait(120000);
         });
     };
@@ -62,13 +51,9 @@ TEST_F(SauvegardeTuee, WhatAKilledBackupLeftGoesAtTheNextStart) {
     appli.Ecrit("Donnees/Gros.bin", gros);
     DossierTemporaire cible;
     QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QV_SAUVEGARDE_TUEE_DOSSIER", appli.Local());
-    env.insert("QV_SAUVEGARDE_TUEE_CIBLE", cible.Local());
-    enfant.setProcessEnvironment(env);
-    enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SauvegardeTuee.Enfant"});
-    ASSERT_TRUE(enfant.waitForStarted());
+    ASSERT_TRUE(EssaiEnfant::DemarreEnfant(enfant, "SauvegardeTuee.Enfant",
+                                           {{"QV_SAUVEGARDE_TUEE_DOSSIER", appli.Local()},
+                                            {"QV_SAUVEGARDE_TUEE_CIBLE", cible.Local()}}));
     // Killed as soon as the read-back begins.
     QElapsedTimer t;
     t.start();
