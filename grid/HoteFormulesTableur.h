@@ -5,7 +5,6 @@
 // form is the language's other host and follows the same shape: its own contexts over its
 // record, the same ContexteApplication base and PrepareesParColonne cache.
 #include <QHash>
-#include <QSet>
 #include <QPair>
 #include <QString>
 #include <QStringList>

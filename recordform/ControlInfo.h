@@ -12,7 +12,6 @@
 #include "recordform/MiseEnPageFiche.h"
 
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
