@@ -708,14 +708,17 @@ ControlWebBrowser* frmMain::NavigateurTable() {
     return ControlWebBrowser1;
 }
 
-void frmMain::EnregistreCourante() {
+bool frmMain::EnregistreCourante() {
     auto& etat = G_frmMain();
-    if (!etat.G_TableCourante) return;
+    if (!etat.G_TableCourante) return true;
     const std::shared_ptr<ClassTable> liee = ControlTableur1->G_Table;
     // Only a table this program holds for writing is written: a read-only connection to a
     // table another user holds never writes over that user's file.
-    if (!liee || !EtatEcriture(*liee)) return;
+    if (!liee || !EtatEcriture(*liee)) return true;
     EnregistreTableLiee(*BD, *ControlTableur1, *etat.G_TableCourante);
+    // The database control clears the mark once the file holds the rows; a locked grid (its
+    // file could not be read whole) holds no edit of the user's to keep.
+    return !ControlTableur1->G_DonneesModifies || ControlTableur1->GetEtatVerrouille();
 }
 
 bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
@@ -743,7 +746,13 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
         }
     }
     if (etat.G_TableCourante) {
-        if (ControlTableur1->G_DonneesModifies) EnregistreCourante();
+        // A save refused (a character the file cannot hold, a full disk, the user giving
+        // up) keeps the table shown with its edits, still marked.
+        if (ControlTableur1->G_DonneesModifies && !EnregistreCourante()) {
+            m_affichageEnCours = false;
+            QApplication::restoreOverrideCursor();
+            return false;
+        }
         if (nom_table == etat.G_TableCourante->NomTable && !load_meme_si_table_courante) {
             m_affichageEnCours = false;
             QApplication::restoreOverrideCursor();
@@ -817,12 +826,15 @@ void frmMain::CreeDossiersTable(const ClassTable& table) {
     }
 }
 
-void frmMain::mnuFileSave_Click() {
-    if (!G_frmMain().G_TableCourante) return;
+bool frmMain::mnuFileSave_Click() {
+    // Only what the user changed is written: the figures a table computes as it opens (its
+    // stock quantities) are no change, and a file written again for nothing loses its date.
+    if (!G_frmMain().G_TableCourante || !ControlTableur1->G_DonneesModifies) return true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    EnregistreCourante();
-    m_donneesModifiees = false;
+    const bool ecrit = EnregistreCourante();
+    m_donneesModifiees = !ecrit;
     QApplication::restoreOverrideCursor();
+    return ecrit;
 }
 
 void frmMain::Actualiser() {
@@ -840,8 +852,9 @@ bool frmMain::OuvreDansSaFenetre(const QString& nom_table, const std::function<v
     ClassTable& table = **trouvee;
     if (etat.G_TableCourante && etat.G_TableCourante->NomTable == nom_table) {
         // The main grid holds this table and its lock: its rows go to the file first, and
-        // come back from it once the window has written its own.
-        mnuFileSave_Click();
+        // come back from it once the window has written its own; rows that could not be
+        // written stay in the grid, and the window does not open over the old file.
+        if (!mnuFileSave_Click()) return true;
         ouvre(table);
         AfficheTable(nom_table, true, false, false);
         return true;
@@ -921,7 +934,7 @@ void frmMain::mnuAPropos_Click() {
 }
 
 void frmMain::OuvreDialogue(const QString& nom) {
-    mnuFileSave_Click();
+    if (!mnuFileSave_Click()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ClassApplication& appli = *G_frmMain().G_Application;
     const FenetresPrincipales& fen = G_FenetresPrincipales();
@@ -945,7 +958,8 @@ void frmMain::OuvreDialogue(const QString& nom) {
 }
 
 void frmMain::SauvegardeOuRestauration(bool sauvegarde) {
-    mnuFileSave_Click();
+    // Edits that could not be written are neither archived as they were nor replaced.
+    if (!mnuFileSave_Click()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // No table stays open while its files may be copied or replaced.
     AfficheTable(QString(), false, false, false);
@@ -958,18 +972,19 @@ void frmMain::SauvegardeOuRestauration(bool sauvegarde) {
 }
 
 void frmMain::AfficheTresorerie(const QString& onglet_defaut) {
-    mnuFileSave_Click();
+    // What follows reads the tables' files: never over edits that could not be written.
+    if (!mnuFileSave_Click()) return;
     // The treasury area computes under its own progress window.
     if (const auto& fenetre = G_FenetresPrincipales().Tresorerie) fenetre(onglet_defaut);
 }
 
 void frmMain::AfficheCompta() {
-    mnuFileSave_Click();
+    if (!mnuFileSave_Click()) return;
     if (const auto& fenetre = G_FenetresPrincipales().Compta) fenetre();
 }
 
 void frmMain::AfficheStatistiques(const QString& indice) {
-    mnuFileSave_Click();
+    if (!mnuFileSave_Click()) return;
     bool ok = false;
     const int n = indice.toInt(&ok);
     if (const auto& fenetre = G_FenetresPrincipales().Statistiques; fenetre && ok) fenetre(n);
@@ -1101,7 +1116,19 @@ bool frmMain::Form_QueryUnload() {
     auto& etat = G_frmMain();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_donneesModifiees = ControlTableur1->G_DonneesModifies;
-    if (m_donneesModifiees) mnuFileSave_Click();
+    if (m_donneesModifiees && !mnuFileSave_Click()) {
+        // The edits stay on screen unless the user chooses to lose them.
+        const auto& courante = etat.G_TableCourante;
+        const QString nom = !courante ? QString() : courante->Libelle.isEmpty() ? courante->NomTable : courante->Libelle;
+        if (Plateforme::MsgBox(QStringLiteral("Les modifications de la table « ") + nom +
+                                   QStringLiteral(" » n'ont pas pu être enregistrées.") + CRLF + CRLF +
+                                   QStringLiteral("Quitter quand même ? (elles seront perdues)"),
+                               Plateforme::Boutons::OuiNon, QStringLiteral("Attention"),
+                               Plateforme::Icone::Question) != Plateforme::Reponse::Oui) {
+            QApplication::restoreOverrideCursor();
+            return false;
+        }
+    }
     if (etat.G_TableCourante && ControlTableur1->G_Table) {
         const auto& fonctions = etat.G_TableCourante->ListeFonctions;
         // The functions the table runs at its closing.
@@ -1174,7 +1201,7 @@ void frmMain::Form_Unload() {
 void frmMain::mnuUtilisateurs_Click() {
     // The entry shows for super users only; the editor itself is refused to anyone else.
     if (!mot_de_passe::IsSuperUtilisateur(MultiUser::G_Utilisateur)) return;
-    mnuFileSave_Click();
+    if (!mnuFileSave_Click()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     frmUtilisateurs editeur(this);
     QApplication::restoreOverrideCursor();

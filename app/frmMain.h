@@ -38,7 +38,7 @@ public:
     // dialog; the main grid's table stays current.
     void AfficheTableFenetre(const QString& nom_table);
     void AfficheUneSeuleInstance(const QString& nom_table);
-    void mnuFileSave_Click() override;
+    bool mnuFileSave_Click() override;
     void ControlTableur_Sauvegarder() { mnuFileSave_Click(); }
     void MajNbLigneTable() override;
     void MessageEnCours(const QString& mess) override;
@@ -98,7 +98,8 @@ private:
     bool OuvreDansSaFenetre(const QString& nom_table, const std::function<void(ClassTable&)>& ouvre);
     void AfficheFondPage();
     void CreeDossiersTable(const ClassTable& table);
-    void EnregistreCourante();
+    // False when the save was refused: the grid keeps its rows and its mark.
+    bool EnregistreCourante();
     ControlWebBrowser* NavigateurTable();
     bool Form_QueryUnload();
     void Form_Unload();

@@ -26,7 +26,9 @@ QString DossierUtilisateur() {
 
 // The archive holds every file of the working folder, byte for byte.
 bool Relue(const QString& archive, const QString& travail, QStringList& echecs) {
-    const QString verif = Joint(DossierUtilisateur(), QStringLiteral("verif_sauvegarde"));
+    // Named after this process: a backup killed while it reads back leaves it to the next start.
+    const QString verif = Disque::Provisoire(Joint(DossierUtilisateur(), QStringLiteral("verif_sauvegarde")),
+                                             QStringLiteral("verif"));
     if (Disque::EstDossier(verif)) Disque::SupprimeDossier(verif);
     bool ok = G_ControlCAB().ExtractCAB(archive, verif);
     if (ok) {

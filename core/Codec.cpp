@@ -350,6 +350,22 @@ QString Transpose(const QString& texte, Forme forme, Jeu jeu) {
 
 QByteArray VersAnsi(const QString& texte, Forme forme) { return VersAnsi(Transpose(texte, forme)); }
 
+QString SansNonAnsi(QStringView texte, QString* premier) {
+    if (premier) premier->clear();
+    QString r;
+    r.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size();) {
+        if (OctetPropre(texte[i].unicode())) {
+            r += texte[i++];
+            continue;
+        }
+        const qsizetype n = PointCode(texte, i).second;
+        if (premier && premier->isEmpty()) *premier = texte.mid(i, n).toString();
+        i += n;
+    }
+    return r;
+}
+
 QString PremierNonAnsi(QStringView texte) {
     for (qsizetype i = 0; i < texte.size(); ++i) {
         if (OctetPropre(texte[i].unicode())) continue;
@@ -360,18 +376,35 @@ QString PremierNonAnsi(QStringView texte) {
     return QString();
 }
 
-QString RefusFormat(const QString& caractere, const Origine& origine) {
+namespace {
+
+// "Le caractère "→" (U+2192) <verbe> : table "T", champ "C", ligne 3." with the parts of
+// the origin that are known.
+QString CaractereRefuse(const QString& caractere, const char* verbe, const Origine& origine) {
     const QStringView v(caractere);
     const char32_t point = v.isEmpty() ? 0 : PointCode(v, 0).first;
     QString m = QStringLiteral("Le caractère \"") + caractere + QStringLiteral("\" (U+") +
-                QStringLiteral("%1").arg(unsigned(point), 4, 16, QLatin1Char('0')).toUpper() +
-                QStringLiteral(") ne peut pas être écrit dans ce fichier");
+                QStringLiteral("%1").arg(unsigned(point), 4, 16, QLatin1Char('0')).toUpper() + QStringLiteral(") ") +
+                QString::fromUtf8(verbe);
     QStringList ou;
     if (!origine.table.isEmpty()) ou << QStringLiteral("table \"") + origine.table + '"';
+    if (!origine.fiche.isEmpty()) ou << QStringLiteral("fiche \"") + origine.fiche + '"';
     if (!origine.champ.isEmpty()) ou << QStringLiteral("champ \"") + origine.champ + '"';
     if (!origine.ligne.isEmpty()) ou << QStringLiteral("ligne ") + origine.ligne;
     if (!ou.isEmpty()) m += QStringLiteral(" : ") + ou.join(QStringLiteral(", "));
-    return m + QStringLiteral(".\r\nRemplacez-le ; aucun fichier n'a été écrit.");
+    return m + '.';
+}
+
+} // namespace
+
+QString RefusFormat(const QString& caractere, const Origine& origine) {
+    return CaractereRefuse(caractere, "ne peut pas être écrit dans ce fichier", origine) +
+           QStringLiteral("\r\nRemplacez-le ; aucun fichier n'a été écrit.");
+}
+
+QString RefusSaisie(const QString& caractere, const Origine& origine, const QString& suite) {
+    return CaractereRefuse(caractere, "ne peut pas être enregistré", origine) + QStringLiteral("\r\n") +
+           (suite.isEmpty() ? QStringLiteral("Il n'a pas été saisi.") : suite);
 }
 
 void OriginesNonAnsi::Note(const QString& valeur, const Origine& origine) {

@@ -42,6 +42,8 @@ struct Origine {
     QString table;
     QString champ;
     QString ligne;
+    // The record the value belongs to, by the value that names it (a project's number).
+    QString fiche = QString();
 };
 
 // The values of an export that hold a character Windows-1252 cannot, with their origin.
@@ -59,8 +61,15 @@ private:
 
 // The message that refuses a file for one character (the origine's parts that are known).
 QString RefusFormat(const QString& caractere, const Origine& origine);
+// The message that refuses a value typed, pasted, imported or computed for a table, whose
+// file could not hold one of its characters: the character, where it was, and what became
+// of the value (suite; by default that the character was not taken).
+QString RefusSaisie(const QString& caractere, const Origine& origine, const QString& suite = QString());
 // The first character, whole (a surrogate pair is one), that Windows-1252 cannot hold; "".
 QString PremierNonAnsi(QStringView texte);
+// The text without the characters Windows-1252 cannot hold (a pair goes whole); the first
+// of them in premier ("" when none).
+QString SansNonAnsi(QStringView texte, QString* premier = nullptr);
 // The text of a file that comes from outside the program: Windows-1252, or UTF-8 when it
 // begins with the UTF-8 byte-order mark (the mark dropped). Nothing, with the reason in
 // raison, for a marked text that is not valid UTF-8 or a file marked UTF-16 or UTF-32.

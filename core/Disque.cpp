@@ -179,6 +179,12 @@ const QRegularExpression& FormeTemporaire() {
     return re;
 }
 
+// The name EnAttente gives.
+const QRegularExpression& FormeAttente() {
+    static const QRegularExpression re(QStringLiteral("^~(.+)\\.([0-9]+)@([A-Za-z0-9_-]+)(\\.[A-Za-z0-9_]{1,16})?$"));
+    return re;
+}
+
 bool ProcessusVivant(qint64 pid) {
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
@@ -198,8 +204,8 @@ void SupprimeAbandonnes(const QString& dossier) {
     QList<QByteArray> abandonnes;
     while (const dirent* e = ::readdir(rep)) {
         const QByteArray entree(e->d_name);
-        if (!entree.startsWith('.') || !entree.contains('@')) continue;
-        const auto m = FormeTemporaire().match(QFile::decodeName(entree));
+        if ((!entree.startsWith('.') && !entree.startsWith('~')) || !entree.contains('@')) continue;
+        const auto m = (entree.startsWith('.') ? FormeTemporaire() : FormeAttente()).match(QFile::decodeName(entree));
         if (!m.hasMatch() || m.captured(3) != NomMachine()) continue;
         bool ok = false;
         const qint64 pid = m.captured(2).toLongLong(&ok);
@@ -723,6 +729,15 @@ bool ProprietaireDisparu(const QString& proprietaire) {
 QString Provisoire(const QString& chemin, const QString& mot) {
     const qsizetype s = chemin.lastIndexOf('\\');
     return chemin.left(s + 1) + '.' + chemin.mid(s + 1) + '.' + Proprietaire() + '.' + mot;
+}
+
+QString EnAttente(const QString& chemin) {
+    const qsizetype s = chemin.lastIndexOf('\\');
+    const QString nom = chemin.mid(s + 1);
+    const qsizetype point = nom.lastIndexOf('.');
+    const QString base = point > 0 ? nom.left(point) : nom;
+    const QString extension = point > 0 ? nom.mid(point) : QString();
+    return chemin.left(s + 1) + '~' + base + '.' + Proprietaire() + extension;
 }
 
 void SupprimeAbandonnesDans(const QString& dossier) {

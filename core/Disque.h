@@ -53,6 +53,10 @@ bool ProprietaireDisparu(const QString& proprietaire);
 // "." + its name + "." + Proprietaire() + "." + mot (letters, digits, "_"; 16 at most). The
 // sweeps above remove it once this process is gone.
 QString Provisoire(const QString& chemin, const QString& mot);
+// The name of a file of this process shown before it takes the place of chemin's: "~" + its
+// base name + "." + Proprietaire() + its extension ("PL12.jpg" waits as "~PL12.<owner>.jpg",
+// read as the kind its extension says). The sweeps remove it once this process is gone.
+QString EnAttente(const QString& chemin);
 bool AjouteOctets(const QString& chemin, const QByteArray& octets);
 // Creates the file only when it does not exist yet (atomic: a second creator fails).
 // existait, when given, tells a file already there from a folder where none can be made.

@@ -20,8 +20,9 @@ public:
     // Shows a table as the current display (saving and unlocking the one shown before).
     virtual bool AfficheTable(const QString& nom_table, bool load_meme_si_table_courante, bool actualiser_mysql,
                               bool reinit_stock) = 0;
-    // Saves the current table.
-    virtual void mnuFileSave_Click() = 0;
+    // Saves the current table's pending edits; false when the save was refused (the grid
+    // keeps them, marked), so that what depends on the files does not run.
+    virtual bool mnuFileSave_Click() = 0;
     // The row count and the status-bar panels "EnCours" and "Defile".
     virtual void MajNbLigneTable() = 0;
     virtual void MessageEnCours(const QString& mess) = 0;
@@ -83,9 +84,7 @@ struct EtatApplication {
         return Principale && Principale->AfficheTable(nom_table, load_meme_si_table_courante, actualiser_mysql,
                                                       reinit_stock);
     }
-    void mnuFileSave_Click() const {
-        if (Principale) Principale->mnuFileSave_Click();
-    }
+    bool mnuFileSave_Click() const { return !Principale || Principale->mnuFileSave_Click(); }
     void MajNbLigneTable() const {
         if (Principale) Principale->MajNbLigneTable();
     }

@@ -43,6 +43,14 @@ const std::array<unsigned char, 256>& Inverse() {
     return inverse;
 }
 
+// A text whose lines all end with LF alone, or all with CR alone (written on another
+// system), with CR LF instead, as the readers cut it; a text holding CR LF stays as it is.
+QString FinsDeLigneCRLF(QString texte) {
+    if (texte.contains(QLatin1String("\r\n"))) return texte;
+    if (texte.contains(QLatin1Char('\n'))) return texte.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return texte.replace(QLatin1Char('\r'), QLatin1String("\r\n"));
+}
+
 } // namespace
 
 const std::array<unsigned char, 256>& TableV2() {
@@ -63,9 +71,10 @@ QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur) {
     if (!Divers::FichierExiste(chemin)) return QString();
     try {
         const QString texte = lecteur.LectureFichier(chemin);
-        if (texte.startsWith(QLatin1String(chryptage::PrefixeChrypt))) return chryptage::DechrypteTexteB(texte.mid(7));
-        if (texte.startsWith(QLatin1String("CRYPTV2:"))) return DecrypteTexteV2(texte.mid(8));
-        return texte;
+        if (texte.startsWith(QLatin1String(chryptage::PrefixeChrypt)))
+            return FinsDeLigneCRLF(chryptage::DechrypteTexteB(texte.mid(7)));
+        if (texte.startsWith(QLatin1String("CRYPTV2:"))) return FinsDeLigneCRLF(DecrypteTexteV2(texte.mid(8)));
+        return FinsDeLigneCRLF(texte);
     } catch (const std::exception&) {
         Plateforme::MsgBox(QStringLiteral("ChargeFichierBD2: Erreur chargement ") + chemin, Plateforme::Boutons::OK);
         return QString();

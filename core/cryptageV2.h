@@ -8,7 +8,8 @@ class ControlFichier;
 
 namespace cryptageV2 {
 
-// The plain text of the file, decided by its first characters; "" for a missing file.
+// The plain text of the file, decided by its first characters, its lines ended by CR LF
+// (a file written with LF or CR alone reads alike); "" for a missing file.
 // A file that cannot be read or decoded shows "ChargeFichierBD2: Erreur chargement "
 // and the path, and gives "".
 QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur);

@@ -3,6 +3,7 @@
 // parameter file into the application settings object and the table list, and reads two
 // columns of a table file.
 #include "core/Collection.h"
+#include "core/Codec.h"
 #include "core/ControlFichier.h"
 
 #include <QString>
@@ -166,6 +167,19 @@ public:
     // or its default resolved (DefautResolu).
     enum class SorteDefaut { Resolu, Instance, PaireInstance, Cle, Graphique, IdMySql };
     static SorteDefaut SorteDuDefaut(const ClassTable& table, const ClassAttribut& attr);
+    // Where a value of a table is, as a message names it: the table's and field's captions
+    // (their names when they have none) and the row.
+    static Codec::Origine OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne);
+    // Whether a value for a table holds a character its file could not: if so the user is
+    // told which, where (field and row, when known) and what became of the value (suite, by
+    // default that the character was not taken).
+    static bool RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
+                                const QString& suite = QString());
+    // The same for a formula's result, which is not written: told once for its place (a
+    // formula runs at each change of its row, in the grid and in the record form alike)
+    // until a result is written there again (AccepteResultat).
+    bool RefuseResultat(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne);
+    void AccepteResultat(const ClassTable& table, const ClassAttribut* attr, long ligne);
     static QString GraphiqueVide() { return QStringLiteral("GRAPHIQUE:;;:;;"); }
     // A plain field's default as a new row takes it: the current date, time or user for
     // their keywords, a reference read from the control for "ATTR:", else the text itself.
@@ -208,12 +222,16 @@ public:
 
 
 private:
+    // The places whose refused formula result was told (RefuseResultat).
+    QSet<QString> m_resultats_refuses;
     QString ConvertiSchemaUneBD(ClassTable& la_table, const QString& contenu, bool avec_messages);
     // The whole-file writer of table files: temporary file, verification, rename, retry
     // question; true when the file now holds the text.
     bool EcritFichierTableVerifie(const QString& chemin, const QString& texte);
-    // The same for the text entete + texte, without joining them first.
-    bool EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte);
+    // The same for the text entete + texte, without joining them first; a character the
+    // file cannot hold is refused at once, named with its field (in table) and row.
+    bool EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
+                                  const ClassTable* table = nullptr);
     // Takes the counter's lock file, waiting and asking as needed; throws ErreurCompteur.
     void VerrouilleCompteur(const QString& chemin_compteur);
     void DeverrouilleCompteur(const QString& chemin_compteur);

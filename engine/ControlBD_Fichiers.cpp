@@ -286,7 +286,8 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& t
     return EcritFichierTableVerifie(chemin, QString(), texte);
 }
 
-bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte) {
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
+                                         const ClassTable* table) {
     // One byte a character: the two parts encode apart.
     bool ansi_entete = false, ansi_texte = false;
     const QByteArray octets_entete = Codec::VersAnsi(entete, &ansi_entete);
@@ -306,34 +307,45 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     // A read of this file after the write must see the new content.
     if (chemin == m_cache_chemin) OublieDernierFichierLu();
 
+    // A character the file cannot hold fails every try alike: it is named, where it is, and
+    // nothing is offered again (no right, antivirus or network is at fault).
+    if (!ansi) {
+        const QString& porteur = ansi_entete ? texte : entete;
+        const QString c = Codec::PremierNonAnsi(porteur);
+        Codec::Origine origine;
+        if (ansi_entete) {
+            const qsizetype pos = texte.indexOf(c);
+            const qsizetype debut_ligne = texte.lastIndexOf(FinLigne, pos) + 1;
+            const long ligne = long(texte.left(pos).count(FinLigne)) + 1;
+            const qsizetype colonne = texte.mid(debut_ligne, pos - debut_ligne).count('\t');
+            const ClassAttribut* attr =
+                table && colonne < table->ListeAttribut.Count() ? table->ListeAttribut.at(colonne).get() : nullptr;
+            origine = table ? OrigineValeur(*table, attr, ligne) : Codec::Origine{QString(), QString(), QString::number(ligne)};
+        }
+        Plateforme::MsgBox(QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas été modifié.") +
+                               FinLigne + chemin + FinLigne + FinLigne + Codec::RefusFormat(c, origine),
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return false;
+    }
+    // What is wrong with a file written: "" when it is there whole.
+    const auto verifie = [&](const QString& f) -> QString {
+        if (!Disque::EstFichier(f)) return QStringLiteral("fichier absent après écriture");
+        if (const qint64 taille = Disque::Taille(f); taille != taille_attendue)
+            return QStringLiteral("taille fichier incorrecte: ") + QString::number(taille) +
+                   QStringLiteral(" à la place de ") + QString::number(taille_attendue);
+        return QString();
+    };
     for (;;) {
         QString cause;
-        if (!ansi) {
-            cause = QStringLiteral("caractère impossible à enregistrer: ") +
-                    Codec::PremierCaractereNonAnsi(ansi_entete ? texte : entete);
-        } else {
+        errno = 0;
+        if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
+            cause = CauseErreur(errno);
+        } else if (cause = verifie(temporaire); cause.isEmpty()) {
+            // The old file is replaced only by a complete, verified one.
             errno = 0;
-            if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
-                cause = CauseErreur(errno);
-            } else if (!Disque::EstFichier(temporaire)) {
-                cause = QStringLiteral("fichier absent après écriture");
-            } else if (const qint64 taille = Disque::Taille(temporaire); taille != taille_attendue) {
-                cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(taille) +
-                        QStringLiteral(" à la place de ") + QString::number(taille_attendue);
-            } else {
-                // The old file is replaced only by a complete, verified one.
-                errno = 0;
-                if (!Disque::Renomme(temporaire, chemin)) {
-                    cause = CauseErreur(errno);
-                } else if (!Disque::EstFichier(chemin)) {
-                    cause = QStringLiteral("fichier absent après écriture");
-                } else if (const qint64 finale = Disque::Taille(chemin); finale != taille_attendue) {
-                    cause = QStringLiteral("taille fichier incorrecte: ") + QString::number(finale) +
-                            QStringLiteral(" à la place de ") + QString::number(taille_attendue);
-                }
-            }
-            if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
+            cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : CauseErreur(errno);
         }
+        if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
         if (cause.isEmpty()) return true;
         if (Plateforme::MsgBox(MessageEchecEcriture(chemin, cause), Plateforme::Boutons::OuiNon,
                                QStringLiteral("Re-essayer ?")) != Plateforme::Reponse::Oui) {
@@ -353,5 +365,42 @@ bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path
                            Plateforme::Boutons::OK);
         return false;
     }
-    return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne, les_valeurs);
+    return EcritFichierTableVerifie(path_fichier, GetEnteteUneBD(la_table) + FinLigne, les_valeurs, &la_table);
+}
+
+namespace {
+
+QString Place(const ClassTable& table, const ClassAttribut* attr, long ligne) {
+    return table.NomTable + '\t' + (attr ? attr->Nom : QString()) + '\t' + QString::number(ligne);
+}
+
+} // namespace
+
+void ControlBD::AccepteResultat(const ClassTable& table, const ClassAttribut* attr, long ligne) {
+    if (!m_resultats_refuses.isEmpty()) m_resultats_refuses.remove(Place(table, attr, ligne));
+}
+
+bool ControlBD::RefuseResultat(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne) {
+    if (Codec::EstAnsi(valeur)) return false;
+    const QString place = Place(table, attr, ligne);
+    if (m_resultats_refuses.contains(place)) return true;
+    m_resultats_refuses.insert(place);
+    return RefuseCaractere(valeur, table, attr, ligne, QStringLiteral("Le résultat de la formule n'a pas été écrit."));
+}
+
+bool ControlBD::RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
+                                const QString& suite) {
+    const QString c = Codec::PremierNonAnsi(valeur);
+    if (c.isEmpty()) return false;
+    Plateforme::MsgBox(Codec::RefusSaisie(c, OrigineValeur(table, attr, ligne), suite), Plateforme::Boutons::OK,
+                       QStringLiteral("Attention"));
+    return true;
+}
+
+Codec::Origine ControlBD::OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne) {
+    Codec::Origine o;
+    o.table = table.Libelle.isEmpty() ? table.NomTable : table.Libelle;
+    if (attr) o.champ = attr->Libelle.isEmpty() ? attr->Nom : attr->Libelle;
+    if (ligne > 0) o.ligne = QString::number(ligne);
+    return o;
 }

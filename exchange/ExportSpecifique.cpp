@@ -206,11 +206,11 @@ ProjetMetre::ProjetMetre(const ClassTable& table, const QString& valeurs, bool a
     : m_table(table), m_valeurs(valeurs) {
     m_articles = Table(QStringLiteral("UnArticleDevisMetre"), erreur);
     if (avec_dessins) m_dessins = Table(QStringLiteral("UnDessinPlan"), erreur);
-    if (!erreur.isEmpty()) return;
-    for (int n = 0; n < 10; ++n) {
-        m_lignes[n] = LignesLues(Valeur(NomArticles(n)), m_articles.get());
-        if (avec_dessins) m_lignes_dessins[n] = LignesLues(Valeur(NomDessins(n)), m_dessins.get());
-    }
+    if (erreur.isEmpty())
+        for (int n = 0; n < 10; ++n) {
+            m_lignes[n] = LignesLues(Valeur(NomArticles(n)), m_articles.get());
+            if (avec_dessins) m_lignes_dessins[n] = LignesLues(Valeur(NomDessins(n)), m_dessins.get());
+        }
     NoteOrigines();
 }
 
@@ -223,9 +223,10 @@ QString Libelle(const ClassAttribut& a) { return a.Libelle.isEmpty() ? a.Nom : a
 void ProjetMetre::NoteOrigines() {
     const QString projet = m_table.Libelle.isEmpty() ? m_table.NomTable : m_table.Libelle;
     const QStringList valeurs = m_valeurs.split('\t');
-    for (const auto& a : m_table.ListeAttribut)
-        if (a && a->indice >= 1 && a->indice <= valeurs.size())
-            m_origines.Note(valeurs.at(a->indice - 1), {projet, Libelle(*a), QString()});
+    // The project by its first field after the key (its number).
+    const ClassAttribut* premier = m_table.ListeAttribut.Count() > 1 ? m_table.ListeAttribut.at(1).get() : nullptr;
+    const QString fiche = premier && premier->indice >= 1 ? valeurs.value(premier->indice - 1) : QString();
+    // An article's row first: the project's list cell holds it too, without its row.
     const auto note_liste = [&](const QString& nom_liste, const QStringList& lignes, const ClassTable* table) {
         if (!table) return;
         const auto* champ = m_table.ListeAttribut.Find(nom_liste);
@@ -235,13 +236,17 @@ void ProjetMetre::NoteOrigines() {
             const QStringList cellules = lignes.at(r).split('\t');
             for (const auto& a : table->ListeAttribut)
                 if (a && a->indice >= 1 && a->indice <= cellules.size())
-                    m_origines.Note(cellules.at(a->indice - 1), {projet, liste + " / " + Libelle(*a), QString::number(r + 1)});
+                    m_origines.Note(cellules.at(a->indice - 1),
+                                    {projet, liste + " / " + Libelle(*a), QString::number(r + 1), fiche});
         }
     };
     for (int n = 0; n < 10; ++n) {
         note_liste(NomArticles(n), m_lignes[n], m_articles.get());
         note_liste(NomDessins(n), m_lignes_dessins[n], m_dessins.get());
     }
+    for (const auto& a : m_table.ListeAttribut)
+        if (a && a->indice >= 1 && a->indice <= valeurs.size())
+            m_origines.Note(valeurs.at(a->indice - 1), {projet, Libelle(*a), QString(), fiche});
 }
 
 QString ProjetMetre::NomArticles(int n) {
@@ -436,13 +441,9 @@ void GeneMetreBatappli(const QString& valeurs, const ClassTable& table, const QS
 }
 
 void GeneMetreGene(const QString& valeurs, const ClassTable& table, const QString& chemin) {
-    Codec::OriginesNonAnsi origines;
-    const QString projet = table.Libelle.isEmpty() ? table.NomTable : table.Libelle;
-    const QStringList cellules = valeurs.split('\t');
-    for (const auto& a : table.ListeAttribut)
-        if (a && a->indice >= 1 && a->indice <= cellules.size())
-            origines.Note(cellules.at(a->indice - 1), {projet, a->Libelle.isEmpty() ? a->Nom : a->Libelle, QString()});
-    Ecrit(chemin, TexteGene(table, valeurs), &origines);
+    // Where a refused character is: the project, and the article's list, field and row.
+    const ProjetMetre projet(table, valeurs, false);
+    Ecrit(chemin, TexteGene(table, valeurs), &projet.Origines());
 }
 
 } // namespace ExportSpecifique

@@ -35,6 +35,7 @@ void Attention(const QString& texte) { Plateforme::MsgBox(texte, Plateforme::Bou
 struct Modele {
     QString source;     // the template file
     QString extension;  // ".RTF" or ".HTM"
+    QString ecrite;     // the extension as the descriptor or the page's name writes it
     QString base;       // the documents' base name
     QString staging;    // the folder the page is staged in
 };
@@ -99,7 +100,8 @@ void CallbackCHOIX_FICHIER(ControlTableur& t, const ArgsRappel& a) {
         }
         m.source = app + '\\' + page;
         const QString nom = Divers::NomDuFichier(page);
-        m.extension = nom.contains('.') ? '.' + nom.section('.', -1).toUpper() : QString();
+        m.ecrite = nom.contains('.') ? '.' + nom.section('.', -1) : QString();
+        m.extension = m.ecrite.toUpper();
         m.base = Divers::BaseNom(page);
         m.staging = U;
     } else if (MotsModele.contains(mot)) {
@@ -119,7 +121,8 @@ void CallbackCHOIX_FICHIER(ControlTableur& t, const ArgsRappel& a) {
         if (sortie.Selection.isEmpty()) return;
         const auto* attr = modeles.ListeAttribut.Find(champs.at(2));
         const QString numero = attr && *attr ? sortie.Selection.split('\t').value((*attr)->indice - 1) : QString();
-        m.extension = champs.at(3).toUpper();
+        m.ecrite = champs.at(3);
+        m.extension = m.ecrite.toUpper();
         m.base = champs.at(4);
         // Only a document number or a plain name reaches a path.
         if ((!ControlBD::EstNoInstance(numero) && !ControlBD::EstNomSimple(numero)) || !ControlBD::EstNomSimple(m.base)) {
@@ -131,14 +134,19 @@ void CallbackCHOIX_FICHIER(ControlTableur& t, const ArgsRappel& a) {
     } else {
         return;
     }
-    // A page named ".HTML" is made as ".HTM"; other kinds are not made at all.
-    if (m.extension == QLatin1String(".HTML")) m.extension = QStringLiteral(".HTM");
+    // A page named ".HTML" is made as ".HTM" (in the case it is written in); other kinds are
+    // not made at all.
+    if (m.extension == QLatin1String(".HTML")) {
+        m.extension = QStringLiteral(".HTM");
+        m.ecrite.chop(1);
+    }
     const bool rtf = m.extension == QLatin1String(".RTF");
     if (!rtf && m.extension != QLatin1String(".HTM")) {
         Attention("Type de modèle non pris en charge : " + (m.extension.isEmpty() ? QStringLiteral("(sans extension)") : m.extension));
         return;
     }
-    const QString ext = rtf ? QStringLiteral(".rtf") : QStringLiteral(".htm");
+    // The documents take the extension as it is written.
+    const QString& ext = m.ecrite;
     const bool attente = ModuleWait::DebutAttente(QStringLiteral("Veuillez patienter ..."), 1);
     Collection<QString> photos;
     QStringList mailing;

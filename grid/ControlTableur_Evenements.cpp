@@ -261,10 +261,10 @@ void ControlTableur::FlexGrid_DblClick() {
             G_DonneesModifies = true;
         }
     }
+    // The save clears the mark once the row is written; a refused one keeps it.
     if ((table.TableDansBaseMySql || table.SaveDesQueModif) && !R && G_DonneesModifies) {
         AddIdLigneCouranteMaj();
         emit Sauvegarder();
-        G_DonneesModifies = false;
     }
     if (L) MultiUser::DeverrouilleFichier(chemin_verrou);
     G_frmMain().G_OngletsEnCours = false;

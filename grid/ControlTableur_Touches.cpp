@@ -9,7 +9,9 @@
 #include "controls/ControlPoint.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "core/Codec.h"
 #include "core/Nombres.h"
+#include "engine/ControlBD.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "core/OutilsHTML.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextCursor>
 
 void ControlTableur::BrancheTouchesEditeurs() {
@@ -72,6 +75,12 @@ QString ControlTableur::NettoieTexteEditeur(QWidget* zone, const QString& texte)
     if (attr->DescInternet->SurInternet) propre = OutilsHTML::NettoieSaisie(propre, false);
     if (zone == ZoneChaine)
         for (const QChar c : attr->CarInterdits) propre.remove(c, Qt::CaseSensitive);
+    // What the table's file cannot hold is not taken, typed or pasted, and the user is told.
+    const QString tape = propre;
+    propre = Codec::SansNonAnsi(tape);
+    const auto dit = qScopeGuard([&] {
+        if (propre != tape && G_Table) ControlBD::RefuseCaractere(tape, *G_Table, attr, m_editeurs.ligne);
+    });
     if (propre == texte) return texte;
     // The caret stays where it was, or at the end of a text now shorter.
     if (zone == ZoneChaine) {

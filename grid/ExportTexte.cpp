@@ -50,6 +50,8 @@ struct TableDeLaLigne {
 
 void OuvreFenetre(ControlTableur& t, const std::function<void()>& fenetre) {
     emit t.Sauvegarder();
+    // The window reads the table's file: not while rows that could not be written differ from it.
+    if (t.G_DonneesModifies) return;
     if (!fenetre) return MessageIndisponible();
     fenetre();
 }

@@ -384,11 +384,18 @@ void HoteFormulesTableur::CalculeUneFormule(const ClassFormule& formule, int no_
         if (!r.valeur_presente || (en_chargement && !formule.ExecuterToujours)) return;
         const int ligne = t.MSFlexGrid1->Row();
         if (t.MSFlexGrid1->VueTextMatrix(ligne, no_colonne) == r.valeur) return;
+        const ClassAttribut& attr = *t.tab_attr[size_t(no_colonne)];
+        // A result the table's file could not hold leaves the cell as it was (said once the
+        // rows are shown, not for each row read).
+        if (!Codec::EstAnsi(r.valeur)) {
+            if (!en_chargement && t.G_Table) t.BD().RefuseResultat(r.valeur, *t.G_Table, &attr, ligne);
+            return;
+        }
+        if (t.G_Table) t.BD().AccepteResultat(*t.G_Table, &attr, ligne);
         t.MSFlexGrid1->SetTextMatrix(ligne, no_colonne, r.valeur);
 
         using T = Formules::FormulePreparee::Type;
         if (p.type != T::Formule && p.type != T::If && p.type != T::Heritage) return;
-        const ClassAttribut& attr = *t.tab_attr[size_t(no_colonne)];
         const bool couleur = attr.TypeAttr == QLatin1String("COULEUR");
         const bool cadi = !couleur && p.type != T::Heritage && attr.TypeAttr == QLatin1String("CADI");
         const bool photo = !couleur && p.type == T::Heritage && attr.TypeAttr.startsWith(QLatin1String("PHOTO"));
@@ -497,7 +504,9 @@ void HoteFormulesTableur::CalculeUneFormuleObjet(ClassTable& table, const ClassF
         const Formules::Resultat r = Formules::Evalue(p, ctx, false);
         if (!r.valeur_presente) return;
         if (position - 1 >= tab_valeurs.size()) throw Formules::ErreurFormule("valeur hors de la ligne");
-        if (tab_valeurs.at(position - 1) != r.valeur) tab_valeurs[position - 1] = r.valeur;
+        if (tab_valeurs.at(position - 1) == r.valeur) return;
+        if (m_grille.BD().RefuseResultat(r.valeur, table, &attr, 0)) return;
+        tab_valeurs[position - 1] = r.valeur;
     } catch (const std::exception&) {
         MessageErreur(QStringLiteral("ERREUR FORMULE"), &formule);
     }

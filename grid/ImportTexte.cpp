@@ -141,24 +141,15 @@ bool SansValeur(QStringView ligne) {
 // A line without any cell: not even a TAB, as the export writes an empty row.
 bool LigneVide(QStringView ligne) { return !ligne.contains(u'\t') && SansValeur(ligne); }
 
-// The first character of the text that Windows-1252 cannot hold, whole; "" when none.
-QString CaractereNonAnsi(QStringView texte) {
-    const QChar c = Codec::PremierCaractereNonAnsi(texte);
-    if (c.isNull()) return QString();
-    const qsizetype i = texte.indexOf(c);
-    return texte.mid(i, c.isHighSurrogate() && i + 1 < texte.size() ? 2 : 1).toString();
-}
-
-// How many lines came in, and which were refused and why.
-QString BilanLignes(int importees, const QList<int>& refusees, const QString& caractere) {
+// How many lines came in, and which were refused and why (the first refusal's message).
+QString BilanLignes(int importees, const QList<int>& refusees, const QString& refus) {
     QString bilan = QString::number(importees) + QStringLiteral(" ligne(s) importée(s), ") +
                     QString::number(refusees.size()) + QStringLiteral(" refusée(s).");
     if (refusees.isEmpty()) return bilan;
     QStringList numeros;
     for (qsizetype i = 0; i < refusees.size() && i < 20; ++i) numeros << QString::number(refusees.at(i));
     if (refusees.size() > 20) numeros << QStringLiteral("...");
-    return bilan + CRLF + QStringLiteral("Lignes refusées (caractère « ") + caractere +
-           QStringLiteral(" » impossible à enregistrer dans la table) : ") + numeros.join(QStringLiteral(", "));
+    return bilan + CRLF + QStringLiteral("Lignes refusées : ") + numeros.join(QStringLiteral(", ")) + CRLF + refus;
 }
 
 } // namespace
@@ -196,6 +187,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     if (p.at(0) == QLatin1String("IMPORT_TABLE")) {
         Sablier sablier;
         emit t.Sauvegarder();
+        // The table's files are replaced there: never over rows that could not be written.
+        if (t.G_DonneesModifies) return;
         const auto& fenetre = G_FenetresEchange().ImportTable;
         if (!fenetre) return MessageIndisponible();
         return fenetre();
@@ -244,17 +237,17 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     // The lines that make rows, and those refused for a character the table file cannot
     // hold, which would make its next save fail.
     QList<int> a_importer, refusees;
-    QString caractere_refuse;
+    QString refus;
     bool une_valeur = false;
     for (int i = 1; i < lignes.size(); ++i) {
         if (LigneVide(lignes.at(i))) continue;
         une_valeur = une_valeur || !SansValeur(lignes.at(i));
-        const QString c = CaractereNonAnsi(lignes.at(i));
-        if (c.isEmpty()) {
+        if (Codec::PremierCaractereNonAnsi(lignes.at(i)).isNull()) {
             a_importer << i;
             continue;
         }
-        if (refusees.isEmpty()) caractere_refuse = c;
+        if (refusees.isEmpty()) refus = RefusLigne(table, lignes.at(0).toString(), lignes.at(i), i + 1,
+                                                     QStringLiteral("La ligne n'a pas été importée."));
         refusees << i + 1;
     }
     // A grid emptied for a file without any value would be saved empty; an empty row among
@@ -262,7 +255,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     if (!une_valeur) a_importer.clear();
     if (a_importer.isEmpty()) {
         QString message = QStringLiteral("Le fichier à importer ne contient aucune ligne de données : rien n'a été importé.");
-        if (!refusees.isEmpty()) message += CRLF + BilanLignes(0, refusees, caractere_refuse);
+        if (!refusees.isEmpty()) message += CRLF + BilanLignes(0, refusees, refus);
         return Attention(message);
     }
     const QStringList titres = lignes.at(0).toString().split(QLatin1Char('\t'));
@@ -422,7 +415,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     t.SetRedraw(true);
     attente.Ferme();
     FinModifications(t);
-    Plateforme::MsgBox(QStringLiteral("Import terminé !!") + CRLF + BilanLignes(ajoutees, refusees, caractere_refuse),
+    Plateforme::MsgBox(QStringLiteral("Import terminé !!") + CRLF + BilanLignes(ajoutees, refusees, refus),
                        Plateforme::Boutons::OK, QStringLiteral(" "));
 }
 

@@ -55,18 +55,26 @@ void MontreDernieres(ControlTableur& t, int nb) {
 }
 
 void FinModifications(ControlTableur& t) {
-    if (t.G_Table && t.G_Table->TableDansBaseMySql) {
-        G_frmMain().mnuFileSave_Click();
-        t.G_DonneesModifies = false;
-    } else {
-        t.G_DonneesModifies = true;
-    }
+    // Marked first: the save clears the mark only once the rows are written.
+    t.G_DonneesModifies = true;
+    if (t.G_Table && t.G_Table->TableDansBaseMySql) G_frmMain().mnuFileSave_Click();
 }
 
 Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 QString VirguleDecimale(QString texte) { return texte.replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+QString RefusLigne(const ClassTable& table, const QString& titres, QStringView ligne, int no_ligne,
+                   const QString& suite) {
+    const QString c = Codec::PremierNonAnsi(ligne);
+    const qsizetype colonne = ligne.left(ligne.indexOf(c)).count(u'\t');
+    const QString titre = titres.section(QLatin1Char('\t'), int(colonne), int(colonne));
+    const auto* attr = table.ListeAttribut.Find(titre.section(QLatin1Char('.'), 0, 0));
+    Codec::Origine origine = ControlBD::OrigineValeur(table, attr ? attr->get() : nullptr, no_ligne);
+    if (!attr) origine.champ = titre;
+    return Codec::RefusSaisie(c, origine, suite);
+}
 
 bool TitreConnu(const ClassTable& table, const QString& titre) {
     for (const auto& a : table.ListeAttribut)

@@ -48,4 +48,10 @@ QString VirguleDecimale(QString texte);
 // The attribute a title names: its whole name, or the part before the first ".".
 bool TitreConnu(const ClassTable& table, const QString& titre);
 
+// The refusal of a line (its values joined by TABs under the titles) holding a character
+// the table's file cannot: the character, the field of its column (its title when the
+// table has no such field), the line's number and what became of it (suite).
+QString RefusLigne(const ClassTable& table, const QString& titres, QStringView ligne, int no_ligne,
+                   const QString& suite);
+
 } // namespace ImportsTableur::Commun

@@ -162,6 +162,10 @@ void CallbackPANIER_PEYROLADE(ControlTableur& t) {
     for (const QString& titre : titres)
         if (TitreConnu(table, titre)) ++trouves;
     if (trouves == 0) return;
+    // A basket holding a character the table's file cannot is not pasted at all.
+    for (qsizetype i = 1; i < lignes.size(); ++i)
+        if (!Codec::PremierCaractereNonAnsi(lignes.at(i)).isNull())
+            return Attention(RefusLigne(table, lignes.at(0), lignes.at(i), int(i), QStringLiteral("Rien n'a été collé.")));
     GrilleFlex& g = *t.FlexGrid;
     QString en_cours;
     try {

@@ -492,7 +492,9 @@ void ControlZoneCarto::ChoisitPlan(bool plan_vide) {
         // The record's picture stays until the record is saved: the new one waits beside it.
         const QString suffixe_avant = Carte.Suffixe_Image;
         Carte.Suffixe_Image = Divers::Extension(source);
-        const QString attente = DossierPhotos + QStringLiteral("\\~PL") + Carte.BaseName_Image + '.' + Carte.Suffixe_Image;
+        // Named after this process, so that a run killed before the record's save leaves
+        // nothing the next start does not sweep.
+        const QString attente = Disque::EnAttente(CheminPlanEnregistre());
         if (!Divers::CopieFichier(source, attente)) {
             Carte.Suffixe_Image = suffixe_avant;
             if (Disque::Existe(attente)) Disque::Supprime(attente);

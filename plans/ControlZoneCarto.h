@@ -58,7 +58,7 @@ public:
                         ClassAttribut* attr_zone_carto, const QString& tab_vals_pere, bool reinit_DL);
     QString GetValAttr() const;
     // A plan picture chosen for the record is copied beside the record's own (its name
-    // begins with "~") and shown from there: it takes the record's picture's place when the
+    // begins with "~" and carries this process: Disque::EnAttente) and shown from there: it takes the record's picture's place when the
     // record is saved (ValidePlan), and goes when the record is left without saving
     // (AbandonnePlan, also at the next set-up and at the zone's end). ValidePlan is false
     // when the picture could not be put in place (the message says so).

@@ -16,6 +16,8 @@ constexpr int Signaux[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int NbSignaux = sizeof(Signaux) / sizeof(Signaux[0]);
 
 int g_tube[2] = {-1, -1};
+struct sigaction g_ancien_taille;
+bool g_taille_pose = false;
 std::atomic<bool> g_recu{false};
 struct sigaction g_anciens[NbSignaux];
 bool g_poses[NbSignaux] = {};
@@ -47,12 +49,19 @@ FinSurSignal::FinSurSignal(std::function<void(int)> fin) : m_fin(std::move(fin))
         g_poses[i] = sigaction(Signaux[i], nullptr, &g_anciens[i]) == 0 && g_anciens[i].sa_handler != SIG_IGN &&
                      sigaction(Signaux[i], &action, nullptr) == 0;
     }
+    // A write past the file-size limit (ulimit -f) fails like any other (EFBIG), said by its
+    // writer with the edits kept, instead of ending the program.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    g_taille_pose = sigaction(SIGXFSZ, &ignore, &g_ancien_taille) == 0;
 }
 
 FinSurSignal::~FinSurSignal() {
     if (!m_notificateur) return;
     for (int i = 0; i < NbSignaux; ++i)
         if (std::exchange(g_poses[i], false)) sigaction(Signaux[i], &g_anciens[i], nullptr);
+    if (std::exchange(g_taille_pose, false)) sigaction(SIGXFSZ, &g_ancien_taille, nullptr);
     m_notificateur.reset();
     close(g_tube[0]);
     close(g_tube[1]);

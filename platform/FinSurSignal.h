@@ -3,7 +3,8 @@
 // terminal closed) and SIGINT (Ctrl+C). The handler only writes the signal's number into
 // a pipe; the event loop reads it and runs the program's own end, so that the end may do
 // anything a click may. A second signal before that end is over ends the process at once
-// (whole-file writes are atomic: no file is left half written).
+// (whole-file writes are atomic: no file is left half written). While it lives, SIGXFSZ is
+// ignored: a write past the file-size limit fails and is said like any other.
 #include <functional>
 #include <memory>
 

@@ -1,4 +1,5 @@
 #include "recordform/ControlInfo.h"
+#include "core/Codec.h"
 #include "core/OutilsHTML.h"
 #include "core/modele/ClassDescAttrInternet.h"
 
@@ -584,11 +585,14 @@ void ControlInfo::InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v) 
             if (m_construction) return;
             const int no = NoAttributDe(w);
             if (no < 1 || no > m_nb_attributs) return;
-            // A field shown on the web site keeps no record or sub-table separator; the
-            // cursor stays where it was (the cleaned text is as long).
-            if (m_attributs[no - 1]->DescInternet->SurInternet) {
+            // A field shown on the web site keeps no record or sub-table separator, and no
+            // field what the table's file cannot hold (the user is told once the text shows
+            // without it); the cursor stays where it was, or at the end of a shorter text.
+            {
                 const QString texte = w->toPlainText();
-                const QString propre = OutilsHTML::NettoieSaisie(texte, false);
+                const QString nettoye =
+                    m_attributs[no - 1]->DescInternet->SurInternet ? OutilsHTML::NettoieSaisie(texte, false) : texte;
+                const QString propre = Codec::SansNonAnsi(nettoye);
                 if (propre != texte) {
                     const int position = w->textCursor().position();
                     const QSignalBlocker bloque(w);
@@ -597,6 +601,7 @@ void ControlInfo::InitTexte(Etat& e, ClassAttribut& a, int k, const QString& v) 
                     curseur.setPosition(qMin(position, int(propre.size())));
                     w->setTextCursor(curseur);
                 }
+                if (propre != nettoye) DitCaracteresRefuses(no, nettoye);
             }
             ChangeValeur(no, w->toPlainText().split('\n').join(SeparateurLignes(m_attributs[no - 1]->TypeWidgetSaisie)));
         });
@@ -647,7 +652,8 @@ void ControlInfo::InitDico(Etat& e, ClassAttribut& a, int k, const QString& v, c
             const std::optional<QString> utilisateurs = mot_de_passe::EssaieListeUtilisateurs();
             if (!utilisateurs) throw FicheRefusee(QStringLiteral("Erreur lors de l'accés au fichier des utilisateurs !"));
             choix.InitComboBox(*c, *utilisateurs);
-            c->addItem(QString());
+            // One empty entry to choose nobody: the list of names ends with one already.
+            if (c->count() == 0 || !c->itemText(c->count() - 1).isEmpty()) c->addItem(QString());
         }
     }
     c->setEditText(v);
@@ -1050,12 +1056,26 @@ QString ControlInfo::GetChamps() {
         if (debut != QLatin1String("TABLE") && debut != QLatin1String("TABLO") && debut != QLatin1String("LISTE")) continue;
         if (debut != QLatin1String("LISTE") && ecriture && g < ControlTableur.size() && G_frmMain().ControlBD) {
             QString nb;
+            QString instance = Divers::LibelleDePaire(m_valeurs[j]);
+            // A row without its child file would write the table's bare file, shared by every
+            // such row: rows get a number of their own first, as the record window's tab gives
+            // one; no row, or no number, writes nothing.
+            const bool sans_fichier = debut == QLatin1String("TABLE") && instance.isEmpty();
+            if (sans_fichier && ControlTableur[g]->GetNbLignes() == 0) {
+                ++g;
+                continue;
+            }
             try {
+                if (sans_fichier) {
+                    instance = G_frmMain().ControlBD->GetNomFichierInstance();
+                    // Cleared by the write alone: the cell names the file only once it holds the rows.
+                    ControlTableur[g]->G_DonneesModifies = true;
+                }
                 const QString r = ControlBDLiaison(*G_frmMain().ControlBD)
-                                      .EnregistreTable(a.TypeAttr.mid(6), Divers::LibelleDePaire(m_valeurs[j]),
-                                                       ControlTableur[g], nb, m_table.get(), a.Nom,
-                                                       m_table_pere ? m_table_pere->dossier : m_dossier_pere);
+                                      .EnregistreTable(a.TypeAttr.mid(6), instance, ControlTableur[g], nb, m_table.get(),
+                                                       a.Nom, m_table_pere ? m_table_pere->dossier : m_dossier_pere);
                 if (debut == QLatin1String("TABLO")) m_valeurs[j] = r;
+                else if (sans_fichier && !ControlTableur[g]->G_DonneesModifies) m_valeurs[j] = nb + '|' + instance;
             } catch (const std::exception&) {
             }
         }

@@ -231,6 +231,11 @@ public:
     // A value written by an operation of the form; modifie also raises the modified flag.
     void PutValeur(int no_attr, const QString& valeur, bool modifie);
     void MarqueModifiee() { m_modifie = true; }
+    // The row of its grid the record is, named when an input is refused (0: none).
+    void PutLigne(long ligne) { m_ligne = ligne; }
+    // Tells the user of a character of a field's input that the table's file cannot hold,
+    // and that it was taken out.
+    void DitCaracteresRefuses(int no_attr, const QString& texte) const;
 
     static constexpr int CouleurObligatoire = 0xC0C0FF;
     static constexpr int CouleurFormule = 0x80FFFF;
@@ -323,6 +328,7 @@ private:
     QWidget* WidgetAttribut(int no_attr) const;
     QList<bool> m_tab_verrou;
     bool m_saisie_rouge = false;
+    long m_ligne = 0;
     // The value label an in-place editor stands over, hidden meanwhile.
     QPointer<QLabel> m_sous_editeur;
     // Hides the label under the editor shown, shows again the one an editor left.

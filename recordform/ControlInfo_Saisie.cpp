@@ -5,6 +5,7 @@
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
 #include "controls/ControlOUINON.h"
+#include "core/Codec.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/OutilsHTML.h"
@@ -208,6 +209,10 @@ int ControlInfo::AttributSaisie() const {
     return NoAttributDe(attribut[k]);
 }
 
+void ControlInfo::DitCaracteresRefuses(int no_attr, const QString& texte) const {
+    if (m_table) ControlBD::RefuseCaractere(texte, *m_table, m_attributs.value(no_attr - 1), m_ligne);
+}
+
 void ControlInfo::FormulesEtCourbes() {
     CalculeFormules();
     MajChpsCourbes();
@@ -221,7 +226,10 @@ void ControlInfo::saisie_attribut_Change() {
     QString texte = saisie_attribut->text();
     if (a.DescInternet->SurInternet) texte = OutilsHTML::NettoieSaisie(texte, false);
     for (const QChar c : a.CarInterdits) texte.remove(c);
+    const QString tape = texte;
+    texte = Codec::SansNonAnsi(tape);
     RemetTexte(saisie_attribut, texte);
+    if (texte != tape) DitCaracteresRefuses(i, tape);
     if (a.TypeAttr.toUpper() == QLatin1String("NUMERIQUE")) {
         bool ok = false;
         Nombres::Lit(texte, &ok);
@@ -253,11 +261,14 @@ void ControlInfo::dico_Change(QComboBox* w, const QString& texte) {
     }
     QString propre = texte;
     if (a.DescInternet->SurInternet) propre = OutilsHTML::NettoieSaisie(propre, false);
+    const QString tape = propre;
+    propre = Codec::SansNonAnsi(tape);
     if (propre != texte) {
         m_construction = true;
         w->setEditText(propre);
         m_construction = false;
     }
+    if (propre != tape) DitCaracteresRefuses(no, tape);
     ChangeValeur(no, propre);
     if (a.CalculFormulesSiChange) FormulesEtCourbes();
 }

@@ -118,7 +118,13 @@ void ControlInfo::CalculeUneFormule(const ClassFormule& formule, int indice) {
         if (lignes && a.TypeAttr == QLatin1String("TEXTE")) r.valeur.replace(QLatin1String("\r\n"), QLatin1String(";"));
         else if (lignes && a.TypeAttr == QLatin1String("TEXT2"))
             r.valeur.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-        if (r.valeur != m_valeurs[indice - 1]) m_valeurs[indice - 1] = r.valeur;
+        if (r.valeur == m_valeurs[indice - 1]) return;
+        // A result the table's file could not hold leaves the field as it was.
+        if (m_table) {
+            if (G_frmMain().ControlBD->RefuseResultat(r.valeur, *m_table, &a, m_ligne)) return;
+            G_frmMain().ControlBD->AccepteResultat(*m_table, &a, m_ligne);
+        }
+        m_valeurs[indice - 1] = r.valeur;
     } catch (const std::exception&) {
         Plateforme::MsgBox(QStringLiteral("ERREUR lors de l'exécution de la formule (") + texte_message + ')',
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));

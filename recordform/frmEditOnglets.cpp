@@ -153,6 +153,7 @@ bool frmEditOnglets::Initialisation(ClassTable& table_pere, const QString& nom_t
     m_valeurs_ligne = tab_val_pere;
     m_tableur_appelant = control_tableur;
     m_no_ligne_tableur = no_ligne_tableur;
+    ControlInfo->PutLigne(no_ligne_tableur);
     m_forcer_lecture_seule = forcer_lecture_seule;
     m_tab_valeurs_ligne = QStringList(NbValeursLigne, QString());
     DecoupeLigne(m_valeurs_ligne);

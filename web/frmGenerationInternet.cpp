@@ -335,6 +335,9 @@ void LanceGenerationInternet() {
         Plateforme::MsgBox(refus, Plateforme::Boutons::OK, Attention);
         return;
     }
+    // The pages are made from the tables' files: the table shown is saved first, and edits
+    // that could not be written (the save said why) stop the run before anything is removed.
+    if (!etat.mnuFileSave_Click()) return;
     {
         Sablier sablier;
         {
@@ -350,18 +353,6 @@ void LanceGenerationInternet() {
             }
             attente.Etape(1);
             if (const auto courante = etat.G_TableCourante; courante && etat.ControlBD && etat.ControlTableur) {
-                QString nb;
-                try {
-                    ControlBDLiaison(*etat.ControlBD)
-                        .EnregistreTable(courante->NomTable, QString(), etat.ControlTableur, nb, nullptr, QString(),
-                                         QString());
-                } catch (const std::exception&) {
-                    // Unsaved rows are not left behind silently: the run stops here.
-                    attente.Ferme();
-                    Plateforme::MsgBox("Erreur: La table " + courante->NomTable + " n'a pas pu être enregistrée !!",
-                                       Plateforme::Boutons::OK, Attention);
-                    return;
-                }
                 MultiUser::DeverrouilleTable(courante->NomFichier, courante->ModeEcriture && courante->Modification &&
                                                                        courante->Modification_tmp);
             }

@@ -90,20 +90,8 @@ bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, co
         const QStringList qtes = valeurs(table.NomAttrQte, c_qte);
         const QStringList zooms = valeurs(stat.NomAttrZoom, c_zoom);
         const QStringList zooms2 = valeurs(stat.NomAttrZoom2, c_zoom2);
-        bool hors_periode = false;
-        for (qsizetype k = 0; k < dates.size(); ++k) {
-            // A D/M/Y calendar date ("5/3/24" too); one written with its century falls in no
-            // period, as in the charts.
-            QDate d;
-            try {
-                if (Dates::EstTexteJMA(dates.at(k)) && AnneeSurDeuxChiffres(dates.at(k)))
-                    d = Dates::DateDepuisTexte(dates.at(k));
-            } catch (const Dates::ErreurConversion&) {
-            }
-            if (!d.isValid()) {
-                hors_periode = true;
-                continue;
-            }
+        // Each date in its period, as in the charts.
+        const bool placees = PlaceDates(dates, [&](qsizetype k, const QDate& d) {
             double q = 1;
             if (c_qte >= 0) {
                 bool ok = false;
@@ -115,8 +103,8 @@ bool ChargeUneTable(CumulsStatistiques& cumuls, const ClassStatistique& stat, co
             if (z.isEmpty()) z = FiltreVide;
             if (z2.isEmpty()) z2 = FiltreVide;
             cumuls.AjouteValeur(compare, d.year(), d.month(), q, z, z2);
-        }
-        if (hors_periode) ++cumuls.NbSansPeriode;
+        });
+        if (!placees) ++cumuls.NbSansPeriode;
     }
     return true;
 }

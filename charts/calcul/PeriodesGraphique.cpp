@@ -66,11 +66,29 @@ QString GetValeursTablo(const QString& texte, const QString& sous_attr) {
     return gardees.join(QLatin1Char('|'));
 }
 
+namespace {
+
 bool AnneeSurDeuxChiffres(const QString& date) {
     const QStringList parties = date.split(QLatin1Char('/'));
     bool ok = false;
     const int annee = parties.size() == 3 ? parties.at(2).toInt(&ok) : -1;
     return ok && annee >= 0 && annee < 100;
+}
+
+} // namespace
+
+bool PlaceDates(const QStringList& dates, const std::function<void(qsizetype k, const QDate& date)>& place) {
+    bool toutes = true;
+    for (qsizetype k = 0; k < dates.size(); ++k) {
+        QDate d;
+        try {
+            if (Dates::EstTexteJMA(dates.at(k)) && AnneeSurDeuxChiffres(dates.at(k))) d = Dates::DateDepuisTexte(dates.at(k));
+        } catch (const Dates::ErreurConversion&) {
+        }
+        if (d.isValid()) place(k, d);
+        else toutes = false;
+    }
+    return toutes;
 }
 
 QString TexteSansPeriode(int nb_lignes) {
@@ -93,20 +111,7 @@ ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeri
         // One date for the several amounts of a sub-table.
         if (dates.size() == 1 && r.avec_montant && r.montant.dans_tablo && montants.size() >= 2)
             dates = QStringList(montants.size(), dates.at(0));
-        bool hors_periode = false;
-        for (qsizetype k = 0; k < dates.size(); ++k) {
-            // A D/M/Y calendar date; one written with its century has a key that no period
-            // shows, so it is placed nowhere.
-            QDate d;
-            try {
-                if (Dates::EstTexteJMA(dates.at(k)) && AnneeSurDeuxChiffres(dates.at(k)))
-                    d = Dates::DateDepuisTexte(dates.at(k));
-            } catch (const Dates::ErreurConversion&) {
-            }
-            if (!d.isValid()) {
-                hors_periode = true;
-                continue;
-            }
+        const bool placees = PlaceDates(dates, [&](qsizetype k, const QDate& d) {
             const QString cle = Cle(r.par_mois ? d.month() : Dates::NumeroSemaine(d), d.year() % 100);
             QString categ;
             if (r.avec_categ) {
@@ -126,8 +131,8 @@ ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeri
                 b = mois.Find(cle);
             }
             b->AddMontantDansCateg(montant, categ, int(i + 1));
-        }
-        if (hors_periode && sans_periode) ++*sans_periode;
+        });
+        if (!placees && sans_periode) ++*sans_periode;
     }
     return mois;
 }

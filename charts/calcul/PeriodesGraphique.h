@@ -3,8 +3,10 @@
 // in total and per category, with the row numbers behind each figure.
 #include "core/Collection.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct ClassUneCategGraphique {
     double Montant = 0;
@@ -59,9 +61,10 @@ QString GetValeursTablo(const QString& texte, const QString& sous_attr);
 // placed in no bucket: empty, not a date, or written with its century ("15/03/2024").
 ListeMoisGraphique RemplitPeriodes(const QStringList& lignes, const ReglagesPeriodes& r, int* sans_periode = nullptr);
 
-// A date's year part, the third "/"-separated one, names a period only as two digits: a
-// period key is month (or week) and two-digit year.
-bool AnneeSurDeuxChiffres(const QString& date);
+// Puts each date of a row in its period: place(k, date) for the k-th date when it is a D/M/Y
+// calendar date with a two-digit year ("5/3/24" too). False when one of them falls in no
+// period (no date, or one written with its century, whose key no period shows).
+bool PlaceDates(const QStringList& dates, const std::function<void(qsizetype k, const QDate& date)>& place);
 // What a chart or statistics window says of those rows, so that a total differing from the
 // table's is understood; "" for none. Its tool tip says why.
 QString TexteSansPeriode(int nb_lignes);

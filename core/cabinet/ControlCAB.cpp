@@ -269,7 +269,9 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
         Attention(QStringLiteral("Fichier CAB introuvable !!"));
         return false;
     }
-    const QString tmp = Joint(DossierUtilisateur(), QStringLiteral("extract_tmp"));
+    // Named after this process: what a killed extraction leaves goes at the next start.
+    const QString tmp = Disque::Provisoire(Joint(DossierUtilisateur(), QStringLiteral("extract_tmp")),
+                                           QStringLiteral("extraction"));
     if (Disque::EstDossier(tmp)) Disque::SupprimeDossier(tmp);
     if (!Disque::CreeDossier(tmp)) return echec();
     const QString local_tmp = QFileInfo(Disque::Local(tmp)).absoluteFilePath();

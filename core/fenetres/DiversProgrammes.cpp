@@ -143,7 +143,7 @@ void ErreurImpression() {
 QString MessageEchecImpression(int code) {
     switch (code) {
     case 31:
-        return QStringLiteral("aucune association pour ce type de fichier dans Windows!!!");
+        return QStringLiteral("aucun programme d'impression (lp) n'a pu être lancé pour ce fichier !!!");
     case 1:
         return QStringLiteral("La mémoire système était insuffisante, le fichier exécutable\r"
                               "était endommagé ou les réadressages n'étaient pas valides.");

@@ -13,6 +13,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFileDialog>
 
 ChoixBD::ChoixBD(ControlBD& bd) : m_bd(bd) {}
@@ -80,9 +82,14 @@ QString ChoixBD::ChoisirUnFichier(const QString& mode, const QString& suff, cons
     else if (mode == QLatin1String("SAVE")) titre = QStringLiteral("Enregistrer");
     else if (mode == QLatin1String("SAVE_AS")) titre = QStringLiteral("Enregistrer sous");
 
-    const QString choisi = DialogueFichier::Choisit(G_frmMain().Fenetre, titre, mode == QLatin1String("OUVRIR"),
-                                                    FiltreFichiers(suff, liste_suff), nom_fichier_par_defaut);
-    return choisi.isEmpty() ? QString() : Disque::Programme(choisi);
+    const bool ouvrir = mode == QLatin1String("OUVRIR");
+    QString choisi = DialogueFichier::Choisit(G_frmMain().Fenetre, titre, ouvrir, FiltreFichiers(suff, liste_suff),
+                                              nom_fichier_par_defaut);
+    if (choisi.isEmpty()) return QString();
+    // A name typed without extension where one kind of file is written gets that kind's.
+    static const QRegularExpression extension(QStringLiteral("^[A-Za-z0-9]+$"));
+    if (!ouvrir && extension.match(suff).hasMatch() && QFileInfo(choisi).suffix().isEmpty()) choisi += '.' + suff;
+    return Disque::Programme(choisi);
 }
 
 int ChoixBD::ChoisirUneCouleur(int couleur_defaut) {

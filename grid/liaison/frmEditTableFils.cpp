@@ -362,7 +362,15 @@ void frmEditTableFils::Valider_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Valider->SetMousePointer(11);
     QString texte;
+    const bool modifiee = Tableur->G_DonneesModifies;
     if (m_ecriture) texte = EnregistreTableFille();
+    // Edits whose file write was refused (the save said why) stay in the window.
+    if (m_ecriture && !m_sous_table && modifiee && Tableur->G_DonneesModifies) {
+        Valider->SetMousePointer(0);
+        QApplication::restoreOverrideCursor();
+        m_ok_en_cours = false;
+        return;
+    }
     if (m_sortie) {
         if (!m_sous_table)
             m_sortie->str_valeur = Divers::PaireAvecPointilles(QStringLiteral("|") + m_id_fils);
@@ -401,7 +409,7 @@ bool frmEditTableFils::AccepteFermeture() {
         if (r == Plateforme::Reponse::Non) return true;
     }
     Valider_Click();
-    return true;
+    return G_Valider;
 }
 
 void frmEditTableFils::done(int r) {

@@ -92,8 +92,15 @@ TEST_F(DemoModeles, CourrierWritesOneLetterPerCustomerWithTheirNameAndNoPageMark
               }),
               0);
     EXPECT_EQ(mailing, "MAILING: 2") << Repondeur().Textes().join(" | ").toStdString();
+    // The letters, and the template's copy, take the extension as the function's descriptor
+    // writes it (".RTF").
+    QStringList lettres;
+    for (QDirIterator it(appli.Local(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        if (const QString nom = QFileInfo(it.next()).fileName(); nom.startsWith("Courrier")) lettres << nom;
+    lettres.sort();
+    EXPECT_EQ(lettres, QStringList({"Courrier.RTF", "Courrier1.RTF", "Courrier2.RTF"}));
     // Rows in the order they were selected.
-    const QString premiere = Lit("Courrier1.rtf"), seconde = Lit("Courrier2.rtf");
+    const QString premiere = Lit("Courrier1.RTF"), seconde = Lit("Courrier2.RTF");
     EXPECT_TRUE(premiere.contains("Garage Moreau")) << premiere.toStdString();
     EXPECT_TRUE(seconde.contains("Boulangerie Lemaire"));
     for (const QString& lettre : {premiere, seconde}) EXPECT_FALSE(lettre.contains("<span")) << lettre.toStdString();

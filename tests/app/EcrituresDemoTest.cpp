@@ -27,8 +27,10 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/TestEnfant.h"
 
 #include <QBuffer>
+#include <QProcess>
 #include <QDate>
 #include <QFileDialog>
 #include <QImage>
@@ -43,6 +45,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <csignal>
 
 namespace {
 
@@ -116,6 +119,13 @@ protected:
                 return false;
         }
         return false;
+    }
+    // A one-page PDF plan the user may choose, in the folder "choix".
+    void PlanPdf() const {
+        QDir().mkpath(Local("choix"));
+        QPdfWriter pdf(Local("choix/etage.pdf"));
+        QPainter p(&pdf);
+        p.drawRect(500, 500, 3000, 2000);
     }
     // The files of the project's pictures folder.
     QStringList Photos() const { return QDir(Local("Donnees/Photos")).entryList(QDir::Files, QDir::Name); }
@@ -587,12 +597,7 @@ TEST_F(EcrituresDemo, ADrawingOpenedAndCancelledLeavesTheQuoteRowsShownWhole) {
 // A PDF page chosen as the plan is shown at once but kept beside the scan: the record left
 // with "Non" keeps its scan and the page's picture goes; the record validated takes it.
 TEST_F(EcrituresDemo, APdfPageTakesThePlansPlaceOnlyWhenTheRecordIsSaved) {
-    QDir().mkpath(Local("choix"));
-    {
-        QPdfWriter pdf(Local("choix/etage.pdf"));
-        QPainter p(&pdf);
-        p.drawRect(500, 500, 3000, 2000);
-    }
+    PlanPdf();
     const QByteArray scan = Octets("Donnees/Photos/PL0000250.jpg");
     ASSERT_NE(scan, "<absent>");
     struct Essai {
@@ -648,9 +653,10 @@ TEST_F(EcrituresDemo, APdfPageTakesThePlansPlaceOnlyWhenTheRecordIsSaved) {
                                                             "continuer ?")})
             << e.messages.join(" | ").toStdString();
         EXPECT_EQ(e.plan_pendant, scan);
-        EXPECT_TRUE(e.photos_pendant.contains("~PL0000250.jpg")) << e.photos_pendant.join(" ").toStdString();
-        EXPECT_TRUE(e.montre.endsWith("\\~PL0000250.jpg")) << e.montre.toStdString();
-        EXPECT_FALSE(Photos().contains("~PL0000250.jpg")) << Photos().join(" ").toStdString();
+        const QString attente = "~PL0000250." + Disque::Proprietaire() + ".jpg";
+        EXPECT_TRUE(e.photos_pendant.contains(attente)) << e.photos_pendant.join(" ").toStdString();
+        EXPECT_TRUE(e.montre.endsWith("\\" + attente)) << e.montre.toStdString();
+        EXPECT_FALSE(Photos().contains(attente)) << Photos().join(" ").toStdString();
         if (e.valide) {
             EXPECT_NE(Octets("Donnees/Photos/PL0000250.jpg"), scan);
             EXPECT_EQ(QImage(Local("Donnees/Photos/PL0000250.jpg")).isNull(), false);
@@ -658,6 +664,61 @@ TEST_F(EcrituresDemo, APdfPageTakesThePlansPlaceOnlyWhenTheRecordIsSaved) {
             EXPECT_EQ(Octets("Donnees/Photos/PL0000250.jpg"), scan);
         }
     }
+}
+
+// Run by the test below in a process of its own, on the parent's copy of the demo: a PDF
+// page chosen as the project's plan, then the process waits to be killed with the record
+// window open.
+TEST_F_ENFANT(EcrituresDemo, PlanEnAttenteTue, "QV_PLAN_TUE_DOSSIER") {
+    const QString dossier = qEnvironmentVariable("QV_PLAN_TUE_DOSSIER");
+    QDir::setCurrent(dossier);
+    ModuleMain::AuDemarrage = [dossier](frmMain& f) {
+        QTimer::singleShot(0, &f, [&f, dossier] {
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
+            ControlTableur& t = *f.ControlTableur1;
+            QuandOnglets([dossier](frmEditOnglets& w) {
+                ControlZoneCarto* z = Zone(w);
+                ASSERT_NE(z, nullptr);
+                ASSERT_TRUE(Defile(w, z->MenuImage, QPoint(z->MenuImage->width() / 2, z->MenuImage->height())));
+                ASSERT_TRUE(Ecran::CliqueBarre(*z->MenuImage, "InitPlan"));
+                ASSERT_TRUE(Defile(w, z->ChoisirFichierPlan, z->ChoisirFichierPlan->rect().bottomRight()));
+                Choisira(dossier + "/choix/etage.pdf");
+                QuandModale<frmChargePlanPDF>(&w, [](frmChargePlanPDF& p) { Ecran::CliqueBouton(p, "OK"); });
+                Repondeur().Repondra(Reponse::Oui);
+                Ecran::Clique(z->ChoisirFichierPlan);
+                std::fputs("QV-PRET\n", stdout);
+                std::fflush(stdout);
+                QTest::qWait(120000);
+            });
+            EssaiAppli::DoubleClicLigne(t, Projet(t));
+        });
+    };
+    ModuleMain::Main({dossier + "/quorvantalis"});
+}
+
+// A run killed while a new plan waits beside the project's own: the next start takes the
+// waiting picture away, and the project keeps its plan.
+TEST_F(EcrituresDemo, APlanLeftWaitingByAKilledRunGoesAtTheNextStart) {
+    PlanPdf();
+    const QByteArray scan = Octets("Donnees/Photos/PL0000250.jpg");
+    const auto attente = [this] { return Photos().filter(QRegularExpression("^~")); };
+    QProcess enfant;
+    ASSERT_TRUE(EssaiEnfant::DemarreEnfant(enfant, "EcrituresDemo.PlanEnAttenteTue", {{"QV_PLAN_TUE_DOSSIER", appli.Local()}}));
+    QByteArray sortie;
+    QElapsedTimer t;
+    t.start();
+    while (!sortie.contains("QV-PRET\n") && t.elapsed() < 60000 && enfant.state() == QProcess::Running) {
+        enfant.waitForReadyRead(500);
+        sortie += enfant.readAll();
+    }
+    ASSERT_TRUE(sortie.contains("QV-PRET\n")) << sortie.toStdString();
+    const QStringList laisses = attente();
+    ::kill(static_cast<pid_t>(enfant.processId()), SIGKILL);
+    enfant.waitForFinished(30000);
+    EXPECT_EQ(laisses.size(), 1) << laisses.join(" ").toStdString();
+    ASSERT_EQ(LanceSansConnexion([](frmMain&) {}), 0);
+    EXPECT_EQ(attente(), QStringList{});
+    EXPECT_EQ(Octets("Donnees/Photos/PL0000250.jpg"), scan);
 }
 
 // An edition of one's own: a site whose contact tab is refused at its build (the contacts'

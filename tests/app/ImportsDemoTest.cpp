@@ -141,6 +141,26 @@ TEST_F(ImportsDemo, CollerUnPanierPutsTheBasketAfterTheCurrentRow) {
         << references.join(" ").toStdString();
 }
 
+// A basket holding a character the products' file cannot hold is not pasted at all.
+TEST_F(ImportsDemo, CollerUnPanierRefusesABasketTheTableCannotHold) {
+    QStringList avant, apres;
+    bool marquee = true;
+    SurProduits([&](ControlTableur& t) {
+        avant = Rangees(t, {"Reference", "PrixHT"});
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("PANIER_PEYROLADE\r\nReference\tDesignation\tPrixHT\r\n"
+                                                                "B1\tVis\t1,50\r\nB2\tCâble → prise\t2,00"));
+        t.G_DonneesModifies = false;
+        EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Coller un panier"));
+        apres = Rangees(t, {"Reference", "PrixHT"});
+        marquee = t.G_DonneesModifies;
+    });
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{QString::fromUtf8("Le caractère \"→\" (U+2192) ne peut pas être enregistré : table \"Produits\", "
+                                            "champ \"Désignation\", ligne 2.\r\nRien n'a été collé.")});
+    EXPECT_EQ(apres, avant);
+    EXPECT_FALSE(marquee);
+}
+
 TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows) {
     const QStringList champs{"Reference", "Designation", "PrixHT", "TauxTVA", "PA", "PU"};
     const QString fichier = appli.Local() + "/Echanges/import_produits.txt";
@@ -200,8 +220,9 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
          {demarrer, fin(1, "0 refusée(s).")}, {QString::fromUtf8("P231|Écran €")}},
         {"UTF-8 marqué, un caractère hors ANSI",
          bom + "Reference\tDesignation\r\nP241\tL\xC3\xB3" "d\xC5\xBA\r\nP242\tCl\xC3\xA9\r\n",
-         {demarrer, fin(1, QString::fromUtf8("1 refusée(s).\r\nLignes refusées (caractère « ź » impossible à "
-                                              "enregistrer dans la table) : 2"))},
+         {demarrer, fin(1, QString::fromUtf8("1 refusée(s).\r\nLignes refusées : 2\r\nLe caractère \"ź\" (U+017A) ne "
+                                              "peut pas être enregistré : table \"Produits\", champ \"Désignation\", "
+                                              "ligne 2.\r\nLa ligne n'a pas été importée."))},
          {QString::fromUtf8("P242|Clé")}},
         {"UTF-8 marqué mais invalide", bom + "Reference\tDesignation\r\nP251\t\xE9\r\n",
          {demarrer, QString::fromUtf8("Importation impossible : le fichier commence par la marque UTF-8 mais son texte "

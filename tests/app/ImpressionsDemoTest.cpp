@@ -72,6 +72,23 @@ TEST_F(ImpressionsDemo, ImprimerLesFichesSendsBothPdfFilesToTheQueueAndCountsOnl
     EXPECT_TRUE(recus == attendus);
 }
 
+// No print command on the machine: each sheet says so, in the machine's own terms.
+TEST_F(ImpressionsDemo, ImprimerLesFichesWithoutAPrintCommandSaysSo) {
+    QTemporaryDir vide;
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  Selectionne(t, {1});
+                  Variable chemin("PATH", vide.path().toUtf8());
+                  EXPECT_TRUE(EssaiAppli::CliqueBouton(t, "Imprimer les fiches"));
+                  messages = Repondeur().Textes();
+              }),
+              0);
+    const QString sans_lp = QString::fromUtf8("aucun programme d'impression (lp) n'a pu être lancé pour ce fichier !!!");
+    EXPECT_EQ(messages, (QStringList{sans_lp, sans_lp, QString::fromUtf8("Aucun document n'a pu être imprimé !!")}));
+}
+
 TEST_F(ImpressionsDemo, EtiquettesShowsALabelPageWhoseBarsReadBackAsTheReferences) {
     bool montree = false;
     QString utilisateur;

@@ -57,22 +57,31 @@ protected:
     }
 };
 
+// The name typed in the file dialog: without extension, the cabinet gets ".cab".
 TEST_F(EchangeTable, ExportedToAChosenFile) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
-    DossierTemporaire sortie;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
-                  QuandModale<QFileDialog>(&f, [&](QFileDialog& fd) {
-                      fd.setDirectory(sortie.Local());
-                      fd.findChild<QLineEdit*>("fileNameEdit")->setText("Clients.cab");
-                      QMetaObject::invokeMethod(&fd, "accept");
-                  });
-                  Exporte(f, false, QString());
-              }),
-              0);
-    EXPECT_GT(Disque::Taille(sortie.Programme() + "\\Clients.cab"), 0);
-    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Export terminé !")))
-        << Repondeur().Textes().join("\n").toStdString();
+    const std::pair<const char*, const char*> cas[] = {
+        {"Clients.cab", "Clients.cab"}, {"Clients", "Clients.cab"}, {"Clients.CAB", "Clients.CAB"}};
+    for (const auto& [tape, ecrit] : cas) {
+        SCOPED_TRACE(tape);
+        NouveauProgramme();
+        Repondeur().Vide();
+        DossierTemporaire sortie;
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                      QuandModale<QFileDialog>(&f, [&](QFileDialog& fd) {
+                          fd.setDirectory(sortie.Local());
+                          fd.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromLatin1(tape));
+                          QMetaObject::invokeMethod(&fd, "accept");
+                      });
+                      Exporte(f, false, QString());
+                  }),
+                  0);
+        EXPECT_EQ(QDir(sortie.Local()).entryList(QDir::Files), QStringList{QString::fromLatin1(ecrit)});
+        EXPECT_GT(Disque::Taille(sortie.Programme() + '\\' + ecrit), 0);
+        EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Export terminé !")))
+            << Repondeur().Textes().join("\n").toStdString();
+    }
 }
 
 TEST_F(EchangeTable, MailedListedIntegratedAndDeleted) {

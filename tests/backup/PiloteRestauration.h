@@ -1,6 +1,9 @@
 #pragma once
-// "Restaurer" of the running main window on one archive, the restore window being W.
+// "Restaurer" of the running main window on one archive, the restore window being W; and
+// "Sauvegarder" into a folder.
 #include "app/frmMain.h"
+#include "backup/frmArchiver.h"
+#include "controls/frmChoixDossier.h"
 #include "platform/FinProgramme.h"
 #include "tests/app/EssaiAppli.h"
 
@@ -36,4 +39,19 @@ bool RestaureParMenu(frmMain& f, const QString& archive) {
         fin = true;
     }
     return fin;
+}
+
+// "Fichier", "Sauvegarder" into the local folder, chosen with "Parcourir"; the window closed
+// by "Annuler" when the backup leaves it open.
+inline void SauvegardeParMenu(frmMain& f, const QString& dossier) {
+    QuandModale<frmArchiver>(&f, [dossier](frmArchiver& a) {
+        QuandModale<frmChoixDossier>(&a, [dossier](frmChoixDossier& c) {
+            EXPECT_TRUE(c.OuvreDossier(dossier));
+            Ecran::Clique(c.Valider);
+        });
+        Ecran::Clique(a.Parcourir);
+        Ecran::CliqueBouton(a, "Sauvegarder");
+        if (a.isVisible()) Ecran::CliqueBouton(a, "Annuler");
+    });
+    Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
 }

@@ -58,24 +58,25 @@ TEST(Codec, EachWriterFormOfACharacterWindows1252Lacks) {
         QString texte;
         QByteArray page, xml, script;
         QString refus;  // "" when a fixed format takes the text
+        QString sans;   // what an input keeps of it
     };
     const QString suite = QStringLiteral(") ne peut pas être écrit dans ce fichier : table \"T\", champ \"C\", ligne 3.\r\n"
                                          "Remplacez-le ; aucun fichier n'a été écrit.");
     const Cas cas[] = {
         {"Polish letters", QString::fromUtf8("Łódź"), "&#321;\xF3" "d&#378;", "&#321;\xF3" "d&#378;",
-         "\\u0141\xF3" "d\\u017A", QString::fromUtf8("Le caractère \"Ł\" (U+0141") + suite},
+         "\\u0141\xF3" "d\\u017A", QString::fromUtf8("Le caractère \"Ł\" (U+0141") + suite, QString::fromUtf8("ód")},
         {"arrow", QString::fromUtf8("a → b"), "a &#8594; b", "a &#8594; b", "a \\u2192 b",
-         QString::fromUtf8("Le caractère \"→\" (U+2192") + suite},
+         QString::fromUtf8("Le caractère \"→\" (U+2192") + suite, "a  b"},
         {"emoji, one character", QString::fromUtf8("x😀"), "x&#128512;", "x&#128512;", "x\\uD83D\\uDE00",
-         QString::fromUtf8("Le caractère \"😀\" (U+1F600") + suite},
+         QString::fromUtf8("Le caractère \"😀\" (U+1F600") + suite, "x"},
         {"combining accent", QString::fromUtf8("e\u0301"), "e&#769;", "e&#769;", "e\\u0301",
-         QString::fromUtf8("Le caractère \"\u0301\" (U+0301") + suite},
+         QString::fromUtf8("Le caractère \"\u0301\" (U+0301") + suite, "e"},
         {"euro and accents", QString::fromUtf8("12 € éà"), "12 \x80 \xE9\xE0", "12 \x80 \xE9\xE0",
-         "12 \x80 \xE9\xE0", ""},
+         "12 \x80 \xE9\xE0", "", QString::fromUtf8("12 € éà")},
         {"control characters", QStringLiteral("a\x01" "b\tc\r\nd\x1F"), "a\x01" "b\tc\r\nd\x1F", "ab\tc\r\nd",
-         "a\x01" "b\tc\r\nd\x1F", ""},
+         "a\x01" "b\tc\r\nd\x1F", "", QStringLiteral("a\x01" "b\tc\r\nd\x1F")},
         {"lone surrogate", QString(QChar(0xD83D)) + "z", "&#65533;z", "&#65533;z", "\\uFFFDz",
-         QString::fromUtf8("Le caractère \"") + QChar(0xD83D) + QStringLiteral("\" (U+FFFD") + suite},
+         QString::fromUtf8("Le caractère \"") + QChar(0xD83D) + QStringLiteral("\" (U+FFFD") + suite, "z"},
     };
     Codec::OriginesNonAnsi origines;
     for (const Cas& c : cas) origines.Note(c.texte, {"T", "C", "3"});
@@ -85,6 +86,9 @@ TEST(Codec, EachWriterFormOfACharacterWindows1252Lacks) {
         EXPECT_EQ(Codec::VersAnsi(c.texte, Codec::Forme::Xml), c.xml);
         EXPECT_EQ(Codec::VersAnsi(c.texte, Codec::Forme::Script), c.script);
         EXPECT_EQ(origines.Refus("avant " + c.texte), c.refus);
+        QString premier;
+        EXPECT_EQ(Codec::SansNonAnsi(c.texte, &premier), c.sans);
+        EXPECT_EQ(premier, Codec::PremierNonAnsi(c.texte));
     }
     // A page's script and style elements take their own language's escapes.
     EXPECT_EQ(Codec::VersAnsi(QString::fromUtf8("<script>a='→\\→'</script>→<style>b{content:'→'}</style>é"),

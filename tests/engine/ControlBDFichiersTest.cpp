@@ -381,11 +381,17 @@ TEST_F(EcritureRefusee, ReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(Octets(stock), ancien);
 }
 
+// No retry helps a character the file cannot hold: the refusal names it, its field and its
+// row, and blames no right, antivirus or network.
 TEST_F(EcritureRefusee, TextThatWindows1252CannotHoldIsNotWritten) {
-    Repondeur().Repondra(Reponse::Non);
-    EXPECT_FALSE(bd.SaveContenuUneBD(QString::fromUtf8("0000001\tŐdön"), Chemin(stock), *t));
-    EXPECT_EQ(Repondeur().appels[0].demande.texte,
-              MessageEchec(Chemin(stock), QString::fromUtf8("caractère impossible à enregistrer: Ő")));
+    t->ListeAttribut.Item("Article")->Libelle = QString::fromUtf8("Désignation");
+    EXPECT_FALSE(bd.SaveContenuUneBD(QString::fromUtf8("0000001\tun\r\n0000002\tŐdön"), Chemin(stock), *t));
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().appels[0].demande.texte.toStdString(),
+              Abandon(Chemin(stock)).toStdString() + "\r\n\r\nLe caractère \"Ő\" (U+0150) ne peut pas être écrit "
+                                                         "dans ce fichier : table \"Table Stock\", champ \"Désignation\", "
+                                                         "ligne 2.\r\nRemplacez-le ; aucun fichier n'a été écrit.");
+    EXPECT_EQ(Repondeur().appels[0].demande.boutons, Boutons::OK);
     EXPECT_EQ(Octets(stock), ancien);
 }
 

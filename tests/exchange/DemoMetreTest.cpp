@@ -119,13 +119,15 @@ TEST_F(DemoMetre, EveryCodeWritesItsFileByteForByte) {
 }
 
 // A designation holding "→", which Windows-1252 lacks: every peer's format refuses the export
-// naming where the character is, and writes nothing; the XML file writes a reference.
+// naming where the character is (the project by its number, the article's list, field and
+// row), and writes nothing; the XML file writes a reference.
 TEST_F(DemoMetre, ACharacterWindows1252LacksRefusesTheFixedFormatsAndIsAReferenceInXml) {
     QString avec_fleche = valeurs;
     avec_fleche.replace(QString::fromUtf8("Joint époxy"), QString::fromUtf8("Joint → époxy"));
     ASSERT_NE(avec_fleche, valeurs);
     const QString refus = QString::fromUtf8("Le caractère \"→\" (U+2192) ne peut pas être écrit dans ce fichier : "
-                                            "table \"Projets métrés\", champ \"Articles ");
+                                            "table \"Projets métrés\", fiche \"DV0001234\", champ \"Articles 1 / "
+                                            "Désignation\", ligne 3.\r\nRemplacez-le ; aucun fichier n'a été écrit.");
     const char* codes[] = {"CSV1",  "CSV1C",  "ALFAGEC", "ALFAGECC", "EVOLUBAT", "EVOLUBATC", "UNIONMATERIAUX",
                            "RUBIS", "RUBISV2", "SEFOR",  "DISTEL",  "GESI",     "OPENENTREPRISE", "OPENPRO",
                            "WINNMAT", "SESAME", "BATAPPLI", "TOUTFAIRE", "EXPORT_METRE_GENE", "EXPORT_ORSEZRD",
@@ -156,8 +158,7 @@ TEST_F(DemoMetre, ACharacterWindows1252LacksRefusesTheFixedFormatsAndIsAReferenc
             continue;
         }
         ASSERT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join('|').toStdString();
-        EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith(refus)) << Repondeur().Dernier().demande.texte.toStdString();
-        EXPECT_TRUE(Repondeur().Dernier().demande.texte.endsWith(QString::fromUtf8("aucun fichier n'a été écrit.")));
+        EXPECT_EQ(Repondeur().Dernier().demande.texte, refus) << Repondeur().Dernier().demande.texte.toStdString();
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
         EXPECT_TRUE(Disque::Liste(d).isEmpty()) << Disque::Liste(d).join('|').toStdString();
     }

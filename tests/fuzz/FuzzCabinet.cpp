@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString rel = it.next().mid(racine.size() + 1);
-        if (rel != "DEFAUT" && rel != "DEFAUT/archive.cab" && !rel.startsWith("DEFAUT/extract_tmp") && rel != "DEST" &&
+        if (rel != "DEFAUT" && rel != "DEFAUT/archive.cab" && !rel.startsWith("DEFAUT/.extract_tmp.") && rel != "DEST" &&
             !rel.startsWith("DEST/"))
             std::abort();
     }

@@ -6,6 +6,7 @@
 #include "core/Codec.h"
 #include "core/EtatApplication.h"
 #include "core/services/MultiUser.h"
+#include "core/Disque.h"
 #include "plans/ControlZoneCarto.h"
 #include "plans/frmChargePlanPDF.h"
 #include "core/ClassUneAdresse.h"
@@ -322,12 +323,14 @@ TEST_F(Zone, ALockedZoneShowsAndMeasuresButChangesNothing) {
     EXPECT_EQ(z.Carte_().LargeurPixels, 9000);
     // The new picture waits beside the record's own until the record is saved.
     const QString enregistre = dossier.Local() + "/Donnees/Photos/PL0001234.gif";
-    EXPECT_TRUE(QFile::exists(dossier.Local() + "/Donnees/Photos/~PL0001234.gif"));
+    // Named after this process, so that a kill leaves it to the next start's sweep.
+    const QString attente = dossier.Local() + "/Donnees/Photos/~PL0001234." + Disque::Proprietaire() + ".gif";
+    EXPECT_TRUE(QFile::exists(attente));
     EXPECT_FALSE(QFile::exists(enregistre));
     EXPECT_TRUE(QFile::exists(dossier.Local() + "/Donnees/Photos/PL0001234.jpg"));
     EXPECT_TRUE(z.ValidePlan());
     EXPECT_TRUE(QFile::exists(enregistre));
-    EXPECT_FALSE(QFile::exists(dossier.Local() + "/Donnees/Photos/~PL0001234.gif"));
+    EXPECT_FALSE(QFile::exists(attente));
     Ecran::CliqueSsBouton(*z.MenuImage, "TypesDessins",
                           "TypesDessins_" + QString::number(G_Cartographie().TypesDessins.IndexOf("Dalle") + 1));
     EXPECT_EQ(z.Mode(), "OG");

@@ -662,11 +662,16 @@ bool CliqueMenuBarre(QMenuBar& barre, QAction* action) {
 }
 
 void Tape(QWidget* widget, const QString& texte) {
-    for (const QChar c : texte) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte.at(i);
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
             QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            continue;
+        }
+        // A character beyond the first plane (an emoji) is one key, as a keyboard sends it.
+        const qsizetype n = c.isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, texte.mid(i, n), Qt::NoModifier);
+        i += n - 1;
     }
 }
 

@@ -4,7 +4,12 @@
 // a plain run neither lists nor runs them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace EssaiEnfant {
 
@@ -14,6 +19,21 @@ bool Enregistre(const char* suite, const char* nom, const char* variable, const 
     if (!valeur || !*valeur) return false;
     ::testing::RegisterTest(suite, nom, nullptr, nullptr, fichier, ligne, []() -> Parent* { return new Essai; });
     return true;
+}
+
+// Starts this test program on the child test `filtre`, with these variables added to the
+// environment and its outputs merged; modificateur, when given, runs in the child before the
+// program (a limit to set, a signal to reset). False when it does not start.
+inline bool DemarreEnfant(QProcess& enfant, const QString& filtre,
+                          const std::vector<std::pair<QString, QString>>& variables,
+                          const std::function<void()>& modificateur = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [nom, valeur] : variables) env.insert(nom, valeur);
+    enfant.setProcessEnvironment(env);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    if (modificateur) enfant.setChildProcessModifier(modificateur);
+    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filtre});
+    return enfant.waitForStarted();
 }
 
 } // namespace EssaiEnfant

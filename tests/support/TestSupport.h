@@ -148,15 +148,14 @@ public:
     PrincipaleEssai& operator=(const PrincipaleEssai&) = delete;
 
     std::function<bool(const QString&, bool, bool, bool)> Affiche;
-    std::function<void()> Sauvegarde;
+    // Answers whether the save was done (true when unset).
+    std::function<bool()> Sauvegarde;
     std::function<void()> NbLignes;
     std::function<void(const QString&)> EnCours;
     std::function<void(const QString&)> Defile;
 
     bool AfficheTable(const QString& n, bool l, bool a, bool r) override { return Affiche && Affiche(n, l, a, r); }
-    void mnuFileSave_Click() override {
-        if (Sauvegarde) Sauvegarde();
-    }
+    bool mnuFileSave_Click() override { return !Sauvegarde || Sauvegarde(); }
     void MajNbLigneTable() override {
         if (NbLignes) NbLignes();
     }

@@ -45,9 +45,10 @@ void CallbackEXPORT_INTERNET(ControlTableur& grille, const QString& desc) {
     if (!grille.G_Table) return;
     ClassTable& table = *grille.G_Table;
     Statut(QStringLiteral("Enregistrement en cours..."));
+    // What is sent is read from the file: rows that could not be written stop the export.
     if (grille.G_DonneesModifies) {
         emit grille.Sauvegarder();
-        grille.G_DonneesModifies = false;
+        if (grille.G_DonneesModifies) return Statut(QString());
     }
     // A parent field or a filter field the tables lack is a fault of the parameter file:
     // nothing is written or sent for it.
@@ -67,7 +68,7 @@ void CallbackEXPORT_INTERNET(ControlTableur& grille, const QString& desc) {
         Statut(QString());
         return Erreur("Le champ " + filtre[0] + " du filtre est absent de la table : export impossible.");
     }
-    if (G_frmMain().Principale) G_frmMain().Principale->mnuFileSave_Click();
+    if (!G_frmMain().mnuFileSave_Click()) return Statut(QString());
     Statut(QStringLiteral("Calcul fichiers à transférer..."));
     QString liste_attr, liste_type;
     RequetesMySql::GetListeEtTypeAttrMySql(table, liste_attr, liste_type);

@@ -240,7 +240,7 @@ TEST_F(Cabinet, HostileNamesStayInside) {
     // Nothing changed around the destination (the extraction folder aside).
     const auto hors_extraction = [](Fichiers f) {
         for (const QString& k : f.keys())
-            if (k.startsWith("ESSAI/DEST/") || k.startsWith("ESSAI/extract_tmp/")) f.remove(k);
+            if (k.startsWith("ESSAI/DEST/") || k.startsWith("ESSAI/.extract_tmp.")) f.remove(k);
         return f;
     };
     EXPECT_EQ(hors_extraction(Arbre(tmp.Local())), hors_extraction(autour));

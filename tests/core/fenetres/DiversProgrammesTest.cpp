@@ -286,7 +286,8 @@ TEST_F(ImprimeFichier, GoesToLpOrSaysWhyNot) {
     reussit = false;
     Divers::ImprimeFichier(nullptr, dossier.Programme() + "\\liste.txt");
     EXPECT_EQ(Repondeur().Textes(), (QStringList{"Le fichier était introuvable", "Le chemin d'accès était introuvable",
-                                                 "aucune association pour ce type de fichier dans Windows!!!"}));
+                                                 "aucun programme d'impression (lp) n'a pu être lancé pour ce "
+                                                 "fichier !!!"}));
     for (const auto& appel : Repondeur().appels) {
         EXPECT_EQ(appel.demande.titre, "Erreur");
         EXPECT_EQ(appel.demande.icone, Plateforme::Icone::Critique);
@@ -295,7 +296,7 @@ TEST_F(ImprimeFichier, GoesToLpOrSaysWhyNot) {
 
 TEST(ImprimeFichierMessages, OneTextPerCode) {
     const std::pair<int, QString> cas[] = {
-        {31, "aucune association pour ce type de fichier dans Windows!!!"},
+        {31, "aucun programme d'impression (lp) n'a pu être lancé pour ce fichier !!!"},
         {1, "La mémoire système était insuffisante, le fichier exécutable\rétait endommagé ou les réadressages "
             "n'étaient pas valides."},
         {2, "Le fichier était introuvable"},
