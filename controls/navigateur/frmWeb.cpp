@@ -21,6 +21,7 @@ frmWeb::frmWeb(QWidget* parent)
 void frmWeb::Initialisation(const QString& TitreFenetre, const QString& PathURL) {
     m_titre = TitreFenetre;
     m_url = PathURL;
+    setWindowTitle(TitreFenetre.trimmed().isEmpty() ? QStringLiteral("Page web") : TitreFenetre);
     resize(Twips::TailleVersPixels(13000, 12000));
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         QRect r = geometry();
