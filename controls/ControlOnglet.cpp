@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -306,7 +307,9 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
         f.setBold(s.gras);
         f.setUnderline(s.souligne);
         p.setFont(f);
-        p.setPen(Couleurs::VersQColor(s.couleur));
+        // The title's colour where it reads on its tab, else black or white.
+        p.setPen(Couleurs::EncreLisible(s.marqueur ? QColor(255, 255, 0) : FondOnglet(i, r.center()),
+                                        Couleurs::VersQColor(s.couleur)));
         p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, t.Caption);
     }
     p.setPen(QPen(Qt::white, 1));
@@ -317,6 +320,19 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
     ligne(m_lnBas);
     ligne(m_lnGauche);
     ligne(m_lnDroite);
+}
+
+QColor ControlOnglet::FondOnglet(int i, QPoint point) const {
+    // The pieces drawn alone, and read where the title goes.
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(Couleurs::VersQColor(Look::CouleurFondPanneau()));
+    QPainter p(&image);
+    p.translate(-point);
+    m_gauche[i].DessineImage(p);
+    m_milieu[i].DessineImage(p);
+    m_droite[i].DessineImage(p);
+    p.end();
+    return image.pixelColor(0, 0);
 }
 
 QSize ControlOnglet::sizeHint() const {

@@ -377,9 +377,9 @@ QString CadreFautif(const QFrame* cadre) {
 }
 
 // A box that shows the end of a value too long for it, not its start: set by the program
-// with its cursor left at the end.
+// with its cursor left at the end (a value the user typed stays as the user left it).
 QString ValeurDefilee(const QLineEdit* e) {
-    if (e->hasFocus() || e->echoMode() != QLineEdit::Normal || e->cursorPosition() == 0) return {};
+    if (e->hasFocus() || e->isModified() || e->echoMode() != QLineEdit::Normal || e->cursorPosition() == 0) return {};
     const QString t = e->displayText();
     const QMargins m = e->textMargins();
     const int cadre = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
@@ -421,11 +421,12 @@ bool PeintureIgnoree(const QWidget* w) {
 }
 
 // A text the program colours itself: drawn in a widget given a palette or a style sheet of
-// its own, in a cell of a list or grid, by a control of the program's own, or in a colour
-// that no standard palette gives.
+// its own (a style sheet applies to what lies inside), in a cell of a list or grid, by a
+// control of the program's own, or in a colour that no standard palette gives.
 bool CouleurDuProgramme(const QWidget* w, const QColor& encre) {
+    if (w->testAttribute(Qt::WA_SetPalette)) return true;
     for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
-        if (p->testAttribute(Qt::WA_SetPalette) || !p->styleSheet().isEmpty()) return true;
+        if (!p->styleSheet().isEmpty()) return true;
         if (qobject_cast<const QAbstractItemView*>(p)) return true;
     }
     if (!QString::fromLatin1(w->metaObject()->className()).startsWith('Q')) return true;

@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QTextItem>
 #include <QWidget>
 #include <climits>
@@ -22,8 +24,10 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     Type type() const override { return QPaintEngine::User; }
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath& chemin) override { Fond(chemin.boundingRect()); }
+    void drawPolygon(const QPointF* points, int n, PolygonDrawMode mode) override {
+        if (mode != PolylineMode) Fond(QPolygonF(QList<QPointF>(points, points + n)).boundingRect());
+    }
     void drawRects(const QRectF* rects, int n) override {
         for (int i = 0; i < n; ++i) Fond(rects[i]);
     }
@@ -48,12 +52,16 @@ public:
     }
 
 private:
+    // A fill in one colour is a known ground; a gradient, a pattern or a see-through colour
+    // hides the ground below without giving one.
     void Fond(const QRectF& r) {
         const QBrush& pinceau = painter()->brush();
-        if (pinceau.style() != Qt::SolidPattern || pinceau.color().alpha() < 255) return;
+        if (pinceau.style() == Qt::NoBrush) return;
         QRectF boite = painter()->deviceTransform().mapRect(r);
         if (painter()->hasClipping()) boite &= painter()->deviceTransform().mapRect(painter()->clipBoundingRect());
-        if (!boite.isEmpty()) peinture.fonds << FondPeint{boite, pinceau.color(), peinture.textes.size()};
+        if (boite.isEmpty()) return;
+        const bool uni = pinceau.style() == Qt::SolidPattern && pinceau.color().alpha() == 255;
+        peinture.fonds << FondPeint{boite, uni ? pinceau.color() : QColor(), peinture.textes.size()};
     }
     void Image(const QRectF& r) {
         const QRectF boite = painter()->deviceTransform().mapRect(r);
