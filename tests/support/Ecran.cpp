@@ -40,6 +40,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Ecran {
@@ -346,6 +347,15 @@ QString LibelleCouvert(const QWidget& fenetre, const QWidget* w, const QList<QWi
     return {};
 }
 
+// The part of the widget its parents show, up to the pane that scrolls it if any: what stays
+// hidden however the pane is scrolled.
+QRect PartieFixe(const QWidget* w) {
+    QRect r = DansFenetre(w);
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !EstVueDefilante(p); p = p->parentWidget())
+        r &= DansFenetre(p);
+    return r;
+}
+
 // A pane whose frame does not show whole: its frame lies past what its parents show, or a
 // label or input of it lies on the frame's line.
 QString CadreFautif(const QFrame* cadre) {
@@ -369,17 +379,35 @@ QString CadreFautif(const QFrame* cadre) {
                                                -cadre->frameWidth());
     for (const QWidget* enfant : cadre->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!enfant->isVisibleTo(cadre) || !Element(enfant) || Exempte(enfant)) continue;
-        const QRect g = enfant->geometry();
+        // A title band with a ground of its own covers the line it lies on.
+        if (qobject_cast<const QLabel*>(enfant) &&
+            (enfant->autoFillBackground() || enfant->styleSheet().contains(QLatin1String("background"))))
+            continue;
+        QRect g = enfant->geometry();
+        // A caption by the letters it draws, an input by its whole box.
+        if (auto* l = qobject_cast<const QLabel*>(enfant); l && l->textFormat() != Qt::RichText && !l->wordWrap() &&
+                                                           !Qt::mightBeRichText(l->text())) {
+            const QFontMetrics fm = l->fontMetrics();
+            const QString t = l->buddy() ? SansMnemonique(l->text()) : l->text();
+            const QRect place = l->style()->itemTextRect(fm, l->contentsRect(), int(l->alignment()), true, t);
+            g = fm.tightBoundingRect(t).translated(place.left(), place.top() + fm.ascent()).translated(g.topLeft());
+        }
         if (g.intersects(cadre->rect()) && !dedans.contains(g))
             return Decrit(enfant) + " à " + Geometrie(DansFenetre(enfant)) + QStringLiteral(" est posé sur son cadre");
     }
     return {};
 }
 
-// A box that shows the end of a value too long for it, not its start: set by the program
-// with its cursor left at the end (a value the user typed stays as the user left it).
+// Whether the window is checked later than when it opened: its boxes then hold what the
+// user (or the test in the user's place) put there, not what the program showed.
+bool g_apres_ouverture = false;
+
+// A box that shows the end of a value too long for it, not its start, as its window opens:
+// set by the program with its cursor left at the end.
 QString ValeurDefilee(const QLineEdit* e) {
-    if (e->hasFocus() || e->isModified() || e->echoMode() != QLineEdit::Normal || e->cursorPosition() == 0) return {};
+    if (g_apres_ouverture || e->hasFocus() || e->isModified() || e->echoMode() != QLineEdit::Normal ||
+        e->cursorPosition() == 0)
+        return {};
     const QString t = e->displayText();
     const QMargins m = e->textMargins();
     const int cadre = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
@@ -457,6 +485,94 @@ QColor Fond(const QImage& image, const QRect& boite) {
 
 QString Cite(const QString& texte) { return QStringLiteral("« %1 »").arg(texte.simplified().left(40)); }
 
+// Whether a is drawn over b: the later of their branches under the ancestor they share.
+bool Dessus(const QWidget* a, const QWidget* b) {
+    const auto chemin = [](const QWidget* w) {
+        QList<const QWidget*> c;
+        for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) c.prepend(w);
+        return c;
+    };
+    const QList<const QWidget*> ca = chemin(a), cb = chemin(b);
+    qsizetype i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    if (i == 0 || i >= ca.size() || i >= cb.size()) return i >= cb.size() && i < ca.size();
+    const QObjectList& freres = ca[i - 1]->children();
+    return freres.indexOf(const_cast<QWidget*>(ca[i])) > freres.indexOf(const_cast<QWidget*>(cb[i]));
+}
+
+// Whether the segment crosses the inside of the box.
+bool Traverse(const QLineF& l, const QRectF& r) {
+    if (r.contains(l.p1()) || r.contains(l.p2())) return true;
+    for (const QLineF& cote : {QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+                               QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft())})
+        if (l.intersects(cote, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// A widget that draws a frame at its bounds (its four sides) whose parents show only part of
+// it: a side of the frame is missing.
+QString CoteCache(const QWidget* w, const Peinture& peinture) {
+    if (qobject_cast<const QFrame*>(w) || peinture.traits.size() < 4) return {};
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (EstVueDefilante(p)) return {};
+    const QRectF b = QRectF(w->rect()).adjusted(0, 0, -1, -1);
+    const auto trace = [&](const QLineF& cote) {
+        for (const QLineF& t : peinture.traits)
+            if ((t.p1() - cote.p1()).manhattanLength() <= 2 && (t.p2() - cote.p2()).manhattanLength() <= 2) return true;
+        for (const QLineF& t : peinture.traits)
+            if ((t.p2() - cote.p1()).manhattanLength() <= 2 && (t.p1() - cote.p2()).manhattanLength() <= 2) return true;
+        return false;
+    };
+    if (!trace({b.topLeft(), b.topRight()}) || !trace({b.topRight(), b.bottomRight()}) ||
+        !trace({b.bottomRight(), b.bottomLeft()}) || !trace({b.bottomLeft(), b.topLeft()}))
+        return {};
+    const QRect r = DansFenetre(w);
+    const QRect visible = PartieVisible(w);
+    if (visible.isEmpty() || visible == r) return {};
+    QStringList cotes;
+    if (visible.left() > r.left()) cotes << QStringLiteral("gauche");
+    if (visible.right() < r.right()) cotes << QStringLiteral("droit");
+    if (visible.top() > r.top()) cotes << QStringLiteral("haut");
+    if (visible.bottom() < r.bottom()) cotes << QStringLiteral("bas");
+    return QStringLiteral("son cadre n'a pas de côté %1 : il dépasse ce que ses parents montrent (%2)")
+        .arg(cotes.join(QStringLiteral(", ")), Geometrie(visible));
+}
+
+// Lines that a drawing laid over the others (one that lets the mouse through: a frame drawn
+// over a pane) draws across the letters of a text below it.
+void TextesBarres(QStringList& d, QWidget& fenetre, const QList<std::pair<QWidget*, Peinture>>& peints) {
+    for (const auto& [dessus, trace] : peints) {
+        if (trace.traits.isEmpty() || !dessus->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+        const QPoint o = dessus->mapTo(&fenetre, QPoint(0, 0));
+        QString premier;
+        int autres = 0;
+        for (const auto& [w, peinture] : peints) {
+            if (w == dessus || dessus->isAncestorOf(w) || w->isAncestorOf(dessus) || !Dessus(dessus, w)) continue;
+            const QPoint ow = w->mapTo(&fenetre, QPoint(0, 0));
+            const QRectF visible = QRectF(PartieVisible(w));
+            for (const TextePeint& t : peinture.textes) {
+                // A text wholly in sight (one scrolled half away is cut by its pane, not
+                // crossed), by the core of its letters: a line on their first or last column
+                // runs along them.
+                const QRectF boite = t.boite.translated(ow);
+                if (!visible.adjusted(-1, -1, 1, 1).contains(boite)) continue;
+                const QRectF coeur = boite.adjusted(0, 0.2 * boite.height(), 0, -0.2 * boite.height());
+                const bool barre =
+                    std::any_of(trace.traits.begin(), trace.traits.end(), [&](const QLineF& l) { return Traverse(l.translated(o), coeur); });
+                if (!barre) continue;
+                if (premier.isEmpty())
+                    premier = Decrit(w) + " à " + Geometrie(DansFenetre(w)) +
+                              QStringLiteral(" : texte %1 à %2").arg(Cite(t.texte), Geometrie(coeur.toAlignedRect()));
+                else
+                    ++autres;
+            }
+        }
+        if (premier.isEmpty()) continue;
+        Ajoute(d, &fenetre, premier + QStringLiteral(" barré par un trait de %1").arg(Decrit(dessus)) +
+                                (autres ? QStringLiteral(", et %1 textes de plus").arg(autres) : QString()));
+    }
+}
+
 // The faults of what one widget paints: texts cut without an ellipsis, under 8 px, too faint
 // on their ground, laid over one another or a picture, or covered by another widget. A text
 // painted in the very colour of its ground is hidden on purpose and not read.
@@ -507,6 +623,15 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
                                               .arg(quoi, ou(limite)));
             }
         }
+        // A caption its parents cut (a pane that scrolls only hides it for a while).
+        if (!coupe && qobject_cast<const QLabel*>(w) && !t.texte.trimmed().endsWith(QChar(0x2026))) {
+            const QRectF dessine = t.boite & limite;
+            const QRectF parents = QRectF(PartieFixe(w).translated(-origine));
+            if (dessine.width() >= 1 && !parents.adjusted(-1, -2, 1, 2).contains(dessine)) {
+                coupe = true;
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 coupé par ses parents à %2").arg(quoi, ou(parents)));
+            }
+        }
         if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre)) {
             const double contraste = Couleurs::Contraste(t.encre, *fond);
             if (contraste < 3) {
@@ -521,8 +646,11 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
             const int y = dans_fenetre.center().y();
             for (const int x : {dans_fenetre.left() + 2, dans_fenetre.center().x(), dans_fenetre.right() - 2}) {
                 const QWidget* trouve = fenetre.childAt(QPoint(x, y));
-                if (trouve && trouve != w && !trouve->isAncestorOf(w) && !w->isAncestorOf(trouve) &&
-                    !EditeurSurVue(w->parentWidget(), trouve)) {
+                // An in-place editor, or a part of one, lies over its cell by design.
+                bool editeur = false;
+                for (const QWidget* a = trouve; a && !a->isWindow() && !editeur; a = a->parentWidget())
+                    editeur = EditeurSurVue(w->parentWidget(), a);
+                if (trouve && trouve != w && !trouve->isAncestorOf(w) && !w->isAncestorOf(trouve) && !editeur) {
                     couvert = true;
                     Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 couvert par %2").arg(quoi, Decrit(trouve)));
                     break;
@@ -578,9 +706,11 @@ void Photographie(QWidget* fenetre) {
 }
 
 void Verifie(QWidget* fenetre) {
-    g_enAttente.removeAll(QPointer<QWidget>(fenetre));
+    const bool ouverture = g_enAttente.removeAll(QPointer<QWidget>(fenetre)) > 0;
     Photographie(fenetre);
+    g_apres_ouverture = !ouverture;
     Signale(Defauts(*fenetre));
+    g_apres_ouverture = false;
 }
 
 bool FenetreSurveillee(const QWidget* w) {
@@ -746,6 +876,7 @@ QStringList Defauts(QWidget& fenetre) {
     for (QWidget* w : enfants)
         if (w->window() == &fenetre && w->isVisibleTo(&fenetre) && Recouvrant(w)) recouvrants << w;
     const QImage image = fenetre.grab().toImage();
+    QList<std::pair<QWidget*, Peinture>> peints;
     for (QWidget* w : enfants) {
         if (w->window() != &fenetre || !w->isVisibleTo(&fenetre) || Exempte(w)) continue;
         if (Element(w) && !PartieDe(w)) elements << w;
@@ -755,10 +886,13 @@ QStringList Defauts(QWidget& fenetre) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             if (const QString faute = ValeurDefilee(e); !faute.isEmpty()) Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + faute);
         if (!PartieVisible(w).isEmpty() && !PeintureIgnoree(w)) {
-            const Peinture peinture = PeintureDe(*w);
+            Peinture peinture = PeintureDe(*w);
             DefautsPeints(d, fenetre, w, peinture, image);
             if (w->isEnabled() && Interactif(w) && BoutonMuet(w, peinture))
                 Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + QStringLiteral(" : bouton sans libellé ni image"));
+            if (const QString cote = CoteCache(w, peinture); !cote.isEmpty())
+                Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + cote);
+            peints.append({w, std::move(peinture)});
         }
         if (auto* zone = qobject_cast<QScrollArea*>(w); zone && zone->widget() && zone->widget()->isVisibleTo(&fenetre)) {
             const int cache = zone->widget()->height() - zone->viewport()->height();
@@ -807,6 +941,7 @@ QStringList Defauts(QWidget& fenetre) {
         }
         if (!place.isEmpty()) Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + place);
     }
+    TextesBarres(d, fenetre, peints);
     // A label under a page or a child window is hidden whatever the order of the widgets
     // (the inputs answer for it with their corners).
     for (const QWidget* e : elements)

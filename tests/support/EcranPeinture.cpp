@@ -29,10 +29,16 @@ public:
         if (mode != PolylineMode) Fond(QPolygonF(QList<QPointF>(points, points + n)).boundingRect());
     }
     void drawRects(const QRectF* rects, int n) override {
-        for (int i = 0; i < n; ++i) Fond(rects[i]);
+        for (int i = 0; i < n; ++i) Rectangle(rects[i]);
     }
     void drawRects(const QRect* rects, int n) override {
-        for (int i = 0; i < n; ++i) Fond(QRectF(rects[i]));
+        for (int i = 0; i < n; ++i) Rectangle(QRectF(rects[i]));
+    }
+    void drawLines(const QLineF* lignes, int n) override {
+        for (int i = 0; i < n; ++i) Trait(lignes[i]);
+    }
+    void drawLines(const QLine* lignes, int n) override {
+        for (int i = 0; i < n; ++i) Trait(QLineF(lignes[i]));
     }
     void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { Image(r); }
     void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { Image(r); }
@@ -52,6 +58,26 @@ public:
     }
 
 private:
+    void Rectangle(const QRectF& r) {
+        Fond(r);
+        if (painter()->pen().style() == Qt::NoPen) return;
+        const QRectF& c = r;
+        for (const QLineF& l : {QLineF(c.topLeft(), c.topRight()), QLineF(c.topRight(), c.bottomRight()),
+                                QLineF(c.bottomRight(), c.bottomLeft()), QLineF(c.bottomLeft(), c.topLeft())})
+            Trait(l);
+    }
+    void Trait(const QLineF& l) {
+        if (painter()->pen().style() == Qt::NoPen) return;
+        QLineF vue = painter()->deviceTransform().map(l);
+        if (painter()->hasClipping()) {
+            // A line drawn wholly outside its clip shows nothing.
+            const QRectF coupe = painter()->deviceTransform().mapRect(painter()->clipBoundingRect()).adjusted(-1, -1, 1, 1);
+            if (!coupe.contains(vue.p1()) && !coupe.contains(vue.p2()) &&
+                !QRectF(vue.p1(), vue.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(coupe))
+                return;
+        }
+        peinture.traits << vue;
+    }
     // A fill in one colour is a known ground; a gradient, a pattern or a see-through colour
     // hides the ground below without giving one.
     void Fond(const QRectF& r) {

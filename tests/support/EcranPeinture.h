@@ -3,6 +3,7 @@
 // screen and its colour, and each picture with its box. The checker reads the texts of
 // self-drawn controls, grid cells and header sections this way, whatever draws them.
 #include <QColor>
+#include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -30,6 +31,7 @@ struct FondPeint {
 struct Peinture {
     QList<TextePeint> textes;
     QList<QRectF> images;
+    QList<QLineF> traits;  // lines and the sides of outlined shapes
     QList<FondPeint> fonds;
     // The colour of the last fill under the point painted before the text `texte`, if any
     // and if no picture was painted over it since.
