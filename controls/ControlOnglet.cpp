@@ -310,7 +310,11 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
         // The title's colour where it reads on its tab, else black or white.
         p.setPen(Couleurs::EncreLisible(s.marqueur ? QColor(255, 255, 0) : FondOnglet(i, r.center()),
                                         Couleurs::VersQColor(s.couleur)));
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, t.Caption);
+        // A title the control's width cuts shows what fits of it, with an ellipsis.
+        const QRect vue = r & rect();
+        const QString texte =
+            vue.width() < r.width() ? QFontMetrics(f).elidedText(t.Caption, Qt::ElideRight, vue.width()) : t.Caption;
+        p.drawText(vue, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, texte);
     }
     p.setPen(QPen(Qt::white, 1));
     const auto ligne = [&p](const QLineF& l) {

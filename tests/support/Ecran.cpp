@@ -416,10 +416,12 @@ QString ValeurDefilee(const QLineEdit* e) {
     return QStringLiteral("montre la fin de sa valeur « %1 », non son début").arg(t.left(40));
 }
 
-// A button with neither caption nor picture: a user cannot tell what it does.
-bool BoutonMuet(const QWidget* w, const Peinture& peinture) {
+// A push or tool button with neither caption nor picture: a user cannot tell what it does.
+// A button of the program's own kind paints its face itself and answers for it.
+bool BoutonMuet(const QWidget* w) {
     auto* b = qobject_cast<const QAbstractButton*>(w);
-    if (!b || qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) return false;
+    if (!b || (b->metaObject() != &QPushButton::staticMetaObject && b->metaObject() != &QToolButton::staticMetaObject))
+        return false;
     if (auto* o = qobject_cast<const QToolButton*>(b); o && o->arrowType() != Qt::NoArrow) return false;
     if (!b->text().trimmed().isEmpty() || !b->icon().isNull()) return false;
     // A swatch shows its colour.
@@ -427,8 +429,7 @@ bool BoutonMuet(const QWidget* w, const Peinture& peinture) {
     // The program's button may show its face and caption on a surface of its own.
     for (const QWidget* enfant : b->findChildren<const QWidget*>())
         if (enfant->isVisibleTo(b)) return false;
-    if (b->parentWidget() && b->parentWidget()->inherits("ControlBouton")) return false;
-    return peinture.textes.isEmpty() && peinture.images.isEmpty();
+    return !(b->parentWidget() && b->parentWidget()->inherits("ControlBouton"));
 }
 
 // Texts a widget shows in its own way, with rules of their own above: a box that scrolls
@@ -888,7 +889,7 @@ QStringList Defauts(QWidget& fenetre) {
         if (!PartieVisible(w).isEmpty() && !PeintureIgnoree(w)) {
             Peinture peinture = PeintureDe(*w);
             DefautsPeints(d, fenetre, w, peinture, image);
-            if (w->isEnabled() && Interactif(w) && BoutonMuet(w, peinture))
+            if (w->isEnabled() && Interactif(w) && BoutonMuet(w))
                 Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + QStringLiteral(" : bouton sans libellé ni image"));
             if (const QString cote = CoteCache(w, peinture); !cote.isEmpty())
                 Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + cote);

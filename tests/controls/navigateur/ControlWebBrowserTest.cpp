@@ -156,7 +156,8 @@ TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
 TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
     frmWeb f;
     f.Initialisation(" ", "data:text/html,<title>Page</title>");
-    EXPECT_EQ(f.windowTitle(), "");
+    // Given a blank title, the window is named by its page as soon as the page gives one.
+    EXPECT_EQ(f.windowTitle(), "Page web");
     EXPECT_EQ(f.size(), QSize(867, 800));
     QSignalSpy titres(f.ControlWebBrowser1, &ControlWebBrowser::TitleChange);
     QTimer::singleShot(0, &f, [&f] {
@@ -171,4 +172,5 @@ TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
     });
     f.exec();
     EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(titres.isEmpty() || f.windowTitle() == "Page") << f.windowTitle().toStdString();
 }
