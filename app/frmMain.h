@@ -98,6 +98,8 @@ private:
     bool OuvreDansSaFenetre(const QString& nom_table, const std::function<void(ClassTable&)>& ouvre);
     void AfficheFondPage();
     void CreeDossiersTable(const ClassTable& table);
+    // The state of the window when no table shows: an empty status, no "Enregistrer".
+    void SansTable();
     void EnregistreCourante();
     ControlWebBrowser* NavigateurTable();
     bool Form_QueryUnload();
