@@ -14,15 +14,19 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 
 frmVisuArchive::frmVisuArchive(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Visualisation des archives"));
+    LabArchives = new QLabel(this);
+    LabArchives->setWordWrap(true);
+    LabArchives->setGeometry(Twips::RectVersPixels(120, 120, 4000, 480));
     ListArchives = new QListWidget(this);
     ListArchives->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListArchives->setGeometry(Twips::RectVersPixels(120, 120, 4000, 3000));
+    ListArchives->setGeometry(Twips::RectVersPixels(120, 660, 4000, 2460));
     ControlTableur = new ::ControlTableur(this);
     ControlTableur->move(Twips::VersPixels(4240), Twips::VersPixels(120));
     Supprimer = new QPushButton(QStringLiteral("Supprimer"), this);
@@ -50,6 +54,12 @@ void frmVisuArchive::Initialisation(ClassTable& la_table, bool avec_supprimer) {
         ListArchives->addItem(a.ligne);
         m_bases << a.base;
     }
+    // Nothing to delete until an archive shows; no list to click when there is none.
+    const bool aucune = m_bases.isEmpty();
+    LabArchives->setText(aucune ? QStringLiteral("Aucune archive pour cette table.")
+                                : QStringLiteral("Archives de la table (cliquer pour afficher) :"));
+    ListArchives->setVisible(!aucune);
+    Supprimer->setEnabled(false);
 }
 
 void frmVisuArchive::ListArchives_Click() {
@@ -88,6 +98,7 @@ void frmVisuArchive::ListArchives_Click() {
     ControlTableur->AddLignes(lignes, false, false, false, false);
     ControlTableur->PutVerrouille(true);
     ControlTableur->setVisible(true);
+    Supprimer->setEnabled(true);
     QApplication::restoreOverrideCursor();
 }
 
