@@ -48,6 +48,24 @@ TEST(Messages, EnterPressesTheDefaultButtonOfTheBox) {
     InstalleServiceMessages(&Repondeur());
 }
 
+// A box given no title, or a blank one (one space, as the accounting export's end message
+// asks), carries the program's title, never none.
+TEST(Messages, ABoxWithABlankTitleCarriesTheProgramsTitle) {
+    DefinitTitreProgramme("Sorvadelline");
+    InstalleServiceMessagesQt();
+    for (const char* titre : {"", " ", "Attention"}) {
+        QString vu;
+        QuandModale<QMessageBox>(nullptr, [&vu](QMessageBox& b) {
+            vu = b.windowTitle();
+            QTest::keyClick(&b, Qt::Key_Return);
+        });
+        MsgBox("Export terminé !", Boutons::OK, titre);
+        EXPECT_EQ(vu, QString(titre).trimmed().isEmpty() ? "Sorvadelline" : titre) << '"' << titre << '"';
+    }
+    InstalleServiceMessages(&Repondeur());
+    DefinitTitreProgramme(QString());
+}
+
 TEST(FinProgramme, ThrowsInTests) {
     try {
         FinProgramme(3);
