@@ -3,9 +3,13 @@
 #include "platform/Reglages.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/ServiceMessagesQt.h"
+#include "platform/fenetres/TitresFenetres.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
 
@@ -63,6 +67,25 @@ TEST(Messages, ABoxWithABlankTitleCarriesTheProgramsTitle) {
         EXPECT_EQ(vu, QString(titre).trimmed().isEmpty() ? "Sorvadelline" : titre) << '"' << titre << '"';
     }
     InstalleServiceMessages(&Repondeur());
+    DefinitTitreProgramme(QString());
+}
+
+// A drop-down list opened by a click carries the program's title, not the program file's.
+TEST(Fenetres, ADropDownListCarriesTheProgramsTitle) {
+    DefinitTitreProgramme("Sorvadelline");
+    NommeFenetresSurgissantes();
+    QWidget hote;
+    hote.setWindowTitle("Essai");
+    auto* liste = new QComboBox(&hote);
+    liste->addItems({"Numéro seul", "Année+Numéro"});
+    liste->setGeometry(10, 10, 150, 24);
+    hote.resize(200, 80);
+    hote.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+    ASSERT_TRUE(Ecran::Clique(liste));
+    ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->view()->isVisible(); }, 2000));
+    EXPECT_EQ(liste->view()->window()->windowTitle(), "Sorvadelline");
+    liste->hidePopup();
     DefinitTitreProgramme(QString());
 }
 
