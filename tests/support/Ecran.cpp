@@ -315,6 +315,8 @@ QString CoinCouvert(const QWidget& fenetre, const QWidget* w, const QList<QWidge
     for (const auto& coin : coins) {
         if (!visible.contains(coin.point)) continue;
         const QWidget* trouve = fenetre.childAt(coin.point);
+        // A floating panel lies over what is beside it by design.
+        if (trouve && PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w)) continue;
         if (!Couvre(trouve, w) && !(trouve && EditeurSurVue(w, trouve)))
             return QStringLiteral("son coin %1 est couvert par %2")
                 .arg(QString::fromLatin1(coin.nom), trouve ? Decrit(trouve) : QStringLiteral("rien"));
@@ -651,7 +653,8 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
                 bool editeur = false;
                 for (const QWidget* a = trouve; a && !a->isWindow() && !editeur; a = a->parentWidget())
                     editeur = EditeurSurVue(w->parentWidget(), a);
-                if (trouve && trouve != w && !trouve->isAncestorOf(w) && !w->isAncestorOf(trouve) && !editeur) {
+                const bool flottant = trouve && PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w);
+                if (trouve && trouve != w && !trouve->isAncestorOf(w) && !w->isAncestorOf(trouve) && !editeur && !flottant) {
                     couvert = true;
                     Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 couvert par %2").arg(quoi, Decrit(trouve)));
                     break;
