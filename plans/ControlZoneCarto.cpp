@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -213,9 +214,14 @@ void ControlZoneCarto::Construit() {
         l->setParent(FrameInitPlan);
         l->show();
     }
+    // Each choice's button shows what it opens and says so.
     ChoisirFichierPlan = new QPushButton(FrameInitPlan);
+    ChoisirFichierPlan->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    ChoisirFichierPlan->setToolTip(QStringLiteral("Choisir le fichier du plan scanné"));
     Place(ChoisirFichierPlan, 900, 660, 300, 300);
     ChoisirPlanVide = new QPushButton(FrameInitPlan);
+    ChoisirPlanVide->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ChoisirPlanVide->setToolTip(QStringLiteral("Partir d'un plan vide"));
     Place(ChoisirPlanVide, 900, 990, 300, 300);
     Lab_ChoisirPlan = MarqueOK(FrameInitPlan, 360);
     Etiquette(FrameInitPlan, QStringLiteral("1:"), 900, 1710);
