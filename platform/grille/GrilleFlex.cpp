@@ -855,6 +855,8 @@ QString TexteQuiTient(const QString& texte, const QFont& police, const QSize& pl
         for (QString& ligne : lignes)
             if (fm.horizontalAdvance(ligne) > place.width()) {
                 ligne = fm.elidedText(ligne, Qt::ElideRight, place.width());
+                // Too narrow even for an ellipsis: nothing rather than a piece of a letter.
+                if (fm.horizontalAdvance(ligne) > place.width()) ligne.clear();
                 *coupe = true;
             }
         return *coupe ? lignes.join('\n') : texte;
