@@ -358,6 +358,20 @@ QRect PartieFixe(const QWidget* w) {
     return r;
 }
 
+// The sides of a framed widget that its parents do not show, or "".
+QString CotesCaches(const QWidget* w) {
+    const QRect r = DansFenetre(w);
+    const QRect visible = PartieVisible(w);
+    if (visible.isEmpty() || visible == r) return {};
+    QStringList cotes;
+    if (visible.left() > r.left()) cotes << QStringLiteral("gauche");
+    if (visible.right() < r.right()) cotes << QStringLiteral("droit");
+    if (visible.top() > r.top()) cotes << QStringLiteral("haut");
+    if (visible.bottom() < r.bottom()) cotes << QStringLiteral("bas");
+    return QStringLiteral("son cadre n'a pas de côté %1 : il dépasse ce que ses parents montrent (%2)")
+        .arg(cotes.join(QStringLiteral(", ")), Geometrie(visible));
+}
+
 // A pane whose frame does not show whole: its frame lies past what its parents show, or a
 // label or input of it lies on the frame's line.
 QString CadreFautif(const QFrame* cadre) {
@@ -365,17 +379,7 @@ QString CadreFautif(const QFrame* cadre) {
         return {};
     for (const QWidget* p = cadre->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         if (EstVueDefilante(p)) return {};
-    const QRect r = DansFenetre(cadre);
-    const QRect visible = PartieVisible(cadre);
-    if (!visible.isEmpty() && visible != r) {
-        QStringList cotes;
-        if (visible.left() > r.left()) cotes << QStringLiteral("gauche");
-        if (visible.right() < r.right()) cotes << QStringLiteral("droit");
-        if (visible.top() > r.top()) cotes << QStringLiteral("haut");
-        if (visible.bottom() < r.bottom()) cotes << QStringLiteral("bas");
-        return QStringLiteral("son cadre n'a pas de côté %1 : il dépasse ce que ses parents montrent")
-            .arg(cotes.join(QStringLiteral(", ")));
-    }
+    if (const QString cotes = CotesCaches(cadre); !cotes.isEmpty()) return cotes;
     if (qobject_cast<const QAbstractScrollArea*>(cadre)) return {};
     const QRect dedans = cadre->rect().adjusted(cadre->frameWidth(), cadre->frameWidth(), -cadre->frameWidth(),
                                                -cadre->frameWidth());
@@ -529,16 +533,7 @@ QString CoteCache(const QWidget* w, const Peinture& peinture) {
     if (!trace({b.topLeft(), b.topRight()}) || !trace({b.topRight(), b.bottomRight()}) ||
         !trace({b.bottomRight(), b.bottomLeft()}) || !trace({b.bottomLeft(), b.topLeft()}))
         return {};
-    const QRect r = DansFenetre(w);
-    const QRect visible = PartieVisible(w);
-    if (visible.isEmpty() || visible == r) return {};
-    QStringList cotes;
-    if (visible.left() > r.left()) cotes << QStringLiteral("gauche");
-    if (visible.right() < r.right()) cotes << QStringLiteral("droit");
-    if (visible.top() > r.top()) cotes << QStringLiteral("haut");
-    if (visible.bottom() < r.bottom()) cotes << QStringLiteral("bas");
-    return QStringLiteral("son cadre n'a pas de côté %1 : il dépasse ce que ses parents montrent (%2)")
-        .arg(cotes.join(QStringLiteral(", ")), Geometrie(visible));
+    return CotesCaches(w);
 }
 
 // Lines that a drawing laid over the others (one that lets the mouse through: a frame drawn
