@@ -32,9 +32,6 @@ public:
     ::ControlTableur* ControlTableur = nullptr;
     QPushButton* Supprimer = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     std::shared_ptr<ClassTable> m_table;
     QStringList m_bases;
