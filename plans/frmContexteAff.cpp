@@ -62,8 +62,10 @@ void frmContexteAff::Initialisation(Collection<TypeDessin>* liste_type_dessin, C
     pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(pal);
     const QString look = Look::LookEnCours();
-    if (look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013"))
-        LabSel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    const bool clair = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    // In white on the darker looks where white reads on the window's colour.
+    const QColor encre = Couleurs::EncreLisible(pal.color(QPalette::Window), clair ? Qt::black : Qt::white);
+    LabSel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(encre.name()));
     m_liste = liste_type_dessin;
     m_params = params;
     ListeSelectAff->clear();
