@@ -2,7 +2,9 @@
 
 #include "platform/Couleurs.h"
 
+#include <QCheckBox>
 #include <QPalette>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace Plateforme {
@@ -10,8 +12,8 @@ namespace Plateforme {
 void FondUni(QWidget* w, const QColor& couleur) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, couleur);
-    // A button (a check box, an option) fills its strip with its own role's colour.
-    p.setColor(w->backgroundRole(), couleur);
+    // A check box or an option fills its strip with its button role's colour.
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) p.setColor(w->backgroundRole(), couleur);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
