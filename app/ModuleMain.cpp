@@ -12,6 +12,7 @@
 #include "platform/FinProgramme.h"
 #include "platform/FinSurSignal.h"
 #include "platform/Messages.h"
+#include "platform/fenetres/TitresFenetres.h"
 #include "platform/fenetres/Polices.h"
 #include "platform/fenetres/TraductionsQt.h"
 #include "platform/Systeme.h"
@@ -95,6 +96,7 @@ void PrepareApplication() {
     // still carry the product's name.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvantalis"));
     Plateforme::DefinitTitreProgramme(QStringLiteral("Sorvadelline"));
+    Plateforme::NommeFenetresSurgissantes();
     Plateforme::PreparePolices();
     Plateforme::ChargeTraductionsQt();
 }

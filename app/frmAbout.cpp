@@ -28,9 +28,10 @@ QRect Zone(int gauche, int haut, int largeur, int hauteur) {
     return Twips::RectVersPixels(gauche, haut, largeur, hauteur);
 }
 
-void Couleur(QLabel* l, int couleur) {
+// The colour wished for where it reads on the window's ground, else black or white.
+void Couleur(QLabel* l, int couleur, const QColor& fond) {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Couleurs::VersQColor(couleur));
+    p.setColor(QPalette::WindowText, Couleurs::EncreLisible(fond, Couleurs::VersQColor(couleur)));
     l->setPalette(p);
 }
 
@@ -72,14 +73,15 @@ void frmAbout::Form_Load() {
     const ClassApplication vide;
     const ClassApplication& a = G_appli ? *G_appli : vide;
 
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    setPalette(fond);
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, fond);
+    setPalette(p);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    for (QLabel* l : {NomProduit, version, Fournisseur, Adresse1, CPVille}) Couleur(l, noir ? 0 : Blanc);
+    for (QLabel* l : {NomProduit, version, Fournisseur, Adresse1, CPVille}) Couleur(l, noir ? 0 : Blanc, fond);
     for (QLabel* l : {LabTelFournisseur, TelFournisseur, static_cast<QLabel*>(SiteInternet)})
-        Couleur(l, noir ? 0 : Orange);
+        Couleur(l, noir ? 0 : Orange, fond);
 
     NomProduit->setText(a.NomProduit);
     version->setText(VersionProgramme::Texte());

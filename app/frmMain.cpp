@@ -371,6 +371,10 @@ void frmMain::Initialisation(const std::function<void(const QString&)>& progres)
             MenuXP->marquer_une_table(appli.TableDemarrage);
         }
     }
+    if (!etat.G_TableCourante) {
+        SansTable();
+        MenuBarXP->Rafficher();
+    }
     AfficheFondPage();
     // Wide enough from the start for the edition's longest label; the splitter still moves it.
     PlaceMenuModules(std::max(appli.LargeurFenetreDossiers, m_menuLeft + MenuXP->LargeurLibelles()));
@@ -779,6 +783,7 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
         ControlTableur1->hide();
         nav->show();
         nav->raise();
+        SansTable();
         return Fin();
     }
     if (!cacher) {
@@ -808,7 +813,14 @@ bool frmMain::AfficheTable(const QString& nom_table, bool load_meme_si_table_cou
     }
     ControlTableur1->hide();
     if (ControlWebBrowser1) ControlWebBrowser1->hide();
+    SansTable();
     return Fin();
+}
+
+void frmMain::SansTable() {
+    // No table shows: nothing to count, nothing to save.
+    PanneauMessage->clear();
+    MenuBarXP->PutActif(QStringLiteral("Enregistrer"), false);
 }
 
 void frmMain::CreeDossiersTable(const ClassTable& table) {

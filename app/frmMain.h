@@ -100,6 +100,8 @@ private:
     void CreeDossiersTable(const ClassTable& table);
     // False when the save was refused: the grid keeps its rows and its mark.
     bool EnregistreCourante();
+    // The state of the window when no table shows: an empty status, no "Enregistrer".
+    void SansTable();
     ControlWebBrowser* NavigateurTable();
     bool Form_QueryUnload();
     void Form_Unload();

@@ -14,19 +14,31 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QResizeEvent>
 
 frmVisuArchive::frmVisuArchive(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Visualisation des archives"));
+    LabArchives = new QLabel(this);
+    LabArchives->setWordWrap(true);
     ListArchives = new QListWidget(this);
     ListArchives->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListArchives->setGeometry(Twips::RectVersPixels(120, 120, 4000, 3000));
     ControlTableur = new ::ControlTableur(this);
-    ControlTableur->move(Twips::VersPixels(4240), Twips::VersPixels(120));
     Supprimer = new QPushButton(QStringLiteral("Supprimer"), this);
-    Supprimer->setGeometry(Twips::RectVersPixels(120, 3240, 1500, 400));
+    // The archives, what they hold and "Supprimer" on the left, the one shown on the right.
+    auto* rangee = new QHBoxLayout(this);
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(LabArchives);
+    gauche->addWidget(ListArchives, 1);
+    gauche->addWidget(Supprimer, 0, Qt::AlignLeft);
+    auto* liste = new QWidget(this);
+    liste->setLayout(gauche);
+    liste->setFixedWidth(Twips::VersPixels(4000));
+    gauche->setContentsMargins(0, 0, 0, 0);
+    rangee->addWidget(liste, 0, Qt::AlignLeft);
+    rangee->addWidget(ControlTableur, 1);
     resize(Twips::VersPixels(12000), Twips::VersPixels(7000));
     connect(ListArchives, &QListWidget::itemClicked, this, &frmVisuArchive::ListArchives_Click);
     connect(Supprimer, &QPushButton::clicked, this, &frmVisuArchive::Supprimer_Click);
@@ -50,6 +62,12 @@ void frmVisuArchive::Initialisation(ClassTable& la_table, bool avec_supprimer) {
         ListArchives->addItem(a.ligne);
         m_bases << a.base;
     }
+    // Nothing to delete until an archive shows; no list to click when there is none.
+    const bool aucune = m_bases.isEmpty();
+    LabArchives->setText(aucune ? QStringLiteral("Aucune archive pour cette table.")
+                                : QStringLiteral("Archives de la table (cliquer pour afficher) :"));
+    ListArchives->setVisible(!aucune);
+    Supprimer->setEnabled(false);
 }
 
 void frmVisuArchive::ListArchives_Click() {
@@ -88,6 +106,7 @@ void frmVisuArchive::ListArchives_Click() {
     ControlTableur->AddLignes(lignes, false, false, false, false);
     ControlTableur->PutVerrouille(true);
     ControlTableur->setVisible(true);
+    Supprimer->setEnabled(true);
     QApplication::restoreOverrideCursor();
 }
 
@@ -98,13 +117,6 @@ void frmVisuArchive::Supprimer_Click() {
         return;
     ArchivesTable::Supprime(m_affichee);
     Initialisation(*m_table, !Supprimer->isHidden());
-}
-
-void frmVisuArchive::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    if (height() < Twips::VersPixels(4000) || width() < Twips::VersPixels(3500)) return;
-    ControlTableur->resize(width() - ControlTableur->x() - Twips::VersPixels(200),
-                           height() - ControlTableur->y() - Twips::VersPixels(600));
 }
 
 void frmVisuArchive::Ouvre(ClassTable& la_table, bool avec_supprimer) {

@@ -7,6 +7,7 @@
 
 class ClassTable;
 class ControlTableur;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -25,12 +26,11 @@ public:
     // The grid's and the record form's "VISU_ARCHIVE_TABLE".
     static void Ouvre(ClassTable& la_table, bool avec_supprimer);
 
+    // Above the list: what it holds, or that there is no archive.
+    QLabel* LabArchives = nullptr;
     QListWidget* ListArchives = nullptr;
     ::ControlTableur* ControlTableur = nullptr;
     QPushButton* Supprimer = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     std::shared_ptr<ClassTable> m_table;

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPixmap>
 #include <algorithm>
@@ -150,9 +151,15 @@ void ControlCourbe::EcritValeur(long long p, double total) {
     const auto& appli = G_frmMain().G_Application;
     const QString texte = Nombres::Format(total, QStringLiteral("#,##0")) + QLatin1Char(' ') +
                           (appli ? appli->SteMonnaie : QString());
-    const int x = Entier((double(p) - m_min_x) / m_ecart_x * m_w + m_x0);
-    const int y = Entier(m_y0 - (m_ecart_y + 200 - m_min_y) / m_ecart_y * m_h);
-    ModuleDessin::EcritTexte(m_zone, texte, x, y, Noir);
+    // Above its bar, clear of the axis and of the axis title (the title's line from 50
+    // twips), whole inside the picture.
+    const QFontMetricsF mesure(m_zone.police, &m_zone.image);
+    const double haut_texte = mesure.height() * Twips::ParPixel;
+    const CalculCourbe::PlaceTexte place = CalculCourbe::PlaceValeur(
+        (double(p) - m_min_x) / m_ecart_x * m_w + m_x0, m_y0 - (total - m_min_y) / m_ecart_y * m_h,
+        mesure.horizontalAdvance(texte) * Twips::ParPixel, haut_texte, m_x0, 50 + haut_texte, m_y0,
+        Twips::DePixels(m_zone.image.width()));
+    ModuleDessin::EcritTexte(m_zone, texte, Entier(place.x), Entier(place.y), Noir);
 }
 
 bool ControlCourbe::GeneImageCourbe() {

@@ -169,10 +169,15 @@ frmDescGraphique::frmDescGraphique(QWidget* parent)
 
 void frmDescGraphique::Initialisation(const QString& nom_table, const QString& desc_graphique,
                                       ClassUneAdresse& identifiant_sortie) {
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     QPalette p = palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    p.setColor(QPalette::Window, fond);
     setPalette(p);
     setAutoFillBackground(true);
+    // The table's name and the associated table's switch in red where red reads there.
+    const QString rouge = Couleurs::EncreLisible(fond, QColor(0xC0, 0, 0)).name();
+    m_ControlDescGraphique->LibTable->setStyleSheet(QStringLiteral("color: %1").arg(rouge));
+    m_ControlDescGraphique->CheckTableAssocie->setStyleSheet(QStringLiteral("color: %1").arg(rouge));
     auto& tables = G_frmMain().G_ListeTables;
     std::shared_ptr<ClassTable> table;
     if (nom_table.endsWith('*')) {

@@ -26,6 +26,7 @@ frmGraphique::frmGraphique(QWidget* parent)
     : QDialog(parent), Onglets(new QTabBar(this)), Graphique(new ControlGraphique(this)), AnaCom(new ControlAnaCom(this)),
       FramePatientez(new QLabel(this)) {
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QStringLiteral("Graphiques"));
     auto* groupe = new QButtonGroup(this);
     for (int i = 0; i < NbBoutonsSommaires; ++i) {
         auto* b = new QRadioButton(SommaireLibre, this);
@@ -76,6 +77,9 @@ void frmGraphique::Initialisation(const QString& nom, const ListeGraphiques& lis
         for (int i = 0; i < NbBoutonsSommaires; ++i) OptionSommaire.at(i)->setText(boutons.at(i));
     }
     nom_table = nom;
+    const auto* table = G_frmMain().G_ListeTables.Find(nom);
+    setWindowTitle(table && !(*table)->Libelle.isEmpty() ? QStringLiteral("Graphiques : ") + (*table)->Libelle
+                                                         : QStringLiteral("Graphiques"));
     liste_onglets = OngletsDuSommaire(liste_graphique, Sommaire);
     categories_onglets = QList<QStringList>(liste_onglets.size());
     while (Onglets->count() > 0) Onglets->removeTab(0);

@@ -1,6 +1,7 @@
 #include "charts/frmInfoCourbe.h"
 
 #include "core/EtatApplication.h"
+#include "core/modele/ClassTable.h"
 #include "core/services/Look.h"
 #include "grid/ControlTableur.h"
 #include "platform/Twips.h"
@@ -9,6 +10,7 @@
 
 frmInfoCourbe::frmInfoCourbe(QWidget* parent) : QDialog(parent), Tableur(new ControlTableur(this)) {
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QStringLiteral("Détail du graphique"));
     resize(Twips::VersPixels(12120), Twips::VersPixels(6885));
     Tableur->move(Twips::VersPixels(120), Twips::VersPixels(120));
 }
@@ -22,6 +24,8 @@ void frmInfoCourbe::Initialisation(std::shared_ptr<ClassTable> table, const QStr
     setAutoFillBackground(true);
     ControlBD* bd = G_frmMain().ControlBD;
     if (!bd || !table) return;
+    // The rows behind the point, named by their table.
+    if (!table->Libelle.isEmpty()) setWindowTitle(QStringLiteral("Détail du graphique : ") + table->Libelle);
     Tableur->Initialisation(*bd, table, QString(), true, false, QStringLiteral("LISTE_AFTER_CLICK_GRAPHIQUE"), nullptr,
                             QString(), -1);
     Tableur->InitFonctions();

@@ -312,13 +312,14 @@ void ControlChoixDate::ReconstruitPanneau() {
 }
 
 // The closed field: 20 pixels high, the text 3 pixels in, a square drop button 2 pixels from
-// the right edge.
+// the right edge, the text up to it.
 void ControlChoixDate::DisposeChamp() {
     const int h = height();
     const int th = qMin(h - 4, Text1->fontMetrics().height() + 2);
-    Text1->setGeometry(3, (h - th) / 2, width() - 6, th);
     const int cote = h - 4;
     const QRect r(width() - (2 + cote), (h - cote) / 2, cote, cote);
+    // The text stops short of the button, so that its end never runs under it.
+    Text1->setGeometry(3, (h - th) / 2, qMax(0, r.left() - 1 - 3), th);
     if (picDrop->geometry() != r) picDrop->setGeometry(r);
     picDrop->raise();
 }

@@ -205,8 +205,13 @@ void ControlMenuBar::Rafficher() {
         // A missing icon leaves the picture empty and the part at its last size.
         sl.Icone.Picture = Divers::FichierExiste(b.path_icone) ? ImagesControles::ChargeFichier(b.path_icone) : QPixmap();
         if (!sl.Icone.Picture.isNull()) {
-            sl.Icone.Width = Twips::DePixels(sl.Icone.Picture.width());
-            sl.Icone.Height = Twips::DePixels(sl.Icone.Picture.height());
+            // A picture larger than the icon's place is drawn down to it, so that it never
+            // lies over the caption below it.
+            QSize taille = sl.Icone.Picture.deviceIndependentSize().toSize();
+            const int place = Twips::VersPixels(TailleIcone);
+            if (taille.width() > place || taille.height() > place) taille.scale(place, place, Qt::KeepAspectRatio);
+            sl.Icone.Width = Twips::DePixels(taille.width());
+            sl.Icone.Height = Twips::DePixels(taille.height());
         }
         const int w = G_mode_reduit ? sl.Icone.Width + 50 : LargeurTexte(b.Libelle) + 100;
         sl.LibIcone.Width = w;

@@ -50,6 +50,8 @@ struct ClicEnCours {
 ControlMenuXP::ControlMenuXP(QWidget* parent) : QWidget(parent) {
     G_InitialisationEnCours = true;
     setMouseTracking(true);
+    // Its rows scroll inside it by its own bar: one scrolled half away shows half.
+    setProperty("ecran_defilant", true);
     MSFlexGrid1 = new QScrollBar(Qt::Vertical, this);
     MSFlexGrid1->setSingleStep(1);
     MSFlexGrid1->hide();

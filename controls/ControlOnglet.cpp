@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -306,8 +307,14 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
         f.setBold(s.gras);
         f.setUnderline(s.souligne);
         p.setFont(f);
-        p.setPen(Couleurs::VersQColor(s.couleur));
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, t.Caption);
+        // The title's colour where it reads on its tab, else black or white.
+        p.setPen(Couleurs::EncreLisible(s.marqueur ? QColor(255, 255, 0) : FondOnglet(i, r.center()),
+                                        Couleurs::VersQColor(s.couleur)));
+        // A title the control's width cuts shows what fits of it, with an ellipsis.
+        const QRect vue = r & rect();
+        const QString texte =
+            vue.width() < r.width() ? QFontMetrics(f).elidedText(t.Caption, Qt::ElideRight, vue.width()) : t.Caption;
+        p.drawText(vue, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, texte);
     }
     p.setPen(QPen(Qt::white, 1));
     const auto ligne = [&p](const QLineF& l) {
@@ -317,6 +324,19 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
     ligne(m_lnBas);
     ligne(m_lnGauche);
     ligne(m_lnDroite);
+}
+
+QColor ControlOnglet::FondOnglet(int i, QPoint point) const {
+    // The pieces drawn alone, and read where the title goes.
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(Couleurs::VersQColor(Look::CouleurFondPanneau()));
+    QPainter p(&image);
+    p.translate(-point);
+    m_gauche[i].DessineImage(p);
+    m_milieu[i].DessineImage(p);
+    m_droite[i].DessineImage(p);
+    p.end();
+    return image.pixelColor(0, 0);
 }
 
 QSize ControlOnglet::sizeHint() const {

@@ -5,6 +5,7 @@
 // (OngletClick). Places and sizes are in twips.
 #include "controls/PartieAffichage.h"
 
+#include <QColor>
 #include <QLineF>
 #include <QString>
 #include <QWidget>
@@ -88,6 +89,8 @@ protected:
 private:
     static constexpr int NbPositions = 32;
     void Selectionne(int p, bool clic);
+    // The colour tab i shows at that point, under its title.
+    QColor FondOnglet(int i, QPoint point) const;
     void Survol(int h);
     void PlaceCadre();
     int TitreEn(QPoint pixels) const;

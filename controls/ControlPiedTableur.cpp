@@ -74,7 +74,11 @@ void ControlPiedTableur::paintEvent(QPaintEvent*) {
         p.fillRect(r, fond);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, z.Caption);
+        // A zone the control's width cuts shows what fits of its text, with an ellipsis.
+        const QRect vue = r & rect().adjusted(0, 0, -2, 0);
+        const QString texte = vue.width() < r.width() ? fontMetrics().elidedText(z.Caption, Qt::ElideRight, vue.width())
+                                                      : z.Caption;
+        p.drawText(vue, Qt::AlignCenter | Qt::TextSingleLine, texte);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSizeGrip>
 #include <cmath>
 
 namespace {
@@ -117,7 +118,10 @@ void frmChoixDansListe::InitHauteurMax() {
 void frmChoixDansListe::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     if (isMinimized()) return;
-    // The list fills the window within a small margin.
+    // The list fills the window within a small margin, and stops above the size grip,
+    // which would lie over its last line's end and its scroll arrow.
     const int marge = Twips::VersPixels(20);
-    ListeChoix->setGeometry(marge, marge, std::max(0, width() - 2 * marge), std::max(0, height() - 2 * marge));
+    const QSizeGrip* poignee = findChild<QSizeGrip*>();
+    const int bas = isSizeGripEnabled() && poignee ? std::max(marge, poignee->sizeHint().height()) : marge;
+    ListeChoix->setGeometry(marge, marge, std::max(0, width() - 2 * marge), std::max(0, height() - marge - bas));
 }

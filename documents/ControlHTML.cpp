@@ -22,6 +22,7 @@
 #include "platform/texteriche/TamponTexte.h"
 
 #include <QPrinter>
+#include <algorithm>
 
 ControlHTML::ControlHTML(QWidget* parent) : QWidget(parent), fichier_tmp(new TamponTexte) {
     Modifier = new ControlBouton(this);
@@ -29,8 +30,8 @@ ControlHTML::ControlHTML(QWidget* parent) : QWidget(parent), fichier_tmp(new Tam
     Actualiser = new ControlBouton(this);
     Actualiser->setGeometry(Twips::RectVersPixels(6240, 0, 1575, 375));
     WebBrowser = new Navigateur(this);
-    WebBrowser->setGeometry(Twips::RectVersPixels(0, 240, 4200, 3735));
     resize(Twips::TailleVersPixels(11655, 6180));
+    Dispose();
     connect(Modifier, &ControlBouton::Click, this, &ControlHTML::Modifier_Click);
     connect(Actualiser, &ControlBouton::Click, this, &ControlHTML::Affiche);
     connect(WebBrowser, &Navigateur::NavigationTerminee, this, [this](bool) { emit FinAffichagePage(); });
@@ -167,10 +168,13 @@ void ControlHTML::CopiePageChoisie(const QString& choisi) {
 }
 
 void ControlHTML::Dispose() {
-    if (Modifier->isVisibleTo(this) || Actualiser->isVisibleTo(this))
-        WebBrowser->setGeometry(0, Twips::VersPixels(240), width(), qMax(0, height() - Twips::VersPixels(240)));
-    else
+    // The page starts below the buttons: its view is drawn over whatever it reaches.
+    if (Modifier->isVisibleTo(this) || Actualiser->isVisibleTo(this)) {
+        const int haut = std::max(Modifier->geometry().bottom(), Actualiser->geometry().bottom()) + 3;
+        WebBrowser->setGeometry(0, haut, width(), qMax(0, height() - haut));
+    } else {
         WebBrowser->setGeometry(0, 0, width(), height());
+    }
 }
 
 void ControlHTML::resizeEvent(QResizeEvent* e) {

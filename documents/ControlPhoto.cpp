@@ -173,8 +173,7 @@ void ControlPhoto::Affiche() {
         cache_documents();
         PutCopyright->setVisible(m_genre == Genre::Jpg && m_gestion_copyright && m_modifiable);
         const QSize n = PicturePhoto->Image().size();
-        LabIdPhoto->setText(nom + QLatin1Char(' ') + QString::number(n.width()) + QLatin1Char('x') +
-                            QString::number(n.height()));
+        MontreLibelle(nom + QLatin1Char(' ') + QString::number(n.width()) + QLatin1Char('x') + QString::number(n.height()));
     } else {
         PicturePhoto->hide();
         ImagePhoto->hide();
@@ -195,10 +194,21 @@ void ControlPhoto::Affiche() {
             PicturePhoto->SetImage(QImage());
             setFixedSize(Twips::VersPixels(larg_zone), Twips::VersPixels(haut_zone));
         }
-        LabIdPhoto->setText(nom);
+        MontreLibelle(nom);
     }
     Effacer->setToolTip(QStringLiteral("Supprimer l'image (") + m_path + QLatin1Char(')'));
     emit Resize();
+}
+
+void ControlPhoto::MontreLibelle(const QString& libelle) {
+    m_libelle = libelle;
+    // Within the control, however narrow the picture makes it: a caption too long for what
+    // is left ends in an ellipsis and shows whole as a tip.
+    LabIdPhoto->setGeometry(LabIdPhoto->x(), LabIdPhoto->y(), std::max(0, width() - LabIdPhoto->x()), LabIdPhoto->height());
+    const int place = LabIdPhoto->contentsRect().width();
+    const QString montre = LabIdPhoto->fontMetrics().elidedText(libelle, Qt::ElideRight, place);
+    LabIdPhoto->setText(montre);
+    LabIdPhoto->setToolTip(montre == libelle ? QString() : libelle);
 }
 
 bool ControlPhoto::ChargeImage(const QString& fichier) {

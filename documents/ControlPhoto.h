@@ -40,6 +40,9 @@ public:
     // The right-click menu's choice ("COPIER", "COLLER_PP").
     void ClicSurPopup(short indice, const QString& MotCle);
 
+    // The caption of what is shown (its name, a picture's size), whole; the label shows it
+    // shortened when the control is too narrow for it.
+    QString Libelle() const { return m_libelle; }
     // F\B, program form; "" before the first display.
     QString Base() const { return m_base; }
     PhotosFichiers::Genre GenreAffiche() const { return m_genre; }
@@ -68,6 +71,7 @@ protected:
 
 private:
     void Affiche();
+    void MontreLibelle(const QString& libelle);
     // False (the previous picture kept) when the file is no readable picture.
     bool ChargeImage(const QString& fichier);
     void MontreDocument(const QString& fichier);
@@ -75,7 +79,7 @@ private:
     void MenuPhoto();
     int HautBande() const;
 
-    QString m_path, m_rep_photo, m_base;
+    QString m_path, m_rep_photo, m_base, m_libelle;
     int m_larg_zone = 0, m_haut_zone = 0, m_larg_timbre = 100, m_haut_timbre = 70;
     bool m_modifiable = false, m_gestion_copyright = false, m_seulement_jpg = false, m_pas_optimisation = false;
     PhotosFichiers::Genre m_genre = PhotosFichiers::Genre::Aucun;

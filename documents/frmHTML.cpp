@@ -10,6 +10,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
+#include "platform/navigateur/Navigateur.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +22,7 @@ frmHTML::frmHTML(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::CustomizeWindowHint) {
     setSizeGripEnabled(true);
+    setWindowTitle(QStringLiteral("Page HTML"));
     Page = new ControlHTML(this);
     Page->setGeometry(Twips::RectVersPixels(0, 0, 6735, 5535));
     const auto bouton = [this](int x, int l, const QString& texte, const QString& type) {
@@ -46,6 +48,15 @@ frmHTML::frmHTML(QWidget* parent)
     connect(Quitter, &ControlBouton::Click, this, &QDialog::accept);
     connect(ScrollMailing, &QScrollBar::valueChanged, this, &frmHTML::ScrollMailing_Change);
     connect(Page, &ControlHTML::FinAffichagePage, this, &frmHTML::PageAffichee);
+    // A page with a title of its own names the window; one without keeps "Page HTML" (the
+    // engine then gives its address as its title).
+    connect(Page->WebBrowser, &Navigateur::TitleChange, this, [this](const QString& titre) {
+        const QString t = titre.trimmed();
+        const bool adresse = t.contains(QLatin1String("://")) || t.contains('/') || t.contains('\\') ||
+                             t.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
+                             t.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
+        setWindowTitle(t.isEmpty() || adresse ? QStringLiteral("Page HTML") : t);
+    });
 }
 
 void frmHTML::Prepare() {

@@ -8,6 +8,7 @@
 #include "core/services/DiversParametres.h"
 #include "core/services/Look.h"
 #include "exchange/ExportSpecifique.h"
+#include "platform/fenetres/Saisies.h"
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -179,6 +180,7 @@ void frmExportMetre::Initialisation(std::shared_ptr<ClassTable> table_metre, con
     if (m_code != QLatin1String("TOUTFAIRE") && m_table)
         NomFichier->setText(ExportMetre::NomPropose(*m_table, m_valeurs.split('\t'), m_code));
     LabFormatFichier->setText(QStringLiteral("Type : ") + m_code);
+    Plateforme::MontreDebuts(*this);
 }
 
 void frmExportMetre::Parcourir_Click() {
@@ -188,6 +190,7 @@ void frmExportMetre::Parcourir_Click() {
     QApplication::restoreOverrideCursor();
     choix.exec();
     PathDossier->setText(choix.G_DossierChoisi);
+    PathDossier->setCursorPosition(0);
 }
 
 void frmExportMetre::Enregistrer_Click() {

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -74,6 +75,19 @@ QPixmap Icone(const QColor& couleur, const QString& lettre) {
     return image;
 }
 
+// A magnifying glass: the button that runs the search.
+QPixmap Loupe() {
+    QPixmap image(14, 14);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 2));
+    p.drawEllipse(QRectF(1.5, 1.5, 8, 8));
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, 9), QPointF(12.5, 12.5));
+    return image;
+}
+
 } // namespace
 
 
@@ -97,6 +111,9 @@ ControlTableur::ControlTableur(QWidget* parent)
     Rechercher = new QLineEdit(FrameSommaire);
     Place(Rechercher, 4880, 30, 1215, 300);
     ValiderRecherche = new QPushButton(FrameSommaire);
+    ValiderRecherche->setIcon(QIcon(Loupe()));
+    ValiderRecherche->setIconSize(QSize(14, 14));
+    ValiderRecherche->setToolTip(QStringLiteral("Chercher le texte saisi"));
     Place(ValiderRecherche, 6120, 40, 300, 280);
     CheckRespecterCasse = new QCheckBox(QStringLiteral("Respecter maj./minuscules"), FrameSommaire);
     Place(CheckRespecterCasse, 6480, 40, 2800, 280);

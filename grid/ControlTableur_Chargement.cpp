@@ -1,5 +1,6 @@
 // Row loading: record text into grid rows, through the table's filters and the cell limit.
 #include "grid/ControlTableur.h"
+#include "platform/Couleurs.h"
 #include "core/modele/ClassApplication.h"
 
 #include "controls/ControlMenuBar.h"
@@ -394,11 +395,15 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
         couleur_ss_totaux = BalisesStyle::CouleurDeTexte(G_Table->CouleurSsTotauxIHM);
     }
     if (marques.titre || marques.separateur || marques.ss_total) {
+        // Titles and sub-totals in black, or in white on a ground too dark for black.
+        const auto encre = [](int fond) {
+            return quint32(Couleurs::DeQColor(Couleurs::EncreLisible(Couleurs::VersQColor(fond), Qt::black)));
+        };
         for (int c = 0; c <= nb_attr; ++c) {
             MSFlexGrid1->SetCol(c);
             if (marques.titre) {
                 MSFlexGrid1->SetCellBackColor(quint32(couleur_titres));
-                MSFlexGrid1->SetCellForeColor(0x000000);
+                MSFlexGrid1->SetCellForeColor(encre(couleur_titres));
                 MSFlexGrid1->SetCellFontBold(true);
             }
             if (marques.separateur) {
@@ -407,7 +412,7 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
             }
             if (marques.ss_total) {
                 MSFlexGrid1->SetCellBackColor(quint32(couleur_ss_totaux));
-                MSFlexGrid1->SetCellForeColor(0x000000);
+                MSFlexGrid1->SetCellForeColor(encre(couleur_ss_totaux));
                 MSFlexGrid1->SetCellFontBold(true);
             }
         }

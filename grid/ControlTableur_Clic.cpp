@@ -104,7 +104,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
                 const bool coche = apres == QLatin1String("1");
                 g->SetText(apres);
                 g->SetCellPicture(ImageListe(2, coche ? ImagesCadi::Choisi : ImagesCadi::NonChoisi));
-                g->SetCellForeColor(quint32(coche ? CouleurVertCadi : CouleurBlanc));
+                CacheValeurCellule(*g);
             }
             G_DonneesModifies = true;
         } else if (attr->TypeAttr.left(4).toUpper() == QLatin1String("HTML") &&
@@ -135,12 +135,12 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         if (g->Text() != QLatin1String("1")) {
             g->SetText(QStringLiteral("1"));
             g->SetCellPicture(ImageListe(2, ImagesCadi::Choisi));
-            g->SetCellForeColor(quint32(CouleurVertCadi));
+            CacheValeurCellule(*g);
             SelectLigneClick(QStringLiteral("CTRL"));
         } else {
             g->SetText(QStringLiteral("0"));
             g->SetCellPicture(ImageListe(2, ImagesCadi::NonChoisi));
-            g->SetCellForeColor(quint32(CouleurBlanc));
+            CacheValeurCellule(*g);
             DesurligneLigne();
             g->SetCol(0);
             m_selection.Retire(ligne);

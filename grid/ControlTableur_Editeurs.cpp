@@ -143,6 +143,8 @@ void ControlTableur::PlaceBoutonsCote(ClassAttribut& attr) {
         }
         b->move(gauche, HautCellule());
         b->setProperty("Tag", bouton->DescBouton);
+        // Its caption in the parameter file says what it does.
+        b->setToolTip(bouton->LibBouton);
         b->show();
         b->raise();
     }

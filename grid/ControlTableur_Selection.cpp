@@ -1,6 +1,7 @@
 // Row selection, navigation and deletion. The selection and its rules are SelectionTableur;
 // the highlight painted on the rows only shows it.
 #include "grid/ControlTableur.h"
+#include "grid/RenduCellule.h"
 
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -91,13 +92,30 @@ bool ControlTableur::ColonnePeinte(int c) const {
            !t.startsWith(QLatin1String("PHOTO"));
 }
 
+namespace {
+
+// A new ground for the current cell; a value written in the ground's own colour (a tick
+// box's value) stays hidden in the new one.
+void ChangeFond(GrilleFlex& g, quint32 avant, quint32 apres) {
+    const bool cachee = g.CellForeColor() == avant && avant != 0;
+    g.SetCellBackColor(apres);
+    if (cachee) g.SetCellForeColor(apres);
+}
+
+} // namespace
+
+void CacheValeurCellule(GrilleFlex& g) {
+    const quint32 fond = g.CellBackColor();
+    g.SetCellForeColor(fond != 0 ? fond : g.BackColor());
+}
+
 void ControlTableur::SurligneLigne() {
     for (int c = 0; c <= nb_attr && c < MSFlexGrid1->Cols(); ++c) {
         if (!ColonnePeinte(c)) continue;
         MSFlexGrid1->SetCol(c);
         const quint32 fond = MSFlexGrid1->CellBackColor();
         if (fond == 0 || fond == MSFlexGrid1->BackColor() || fond == quint32(m_couleur_fond))
-            MSFlexGrid1->SetCellBackColor(quint32(m_couleur_selection));
+            ChangeFond(*MSFlexGrid1, fond, quint32(m_couleur_selection));
     }
 }
 
@@ -106,7 +124,7 @@ void ControlTableur::DesurligneLigne() {
         if (!ColonnePeinte(c)) continue;
         MSFlexGrid1->SetCol(c);
         if (MSFlexGrid1->CellBackColor() == quint32(m_couleur_selection))
-            MSFlexGrid1->SetCellBackColor(quint32(m_couleur_fond));
+            ChangeFond(*MSFlexGrid1, quint32(m_couleur_selection), quint32(m_couleur_fond));
     }
 }
 

@@ -36,10 +36,10 @@ void Prepare(QDialog& d, const QString& titre, int largeur, int hauteur) {
 }
 
 void Colore(QWidget* w, Qt::GlobalColor couleur_design) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, LookClair() ? QColor(Qt::black) : QColor(couleur_design));
-    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
-    w->setPalette(p);
+    const bool auto_fond = w->autoFillBackground();
+    Plateforme::TexteSurFond(w, Couleurs::VersQColor(Look::CouleurFondFenetre()),
+                             LookClair() ? QColor(Qt::black) : QColor(couleur_design));
+    w->setAutoFillBackground(auto_fond);
 }
 
 QLabel* Label(QWidget* parent, const QString& texte, int x, int y, int l, int h, Qt::Alignment alignement) {

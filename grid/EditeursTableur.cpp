@@ -40,9 +40,10 @@ void EditeursTableur::Cree(QWidget* parent) {
         ZoneSaisieStock = hote.CreeEditeurStock(parent, false);
         ZoneSaisieRefStock = hote.CreeEditeurStock(parent, true);
     }
-    bout_tel = new QPushButton(parent);
-    bout_email = new QPushButton(parent);
-    bout_dico = new QPushButton(parent);
+    // The buttons beside a cell show what they do: call, write, choose in the list.
+    bout_tel = new QPushButton(QStringLiteral("T"), parent);
+    bout_email = new QPushButton(QStringLiteral("@"), parent);
+    bout_dico = new QPushButton(QStringLiteral("..."), parent);
     for (QPushButton* b : {bout_tel, bout_email, bout_dico}) {
         b->resize(Twips::VersPixels(300), Twips::VersPixels(300));
         b->setFocusPolicy(Qt::NoFocus);

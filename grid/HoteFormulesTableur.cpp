@@ -433,14 +433,14 @@ void HoteFormulesTableur::EffetSurLaCellule(const Formules::FormulePreparee& p, 
         g->SetCellForeColor(quint32(couleur));
     } else if (p.type != T::Heritage && attr.TypeAttr == QLatin1String("CADI")) {
         if (valeur == QLatin1String("1")) {
-            g->SetCellForeColor(CouleurVertCadi);
+            CacheValeurCellule(*g);
             g->SetCellPicture(t.m_images2.value(ImagesCadi::Choisi));
         } else if (valeur == QLatin1String("-")) {
-            g->SetCellForeColor(CouleurBlanc);
+            CacheValeurCellule(*g);
             g->SetCellPicture(QPixmap());
         } else {
             g->SetText(QStringLiteral("0"));
-            g->SetCellForeColor(CouleurBlanc);
+            CacheValeurCellule(*g);
             g->SetCellPicture(t.m_images2.value(ImagesCadi::NonChoisi));
         }
     } else if (p.type == T::Heritage && attr.TypeAttr.startsWith(QLatin1String("PHOTO")) && attr.Visible) {

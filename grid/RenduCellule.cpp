@@ -95,7 +95,7 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QSt
         r.fond = CouleurBlanc;
         if (nu == QLatin1String("1")) {
             r.texte = nu;
-            r.encre = CouleurVertCadi;
+            r.encre = CouleurValeurCadi;
             r.image = ImageCellule::Cle2(ImagesCadi::Choisi);
         } else if (nu == QLatin1String("-")) {
             r.texte = nu;

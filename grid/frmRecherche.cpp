@@ -50,13 +50,8 @@ void frmRecherche::AppliqueLook() {
     Plateforme::FondUni(this, fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    for (QWidget* w : {static_cast<QWidget*>(LabRechercher), static_cast<QWidget*>(CheckRespecterCasse)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
-        p.setColor(QPalette::Window, fond);
-        w->setPalette(p);
-    }
-    CheckRespecterCasse->setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(LabRechercher), static_cast<QWidget*>(CheckRespecterCasse)})
+        Plateforme::TexteSurFond(w, fond, noir ? Qt::black : Qt::white);
 }
 
 void frmRecherche::Initialisation(ControlTableur* control_tableur) { m_tableur = control_tableur; }

@@ -12,6 +12,7 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ChoixBD.h"
 #include "platform/Messages.h"
+#include "platform/Couleurs.h"
 #include "platform/Twips.h"
 #include "plans/ModuleDessin.h"
 #include "plans/DessinsZoneCarto.h"
@@ -32,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -69,7 +71,9 @@ void Suit(QLabel* valeur, const QLabel* legende) {
 
 QLabel* MarqueOK(QWidget* parent, int top) {
     QLabel* l = Etiquette(parent, QStringLiteral("OK"), 240, top, 330, 255);
-    l->setStyleSheet(QStringLiteral("color: #00c000; font-weight: bold;"));
+    // In green, dark enough to read on the frame.
+    const QColor vert = Couleurs::EncreLisible(parent->palette().color(QPalette::Window), QColor(0, 0x70, 0));
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(vert.name()));
     return l;
 }
 
@@ -210,9 +214,14 @@ void ControlZoneCarto::Construit() {
         l->setParent(FrameInitPlan);
         l->show();
     }
+    // Each choice's button shows what it opens and says so.
     ChoisirFichierPlan = new QPushButton(FrameInitPlan);
+    ChoisirFichierPlan->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    ChoisirFichierPlan->setToolTip(QStringLiteral("Choisir le fichier du plan scanné"));
     Place(ChoisirFichierPlan, 900, 660, 300, 300);
     ChoisirPlanVide = new QPushButton(FrameInitPlan);
+    ChoisirPlanVide->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ChoisirPlanVide->setToolTip(QStringLiteral("Partir d'un plan vide"));
     Place(ChoisirPlanVide, 900, 990, 300, 300);
     Lab_ChoisirPlan = MarqueOK(FrameInitPlan, 360);
     Etiquette(FrameInitPlan, QStringLiteral("1:"), 900, 1710);

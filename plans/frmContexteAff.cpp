@@ -5,40 +5,47 @@
 #include "platform/Couleurs.h"
 #include "platform/Twips.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
-void Place(QWidget* w, int left, int top, int largeur, int hauteur) {
-    w->setGeometry(Twips::RectVersPixels(left, top, largeur, hauteur));
-}
-} // namespace
-
 frmContexteAff::frmContexteAff(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Contexte d'affichage"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips::VersPixels(5070), Twips::VersPixels(7830));
     ListeSelectAff = new QTreeWidget(this);
     ListeSelectAff->setHeaderHidden(true);
     ListeSelectAff->setRootIsDecorated(false);
-    Place(ListeSelectAff, 120, 120, 4815, 6375);
     LabSel = new QLabel(QString::fromUtf8("Sélectionner"), this);
     LabSel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabSel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Place(LabSel, 0, 6720, 1080, 315);
     SelectTout = new QPushButton(QStringLiteral("Tout"), this);
-    Place(SelectTout, 1080, 6720, 675, 315);
     SelectRien = new QPushButton(QStringLiteral("Rien"), this);
-    Place(SelectRien, 1800, 6720, 675, 315);
     CheckAfficherGrille = new QCheckBox(QStringLiteral("Afficher la grille"), this);
     CheckAfficherGrille->setChecked(true);
-    Place(CheckAfficherGrille, 3360, 6720, 1600, 315);
     Valider = new QPushButton(QStringLiteral("OK"), this);
-    Place(Valider, 120, 7200, 1095, 375);
     Quitter = new QPushButton(QStringLiteral("Annuler"), this);
-    Place(Quitter, 3840, 7200, 1095, 375);
+    // The list above, its selection buttons and the grid switch on one row, OK and Annuler
+    // at the ends of the last: each caption whole whatever the face.
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(Twips::VersPixels(120), Twips::VersPixels(120), Twips::VersPixels(120), Twips::VersPixels(120));
+    colonne->addWidget(ListeSelectAff, 1);
+    auto* choix = new QHBoxLayout;
+    choix->addWidget(LabSel);
+    choix->addWidget(SelectTout);
+    choix->addWidget(SelectRien);
+    choix->addStretch(1);
+    choix->addWidget(CheckAfficherGrille);
+    colonne->addLayout(choix);
+    auto* fin = new QHBoxLayout;
+    fin->addWidget(Valider);
+    fin->addStretch(1);
+    fin->addWidget(Quitter);
+    colonne->addLayout(fin);
+    // The designed size, or what the captions need.
+    resize(QSize(Twips::VersPixels(5070), Twips::VersPixels(7830)).expandedTo(minimumSizeHint()));
+    setFixedSize(size());
     connect(SelectTout, &QPushButton::clicked, this, &frmContexteAff::SelectTout_Click);
     connect(SelectRien, &QPushButton::clicked, this, &frmContexteAff::SelectRien_Click);
     connect(Valider, &QPushButton::clicked, this, &frmContexteAff::Valider_Click);
@@ -55,8 +62,10 @@ void frmContexteAff::Initialisation(Collection<TypeDessin>* liste_type_dessin, C
     pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(pal);
     const QString look = Look::LookEnCours();
-    if (look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013"))
-        LabSel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    const bool clair = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    // In white on the darker looks where white reads on the window's colour.
+    const QColor encre = Couleurs::EncreLisible(pal.color(QPalette::Window), clair ? Qt::black : Qt::white);
+    LabSel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(encre.name()));
     m_liste = liste_type_dessin;
     m_params = params;
     ListeSelectAff->clear();

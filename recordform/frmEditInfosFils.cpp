@@ -23,6 +23,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -132,7 +133,8 @@ void frmEditInfosFils::resizeEvent(QResizeEvent* e) {
         return;
     }
     Fenetre->resize(width() - Twips::VersPixels(400), height() - Fenetre->y() - Twips::VersPixels(1100));
-    ControlInfo->resize(Fenetre->width(), ControlInfo->height());
+    // The pane's margin shows on the right as on the left.
+    ControlInfo->resize(std::max(0, Fenetre->width() - 2 * ControlInfo->x()), ControlInfo->height());
     VScroll->setGeometry(Fenetre->x() + Fenetre->width(), VScroll->y(), VScroll->width(), Fenetre->height());
     MajScroll();
     const int haut = height() - Twips::VersPixels(1000);

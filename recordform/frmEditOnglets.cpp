@@ -57,6 +57,9 @@ int PxMin(int twips) { return (twips + Twips::ParPixel - 1) / Twips::ParPixel; }
 void Message(const QString& texte) { Plateforme::MsgBox(texte, Plateforme::Boutons::OK, Attention); }
 
 // The hourglass for the length of a command, whatever way it ends.
+// Pixels between the pane's frame and the form it frames.
+constexpr int BordFiche = 2;
+
 struct Sablier {
     Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Sablier() { QApplication::restoreOverrideCursor(); }
@@ -122,11 +125,8 @@ frmEditOnglets::frmEditOnglets(QWidget* parent) : QDialog(parent) {
     connect(Enregistrer, &QPushButton::clicked, this, &frmEditOnglets::Enregistrer_Click);
     connect(Monnexa, &QPushButton::clicked, this, &frmEditOnglets::Monnexa_Click);
     connect(Pretoval, &QPushButton::clicked, this, &frmEditOnglets::Pretoval_Click);
-    const auto defile = [this] {
-        ControlInfo->move(-int(Fenetre->width() / 30.0 * HScroll->value()), -int(Fenetre->height() / 30.0 * VScroll->value()));
-    };
-    connect(HScroll, &QScrollBar::valueChanged, this, defile);
-    connect(VScroll, &QScrollBar::valueChanged, this, defile);
+    connect(HScroll, &QScrollBar::valueChanged, this, &frmEditOnglets::PlaceFiche);
+    connect(VScroll, &QScrollBar::valueChanged, this, &frmEditOnglets::PlaceFiche);
     connect(ControlInfo, &::ControlInfo::Refresh, this, [this] {
         update();
         Fenetre->update();
@@ -484,17 +484,25 @@ void frmEditOnglets::MajBarresDefilement() {
         if (pane <= 0) return 0;
         return int(short(std::nearbyint((double(forme) / pane - 1) * 30)));
     };
-    const int h = maximum(ControlInfo->width(), Fenetre->width());
+    // A form larger than the pane is framed, and lies inside the frame's line.
+    const int h = maximum(ControlInfo->width() + 2 * BordFiche, Fenetre->width());
     HScroll->setRange(0, std::max(h, 0));
     HScroll->setValue(0);
     HScroll->setVisible(h > 0);
-    const int v = maximum(ControlInfo->height(), Fenetre->height());
+    const int v = maximum(ControlInfo->height() + 2 * BordFiche, Fenetre->height());
     VScroll->setRange(0, std::max(v, 0));
     VScroll->setValue(0);
     VScroll->setVisible(v > 0);
     // A border of its own, not a style sheet: one set on the pane would repolish the form's
     // widgets at each tab switch and give them back the colours of the form shown before.
     CadreFenetre->Montre(h > 0 || v > 0);
+    PlaceFiche();
+}
+
+void frmEditOnglets::PlaceFiche() {
+    const int bord = CadreFenetre->Visible() ? BordFiche : 0;
+    ControlInfo->move(bord - int(Fenetre->width() / 30.0 * HScroll->value()),
+                      bord - int(Fenetre->height() / 30.0 * VScroll->value()));
 }
 
 // The pane and its bars: the bars are taken again on the pane's new size until it holds, as

@@ -88,6 +88,8 @@ private:
     void DecoupeLigne(const QString& texte);
     void MajBarresDefilement();
     void PlacePanneau();
+    // The form at the scroll bars' place, inside the pane's frame when it shows one.
+    void PlaceFiche();
     void MarqueModifiee();
     bool TabModifie() const;
     // Before the window goes: the question on pending changes. False keeps it.

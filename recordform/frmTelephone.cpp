@@ -4,7 +4,9 @@
 #include "core/modele/ClassApplication.h"
 #include "core/services/Look.h"
 #include "platform/Messages.h"
+#include "platform/Couleurs.h"
 #include "platform/Reglages.h"
+#include "platform/fenetres/Saisies.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,10 +38,12 @@ frmTelephone::frmTelephone(QWidget* parent) : QDialog(parent) {
     grille->addWidget(new QLabel(QStringLiteral("Port COM:"), this), 2, 0);
     grille->addWidget(PortCOM, 2, 1);
     const bool clair = QStringList{"2013", "2014", "2016"}.contains(::Look::LookEnCours());
+    // The steps in yellow where yellow reads on the window's ground.
+    const QColor encre = clair ? QColor(Qt::black) : Couleurs::EncreLisible(palette().color(QPalette::Window), Qt::yellow);
     int ligne = 3;
     for (const char* aide : {"1 - Numéroter", "2 - Décrocher votre téléphone", "3 - Vous pouvez fermer cette fenêtre"}) {
         auto* l = new QLabel(QString::fromUtf8(aide), this);
-        l->setStyleSheet(clair ? QStringLiteral("color: black") : QStringLiteral("color: yellow"));
+        l->setStyleSheet(QStringLiteral("color: %1").arg(encre.name()));
         grille->addWidget(l, ligne++, 0, 1, 2);
     }
     grille->addWidget(Valider, ligne, 0);
@@ -51,6 +55,7 @@ frmTelephone::frmTelephone(QWidget* parent) : QDialog(parent) {
                                                       QStringLiteral("PortCom"), QStringLiteral("3")));
     PrefixeNumerotation->setText(Plateforme::Reglages::Lit(Application(), QStringLiteral("Settings"),
                                                            QStringLiteral("PrefixeNumerotation")));
+    Plateforme::MontreDebuts(*this);
 }
 
 frmTelephone::~frmTelephone() {
@@ -62,7 +67,10 @@ QString frmTelephone::Application() const {
     return appli ? appli->NomClient : QString();
 }
 
-void frmTelephone::Initialisation(const QString& no_tel) { NoTelephone->setText(no_tel); }
+void frmTelephone::Initialisation(const QString& no_tel) {
+    NoTelephone->setText(no_tel);
+    Plateforme::MontreDebuts(*this);
+}
 
 QString frmTelephone::ChaineNumerotation(const QString& prefixe, const QString& numero) {
     const auto chiffres = [](const QString& t) {

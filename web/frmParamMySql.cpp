@@ -6,6 +6,7 @@
 #include "engine/ControlBD.h"
 #include "platform/Couleurs.h"
 #include "platform/fenetres/Fond.h"
+#include "platform/fenetres/Saisies.h"
 #include "web/ControlBD_MySql.h"
 #include "web/frmSchemaMySql.h"
 
@@ -125,6 +126,7 @@ void frmParamMySql::Initialisation(ClassApplication& appli) {
     }
     ModeTraceMySql->setChecked(appli.ModeTraceMySql);
     ModeTraceFTP->setChecked(appli.ModeTraceFTP);
+    Plateforme::MontreDebuts(*this);
 }
 
 void frmParamMySql::EnregistreParametresMySql() {

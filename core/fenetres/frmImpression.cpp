@@ -38,13 +38,8 @@ frmImpression::frmImpression(QWidget* parent) : QDialog(parent) {
     // The later themes write on the window colour in black, the others in white.
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
-    for (QWidget* w : std::initializer_list<QWidget*>{LabImp, OptionPortrait, OptionPaysage}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, fond);
-        p.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
+    for (QWidget* w : std::initializer_list<QWidget*>{LabImp, OptionPortrait, OptionPaysage})
+        Plateforme::TexteSurFond(w, fond, noir ? Qt::black : Qt::white);
     auto* options = new QHBoxLayout;
     options->addWidget(OptionPortrait);
     options->addWidget(OptionPaysage);

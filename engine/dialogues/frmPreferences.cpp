@@ -9,6 +9,7 @@
 #include "engine/dialogues/BoutonCouleur.h"
 #include "engine/dialogues/frmPrefLogo.h"
 #include "platform/fenetres/Fond.h"
+#include "platform/fenetres/Saisies.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -270,6 +271,7 @@ void frmPreferences::Initialisation(ClassApplication& appli) {
     SteNbDecMonnaie->setCurrentIndex(SteNbDecMonnaie->findText(QString::number(appli.SteNbDecMonnaie)));
     StePolice->setEditText(appli.StePolice);
     for (const auto& c : CouleursTitres) (this->*c.bouton)->PutCouleur(appli.*c.membre > 0 ? appli.*c.membre : 0);
+    Plateforme::MontreDebuts(*this);
 }
 
 void frmPreferences::ChoisirCouleurBouton(BoutonCouleur* bouton) {

@@ -41,7 +41,7 @@ QLabel* Label(QWidget* parent, const QString& texte, int x, int y, int l, int h,
 } // namespace
 
 frmProchaineCle::frmProchaineCle(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Prochain numéro"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::TailleVersPixels(5970, 2220));
     Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));

@@ -137,7 +137,6 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
 
     m_mode = ModeFonctionnement;
     m_ecriture = ModeEcriture;
-    setWindowTitle(lib_table);
     // A table the parameter file does not describe: the binding says so, and the window
     // closes as soon as it shows, its caller's result untouched.
     const auto Cherche = [&](const QString& nom) {
@@ -147,6 +146,10 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     m_table = Cherche(nom_table);
     m_table_pere = Cherche(nom_table_pere);
     m_table_absente = !m_table || (!nom_table_pere.isEmpty() && !m_table_pere);
+    // Called without a caption, the window takes its table's.
+    if (!lib_table.trimmed().isEmpty()) setWindowTitle(lib_table);
+    else if (m_table && !m_table->Libelle.trimmed().isEmpty()) setWindowTitle(m_table->Libelle);
+    else setWindowTitle(QStringLiteral("Edition d'une table fille"));
     m_dossier_pere = dossier_pere;
     m_attr_pere = attr_pere;
     m_id_fils = identifiant.isEmpty() ? QString() : identifiant.section('|', -1);

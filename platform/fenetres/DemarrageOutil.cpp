@@ -1,6 +1,7 @@
 #include "platform/fenetres/DemarrageOutil.h"
 
 #include "platform/fenetres/Polices.h"
+#include "platform/fenetres/TitresFenetres.h"
 #include "platform/fenetres/TraductionsQt.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ namespace Plateforme {
 
 void PrepareOutil(const QString& nom) {
     QApplication::setApplicationName(nom);
+    NommeFenetresSurgissantes();
     PreparePolices();
     ChargeTraductionsQt();
 }

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolTip>
 
 using Grille::AffichageCellule;
@@ -211,7 +212,7 @@ GrilleFlex::GrilleFlex(QWidget* parent) : QTableView(parent), m_modele(new Model
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setAutoScroll(false);
-    setTextElideMode(Qt::ElideNone);
+    setTextElideMode(Qt::ElideRight);  // as the cells are painted
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
 
@@ -848,26 +849,89 @@ void GrilleFlex::PeintFixe(QPainter& p, const QRect& rect, int r, int c) const {
     PeintCellule(p, rect, r, c, m_modele->Affichage(r, c));
 }
 
-void GrilleFlex::PeintCellule(QPainter& p, const QRect& rect, int r, int c, const AffichageCellule& a) const {
-    p.save();
-    p.setClipRect(rect, Qt::IntersectClip);
-    const bool surlignee = EstSurlignee(r, c);
-    const QColor encre = surlignee ? palette().color(QPalette::HighlightedText) : a.encre;
-    p.fillRect(rect, surlignee ? palette().color(QPalette::Highlight) : a.fond);
+namespace {
+
+// A text too long for its cell ends in an ellipsis where it stops: on each of its lines, or,
+// when the grid wraps its texts, on the last line that fits the cell's height.
+QString TexteQuiTient(const QString& texte, const QFont& police, const QSize& place, bool retour, bool* coupe) {
+    const QFontMetrics fm(police);
+    if (!retour) {
+        QStringList lignes = texte.split('\n');
+        for (QString& ligne : lignes)
+            if (fm.horizontalAdvance(ligne) > place.width()) {
+                ligne = fm.elidedText(ligne, Qt::ElideRight, place.width());
+                // Too narrow even for an ellipsis: nothing rather than a piece of a letter.
+                if (fm.horizontalAdvance(ligne) > place.width()) ligne.clear();
+                *coupe = true;
+            }
+        return *coupe ? lignes.join('\n') : texte;
+    }
+    if (fm.boundingRect(QRect(QPoint(), place), Qt::TextWordWrap, texte).height() <= place.height()) return texte;
+    QString suite = texte;
+    suite.replace('\n', QChar::LineSeparator);
+    QTextLayout mise_en_page(suite, police);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    mise_en_page.setTextOption(option);
+    mise_en_page.beginLayout();
+    QStringList lignes;
+    qreal y = 0;
+    for (QTextLine ligne = mise_en_page.createLine(); ligne.isValid(); ligne = mise_en_page.createLine()) {
+        ligne.setLineWidth(place.width());
+        const qreal bas = y + ligne.height();
+        // The last line that fits takes the rest of the text, shortened.
+        if (bas + fm.height() > place.height() || lignes.size() > 200) {
+            lignes << fm.elidedText(suite.mid(ligne.textStart()).replace(QChar::LineSeparator, ' '), Qt::ElideRight,
+                                    place.width());
+            break;
+        }
+        lignes << suite.mid(ligne.textStart(), ligne.textLength()).trimmed();
+        y = bas;
+    }
+    mise_en_page.endLayout();
+    *coupe = true;
+    return lignes.join('\n');
+}
+
+} // namespace
+
+QRect GrilleFlex::ZoneTexte(const QRect& rect, const AffichageCellule& a) const {
     // The right and bottom pixel lines are the grid's lines.
     QRect zone = rect.adjusted(2, 0, -3, -1);
     if (!a.image.isNull()) {
         const QSize taille = a.image.deviceIndependentSize().toSize();
         const QRect place = QStyle::alignedRect(Qt::LeftToRight, a.alignement_image, taille, rect.adjusted(0, 0, -1, -1));
-        p.drawPixmap(place.topLeft(), a.image);
         // The text goes beside the picture rather than over it.
         if (a.alignement_image & Qt::AlignLeft) zone.setLeft(std::max(zone.left(), place.right() + 3));
         else if (a.alignement_image & Qt::AlignRight) zone.setRight(std::min(zone.right(), place.left() - 3));
     }
+    return zone;
+}
+
+void GrilleFlex::PeintCellule(QPainter& p, const QRect& rect, int r, int c, const AffichageCellule& a) const {
+    p.save();
+    p.setClipRect(rect, Qt::IntersectClip);
+    const bool surlignee = EstSurlignee(r, c);
+    const QColor fond = surlignee ? palette().color(QPalette::Highlight) : a.fond;
+    QColor encre = surlignee ? palette().color(QPalette::HighlightedText) : a.encre;
+    // A text in a colour that does not read on its ground (a red text on a marked row's
+    // colour) is drawn in black or white; one in the ground's very colour stays hidden.
+    if (encre.rgb() != fond.rgb() && Couleurs::Contraste(encre, fond) < 3) encre = Couleurs::EncreLisible(fond, encre);
+    p.fillRect(rect, fond);
+    if (!a.image.isNull()) {
+        const QSize taille = a.image.deviceIndependentSize().toSize();
+        const QRect place = QStyle::alignedRect(Qt::LeftToRight, a.alignement_image, taille, rect.adjusted(0, 0, -1, -1));
+        p.drawPixmap(place.topLeft(), a.image);
+    }
+    const QRect zone = ZoneTexte(rect, a);
     if (!a.texte.isEmpty() && zone.width() > 0) {
+        bool coupe = false;
+        const bool retour = m_word_wrap || a.retour_ligne;
+        const QString texte = TexteQuiTient(a.texte, a.police, zone.size(), retour, &coupe);
         p.setFont(a.police);
         p.setPen(encre);
-        p.drawText(zone, int(a.alignement) | (m_word_wrap || a.retour_ligne ? Qt::TextWordWrap : 0), a.texte);
+        // A shortened text is already broken into the lines that fit.
+        p.drawText(zone, int(a.alignement) | (retour && !coupe ? Qt::TextWordWrap : 0), texte);
     }
     p.setPen(Couleurs::VersQColor(a.fixe ? m_couleur_lignes_fixes : m_couleur_lignes));
     p.drawLine(rect.topRight(), rect.bottomRight());
@@ -878,6 +942,17 @@ void GrilleFlex::PeintCellule(QPainter& p, const QRect& rect, int r, int c, cons
         p.drawRect(rect.adjusted(0, 0, -2, -2));
     }
     p.restore();
+}
+
+QString GrilleFlex::TexteCoupeA(QPoint client) const {
+    const auto [r, c] = CelluleA(client);
+    if (!m_modele->Valide(r, c)) return {};
+    const AffichageCellule a = m_modele->Affichage(r, c);
+    if (a.texte.isEmpty()) return {};
+    const QRect zone = ZoneTexte(QRect(0, 0, LargeurPx(c), HauteurPx(r)), a);
+    bool coupe = false;
+    if (zone.width() > 0) TexteQuiTient(a.texte, a.police, zone.size(), m_word_wrap || a.retour_ligne, &coupe);
+    return coupe ? a.texte : QString();
 }
 
 // ---- Sort ----------------------------------------------------------------------------------
@@ -917,9 +992,13 @@ bool GrilleFlex::eventFilter(QObject* objet, QEvent* e) {
             TraiteSouris(surface, static_cast<QMouseEvent*>(e));
             return true;
         case QEvent::ToolTip: {
+            // The grid's own tip, or else the whole text of a cell too long to show.
             auto* aide = static_cast<QHelpEvent*>(e);
-            if (m_infobulle.isEmpty()) QToolTip::hideText();
-            else QToolTip::showText(aide->globalPos(), m_infobulle, surface);
+            const QString texte = !m_infobulle.isEmpty()
+                                      ? m_infobulle
+                                      : TexteCoupeA(surface->mapTo(this, aide->pos()) - contentsRect().topLeft());
+            if (texte.isEmpty()) QToolTip::hideText();
+            else QToolTip::showText(aide->globalPos(), texte, surface);
             return true;
         }
         default: break;

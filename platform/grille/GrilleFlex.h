@@ -256,6 +256,11 @@ private:
     // Painting.
     void PeintCellule(QPainter& p, const QRect& rect, int r, int c, const Grille::AffichageCellule& a) const;
     void PeintFixe(QPainter& p, const QRect& rect, int r, int c) const;
+    // Where a cell's text goes: inside its lines and beside its picture.
+    QRect ZoneTexte(const QRect& rect, const Grille::AffichageCellule& a) const;
+    // The whole text of the cell at that point of the client area when the cell shows it
+    // shortened; else "".
+    QString TexteCoupeA(QPoint client) const;
     bool EstSurlignee(int r, int c) const;
     int HauteurFixesPx() const;
     int LargeurFixesPx() const;

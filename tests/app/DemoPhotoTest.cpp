@@ -96,11 +96,11 @@ TEST_F(DemoPhoto, AProductsPhotoCellOpensTheWindowAndStoresAReducedPicture) {
                   ASSERT_GT(ligne, 0);
                   DansFenetre(f, t, ligne, [&](frmEditPhoto& w) {
                       titre = w.windowTitle();
-                      libelle_avant = w.Photo->LabIdPhoto->text();
+                      libelle_avant = w.Photo->Libelle();
                       Choisira(vue);
                       Repondeur().Repondra(Plateforme::Reponse::Oui);
                       Ecran::Clique(w.Photo->Choisir);
-                      libelle_apres = w.Photo->LabIdPhoto->text();
+                      libelle_apres = w.Photo->Libelle();
                       fenetre = w.size();
                       champ = w.Photo->size();
                   });
@@ -328,7 +328,7 @@ TEST_F(DemoPhoto, TheLogoPreferencesShowTheLogoInThePictureField) {
                       QuandModale<frmPrefLogo>(&p, [&](frmPrefLogo& l) {
                           auto* zone = qobject_cast<ZoneLogoPhoto*>(l.ControlPhoto);
                           champ_photo = zone != nullptr;
-                          if (zone) libelle = zone->Photo->LabIdPhoto->text();
+                          if (zone) libelle = zone->Photo->Libelle();
                           rapport = l.ControlPhoto->GetRapportHL();
                           l.reject();
                       });

@@ -397,14 +397,14 @@ TEST_F(EcrituresDemo, AnAttachmentThatIsNotWhatItsNameSaysReplacesNothing) {
                   const int ligne = Ligne(t, "Photo", "0000039");
                   ASSERT_GT(ligne, 0);
                   QuandModale<frmEditPhoto>(&f, [&](frmEditPhoto& w) {
-                      libelle_avant = w.Photo->LabIdPhoto->text();
+                      libelle_avant = w.Photo->Libelle();
                       for (const Cas& c : cas) {
                           Repondeur().Vide();
                           Choisira(Local(c.fichier));
                           Repondeur().Repondra(c.optimisation);
                           Ecran::Clique(w.Photo->Choisir);
                           messages << Repondeur().Textes().join(" | ");
-                          libelles << w.Photo->LabIdPhoto->text();
+                          libelles << w.Photo->Libelle();
                           photos << Octets("Donnees/Photos/P0000039.jpg");
                       }
                       Choisira(Local("choix/logo.png"));

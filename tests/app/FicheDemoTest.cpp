@@ -290,9 +290,13 @@ TEST_F(FicheDemo, ACancelledChildRecordOnAnEmptyCellChangesNothing) {
 
 TEST_F(FicheDemo, TheCompanyTableOpensItsOneRecord) {
     QString titre, raison, capital, unite;
+    int marge_gauche = -1, marge_droite = -1;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       titre = d.windowTitle();
+                      // The form inside its pane, the pane's margin on either side.
+                      marge_gauche = d.ControlInfo->x();
+                      marge_droite = d.ControlInfo->parentWidget()->width() - d.ControlInfo->geometry().right() - 1;
                       raison = Texte(*d.ControlInfo, "Raison");
                       capital = Texte(*d.ControlInfo, "Capital");
                       unite = d.ControlInfo->unite.isEmpty() ? QString() : d.ControlInfo->unite[0]->text();
@@ -302,6 +306,8 @@ TEST_F(FicheDemo, TheCompanyTableOpensItsOneRecord) {
               }),
               0);
     EXPECT_EQ(titre, "Entreprise");
+    EXPECT_GT(marge_gauche, 0);
+    EXPECT_EQ(marge_droite, marge_gauche);
     EXPECT_EQ(raison, "Menuiserie Exemple");
     EXPECT_EQ(capital, "15000");
     EXPECT_EQ(unite, "€");

@@ -52,6 +52,27 @@ protected:
 
 } // namespace
 
+// The clients' post codes show whole in their column, as a user reads them.
+TEST_F(LegendesDemo, TheClientsPostCodesShowWhole) {
+    QStringList coupes;
+    int codes = 0;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  GrilleFlex& g = *f.ControlTableur1->FlexGrid;
+                  const int c = f.ControlTableur1->G_Table->ListeAttribut.Item("CP")->indice;
+                  const int place = Twips::VersPixels(g.ColWidth(c)) - 5;
+                  for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                      const QString cp = g.TextMatrix(r, c);
+                      if (cp.isEmpty()) continue;
+                      ++codes;
+                      if (QFontMetrics(g.font()).horizontalAdvance(cp) > place) coupes << cp;
+                  }
+              }),
+              0);
+    EXPECT_GT(codes, 0);
+    EXPECT_TRUE(coupes.isEmpty()) << coupes.join(' ').toStdString();
+}
+
 TEST_F(LegendesDemo, CaptionsCarryNoSuffix) {
     // A second user makes the login window show.
     Utilisateurs("USER\tDEFAUT\t\t0\r\nUSER\tBOB\tb\t0\r\n");

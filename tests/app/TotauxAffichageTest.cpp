@@ -2,7 +2,11 @@
 #include "controls/ControlPiedTableur.h"
 #include "grid/BalisesStyle.h"
 #include "grid/ControlTableur.h"
+#include "platform/Couleurs.h"
+#include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,56 @@ TEST_F(AffichageTotaux, SubTotalLabelsShowTheirTextAndKeepTheirTag) {
     const QString fichier = Lit("Donnees\\Reglements.txt");
     EXPECT_TRUE(fichier.contains("\tCarte\t")) << fichier.toStdString();
     EXPECT_EQ(fichier.count("\t<P ALIGN=RIGHT>Sous-total</P>\t"), libelles.size()) << fichier.toStdString();
+}
+
+// The demo's payments, their title and sub-total rows looked at in the grid: those whose
+// text does not read on their ground (4.5:1), and how many there are.
+class TitresReglements : public AffichageTotaux {
+protected:
+    // noires: every such row must also write in black (a light ground).
+    void Verifie(bool noires) {
+        QStringList pales;
+        int speciales = 0;
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Reglements"));
+                      ControlTableur& t = *f.ControlTableur1;
+                      GrilleFlex& g = *t.FlexGrid;
+                      const int c = t.G_Table->ListeAttribut.Item("Mode")->indice;
+                      for (int r = 1; r < g.Rows(); ++r) {
+                          const QString mot = g.TextMatrix(r, 0);
+                          if (mot != "TiTrE" && mot != "SsToTaUx") continue;
+                          ++speciales;
+                          g.SetRow(r);
+                          g.SetCol(c);
+                          const double contraste = Couleurs::Contraste(Couleurs::VersQColor(int(g.CellForeColor())),
+                                                                        Couleurs::VersQColor(int(g.CellBackColor())));
+                          if (contraste < 4.5 || (noires && g.CellForeColor() != 0))
+                              pales << mot + " " + g.TextMatrix(r, c) + QString(" %1").arg(contraste);
+                      }
+                  }),
+                  0);
+        EXPECT_GT(speciales, 0);
+        EXPECT_TRUE(pales.isEmpty()) << pales.join('\n').toStdString();
+    }
+};
+
+// With the demo's own light colours, in black.
+TEST_F(TitresReglements, ReadOnTheDemosColours) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    Verifie(true);
+}
+
+// With the dark red the program takes when the parameter file gives no colour: the program
+// writes them in white.
+TEST_F(TitresReglements, ReadOnTheDefaultDarkRed) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString bd2 = Lit("BD2.bd2");
+    const QString demo = bd2;
+    bd2.replace(QRegularExpression("GESTION_TITRES\tOUI\t[^\r]*"), "GESTION_TITRES\tOUI");
+    bd2.replace(QRegularExpression("GESTION_SS_TOTAUX\tOUI\tMontant\tMode\t[^\r]*"), "GESTION_SS_TOTAUX\tOUI\tMontant\tMode");
+    ASSERT_NE(bd2, demo);
+    Parametres(bd2);
+    Verifie(false);
 }
 
 } // namespace

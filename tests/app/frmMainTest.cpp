@@ -26,6 +26,7 @@
 #include "platform/Twips.h"
 #include "grid/frmMotCle.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
 #include "tests/support/Xvfb.h"
 
 #include <QAbstractButton>
@@ -159,6 +160,37 @@ TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainWidth"), QString::number(largeur * 15));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainLeft"), QString::number(gauche * 15));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "mnuAffDossiersALICE"), "1");
+}
+
+// With no table shown, the status bar counts nothing and "Enregistrer", which would save
+// nothing, is not offered; a table brings both back, its close cross takes them away again.
+TEST_F(FenetrePrincipale, WithoutATableNothingIsCountedNorOfferedToSave) {
+    struct Etat {
+        QString compte;
+        bool enregistrer = false;
+    };
+    QList<Etat> vus;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  const auto note = [&] {
+                      const int s = Ecran::SlotBarre(*f.MenuBarXP, "Enregistrer");
+                      vus.append({f.PanneauMessage->text(), s >= 0 && f.MenuBarXP->ZoneClick(s).Visible});
+                  };
+                  note();
+                  ASSERT_TRUE(CliqueMenu(f, "Clients"));
+                  note();
+                  ControlMenuBar& barre = *f.ControlTableur1->MenuXP;
+                  ASSERT_TRUE(barre.CroixFermer().Visible);
+                  ASSERT_TRUE(Ecran::Clique(&barre, Qt::LeftButton, barre.CroixFermer().Pixels().center()));
+                  note();
+              }),
+              0);
+    ASSERT_EQ(vus.size(), 3);
+    EXPECT_EQ(vus[0].compte, "");
+    EXPECT_FALSE(vus[0].enregistrer);
+    EXPECT_EQ(vus[1].compte, QString::fromUtf8("3 éléments"));
+    EXPECT_TRUE(vus[1].enregistrer);
+    EXPECT_EQ(vus[2].compte, "");
+    EXPECT_FALSE(vus[2].enregistrer);
 }
 
 TEST_F(FenetrePrincipale, ReadOnlyConnectionNeverWritesTheHoldersTable) {

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,8 +37,8 @@ TEST_F(ArchivesDemo, ArchivedViewedAndDeleted) {
     const QString base = "Donnees/Archives/Clients_" + QDate::currentDate().toString("dd_MM_yy");
     QStringList lignes, apres_suppression;
     int rangs_grille = 0, rangs_table = 0;
-    bool grille_visible = false, existe_apres = true;
-    QString libelle;
+    bool grille_visible = false, existe_apres = true, supprimer_avant = true, supprimer_apres = true, liste_apres = true;
+    QString libelle, legende, legende_apres;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   rangs_table = f.ControlTableur1->FlexGrid->Rows();
@@ -47,11 +48,17 @@ TEST_F(ArchivesDemo, ArchivedViewedAndDeleted) {
                   libelle = Lit(QString(base).replace("/", "\\") + ".txt");
                   QuandModale<frmVisuArchive>(&f, [&](frmVisuArchive& v) {
                       for (int i = 0; i < v.ListArchives->count(); ++i) lignes << v.ListArchives->item(i)->text();
+                      legende = v.LabArchives->text();
+                      supprimer_avant = v.Supprimer->isEnabled();
                       Ecran::CliqueLigneListe(*v.ListArchives, v.ListArchives->item(0)->text());
                       grille_visible = !v.ControlTableur->isHidden();
                       rangs_grille = v.ControlTableur->FlexGrid->Rows();
                       Ecran::Clique(v.Supprimer);
                       for (int i = 0; i < v.ListArchives->count(); ++i) apres_suppression << v.ListArchives->item(i)->text();
+                      // The last one gone: the window says so and has nothing left to delete.
+                      legende_apres = v.LabArchives->text();
+                      supprimer_apres = v.Supprimer->isEnabled();
+                      liste_apres = v.ListArchives->isVisible();
                       v.reject();
                   });
                   ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "VISU_ARCHIVE_TABLE"));
@@ -64,6 +71,11 @@ TEST_F(ArchivesDemo, ArchivedViewedAndDeleted) {
     EXPECT_EQ(rangs_grille, rangs_table);
     EXPECT_TRUE(apres_suppression.isEmpty());
     EXPECT_FALSE(existe_apres);
+    EXPECT_EQ(legende, "Archives de la table (cliquer pour afficher) :");
+    EXPECT_FALSE(supprimer_avant);
+    EXPECT_EQ(legende_apres, "Aucune archive pour cette table.");
+    EXPECT_FALSE(supprimer_apres);
+    EXPECT_FALSE(liste_apres);
     EXPECT_EQ(Repondeur().Textes().count(QString::fromUtf8("Archivage terminé !!")), 2)
         << Repondeur().Textes().join("\n").toStdString();
 }

@@ -33,11 +33,15 @@ protected:
         QuandModale<frmExportTable>(&f, [&](frmExportTable& e) {
             if (compte) {
                 QuandModale<frmCompteMessagerie>(&e, [&](frmCompteMessagerie& c) {
-                    c.ServeurSmtp->setText(compte->Smtp);
-                    c.ServeurImap->setText(compte->Imap);
-                    c.Utilisateur->setText(compte->Utilisateur);
-                    c.MotDePasse->setText(compte->MotDePasse);
-                    c.Adresse->setText(compte->Adresse);
+                    // Typed into each box, as its user fills it.
+                    for (const auto& [boite, texte] : {std::pair{c.ServeurSmtp, compte->Smtp},
+                                                       std::pair{c.ServeurImap, compte->Imap},
+                                                       std::pair{c.Utilisateur, compte->Utilisateur},
+                                                       std::pair{c.MotDePasse, compte->MotDePasse},
+                                                       std::pair{c.Adresse, compte->Adresse}}) {
+                        boite->clear();
+                        Ecran::Tape(boite, texte);
+                    }
                     if (c.SansChiffrement->isChecked() != compte->SansChiffrement) Ecran::Clique(c.SansChiffrement);
                     Ecran::Clique(c.Valider);
                 });

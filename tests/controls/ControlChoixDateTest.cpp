@@ -25,6 +25,7 @@ protected:
         Aujourdhui::Fixe(QDate(2024, 3, 15));
         Plateforme::Reglages::Ecrit(QString(), QStringLiteral("Regional"), QStringLiteral("FormatDateCourte"),
                                     QStringLiteral("dd/MM/yyyy"));
+        hote.setWindowTitle(QStringLiteral("Essai"));
         hote.resize(300, 200);
         choix = new ControlChoixDate(&hote);
         choix->move(10, 10);

@@ -25,6 +25,7 @@ const QColor Rouge(255, 0, 0);
 class ChampDate : public ::testing::Test {
 protected:
     void SetUp() override {
+        hote.setWindowTitle(QStringLiteral("Essai"));
         hote.resize(300, 80);
         date = new ControlDate(&hote);
         apres = new QPushButton(QStringLiteral("après"), &hote);
@@ -269,6 +270,7 @@ TEST_F(ChampDate, EnterMovesOnAndNeverOpensTheCalendar) {
 // never the calendar button.
 TEST(ChampDateDialogue, EnterPressesTheDialogsButtonNotTheCalendars) {
     QDialog d;
+    d.setWindowTitle(QStringLiteral("Essai"));
     d.resize(300, 80);
     auto* date = new ControlDate(&d);
     auto* ok = new QPushButton(QStringLiteral("OK"), &d);

@@ -16,6 +16,7 @@ namespace {
 class Point : public ::testing::Test {
 protected:
     void SetUp() override {
+        hote.setWindowTitle(QStringLiteral("Essai"));
         hote.resize(300, 80);
         point = new ControlPoint(&hote);
         apres = new QPushButton(QStringLiteral("après"), &hote);

@@ -7,6 +7,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,7 +151,12 @@ TEST(Ecran, CheckerNamesEachFaultOfAWindow) {
     EXPECT_TRUE(Contient(d, "« Respecter les majuscules/minuscules » à 10,100 60×20 : libellé de"));
     EXPECT_TRUE(Contient(d, "« 69000 » à 10,130 20×20 : texte de"));
     EXPECT_TRUE(Contient(d, "« OK » à 280,150 60×30 : hors de la fenêtre"));
-    EXPECT_EQ(d.size(), 5) << d.join('\n').toStdString();
+    // The later rules see the same faults from their side: the letters of "Téléphone" under
+    // "Portable", the post code's box showing its end.
+    EXPECT_TRUE(Contient(d, "QLabel « Téléphone » à 10,50 100×20 : texte « Téléphone »"));
+    EXPECT_TRUE(Contient(d, "couvert par QLabel « Portable »"));
+    EXPECT_TRUE(Contient(d, "« 69000 » à 10,130 20×20 : montre la fin de sa valeur"));
+    EXPECT_EQ(d.size(), 7) << d.join('\n').toStdString();
 }
 
 TEST(Ecran, CheckerFailsTheTestThatShowsABrokenWindow) {
@@ -190,6 +201,30 @@ W* Pose(W* w, QWidget* parent, const QString& nom, const QRect& geometrie) {
     return w;
 }
 
+// A widget of the program's own kind that paints what it is given.
+class Dessin : public QWidget {
+public:
+    explicit Dessin(std::function<void(QPainter&)> peint) : m_peint(std::move(peint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        m_peint(p);
+    }
+
+private:
+    std::function<void(QPainter&)> m_peint;
+};
+
+// A label whose text is drawn in a face of that pixel size.
+QLabel* Libelle(const QString& texte, int pixels = 11) {
+    auto* l = new QLabel(texte);
+    QFont f = l->font();
+    f.setPixelSize(pixels);
+    l->setFont(f);
+    return l;
+}
+
 // A top-level window of 400 × 240 titled "Essai".
 std::unique_ptr<QWidget> Fenetre() {
     auto f = std::make_unique<QWidget>();
@@ -207,6 +242,8 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
         const char* nom;
         std::function<std::unique_ptr<QWidget>(bool fautif)> cree;
         const char* defaut;
+        // How many faults the faulty window has: some faults are seen from two sides.
+        int nombre = 1;
     };
     const std::vector<Cas> cas{
         {"fenêtre plus grande que l'écran",
@@ -251,7 +288,8 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
              Pose(new QLabel(QStringLiteral("Connexion")), panneau, "connexion", {5, 15, 100, 20});
              return f;
          },
-         "QLineEdit \"saisie\" à 10,10 200×24 et QLabel \"connexion\" « Connexion » dans QWidget \"panneau\" à 155,15 100×20 se chevauchent"},
+         "QLineEdit \"saisie\" à 10,10 200×24 et QLabel \"connexion\" « Connexion » dans QWidget \"panneau\" à 155,15 100×20 se chevauchent",
+         2},
         {"parties d'un même panneau flottant",
          [](bool fautif) {
              auto f = Fenetre();
@@ -261,7 +299,8 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
              Pose(new QLabel(QStringLiteral("En cours")), panneau, "attente", {fautif ? 40 : 150, 10, 100, 20});
              return f;
          },
-         "QLabel \"connexion\" « Connexion » dans QWidget \"panneau\" à 15,15 100×20 et QLabel \"attente\" « En cours » dans QWidget \"panneau\" à 50,20 100×20 se chevauchent"},
+         "QLabel \"connexion\" « Connexion » dans QWidget \"panneau\" à 15,15 100×20 et QLabel \"attente\" « En cours » dans QWidget \"panneau\" à 50,20 100×20 se chevauchent",
+         2},
         {"éditeur posé sur une case de grille",
          [](bool fautif) {
              auto f = Fenetre();
@@ -297,6 +336,172 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
              return f;
          },
          "fenêtre « Ouvrir » (QDialog) : QPushButton \"apercu\" « Aperçu » à 10,10 0×0 : trop petit pour être vu"},
+        {"coin d'un bouton sous un voisin",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Pose(new QPushButton(QStringLiteral("Enregistrer")), f.get(), "enregistrer", {10, 10, 120, 30});
+             // Over its bottom left corner only: its centre still shows.
+             Pose(new QFrame, f.get(), "cache", fautif ? QRect(0, 30, 30, 30) : QRect(0, 45, 30, 30))->setFrameShape(QFrame::NoFrame);
+             return f;
+         },
+         "QPushButton \"enregistrer\" « Enregistrer » à 10,10 120×30 : son coin bas gauche est couvert par QFrame \"cache\""},
+        {"fenêtre enfant sous un libellé",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* natif = Pose(new QWidget, f.get(), "natif", {10, 10, 100, 40});
+             natif->setAttribute(Qt::WA_NativeWindow);
+             // Lower in the order of the widgets, it is drawn over them all the same.
+             Pose(Libelle(QStringLiteral("Montant")), f.get(), "montant", fautif ? QRect(20, 20, 80, 20) : QRect(20, 80, 80, 20));
+             return f;
+         },
+         "QLabel \"montant\" « Montant » à 20,20 80×20 : couvert à 20,20 80×20 par QWidget \"natif\", qui se dessine par-dessus"},
+        {"fenêtre sans titre",
+         [](bool fautif) -> std::unique_ptr<QWidget> {
+             auto f = std::make_unique<QDialog>();
+             f->resize(200, 100);
+             f->setWindowTitle(fautif ? QStringLiteral(" ") : QStringLiteral("Prochain numéro"));
+             return f;
+         },
+         "fenêtre «   » (QDialog) : sans titre : sa barre montre le nom du programme"},
+        {"fenêtre titrée du nom du programme",
+         [](bool fautif) -> std::unique_ptr<QWidget> {
+             auto f = std::make_unique<QDialog>();
+             f->resize(200, 100);
+             f->setWindowTitle(fautif ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QStringLiteral("Statistiques"));
+             return f;
+         },
+         "titrée du nom du programme"},
+        {"cellule de grille coupée",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* t = Pose(new QTableWidget(2, 2), f.get(), "grille", {10, 10, 300, 150});
+             t->setWordWrap(false);
+             t->setTextElideMode(fautif ? Qt::ElideNone : Qt::ElideRight);
+             t->setColumnWidth(0, 60);
+             t->setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("Entrées de stock")));
+             return f;
+         },
+         "dans QTableWidget \"grille\" à 22,28 287×131 : texte « Entrées de stock » à 25,36 82×13 coupé sans points de suspension"},
+        {"titre de colonne coupé",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* t = Pose(new QTableWidget(2, 2), f.get(), "grille", {10, 10, 300, 150});
+             t->setHorizontalHeaderLabels({QStringLiteral("Prix unitaire HT"), QStringLiteral("TVA")});
+             t->setColumnWidth(0, fautif ? 50 : 120);
+             return f;
+         },
+         "dans QTableWidget \"grille\" à 22,11 287×17 : texte « Prix unitaire HT » à 9,13 76×13 coupé sans points de suspension"},
+        {"texte trop petit",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Pose(Libelle(QStringLiteral("12 345 F"), fautif ? 6 : 9), f.get(), "francs", {10, 10, 100, 20});
+             return f;
+         },
+         "QLabel \"francs\" « 12 345 F » à 10,10 100×20 : texte « 12 345 F » à 10,16 24×8 de 6 px, illisible sous 8 px"},
+        {"texte pâle sur son fond",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* l = Pose(Libelle(QStringLiteral("Options")), f.get(), "options", {10, 10, 100, 20});
+             l->setAutoFillBackground(true);
+             QPalette p = l->palette();
+             p.setColor(QPalette::Window, QColor(0x66, 0x66, 0x72));
+             p.setColor(QPalette::WindowText, fautif ? QColor(0x40, 0x40, 0x40) : QColor(Qt::white));
+             l->setPalette(p);
+             return f;
+         },
+         "QLabel \"options\" « Options » à 10,10 100×20 : texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
+        {"bouton sans libellé ni image",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* b = Pose(new QPushButton, f.get(), "chercher", {10, 10, 24, 22});
+             if (!fautif) b->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
+             return f;
+         },
+         "QPushButton \"chercher\" à 10,10 24×22 : bouton sans libellé ni image"},
+        {"boîte montrant la fin de sa valeur",
+         [](bool fautif) {
+             auto f = Fenetre();
+             // The focus elsewhere, as when the window opens on another field.
+             Pose(new QPushButton(QStringLiteral("OK")), f.get(), "ok", {10, 40, 60, 26})->setFocus();
+             auto* e = Pose(new QLineEdit, f.get(), "adresse", {10, 10, 100, 22});
+             e->setText(QStringLiteral("http://127.0.0.1:8088/extraction.php"));
+             if (!fautif) e->setCursorPosition(0);
+             return f;
+         },
+         "QLineEdit \"adresse\" « http://127.0.0.1:8088/extraction.php » à 10,10 100×22 : montre la fin de sa valeur"},
+        {"cadre plus large que son parent",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* parent = Pose(new QWidget, f.get(), "volet", {10, 10, 200, 100});
+             Pose(new QFrame, parent, "cadre", {0, 0, fautif ? 260 : 200, 100})->setFrameShape(QFrame::Box);
+             return f;
+         },
+         "QFrame \"cadre\" dans QWidget \"volet\" à 10,10 260×100 : son cadre n'a pas de côté droit"},
+        {"libellé posé sur le trait d'un cadre",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* cadre = Pose(new QFrame, f.get(), "cadre", {10, 10, 200, 100});
+             cadre->setFrameShape(QFrame::Box);
+             Pose(Libelle(QStringLiteral("Nom")), cadre, "nom", fautif ? QRect(0, 20, 40, 20) : QRect(4, 20, 40, 20));
+             return f;
+         },
+         "QFrame \"cadre\" à 10,10 200×100 : QLabel \"nom\" « Nom » dans QFrame \"cadre\" à 10,30 40×20 est posé sur son cadre"},
+        {"trait dessiné par-dessus un libellé",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* volet = Pose(new QWidget, f.get(), "volet", {10, 10, 200, 100});
+             Pose(Libelle(QStringLiteral("Adresse")), volet, "adresse", {0, 20, 60, 20});
+             // A frame drawn over the pane, as a record form's pane is framed.
+             auto* trait = Pose(new Dessin([](QPainter& p) { p.drawRect(QRect(0, 0, 199, 99)); }), volet, "trait",
+                                fautif ? QRect(0, 0, 200, 100) : QRect(0, 0, 200, 100));
+             trait->setAttribute(Qt::WA_TransparentForMouseEvents);
+             if (!fautif) volet->findChild<QLabel*>("adresse")->move(4, 20);
+             return f;
+         },
+         "QLabel \"adresse\" « Adresse » dans QWidget \"volet\" à 10,30 60×20 : texte « Adresse »"},
+        {"libellé coupé par son parent",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* photo = Pose(new QWidget, f.get(), "photo", {10, 10, fautif ? 110 : 200, 60});
+             Pose(Libelle(QStringLiteral("P0000051 400x300")), photo, "nom", {70, 0, 130, 20});
+             return f;
+         },
+         "QLabel \"nom\" « P0000051 400x300 » dans QWidget \"photo\" à 80,10 130×20 : texte « P0000051 400x300 »"},
+        {"valeur écrite sur le titre",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Pose(new Dessin([fautif](QPainter& p) {
+                      p.drawText(QPoint(20, 20), QStringLiteral("Gérant"));
+                      p.drawText(QPoint(fautif ? 30 : 120, fautif ? 22 : 60), QString::fromUtf8("749 €"));
+                  }),
+                  f.get(), "courbe", {10, 10, 200, 100});
+             return f;
+         },
+         "l'un sur l'autre"},
+        {"image posée sur une légende",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Pose(new Dessin([fautif](QPainter& p) {
+                      QPixmap icone(24, 24);
+                      icone.fill(Qt::blue);
+                      p.drawPixmap(QPoint(20, fautif ? 14 : 0), icone);
+                      p.drawText(QPoint(10, 40), QStringLiteral("Plan et échelle"));
+                  }),
+                  f.get(), "barre", {10, 10, 200, 50});
+             return f;
+         },
+         "et une image à 30,24 24×24 l'un sur l'autre"},
+        {"texte coupé par un dessin de son contrôle",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Pose(new Dessin([fautif](QPainter& p) {
+                      const QRect zone(0, 0, fautif ? 40 : 120, 20);
+                      p.drawText(zone, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Fiches clients"));
+                  }),
+                  f.get(), "menu", {10, 10, 200, 20});
+             return f;
+         },
+         "QWidget \"menu\" à 10,10 200×20 : texte « Fiches clients » à 10,13 67×14 coupé sans points de suspension"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -310,7 +515,7 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
             const QStringList d = Ecran::Defauts(*f);
             if (fautif) {
                 EXPECT_TRUE(Contient(d, QString::fromUtf8(c.defaut))) << d.join('\n').toStdString();
-                EXPECT_EQ(d.size(), 1) << d.join('\n').toStdString();
+                EXPECT_EQ(d.size(), c.nombre) << d.join('\n').toStdString();
             } else {
                 EXPECT_TRUE(d.isEmpty()) << d.join('\n').toStdString();
             }

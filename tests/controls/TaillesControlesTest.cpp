@@ -112,6 +112,7 @@ TEST(TaillesControles, ALayoutNeverSqueezesAControlToNothing) {
         for (const Cas& c : Controles) {
             SCOPED_TRACE(std::string(c.nom) + " sous le look " + look);
             QDialog fenetre;
+            fenetre.setWindowTitle(QStringLiteral("Essai"));
             auto* rangee = new QHBoxLayout(&fenetre);
             rangee->addWidget(new QLabel(QStringLiteral("Devant"), &fenetre));
             QWidget* w = c.cree(&fenetre);
@@ -138,6 +139,7 @@ TEST(TaillesControles, ALayoutNeverSqueezesAControlToNothing) {
 TEST(TaillesControles, AButtonsWishFollowsItsCaption) {
     LookTemporaire en_force("2013");
     QDialog fenetre;
+    fenetre.setWindowTitle(QStringLiteral("Essai"));
     auto* rangee = new QHBoxLayout(&fenetre);
     auto* b = new ControlBouton(&fenetre);
     b->Caption("OK");

@@ -63,13 +63,13 @@ TEST_F(Photo, EachKindShowsAtItsSize) {
     // No attachment: the zone and the band of buttons.
     Montre(c);
     EXPECT_EQ(c.size(), QSize(400, 321));
-    EXPECT_EQ(c.LabIdPhoto->text(), "P0000005");
+    EXPECT_EQ(c.Libelle(), "P0000005");
     EXPECT_EQ(c.Effacer->toolTip(), "Supprimer l'image (Donnees\\Photos\\P0000005)");
     EXPECT_EQ(redimensions.size(), 1);
     // A picture that fits shows at its natural size, under the band.
     Image("Donnees/Photos/P0000005.jpg", 300, 200);
     Montre(c);
-    EXPECT_EQ(c.LabIdPhoto->text(), "P0000005 300x200");
+    EXPECT_EQ(c.Libelle(), "P0000005 300x200");
     EXPECT_FALSE(c.PicturePhoto->isHidden());
     EXPECT_TRUE(c.ImagePhoto->isHidden());
     EXPECT_EQ(c.size(), QSize(300, 221));
@@ -90,7 +90,7 @@ TEST_F(Photo, EachKindShowsAtItsSize) {
     EXPECT_FALSE(c.LogoXLS->isHidden());
     EXPECT_TRUE(c.LogoDOC->isHidden());
     EXPECT_EQ(c.size(), QSize(241 + 40, 2 * 25 + 20 + 21));
-    EXPECT_EQ(c.LabIdPhoto->text(), "P0000005");
+    EXPECT_EQ(c.Libelle(), "P0000005");
     // A Flash animation has no player: its kind icon and its name.
     PhotosFichiers::Supprime(Base());
     Fichier("Donnees/Photos/P0000005.swf", "FWS");
@@ -98,7 +98,7 @@ TEST_F(Photo, EachKindShowsAtItsSize) {
     EXPECT_FALSE(c.ImagePhoto->isHidden());
     EXPECT_EQ(c.ImagePhoto->geometry(), QRect(0, 21, 40, 40));
     EXPECT_TRUE(c.ZoneWeb->isHidden() && c.LabDocAutre->isHidden());
-    EXPECT_EQ(c.LabIdPhoto->text(), "P0000005");
+    EXPECT_EQ(c.Libelle(), "P0000005");
     EXPECT_EQ(c.size(), QSize(400, 321));
     // A PDF in the viewer.
     PhotosFichiers::Supprime(Base());
@@ -128,7 +128,7 @@ TEST_F(Photo, AChosenPictureIsReducedOnYes) {
     EXPECT_EQ(Repondeur().appels[0].demande.defaut, Plateforme::Reponse::Non);
     EXPECT_EQ(Photos(), (QStringList{"P0000005.jpg", "P0000005T.jpg"}));
     EXPECT_EQ(Taille("P0000005.jpg"), QSize(400, 333));
-    EXPECT_EQ(c.LabIdPhoto->text(), "P0000005 400x333");
+    EXPECT_EQ(c.Libelle(), "P0000005 400x333");
     // A file that is no picture keeps the attachment and says so.
     const QString abime = Fichier("choix/abime.jpg", "pas une image");
     Choisira(Disque::Local(abime));

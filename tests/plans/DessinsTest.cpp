@@ -8,7 +8,9 @@
 #include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -213,6 +215,24 @@ TEST(ContexteAffichage, TypesOfferedCheckedAndKept) {
     EXPECT_EQ(r.str_valeur, "OUI");
     EXPECT_EQ(liste.Count(), 0);
     cat.TypesDessins = avant;
+}
+
+// In a larger face than the designed one, "Sélectionner", "Tout" and "Rien" keep their
+// captions whole, side by side.
+TEST(ContexteAffichage, ItsCaptionsStayWholeInALargerFace) {
+    const QFont avant = QApplication::font();
+    QFont grande = avant;
+    grande.setPointSizeF(11);
+    QApplication::setFont(grande);
+    {
+        frmContexteAff f;
+        f.Initialisation(nullptr, nullptr);
+        f.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
+        EXPECT_LE(f.LabSel->geometry().right(), f.SelectTout->geometry().left());
+    }
+    QApplication::setFont(avant);
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 #include "platform/Reglages.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/ServiceMessagesQt.h"
+#include "platform/fenetres/TitresFenetres.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTest>
 
@@ -46,6 +50,43 @@ TEST(Messages, EnterPressesTheDefaultButtonOfTheBox) {
         EXPECT_EQ(r, c.attendue) << int(c.boutons) << " " << (c.defaut ? int(*c.defaut) : -1);
     }
     InstalleServiceMessages(&Repondeur());
+}
+
+// A box given no title, or a blank one (one space, as the accounting export's end message
+// asks), carries the program's title, never none.
+TEST(Messages, ABoxWithABlankTitleCarriesTheProgramsTitle) {
+    DefinitTitreProgramme("Sorvadelline");
+    InstalleServiceMessagesQt();
+    for (const char* titre : {"", " ", "Attention"}) {
+        QString vu;
+        QuandModale<QMessageBox>(nullptr, [&vu](QMessageBox& b) {
+            vu = b.windowTitle();
+            QTest::keyClick(&b, Qt::Key_Return);
+        });
+        MsgBox("Export terminé !", Boutons::OK, titre);
+        EXPECT_EQ(vu, QString(titre).trimmed().isEmpty() ? "Sorvadelline" : titre) << '"' << titre << '"';
+    }
+    InstalleServiceMessages(&Repondeur());
+    DefinitTitreProgramme(QString());
+}
+
+// A drop-down list opened by a click carries the program's title, not the program file's.
+TEST(Fenetres, ADropDownListCarriesTheProgramsTitle) {
+    DefinitTitreProgramme("Sorvadelline");
+    NommeFenetresSurgissantes();
+    QWidget hote;
+    hote.setWindowTitle("Essai");
+    auto* liste = new QComboBox(&hote);
+    liste->addItems({"Numéro seul", "Année+Numéro"});
+    liste->setGeometry(10, 10, 150, 24);
+    hote.resize(200, 80);
+    hote.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+    ASSERT_TRUE(Ecran::Clique(liste));
+    ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->view()->isVisible(); }, 2000));
+    EXPECT_EQ(liste->view()->window()->windowTitle(), "Sorvadelline");
+    liste->hidePopup();
+    DefinitTitreProgramme(QString());
 }
 
 TEST(FinProgramme, ThrowsInTests) {

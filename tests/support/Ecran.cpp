@@ -1,4 +1,6 @@
 #include "tests/support/Ecran.h"
+#include "tests/support/EcranPeinture.h"
+#include "platform/Couleurs.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -7,8 +9,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QComboBox>
+#include <QDialog>
+#include <QMainWindow>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +40,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Ecran {
@@ -98,8 +107,9 @@ bool Exempte(const QWidget* w) {
     for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
         if (p->property(HorsRegle).isValid()) return true;
         // Qt's own file dialog lays itself out and elides what it must; only our texts in it
-        // could be at fault, and its lists show them whole.
-        if (p->isWindow() && p->inherits("QFileDialog")) return true;
+        // could be at fault, and its lists show them whole. Its page set-up draws a page in
+        // small, lines of text in grey as a picture of where the text goes.
+        if (p->isWindow() && (p->inherits("QFileDialog") || p->inherits("QPageSetupDialog"))) return true;
     }
     return false;
 }
@@ -265,6 +275,413 @@ void Ajoute(QStringList& defauts, const QWidget* fenetre, const QString& quoi) {
     defauts << DecritFenetre(fenetre) + " : " + quoi;
 }
 
+// ---- Captions, covers, frames and what the widgets paint --------------------------------
+
+// A window of the program (a dialog or a main window) a user tells from the others by its
+// caption: a blank caption shows the program file's name in the title bar and the task list.
+// A control shown alone by a test is no window of the program.
+QString TitreFautif(const QWidget& fenetre) {
+    if (!qobject_cast<const QDialog*>(&fenetre) && !qobject_cast<const QMainWindow*>(&fenetre)) return {};
+    const QString titre = fenetre.windowTitle().trimmed();
+    if (titre.isEmpty()) return QStringLiteral("sans titre : sa barre montre le nom du programme");
+    const QString programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    for (const QString& nom : {programme, QCoreApplication::applicationName(), QGuiApplication::desktopFileName()})
+        if (!nom.isEmpty() && titre.compare(nom, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("titrée du nom du programme « %1 »").arg(titre);
+    return {};
+}
+
+// A child with a window of its own draws over the widgets beside it whatever their order.
+bool Recouvrant(const QWidget* w) {
+    return !w->isWindow() && (w->internalWinId() != 0 || w->inherits("QWindowContainer"));
+}
+
+// A part of a browser view: its page lies over whatever it reaches.
+bool DansNavigateur(const QWidget* w) {
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->inherits("QWebEngineView")) return true;
+    return false;
+}
+
+// Where a corner of the widget, two pixels in, is covered by another widget; "" when none is.
+QString CoinCouvert(const QWidget& fenetre, const QWidget* w, const QList<QWidget*>& recouvrants) {
+    const QRect r = DansFenetre(w).adjusted(2, 2, -2, -2);
+    const QRect visible = PartieVisible(w);
+    const struct {
+        QPoint point;
+        const char* nom;
+    } coins[] = {{r.topLeft(), "haut gauche"}, {r.topRight(), "haut droit"},
+                 {r.bottomLeft(), "bas gauche"}, {r.bottomRight(), "bas droit"}};
+    for (const auto& coin : coins) {
+        if (!visible.contains(coin.point)) continue;
+        const QWidget* trouve = fenetre.childAt(coin.point);
+        // A floating panel lies over what is beside it by design.
+        if (trouve && PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w)) continue;
+        if (!Couvre(trouve, w) && !(trouve && EditeurSurVue(w, trouve)))
+            return QStringLiteral("son coin %1 est couvert par %2")
+                .arg(QString::fromLatin1(coin.nom), trouve ? Decrit(trouve) : QStringLiteral("rien"));
+    }
+    for (const QWidget* dessus : recouvrants) {
+        if (dessus == w || dessus->isAncestorOf(w) || w->isAncestorOf(dessus)) continue;
+        const QRect commun = visible & PartieVisible(dessus);
+        if (commun.width() > 2 && commun.height() > 2)
+            return QStringLiteral("couvert à %1 par %2, qui se dessine par-dessus").arg(Geometrie(commun), Decrit(dessus));
+    }
+    return {};
+}
+
+// A label lies under a browser view at its centre or a corner, or under a child window.
+QString LibelleCouvert(const QWidget& fenetre, const QWidget* w, const QList<QWidget*>& recouvrants) {
+    const QRect r = DansFenetre(w).adjusted(2, 2, -2, -2);
+    const QRect visible = PartieVisible(w);
+    for (const QPoint& p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        if (!visible.contains(p)) continue;
+        const QWidget* trouve = fenetre.childAt(p);
+        if (trouve && !Couvre(trouve, w) && DansNavigateur(trouve))
+            return QStringLiteral("couvert par la page de ") + Decrit(trouve);
+    }
+    for (const QWidget* dessus : recouvrants) {
+        if (dessus->isAncestorOf(w) || w->isAncestorOf(dessus)) continue;
+        const QRect commun = visible & PartieVisible(dessus);
+        if (commun.width() > 2 && commun.height() > 2)
+            return QStringLiteral("couvert à %1 par %2, qui se dessine par-dessus").arg(Geometrie(commun), Decrit(dessus));
+    }
+    return {};
+}
+
+// The part of the widget its parents show, up to the pane that scrolls it if any: what stays
+// hidden however the pane is scrolled.
+QRect PartieFixe(const QWidget* w) {
+    QRect r = DansFenetre(w);
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !EstVueDefilante(p); p = p->parentWidget())
+        r &= DansFenetre(p);
+    return r;
+}
+
+// The sides of a framed widget that its parents do not show, or "".
+QString CotesCaches(const QWidget* w) {
+    const QRect r = DansFenetre(w);
+    const QRect visible = PartieVisible(w);
+    if (visible.isEmpty() || visible == r) return {};
+    QStringList cotes;
+    if (visible.left() > r.left()) cotes << QStringLiteral("gauche");
+    if (visible.right() < r.right()) cotes << QStringLiteral("droit");
+    if (visible.top() > r.top()) cotes << QStringLiteral("haut");
+    if (visible.bottom() < r.bottom()) cotes << QStringLiteral("bas");
+    return QStringLiteral("son cadre n'a pas de côté %1 : il dépasse ce que ses parents montrent (%2)")
+        .arg(cotes.join(QStringLiteral(", ")), Geometrie(visible));
+}
+
+// A pane whose frame does not show whole: its frame lies past what its parents show, or a
+// label or input of it lies on the frame's line.
+QString CadreFautif(const QFrame* cadre) {
+    if (cadre->frameShape() == QFrame::NoFrame || cadre->frameWidth() <= 0 || qobject_cast<const QLabel*>(cadre))
+        return {};
+    for (const QWidget* p = cadre->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (EstVueDefilante(p)) return {};
+    if (const QString cotes = CotesCaches(cadre); !cotes.isEmpty()) return cotes;
+    if (qobject_cast<const QAbstractScrollArea*>(cadre)) return {};
+    const QRect dedans = cadre->rect().adjusted(cadre->frameWidth(), cadre->frameWidth(), -cadre->frameWidth(),
+                                               -cadre->frameWidth());
+    for (const QWidget* enfant : cadre->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!enfant->isVisibleTo(cadre) || !Element(enfant) || Exempte(enfant)) continue;
+        // A title band with a ground of its own covers the line it lies on.
+        if (qobject_cast<const QLabel*>(enfant) &&
+            (enfant->autoFillBackground() || enfant->styleSheet().contains(QLatin1String("background"))))
+            continue;
+        QRect g = enfant->geometry();
+        // A caption by the letters it draws, an input by its whole box.
+        if (auto* l = qobject_cast<const QLabel*>(enfant); l && l->textFormat() != Qt::RichText && !l->wordWrap() &&
+                                                           !Qt::mightBeRichText(l->text())) {
+            const QFontMetrics fm = l->fontMetrics();
+            const QString t = l->buddy() ? SansMnemonique(l->text()) : l->text();
+            const QRect place = l->style()->itemTextRect(fm, l->contentsRect(), int(l->alignment()), true, t);
+            g = fm.tightBoundingRect(t).translated(place.left(), place.top() + fm.ascent()).translated(g.topLeft());
+        }
+        if (g.intersects(cadre->rect()) && !dedans.contains(g))
+            return Decrit(enfant) + " à " + Geometrie(DansFenetre(enfant)) + QStringLiteral(" est posé sur son cadre");
+    }
+    return {};
+}
+
+// Whether the window is checked later than when it opened: its boxes then hold what the
+// user (or the test in the user's place) put there, not what the program showed.
+bool g_apres_ouverture = false;
+
+// A box that shows the end of a value too long for it, not its start, as its window opens:
+// set by the program with its cursor left at the end.
+QString ValeurDefilee(const QLineEdit* e) {
+    if (g_apres_ouverture || e->hasFocus() || e->isModified() || e->echoMode() != QLineEdit::Normal ||
+        e->cursorPosition() == 0)
+        return {};
+    const QString t = e->displayText();
+    const QMargins m = e->textMargins();
+    const int cadre = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const int dispo = e->width() - cadre - m.left() - m.right() - 4;
+    if (e->fontMetrics().horizontalAdvance(t) <= dispo) return {};
+    return QStringLiteral("montre la fin de sa valeur « %1 », non son début").arg(t.left(40));
+}
+
+// A push or tool button with neither caption nor picture: a user cannot tell what it does.
+// A button of the program's own kind paints its face itself and answers for it.
+bool BoutonMuet(const QWidget* w) {
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b || (b->metaObject() != &QPushButton::staticMetaObject && b->metaObject() != &QToolButton::staticMetaObject))
+        return false;
+    if (auto* o = qobject_cast<const QToolButton*>(b); o && o->arrowType() != Qt::NoArrow) return false;
+    if (!b->text().trimmed().isEmpty() || !b->icon().isNull()) return false;
+    // A swatch shows its colour.
+    if (!b->styleSheet().isEmpty() || b->testAttribute(Qt::WA_SetPalette)) return false;
+    // The program's button may show its face and caption on a surface of its own.
+    for (const QWidget* enfant : b->findChildren<const QWidget*>())
+        if (enfant->isVisibleTo(b)) return false;
+    return !(b->parentWidget() && b->parentWidget()->inherits("ControlBouton"));
+}
+
+// Texts a widget shows in its own way, with rules of their own above: a box that scrolls
+// its text, a caption measured against its widget.
+bool TexteMesureAilleurs(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+
+// Widgets whose painting is not read: text that scrolls inside an editor, a page drawn by
+// its own engine, Qt's views of a scene drawn by their own items.
+bool PeintureIgnoree(const QWidget* w) {
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QTextEdit*>(p) || qobject_cast<const QPlainTextEdit*>(p) ||
+            p->inherits("QWebEngineView") || p->inherits("QQuickWidget") || p->inherits("QOpenGLWidget"))
+            return true;
+    return false;
+}
+
+// A text the program colours itself: drawn in a widget given a palette or a style sheet of
+// its own (a style sheet applies to what lies inside), in a cell of a list or grid, by a
+// control of the program's own, or in a colour that no standard palette gives.
+bool CouleurDuProgramme(const QWidget* w, const QColor& encre) {
+    if (w->testAttribute(Qt::WA_SetPalette)) return true;
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        if (!p->styleSheet().isEmpty()) return true;
+        if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    }
+    if (!QString::fromLatin1(w->metaObject()->className()).startsWith('Q')) return true;
+    const QPalette standard = QApplication::palette(w);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                               QPalette::BrightText, QPalette::HighlightedText, QPalette::ToolTipText,
+                                               QPalette::PlaceholderText, QPalette::Link, QPalette::LinkVisited})
+            if (standard.color(g, role).rgb() == encre.rgb()) return false;
+    return true;
+}
+
+// The colour most of the box shows: the ground its text lies on.
+QColor Fond(const QImage& image, const QRect& boite) {
+    QHash<QRgb, int> comptes;
+    const QRect r = boite & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++comptes[image.pixel(x, y) | 0xFF000000u];
+    QRgb meilleur = 0;
+    int n = -1;
+    for (auto it = comptes.cbegin(); it != comptes.cend(); ++it)
+        if (it.value() > n) {
+            n = it.value();
+            meilleur = it.key();
+        }
+    return n < 0 ? QColor() : QColor::fromRgb(meilleur);
+}
+
+QString Cite(const QString& texte) { return QStringLiteral("« %1 »").arg(texte.simplified().left(40)); }
+
+// Whether a is drawn over b: the later of their branches under the ancestor they share.
+bool Dessus(const QWidget* a, const QWidget* b) {
+    const auto chemin = [](const QWidget* w) {
+        QList<const QWidget*> c;
+        for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) c.prepend(w);
+        return c;
+    };
+    const QList<const QWidget*> ca = chemin(a), cb = chemin(b);
+    qsizetype i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    if (i == 0 || i >= ca.size() || i >= cb.size()) return i >= cb.size() && i < ca.size();
+    const QObjectList& freres = ca[i - 1]->children();
+    return freres.indexOf(const_cast<QWidget*>(ca[i])) > freres.indexOf(const_cast<QWidget*>(cb[i]));
+}
+
+// Whether the segment crosses the inside of the box.
+bool Traverse(const QLineF& l, const QRectF& r) {
+    if (r.contains(l.p1()) || r.contains(l.p2())) return true;
+    for (const QLineF& cote : {QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+                               QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft())})
+        if (l.intersects(cote, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+// A widget that draws a frame at its bounds (its four sides) whose parents show only part of
+// it: a side of the frame is missing.
+QString CoteCache(const QWidget* w, const Peinture& peinture) {
+    if (qobject_cast<const QFrame*>(w) || peinture.traits.size() < 4) return {};
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (EstVueDefilante(p)) return {};
+    const QRectF b = QRectF(w->rect()).adjusted(0, 0, -1, -1);
+    const auto trace = [&](const QLineF& cote) {
+        for (const QLineF& t : peinture.traits)
+            if ((t.p1() - cote.p1()).manhattanLength() <= 2 && (t.p2() - cote.p2()).manhattanLength() <= 2) return true;
+        for (const QLineF& t : peinture.traits)
+            if ((t.p2() - cote.p1()).manhattanLength() <= 2 && (t.p1() - cote.p2()).manhattanLength() <= 2) return true;
+        return false;
+    };
+    if (!trace({b.topLeft(), b.topRight()}) || !trace({b.topRight(), b.bottomRight()}) ||
+        !trace({b.bottomRight(), b.bottomLeft()}) || !trace({b.bottomLeft(), b.topLeft()}))
+        return {};
+    return CotesCaches(w);
+}
+
+// Lines that a drawing laid over the others (one that lets the mouse through: a frame drawn
+// over a pane) draws across the letters of a text below it.
+void TextesBarres(QStringList& d, QWidget& fenetre, const QList<std::pair<QWidget*, Peinture>>& peints) {
+    for (const auto& [dessus, trace] : peints) {
+        if (trace.traits.isEmpty() || !dessus->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+        const QPoint o = dessus->mapTo(&fenetre, QPoint(0, 0));
+        QString premier;
+        int autres = 0;
+        for (const auto& [w, peinture] : peints) {
+            if (w == dessus || dessus->isAncestorOf(w) || w->isAncestorOf(dessus) || !Dessus(dessus, w)) continue;
+            const QPoint ow = w->mapTo(&fenetre, QPoint(0, 0));
+            const QRectF visible = QRectF(PartieVisible(w));
+            for (const TextePeint& t : peinture.textes) {
+                // A text wholly in sight (one scrolled half away is cut by its pane, not
+                // crossed), by the core of its letters: a line on their first or last column
+                // runs along them.
+                const QRectF boite = t.boite.translated(ow);
+                if (!visible.adjusted(-1, -1, 1, 1).contains(boite)) continue;
+                const QRectF coeur = boite.adjusted(0, 0.2 * boite.height(), 0, -0.2 * boite.height());
+                const bool barre =
+                    std::any_of(trace.traits.begin(), trace.traits.end(), [&](const QLineF& l) { return Traverse(l.translated(o), coeur); });
+                if (!barre) continue;
+                if (premier.isEmpty())
+                    premier = Decrit(w) + " à " + Geometrie(DansFenetre(w)) +
+                              QStringLiteral(" : texte %1 à %2").arg(Cite(t.texte), Geometrie(coeur.toAlignedRect()));
+                else
+                    ++autres;
+            }
+        }
+        if (premier.isEmpty()) continue;
+        Ajoute(d, &fenetre, premier + QStringLiteral(" barré par un trait de %1").arg(Decrit(dessus)) +
+                                (autres ? QStringLiteral(", et %1 textes de plus").arg(autres) : QString()));
+    }
+}
+
+// The faults of what one widget paints: texts cut without an ellipsis, under 8 px, too faint
+// on their ground, laid over one another or a picture, or covered by another widget. A text
+// painted in the very colour of its ground is hidden on purpose and not read.
+void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture& peinture, const QImage& image) {
+    if (peinture.textes.isEmpty()) return;
+    const QPoint origine = w->mapTo(&fenetre, QPoint(0, 0));
+    const QString qui = Decrit(w) + " à " + Geometrie(DansFenetre(w));
+    const bool defilant = EstVueDefilante(w);
+    const QRectF cadre = QRectF(w->rect());
+    const QRectF visible = QRectF(PartieVisible(w).translated(-origine));
+    const auto ou = [&](const QRectF& r) { return Geometrie(r.toAlignedRect().translated(origine)); };
+    QList<QRectF> vus;  // the visible core of each text, for the overlaps
+    bool petit = false, pale = false, coupe = false, couvert = false, superpose = false, sur_image = false;
+    for (qsizetype i = 0; i < peinture.textes.size(); ++i) {
+        const TextePeint& t = peinture.textes[i];
+        // What the text's clip and its widget let show of it.
+        const QRectF limite = t.coupe ? (*t.coupe & cadre) : cadre;
+        const QRectF montre = t.boite & limite & visible;
+        const QRect dans_fenetre = montre.toAlignedRect().translated(origine);
+        std::optional<QColor> fond = peinture.FondSous(i, montre.center());
+        if (!fond && !image.isNull() && !dans_fenetre.isEmpty()) fond = Fond(image, dans_fenetre);
+        if (montre.width() < 1 || montre.height() < 1 || (fond && fond->rgb() == t.encre.rgb())) {
+            vus << QRectF();
+            continue;
+        }
+        const QString quoi = Cite(t.texte) + " à " + ou(t.boite);
+        if (!petit && t.pixels > 0 && t.pixels < 7.5) {
+            petit = true;
+            Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 de %2 px, illisible sous 8 px").arg(quoi).arg(qRound(t.pixels)));
+        }
+        // Cut by its clip, or by its widget's side where the widget does not scroll.
+        if (!coupe && !TexteMesureAilleurs(w) && !t.texte.trimmed().endsWith(QChar(0x2026))) {
+            const double marge_v = std::max(2.0, 0.3 * t.boite.height());
+            // A side of the clip that is the scrolling pane's own side only hides what is
+            // scrolled away.
+            const auto depasse = [&](const QRectF& l, bool bord_defile) {
+                const auto cote = [&](double ecart, double bord_l, double bord_w) {
+                    return ecart > 0 && !(bord_defile && std::abs(bord_l - bord_w) <= 1);
+                };
+                return cote(l.left() - t.boite.left() - 1, l.left(), cadre.left()) ||
+                       cote(t.boite.right() - l.right() - 1, l.right(), cadre.right()) ||
+                       cote(l.top() - t.boite.top() - marge_v, l.top(), cadre.top()) ||
+                       cote(t.boite.bottom() - l.bottom() - marge_v, l.bottom(), cadre.bottom());
+            };
+            if ((t.coupe && depasse(*t.coupe, defilant)) || (!defilant && depasse(cadre, false))) {
+                coupe = true;
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 coupé sans points de suspension à %2")
+                                              .arg(quoi, ou(limite)));
+            }
+        }
+        // A caption its parents cut (a pane that scrolls only hides it for a while).
+        if (!coupe && qobject_cast<const QLabel*>(w) && !t.texte.trimmed().endsWith(QChar(0x2026))) {
+            const QRectF dessine = t.boite & limite;
+            const QRectF parents = QRectF(PartieFixe(w).translated(-origine));
+            if (dessine.width() >= 1 && !parents.adjusted(-1, -2, 1, 2).contains(dessine)) {
+                coupe = true;
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 coupé par ses parents à %2").arg(quoi, ou(parents)));
+            }
+        }
+        if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre)) {
+            const double contraste = Couleurs::Contraste(t.encre, *fond);
+            if (contraste < 3) {
+                pale = true;
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 en %2 sur %3, contraste de %4:1 (3:1 au moins)")
+                                              .arg(quoi, t.encre.name(), fond->name())
+                                              .arg(contraste, 0, 'f', 1));
+            }
+        }
+        // Its start, middle and end at mid-height must be this widget's own.
+        if (!couvert && dans_fenetre.width() > 4) {
+            const int y = dans_fenetre.center().y();
+            for (const int x : {dans_fenetre.left() + 2, dans_fenetre.center().x(), dans_fenetre.right() - 2}) {
+                const QWidget* trouve = fenetre.childAt(QPoint(x, y));
+                // An in-place editor, or a part of one, lies over its cell by design.
+                bool editeur = false;
+                for (const QWidget* a = trouve; a && !a->isWindow() && !editeur; a = a->parentWidget())
+                    editeur = EditeurSurVue(w->parentWidget(), a);
+                const bool flottant = trouve && PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w);
+                if (trouve && trouve != w && !trouve->isAncestorOf(w) && !w->isAncestorOf(trouve) && !editeur && !flottant) {
+                    couvert = true;
+                    Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 couvert par %2").arg(quoi, Decrit(trouve)));
+                    break;
+                }
+            }
+        }
+        // The core of the letters, without the line's leading.
+        const QRectF coeur = montre.adjusted(0, 0.2 * montre.height(), 0, -0.2 * montre.height());
+        for (qsizetype j = 0; j < vus.size() && !superpose; ++j) {
+            const QRectF commun = coeur & vus[j];
+            const TextePeint& autre = peinture.textes[j];
+            // A text drawn twice a pixel apart is one engraved text.
+            if (autre.texte == t.texte && (autre.boite.topLeft() - t.boite.topLeft()).manhattanLength() <= 2) continue;
+            if (commun.width() > 2 && commun.height() > 2) {
+                superpose = true;
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : textes %1 et %2 l'un sur l'autre")
+                                              .arg(Cite(autre.texte) + " à " + ou(autre.boite), quoi));
+            }
+        }
+        vus << coeur;
+        for (const QRectF& img : peinture.images) {
+            if (sur_image) break;
+            const QRectF commun = coeur & img;
+            // A picture under the whole text is its ground; one over part of it hides letters.
+            if (commun.width() > 2 && commun.height() > 2 && !img.contains(coeur)) {
+                sur_image = true;
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 et une image à %2 l'un sur l'autre").arg(quoi, ou(img)));
+            }
+        }
+    }
+}
+
 void Signale(const QStringList& defauts) {
     for (const QString& d : defauts) {
         if (g_signales.contains(d)) continue;
@@ -288,9 +705,11 @@ void Photographie(QWidget* fenetre) {
 }
 
 void Verifie(QWidget* fenetre) {
-    g_enAttente.removeAll(QPointer<QWidget>(fenetre));
+    const bool ouverture = g_enAttente.removeAll(QPointer<QWidget>(fenetre)) > 0;
     Photographie(fenetre);
+    g_apres_ouverture = !ouverture;
     Signale(Defauts(*fenetre));
+    g_apres_ouverture = false;
 }
 
 bool FenetreSurveillee(const QWidget* w) {
@@ -448,12 +867,32 @@ QStringList Defauts(QWidget& fenetre) {
             Ajoute(d, &fenetre, QStringLiteral("%1×%2 ne tient pas dans l'écran de %3×%4")
                                     .arg(taille.width()).arg(taille.height()).arg(dispo.width()).arg(dispo.height()));
     }
+    if (FenetreSurveillee(&fenetre))
+        if (const QString titre = TitreFautif(fenetre); !titre.isEmpty()) Ajoute(d, &fenetre, titre);
     QList<QWidget*> elements;
     const auto enfants = fenetre.findChildren<QWidget*>();
+    QList<QWidget*> recouvrants;
+    for (QWidget* w : enfants)
+        if (w->window() == &fenetre && w->isVisibleTo(&fenetre) && Recouvrant(w)) recouvrants << w;
+    const QImage image = fenetre.grab().toImage();
+    QList<std::pair<QWidget*, Peinture>> peints;
     for (QWidget* w : enfants) {
         if (w->window() != &fenetre || !w->isVisibleTo(&fenetre) || Exempte(w)) continue;
         if (Element(w) && !PartieDe(w)) elements << w;
         const QRect r = DansFenetre(w);
+        if (auto* cadre = qobject_cast<QFrame*>(w))
+            if (const QString faute = CadreFautif(cadre); !faute.isEmpty()) Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + faute);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            if (const QString faute = ValeurDefilee(e); !faute.isEmpty()) Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + faute);
+        if (!PartieVisible(w).isEmpty() && !PeintureIgnoree(w)) {
+            Peinture peinture = PeintureDe(*w);
+            DefautsPeints(d, fenetre, w, peinture, image);
+            if (w->isEnabled() && Interactif(w) && BoutonMuet(w))
+                Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + QStringLiteral(" : bouton sans libellé ni image"));
+            if (const QString cote = CoteCache(w, peinture); !cote.isEmpty())
+                Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + cote);
+            peints.append({w, std::move(peinture)});
+        }
         if (auto* zone = qobject_cast<QScrollArea*>(w); zone && zone->widget() && zone->widget()->isVisibleTo(&fenetre)) {
             const int cache = zone->widget()->height() - zone->viewport()->height();
             if (cache > 0 && zone->verticalScrollBar()->maximum() < cache - 1)
@@ -493,12 +932,21 @@ QStringList Defauts(QWidget& fenetre) {
                 const QWidget* trouve = fenetre.childAt(centre);
                 if (!Couvre(trouve, w))
                     place = QStringLiteral("couvert par ") + (trouve ? Decrit(trouve) : QStringLiteral("rien"));
+                else
+                    place = CoinCouvert(fenetre, w, recouvrants);
             } else if (!defile) {
                 place = QStringLiteral("son centre n'est pas visible");
             }
         }
         if (!place.isEmpty()) Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(r) + " : " + place);
     }
+    TextesBarres(d, fenetre, peints);
+    // A label under a page or a child window is hidden whatever the order of the widgets
+    // (the inputs answer for it with their corners).
+    for (const QWidget* e : elements)
+        if (!Interactif(e))
+            if (const QString faute = LibelleCouvert(fenetre, e, recouvrants); !faute.isEmpty())
+                Ajoute(d, &fenetre, Decrit(e) + " à " + Geometrie(DansFenetre(e)) + " : " + faute);
     for (int i = 0; i < elements.size(); ++i) {
         const QRect a = PartieVisible(elements[i]);
         for (int j = i + 1; j < elements.size(); ++j) {

@@ -4,10 +4,19 @@
 //
 // The checker looks at each top-level window once its layout has run (and again before each
 // click in it, and when it hides): every visible, enabled control a user works with is a few
-// pixels wide and high, lies inside its window and is the widget found at its centre; no two
-// labels or inputs of one window overlap; a caption fits its widget, or is elided on purpose
-// with its full text as tool tip; a window fits the screen. A fault fails the running test,
-// naming the window, the widget and its geometry.
+// pixels wide and high, lies inside its window and is the widget found at its centre and its
+// four corners; no two labels or inputs of one window overlap, and none lies under a browser
+// page or a child with a window of its own; a caption fits its widget, or is elided on
+// purpose with its full text as tool tip; a window fits the screen; a dialog or main window
+// carries a title of its own, not the program file's name.
+// It also reads what each widget paints (tests/support/EcranPeinture.h): a text cut without
+// an ellipsis by its clip (a grid cell, a header section, a self-drawn control) or by its
+// parents, a text under 8 px, a text the program colours below 3:1 against its ground (a
+// text in its ground's very colour is hidden on purpose), texts or a picture over one
+// another, a text covered by another widget or crossed by a frame drawn over it. A framed
+// pane shows its frame whole and no caption on its line; a push button shows a caption or a
+// picture; a text box shows the start of its value when its window opens.
+// A fault fails the running test, naming the window, the widget and its geometry.
 //
 // A window or widget that must break a rule on purpose carries the property
 // "ecran_hors_regle" (its text says why); the checker then skips it and its children.

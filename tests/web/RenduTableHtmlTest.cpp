@@ -160,6 +160,28 @@ TEST_F(RenduHtml, TotalsLine) {
     EXPECT_EQ(LigneTotauxHtml(*t, lignes, false), "");
 }
 
+// A title or sub-total row writes in black on a light ground and in white on a dark one
+// (the default dark red), so that the printed list reads.
+TEST_F(RenduHtml, TitleAndSubTotalRowsReadOnTheirGround) {
+    struct Cas {
+        const char* ligne;
+        const char* fond;
+        const char* encre;
+    } cas[] = {{"TiTrE:\tJanvier\t", "#800000", "#ffffff"},
+               {"TiTrE:\tJanvier\t", "#F5D79F", "#000000"},
+               {"SsToTaUx:\tSous-total\t12,50", "#800000", "#ffffff"},
+               {"SsToTaUx:\tSous-total\t12,50", "#E0E0E0", "#000000"}};
+    for (const Cas& c : cas) {
+        auto t = Table();
+        t->CouleurTitresInternet = c.fond;
+        t->CouleurSsTotauxInternet = c.fond;
+        const QString html = Ligne(*t, c.ligne);
+        EXPECT_TRUE(html.contains(QStringLiteral("bgcolor=%1").arg(c.fond))) << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("<font color=%1 ").arg(c.encre))) << c.ligne << " " << c.fond << "\n"
+                                                                                  << html.toStdString();
+    }
+}
+
 TEST_F(RenduHtml, SeparatorRowAlwaysSpansNine) {
     auto t = Table();
     EXPECT_EQ(SeparateurLigneHtml(*t), "");

@@ -4,6 +4,7 @@
 #include "platform/fenetres/DialogueFichierQt.h"
 #include "core/Disque.h"
 #include "core/ModuleParamsRegion.h"
+#include "platform/Couleurs.h"
 #include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -458,6 +459,13 @@ void frmMain::Form_Resize() {
     Place(LabOptions, 0, hautLiens, 840, 240);
     Place(LabAbout, 840, hautLiens, 720, 240);
     Place(LabAide, 1560, hautLiens, W - 1560, 240);
+    // The links lie on the keypad's picture: in black where black reads on it, else in white.
+    const QImage clavier = ImgClavier->pixmap().toImage();
+    if (!clavier.isNull()) {
+        const QPoint sous_liens(clavier.width() / 2, std::clamp(Twips::VersPixels(hauteurClavier - 150), 0, clavier.height() - 1));
+        const QColor encre = Couleurs::EncreLisible(clavier.pixelColor(sous_liens), Qt::black);
+        for (QLabel* l : {LabOptions, LabAbout, LabAide}) Colore(l, QPalette::WindowText, encre);
+    }
     ImgBordBas->setPixmap(ImagesBoutons::Decor(QStringLiteral("bord_bas"), Twips::TailleVersPixels(largeur, HauteurBordBas)));
     Place(ImgBordBas, 10, hautClavier + hauteurClavier, largeur, HauteurBordBas);
 

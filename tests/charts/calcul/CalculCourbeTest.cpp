@@ -67,3 +67,26 @@ TEST(CalculCourbe, AWideRangeCostsRunsNotPositions) {
     EXPECT_THROW(Entier(GetBornesX({{1, 1, 3e9}}).maximum), HorsLimites);
     EXPECT_THROW(Entier(std::nan("")), HorsLimites);
 }
+
+// A bar's total is written above the bar, never over the vertical axis, the axis title's band
+// or past the picture's edges (twips: axis at 100, title band down to 260, base at 2000,
+// picture 3000 wide; text 450 by 210).
+TEST(CalculCourbe, ATotalIsWrittenAboveItsBarClearOfTheAxisAndTheTitle) {
+    struct Cas {
+        const char* nom;
+        double x_barre, haut_barre;
+        double x, y;
+    };
+    const Cas cas[] = {
+        {"barre basse au milieu", 1500, 1500, 1500, 1290},
+        {"barre sur l'axe", 100, 1500, 160, 1290},
+        {"barre plus haute que le titre", 1500, 150, 1500, 260},
+        {"barre au bord droit", 2900, 1500, 2490, 1290},
+        {"barre nulle", 1500, 2000, 1500, 1790},
+    };
+    for (const Cas& c : cas) {
+        const CalculCourbe::PlaceTexte p = CalculCourbe::PlaceValeur(c.x_barre, c.haut_barre, 450, 210, 100, 260, 2000, 3000);
+        EXPECT_DOUBLE_EQ(p.x, c.x) << c.nom;
+        EXPECT_DOUBLE_EQ(p.y, c.y) << c.nom;
+    }
+}

@@ -7,6 +7,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -156,7 +158,8 @@ TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
 TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
     frmWeb f;
     f.Initialisation(" ", "data:text/html,<title>Page</title>");
-    EXPECT_EQ(f.windowTitle(), "");
+    // Given a blank title, the window is named by its page as soon as the page gives one.
+    EXPECT_EQ(f.windowTitle(), "Page web");
     EXPECT_EQ(f.size(), QSize(867, 800));
     QSignalSpy titres(f.ControlWebBrowser1, &ControlWebBrowser::TitleChange);
     QTimer::singleShot(0, &f, [&f] {
@@ -171,4 +174,38 @@ TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
     });
     f.exec();
     EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(titres.isEmpty() || f.windowTitle() == "Page") << f.windowTitle().toStdString();
+}
+
+// A page laid over a caption or a button hides it: the checker names what it covers, and
+// lets a page beside them pass.
+TEST(FenetreWeb, ThePageOfABrowserCoversWhatItLiesOver) {
+    for (const bool dessus : {true, false}) {
+        SCOPED_TRACE(dessus ? "page posée dessus" : "page à côté");
+        QWidget f;
+        f.setWindowTitle(QStringLiteral("Fiche web"));
+        f.resize(400, 300);
+        auto* legende = new QLabel(QStringLiteral("Adresse"), &f);
+        legende->setGeometry(10, 10, 80, 26);
+        auto* bouton = new QPushButton(QStringLiteral("Actualiser"), &f);
+        bouton->setGeometry(100, 10, 100, 26);
+        auto* vue = new Navigateur(&f);
+        // Over the lower third of the button, as the page of "Fiche web" lay over its buttons.
+        vue->setGeometry(dessus ? QRect(0, 28, 400, 272) : QRect(0, 40, 400, 260));
+        vue->Navigue(QUrl(QStringLiteral("data:text/html,<p>Page</p>")));
+        f.setProperty("ecran_hors_regle", "les défauts sont lus par le test");
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QApplication::processEvents();
+        f.setProperty("ecran_hors_regle", QVariant());
+        const QStringList d = Ecran::Defauts(f);
+        if (dessus) {
+            EXPECT_TRUE(d.join('\n').contains(QStringLiteral("QLabel « Adresse » à 10,10 80×26 : couvert par la page de")))
+                << d.join('\n').toStdString();
+            EXPECT_TRUE(d.join('\n').contains(QStringLiteral("QPushButton « Actualiser » à 100,10 100×26 : son coin bas gauche est couvert par")))
+                << d.join('\n').toStdString();
+        } else {
+            EXPECT_TRUE(d.isEmpty()) << d.join('\n').toStdString();
+        }
+    }
 }

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -888,6 +890,28 @@ TEST_F(GrilleAffichee, ClickMovesTheCursorAndReportsMouseRowAndCol) {
     EXPECT_EQ(g.MouseRow(), 8);
     EXPECT_EQ(g.MouseCol(), 1);
     EXPECT_EQ(j.ev, QStringList({"MouseDown 2 2", "MouseUp 2 2"}));
+}
+
+// A title or a cell too long for its column ends in an ellipsis where it stops, and a tip
+// over it shows it whole; one that fits shows no tip.
+TEST_F(GrilleAffichee, ATextTooLongForItsCellEndsInAnEllipsisAndShowsWholeAsItsTip) {
+    g.SetColWidth(2, 600);
+    g.SetTextMatrix(0, 2, QString::fromUtf8("Prix unitaire HT"));
+    g.SetTextMatrix(3, 2, QString::fromUtf8("Entrées de stock"));
+    g.SetTextMatrix(4, 2, "12");
+    QApplication::processEvents();
+    EXPECT_TRUE(Ecran::Defauts(g).isEmpty()) << Ecran::Defauts(g).join('\n').toStdString();
+    const auto bulle = [](QWidget* surface, QPoint p) {
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        QHelpEvent aide(QEvent::ToolTip, p, surface->mapToGlobal(p));
+        QApplication::sendEvent(surface, &aide);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(bulle(g.viewport(), Dans(3, 2)), QString::fromUtf8("Entrées de stock"));
+    EXPECT_EQ(bulle(g.horizontalHeader()->viewport(), EnTete(2 - g.FixedCols())), "Prix unitaire HT");
+    EXPECT_EQ(bulle(g.viewport(), Dans(4, 2)), "");
+    QToolTip::hideText();
 }
 
 TEST_F(GrilleAffichee, DoubleClickComesAfterClick) {

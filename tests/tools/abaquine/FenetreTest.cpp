@@ -5,6 +5,7 @@
 #include "tools/abaquine/frmOptions.h"
 
 #include "core/Disque.h"
+#include "platform/Couleurs.h"
 #include "platform/Processus.h"
 #include "platform/Twips.h"
 #include "tests/support/Ecran.h"
@@ -336,6 +337,19 @@ TEST_F(FenetreTest, ScrollingShowsTheRowsFromTheScrollValue) {
     EXPECT_FALSE(ecran->rect().intersects(Nombre(85)->geometry()));
     EXPECT_EQ(Nombre(86)->geometry().top(), 0);
     EXPECT_EQ(Nombre(87)->geometry().top(), Twips::VersPixels(250));
+}
+
+// The links under the keypad read on the keypad's picture they lie on, as the window shows
+// them.
+TEST_F(FenetreTest, TheLinksReadOnTheKeypad) {
+    const QImage vue = f->grab().toImage();
+    for (const char* nom : {"LabOptions", "LabAbout", "LabAide"}) {
+        auto* l = Enfant<QLabel>(nom);
+        const QColor encre = l->palette().color(QPalette::WindowText);
+        const QPoint coin = l->mapTo(f.get(), QPoint(1, l->height() / 2));
+        EXPECT_GE(Couleurs::Contraste(encre, vue.pixelColor(coin)), 4.5) << nom << " " << encre.name().toStdString()
+                                                                       << " sur " << vue.pixelColor(coin).name().toStdString();
+    }
 }
 
 TEST_F(FenetreTest, LanguagesAndTheirSettingsFile) {
