@@ -12,6 +12,7 @@
 #include "recordform/frmEditInfosFils.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/Xvfb.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
@@ -112,6 +113,11 @@ void AmeneEnVue(QWidget& w) {
 }
 
 } // namespace
+
+bool SurEcranXvfb() {
+    // An area of the walk takes well under this on a loaded machine.
+    return SurEcranX(QStringLiteral("1280x1024x24"), 280000);
+}
 
 void VisiteDemo::SetUp() {
     DossierAppli::SetUp();

@@ -1,14 +1,20 @@
 #pragma once
-// The walk of the demo, area by area: a fresh copy of the demo started as its user starts it,
-// each table of a side-menu category opened, its tool-bar functions pressed, the special
-// cells of its first row clicked, its record window opened and every tab, form button and
-// field button of it pressed; at the end the tables' files are as they were.
+// The walk of the demo, area by area, on a bare X server: a fresh copy of the demo started as
+// its user starts it, each table of a side-menu category opened, its tool-bar functions
+// pressed, the special cells of its first row clicked, its record window opened and every
+// tab, form button and field button of it pressed; at the end the tables' files are as they
+// were.
 #include "tests/app/EssaiAppli.h"
 #include "tests/app/visite/Promenade.h"
 
 #include <QStringList>
 
 namespace Visite {
+
+// The walk runs on a private Xvfb screen, where pop-ups are real windows and the main window
+// has the size the window system gives it: false in the test program that started it there
+// (and checked its result), true in the run on that screen.
+bool SurEcranXvfb();
 
 class VisiteDemo : public EssaiAppli::DossierAppli {
 protected:
