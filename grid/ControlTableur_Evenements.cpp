@@ -29,7 +29,14 @@ namespace {
 
 QString Aujourdhui() { return Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); }
 
-bool EstDans(const QWidget* w, const QWidget* zone) { return w && zone && (w == zone || zone->isAncestorOf(w)); }
+// Within an editor, its own pop-up windows included: a list's pop-up is another window, a
+// child of its list still, and the focus going there leaves the editor open.
+bool EstDans(const QWidget* w, const QWidget* zone) {
+    if (!zone) return false;
+    for (; w; w = w->parentWidget())
+        if (w == zone) return true;
+    return false;
+}
 
 const QStringList BoutonsStyle{QStringLiteral("Gras"),  QStringLiteral("Italique"), QStringLiteral("Souligne"),
                                QStringLiteral("Taille"), QStringLiteral("Align"),   QStringLiteral("Couleur")};

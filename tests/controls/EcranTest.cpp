@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -350,4 +353,52 @@ TEST(Ecran, ClickScrollsAButtonIntoViewWithTheWheel) {
             EXPECT_EQ(clics, 0);
         }
     }
+}
+
+// A list opens as a user opens it, by its arrow, Alt+Down or F4 with the focus in it, and its
+// entry is clicked in the shown pop-up; a key to a widget without the focus, an entry of a
+// list that is not open and a menu entry under another menu are refused; a pop-up past the
+// screen's edge is a fault of its own.
+TEST(Ecran, ListsOpenByTheArrowAndTheKeysAndPopUpsAreSeenToo) {
+    FenetreEssai f;
+    auto* liste = Pose(new QComboBox, &f.fenetre, "liste", {20, 20, 120, 26});
+    liste->addItems({"Normale", "Urgente", "Reportée"});
+    auto* autre = Pose(new QLineEdit, &f.fenetre, "autre", {20, 80, 120, 26});
+    f.Montre();
+    const struct {
+        Ecran::Ouverture comment;
+        const char* entree;
+    } cas[] = {{Ecran::Ouverture::Fleche, "Urgente"}, {Ecran::Ouverture::AltBas, "Reportée"}, {Ecran::Ouverture::F4, "Normale"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(Ecran::NomOuverture(c.comment).toStdString());
+        EXPECT_TRUE(Ecran::ChoisitDansListe(*liste, QString::fromUtf8(c.entree), c.comment));
+        EXPECT_EQ(liste->currentText(), QString::fromUtf8(c.entree));
+        EXPECT_FALSE(liste->view()->isVisible());
+    }
+    EXPECT_NONFATAL_FAILURE(Ecran::Touche(autre, Qt::Key_A), "il n'a pas le focus");
+    EXPECT_NONFATAL_FAILURE(Ecran::CliqueEntreeListe(*liste, "Urgente"), "fenêtre surgissante est cachée");
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copier"));
+    QMenu* sous = menu.addMenu(QStringLiteral("Exporter"));
+    sous->addAction(QStringLiteral("En texte"));
+    menu.popup(f.fenetre.mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    EXPECT_TRUE(Ecran::DefautsPopup(menu).isEmpty()) << Ecran::DefautsPopup(menu).join('\n').toStdString();
+    sous->popup(menu.mapToGlobal(QPoint(menu.width(), 0)));
+    QApplication::processEvents();
+    EXPECT_NONFATAL_FAILURE(Ecran::CliqueAction(menu, QStringLiteral("Copier")), "couvert par menu (En texte)");
+    sous->close();
+    menu.close();
+    // Placed past the right edge, where no screen shows it: the checker sees it as it shows.
+    const QRect ecran = f.fenetre.screen()->geometry();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            menu.popup(QPoint(ecran.right() - 20, ecran.top() + 10));
+            menu.move(ecran.right() - 20, ecran.top() + 10);
+            QApplication::processEvents();
+        },
+        "menu (Copier, Exporter) à ");
+    EXPECT_TRUE(Contient(Ecran::DefautsPopup(menu), "dépasse de l'écran")) << Ecran::DefautsPopup(menu).join('\n').toStdString();
+    menu.close();
 }
