@@ -1,0 +1,87 @@
+// The grid's in-cell editors of the demo on a real X screen, used with the mouse and the keys
+// as a user uses them.
+#include "core/modele/ClassAttribut.h"
+#include "core/modele/ClassTable.h"
+#include "grid/ControlTableur.h"
+#include "platform/grille/GrilleFlex.h"
+#include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
+#include "tests/support/Xvfb.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditeursDemo : public EssaiAppli::DossierAppli {
+protected:
+    void SetUp() override {
+        DossierAppli::SetUp();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        Repondeur().Vide();
+    }
+};
+
+// A cell's rectangle in the coordinates of its grid control.
+QRect Cellule(ControlTableur& t, int r, int c) {
+    GrilleFlex& g = *t.FlexGrid;
+    const QRect v = g.visualRect(g.model()->index(r - g.FixedRows(), c - g.FixedCols()));
+    return QRect(g.viewport()->mapTo(&t, v.topLeft()), v.size());
+}
+
+bool Rouge(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+
+} // namespace
+
+// "9x" typed in a product's "Prix HT" turns its box red; a click on another row's
+// "Désignation" then leaves the box over its own cell, at its cell's width (the grab shows
+// the red box there and nothing red on the row clicked), and the grid's current cell stays
+// the edited one: once the number is mended, Escape goes on along the first row.
+TEST_F(EditeursDemo, UnderXvfbARefusedNumberKeepsItsEditorOverItsCellWhereverTheClick) {
+    if (!SurEcranX()) return;
+    QStringList faux;
+    QString cellule, designation_avant, designation_apres;
+    int ligne_apres_echap = -1;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  GrilleFlex& g = *t.FlexGrid;
+                  const int prix = t.G_Table->ListeAttribut.Item("PrixHT")->indice;
+                  const int designation = t.G_Table->ListeAttribut.Item("Designation")->indice;
+                  designation_avant = g.TextMatrix(2, designation);
+                  ASSERT_TRUE(Ecran::CliqueCellule(g, 1, prix));
+                  QLineEdit* zone = t.ZoneNumerique;
+                  ASSERT_TRUE(zone->isVisible());
+                  Ecran::Touche(zone, Qt::Key_9);
+                  Ecran::Touche(zone, Qt::Key_X);
+                  ASSERT_EQ(zone->text(), "9x");
+                  const QRect sa_cellule = Cellule(t, 1, prix);
+                  ASSERT_TRUE(Ecran::CliqueCellule(g, 2, designation));
+                  QApplication::processEvents();
+                  if (!zone->isVisible()) faux << "la zone s'est cachée";
+                  if (!sa_cellule.contains(zone->geometry().center()) || zone->width() != sa_cellule.width())
+                      faux << QStringLiteral("la zone est à %1,%2 %3×%4, sa cellule à %5,%6 %7×%8")
+                                  .arg(zone->x()).arg(zone->y()).arg(zone->width()).arg(zone->height())
+                                  .arg(sa_cellule.x()).arg(sa_cellule.y()).arg(sa_cellule.width()).arg(sa_cellule.height());
+                  if (g.Row() != 1 || g.Col() != prix) faux << QStringLiteral("la cellule courante est %1,%2").arg(g.Row()).arg(g.Col());
+                  if (QApplication::focusWidget() != zone) faux << "la zone a perdu le focus";
+                  // What the screen shows.
+                  const QImage image = t.grab().toImage();
+                  if (!Rouge(image.pixelColor(sa_cellule.center()))) faux << "la zone rouge ne se voit pas sur sa cellule";
+                  const QRect cliquee = Cellule(t, 2, designation);
+                  for (const QPoint& p : {cliquee.center(), cliquee.topLeft() + QPoint(4, cliquee.height() / 2)})
+                      if (Rouge(image.pixelColor(p))) faux << "du rouge sur la cellule cliquée";
+                  // Mended, the number goes on along its own row.
+                  Ecran::Touche(zone, Qt::Key_Backspace);
+                  cellule = g.TextMatrix(1, prix);
+                  Ecran::Touche(zone, Qt::Key_Escape);
+                  ligne_apres_echap = g.Row();
+                  designation_apres = g.TextMatrix(2, designation);
+              }),
+              0);
+    EXPECT_TRUE(faux.isEmpty()) << faux.join("\n").toStdString();
+    EXPECT_EQ(cellule, "9");
+    EXPECT_EQ(ligne_apres_echap, 1);
+    EXPECT_EQ(designation_apres, designation_avant);
+}
