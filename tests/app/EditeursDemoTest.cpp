@@ -1,5 +1,6 @@
 // The grid's in-cell editors of the demo on a real X screen, used with the mouse and the keys
 // as a user uses them.
+#include "controls/ControlDate.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
@@ -84,4 +85,55 @@ TEST_F(EditeursDemo, UnderXvfbARefusedNumberKeepsItsEditorOverItsCellWhereverThe
     EXPECT_EQ(cellule, "9");
     EXPECT_EQ(ligne_apres_echap, 1);
     EXPECT_EQ(designation_apres, designation_avant);
+}
+
+// Two editors that lay outside the grid: the one Escape moves to a cell scrolled out of sight
+// ("Matériaux", wider than the screen: from its last column Escape goes back to its first),
+// and a date editor, wider than its cell, at the grid's right edge (a client's "Créé le"),
+// whose calendar button lay past the window's edge. Each now lies within the grid's view, over
+// its cell, and the date's calendar opens.
+TEST_F(EditeursDemo, UnderXvfbEditorsStayWithinTheGridsView) {
+    if (!SurEcranX()) return;
+    QStringList faux;
+    bool calendrier = false;
+    const auto dans_la_vue = [&](ControlTableur& t, QWidget* w, int r, int c, const char* cas) {
+        const QWidget* vue = t.FlexGrid->viewport();
+        const QRect grille(vue->mapTo(&t, QPoint(0, 0)), vue->size());
+        const QRect e(w->mapTo(&t, QPoint(0, 0)), w->size());
+        if (!w->isVisible() || e.left() < grille.left() || e.right() > grille.right() || !e.contains(Cellule(t, r, c).center()))
+            faux << QString::fromUtf8(cas) + QStringLiteral(" : l'éditeur à %1,%2 %3×%4 hors de sa cellule ou de la grille")
+                                                 .arg(e.x()).arg(e.y()).arg(e.width()).arg(e.height());
+    };
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ControlTableur& t = *f.ControlTableur1;
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "MateriauxMetres"));
+                  GrilleFlex& g = *t.FlexGrid;
+                  int derniere = -1, premiere = -1;
+                  for (int c = 1; c <= t.NbAttributs() && c < g.Cols(); ++c) {
+                      const ClassAttribut* a = t.Attribut(c);
+                      if (!a || !a->Visible || !a->Modifiable || a->TypeAttr != QLatin1String("CHAINE") || g.ColWidth(c) < 100) continue;
+                      if (premiere < 0) premiere = c;
+                      derniere = c;
+                  }
+                  ASSERT_GT(derniere, premiere);
+                  ASSERT_TRUE(Ecran::CliqueCellule(g, 1, derniere));
+                  ASSERT_TRUE(t.ZoneChaine->isVisible());
+                  Ecran::Touche(t.ZoneChaine, Qt::Key_Escape);
+                  QApplication::processEvents();
+                  if (g.Col() == premiere) dans_la_vue(t, t.ZoneChaine, 1, premiere, "Matériaux");
+                  else faux << QStringLiteral("Echap est allé en colonne %1").arg(g.Col());
+
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  const int cree = t.G_Table->ListeAttribut.Item("DateCreation")->indice;
+                  ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 1, cree));
+                  dans_la_vue(t, t.ZoneSaisieDate, 1, cree, "Créé le");
+                  QuandModale<QDialog>(&f, [&](QDialog& d) {
+                      calendrier = true;
+                      d.reject();
+                  });
+                  Ecran::Clique(t.ZoneSaisieDate->DateCourante);
+              }),
+              0);
+    EXPECT_TRUE(faux.isEmpty()) << faux.join("\n").toStdString();
+    EXPECT_TRUE(calendrier);
 }

@@ -752,8 +752,10 @@ QAbstractItemView* OuvreListe(QComboBox& liste, Ouverture comment) {
     // The pop-up shows once the events of the click have run.
     const auto ouverte = [&] { return vue->isVisible() && QApplication::activePopupWidget() == vue->window(); };
     if (!QTest::qWaitFor(ouverte, 2000)) {
+        QWidget* focus = QApplication::focusWidget();
         ADD_FAILURE() << "la liste " << Decrit(&liste).toStdString() << " ne s'est pas ouverte ("
-                      << NomOuverture(comment).toStdString() << ")";
+                      << NomOuverture(comment).toStdString() << " ; le focus : "
+                      << (focus ? Decrit(focus).toStdString() : std::string("personne")) << ")";
         return nullptr;
     }
     return vue;

@@ -66,7 +66,9 @@ inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_t
 
 // In a test body: true on an X screen; elsewhere runs the running test again under Xvfb,
 // checks that it passed there and gives false (the body then returns). A missing Xvfb fails it.
-inline bool SurEcranX(const QString& ecran_taille = QStringLiteral("1280x1024x24"), int delai_ms = 120000) {
+// `sortie`, when given, receives what the run there printed.
+inline bool SurEcranX(const QString& ecran_taille = QStringLiteral("1280x1024x24"), int delai_ms = 120000,
+                      QString* sortie = nullptr) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const RelanceXvfb r =
@@ -74,6 +76,7 @@ inline bool SurEcranX(const QString& ecran_taille = QStringLiteral("1280x1024x24
     EXPECT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString() << "\n" << r.sortie.toStdString();
     EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
     EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
+    if (sortie) *sortie = r.sortie;
     return false;
 }
 
