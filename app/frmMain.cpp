@@ -846,7 +846,9 @@ void frmMain::CreeDossiersTable(const ClassTable& table) {
 }
 
 void frmMain::mnuFileSave_Click() {
-    if (!G_frmMain().G_TableCourante) return;
+    // Only what the user changed is written: the figures a table computes as it opens (its
+    // stock quantities) are no change, and a file written again for nothing loses its date.
+    if (!G_frmMain().G_TableCourante || !ControlTableur1->G_DonneesModifies) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     EnregistreCourante();
     m_donneesModifiees = false;

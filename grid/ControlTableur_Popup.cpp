@@ -128,11 +128,7 @@ void ControlTableur::CommandeColler() {
     CalculeSsTotaux();
     MajBoutonSupprimer();
     SetRedraw(true);
-    // A table kept in MySQL is saved at once; the grid then holds nothing unsaved.
-    if (mysql) {
-        emit Sauvegarder();
-        G_DonneesModifies = false;
-    } else {
-        G_DonneesModifies = true;
-    }
+    // A table kept in MySQL is saved at once; the save clears the mark once the rows are written.
+    G_DonneesModifies = true;
+    if (mysql) emit Sauvegarder();
 }

@@ -349,12 +349,9 @@ void ImporteCab(ControlTableur& t, const QString& attr_ident_import) {
             add_ligne_importation(t, nouvelle, a_remplacer, garder_enfants);
         }
     }
-    if (table.TableDansBaseMySql) {
-        G_frmMain().mnuFileSave_Click();
-        t.G_DonneesModifies = false;
-    } else {
-        t.G_DonneesModifies = true;
-    }
+    // Marked first: the save clears the mark only once the rows are written.
+    t.G_DonneesModifies = true;
+    if (table.TableDansBaseMySql) G_frmMain().mnuFileSave_Click();
     Message(QStringLiteral("Import TERMINEE:") + CRLF + QStringLiteral("Nombre de créations: ") +
                 QString::number(creations) + QStringLiteral(", Nombre de remplacements: ") +
                 QString::number(remplacements),

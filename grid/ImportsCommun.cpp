@@ -55,12 +55,9 @@ void MontreDernieres(ControlTableur& t, int nb) {
 }
 
 void FinModifications(ControlTableur& t) {
-    if (t.G_Table && t.G_Table->TableDansBaseMySql) {
-        G_frmMain().mnuFileSave_Click();
-        t.G_DonneesModifies = false;
-    } else {
-        t.G_DonneesModifies = true;
-    }
+    // Marked first: the save clears the mark only once the rows are written.
+    t.G_DonneesModifies = true;
+    if (t.G_Table && t.G_Table->TableDansBaseMySql) G_frmMain().mnuFileSave_Click();
 }
 
 Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -171,6 +171,11 @@ TEST_F(OngletsDemo, AQuotesPurchaseSynthesisTabShowsKitsMultipliedOutAndMergedBy
                               cellules << Cellule(grille, l, c);
                           lignes << cellules.join('/');
                       }
+                      // The quote changed and validated: its row is written with its synthesis.
+                      CliqueOnglet(w, 1);
+                      ASSERT_TRUE(w.OngletFiche());
+                      Tape(*w.ControlInfo, "Objet", QString::fromUtf8("Cablage revu"));
+                      Ecran::Clique(w.Valider);
                   }), 0);
                   Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
                   fichier = Lit("Donnees\\Devis.txt");

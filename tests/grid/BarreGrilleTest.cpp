@@ -330,13 +330,18 @@ TEST_F(BarreGrille, DescriptorsRunThroughTheRegistry) {
 }
 
 // A paste into a table kept in MySQL asks its host to save at once; the grid then holds
-// nothing unsaved. Copying the same rows twice pastes two sets.
+// nothing unsaved, unless the save was refused. Copying the same rows twice pastes two sets.
 TEST_F(BarreGrille, PasteIntoAMySqlTableSavesAtOnce) {
     table->CopierColler = true;
     Lie();
     Remplit(2);
     int sauvegardes = 0;
-    QObject::connect(&grille, &ControlTableur::Sauvegarder, [&] { ++sauvegardes; });
+    bool refusee = false;
+    // The host clears the mark once the rows are written.
+    QObject::connect(&grille, &ControlTableur::Sauvegarder, [&] {
+        ++sauvegardes;
+        if (!refusee) grille.G_DonneesModifies = false;
+    });
     grille.popup_ClicSurPopup(0, "COPIER:1;2");
     table->TableDansBaseMySql = true;
     grille.G_DonneesModifies = true;
@@ -349,6 +354,14 @@ TEST_F(BarreGrille, PasteIntoAMySqlTableSavesAtOnce) {
     grille.popup_ClicSurPopup(0, "COLLER:");
     EXPECT_EQ(grille.GetNbLignes(), 6);
     EXPECT_EQ(sauvegardes, 1);
+    EXPECT_TRUE(grille.G_DonneesModifies);
+    // A save refused keeps the pasted rows marked.
+    table->TableDansBaseMySql = true;
+    grille.G_DonneesModifies = false;
+    refusee = true;
+    grille.popup_ClicSurPopup(0, "COLLER:");
+    EXPECT_EQ(grille.GetNbLignes(), 8);
+    EXPECT_EQ(sauvegardes, 2);
     EXPECT_TRUE(grille.G_DonneesModifies);
 }
 
