@@ -1,7 +1,7 @@
 // The tests' own eyes and hands: the window checker and the click helper refuse what a user
 // could not see or press, and let through what a user could.
 #include "controls/ControlBouton.h"
-#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -355,8 +356,8 @@ TEST(Ecran, ClickScrollsAButtonIntoViewWithTheWheel) {
     }
 }
 
-// A list opens as a user opens it, by its arrow, Alt+Down or F4 with the focus in it, and its
-// entry is clicked in the shown pop-up; a key to a widget without the focus, an entry of a
+// A list opens as a user opens it, by its arrow, Alt+Down or F4 with the focus in it, a
+// button's menu by a click on the button, and the entry is clicked in the shown pop-up; a key to a widget without the focus, an entry of a
 // list that is not open and a menu entry under another menu are refused; a pop-up past the
 // screen's edge is a fault of its own.
 TEST(Ecran, ListsOpenByTheArrowAndTheKeysAndPopUpsAreSeenToo) {
@@ -376,6 +377,18 @@ TEST(Ecran, ListsOpenByTheArrowAndTheKeysAndPopUpsAreSeenToo) {
         EXPECT_FALSE(liste->view()->isVisible());
     }
     EXPECT_NONFATAL_FAILURE(Ecran::Touche(autre, Qt::Key_A), "il n'a pas le focus");
+    // A button's menu opens by a click on it, and its entry is clicked there.
+    auto* bouton = Pose(new QToolButton, &f.fenetre, "bouton", {160, 20, 80, 26});
+    bouton->setText(QStringLiteral("Documents"));
+    bouton->setPopupMode(QToolButton::InstantPopup);
+    QMenu menu_bouton;
+    int choisi = 0;
+    menu_bouton.addAction(QStringLiteral("Devis"), [&] { ++choisi; });
+    bouton->setMenu(&menu_bouton);
+    bouton->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Ecran::ChoisitDansMenuBouton(*bouton, {QStringLiteral("Devis")}));
+    EXPECT_EQ(choisi, 1);
     EXPECT_NONFATAL_FAILURE(Ecran::CliqueEntreeListe(*liste, "Urgente"), "fenêtre surgissante est cachée");
 
     QMenu menu;

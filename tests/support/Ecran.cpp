@@ -798,22 +798,6 @@ bool CliqueEntreeListe(QComboBox& liste, const QString& texte) {
     return Clique(vue->viewport(), Qt::LeftButton, ou);
 }
 
-QMenu* OuvreMenuBouton(QWidget* bouton) {
-    QMenu* menu = nullptr;
-    if (auto* b = qobject_cast<QPushButton*>(bouton)) menu = b->menu();
-    else if (auto* o = qobject_cast<QToolButton*>(bouton)) menu = o->menu();
-    if (!menu) {
-        ADD_FAILURE() << (bouton ? Decrit(bouton).toStdString() : std::string("(rien)")) << " n'ouvre aucun menu";
-        return nullptr;
-    }
-    if (!Clique(bouton)) return nullptr;
-    if (!QTest::qWaitFor([menu] { return menu->isVisible() && QApplication::activePopupWidget() == menu; }, 2000)) {
-        ADD_FAILURE() << "le menu de " << Decrit(bouton).toStdString() << " ne s'est pas ouvert";
-        return nullptr;
-    }
-    return menu;
-}
-
 bool CliqueAction(QMenu& menu, QAction* action) {
     if (!menu.isVisible() || !action || !menu.actions().contains(action) || !action->isVisible() ||
         !action->isEnabled()) {

@@ -88,9 +88,6 @@ bool CliqueEntreeListe(QComboBox& liste, const QString& texte);
 // Opens a drop-down list (a click on its arrow, or the keys) and clicks its entry `texte`.
 bool ChoisitDansListe(QComboBox& liste, const QString& texte, Ouverture comment = Ouverture::Fleche);
 
-// Opens the menu of a button (a push or tool button with a menu) by a click on it and gives
-// the menu once it shows, or null (the test failed).
-QMenu* OuvreMenuBouton(QWidget* bouton);
 
 // A key pressed and released as a user presses it: through the window system, to the window
 // of `widget`, which must have the keyboard focus (or hold it in one of its parts, a pop-up

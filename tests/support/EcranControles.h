@@ -10,18 +10,21 @@
 #include "tests/support/Ecran.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
+#include <QPushButton>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -85,6 +88,21 @@ inline void QuandMenus(QObject* contexte, const QStringList& chemin, int essais 
 }
 
 inline void QuandMenu(QObject* contexte, const QString& texte) { QuandMenus(contexte, {texte}); }
+
+// Opens the menu of a button (a push or tool button with a menu) by a click on it and clicks
+// down the path of entries in the menus that show; the menu runs its own loop from the click
+// on, so its entries are clicked from there.
+inline bool ChoisitDansMenuBouton(QAbstractButton& bouton, const QStringList& chemin) {
+    QMenu* menu = nullptr;
+    if (auto* b = qobject_cast<QPushButton*>(&bouton)) menu = b->menu();
+    else if (auto* o = qobject_cast<QToolButton*>(&bouton)) menu = o->menu();
+    if (!menu || chemin.isEmpty()) {
+        ADD_FAILURE() << "le bouton « " << bouton.text().toStdString() << " » n'ouvre aucun menu";
+        return false;
+    }
+    QuandMenus(&bouton, chemin);
+    return Clique(&bouton);
+}
 
 // The middle of what shows of a part of the side menu: a label part may reach past the
 // menu's right edge, where a user cannot click it.
