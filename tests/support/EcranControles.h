@@ -252,6 +252,13 @@ inline std::optional<QPoint> PointCellule(GrilleFlex& grille, int r, int c) {
     return rect.center();
 }
 
+// The rectangle of a data cell in the coordinates of `repere` (the grid's control, whose
+// in-cell editors lie over it).
+inline QRect RectCellule(GrilleFlex& grille, int r, int c, const QWidget& repere) {
+    const QRect v = grille.visualRect(grille.model()->index(r - grille.FixedRows(), c - grille.FixedCols()));
+    return QRect(grille.viewport()->mapTo(&repere, v.topLeft()), v.size());
+}
+
 // Clicks the title of column c (its header, the grid's fixed row).
 inline bool CliqueEnTete(GrilleFlex& grille, int c, Qt::MouseButton bouton = Qt::LeftButton) {
     QHeaderView* t = grille.horizontalHeader();

@@ -66,13 +66,6 @@ QWidget* EditeurVisible(ControlTableur& t, Editeur e) {
     return w && w->isVisible() ? w : nullptr;
 }
 
-// The rectangle of a cell in the coordinates of its grid control.
-QRect RectCellule(ControlTableur& t, int r, int c) {
-    GrilleFlex& g = *t.FlexGrid;
-    const QRect v = g.visualRect(g.model()->index(r - g.FixedRows(), c - g.FixedCols()));
-    return QRect(g.viewport()->mapTo(&t, v.topLeft()), v.size());
-}
-
 QString Geometrie(const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 // Why the editor does not lie over its cell, or "". Every editor lies across the grid's view;
@@ -197,7 +190,7 @@ private:
             ADD_FAILURE() << Cas(c).toStdString() << " : " << comment.toStdString() << " n'ouvre pas son éditeur";
             return nullptr;
         }
-        if (const QString hors = HorsCellule(*m_t, *w, e, RectCellule(*m_t, m_r, c)); !hors.isEmpty())
+        if (const QString hors = HorsCellule(*m_t, *w, e, Ecran::RectCellule(*m_t->FlexGrid, m_r, c, *m_t)); !hors.isEmpty())
             ADD_FAILURE() << Cas(c).toStdString() << " : " << comment.toStdString() << " : " << hors.toStdString();
         ++Bilan().editeurs;
         Bilan().genres.insert(Genre(a->TypeAttr));
