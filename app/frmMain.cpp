@@ -57,8 +57,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 using LogiquePrincipale::EtatEcriture;
 using Twips::DePixels;
@@ -98,6 +100,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     // Designed maximised: the placement saved at the end applies to a window restored to
     // its normal state.
     setWindowState(Qt::WindowMaximized);
+    // The layout's own floor: below it the side menu and the grid have no room.
+    setMinimumSize(Twips::TailleVersPixels(8000, 6000));
 
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
@@ -636,7 +640,31 @@ void frmMain::mnuAffBarreMenu_Click() {
     Form_Resize();
 }
 
+void frmMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The window system answers the maximised state by the time the window is first exposed.
+    if (!m_placeVerifiee && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+void frmMain::PlaceSiMaximisationRefusee() {
+    if (!isMaximized() || !screen()) return;
+    const QRect dispo = screen()->availableGeometry();
+    const QSize cadre = frameGeometry().size();
+    // Without a window manager the state is kept but the window keeps its designed size.
+    constexpr int Marge = 8;
+    if (cadre.width() >= dispo.width() - Marge && cadre.height() >= dispo.height() - Marge) return;
+    const QMargins bords(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    setGeometry(dispo.marginsRemoved(bords));
+}
+
 bool frmMain::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == windowHandle() && e->type() == QEvent::Expose && !m_placeVerifiee && windowHandle()->isExposed()) {
+        m_placeVerifiee = true;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { PlaceSiMaximisationRefusee(); });
+        return false;
+    }
     if (objet == fond_page) {
         if (e->type() == QEvent::MouseMove) {
             auto* m = static_cast<QMouseEvent*>(e);

@@ -85,10 +85,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void Form_Load();
+    // A window system that keeps the window at its designed size when asked to maximise it
+    // (no window manager): the window takes the screen's free room itself.
+    void PlaceSiMaximisationRefusee();
     void CreeMenus();
     void ConstruitMenus();
     void ConstruitMenuTables();
@@ -119,6 +123,7 @@ private:
     bool m_clicZoneEnCours = false;
     bool m_donneesModifiees = false;
     bool m_dechargee = false;
+    bool m_placeVerifiee = false;
     // Splitter drag, twips.
     bool m_glisse = false;
     int m_glisseX = 0;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -59,6 +60,18 @@ ControlStock::ControlStock(QWidget* parent) : EditeurStockCellule(parent) {
     connect(ListeStocks, &QComboBox::activated, this, &EditeurStockCellule::Change);
     connect(ChoixStock, &QPushButton::clicked, this, &ControlStock::ChoixStock_Click);
     setFocusProxy(ListeStocks);
+    ListeStocks->installEventFilter(this);
+}
+
+// Escape on the closed list moves on to the host's next field, as in the other editors (an
+// open list's pop-up takes it first and only closes).
+bool ControlStock::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == ListeStocks && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        isSignalConnected(QMetaMethod::fromSignal(&EditeurStockCellule::AttrSuivant))) {
+        emit AttrSuivant();
+        return true;
+    }
+    return EditeurStockCellule::eventFilter(objet, e);
 }
 
 EditeurStockCellule* ControlStock::Cree(QWidget* parent, bool reference) {

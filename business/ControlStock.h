@@ -35,6 +35,11 @@ public:
 
     QComboBox* ListeStocks = nullptr;
     QPushButton* ChoixStock = nullptr;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+public:
     QString AttrConsultation;
     QString TableConsultation;
     QString TroisiemeChamp;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int LargeurFleche = 165;
+constexpr int LargeurDebord = 240;
 constexpr int TailleIcone = 270;
 constexpr int HauteurLibelle = 255;
 constexpr int HautLibelle = 350;
@@ -53,6 +55,9 @@ ControlMenuBar::ControlMenuBar(QWidget* parent) : QWidget(parent) {
     m_croix.Width = 120;
     m_croix.Height = 105;
     m_croix.Top = 120;
+    m_debord.Image = QStringLiteral("ImageDebord");
+    m_debord.Width = LargeurDebord;
+    m_debord.ToolTip = QStringLiteral("Autres fonctions");
     for (Slot& s : m_slots) {
         s.Icone.Width = TailleIcone;
         s.Icone.Height = TailleIcone;
@@ -122,7 +127,7 @@ void ControlMenuBar::PutFond(const QString& Fond, bool barre_outils_gene) {
 
 void ControlMenuBar::PutCroixFermer(bool is_visible) {
     m_croix.Visible = is_visible;
-    update();
+    Dispose();
 }
 
 void ControlMenuBar::PasDeSelection() {
@@ -231,23 +236,102 @@ void ControlMenuBar::Rafficher() {
         sl.ImageInactif.Height = sl.Icone.Height;
         sl.ZoneClick.Caption.clear();
         x += w;
-        if (!b.ss_boutons.isEmpty()) {
+        sl.AvecFleche = !b.ss_boutons.isEmpty();
+        if (sl.AvecFleche) {
             sl.ImageSsMenu.Left = x;
             sl.ImageSsMenu.Top = 0;
             sl.ImageSsMenu.Height = hauteur;
-            sl.ImageSsMenu.Visible = true;
             x += sl.ImageSsMenu.Width;
         }
-        if (b.actif) {
-            sl.Icone.Visible = true;
-            sl.LibIcone.Visible = !G_mode_reduit;
-            sl.ZoneClick.Visible = true;
-            x += 50;
-        }
+        sl.AvecBouton = b.actif;
+        if (b.actif) x += 50;
         sl.ImageCoche.Visible = false;
         sl.ImageInactif.Visible = false;
     }
+    Dispose();
     updateGeometry();
+    update();
+}
+
+void ControlMenuBar::Dispose() {
+    const auto droite = [this](int s) {
+        const Slot& sl = m_slots[s];
+        return sl.AvecFleche ? sl.ImageSsMenu.Right() : sl.ZoneClick.Right();
+    };
+    // The buttons end where the close cross begins.
+    int fin = m_croix.Visible ? m_croix.Left : Twips::DePixels(width());
+    bool deborde = false;
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        const Slot& sl = m_slots[s];
+        if ((sl.AvecBouton || sl.AvecFleche) && droite(s) > fin) deborde = true;
+    }
+    if (deborde) fin -= LargeurDebord + 50;
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        Slot& sl = m_slots[s];
+        sl.Deborde = (sl.AvecBouton || sl.AvecFleche) && droite(s) > fin;
+        const bool montre = !sl.Deborde;
+        sl.Icone.Visible = sl.AvecBouton && montre;
+        sl.LibIcone.Visible = sl.AvecBouton && montre && !G_mode_reduit;
+        sl.ZoneClick.Visible = sl.AvecBouton && montre;
+        sl.ImageSsMenu.Visible = sl.AvecFleche && montre;
+    }
+    m_debord.Left = fin + 25;
+    m_debord.Top = 0;
+    m_debord.Height = HauteurTwips();
+    m_debord.Visible = deborde;
+    update();
+}
+
+void ControlMenuBar::OuvreDebord() {
+    if (!m_menuDebord) m_menuDebord = new QMenu(this);
+    QMenu& menu = *m_menuDebord;
+    menu.clear();
+    for (int s = 0; s < m_boutons.size(); ++s) {
+        const Slot& sl = m_slots[s];
+        if (!sl.Deborde) continue;
+        const UnBouton& b = m_boutons[s];
+        const QString cle = b.Cle, tag = b.tag_bouton;
+        // A button that acts of itself, and the entries of its list after it.
+        const bool clic = sl.AvecBouton && !OuvreSeulementSaListe(b.Cle);
+        const auto ajoute_bouton = [&](QMenu& dans) {
+            QAction* a = dans.addAction(b.Libelle, this, [this, cle, tag] { emit BoutonClick(cle, tag); });
+            a->setEnabled(b.actif);
+            a->setToolTip(b.aide_en_ligne);
+        };
+        if (!sl.AvecFleche) {
+            if (clic) ajoute_bouton(menu);
+            continue;
+        }
+        QMenu* liste = menu.addMenu(b.Libelle);
+        liste->setEnabled(!sl.ImageInactif.Visible);
+        if (clic) {
+            ajoute_bouton(*liste);
+            liste->addSeparator();
+        }
+        for (const UnSsBouton& ss : b.ss_boutons) {
+            if (ss.Libelle.isEmpty()) continue;
+            if (VQ_popup::IsSeparateur(ss.Libelle)) {
+                liste->addSeparator();
+                continue;
+            }
+            const QString ss_cle = ss.Cle, ss_tag = ss.tag_bouton;
+            QAction* a = liste->addAction(ss.Libelle, this, [this, ss_cle, ss_tag, tag] { emit SsBoutonClick(ss_cle, ss_tag, tag); });
+            a->setEnabled(ss.actif);
+        }
+    }
+    if (menu.isEmpty()) return;
+    m_clic.Left = m_debord.Left;
+    m_clic.Top = 0;
+    m_clic.Width = m_debord.Width;
+    m_clic.Height = m_debord.Height;
+    m_clic.Visible = true;
+    update();
+    // Under its arrow, right-aligned with the bar's end.
+    const QRect fleche = m_debord.Pixels();
+    QPoint ou = mapToGlobal(QPoint(fleche.right() - menu.sizeHint().width() + 1, height()));
+    ou.setX(std::max(ou.x(), mapToGlobal(QPoint(0, 0)).x()));
+    menu.exec(ou);
+    m_clic.Visible = false;
     update();
 }
 
@@ -294,8 +378,10 @@ void ControlMenuBar::PutCoche(const QString& Cle, bool is_coche) {
 
 ControlMenuBar::Cible ControlMenuBar::CibleEn(int x, int y) const {
     if (m_croix.Contient(x, y)) return {Zone::Croix, -1};
+    if (m_debord.Contient(x, y)) return {Zone::Debord, -1};
     for (int s = m_boutons.size() - 1; s >= 0; --s) {
         const Slot& sl = m_slots[s];
+        if (sl.Deborde) continue;
         if (sl.ImageSsMenu.Contient(x, y)) return {Zone::Fleche, s};
         if (sl.ZoneClick.Contient(x, y) || sl.Icone.Contient(x, y) || sl.LibIcone.Contient(x, y) ||
             sl.ImageCoche.Contient(x, y))
@@ -387,6 +473,7 @@ void ControlMenuBar::PlaceFondEtCroix() {
 void ControlMenuBar::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     PlaceFondEtCroix();
+    Dispose();
 }
 
 void ControlMenuBar::mouseMoveEvent(QMouseEvent* e) {
@@ -416,6 +503,9 @@ void ControlMenuBar::mousePressEvent(QMouseEvent* e) {
     } else if (c.zone == Zone::Fleche) {
         m_appui = {};
         OuvreSsListe(c.slot);
+    } else if (c.zone == Zone::Debord) {
+        m_appui = {};
+        OuvreDebord();
     }
 }
 
@@ -448,6 +538,7 @@ bool ControlMenuBar::event(QEvent* e) {
         const Cible c = CibleEn(x, y);
         QString texte;
         if (c.zone == Zone::Bouton) texte = m_slots[c.slot].ZoneClick.ToolTip;
+        if (c.zone == Zone::Debord) texte = m_debord.ToolTip;
         if (texte.isEmpty())
             QToolTip::hideText();
         else
@@ -467,21 +558,24 @@ void ControlMenuBar::paintEvent(QPaintEvent*) {
     p.setPen(Couleurs::VersQColor(m_couleurLibelles));
     for (int s = 0; s < m_boutons.size(); ++s) {
         const Slot& sl = m_slots[s];
+        if (sl.Deborde) continue;
         sl.ImageCoche.DessineImage(p);
         sl.Icone.DessineImage(p);
         if (sl.LibIcone.Visible) p.drawText(sl.LibIcone.Pixels(), Qt::AlignHCenter | Qt::AlignTop, sl.LibIcone.Caption);
         sl.ImageSsMenu.DessineImage(p);
         sl.ImageInactif.DessineImage(p);
     }
+    m_debord.DessineImage(p);
     m_croix.DessineImage(p);
 }
 
 QSize ControlMenuBar::sizeHint() const {
+    // The width that shows every button, the ones left off included.
     int droite = 0;
     for (int s = 0; s < m_boutons.size() && s < NbMaxBoutons; ++s) {
         const Slot& sl = m_slots[s];
-        for (const PartieAffichage* p : {&sl.ZoneClick, &sl.ImageSsMenu})
-            if (p->Visible) droite = std::max(droite, p->Left + p->Width);
+        if (sl.AvecBouton) droite = std::max(droite, sl.ZoneClick.Right());
+        if (sl.AvecFleche) droite = std::max(droite, sl.ImageSsMenu.Right());
     }
     const QSize m = minimumSizeHint();
     return QSize(std::max(Twips::VersPixels(droite + 100), m.width()), std::max(Twips::VersPixels(1005), m.height()));

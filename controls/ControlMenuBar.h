@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 
+class QMenu;
 class VQ_popup;
 
 struct UnSsBouton {
@@ -80,6 +81,11 @@ public:
     const PartieAffichage& ImageSelectSs() const { return m_selectSs; }
     const PartieAffichage& ImageClic() const { return m_clic; }
     const PartieAffichage& CroixFermer() const { return m_croix; }
+    // The buttons that do not fit the bar's width: left off it, listed behind the arrow at
+    // its right end, which opens them as a menu (a button's list as its sub-menu).
+    bool Deborde(int s) const { return m_slots.at(s).Deborde; }
+    const PartieAffichage& FlecheDebord() const { return m_debord; }
+    QMenu* MenuDebord() const { return m_menuDebord; }
     // Caption colour, 0x00BBGGRR.
     int CouleurLibelles() const { return m_couleurLibelles; }
     // Width of a text in the bar's font, twips.
@@ -104,8 +110,12 @@ protected:
 private:
     struct Slot {
         PartieAffichage Icone, LibIcone, ZoneClick, ImageSsMenu, ImageCoche, ImageInactif;
+        // What the layout gave the slot a place for, and whether it lies past the bar's end.
+        bool AvecBouton = false;
+        bool AvecFleche = false;
+        bool Deborde = false;
     };
-    enum class Zone { Aucune, Bouton, Fleche, Croix };
+    enum class Zone { Aucune, Bouton, Fleche, Croix, Debord };
     struct Cible {
         Zone zone = Zone::Aucune;
         int slot = -1;
@@ -119,10 +129,14 @@ private:
     void ChoixDansListe(short indice, const QString& MotCle);
     int HauteurTwips() const;
     void PlaceFondEtCroix();
+    // Shows the slots that fit the bar's width and puts the others behind the arrow.
+    void Dispose();
+    void OuvreDebord();
 
     QList<UnBouton> m_boutons;
     std::array<Slot, NbMaxBoutons> m_slots;
-    PartieAffichage m_fond, m_select, m_selectSs, m_clic, m_croix;
+    PartieAffichage m_fond, m_select, m_selectSs, m_clic, m_croix, m_debord;
+    QMenu* m_menuDebord = nullptr;
     int m_couleurLibelles = 0;
     Cible m_appui;
 };

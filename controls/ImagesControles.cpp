@@ -252,6 +252,21 @@ Peintre FlecheBas(unsigned couleur) {
     };
 }
 
+// Two chevrons pointing right: more buttons than the bar shows.
+Peintre Chevrons(unsigned couleur) {
+    return [=](QPainter& p, const QRectF& r) {
+        const qreal h = std::min(r.width() * 0.5, 8.0);
+        const QPointF c = r.center();
+        p.setPen(QPen(C(couleur), 1.6));
+        p.setBrush(Qt::NoBrush);
+        for (const qreal dx : {-h / 2, h / 8}) {
+            QPolygonF v;
+            v << c + QPointF(dx, -h / 2) << c + QPointF(dx + h / 2, 0) << c + QPointF(dx, h / 2);
+            p.drawPolyline(v);
+        }
+    };
+}
+
 // Every drawn picture by name.
 const QHash<QString, Dessin>& Catalogue() {
     static const QHash<QString, Dessin> catalogue = [] {
@@ -334,6 +349,7 @@ const QHash<QString, Dessin>& Catalogue() {
         ajoute(QStringLiteral("ImageClic"), {60, 40}, Cadre(0xFFCF6B, 220, 0xC08A1A));
         ajoute(QStringLiteral("ImageCoche"), {60, 40}, Cadre(0xFFF0C8, 150, 0xE08A00));
         ajoute(QStringLiteral("ImageSsMenu"), {11, 40}, FlecheBas(0x404040));
+        ajoute(QStringLiteral("ImageDebord"), {16, 40}, Chevrons(0x404040));
         ajoute(QStringLiteral("ImageInactif"), {18, 18}, [](QPainter& p, const QRectF& r) { p.fillRect(r, C(0xD8D8D8, 190)); });
         ajoute(QStringLiteral("CroixFermer"), {8, 7}, Croix(0x7A1F1F));
 

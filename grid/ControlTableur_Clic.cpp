@@ -39,6 +39,11 @@ bool ControlTableur::event(QEvent* e) {
 
 void ControlTableur::ClickCellule(int colonne) {
     MSFlexGrid1->SetCol(colonne);
+    // The cell the edit moves to comes into view first: its editor is placed over it, and a
+    // cell scrolled out of sight would leave it outside the grid.
+    GrilleFlex* g = MSFlexGrid1;
+    const QModelIndex cellule = g->model()->index(g->Row() - g->FixedRows(), colonne - g->FixedCols());
+    if (cellule.isValid()) g->scrollTo(cellule);
     const int y = MSFlexGrid1->Rows() > 0 ? MSFlexGrid1->RowHeight(0) : 0;
     FlexGrid_MouseDown(1, 0, 0, y);
     FlexGrid_MouseUp(1, 0, 0, y);
@@ -385,9 +390,12 @@ void ControlTableur::PlaceZoneSaisie() {
             const int h = std::min(w->sizeHint().height(), hauteur);
             w->setGeometry(w->x(), haut + (hauteur - h) / 2, largeur, h);
         }
+    // The composite editors keep their own size: one wider than its cell, near the grid's
+    // right edge, moves left so that all its boxes and buttons stay within the grid's view.
+    const QRect vue(g->viewport()->mapTo(this, QPoint(0, 0)), g->viewport()->size());
     for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
                        static_cast<QWidget*>(ZoneSaisieRefStock), static_cast<QWidget*>(ZonePoint)})
-        if (visible(w)) w->move(w->x(), centre(w));
+        if (visible(w)) w->move(std::max(vue.left(), std::min(w->x(), vue.right() + 1 - w->width())), centre(w));
     if (visible(ZoneCouleur)) ZoneCouleur->setGeometry(ZoneCouleur->x(), haut, largeur, hauteur);
     // The row's mark in the fixed column keeps that column's width; on the current cell it
     // takes the cell's. Widened from the fixed column it would lie over the cell's editor.

@@ -29,7 +29,14 @@ namespace {
 
 QString Aujourdhui() { return Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); }
 
-bool EstDans(const QWidget* w, const QWidget* zone) { return w && zone && (w == zone || zone->isAncestorOf(w)); }
+// Within an editor, its own pop-up windows included: a list's pop-up is another window, a
+// child of its list still, and the focus going there leaves the editor open.
+bool EstDans(const QWidget* w, const QWidget* zone) {
+    if (!zone) return false;
+    for (; w; w = w->parentWidget())
+        if (w == zone) return true;
+    return false;
+}
 
 const QStringList BoutonsStyle{QStringLiteral("Gras"),  QStringLiteral("Italique"), QStringLiteral("Souligne"),
                                QStringLiteral("Taille"), QStringLiteral("Align"),   QStringLiteral("Couleur")};
@@ -48,6 +55,9 @@ void ControlTableur::BrancheEvenements() {
     connect(g, &GrilleFlex::DblClick, this, &ControlTableur::FlexGrid_DblClick);
     connect(g, &GrilleFlex::KeyDown, this, &ControlTableur::FlexGrid_KeyDown, Qt::DirectConnection);
     connect(g, &GrilleFlex::MouseMove, this, &ControlTableur::FlexGrid_MouseMove);
+    // A click elsewhere while the number box refuses its text leaves the box, and the cell it
+    // writes into, where they are.
+    g->SetSourisRefusee([this] { return NombreRefuse(); });
     connect(bout_tel, &QPushButton::clicked, this, &ControlTableur::bout_tel_Click);
     connect(bout_email, &QPushButton::clicked, this, &ControlTableur::bout_email_Click);
     connect(bout_dico, &QPushButton::clicked, this, &ControlTableur::bout_dico_Click);

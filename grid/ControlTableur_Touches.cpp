@@ -39,6 +39,7 @@ void ControlTableur::BrancheTouchesEditeurs() {
     };
     connect(ZoneSaisieDate, &ControlDate::ChampSuivant, this, suivant);
     connect(ZonePoint, &ControlPoint::ChampSuivant, this, suivant);
+    if (ZoneSaisieStock) connect(ZoneSaisieStock, &EditeurStockCellule::AttrSuivant, this, suivant);
     if (ZoneSaisieRefStock) {
         connect(ZoneSaisieRefStock, &EditeurStockCellule::AttrSuivant, this, suivant);
         connect(ZoneSaisieRefStock, &EditeurStockCellule::ChoixArticle, this, &ControlTableur::ChoixArticleStock);

@@ -87,9 +87,9 @@ public:
 signals:
     void Change();
     // Reference editor only: an article was chosen (its stock-table line, TAB-separated; the
-    // rules "stock field>grid field" joined by ";"; a new row wanted after it), and Escape
-    // in the reference box.
+    // rules "stock field>grid field" joined by ";"; a new row wanted after it).
     void ChoixArticle(const QString& ligne_article, const QString& regles, bool creer_nouvelle_ligne);
+    // Escape in the reference box, or on the stock list.
     void AttrSuivant();
 };
 

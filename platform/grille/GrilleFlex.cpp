@@ -1008,6 +1008,10 @@ bool GrilleFlex::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void GrilleFlex::TraiteSouris(QWidget* source, QMouseEvent* e) {
+    if (m_souris_refusee && (e->type() != QEvent::MouseMove || e->buttons() != Qt::NoButton) && m_souris_refusee()) {
+        m_glisse = false;
+        return;
+    }
     const QPoint client = source->mapTo(this, e->position().toPoint()) - contentsRect().topLeft();
     const auto [r, c] = CelluleA(client);
     m_mouse_row = r;

@@ -15,6 +15,7 @@
 // The cells live in a model of our own (texts in flat arrays, styles only for styled cells);
 // the view paints the visible cells only. Do not give this view another model.
 #include <QPixmap>
+#include <functional>
 #include <QString>
 #include <QStringView>
 #include <QTableView>
@@ -190,6 +191,9 @@ public:
     void SetGridColor(quint32 couleur);
     QString ToolTipText() const { return m_infobulle; }
     void SetToolTipText(const QString& texte) { m_infobulle = texte; }
+    // While `refus` answers true, the mouse buttons do nothing on the grid: no cell becomes
+    // current, no event goes to the host (its in-cell editor holds a value it may not leave).
+    void SetSourisRefusee(std::function<bool()> refus) { m_souris_refusee = std::move(refus); }
 
     // Sorts whole rows (texts, styles, pictures and heights move together): the rows Row to
     // RowSel, or every non-fixed row when Row and RowSel are the same row, as the platform
@@ -306,6 +310,7 @@ private:
     quint32 m_couleur_lignes = 0xC0C0C0;
     quint32 m_couleur_lignes_fixes = 0x808080;
     QString m_infobulle;
+    std::function<bool()> m_souris_refusee;
     bool m_apres_double = false;
     bool m_glisse = false;
 };

@@ -30,17 +30,6 @@ protected:
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
         Repondeur().Vide();
     }
-    // False when the test ran again on a private Xvfb screen, whose result is checked here.
-    static bool SurEcranX() {
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const RelanceXvfb r =
-            RelanceSousXvfb(QString("%1.%2").arg(info->test_suite_name(), info->name()), "1280x1024x24");
-        EXPECT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
-        EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
-        EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
-        return false;
-    }
     static QString Cellule(ControlTableur& t, int r, const QString& champ) {
         return t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item(champ)->indice);
     }

@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -491,6 +492,51 @@ TEST_F(FenetrePrincipale, UnderXvfbQtsColourDialogSpeaksFrench) {
     EXPECT_TRUE(textes.contains("Annuler")) << textes.join(" | ").toStdString();
     for (const char* anglais : {"Cancel", "Basic colors", "Pick Screen Color", "Custom colors"})
         EXPECT_FALSE(textes.contains(anglais)) << anglais;
+}
+
+// On a bare X server, where no window manager maximises it, the main window takes the
+// screen's free room, never shrinks below its layout's floor, and the demo's longest tool
+// bar (Produits) reaches each of its functions: on the bar inside the window, or behind the
+// arrow at its end (the demo walk chooses them there).
+TEST_F(FenetrePrincipale, UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenAndItsBarReachesEveryFunction) {
+    QV_RELANCE_SOUS_XVFB("FenetrePrincipale.UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenAndItsBarReachesEveryFunction",
+                         "1024x768x24");
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QRect cadre, dispo;
+    QSize reduite;
+    QStringList hors_atteinte;
+    int debordent = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  dispo = f.screen()->availableGeometry();
+                  // The window system's answer comes once the window shows.
+                  (void)QTest::qWaitFor([&] { return f.frameGeometry().size() == dispo.size(); }, 5000);
+                  cadre = f.frameGeometry();
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Produits"));
+                  ControlMenuBar& barre = *f.ControlTableur1->MenuXP;
+                  const QRect dans_fenetre(barre.mapTo(&f, QPoint(0, 0)), barre.size());
+                  for (int s = 0; s < barre.nb_boutons(); ++s) {
+                      if (barre.Deborde(s)) {
+                          ++debordent;
+                          continue;
+                      }
+                      const QRect zone = barre.ZoneClick(s).Pixels().translated(dans_fenetre.topLeft());
+                      if (barre.ZoneClick(s).Visible && !f.rect().contains(zone)) hors_atteinte << barre.Bouton(s).Libelle;
+                  }
+                  if (debordent > 0) {
+                      const QRect fleche = barre.FlecheDebord().Pixels().translated(dans_fenetre.topLeft());
+                      if (!barre.FlecheDebord().Visible || !f.rect().contains(fleche)) hors_atteinte << "flèche";
+                  }
+                  f.resize(300, 200);
+                  QApplication::processEvents();
+                  reduite = f.size();
+              }),
+              0);
+    EXPECT_EQ(cadre.size(), dispo.size());
+    EXPECT_EQ(cadre.topLeft(), dispo.topLeft());
+    EXPECT_GE(reduite.width(), Twips::VersPixels(8000));
+    EXPECT_GE(reduite.height(), Twips::VersPixels(6000));
+    EXPECT_GT(debordent, 0);
+    EXPECT_TRUE(hors_atteinte.isEmpty()) << hors_atteinte.join(" | ").toStdString();
 }
 
 // The view toggles hide the side menu and the tool bar, the grid takes their room, and the

@@ -4,7 +4,7 @@
 #include "controls/frmChoixDansListe.h"
 #include "tests/controls/LookEssai.h"
 #include "tests/support/TestSupport.h"
-#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -346,4 +346,51 @@ TEST_F(Barre, CloseCrossAtTheRightEdge) {
     EXPECT_EQ(croix.count(), 1);
     bar.resize(500, 40);
     EXPECT_EQ(bar.CroixFermer().Left, 500 * 15 - 300);
+}
+
+// A bar narrower than its buttons leaves the last ones off and lists them behind an arrow at
+// its end: a plain button is chosen there, a button with a list through its sub-menu, and a
+// bar wide enough again shows them all.
+TEST_F(Barre, ButtonsPastTheBarsEndAreReachedThroughItsArrow) {
+    for (int i = 1; i <= 9; ++i)
+        bar.add_bouton(QStringLiteral("B%1").arg(i), QStringLiteral("T%1").arg(i), QStringLiteral("Fonction numéro %1").arg(i), "", icone);
+    bar.add_ss_bouton("S1", "TS1", "Première entrée", "", "B9");
+    bar.add_ss_bouton("S2", "TS2", "Seconde entrée", "", "B9");
+    bar.Rafficher();
+    QList<int> debordent;
+    for (int s = 0; s < bar.nb_boutons(); ++s)
+        if (bar.Deborde(s)) debordent << s;
+    ASSERT_FALSE(debordent.isEmpty());
+    EXPECT_EQ(debordent.last(), 8);
+    const PartieAffichage& fleche = bar.FlecheDebord();
+    ASSERT_TRUE(fleche.Visible);
+    EXPECT_LE(fleche.Pixels().right(), bar.width() - 1);
+    for (int s = 0; s < bar.nb_boutons(); ++s) {
+        if (bar.Deborde(s)) {
+            EXPECT_FALSE(bar.ZoneClick(s).Visible) << s;
+            EXPECT_FALSE(bar.ImageSsMenu(s).Visible) << s;
+        } else {
+            EXPECT_LE(bar.ZoneClick(s).Right(), fleche.Left) << s;
+        }
+    }
+    QSignalSpy clics(&bar, &ControlMenuBar::BoutonClick);
+    QSignalSpy ss(&bar, &ControlMenuBar::SsBoutonClick);
+    const int premier = debordent.first();
+    EXPECT_TRUE(Ecran::CliqueBarre(bar, QStringLiteral("B%1").arg(premier + 1)));
+    ASSERT_EQ(clics.count(), 1);
+    EXPECT_EQ(clics[0][0].toString(), QStringLiteral("B%1").arg(premier + 1));
+    EXPECT_TRUE(Ecran::CliqueSsBouton(bar, "B9", "Seconde entrée"));
+    ASSERT_EQ(ss.count(), 1);
+    EXPECT_EQ(ss[0][0].toString(), "S2");
+    EXPECT_EQ(ss[0][2].toString(), "T9");
+    // The button itself leads its own list in the sub-menu.
+    EXPECT_TRUE(Ecran::CliqueBarre(bar, "B9"));
+    ASSERT_EQ(clics.count(), 2);
+    EXPECT_EQ(clics[1][0].toString(), "B9");
+
+    bar.resize(bar.sizeHint().width(), bar.height());
+    QApplication::processEvents();
+    EXPECT_FALSE(bar.FlecheDebord().Visible);
+    for (int s = 0; s < bar.nb_boutons(); ++s) EXPECT_FALSE(bar.Deborde(s)) << s;
+    EXPECT_TRUE(bar.ZoneClick(8).Visible);
 }

@@ -1,10 +1,11 @@
 // The tests' own eyes and hands: the window checker and the click helper refuse what a user
 // could not see or press, and let through what a user could.
 #include "controls/ControlBouton.h"
-#include "tests/support/Ecran.h"
+#include "tests/support/EcranControles.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,12 +16,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -555,4 +559,64 @@ TEST(Ecran, ClickScrollsAButtonIntoViewWithTheWheel) {
             EXPECT_EQ(clics, 0);
         }
     }
+}
+
+// A list opens as a user opens it, by its arrow, Alt+Down or F4 with the focus in it, a
+// button's menu by a click on the button, and the entry is clicked in the shown pop-up; a key to a widget without the focus, an entry of a
+// list that is not open and a menu entry under another menu are refused; a pop-up past the
+// screen's edge is a fault of its own.
+TEST(Ecran, ListsOpenByTheArrowAndTheKeysAndPopUpsAreSeenToo) {
+    FenetreEssai f;
+    auto* liste = Pose(new QComboBox, &f.fenetre, "liste", {20, 20, 120, 26});
+    liste->addItems({"Normale", "Urgente", "Reportée"});
+    auto* autre = Pose(new QLineEdit, &f.fenetre, "autre", {20, 80, 120, 26});
+    f.Montre();
+    const struct {
+        Ecran::Ouverture comment;
+        const char* entree;
+    } cas[] = {{Ecran::Ouverture::Fleche, "Urgente"}, {Ecran::Ouverture::AltBas, "Reportée"}, {Ecran::Ouverture::F4, "Normale"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(Ecran::NomOuverture(c.comment).toStdString());
+        EXPECT_TRUE(Ecran::ChoisitDansListe(*liste, QString::fromUtf8(c.entree), c.comment));
+        EXPECT_EQ(liste->currentText(), QString::fromUtf8(c.entree));
+        EXPECT_FALSE(liste->view()->isVisible());
+    }
+    EXPECT_NONFATAL_FAILURE(Ecran::Touche(autre, Qt::Key_A), "il n'a pas le focus");
+    // A button's menu opens by a click on it, and its entry is clicked there.
+    auto* bouton = Pose(new QToolButton, &f.fenetre, "bouton", {160, 20, 80, 26});
+    bouton->setText(QStringLiteral("Documents"));
+    bouton->setPopupMode(QToolButton::InstantPopup);
+    QMenu menu_bouton;
+    int choisi = 0;
+    menu_bouton.addAction(QStringLiteral("Devis"), [&] { ++choisi; });
+    bouton->setMenu(&menu_bouton);
+    bouton->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Ecran::ChoisitDansMenuBouton(*bouton, {QStringLiteral("Devis")}));
+    EXPECT_EQ(choisi, 1);
+    EXPECT_NONFATAL_FAILURE(Ecran::CliqueEntreeListe(*liste, "Urgente"), "fenêtre surgissante est cachée");
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copier"));
+    QMenu* sous = menu.addMenu(QStringLiteral("Exporter"));
+    sous->addAction(QStringLiteral("En texte"));
+    menu.popup(f.fenetre.mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    EXPECT_TRUE(Ecran::DefautsPopup(menu).isEmpty()) << Ecran::DefautsPopup(menu).join('\n').toStdString();
+    sous->popup(menu.mapToGlobal(QPoint(menu.width(), 0)));
+    QApplication::processEvents();
+    EXPECT_NONFATAL_FAILURE(Ecran::CliqueAction(menu, QStringLiteral("Copier")), "couvert par menu (En texte)");
+    sous->close();
+    menu.close();
+    // Placed past the right edge, where no screen shows it: the checker sees it as it shows.
+    const QRect ecran = f.fenetre.screen()->geometry();
+    EXPECT_NONFATAL_FAILURE(
+        {
+            menu.popup(QPoint(ecran.right() - 20, ecran.top() + 10));
+            menu.move(ecran.right() - 20, ecran.top() + 10);
+            QApplication::processEvents();
+        },
+        "menu (Copier, Exporter) à ");
+    EXPECT_TRUE(Contient(Ecran::DefautsPopup(menu), "dépasse de l'écran")) << Ecran::DefautsPopup(menu).join('\n').toStdString();
+    menu.close();
 }

@@ -8,11 +8,13 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QComboBox>
 #include <QDialog>
@@ -54,6 +56,9 @@ int g_fenetres = 0;
 int g_defauts = 0;
 QSet<QString> g_signales;               // faults already reported in this test
 QList<QPointer<QWidget>> g_enAttente;   // windows shown and not yet checked
+// The window the last press went to: the window system gives it the keys (and says so to
+// Qt later, or, while a pop-up holds the keyboard, never).
+QPointer<QWidget> g_activee;
 
 QString Texte(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
@@ -719,6 +724,29 @@ bool FenetreSurveillee(const QWidget* w) {
     return !qobject_cast<const QMenu*>(w);
 }
 
+// A pop-up window a user works in: a menu or a list's pop-up (not a tool tip).
+bool EstPopup(const QWidget* w) {
+    if (!w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+    return w->windowType() == Qt::Popup || qobject_cast<const QMenu*>(w);
+}
+
+QString DecritPopup(const QWidget* p) {
+    if (auto* menu = qobject_cast<const QMenu*>(p)) {
+        QStringList entrees;
+        for (const QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator()) entrees << SansMnemonique(a->text());
+        return QStringLiteral("menu (%1)").arg(entrees.join(QStringLiteral(", ")).left(80));
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(p->parentWidget()))
+        return QStringLiteral("liste de ") + Decrit(combo);
+    return QStringLiteral("fenêtre surgissante (%1)").arg(QString::fromLatin1(p->metaObject()->className()));
+}
+
+void VerifiePopup(QWidget& popup) {
+    Photographie(&popup);
+    Signale(DefautsPopup(popup));
+}
+
 class Surveillant : public QObject {
 public:
     using QObject::QObject;
@@ -726,6 +754,13 @@ public:
         if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && EstPopup(w)) {
+            // Once it is placed and laid out.
+            QTimer::singleShot(0, w, [w] {
+                if (w->isVisible()) VerifiePopup(*w);
+            });
+            return false;
+        }
         if (!FenetreSurveillee(w)) return false;
         if (e->type() == QEvent::Show) {
             ++g_fenetres;
@@ -770,6 +805,8 @@ QString Refus(QWidget* w, const QPoint& point) {
     if (!fenetre->windowHandle()) return QStringLiteral("sa fenêtre n'est pas à l'écran");
     const QPoint p = w->mapTo(fenetre, point);
     if (!PartieVisible(w).contains(p)) return QStringLiteral("le point %1,%2 est hors de sa fenêtre").arg(p.x()).arg(p.y());
+    if (const QPoint g = w->mapToGlobal(point); !QGuiApplication::screenAt(g))
+        return QStringLiteral("le point %1,%2 est hors de l'écran").arg(g.x()).arg(g.y());
     QWidget* trouve = fenetre->childAt(p);
     if (!trouve && fenetre == w) trouve = w;
     if (!Couvre(trouve, w)) return QStringLiteral("couvert par ") + (trouve ? Decrit(trouve) : QStringLiteral("rien"));
@@ -964,9 +1001,27 @@ QStringList Defauts(QWidget& fenetre) {
     return d;
 }
 
+namespace {
+
+// A press on a window that is not the active one makes it active, as the window system does
+// for a real press (without a window manager too); a pop-up is never made active. The answer
+// comes later: the press goes at once, as a user's does, and a key waits for it.
+void ActivePourAppui(QWidget* fenetre) {
+    QWindow* w = fenetre->windowHandle();
+    const Qt::WindowType type = fenetre->windowType();
+    if (!w || type == Qt::Popup || type == Qt::ToolTip ||
+        (fenetre->windowFlags() & (Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint)))
+        return;
+    g_activee = fenetre;
+    if (QGuiApplication::focusWindow() != w) w->requestActivate();
+}
+
+} // namespace
+
 bool Clique(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
     QPoint p;
     if (!Prepare(widget, point, p)) return false;
+    ActivePourAppui(widget->window());
     QTest::mouseClick(widget->window()->windowHandle(), bouton, touches, p);
     return true;
 }
@@ -974,6 +1029,7 @@ bool Clique(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point
 bool DoubleClique(QWidget* widget, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
     QPoint p;
     if (!Prepare(widget, point, p)) return false;
+    ActivePourAppui(widget->window());
     QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, touches, p);
     return true;
 }
@@ -981,6 +1037,7 @@ bool DoubleClique(QWidget* widget, std::optional<QPoint> point, Qt::KeyboardModi
 bool Appuie(QWidget* widget, Qt::MouseButton bouton, std::optional<QPoint> point, Qt::KeyboardModifiers touches) {
     QPoint p;
     if (!Prepare(widget, point, p)) return false;
+    ActivePourAppui(widget->window());
     QTest::mousePress(widget->window()->windowHandle(), bouton, touches, p);
     return true;
 }
@@ -1013,6 +1070,182 @@ bool CliqueBouton(QWidget& fenetre, const QString& texte) {
     return Clique(b);
 }
 
+namespace {
+
+// Why a user could not click a shown pop-up window at that point, or "".
+QString RefusPopup(QWidget& popup, const QPoint& point) {
+    if (!popup.isVisible() || !popup.windowHandle()) return QStringLiteral("sa fenêtre surgissante est cachée");
+    if (QWidget* dessus = QApplication::activePopupWidget(); dessus && dessus != &popup)
+        return QStringLiteral("couvert par ") + DecritPopup(dessus);
+    const QPoint g = popup.mapToGlobal(point);
+    if (!QGuiApplication::screenAt(g)) return QStringLiteral("le point %1,%2 est hors de l'écran").arg(g.x()).arg(g.y());
+    return {};
+}
+
+} // namespace
+
+QStringList DefautsPopup(QWidget& popup) {
+    QStringList d;
+    const QString nom = DecritPopup(&popup);
+    const QRect cadre = popup.frameGeometry();
+    if (cadre.width() < TailleMin || cadre.height() < TailleMin)
+        d << nom + QStringLiteral(" : de %1×%2 px").arg(cadre.width()).arg(cadre.height());
+    const QScreen* ecran = QGuiApplication::screenAt(cadre.center());
+    if (!ecran) ecran = popup.screen();
+    if (ecran && !ecran->geometry().contains(cadre))
+        d << nom + QStringLiteral(" à %1 : dépasse de l'écran de %2×%3")
+                       .arg(Geometrie(cadre))
+                       .arg(ecran->geometry().width())
+                       .arg(ecran->geometry().height());
+    if (auto* menu = qobject_cast<QMenu*>(&popup)) {
+        const QFontMetrics fm = menu->fontMetrics();
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            const QRect r = menu->actionGeometry(a);
+            const QString texte = SansMnemonique(a->text());
+            if (!menu->rect().contains(r.center()))
+                d << nom + QStringLiteral(" : l'entrée « %1 » est hors du menu").arg(texte);
+            else if (fm.horizontalAdvance(texte) > r.width())
+                d << nom + QStringLiteral(" : l'entrée « %1 » est coupée (%2 px pour %3)")
+                               .arg(texte)
+                               .arg(fm.horizontalAdvance(texte))
+                               .arg(r.width());
+        }
+    } else if (auto* vue = popup.findChild<QAbstractItemView*>()) {
+        if (vue->model() && vue->model()->rowCount(vue->rootIndex()) > 0 && vue->viewport()->height() < TailleMin)
+            d << nom + QStringLiteral(" : ses entrées n'ont pas de place");
+        else if (!popup.rect().contains(QRect(vue->mapTo(&popup, QPoint(0, 0)), vue->size())))
+            d << nom + QStringLiteral(" : ses entrées débordent de sa fenêtre");
+    }
+    return d;
+}
+
+bool Touche(QWidget* widget, Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
+    const auto dedans = [widget](const QWidget* w) {
+        // Its own pop-up (a list's) is another window, a child of it still.
+        for (; w; w = w->parentWidget())
+            if (w == widget) return true;
+        return false;
+    };
+    // The keys go where the window system sends them: to an open pop-up, which holds the
+    // keyboard, else to the window a press made active (it may take a moment to say so).
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* fenetre = widget ? widget->window() : nullptr;
+    if (fenetre && !popup && fenetre->windowHandle() && fenetre != g_activee && QGuiApplication::focusWindow() != fenetre->windowHandle())
+        (void)QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); }, 1000);
+    QWidget* cible = popup ? popup : fenetre;
+    QWidget* focus = cible ? cible->focusWidget() : nullptr;
+    QString raison;
+    if (!widget) raison = QStringLiteral("widget absent");
+    else if (!widget->isVisible()) raison = QStringLiteral("caché");
+    else if (!widget->isEnabled()) raison = QStringLiteral("désactivé");
+    else if (popup && !dedans(popup)) raison = QStringLiteral("un menu est ouvert par-dessus");
+    else if (!popup && fenetre != g_activee && QGuiApplication::focusWindow() != fenetre->windowHandle())
+        raison = QStringLiteral("sa fenêtre n'est pas active");
+    else if (!dedans(focus)) raison = QStringLiteral("il n'a pas le focus (") + (focus ? Decrit(focus) : QStringLiteral("personne")) + ')';
+    else if (QWidget* modale = QApplication::activeModalWidget();
+             modale && !popup && modale != fenetre && !modale->isAncestorOf(fenetre))
+        raison = QStringLiteral("derrière la fenêtre modale ") + DecritFenetre(modale);
+    if (!raison.isEmpty()) {
+        ADD_FAILURE() << "touche refusée sur " << (widget ? Decrit(widget).toStdString() : std::string("(rien)")) << " : "
+                      << raison.toStdString();
+        return false;
+    }
+    QTest::keyClick(cible->windowHandle(), touche, modificateurs);
+    return true;
+}
+
+QString NomOuverture(Ouverture comment) {
+    switch (comment) {
+    case Ouverture::Fleche: return QStringLiteral("clic sur la flèche");
+    case Ouverture::AltBas: return QStringLiteral("Alt+Bas");
+    case Ouverture::F4: return QStringLiteral("F4");
+    }
+    return {};
+}
+
+namespace {
+
+// Where and when the last list was opened by the mouse: its pop-up takes no release there
+// for a double-click's time, as a user's hand moves on before choosing.
+QPoint g_clic_ouverture;
+QElapsedTimer g_depuis_ouverture;
+
+} // namespace
+
+QAbstractItemView* OuvreListe(QComboBox& liste, Ouverture comment) {
+    QAbstractItemView* vue = liste.view();
+    // The keys and the arrow would close it.
+    if (vue->isVisible()) {
+        ADD_FAILURE() << "la liste " << Decrit(&liste).toStdString() << " est déjà ouverte";
+        return nullptr;
+    }
+    if (comment == Ouverture::Fleche) {
+        // A click on the arrow: on a list that takes typing, its text only places the cursor.
+        QStyleOptionComboBox opt;
+        opt.initFrom(&liste);
+        opt.editable = liste.isEditable();
+        opt.subControls = QStyle::SC_All;
+        const QRect fleche = liste.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, &liste);
+        std::optional<QPoint> ou;
+        if (fleche.isValid() && liste.rect().contains(fleche.center())) ou = fleche.center();
+        g_clic_ouverture = liste.mapToGlobal(ou.value_or(liste.rect().center()));
+        if (!Clique(&liste, Qt::LeftButton, ou)) return nullptr;
+        // Counted from the end of the click: its press opened the list.
+        g_depuis_ouverture.start();
+    } else if (!Touche(&liste, comment == Ouverture::F4 ? Qt::Key_F4 : Qt::Key_Down,
+                       comment == Ouverture::F4 ? Qt::NoModifier : Qt::AltModifier)) {
+        return nullptr;
+    }
+    // The pop-up shows once the events of the click have run.
+    const auto ouverte = [&] { return vue->isVisible() && QApplication::activePopupWidget() == vue->window(); };
+    if (!QTest::qWaitFor(ouverte, 2000)) {
+        QWidget* focus = QApplication::focusWidget();
+        ADD_FAILURE() << "la liste " << Decrit(&liste).toStdString() << " ne s'est pas ouverte ("
+                      << NomOuverture(comment).toStdString() << " ; le focus : "
+                      << (focus ? Decrit(focus).toStdString() : std::string("personne")) << ")";
+        return nullptr;
+    }
+    return vue;
+}
+
+bool CliqueEntreeListe(QComboBox& liste, const QString& texte) {
+    const int i = liste.findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) {
+        ADD_FAILURE() << "la liste n'a pas d'entrée « " << texte.toStdString() << " »";
+        return false;
+    }
+    QAbstractItemView* vue = liste.view();
+    QWidget* popup = vue->window();
+    if (const QString raison = RefusPopup(*popup, popup->rect().center()); !raison.isEmpty() || !vue->isVisible()) {
+        ADD_FAILURE() << "entrée « " << texte.toStdString() << " » de la liste " << Decrit(&liste).toStdString() << " : "
+                      << (raison.isEmpty() ? std::string("la liste n'est pas ouverte") : raison.toStdString());
+        return false;
+    }
+    const QModelIndex index = liste.model()->index(i, liste.modelColumn(), liste.rootModelIndex());
+    vue->scrollTo(index);
+    QApplication::processEvents();
+    // The entry's centre, or, when an entry is laid out wider than a narrow list, the centre of
+    // the part that shows.
+    const QRect entree = vue->visualRect(index);
+    const QRect visible = entree & vue->viewport()->rect();
+    if (visible.isEmpty()) {
+        ADD_FAILURE() << "l'entrée « " << texte.toStdString() << " » ne se montre pas dans sa liste";
+        return false;
+    }
+    const QPoint ou = vue->viewport()->rect().contains(entree.center()) ? entree.center() : visible.center();
+    if (const QString raison = RefusPopup(*popup, vue->viewport()->mapTo(popup, ou)); !raison.isEmpty()) {
+        ADD_FAILURE() << "entrée « " << texte.toStdString() << " » : " << raison.toStdString();
+        return false;
+    }
+    // The hand moves to the entry; on the very spot of the click that opened the list it
+    // waits a moment first.
+    QTest::mouseMove(popup->windowHandle(), vue->viewport()->mapTo(popup, ou));
+    if ((vue->viewport()->mapToGlobal(ou) - g_clic_ouverture).manhattanLength() < 10 && g_depuis_ouverture.isValid())
+        QTest::qWait(std::max<int>(0, QApplication::doubleClickInterval() + 50 - int(g_depuis_ouverture.elapsed())));
+    return Clique(vue->viewport(), Qt::LeftButton, ou);
+}
+
 bool CliqueAction(QMenu& menu, QAction* action) {
     if (!menu.isVisible() || !action || !menu.actions().contains(action) || !action->isVisible() ||
         !action->isEnabled()) {
@@ -1022,6 +1255,10 @@ bool CliqueAction(QMenu& menu, QAction* action) {
     const QRect r = menu.actionGeometry(action);
     if (r.width() < 3 || r.height() < 3 || !menu.rect().contains(r.center())) {
         ADD_FAILURE() << "entrée de menu « " << action->text().toStdString() << " » hors du menu";
+        return false;
+    }
+    if (const QString raison = RefusPopup(menu, r.center()); !raison.isEmpty()) {
+        ADD_FAILURE() << "entrée de menu « " << action->text().toStdString() << " » : " << raison.toStdString();
         return false;
     }
     QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, r.center());
@@ -1123,38 +1360,13 @@ void Tape(QWidget* widget, const QString& texte) {
     }
 }
 
-bool ChoisitDansListe(QComboBox& liste, const QString& texte) {
-    const int i = liste.findText(texte);
-    if (i < 0) {
+bool ChoisitDansListe(QComboBox& liste, const QString& texte, Ouverture comment) {
+    if (liste.findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
         ADD_FAILURE() << "la liste n'a pas d'entrée « " << texte.toStdString() << " »";
         return false;
     }
-    // An editable list opens on its arrow; a click on its text only places the cursor there.
-    std::optional<QPoint> ou;
-    if (liste.isEditable()) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(&liste);
-        opt.editable = true;
-        opt.subControls = QStyle::SC_All;
-        const QRect fleche = liste.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, &liste);
-        if (fleche.isValid() && liste.rect().contains(fleche.center())) ou = fleche.center();
-    }
-    if (!Clique(&liste, Qt::LeftButton, ou)) return false;
-    QAbstractItemView* vue = liste.view();
-    QApplication::processEvents();
-    if (!vue->isVisible()) {
-        ADD_FAILURE() << "la liste « " << liste.currentText().toStdString() << " » ne s'est pas ouverte";
-        return false;
-    }
-    const QModelIndex index = liste.model()->index(i, liste.modelColumn(), liste.rootModelIndex());
-    vue->scrollTo(index);
-    QApplication::processEvents();
-    // The entry's centre, or, when an entry is laid out wider than a narrow list, the centre of
-    // the part that shows.
-    const QRect entree = vue->visualRect(index);
-    const QRect visible = entree & vue->viewport()->rect();
-    const bool centre_visible = vue->viewport()->rect().contains(entree.center()) || visible.isEmpty();
-    return Clique(vue->viewport(), Qt::LeftButton, centre_visible ? entree.center() : visible.center());
+    if (!OuvreListe(liste, comment)) return false;
+    return CliqueEntreeListe(liste, texte);
 }
 
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {

@@ -32,6 +32,7 @@
 #include <Qt>
 #include <optional>
 
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -82,9 +83,30 @@ bool CliqueMenuBarre(QMenuBar& barre, const QStringList& chemin);
 // The same for an entry of the bar's menus given by its action, wherever it lies.
 bool CliqueMenuBarre(QMenuBar& barre, QAction* action);
 
-// Opens a drop-down list with a click (on its arrow when it takes typing) and clicks its entry
-// `texte`.
-bool ChoisitDansListe(QComboBox& liste, const QString& texte);
+// How a user opens a drop-down list: a click on its arrow, or, the focus in it, Alt+Down or F4.
+enum class Ouverture { Fleche, AltBas, F4 };
+QString NomOuverture(Ouverture comment);
+
+// Opens the list of `liste` as a user does and gives its view once its pop-up window shows
+// (the focus stays in the list or its pop-up, as the window system moves it); a list that
+// does not open fails the test and gives null.
+QAbstractItemView* OuvreListe(QComboBox& liste, Ouverture comment = Ouverture::Fleche);
+// Clicks the entry `texte` in the pop-up window of an open list, refusing (and failing the
+// test) a pop-up that is hidden, covered by another one or outside the screen.
+bool CliqueEntreeListe(QComboBox& liste, const QString& texte);
+// Opens a drop-down list (a click on its arrow, or the keys) and clicks its entry `texte`.
+bool ChoisitDansListe(QComboBox& liste, const QString& texte, Ouverture comment = Ouverture::Fleche);
+
+
+// A key pressed and released as a user presses it: through the window system, to the window
+// of `widget`, which must have the keyboard focus (or hold it in one of its parts, a pop-up
+// of its own included). Refuses, and fails the test, as Clique refuses.
+bool Touche(QWidget* widget, Qt::Key touche, Qt::KeyboardModifiers modificateurs = {});
+
+// The faults of a pop-up window (a menu, a list's pop-up) as it is now: it shows whole on
+// its screen and its entries inside it. The checker looks at each pop-up window as it shows
+// (and saves its picture with QV_ECRAN_IMAGES).
+QStringList DefautsPopup(QWidget& popup);
 
 // Types `texte` into `widget` key by key, accented letters too (QTest::keyClicks only knows
 // ASCII and aborts on the others).

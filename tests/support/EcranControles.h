@@ -10,17 +10,21 @@
 #include "tests/support/Ecran.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
+#include <QPushButton>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -56,23 +60,48 @@ inline bool CliqueCoche(QTreeWidget& arbre, QTreeWidgetItem* item) {
     return Clique(arbre.viewport(), Qt::LeftButton, coche.center());
 }
 
-// Chooses the entry `texte` of the next drop-down list that opens, as a popup menu or, for a
-// long list, as a list window: it looks every 10 ms for about five seconds while events
-// run. A list that never opens fails the test; an entry it lacks fails the test and closes
-// the list.
-inline void QuandMenu(QObject* contexte, const QString& texte, int essais = 500) {
-    QTimer::singleShot(essais == 500 ? 0 : 10, contexte ? contexte : qApp, [contexte, texte, essais] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
-            if (!CliqueAction(*menu, texte)) menu->close();
+// Chooses the entries of `chemin` in the next drop-down list that opens, as a popup menu or,
+// for a long list, as a list window: the first entry in the menu that opens, each next one
+// in the sub-menu the entry before opened. It looks every 10 ms for about five seconds while
+// events run. A list that never opens fails the test; an entry it lacks fails the test and
+// closes the list.
+inline void QuandMenus(QObject* contexte, const QStringList& chemin, int essais = 500, QMenu* avant = nullptr) {
+    QPointer<QMenu> precedent(avant);
+    QTimer::singleShot(essais == 500 ? 0 : 10, contexte ? contexte : qApp, [contexte, chemin, essais, precedent] {
+        if (chemin.isEmpty()) return;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu && menu->isVisible() && menu != precedent) {
+            if (!CliqueAction(*menu, chemin.first())) {
+                menu->close();
+                return;
+            }
+            if (chemin.size() > 1) QuandMenus(contexte, chemin.mid(1), 500, menu);
             return;
         }
         if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("frmChoixDansListe") && w->isVisible()) {
-            if (auto* liste = w->findChild<QListWidget*>(); !liste || !CliqueLigneListe(*liste, texte)) w->close();
+            if (auto* liste = w->findChild<QListWidget*>(); !liste || !CliqueLigneListe(*liste, chemin.first())) w->close();
             return;
         }
-        if (essais > 0) return QuandMenu(contexte, texte, essais - 1);
-        ADD_FAILURE() << "la liste où choisir « " << texte.toStdString() << " » ne s'est jamais ouverte";
+        if (essais > 0) return QuandMenus(contexte, chemin, essais - 1, precedent);
+        ADD_FAILURE() << "la liste où choisir « " << chemin.first().toStdString() << " » ne s'est jamais ouverte";
     });
+}
+
+inline void QuandMenu(QObject* contexte, const QString& texte) { QuandMenus(contexte, {texte}); }
+
+// Opens the menu of a button (a push or tool button with a menu) by a click on it and clicks
+// down the path of entries in the menus that show; the menu runs its own loop from the click
+// on, so its entries are clicked from there.
+inline bool ChoisitDansMenuBouton(QAbstractButton& bouton, const QStringList& chemin) {
+    QMenu* menu = nullptr;
+    if (auto* b = qobject_cast<QPushButton*>(&bouton)) menu = b->menu();
+    else if (auto* o = qobject_cast<QToolButton*>(&bouton)) menu = o->menu();
+    if (!menu || chemin.isEmpty()) {
+        ADD_FAILURE() << "le bouton « " << bouton.text().toStdString() << " » n'ouvre aucun menu";
+        return false;
+    }
+    QuandMenus(&bouton, chemin);
+    return Clique(&bouton);
 }
 
 // The middle of what shows of a part of the side menu: a label part may reach past the
@@ -143,6 +172,21 @@ inline int SlotBarre(const ControlMenuBar& barre, const QString& nom) {
     return -1;
 }
 
+// A button left off a bar too short for it is reached through the arrow at the bar's end:
+// its entry there, or the entry `entree` of its sub-menu.
+inline bool CliqueDebord(ControlMenuBar& barre, int s, const QString& entree = {}) {
+    const UnBouton& b = barre.Bouton(s);
+    if (!barre.FlecheDebord().Visible) {
+        ADD_FAILURE() << "le bouton « " << b.Libelle.toStdString() << " » déborde de la barre sans flèche pour l'atteindre";
+        return false;
+    }
+    QStringList chemin{b.Libelle};
+    if (!entree.isEmpty()) chemin << entree;
+    else if (!b.ss_boutons.isEmpty()) chemin << b.Libelle;
+    QuandMenus(&barre, chemin);
+    return Clique(&barre, Qt::LeftButton, barre.FlecheDebord().Pixels().center());
+}
+
 // Clicks the button `nom` of a tool bar (its key, caption or descriptor).
 inline bool CliqueBarre(ControlMenuBar& barre, const QString& nom) {
     const int s = SlotBarre(barre, nom);
@@ -150,6 +194,7 @@ inline bool CliqueBarre(ControlMenuBar& barre, const QString& nom) {
         ADD_FAILURE() << "la barre d'outils n'a pas de bouton « " << nom.toStdString() << " »";
         return false;
     }
+    if (barre.Deborde(s)) return CliqueDebord(barre, s);
     // A button inactive when the bar was laid out has no place on it: nothing to click.
     if (!barre.ZoneClick(s).Visible) {
         ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » n'est pas affiché sur la barre d'outils";
@@ -173,12 +218,13 @@ inline bool CliqueSsBouton(ControlMenuBar& barre, const QString& nom, const QStr
         ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » n'a pas d'entrée « " << entree.toStdString() << " »";
         return false;
     }
-    QuandMenu(&barre, libelle);
+    if (barre.Deborde(s)) return CliqueDebord(barre, s, libelle);
     const PartieAffichage& fleche = barre.ImageSsMenu(s);
     if (!fleche.Visible && !barre.ZoneClick(s).Visible) {
         ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » n'est pas affiché sur la barre d'outils";
         return false;
     }
+    QuandMenu(&barre, libelle);
     return Clique(&barre, Qt::LeftButton, (fleche.Visible ? fleche : barre.ZoneClick(s)).Pixels().center());
 }
 
@@ -204,6 +250,13 @@ inline std::optional<QPoint> PointCellule(GrilleFlex& grille, int r, int c) {
     const QRect rect = grille.visualRect(i) & grille.viewport()->rect();
     if (rect.isEmpty()) return std::nullopt;
     return rect.center();
+}
+
+// The rectangle of a data cell in the coordinates of `repere` (the grid's control, whose
+// in-cell editors lie over it).
+inline QRect RectCellule(GrilleFlex& grille, int r, int c, const QWidget& repere) {
+    const QRect v = grille.visualRect(grille.model()->index(r - grille.FixedRows(), c - grille.FixedCols()));
+    return QRect(grille.viewport()->mapTo(&repere, v.topLeft()), v.size());
 }
 
 // Clicks the title of column c (its header, the grid's fixed row).

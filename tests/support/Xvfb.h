@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <gtest/gtest.h>
 
 struct RelanceXvfb {
     // Empty when the run happened; else why it could not.
@@ -17,7 +18,8 @@ struct RelanceXvfb {
     QString sortie;
 };
 
-inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_taille = QStringLiteral("800x600x24")) {
+inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_taille = QStringLiteral("800x600x24"),
+                                   int delai_ms = 120000) {
     RelanceXvfb r;
     const QString xvfb = Pairs::Programme(QStringLiteral("Xvfb"), "xvfb");
     if (xvfb.isEmpty()) {
@@ -49,13 +51,33 @@ inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_t
         essai.setWorkingDirectory(QDir::tempPath());
         essai.setProcessChannelMode(QProcess::MergedChannels);
         essai.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filtre});
-        if (!essai.waitForFinished(120000)) r.erreur = QStringLiteral("le test sous Xvfb ne finit pas");
+        if (!essai.waitForFinished(delai_ms)) {
+            r.erreur = QStringLiteral("le test sous Xvfb ne finit pas");
+            essai.kill();
+            essai.waitForFinished(5000);
+        }
         r.code = essai.exitCode();
         r.sortie = QString::fromLocal8Bit(essai.readAll());
     }
     serveur.terminate();
     serveur.waitForFinished(5000);
     return r;
+}
+
+// In a test body: true on an X screen; elsewhere runs the running test again under Xvfb,
+// checks that it passed there and gives false (the body then returns). A missing Xvfb fails it.
+// `sortie`, when given, receives what the run there printed.
+inline bool SurEcranX(const QString& ecran_taille = QStringLiteral("1280x1024x24"), int delai_ms = 120000,
+                      QString* sortie = nullptr) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) return true;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const RelanceXvfb r =
+        RelanceSousXvfb(QStringLiteral("%1.%2").arg(info->test_suite_name(), info->name()), ecran_taille, delai_ms);
+    EXPECT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString() << "\n" << r.sortie.toStdString();
+    EXPECT_EQ(r.code, 0) << r.sortie.toStdString();
+    EXPECT_TRUE(r.sortie.contains("[  PASSED  ] 1 test")) << r.sortie.toStdString();
+    if (sortie) *sortie = r.sortie;
+    return false;
 }
 
 // In a test body: outside an X screen, runs this test again under Xvfb (filtre names it),

@@ -180,6 +180,8 @@ void Promenade::Veille() {
     // Scheduled first, so that it also runs inside the loops of the windows it visits.
     QTimer::singleShot(10, this, [this] { Veille(); });
     // A drop-down list or menu a step opened and left: noted, then closed as Escape does.
+    // One that closed and opened again (the same list's) is seen afresh.
+    if (m_vue && !m_vue->isVisible()) m_vue = nullptr;
     if (QWidget* p = QApplication::activePopupWidget(); p && p->isVisible()) {
         if (p != m_vue) {
             m_vue = p;

@@ -3,6 +3,7 @@
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlMenuXP.h"
 #include "controls/ControlOnglet.h"
+#include "core/Codec.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
@@ -12,6 +13,7 @@
 #include "recordform/frmEditInfosFils.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/Xvfb.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
@@ -35,6 +37,14 @@ struct Profondeur {
     Profondeur() { ++g_profondeur; }
     ~Profondeur() { --g_profondeur; }
 };
+
+} // namespace
+
+int ProfondeurCourante() { return g_profondeur; }
+int ProfondeurMaximale() { return ProfondeurMax; }
+void FixeProfondeur(int profondeur) { g_profondeur = profondeur; }
+
+namespace {
 
 QMap<QString, QByteArray> Fichiers(const QString& dossier) {
     QMap<QString, QByteArray> l;
@@ -113,6 +123,16 @@ void AmeneEnVue(QWidget& w) {
 
 } // namespace
 
+bool SurEcranXvfb() {
+    QString sortie;
+    // An area of the walk takes well under this on a loaded machine.
+    if (SurEcranX(QStringLiteral("1280x1024x24"), 280000, &sortie)) return true;
+    // The run's count, said here too.
+    for (const QString& ligne : sortie.split('\n'))
+        if (ligne.startsWith(QStringLiteral("éditeurs ouverts"))) std::printf("%s\n", ligne.toUtf8().constData());
+    return false;
+}
+
 void VisiteDemo::SetUp() {
     DossierAppli::SetUp();
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
@@ -124,6 +144,7 @@ void VisiteDemo::SetUp() {
 
 void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QStringList& changes) {
     const QMap<QString, QByteArray> avant = Fichiers(appli.Local());
+    Bilan() = BilanEditeurs();
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   // The start-up said nothing: the walk begins on a window that asked nothing.
                   EXPECT_TRUE(Repondeur().appels.isEmpty())
@@ -148,6 +169,7 @@ void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QS
                       if (g_profondeur < ProfondeurMax && t.Tableur && t.Tableur->isVisible()) {
                           Profondeur profondeur;
                           VisiteBarre(p, *t.Tableur);
+                          if (garde && t.Tableur) VisiteEditeurs(p, *t.Tableur, false);
                       }
                       if (garde)
                           p.Etape(QStringLiteral("Annuler"), [&] { p.Ferme(*garde); },
@@ -163,14 +185,30 @@ void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QS
     const QMap<QString, QByteArray> apres = Fichiers(appli.Local());
     if (const QString garde = qEnvironmentVariable("QV_VISITE_GARDE"); !garde.isEmpty())
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), appli.Local(), garde});
+    std::printf("éditeurs ouverts: %d, listes ouvertes: %d\n", Bilan().editeurs, Bilan().listes);
+    if (!qEnvironmentVariableIsEmpty("QV_VISITE_JOURNAL")) {
+        QStringList genres(Bilan().genres.begin(), Bilan().genres.end());
+        genres.sort();
+        std::fprintf(stderr, "VISITE genres ouverts : %s\n", genres.join(", ").toUtf8().constData());
+        for (const QString& c : Bilan().sans_clavier)
+            std::fprintf(stderr, "VISITE sans chemin au clavier : %s\n", c.toUtf8().constData());
+    }
+    // The cells the walk chose in lists of main grids, file by file: their files differ there only.
+    QMap<QString, QList<Changement>> voulus;
+    for (const Changement& c : Bilan().changements) voulus[QString(c.fichier).replace('\\', '/')] << c;
     QStringList changes_vues;
     for (auto i = avant.begin(); i != avant.end(); ++i) {
         const auto j = apres.find(i.key());
         if (j == apres.end()) changes_vues << i.key() + QStringLiteral(" (effacé)");
         else if (*j != *i) changes_vues << i.key();
     }
+    for (auto v = voulus.begin(); v != voulus.end(); ++v) {
+        if (changes.contains(v.key())) continue;
+        for (const QString& defaut : CellulesChangees(avant.value(v.key()), apres.value(v.key()), v.value()))
+            ADD_FAILURE() << v.key().toStdString() << " : " << defaut.toStdString();
+    }
     for (const QString& c : changes_vues) {
-        if (changes.contains(c)) continue;
+        if (changes.contains(c) || voulus.contains(c)) continue;
         // The first line that differs tells what was written.
         const QList<QByteArray> a = avant.value(c).split('\n'), b = apres.value(c).split('\n');
         qsizetype i = 0;
@@ -178,6 +216,49 @@ void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QS
         ADD_FAILURE() << "la promenade a changé " << c.toStdString() << "\n  avant : "
                       << a.value(i).left(300).toHex(' ').toStdString() << "\n  après : " << b.value(i).left(300).toHex(' ').toStdString();
     }
+}
+
+QStringList CellulesChangees(const QByteArray& avant, const QByteArray& apres, const QList<Changement>& voulus) {
+    // Rows by their key (the first field), fields by the header's names.
+    const auto lit = [](const QByteArray& fichier, QStringList& entete) {
+        QMap<QString, QStringList> lignes;
+        const QStringList texte = Codec::DepuisAnsi(fichier).split(QStringLiteral("\r\n"));
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QStringList champs = texte.at(i).split('\t');
+            if (i == 0) entete = champs;
+            else if (!texte.at(i).isEmpty()) lignes.insert(champs.first(), champs);
+        }
+        return lignes;
+    };
+    QStringList entete_avant, entete_apres, defauts;
+    const QMap<QString, QStringList> a = lit(avant, entete_avant), b = lit(apres, entete_apres);
+    if (entete_avant != entete_apres) return {QStringLiteral("son en-tête a changé")};
+    // The last value chosen in each cell.
+    QMap<QPair<QString, QString>, QString> attendus;
+    for (const Changement& c : voulus) attendus[{c.cle, c.champ}] = c.valeur;
+    QSet<QString> cles(a.keyBegin(), a.keyEnd());
+    for (const QString& k : b.keys()) cles.insert(k);
+    for (const QString& cle : cles) {
+        if (!a.contains(cle) || !b.contains(cle)) {
+            defauts << QStringLiteral("la ligne %1 %2").arg(cle, a.contains(cle) ? "a disparu" : "est apparue");
+            continue;
+        }
+        const QStringList& x = a[cle];
+        const QStringList& y = b[cle];
+        for (qsizetype i = 1; i < entete_avant.size(); ++i) {
+            const QString champ = entete_avant.at(i);
+            const QString v_avant = x.value(i), v_apres = y.value(i);
+            const auto attendu = attendus.constFind({cle, champ});
+            if (attendu != attendus.constEnd()) {
+                if (v_apres != *attendu)
+                    defauts << QStringLiteral("ligne %1, %2 : « %3 » choisi, « %4 » enregistré").arg(cle, champ, *attendu, v_apres);
+            } else if (v_apres != v_avant) {
+                defauts << QStringLiteral("ligne %1, %2 : « %3 » devenu « %4 » sans que la promenade le change")
+                               .arg(cle, champ, v_avant.left(80), v_apres.left(80));
+            }
+        }
+    }
+    return defauts;
 }
 
 QStringList TablesDeCategorie(frmMain& f, const QString& categorie) {
@@ -332,7 +413,10 @@ void VisiteFiche(Promenade& p, QWidget& fenetre) {
                 Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
                 if (!garde || w.Onglets->IndexSelectionne() != i) return;
                 if (w.ControlInfo->isVisible()) VisiteBoutonsFiche(p, *w.ControlInfo);
-                else if (w.ControlTableur->isVisible()) VisiteBarre(p, *w.ControlTableur);
+                else if (w.ControlTableur->isVisible()) {
+                    VisiteBarre(p, *w.ControlTableur);
+                    if (garde && w.ControlTableur->isVisible()) VisiteEditeurs(p, *w.ControlTableur, false);
+                }
             }, [&] { return garde && w.Onglets->IndexSelectionne() == i; });
         }
         for (QPushButton* b : w.Bouton)
@@ -385,6 +469,8 @@ void VisiteTable(Promenade& p, const QString& table) {
         }
         if (t.ModeIhmFils == QLatin1String("ONGLETS"))
             p.Etape(QStringLiteral("fiche"), [&] { EssaiAppli::DoubleClicLigne(grille, 1); });
+        else
+            VisiteEditeurs(p, grille, true);
     }, montree);
 }
 

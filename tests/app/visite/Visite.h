@@ -1,14 +1,21 @@
 #pragma once
-// The walk of the demo, area by area: a fresh copy of the demo started as its user starts it,
-// each table of a side-menu category opened, its tool-bar functions pressed, the special
-// cells of its first row clicked, its record window opened and every tab, form button and
-// field button of it pressed; at the end the tables' files are as they were.
+// The walk of the demo, area by area, on a bare X server: a fresh copy of the demo started as
+// its user starts it, each table of a side-menu category opened, its tool-bar functions
+// pressed, the special cells of its first row clicked, its record window opened and every
+// tab, form button and field button of it pressed; at the end the tables' files are as they
+// were.
 #include "tests/app/EssaiAppli.h"
 #include "tests/app/visite/Promenade.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace Visite {
+
+// The walk runs on a private Xvfb screen, where pop-ups are real windows and the main window
+// has the size the window system gives it: false in the test program that started it there
+// (and checked its result), true in the run on that screen.
+bool SurEcranXvfb();
 
 class VisiteDemo : public EssaiAppli::DossierAppli {
 protected:
@@ -36,5 +43,38 @@ void VisiteLignes(Promenade& p, ControlTableur& grille);
 void VisiteFiche(Promenade& p, QWidget& fenetre);
 // The buttons of a record form that shows, each pressed once.
 void VisiteBoutonsFiche(Promenade& p, QWidget& fiche);
+
+// A cell the walk changed on purpose (an entry chosen in a list of a main grid), which the
+// table's file holds once the table is left: the file (as the table names it), the row's key,
+// the field and the value.
+struct Changement {
+    QString fichier;
+    QString cle;
+    QString champ;
+    QString valeur;
+};
+// What the editors' visit did since the area's walk began.
+struct BilanEditeurs {
+    int editeurs = 0;
+    int listes = 0;
+    QSet<QString> genres;
+    QList<Changement> changements;
+    // The cells that Escape from the cell before cannot reach (that cell has no editor).
+    QStringList sans_clavier;
+};
+BilanEditeurs& Bilan();
+// What differs between a table file's two versions beyond the cells the walk chose (each as
+// chosen), one line each.
+QStringList CellulesChangees(const QByteArray& avant, const QByteArray& apres, const QList<Changement>& voulus);
+// In the first plain row of a grid, the editor of one cell of each editable column kind,
+// opened by a click and by Escape from the cell before; a list's entry chosen (kept for the
+// file in a main grid, `principale`); a window-opening cell or editor button opened and
+// cancelled (in the main grid its own step opens those cells). Then Escape.
+void VisiteEditeurs(Promenade& p, ControlTableur& grille, bool principale);
+
+// The depth of windows the walk follows: windows opened deeper are only looked at and closed.
+int ProfondeurCourante();
+int ProfondeurMaximale();
+void FixeProfondeur(int profondeur);
 
 } // namespace Visite

@@ -5,6 +5,7 @@
 using Visite::VisiteDemo;
 
 TEST_F(VisiteDemo, Fichiers) {
+    if (!Visite::SurEcranXvfb()) return;
     // "Fusionner" merges Echanges\fusion_produits.txt into the products at once: their prices
     // and statuses change and its new products draw instance numbers. A new client ("Nouveau",
     // then removed) draws its client number, kept drawn.

@@ -66,6 +66,7 @@ QString Nom(const QList<QAction*>& chemin) {
 } // namespace
 
 TEST_F(VisiteDemo, MenusEtBarreDOutils) {
+    if (!Visite::SurEcranXvfb()) return;
     // "GenerationInternet" writes the site into SiteInternet\Dynamique, which it empties first,
     // and lists the files it wrote there in its ".fichiers_du_site".
     Promene([](Visite::Promenade& p) {

@@ -5,6 +5,7 @@
 using Visite::VisiteDemo;
 
 TEST_F(VisiteDemo, Metres) {
+    if (!Visite::SurEcranXvfb()) return;
     // Each "Nouveau" draws an instance number, kept drawn when its row is removed.
     Promene(
         [](Visite::Promenade& p) {

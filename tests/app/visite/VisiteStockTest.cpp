@@ -10,6 +10,7 @@
 using Visite::VisiteDemo;
 
 TEST_F(VisiteDemo, CatalogueStockImports) {
+    if (!Visite::SurEcranXvfb()) return;
     const QString interface = appli.Local() + "/Interface";
     ASSERT_TRUE(QDir().mkpath(interface));
     PairMySql pair(interface);

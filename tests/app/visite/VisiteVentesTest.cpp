@@ -5,6 +5,7 @@
 using Visite::VisiteDemo;
 
 TEST_F(VisiteDemo, Ventes) {
+    if (!Visite::SurEcranXvfb()) return;
     // "Recalculer" computes the invoices' formulas again and marks them changed: they are saved
     // when the walk leaves them, in the order the filters tried before left the rows. Each
     // "Nouveau" draws an instance number, kept drawn when its row is removed. The quotes'

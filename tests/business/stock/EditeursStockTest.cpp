@@ -151,6 +151,12 @@ TEST_F(EditeursStock, KeysChangesAndWidths) {
     r.Verrouillage(true);
     EXPECT_FALSE(r.Reference->isEnabled());
     EXPECT_TRUE(r.ChoixDansStock->isEnabled());
+    // Escape on the stock-number list moves on too: in a child-table window it closed the
+    // window, as Escape does in a dialog.
+    ControlStock s;
+    QSignalSpy stock_suivant(&s, &EditeurStockCellule::AttrSuivant);
+    QTest::keyClick(s.ListeStocks, Qt::Key_Escape);
+    EXPECT_EQ(stock_suivant.count(), 1);
 }
 
 TEST_F(EditeursStock, NoStockFileOrNoReferenceColumnLeavesTheListsEmpty) {
