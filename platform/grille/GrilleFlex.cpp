@@ -866,7 +866,9 @@ QString TexteQuiTient(const QString& texte, const QFont& police, const QSize& pl
             }
         return *coupe ? lignes.join('\n') : texte;
     }
-    if (fm.boundingRect(QRect(QPoint(), place), Qt::TextWordWrap, texte).height() <= place.height()) return texte;
+    // A word longer than the cell breaks where it must, as the lines below do.
+    const QRect entier = fm.boundingRect(QRect(QPoint(), place), Qt::TextWordWrap, texte);
+    if (entier.height() <= place.height() && entier.width() <= place.width()) return texte;
     QString suite = texte;
     suite.replace('\n', QChar::LineSeparator);
     QTextLayout mise_en_page(suite, police);
@@ -880,16 +882,17 @@ QString TexteQuiTient(const QString& texte, const QFont& police, const QSize& pl
         ligne.setLineWidth(place.width());
         const qreal bas = y + ligne.height();
         // The last line that fits takes the rest of the text, shortened.
-        if (bas + fm.height() > place.height() || lignes.size() > 200) {
+        if (ligne.textStart() + ligne.textLength() < suite.size() &&
+            (bas + fm.height() > place.height() || lignes.size() > 200)) {
             lignes << fm.elidedText(suite.mid(ligne.textStart()).replace(QChar::LineSeparator, ' '), Qt::ElideRight,
                                     place.width());
+            *coupe = true;
             break;
         }
         lignes << suite.mid(ligne.textStart(), ligne.textLength()).trimmed();
         y = bas;
     }
     mise_en_page.endLayout();
-    *coupe = true;
     return lignes.join('\n');
 }
 
@@ -930,8 +933,8 @@ void GrilleFlex::PeintCellule(QPainter& p, const QRect& rect, int r, int c, cons
         const QString texte = TexteQuiTient(a.texte, a.police, zone.size(), retour, &coupe);
         p.setFont(a.police);
         p.setPen(encre);
-        // A shortened text is already broken into the lines that fit.
-        p.drawText(zone, int(a.alignement) | (retour && !coupe ? Qt::TextWordWrap : 0), texte);
+        // A text too long for its cell comes back broken into the lines that fit.
+        p.drawText(zone, int(a.alignement) | (retour ? Qt::TextWordWrap : 0), texte);
     }
     p.setPen(Couleurs::VersQColor(a.fixe ? m_couleur_lignes_fixes : m_couleur_lignes));
     p.drawLine(rect.topRight(), rect.bottomRight());

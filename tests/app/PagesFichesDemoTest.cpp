@@ -288,17 +288,22 @@ TEST_F(PagesFichesDemo, DocumentsOfEveryKindMadeFromARecordRunNothingAndReachNot
                             "<p>_VALEUR</p></body></html>", "</p>" + script + "<p>", "&lt;/p&gt;&lt;script&gt;"},
         {".TXT", "VTxt", "Client : _VALEUR", "</text>" + script, "</text><script>"},
     };
-    QString boutons, champs, entete, valeurs;
+    // Two buttons after the address's, two after the account's: each line fits the form.
+    QString boutons[2], champs, entete, valeurs;
     for (const Cas& c : cas) {
         appli.Ecrit("Donnees/Documents/D0000352" + c.extension.toLower(), c.modele.toUtf8());
-        boutons += "BOUTON\tA_LA_SUITE\tDocument " + c.extension.mid(1) + "\tGENE_FICHIER:Modeles;Document;" + c.extension +
-                   ":" + c.champ + ">_VALEUR:DEFAUT\\Fiche\r\n";
+        boutons[(&c - cas) / 2] += "BOUTON\tA_LA_SUITE\tDocument " + c.extension.mid(1) +
+                                   "\tGENE_FICHIER:Modeles;Document;" + c.extension + ":" + c.champ +
+                                   ">_VALEUR:DEFAUT\\Fiche\r\n";
         champs += "ATTRIBUT\t" + c.champ + "\t" + c.champ + "\tCHAINE\t300\r\nVISIBLE\tNON\r\n";
         entete += "\t" + c.champ;
         valeurs += "\t" + c.valeur;
     }
     Remplace("BD2.bd2", "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\n",
-             "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\n" + boutons);
+             "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\n" + boutons[0]);
+    Remplace("BD2.bd2", "IS_MOT_CLE\tNON\r\nLARGEUR_COLONNE\t18\r\nBOUTON\tA_LA_SUITE\tAllouer un compte\tALLOUE_CPTE_COMPTA:NomPrenom:ComptA\r\n",
+             "IS_MOT_CLE\tNON\r\nLARGEUR_COLONNE\t18\r\nBOUTON\tA_LA_SUITE\tAllouer un compte\tALLOUE_CPTE_COMPTA:NomPrenom:ComptA\r\n" +
+                 boutons[1]);
     Remplace("BD2.bd2", "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles", champs + "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles");
     Remplace("Donnees/Clients.txt", "\tFactures\r\n", "\tFactures" + entete + "\r\n");
     Remplace("Donnees/Clients.txt", "\t04 76 45 67 90\t65280\t\t\r\n", "\t04 76 45 67 90\t65280\t\t" + valeurs + "\r\n");
