@@ -56,6 +56,7 @@ int g_fenetres = 0;
 int g_defauts = 0;
 QSet<QString> g_signales;               // faults already reported in this test
 QList<QPointer<QWidget>> g_enAttente;   // windows shown and not yet checked
+QHash<const QWidget*, const QMetaObject*> g_classes;  // what each window was shown as
 // The window the last press went to: the window system gives it the keys (and says so to
 // Qt later, or, while a pop-up holds the keyboard, never).
 QPointer<QWidget> g_activee;
@@ -765,12 +766,16 @@ public:
         if (e->type() == QEvent::Show) {
             ++g_fenetres;
             if (!g_enAttente.contains(QPointer<QWidget>(w))) g_enAttente << w;
+            g_classes.insert(w, w->metaObject());
             // After the layout and the window's own show handling have run.
             QTimer::singleShot(0, w, [w] {
                 if (g_enAttente.contains(QPointer<QWidget>(w)) && w->isVisible()) Verifie(w);
             });
         } else if (g_enAttente.contains(QPointer<QWidget>(w))) {
-            Verifie(w);
+            // A window hidden by its own destructor is no longer the class it was shown as:
+            // painting it now would reach parts already gone.
+            if (g_classes.value(w) == w->metaObject()) Verifie(w);
+            else g_enAttente.removeAll(QPointer<QWidget>(w));
         }
         return false;
     }
