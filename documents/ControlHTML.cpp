@@ -51,6 +51,8 @@ void ControlHTML::Initialisation(const QString& path_fichier, bool Modifiable, c
     Modifier->TypeBouton(QStringLiteral("OK"));
     Actualiser->Caption(QStringLiteral("Actualiser"));
     m_type = TypeAttr;
+    m_vierge.reset();
+    m_outil_lance = false;
     const LogiqueHTML::Page p = LogiqueHTML::Resout(path_fichier);
     m_base = p.base;
     if (p.incorrect) {
@@ -89,7 +91,8 @@ void ControlHTML::Initialisation(const QString& path_fichier, bool Modifiable, c
         } catch (const std::exception&) {
         }
         Disque::CreeDossier(Divers::DossierDuFichier(m_fichier));
-        Divers::EcritFichierTexte(fichier_tmp->Source(), m_fichier, Codec::Forme::Page);
+        if (Divers::EcritFichierTexte(fichier_tmp->Source(), m_fichier, Codec::Forme::Page))
+            m_vierge = Disque::LitOctets(m_fichier);
     }
     Affiche();
     Dispose();
@@ -131,7 +134,17 @@ void ControlHTML::Modifier_Click() {
         return;
     }
     bool attendre = false;
+    // The tool may write the page after this window has closed: it stays, blank or not.
+    m_outil_lance = true;
     Divers::LanceOutil(outil, u'"' + m_fichier + u'"', false, attendre);
+}
+
+bool ControlHTML::RetirePageVierge() {
+    if (!m_vierge || m_outil_lance) return false;
+    const std::optional<QByteArray> octets = Disque::LitOctets(m_fichier);
+    if (!octets || *octets != *m_vierge || !Disque::Supprime(m_fichier)) return false;
+    m_vierge.reset();
+    return true;
 }
 
 bool ControlHTML::Imprimer(bool ChoixImprimante) {

@@ -3,8 +3,10 @@
 // browser, with "Modifier avec Word" (edit it in the outside tool) and "Actualiser"
 // (reload). Record pages are shown in the browser's record mode: no script, no file
 // outside the application folder.
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class ControlBouton;
 class Navigateur;
@@ -29,6 +31,10 @@ public:
     void MiseEnPage();
     QString ChoisirUnFichier();
     void CopiePageChoisie(const QString& choisi);
+    // Removes the page Initialisation made from "vide.htm" for a missing one when nothing
+    // came of it: unchanged, and no outside tool opened on it. A page looked at and left
+    // leaves no file. True when it removed it.
+    bool RetirePageVierge();
 
     // The address the browser was last sent to.
     QUrl AdresseDemandee() const;
@@ -50,5 +56,8 @@ private:
     void Dispose();
 
     QString m_base, m_dossier, m_nom, m_fichier, m_type;
+    // The blank page written for a missing one, as written; null when the page was there.
+    std::optional<QByteArray> m_vierge;
+    bool m_outil_lance = false;
     TamponTexte* fichier_tmp;
 };

@@ -188,6 +188,7 @@ void frmHTML::OuvrePage(const QString& page, bool Modifiable, const QString& typ
     f.Initialisation(chemin, Modifiable, type_attr, nue);
     f.Taille(0, 0);
     f.exec();
+    f.Page->RetirePageVierge();
 }
 
 void frmHTML::OuvrePageAppli(const QString& chemin, int largeur, int hauteur) {

@@ -195,6 +195,14 @@ QString CheminDocument(const QString& dossier_table, const QString& cellule) {
     return dossier_table + QStringLiteral("\\Documents\\D") + cellule;
 }
 
+QString FichierPageHtml(const QString& dossier_table, const QString& cellule) {
+    return CheminPageHtml(dossier_table, cellule) + QStringLiteral(".htm");
+}
+
+QString FichierDocument(const QString& dossier_table, const QString& cellule, const QString& type_attr) {
+    return CheminDocument(dossier_table, cellule) + u'.' + SuffixeDocument(type_attr).toLower();
+}
+
 QString CheminVignette(const QString& dossier_photos, const QString& cellule) {
     if (!EstNoInstance(cellule)) return QString();
     return dossier_photos + QStringLiteral("\\Photos\\P") + cellule + QStringLiteral("T.jpg");

@@ -114,6 +114,9 @@ QString DossierPhotos(const QString& dossier_pere_photos, const QString& dossier
 QString CheminPageHtml(const QString& dossier_table, const QString& cellule);
 QString CheminPageHtmlTemporaire(const QString& utilisateur);
 QString CheminDocument(const QString& dossier_table, const QString& cellule);
+// The file itself: the page with ".htm", the document with its type's extension.
+QString FichierPageHtml(const QString& dossier_table, const QString& cellule);
+QString FichierDocument(const QString& dossier_table, const QString& cellule, const QString& type_attr);
 // "" for a cell that is not a 7-digit instance number.
 QString CheminVignette(const QString& dossier_photos, const QString& cellule);
 // Extension of a "DOCUMENT:" type: its last 3 characters as written.

@@ -33,6 +33,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
+#include <optional>
 
 void ControlTableur::CreeEditeurs() {
     m_editeurs.Cree(this);
@@ -182,6 +184,33 @@ void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, i
 
 // ---- Windows opened by a click ----
 
+namespace {
+
+// A document cell that names no document yet gets a new number for its window; the number
+// stays only when the window leaves a document under it (a letter saved or chosen, a page
+// changed), and only then is it a change of the grid's.
+class NumeroDocument {
+public:
+    NumeroDocument(GrilleFlex& g, const std::function<QString()>& tire)
+        : m_g(g), m_ligne(g.Row()), m_colonne(g.Col()), m_nouveau(g.Text().isEmpty()) {
+        if (m_nouveau) g.SetText(tire());
+    }
+    // True when the cell now holds a number it did not hold before.
+    bool Garde(const QString& fichier) {
+        if (!m_nouveau) return false;
+        if (Divers::FichierExiste(Divers::CheminAbsolu(fichier))) return true;
+        m_g.SetTextMatrix(m_ligne, m_colonne, QString());
+        return false;
+    }
+
+private:
+    GrilleFlex& m_g;
+    const int m_ligne, m_colonne;
+    const bool m_nouveau;
+};
+
+} // namespace
+
 QString ControlTableur::ValeursColonnesLigne() const {
     QStringList v;
     const int r = MSFlexGrid1->Row();
@@ -198,11 +227,9 @@ void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
     GrilleFlex* g = MSFlexGrid1;
     setCursor(Qt::WaitCursor);
     QString page;
+    std::optional<NumeroDocument> numero;
     if (attr.TypeAttr != QLatin1String("HTML:VAL")) {
-        if (g->Text().isEmpty()) {
-            g->SetText(NouveauNoInstance());
-            G_DonneesModifies = true;
-        }
+        numero.emplace(*g, [this] { return NouveauNoInstance(); });
         // The cell names the page file: nothing else than an instance number or a plain
         // name may become part of that path.
         if (!ClicTableur::NomFichierSur(g->Text())) {
@@ -218,6 +245,7 @@ void ControlTableur::OuvrePageHtml(ClassAttribut& attr) {
     SelectLigneClick(QStringLiteral("CLICK"));
     HoteTableur::Courant().PageHtml(page, true, attr.TypeAttr, false);
     SetRedraw(false);
+    if (numero && numero->Garde(page + QStringLiteral(".htm"))) G_DonneesModifies = true;
     unsetCursor();
 }
 
@@ -377,11 +405,9 @@ void ControlTableur::BrancheDocument(ClassAttribut& attr) {
     // A cell whose window is missing opens nothing and changes nothing.
     if (!HoteTableur::Courant().Disponible(HoteTableur::Service::Lettre)) return;
     GrilleFlex* g = MSFlexGrid1;
-    if (g->Text().isEmpty()) {
-        g->SetText(NouveauNoInstance());
-        G_DonneesModifies = true;
-    }
+    NumeroDocument numero(*g, [this] { return NouveauNoInstance(); });
     if (!ClicTableur::NomFichierSur(g->Text())) return;
+    const QString fichier = ClicTableur::FichierDocument(G_Table->dossier, g->Text(), attr.TypeAttr);
     ArgsLettre a;
     a.path_fichier = ClicTableur::CheminDocument(G_Table->dossier, g->Text());
     a.Suffixe = ClicTableur::SuffixeDocument(attr.TypeAttr);
@@ -398,6 +424,7 @@ void ControlTableur::BrancheDocument(ClassAttribut& attr) {
     SetRedraw(true);
     HoteTableur::Courant().Lettre(a);
     SetRedraw(false);
+    if (numero.Garde(fichier)) G_DonneesModifies = true;
     unsetCursor();
 }
 

@@ -2,6 +2,7 @@
 // pages and chart descriptions.
 #include "grid/ClicTableur.h"
 #include "core/ClassUneAdresse.h"
+#include "core/DiversChemins.h"
 #include "core/EtatApplication.h"
 #include "core/fenetres/DiversProgrammes.h"
 #include "core/modele/ClassAttribut.h"
@@ -140,8 +141,17 @@ void BoutonsFiche::ChampClic(const QString& genre, int no_attr) {
     else DescGraphique(no_attr);
 }
 
+void BoutonsFiche::RendNumeroSansDocument(int no_attr, const QString& avant, bool modifiee_avant,
+                                         const QString& fichier) {
+    if (!avant.isEmpty() || Divers::FichierExiste(Divers::CheminAbsolu(fichier))) return;
+    m_fiche.PutValeur(no_attr, avant, false);
+    if (!modifiee_avant) m_fiche.SetDonneesModifies(false);
+}
+
 void BoutonsFiche::Document(int no_attr) {
     const ClassAttribut& a = *Attribut(m_fiche, no_attr);
+    const QString avant = m_fiche.Valeur(no_attr);
+    const bool modifiee_avant = m_fiche.G_DonneesModifies();
     const QString v = NumeroFichier(no_attr);
     // Only an instance number names a file.
     if (ControlBD::EstNoInstance(v)) {
@@ -158,6 +168,8 @@ void BoutonsFiche::Document(int no_attr) {
         } else {
             Divers::OuvreDocument(m_fiche.DossierPere() + QStringLiteral("\\Documents\\D") + v, a.TypeAttr.right(3));
         }
+        RendNumeroSansDocument(no_attr, avant, modifiee_avant,
+                               ClicTableur::FichierDocument(m_fiche.DossierPere(), v, a.TypeAttr));
     }
     m_fiche.update();
     if (G_frmMain().Fenetre) G_frmMain().Fenetre->update();
@@ -167,15 +179,18 @@ void BoutonsFiche::Document(int no_attr) {
 void BoutonsFiche::PageHtml(int no_attr) {
     const ClassAttribut& a = *Attribut(m_fiche, no_attr);
     OperationsFiche::Sablier sablier;
-    const QString v = NumeroFichier(no_attr);
     HoteTableur& hote = HoteTableur::Courant();
     if (!hote.Disponible(HoteTableur::Service::PageHtml)) return MessageIndisponible();
+    const QString avant = m_fiche.Valeur(no_attr);
+    const bool modifiee_avant = m_fiche.G_DonneesModifies();
+    const QString v = NumeroFichier(no_attr);
     if (!ControlBD::EstNoInstance(v)) return;
     // The page the grid's cell opens, in the table's "Documents" folder: the data file's name
     // with the number would be another file for the same record. A locked form or field
     // shows its page read-only.
-    hote.PageHtml(ClicTableur::CheminPageHtml(m_fiche.TableFiche()->dossier, v), a.Modifiable && Ecriture(no_attr),
-                  a.TypeAttr, false);
+    const QString dossier = m_fiche.TableFiche()->dossier;
+    hote.PageHtml(ClicTableur::CheminPageHtml(dossier, v), a.Modifiable && Ecriture(no_attr), a.TypeAttr, false);
+    RendNumeroSansDocument(no_attr, avant, modifiee_avant, ClicTableur::FichierPageHtml(dossier, v));
 }
 
 void BoutonsFiche::DescGraphique(int no_attr) {

@@ -86,6 +86,9 @@ private:
     void DescGraphique(int no_attr);
     // The field's value, given a fresh instance number when it is empty.
     QString NumeroFichier(int no_attr);
+    // After a document field's window: a number drawn for the empty field is put back, with
+    // the form's mark, when the window left no file under it.
+    void RendNumeroSansDocument(int no_attr, const QString& avant, bool modifiee_avant, const QString& fichier);
     bool Ecriture(int no_attr) const;
     // Shows the popup's list under the button clicked last, as a menu button opens its menu.
     void AffichePopupSousBouton();

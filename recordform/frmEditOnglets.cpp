@@ -463,6 +463,10 @@ void frmEditOnglets::Onglets_OngletClick() {
         m_onglet_modifiable = table && table->ModeEcriture && table->Modification && table->Modification_tmp &&
                               m_table_grille->Modification && m_table_grille->Modification_tmp;
     }
+    // The tab shown holds no change yet: not the one left (saved or given up above), which
+    // shared its grid and form, nor what the tab filled in or computed as it opened.
+    ControlTableur->G_DonneesModifies = false;
+    ControlInfo->SetDonneesModifies(false);
     m_onglet_ecart = m_onglet_fiche && m_ecarts_onglets.contains(m_nom_table_onglet);
     if (m_onglet_ecart) m_onglet_modifiable = false;
     if (!m_onglet_modifiable) {

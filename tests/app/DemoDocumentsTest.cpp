@@ -16,6 +16,8 @@
 #include "tests/support/Xvfb.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -118,9 +120,23 @@ TEST_F(DemoDocuments, UnderXvfbChoisirUnDocumentOpensItsChooser) {
     EXPECT_TRUE(filtre.contains("*.rtf")) << filtre.toStdString();
 }
 
+// Each file under a folder with its bytes.
+QMap<QString, QByteArray> Contenus(const QString& dossier) {
+    QMap<QString, QByteArray> l;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly)) l.insert(f.fileName().mid(dossier.size() + 1), f.readAll());
+    }
+    return l;
+}
+
+// A new page shows the template; the help zone shows its page without buttons. The page is
+// kept under the cell's new number once something wrote it while its window was open (an
+// outside editor, here the test).
 TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
     QString titre_fiche, titre_aide;
-    bool fiche_boutons = false, aide_boutons = true;
+    bool fiche_boutons = false, aide_boutons = true, marquee = false;
     QString cellule;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
@@ -129,10 +145,18 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
                       EXPECT_TRUE(Charge(*h.Page));
                       titre_fiche = h.Page->WebBrowser->Titre();
                       fiche_boutons = h.Page->Modifier->isVisible();
+                      const QStringList pages = Fichiers("D" + grille.FlexGrid->Text() + ".htm");
+                      ASSERT_EQ(pages.size(), 1);
+                      QFile page(pages[0]);
+                      ASSERT_TRUE(page.open(QIODevice::Append));
+                      page.write("<p>Client fidèle</p>");
+                      page.close();
+                      Ecran::Clique(h.Page->Actualiser);
                       Ecran::Clique(h.Quitter);
                   });
                   ClicCellule(grille, 2, "PageWeb");
                   cellule = grille.FlexGrid->TextMatrix(2, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
+                  marquee = grille.G_DonneesModifies;
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       EXPECT_TRUE(Charge(*h.Page));
                       titre_aide = h.Page->WebBrowser->Titre();
@@ -145,13 +169,101 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
     EXPECT_EQ(titre_fiche, "Nouvelle page");
     EXPECT_TRUE(fiche_boutons);
     ASSERT_FALSE(cellule.isEmpty());
+    EXPECT_TRUE(marquee);
     const QStringList pages = Fichiers("D" + cellule + ".htm");
     ASSERT_EQ(pages.size(), 1);
     QFile page(pages[0]), modele(appli.Local() + "/vide.htm");
     ASSERT_TRUE(page.open(QIODevice::ReadOnly) && modele.open(QIODevice::ReadOnly));
-    EXPECT_EQ(page.readAll(), modele.readAll());
+    EXPECT_EQ(page.readAll(), modele.readAll() + "<p>Client fidèle</p>");
+    EXPECT_TRUE(Lit("Donnees\\Clients.txt").contains(cellule));
     EXPECT_EQ(titre_aide, "Aide");
     EXPECT_FALSE(aide_boutons);
 }
+
+// A letter or a page opened on a client's empty "Courrier" or "Fiche web", from its cell or
+// from the field of its record window, and left by "Annuler" without a change changes
+// nothing: the cell or field empty again, the grid or form with no change to save, no file
+// under the number drawn. A letter typed and not saved is no document either.
+struct AnnuleDocument {
+    const char* nom;
+    const char* champ;
+    bool fiche;
+    bool tape = false;
+};
+
+class DocumentAnnule : public DemoDocuments, public ::testing::WithParamInterface<AnnuleDocument> {};
+
+TEST_P(DocumentAnnule, OnAnEmptyCellOrFieldChangesNothing) {
+    const AnnuleDocument& c = GetParam();
+    const QString donnees = appli.Local() + "/Donnees";
+    const QMap<QString, QByteArray> avant = Contenus(donnees);
+    int fenetres = 0;
+    QString valeur = "?";
+    bool modifiee = true;
+    const auto annule = [&](QObject* contexte) {
+        QuandModale<frmLettre>(contexte, [&](frmLettre& l) {
+            ++fenetres;
+            if (c.tape) {
+                Ecran::Clique(l.Lettre->Lettre);
+                Tape(l.Lettre->Lettre, "Madame,");
+                Repondeur().Repondra(Plateforme::Reponse::Non);
+            }
+            Ecran::Clique(l.Quitter);
+        }, {}, false);
+        QuandModale<frmHTML>(contexte, [&](frmHTML& h) {
+            ++fenetres;
+            EXPECT_TRUE(Charge(*h.Page));
+            Ecran::Clique(h.Quitter);
+        }, {}, false);
+    };
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  if (!c.fiche) {
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                      ControlTableur& grille = *f.ControlTableur1;
+                      annule(&f);
+                      ClicCellule(grille, 2, c.champ);
+                      valeur = grille.FlexGrid->TextMatrix(2, grille.G_Table->ListeAttribut.Item(c.champ)->indice);
+                      modifiee = grille.G_DonneesModifies;
+                      return;
+                  }
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "FichesClients"));
+                  ControlTableur& grille = *f.ControlTableur1;
+                  const int nom = grille.G_Table->ListeAttribut.Item("Nom")->indice;
+                  int ligne = 0;
+                  for (int i = 1; i <= grille.GetNbLignes() && !ligne; ++i)
+                      if (grille.FlexGrid->TextMatrix(i, nom) == "Garage Moreau") ligne = i;
+                  ASSERT_GT(ligne, 0);
+                  QuandModale<frmEditOnglets>(&f, [&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      const ClassAttribut& a = *fiche.TableFiche()->ListeAttribut.Item(c.champ);
+                      annule(&w);
+                      Ecran::Clique(QString(c.champ) == "Courrier" ? fiche.lettre_attribut[a.NoWidget]
+                                                                  : fiche.html_attribut[a.NoWidget]);
+                      valeur = fiche.Valeur(a.indice);
+                      modifiee = fiche.G_DonneesModifies();
+                      Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  EssaiAppli::DoubleClicLigne(grille, ligne);
+              }),
+              0);
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_EQ(valeur.toStdString(), "");
+    EXPECT_FALSE(modifiee);
+    const QMap<QString, QByteArray> apres = Contenus(donnees);
+    EXPECT_EQ(QStringList(apres.keys()).join(' ').toStdString(), QStringList(avant.keys()).join(' ').toStdString());
+    for (auto i = avant.begin(); i != avant.end(); ++i)
+        EXPECT_TRUE(apres.value(i.key()) == *i) << i.key().toStdString() << " réécrit";
+    // Only a letter typed asks whether to save it.
+    EXPECT_EQ(Repondeur().Textes(), c.tape ? QStringList{"Sauvegarder les modifications ?"} : QStringList{})
+        << Repondeur().Textes().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DocumentAnnule,
+                         ::testing::Values(AnnuleDocument{"CelluleLettre", "Courrier", false},
+                                           AnnuleDocument{"CelluleLettreTapee", "Courrier", false, true},
+                                           AnnuleDocument{"CellulePage", "PageWeb", false},
+                                           AnnuleDocument{"ChampLettre", "Courrier", true},
+                                           AnnuleDocument{"ChampPage", "PageWeb", true}),
+                         [](const ::testing::TestParamInfo<AnnuleDocument>& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -24,6 +24,8 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMap>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -674,3 +676,59 @@ TEST_F(OngletsDemo, TheWheelOverTheFormScrollsItToItsLowestButton) {
     EXPECT_GT(barre, 0);
     EXPECT_TRUE(ouverte);
 }
+namespace {
+
+// Each record of a table with a record window, opened and left untouched: every tab visited
+// and the first one shown again, then "Annuler", asks nothing and writes nothing, whatever
+// the forms fill in or compute by themselves as they open (a client's contact tab).
+class FicheIntacte : public OngletsDemo, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FicheIntacte, VisitedAndLeftAsksNothingAndWritesNothing) {
+    const auto lit = [this] {
+        QMap<QString, QByteArray> l;
+        QDirIterator it(appli.Local() + "/Donnees", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly)) l.insert(f.fileName().mid(appli.Local().size() + 1), f.readAll());
+        }
+        return l;
+    };
+    const QMap<QString, QByteArray> avant = lit();
+    QStringList questions;
+    int fiches = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, GetParam()));
+                  ControlTableur& grille = *f.ControlTableur1;
+                  for (int r = 1; r < grille.FlexGrid->Rows(); ++r) {
+                      QuandOnglets([&](frmEditOnglets& w) {
+                          ++fiches;
+                          const auto note = [&](const QString& ou) {
+                              for (const QString& q : Repondeur().Textes())
+                                  questions << QString("ligne %1, %2: %3").arg(r).arg(ou, q);
+                              Repondeur().Vide();
+                          };
+                          for (int o = 2; o <= w.Onglets->GetNbOnglets(); ++o) {
+                              CliqueOnglet(w, o);
+                              note("vers " + w.Onglets->GetCLE(o));
+                              CliqueOnglet(w, 1);
+                              note("retour de " + w.Onglets->GetCLE(o));
+                          }
+                          Ecran::CliqueBouton(w, "Annuler");
+                          note("Annuler");
+                          EXPECT_FALSE(w.isVisible());
+                      });
+                      DoubleClic(grille, r);
+                  }
+              }),
+              0);
+    EXPECT_GT(fiches, 3);
+    EXPECT_TRUE(questions.isEmpty()) << questions.join('\n').toStdString();
+    const QMap<QString, QByteArray> apres = lit();
+    EXPECT_EQ(QStringList(apres.keys()).join(' ').toStdString(), QStringList(avant.keys()).join(' ').toStdString());
+    for (auto i = avant.begin(); i != avant.end(); ++i)
+        EXPECT_TRUE(apres.value(i.key()) == *i) << i.key().toStdString() << " réécrit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, FicheIntacte, ::testing::Values("FichesClients", "Devis"));
+
+} // namespace

@@ -8,6 +8,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <functional>
+#include <QTest>
+#include <QTimer>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +52,62 @@ protected:
     DossierTemporaire sauvegardes;
 };
 
-TEST_F(EcrituresPourRien, AnOpenedTableWithItsStockFiguresIsWrittenByNoCommand) {
+// Runs commande, closing each window it opens.
+void Ferme(frmMain& f, const std::function<void()>& commande) {
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&f] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &f && w->isVisible() && !w->isModal() && w->isWindow() && !qobject_cast<QMenu*>(w)) w->close();
+    });
+    t.start(300);
+    commande();
+    QTest::qWait(600);
+}
+
+// A command that saves the table shown before it runs, as a user reaches it.
+struct Route {
+    const char* nom;
+    std::function<void(frmMain&, const QString& sauvegardes)> commande;
+    // What the command says at its end, when it says something.
+    const char* message = nullptr;
+};
+
+const Route Routes[] = {
+    {"Enregistrer", [](frmMain& f, const QString&) { Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer"); }},
+    // A menu window that saves the table shown before it opens.
+    {"Preferences",
+     [](frmMain& f, const QString&) {
+         QuandModale<QDialog>(&f, [](QDialog& d) { d.reject(); });
+         EXPECT_TRUE(EssaiAppli::CliqueMenu(f, "mnuPreferences"));
+     }},
+    {"Sauvegarder", [](frmMain& f, const QString& dossier) { SauvegardeParMenu(f, dossier); },
+     "Sauvegarde terminée !"},
+    // The site is made from the tables' files: the table shown is saved first.
+    {"GenerationInternet",
+     [](frmMain& f, const QString&) {
+         Repondeur().Repondra(Plateforme::Reponse::Oui);
+         QuandModale<QDialog>(&f, [](QDialog& d) { d.reject(); });
+         Ecran::CliqueBarre(*f.MenuBarXP, "GenerationInternet");
+     },
+     "Lancer la génération Internet ?"},
+    {"Tresorerie", [](frmMain& f, const QString&) { Ferme(f, [&] { Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie"); }); }},
+    {"Compta", [](frmMain& f, const QString&) { Ferme(f, [&] { Ecran::CliqueBarre(*f.MenuBarXP, "Compta"); }); }},
+    {"Statistiques", [](frmMain& f, const QString&) { Ferme(f, [&] { Ecran::CliqueSsBouton(*f.MenuBarXP, "Statistiques", "Statistiques des factures"); }); }},
+    {"TransfSite", [](frmMain& f, const QString&) { Ferme(f, [&] { Ecran::CliqueBarre(*f.MenuBarXP, "TransfertInternet"); }); }},
+    {"ParamInternet", [](frmMain& f, const QString&) { Ferme(f, [&] { EssaiAppli::CliqueMenu(f, "mnuInternet"); }); }},
+    {"ParamMySql", [](frmMain& f, const QString&) { Ferme(f, [&] { EssaiAppli::CliqueMenu(f, "mnuMySql"); }); }},
+    {"ParamMetre", [](frmMain& f, const QString&) { Ferme(f, [&] { EssaiAppli::CliqueMenu(f, "mnuParamMetre"); }); }},
+    {"Utilisateurs", [](frmMain& f, const QString&) { Ferme(f, [&] { EssaiAppli::CliqueMenu(f, "mnuUtilisateurs"); }); }},
+    {"ExporterProduits", [](frmMain& f, const QString&) { Ferme(f, [&] { Ecran::CliqueMenuBarre(*f.menuBar(), f.Action("MENU_AIDE2")); }); }},
+    {"ProchainNo", [](frmMain& f, const QString&) { Ferme(f, [&] { EssaiAppli::CliqueMenu(f, "TABLE_PROCHAIN_NO1"); }); }},
+    {"MotsCles", [](frmMain& f, const QString&) { Ferme(f, [&] { EssaiAppli::CliqueMenu(f, "TABLE_MOTS_CLE1"); }); }},
+};
+
+class EcrituresPourRienRoute : public EcrituresPourRien, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(EcrituresPourRienRoute, AnOpenedTableWithItsStockFiguresIsWrittenByNoCommand) {
+    const Route& route = GetParam();
     const QMap<QString, Etat> avant = Fichiers(appli.Local() + "/Donnees");
     bool montree = false, marquee = true;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
@@ -57,19 +116,17 @@ TEST_F(EcrituresPourRien, AnOpenedTableWithItsStockFiguresIsWrittenByNoCommand) 
                   ControlTableur& t = *f.ControlTableur1;
                   const int qte = t.G_Table->ListeAttribut.Item("QteStock")->indice;
                   montree = !t.FlexGrid->TextMatrix(1, qte).isEmpty();
-                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
-                  // A menu window that saves the table shown before it opens.
-                  QuandModale<QDialog>(&f, [](QDialog& d) { d.reject(); });
-                  EXPECT_TRUE(EssaiAppli::CliqueMenu(f, "mnuPreferences"));
-                  SauvegardeParMenu(f, sauvegardes.Local());
+                  route.commande(f, sauvegardes.Local());
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   marquee = f.ControlTableur1->G_DonneesModifies;
               }),
               0);
     EXPECT_TRUE(montree);
     EXPECT_FALSE(marquee);
-    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !")))
-        << Repondeur().Textes().join("\n").toStdString();
+    if (route.message) {
+        EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8(route.message)))
+            << Repondeur().Textes().join("\n").toStdString();
+    }
     const QMap<QString, Etat> apres = Fichiers(appli.Local() + "/Donnees");
     EXPECT_EQ(apres.keys(), avant.keys());
     for (auto i = avant.begin(); i != avant.end(); ++i) {
@@ -79,5 +136,8 @@ TEST_F(EcrituresPourRien, AnOpenedTableWithItsStockFiguresIsWrittenByNoCommand) 
             << i.key().toStdString() << " réécrit";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Commandes, EcrituresPourRienRoute, ::testing::ValuesIn(Routes),
+                         [](const ::testing::TestParamInfo<Route>& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -172,7 +172,9 @@ void frmTransfertInternet::showEvent(QShowEvent* e) {
 void frmTransfertInternet::Layout() {
     const int haut_fichiers = 4920, h_liste = 1815;
     int h = 0;
-    const bool c = DetailsCommunication->isChecked(), f = DetailsFichiers->isChecked();
+    // The page shown after a run takes the file log's room, which it covers.
+    const bool page = WebBrowser1 && !WebBrowser1->isHidden();
+    const bool c = DetailsCommunication->isChecked(), f = DetailsFichiers->isChecked() || page;
     if (c && f) {
         Place(ListMessages, 120, haut_fichiers + h_liste + 100, 8415, h_liste);
         h = haut_fichiers + h_liste + 100 + h_liste + 1100;
@@ -184,8 +186,9 @@ void frmTransfertInternet::Layout() {
     } else {
         h = haut_fichiers + 1000;
     }
-    ListCmdesExecute->setVisible(f);
+    ListCmdesExecute->setVisible(f && !page);
     ListMessages->setVisible(c);
+    if (page) WebBrowser1->setGeometry(ListCmdesExecute->geometry());
     Place(Quitter, 7320, h - 375 - 600, 1215, 375);
     setFixedSize(Twips::TailleVersPixels(8745, h));
 }
@@ -207,9 +210,9 @@ void frmTransfertInternet::Transferer_Click() {
     // A run under way keeps Transferer disabled: a second start (activation, click) waits.
     if (EnPreparation || !Transferer->isEnabled()) return;
     EnPreparation = true;
-    if (WebBrowser1 && WebBrowser1->isVisible()) {
+    if (WebBrowser1 && !WebBrowser1->isHidden()) {
         WebBrowser1->hide();
-        ListCmdesExecute->setVisible(DetailsFichiers->isChecked());
+        Layout();
     }
     const auto fin = [this] {
         Statut(QString(), Qt::white);
@@ -391,10 +394,9 @@ void frmTransfertInternet::OuvrePageApresTransfert() {
     if (!WebBrowser1) WebBrowser1 = new Navigateur(this);
     // The server's answer shows, but runs nothing and reaches no other host.
     WebBrowser1->ModeServeur(adresse);
-    WebBrowser1->setGeometry(ListCmdesExecute->geometry());
-    // The page takes the log's place, which it covers until the next run.
-    ListCmdesExecute->hide();
+    // The page takes the log's place until the next run.
     WebBrowser1->show();
+    Layout();
     WebBrowser1->Navigue(adresse);
     if (ModeTransfert == QLatin1String("PJ")) accept();
 }

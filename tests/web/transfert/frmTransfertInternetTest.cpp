@@ -143,8 +143,8 @@ TEST_F(TransfertInternet, ThePageAfterTheTransferReachesNoOtherHost) {
         f.Initialisation("SiteInternet", "NORMAL");
         EXPECT_TRUE(f.CheckMajBD->isChecked());
         QTimer::singleShot(0, &f, [&] {
-            // The files' log shown as the user shows it: the page takes its place.
-            Ecran::Clique(f.DetailsFichiers);
+            // In the window's first layout, the logs hidden: the page gets a room of its own,
+            // "Quitter" stays clear of it.
             Ecran::Clique(f.Transferer);
             // Once the page has loaded, given a moment to do what it would, then "Quitter".
             QTimer* attente = new QTimer(&f);
