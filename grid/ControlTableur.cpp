@@ -113,6 +113,7 @@ ControlTableur::ControlTableur(QWidget* parent)
     m_images3.insert(QStringLiteral("graphique"), Icone(QColor(0x30, 0x90, 0x30), QStringLiteral("G")));
 
     connect(MenuXP, &ControlMenuBar::CroixFermerClic, this, &ControlTableur::CroixFermerClic);
+    MSFlexGrid1->SetAjusteurHauteurs([this](int ligne) { AjusteHauteurLigne(false, 0, ligne); });
     BrancheMenuEtRecherche();
     Demarre();
 }
@@ -121,6 +122,7 @@ ControlTableur::~ControlTableur() {
     // The editors' focus watch would otherwise run while the children are destroyed, on a
     // grid that is already gone.
     disconnect(qApp, nullptr, this, nullptr);
+    MSFlexGrid1->SetAjusteurHauteurs(nullptr);
 }
 
 QPixmap ControlTableur::ImageListe(int liste, const QString& cle) const {

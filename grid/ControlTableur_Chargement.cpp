@@ -197,7 +197,8 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                 }
                 // AfficheCellule leaves the cursor on the last cell it wrote.
                 MSFlexGrid1->SetCol(rendues);
-                if (hauteurs || k == place - 1) AjusteHauteurLigne(false, MSFlexGrid1->Col());
+                if (k == place - 1 || (hauteurs && !HauteurDifferee(int(position))))
+                    AjusteHauteurLigne(false, MSFlexGrid1->Col());
                 ++nb;
                 passe_ligne();
                 if (avec_wait) ModuleWait::MajProgressionAttente(int(avant_morceau + i + 1));

@@ -204,6 +204,7 @@ struct Resultats {
     double pic_mo = 0;
     double avant_mo = 0;
     double apres_mo = 0;
+    PicMemoire::Repartition rep_avant, rep_apres;
     Grille::ModeleGrille::Occupation grille;
     qsizetype cachees = 0;
     qsizetype copie_fichier = 0;
@@ -218,6 +219,7 @@ void Mesure1(frmMain& f, Resultats& r) {
     if (!Ouvre(f, QStringLiteral("Devis"))) return;
     malloc_trim(0);
     r.avant_mo = MemoireCouranteMo();
+    r.rep_avant = PicMemoire::Repartit();
     PicMemoire::Remet();
     const qint64 lus_avant = OctetsLus();
     Minuteur t;
@@ -227,6 +229,7 @@ void Mesure1(frmMain& f, Resultats& r) {
     r.lus = OctetsLus() - lus_avant;
     r.pic_mo = PicMemoire::Pic();
     r.apres_mo = MemoireCouranteMo();
+    r.rep_apres = PicMemoire::Repartit(qEnvironmentVariableIntValue("QV_BANC_FICHIERS") > 0 ? size_t(qEnvironmentVariableIntValue("QV_BANC_FICHIERS")) : 6);
     if (ControlTableur* g = f.ControlTableur1; g && g->FlexGrid) {
         r.grille = g->FlexGrid->Modele().Octets();
         r.cachees = 0;
@@ -359,6 +362,8 @@ int main(int argc, char** argv) {
     std::printf("%-50s %8.1f Mo\n", "mémoire avant l'ouverture", r.avant_mo);
     std::printf("%-50s %8.1f Mo\n", "pic pendant l'ouverture", r.pic_mo);
     std::printf("%-50s %8.1f Mo\n", "après l'ouverture", r.apres_mo);
+    PicMemoire::AfficheRepartition("avant l'ouverture", r.rep_avant);
+    PicMemoire::AfficheRepartition("après l'ouverture", r.rep_apres);
     const auto mo = [](qsizetype o) { return double(o) / 1048576.0; };
     std::printf("  grille: textes %.1f Mo (%.1f M caractères), débuts de cellules %.1f Mo, lignes %.1f Mo, styles %.1f Mo (%lld cellules)\n",
                 mo(r.grille.textes), double(r.grille.caracteres) / 1e6, mo(r.grille.debuts), mo(r.grille.lignes), mo(r.grille.styles),

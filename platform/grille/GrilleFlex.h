@@ -19,6 +19,7 @@
 #include <QStringView>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <type_traits>
@@ -134,6 +135,12 @@ public:
     void SetColWidth(int c, int twips);
     int RowHeight(int r) const;
     void SetRowHeight(int r, int twips);
+    // Heights fitted when a row is first needed: a row given HauteurAAjuster shows the
+    // default height until it is drawn, brought into view, read by RowHeight or has its
+    // texts changed; the fitter set here then gives it its height (by SetRowHeight).
+    void SetAjusteurHauteurs(std::function<void(int)> ajusteur) { m_ajusteur = std::move(ajusteur); }
+    void HauteurAAjuster(int r);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     // Alignment of the non-fixed cells of a column that have none of their own.
     int ColAlignment(int c) const;
     void SetColAlignment(int c, int code);
@@ -239,6 +246,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void updateGeometries() override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     friend class Grille::EnTeteGrille;
@@ -263,6 +271,12 @@ private:
     void MajApparence();
     void MajFixes();
     void MajCurseur();
+
+    // Rows whose height waits for its fitting: fitted when needed, those in view, those
+    // around a row being brought into view, the last page (for the scroll bar).
+    void Ajuste(int r) const;
+    void AjusteLignes(int r, int pas) const;
+    void AjusteVue() const;
 
     // Sizes pushed to the headers.
     void AppliqueHauteur(int r);
@@ -300,4 +314,5 @@ private:
     QString m_infobulle;
     bool m_apres_double = false;
     bool m_glisse = false;
+    std::function<void(int)> m_ajusteur;
 };

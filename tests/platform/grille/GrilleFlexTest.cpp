@@ -635,6 +635,67 @@ TEST(GrilleFlexLignes, HeightsInTwipsWithZeroHiding) {
     EXPECT_FALSE(g.isRowHidden(3));
 }
 
+// Heights left to fit are fitted only for the rows that are drawn, brought into view or
+// read, and from the texts the row had before a change.
+TEST(GrilleFlexLignes, HeightsLeftToFitAreFittedWhenTheRowIsNeeded) {
+    GrilleFlex g;
+    Prepare(g, 2);
+    g.SetRedraw(false);
+    g.AjouteLignes(Table(20000, 2), -1, 1);
+    // A row's height follows its number: the fitter notes which rows it was asked for.
+    std::vector<int> ajustees;
+    const auto hauteur = [](int r) { return 300 + (r % 7) * 60; };
+    g.SetAjusteurHauteurs([&](int r) {
+        ajustees.push_back(r);
+        g.SetRowHeight(r, hauteur(r) + (g.TextMatrix(r, 1) == "changé" ? 5000 : 0));
+    });
+    for (int r = 1; r < g.Rows(); ++r) g.HauteurAAjuster(r);
+    g.SetRedraw(true);
+    const int defaut = g.rowHeight(0);
+    g.resize(600, 400);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QApplication::processEvents();
+    (void)g.grab();
+
+    // The rows in view and the last page (the scroll bar's end) only.
+    ASSERT_FALSE(ajustees.empty());
+    EXPECT_LT(ajustees.size(), 100u);
+    EXPECT_EQ(g.rowHeight(0), Twips::VersPixels(hauteur(1)));
+    EXPECT_EQ(g.rowHeight(9998), defaut);
+    EXPECT_EQ(g.rowHeight(g.Rows() - 2), Twips::VersPixels(hauteur(g.Rows() - 1)));
+
+    // Brought into view, a row is fitted with those around it; read, it gives its height.
+    ajustees.clear();
+    g.SetRow(10000);
+    g.SetCol(1);
+    g.scrollTo(g.model()->index(9999, 0));
+    EXPECT_NE(std::find(ajustees.begin(), ajustees.end(), 10000), ajustees.end());
+    EXPECT_NE(std::find(ajustees.begin(), ajustees.end(), 9999), ajustees.end());
+    EXPECT_TRUE(g.RowIsVisible(10000));
+    EXPECT_EQ(g.RowHeight(15001), hauteur(15001));
+    EXPECT_EQ(g.CellHeight(), Twips::DePixels(Twips::VersPixels(hauteur(10000))));
+
+    // A change of texts: the height is the one of the texts before, fitted once.
+    ajustees.clear();
+    g.SetTextMatrix(12345, 1, "changé");
+    g.SetTextMatrix(12345, 2, "changé");
+    EXPECT_EQ(ajustees, std::vector<int>{12345});
+    EXPECT_EQ(g.RowHeight(12345), hauteur(12345));
+    // A height set by hand stays.
+    g.SetRowHeight(12346, 900);
+    EXPECT_EQ(g.RowHeight(12346), 900);
+
+    // Sorted, each row takes its height with it, fitted or not.
+    g.SetRow(1);
+    g.Sort([&](int r) { return -r; }, [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); });
+    EXPECT_EQ(g.TextMatrix(1, 1), "20000.1");
+    EXPECT_EQ(g.RowHeight(1), hauteur(20000));
+    EXPECT_EQ(g.RowHeight(20000 - 12346 + 1), 900);
+    EXPECT_EQ(g.RowHeight(20000 - 12345 + 1), hauteur(12345));
+    EXPECT_EQ(g.RowHeight(20000 - 7 + 1), hauteur(7));
+}
+
 // ---- Sort ----------------------------------------------------------------------------------
 
 namespace {
