@@ -104,6 +104,7 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
     // rendered into the rows before they go in, their colours and pictures after; and the
     // rows whose heights follow their texts.
     std::vector<int> a_rendre;
+    std::vector<RenduTableur::Genre> genres;
     // Pictures looked for and thumbnails read once in the load.
     CachesChargement caches;
     struct Remet {
@@ -117,8 +118,12 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
         if (bloc.empty()) return;
         // Taken at each block: a row pass may change a field's type (ATTR_TYPE).
         a_rendre.clear();
+        genres.clear();
         for (int c = 1; c <= nb_attr; ++c)
-            if (!RenduTableur::RenduTexteTelQuel(ctx, *tab_attr[size_t(c)])) a_rendre.push_back(c);
+            if (!RenduTableur::RenduTexteTelQuel(ctx, *tab_attr[size_t(c)])) {
+                a_rendre.push_back(c);
+                genres.push_back(RenduTableur::GenreDe(*tab_attr[size_t(c)]));
+            }
         const qsizetype colonnes = MSFlexGrid1->Cols();
         const qsizetype premiere = MSFlexGrid1->Rows();
         // AddLigne adds a row while the grid holds no more cells than the limit.
@@ -162,9 +167,10 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                     const qsizetype tab = ligne.indexOf(u'\t', debut);
                     const qsizetype fin = tab < 0 ? ligne.size() : tab;
                     const QStringView valeur = ligne.sliced(debut, fin - debut);
-                    // Most cells of these columns are empty: no copy for them.
-                    const RenduCellule& r = rendus.emplace_back(
-                        RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur.isEmpty() ? QString() : valeur.toString()));
+                    // The value is read in place: the text outlives the slice's renderings.
+                    const RenduCellule& r = rendus.emplace_back(RenduTableur::Rend(
+                        ctx, *tab_attr[size_t(c)], genres[j],
+                        valeur.isEmpty() ? QString() : QString::fromRawData(valeur.data(), valeur.size())));
                     if (r.texte != valeur) {
                         if (!rebatie) texte.reserve(ligne.size() + 64);
                         rebatie = true;

@@ -494,9 +494,9 @@ void GrilleFlex::SetCellPicture(const QPixmap& image) {
 
 void GrilleFlex::SetCellCouleursImage(std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image) {
     if ((!fond && !encre && !image) || !m_modele->Valide(m_row, m_col)) return;
-    if (fond) m_modele->SetFond(m_row, m_col, *fond & 0xFFFFFF);
-    if (encre) m_modele->SetEncre(m_row, m_col, *encre & 0xFFFFFF);
-    if (image) m_modele->ChangeAutres(m_row, m_col, [&](Grille::AutresStyles& s) { s.image = *image; });
+    if (fond) *fond &= 0xFFFFFF;
+    if (encre) *encre &= 0xFFFFFF;
+    m_modele->SetCouleursImage(m_row, m_col, fond, encre, image);
     m_modele->CelluleModifiee(m_row, m_col);
 }
 

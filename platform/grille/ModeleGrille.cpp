@@ -260,14 +260,25 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
     texte.reserve(ligne.size() + 16);
     std::fill_n(d, std::min(colonne, m_cols), 0u);
     int k = colonne;
-    qsizetype debut = 0;
-    while (k <= derniere_colonne) {
-        const qsizetype tab = ligne.indexOf(u'\t', debut);
-        d[k] = quint32(texte.size());
-        texte.append(ligne.mid(debut, (tab < 0 ? ligne.size() : tab) - debut));
+    if (k <= derniere_colonne) {
+        // The characters copied one pass, each TAB starting the next cell.
+        texte.resize(ligne.size());
+        char16_t* const cible = reinterpret_cast<char16_t*>(texte.data());
+        const char16_t* p = ligne.utf16();
+        const char16_t* const fin = p + ligne.size();
+        quint32 n = 0;
+        d[k] = 0;
+        for (; p != fin; ++p) {
+            if (*p != u'\t') {
+                cible[n++] = *p;
+            } else if (k == derniere_colonne) {
+                break;
+            } else {
+                d[++k] = n;
+            }
+        }
+        texte.resize(n);
         ++k;
-        if (tab < 0) break;
-        debut = tab + 1;
     }
     for (; k < m_cols; ++k) d[k] = quint32(texte.size());
 }
@@ -621,6 +632,38 @@ void ModeleGrille::SetEncre(int r, int c, quint32 couleur) {
         e->encre = couleur;
         Nettoie(r, e);
     }
+}
+
+void ModeleGrille::SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre,
+                                    const QPixmap* image) {
+    if (!Valide(r, c)) return;
+    StyleColonne* e = Entree(r, c, (fond && *fond != 0) || (encre && *encre != 0) || (image && !image->isNull()));
+    if (!e) return;
+    if (fond) e->fond = *fond;
+    if (encre) e->encre = *encre;
+    if (image && m_autres[e->autres].valeur.image.cacheKey() != image->cacheKey()) {
+        // A cell with no other looks taking its column's last picture: the column's entry,
+        // without building the looks again (the usual cell of a loaded picture column).
+        const quint32 recent = m_colonnes[size_t(c)].autres_recent;
+        quint32 nouveau;
+        const auto image_seule = [&](const AutresStyles& a) {
+            return a.taille == 0 && a.gras < 0 && a.italique < 0 && a.souligne < 0 && a.alignement < 0 &&
+                   a.alignement_image < 0 && a.police.isEmpty() && !image->isNull() &&
+                   a.image.cacheKey() == image->cacheKey();
+        };
+        if (e->autres == 0 && recent > 0 && recent < m_autres.size() && m_autres[recent].cellules > 0 &&
+            image_seule(m_autres[recent].valeur)) {
+            ++m_autres[recent].cellules;
+            nouveau = recent;
+        } else {
+            AutresStyles a = m_autres[e->autres].valeur;
+            a.image = *image;
+            nouveau = PrendAutres(a, c);
+        }
+        RendAutres(e->autres);
+        e->autres = nouveau;
+    }
+    Nettoie(r, e);
 }
 
 AutresStyles ModeleGrille::Autres(int r, int c) const {
