@@ -27,7 +27,7 @@ int NbDecMonnaie() {
 void AjouteNombre(double& somme, QStringView cellule) {
     if (cellule.isEmpty()) return;
     bool ok = false;
-    const double v = Nombres::Lit(cellule.toString(), &ok);
+    const double v = Nombres::Lit(cellule, &ok);
     if (ok) somme += v;
 }
 

@@ -1,9 +1,9 @@
 // Benchmark of the grid's text exchanges on the 100,000 generated records written as an
 // import text (attribute names as titles): in one run, the import as ten files of 10,000
 // lines, the merge of the whole file without key, the merge by the unique Email over the
-// loaded rows and the export of every row, each beside the raw read-and-split of its file
-// (the floor) and sqlite3's TAB import of the same text (the peer); the peak memory of
-// each step. Checks the row counts and a merged cell. Runs offscreen unless told.
+// loaded rows and the export of every row, each beside the raw read-and-split of its files
+// (the floor: the ten files imported, for the import) and sqlite3's TAB import of the same
+// text (the peer); the peak memory of each step. Checks the row counts and a merged cell. Runs offscreen unless told.
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -117,9 +117,14 @@ int main(int argc, char** argv) {
 
     PicMemoire::Remet();
     const Mesure brut10 = Chronometre([&] { CompteChampsBruts(local + "/partie0.txt"); });
-    Ligne("lecture et découpage bruts, 10 000 lignes (plancher)", brut10.min, 10000);
+    Ligne("lecture et découpage bruts, 10 000 lignes", brut10.min, 10000);
+    // The floor of the ten imports: each of the ten files read and split once.
+    const Mesure brut_dix = Chronometre([&] {
+        for (int n = 0; n < 10; ++n) CompteChampsBruts(local + QStringLiteral("/partie%1.txt").arg(n));
+    });
+    Ligne("lecture et découpage bruts des 10 fichiers importés (plancher)", brut_dix.min, NbLignes);
     const Mesure brut = Chronometre([&] { CompteChampsBruts(local + "/tout.txt"); });
-    Ligne("lecture et découpage bruts, 100 000 lignes (plancher)", brut.min, NbLignes);
+    Ligne("lecture et découpage bruts du fichier de 100 000 lignes", brut.min, NbLignes);
     const double sqlite = Sqlite(local + "/tout_utf8.txt");
     Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", sqlite, NbLignes);
     std::printf("\n");
@@ -148,7 +153,9 @@ int main(int argc, char** argv) {
         std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur", cpu_dixieme / cpu_premier);
         // A file imports 10,000 lines at most: the 100,000 lines are the ten files together.
         Ligne("les 10 IMPORT ensemble (100 000 lignes)", total, NbLignes);
-        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute de 100 000 lignes", total / brut.min);
+        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute des 10 fichiers importés",
+                    total / brut_dix.min);
+        std::printf("%-52s %9.2f\n", "  import / lecture brute du fichier de 100 000 lignes", total / brut.min);
         if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", total / sqlite);
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
