@@ -204,7 +204,21 @@ bool EstAnsi(const QString& texte) { return PremierCaractereNonAnsi(texte).isNul
 QChar PremierCaractereNonAnsi(const QString& texte) { return PremierCaractereNonAnsi(QStringView(texte)); }
 
 QChar PremierCaractereNonAnsi(QStringView texte) {
-    for (qsizetype i = 0; i < texte.size(); ++i) {
+    const char16_t* const p = texte.utf16();
+    const qsizetype n = texte.size();
+    constexpr qsizetype Bloc = 16;
+    for (qsizetype i = 0; i < n; ++i) {
+        // Blocks of characters that are their own byte (below 0x80, 0xA0 to 0xFF) pass whole.
+        while (i + Bloc <= n) {
+            unsigned autre = 0;
+            for (qsizetype j = 0; j < Bloc; ++j) {
+                const unsigned c = p[i + j];
+                autre |= unsigned(c > 0xFF) | unsigned(c - 0x80u < 0x20u);
+            }
+            if (autre) break;
+            i += Bloc;
+        }
+        if (i >= n) break;
         const QChar c = texte.at(i);
         if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)) continue;
         // The characters of the code page's own bytes need no converter.

@@ -126,10 +126,17 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
     std::vector<std::pair<qsizetype, qsizetype>> bornes(static_cast<size_t>(place));
     QString bloc;
     const qsizetype nb_instances = qsizetype(instances.size());
+    qsizetype taille_bloc = 0;
     for (qsizetype k = 0; k < place; ++k) {
         CellulesNeuves& e = ecrites[size_t(k)];
         cellules(k, e);
         e.resize(size_t(colonnes));
+        if (k == 0) {
+            // Room for the block's rows at once, as long as the first (and a margin).
+            for (const auto& v : e) taille_bloc += (v ? v->size() : 0) + 1;
+            for (const Defaut& d : defauts) taille_bloc += d.rendu.texte.size();
+            bloc.reserve((taille_bloc + 16) * place * 5 / 4);
+        }
         const qsizetype debut = bloc.size();
         for (qsizetype c = 1; c < colonnes; ++c) {
             if (c > 1) bloc += u'\t';

@@ -79,13 +79,7 @@ std::vector<int> ColonnesJaunes(const ControlTableur& t) {
 }
 
 void ColorieNouvelleLigne(ControlTableur& t, const std::vector<int>& jaunes) {
-    GrilleFlex& g = *t.FlexGrid;
-    const int colonne = g.Col();
-    for (const int c : jaunes) {
-        g.SetCol(c);
-        g.SetCellBackColor(JauneNouvelleLigne);
-    }
-    g.SetCol(colonne);
+    t.FlexGrid->SetCellsBackColor(t.FlexGrid->Row(), jaunes, JauneNouvelleLigne);
 }
 
 // The grid column a plain field name writes to (-1: none); none for a name with a dot,
@@ -105,7 +99,7 @@ QList<QStringView> LignesVues(QStringView texte) {
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = texte.at(i);
-        if (c != u'\n' && c != u'\r') continue;
+        if (c.unicode() > u'\r' || (c != u'\n' && c != u'\r')) continue;
         lignes << texte.mid(debut, i - debut);
         if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n') ++i;
         debut = i + 1;
@@ -284,6 +278,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     QString colonne_en_cours;
     // The block way is not taken when a formula changes a field's type: the columns stay.
     const std::vector<int> jaunes = ColonnesJaunes(t);
+    // Only a table with an "Id" field notes its rows' numbers.
+    const bool avec_id = table.ListeAttribut.Find(QStringLiteral("Id")) != nullptr;
     // Where the cells go when the rows are made in a block: plain field names only, in the
     // order of the titles (a repeated title writes last), the marker after them.
     struct Ecriture {
@@ -353,8 +349,13 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                 const qsizetype nb = std::min(a_importer.size() - n, TailleBloc);
                 const auto cellules = [&](qsizetype k, ControlTableur::CellulesNeuves& e) {
                     morceaux.clear();
-                    for (const QStringView m : lignes.at(a_importer.at(n + k)).tokenize(u'\t'))
-                        morceaux.push_back(m);
+                    const QStringView ligne = lignes.at(a_importer.at(n + k));
+                    for (qsizetype debut = 0;;) {
+                        const qsizetype tab = ligne.indexOf(u'\t', debut);
+                        morceaux.push_back(ligne.sliced(debut, (tab < 0 ? ligne.size() : tab) - debut));
+                        if (tab < 0) break;
+                        debut = tab + 1;
+                    }
                     for (const Ecriture& w : ecritures)
                         if (w.cellule < qsizetype(morceaux.size()) && w.colonne >= 1 && w.colonne < qsizetype(e.size()))
                             e[size_t(w.colonne)] = morceaux[size_t(w.cellule)];
@@ -364,7 +365,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                 const auto apres = [&](qsizetype k) {
                     ++ajoutees;
                     ColorieNouvelleLigne(t, jaunes);
-                    t.AddIdLigneCouranteMaj();
+                    if (avec_id) t.AddIdLigneCouranteMaj();
                     attente.Progression(a_importer.at(n + k));
                 };
                 const long faites = t.AjouteNouvellesLignes(nb, cellules, apres);

@@ -412,6 +412,16 @@ void GrilleFlex::SetCellBackColor(quint32 couleur) {
     m_modele->CelluleModifiee(m_row, m_col);
 }
 
+void GrilleFlex::SetCellsBackColor(int r, const std::vector<int>& colonnes, quint32 couleur) {
+    if (r < 0 || r >= Rows()) return;
+    m_modele->ReserveStyles(r, colonnes.size());
+    for (const int c : colonnes) {
+        if (!m_modele->Valide(r, c)) continue;
+        m_modele->SetFond(r, c, couleur & 0xFFFFFF);
+        m_modele->CelluleModifiee(r, c);
+    }
+}
+
 quint32 GrilleFlex::CellForeColor() const {
     const auto s = m_modele->Style(m_row, m_col);
     return s ? s->encre : 0;

@@ -127,6 +127,8 @@ public:
     // SetCellBackColor, SetCellForeColor and SetCellPicture in one change, each for what is
     // given (nothing for an unset colour or a null pointer).
     void SetCellCouleursImage(std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image);
+    // The background of cells `colonnes` of row r, as SetCellBackColor on each in turn.
+    void SetCellsBackColor(int r, const std::vector<int>& colonnes, quint32 couleur);
     int CellPictureAlignment() const;
     void SetCellPictureAlignment(int code);
 

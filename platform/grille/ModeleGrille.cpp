@@ -634,6 +634,12 @@ void ModeleGrille::SetEncre(int r, int c, quint32 couleur) {
     }
 }
 
+void ModeleGrille::ReserveStyles(int r, size_t n) {
+    auto& styles = m_stock[Case(r)].styles;
+    const size_t voulu = std::min(styles.size() + n, size_t(m_cols));
+    if (styles.capacity() < voulu) styles.reserve(voulu);
+}
+
 void ModeleGrille::SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre,
                                     const QPixmap* image) {
     if (!Valide(r, c)) return;
