@@ -323,17 +323,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString fichier = appli + "/Donnees/Clients.txt";
-    const QByteArray clients = Clients();
-    QFile sortie(fichier);
-    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
-    sortie.close();
-    const double taille_mo = double(clients.size()) / 1048576.0;
-    const QByteArray factures = Factures();
-    QFile sortie_factures(appli + "/Donnees/Factures.txt");
-    if (!sortie_factures.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        sortie_factures.write(factures) != factures.size())
-        return 1;
-    sortie_factures.close();
+    // The generated files are written, and their texts dropped: the memory measured is the
+    // program's alone.
+    qint64 taille_clients = 0;
+    {
+        const QByteArray clients = Clients();
+        QFile sortie(fichier);
+        if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
+        taille_clients = clients.size();
+        const QByteArray factures = Factures();
+        QFile sortie_factures(appli + "/Donnees/Factures.txt");
+        if (!sortie_factures.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            sortie_factures.write(factures) != factures.size())
+            return 1;
+    }
+    malloc_trim(0);
+    const double taille_mo = double(taille_clients) / 1048576.0;
     std::printf("Clients de la démo: %d lignes, 29 champs de toutes sortes, %.1f Mo\n", NbClients, taille_mo);
 
     qsizetype nb_champs = 0;
@@ -358,7 +363,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Affiche("ouverture par la fenêtre principale, peinte", r.ouverture);
-    std::printf("%-50s %8.2f\n", "  octets lus à l'ouverture / taille du fichier", double(r.lus) / clients.size());
+    std::printf("%-50s %8.2f\n", "  octets lus à l'ouverture / taille du fichier", double(r.lus) / double(taille_clients));
     std::printf("%-50s %8.1f Mo\n", "mémoire avant l'ouverture", r.avant_mo);
     std::printf("%-50s %8.1f Mo\n", "pic pendant l'ouverture", r.pic_mo);
     std::printf("%-50s %8.1f Mo\n", "après l'ouverture", r.apres_mo);
@@ -383,6 +388,15 @@ int main(int argc, char** argv) {
                 r.ouverture.mediane / brut.mediane);
     std::printf("pic de l'ouverture (au-dessus de l'avant) / fichier: %.2f\n", (r.pic_mo - r.avant_mo) / taille_mo);
     std::printf("pic du programme / fichier: %.2f\n", r.pic_mo / taille_mo);
+    // The pages the program wrote itself (its allocations, the libraries' relocations); the
+    // libraries' code and data read from their files is shared with every program using them.
+    const auto propre = [](const PicMemoire::Repartition& rep) {
+        double mo = rep.anonyme;
+        for (const auto& f : rep.fichiers) mo += f.ecrit;
+        return mo;
+    };
+    std::printf("mémoire propre au programme au pic (anonyme et pages écrites) / fichier: %.2f (%.1f Mo; avant l'ouverture %.1f Mo)\n",
+                propre(r.rep_apres) / taille_mo, propre(r.rep_apres), propre(r.rep_avant));
     std::printf("ouverture de Factures / plancher: %.2f\n", r.factures / brut_factures.min);
     std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n", r.graphiques / brut_factures.min);
     return 0;
