@@ -33,7 +33,7 @@ void ControlTableur::InitFiltres() {
     ControlBD& bd = BD();
     for (const auto& filtre : *G_Table->ListeDesFiltres) {
         if (!filtre) continue;
-        switch (FiltresTable::LitDescription(*filtre, bd, true)) {
+        switch (FiltresTable::LitDescription(*filtre, bd, G_Table->NomTable)) {
         case FiltresTable::Lecture::Suite:
             break;
         case FiltresTable::Lecture::ErreurFormat:

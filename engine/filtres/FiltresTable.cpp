@@ -201,7 +201,7 @@ void LitChoix(const ListeFiltres& liste, ControlBD& bd) {
     }
 }
 
-Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd, bool choix_differes) {
+Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd, const QString& table_affichee) {
     filtre.ChoixALire = false;
     filtre.ListeChoix.Clear();
     filtre.ListeCommentChoix.Clear();
@@ -225,7 +225,8 @@ Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd, bool choix_differes
         filtre.NomAttribut = p.at(1);
         filtre.TrierValeurs = true;
         try {
-            if (choix_differes) {
+            // The table being shown has its rows in hand: its own values are taken now.
+            if (!table_affichee.isEmpty() && p.at(2).compare(table_affichee, Qt::CaseInsensitive) != 0) {
                 // What the reading would refuse.
                 const ClassTable& autre = *G_frmMain().G_ListeTables.Item(p.at(2));
                 for (qsizetype i = 3; i < std::min<qsizetype>(p.size(), 5); ++i) (void)autre.ListeAttribut.Item(p.at(i));

@@ -188,7 +188,7 @@ TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
     EXPECT_EQ(payee->ListeCommentChoix.at(1), "Non payée");
     EXPECT_TRUE(f.ListeDesFiltres.at(2)->IsFiltreNumerique);
     // The clients' names, which a client's embedded invoice list filters on: read from the
-    // clients' table when the filter window opens, not at each display.
+    // clients' table when the filter window opens, not when the invoices are shown.
     const auto& client = f.ListeDesFiltres.at(3);
     EXPECT_EQ(client->NomAttribut, "NomPrenom");
     EXPECT_TRUE(client->ChoixALire);
@@ -207,7 +207,6 @@ TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
     Affiche("Clients");
     const auto& ville = Table("Clients").ListeDesFiltres.at(0);
     EXPECT_TRUE(ville->TrierValeurs);
-    FiltresTable::LitChoix(*Table("Clients").ListeDesFiltres, bd);
     EXPECT_TRUE(ville->ListeChoix.MemeListe(ville->ListeCommentChoix));
     EXPECT_GE(ville->ListeChoix.Count(), 2);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
