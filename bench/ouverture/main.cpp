@@ -262,6 +262,8 @@ void Mesure1(frmMain& f, Resultats& r) {
             villes = bd.GetListeValAttr(QStringLiteral("Clients"), QStringLiteral("Ville"), false, false, QString(), nullptr).Count();
         });
         if (villes != 16) std::fprintf(stderr, "liste du filtre: %lld villes\n", static_cast<long long>(villes));
+        // The text read for the measure is the benchmark's, not the next opening's.
+        bd.OublieDernierFichierLu();
     }
 
     // The chart window of the invoices, from the tool bar's command until it is painted.
