@@ -112,7 +112,28 @@ quint32 ModeleGrille::NouvelleCase() {
     return quint32(m_stock.size() - 1);
 }
 
+void ModeleGrille::QuitteBloc(quint32 cas, bool garde_texte) {
+    Ligne& l = m_stock[cas];
+    if (l.bloc == 0) return;
+    // A copy of its own, with the room a row loaded alone has for the cells written later.
+    if (garde_texte) {
+        QString texte;
+        texte.reserve(l.texte.size() + 16);
+        texte.append(l.texte);
+        l.texte = std::move(texte);
+    } else {
+        l.texte = QString();
+    }
+    Bloc& b = m_blocs[l.bloc];
+    if (--b.lignes == 0) {
+        b = Bloc();
+        m_blocs_libres.push_back(l.bloc);
+    }
+    l.bloc = 0;
+}
+
 void ModeleGrille::LibereCase(quint32 cas) {
+    QuitteBloc(cas, false);
     RendStyles(m_stock[cas].styles, 0);
     m_stock[cas] = Ligne();
     std::fill_n(Debuts(cas), m_cols, 0u);
@@ -135,6 +156,8 @@ void ModeleGrille::SetLignes(int n) {
         m_ordre.resize(size_t(n));
         if (n == 0) {  // nothing left: give the memory back
             m_stock = {};
+            m_blocs = std::vector<Bloc>(1);
+            m_blocs_libres = {};
             m_debuts = {};
             m_ordre = {};
             m_libres = {};
@@ -164,7 +187,10 @@ void ModeleGrille::SetColonnes(int n) {
             Ligne& l = m_stock[cas];
             const quint32* ancien = m_debuts.data() + cas * size_t(avant);
             quint32* nouveau = debuts.data() + cas * size_t(n);
-            if (n < avant) l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
+            if (n < avant) {
+                QuitteBloc(quint32(cas));
+                l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
+            }
             std::copy_n(ancien, gardees, nouveau);
             std::fill(nouveau + gardees, nouveau + n, quint32(l.texte.size()));
             RendStyles(l.styles, size_t(StyleDe(l.styles, n) - l.styles.begin()));
@@ -214,6 +240,7 @@ QStringView ModeleGrille::Cellule(quint32 cas, int c) const {
 }
 
 void ModeleGrille::SetCellule(quint32 cas, int c, QStringView texte) {
+    QuitteBloc(cas);
     quint32* d = Debuts(cas);
     QString& ligne = m_stock[cas].texte;
     const quint32 debut = d[c];
@@ -238,6 +265,7 @@ void ModeleGrille::SetCellule(quint32 cas, int c, QStringView texte) {
 }
 
 void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace) {
+    QuitteBloc(cas);
     if (remplace) {
         // Only the cells of the block change: one at a time.
         int k = colonne;
@@ -252,21 +280,30 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
         return;
     }
     // A new row: its text is built in one pass.
-    quint32* d = Debuts(cas);
     QString& texte = m_stock[cas].texte;
     texte.clear();
     // The tabs' room and a little more: cells written later (formula results, often empty
     // in the stored rows) mostly fit without moving the row.
     texte.reserve(ligne.size() + 16);
+    if (colonne > derniere_colonne) {
+        std::fill_n(Debuts(cas), m_cols, 0u);
+        return;
+    }
+    texte.resize(ligne.size());
+    texte.resize(RemplitDebuts(cas, ligne, colonne, derniere_colonne, reinterpret_cast<char16_t*>(texte.data())));
+}
+
+qsizetype ModeleGrille::RemplitDebuts(quint32 cas, QStringView ligne, int colonne, int derniere_colonne,
+                                     char16_t* cible) {
+    // The characters copied in one pass, each TAB starting the next cell; the values beyond
+    // the last column are left out.
+    quint32* d = Debuts(cas);
     std::fill_n(d, std::min(colonne, m_cols), 0u);
     int k = colonne;
+    quint32 n = 0;
     if (k <= derniere_colonne) {
-        // The characters copied one pass, each TAB starting the next cell.
-        texte.resize(ligne.size());
-        char16_t* const cible = reinterpret_cast<char16_t*>(texte.data());
         const char16_t* p = ligne.utf16();
         const char16_t* const fin = p + ligne.size();
-        quint32 n = 0;
         d[k] = 0;
         for (; p != fin; ++p) {
             if (*p != u'\t') {
@@ -277,10 +314,10 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
                 d[++k] = n;
             }
         }
-        texte.resize(n);
         ++k;
     }
-    for (; k < m_cols; ++k) d[k] = quint32(texte.size());
+    for (; k < m_cols; ++k) d[k] = n;
+    return n;
 }
 
 namespace {
@@ -320,10 +357,42 @@ int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int posit
     colonne = std::max(0, colonne);
     std::vector<quint32> nouvelles;
     nouvelles.reserve(lignes.size());
+    // The rows' texts one after the other in one block: one allocation for them all, and
+    // none to give back one by one.
+    qsizetype total = 0;
+    for (const QStringView ligne : lignes) total += ligne.size() - ligne.count(u'\t');
+    quint32 bloc = 0;
+    char16_t* p = nullptr;
+    if (total > 0 && colonne < m_cols) {
+        if (!m_blocs_libres.empty()) {
+            bloc = m_blocs_libres.back();
+            m_blocs_libres.pop_back();
+        } else {
+            bloc = quint32(m_blocs.size());
+            m_blocs.emplace_back();
+        }
+        m_blocs[bloc].caracteres.reset(new char16_t[size_t(total)]);
+        m_blocs[bloc].taille = total;
+        p = m_blocs[bloc].caracteres.get();
+    }
     for (const QStringView ligne : lignes) {
         const quint32 cas = NouvelleCase();
-        RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
+        if (p) {
+            const qsizetype n = RemplitDebuts(cas, ligne, colonne, m_cols - 1, p);
+            if (n > 0) {
+                m_stock[cas].texte = QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
+                m_stock[cas].bloc = bloc;
+                ++m_blocs[bloc].lignes;
+                p += n;
+            }
+        } else {
+            RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
+        }
         nouvelles.push_back(cas);
+    }
+    if (bloc != 0 && m_blocs[bloc].lignes == 0) {
+        m_blocs[bloc] = Bloc();
+        m_blocs_libres.push_back(bloc);
     }
     InsereCases(position, nouvelles);
     return int(nouvelles.size());
@@ -367,6 +436,7 @@ ModeleGrille::Occupation ModeleGrille::Octets() const {
         o.styles += qsizetype(l.styles.capacity() * sizeof(StyleColonne));
         o.nb_styles += qsizetype(l.styles.size());
     }
+    for (const Bloc& b : m_blocs) o.textes += b.taille * qsizetype(sizeof(char16_t));
     o.styles += qsizetype(m_autres.capacity() * sizeof(EntreeAutres) + m_autres_libres.capacity() * sizeof(quint32)) +
                 m_index_autres.capacity() * qsizetype(sizeof(AutresStyles) + sizeof(quint32));
     o.debuts = qsizetype(m_debuts.capacity() * sizeof(quint32));
@@ -376,6 +446,7 @@ ModeleGrille::Occupation ModeleGrille::Octets() const {
 
 void ModeleGrille::Vide() {
     for (const quint32 cas : m_ordre) {
+        QuitteBloc(cas, false);
         Ligne& l = m_stock[cas];
         l.texte = QString();
         l.styles = {};
@@ -401,6 +472,7 @@ void ModeleGrille::SetTexte(int r, int c, QStringView texte) {
 void ModeleGrille::SetTextesLigne(int r, int colonne, const QStringList& textes) {
     if (!Valide(r, colonne) || textes.isEmpty()) return;
     const quint32 cas = Case(r);
+    QuitteBloc(cas);
     quint32* d = Debuts(cas);
     QString& ancien = m_stock[cas].texte;
     const int derniere = std::min(m_cols - 1, colonne + int(textes.size()) - 1);

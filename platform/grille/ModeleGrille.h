@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -213,6 +214,9 @@ private:
     struct Ligne {
         QString texte;       // the cells one after the other
         qint32 hauteur = -1;
+        // The rows inserted together keep their texts side by side in one block (their
+        // texts are views of it, read-only: a change copies the row out first); 0: none.
+        quint32 bloc = 0;
         // The styled cells of the row by column, kept with the row: a style costs the same
         // however many rows the grid holds.
         std::vector<StyleColonne> styles;
@@ -225,6 +229,13 @@ private:
     };
 
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }
+    // Row cas's text made its own before it changes (or goes), its block let go of.
+    void QuitteBloc(quint32 cas, bool garde_texte = true);
+    struct Bloc {
+        std::unique_ptr<char16_t[]> caracteres;
+        qsizetype taille = 0;
+        quint32 lignes = 0;  // the rows whose texts lie in it; at 0 it goes
+    };
     AutresStyles Autres(int r, int c) const;
     void PoseAutres(int r, int c, const AutresStyles& a);
     // The style of cell (r, c), made when absent and `cree`; Nettoie drops an empty one.
@@ -241,10 +252,15 @@ private:
     QStringView Cellule(quint32 cas, int c) const;
     void SetCellule(quint32 cas, int c, QStringView texte);
     void RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace);
+    // The cells of a new row from `colonne` on written to cible (TABs left out), their starts
+    // set; returns the characters written.
+    qsizetype RemplitDebuts(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, char16_t* cible);
     void InsereCases(int position, const std::vector<quint32>& cases);
     bool Corps(int r, int c) const { return r >= m_fixes_l && c >= m_fixes_c; }
 
     std::vector<Ligne> m_stock;     // by slot
+    std::vector<Bloc> m_blocs = std::vector<Bloc>(1);  // [0]: none
+    std::vector<quint32> m_blocs_libres;
     std::vector<quint32> m_debuts;  // by slot, m_cols each: where each cell starts in the text
     std::vector<quint32> m_ordre;   // grid row -> slot
     std::vector<quint32> m_libres;  // slots free for reuse

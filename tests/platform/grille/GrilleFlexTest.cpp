@@ -1159,18 +1159,29 @@ TEST(GrilleFlexStockage, GivesBackWhatWasStoredThroughEveryEdit) {
         const int lignes = int(attendu.size());
         const unsigned sorte = alea() % 20;
         if (sorte < 2 || lignes == 0) {
-            // A row inserted anywhere; its texts hold no TAB (a TAB ends a cell here).
-            std::vector<CelluleAttendue> ligne(Colonnes);
-            QStringList valeurs;
-            for (int c = 0; c < Colonnes; ++c) {
-                QString t = texte_au_hasard();
-                t.remove(u'\t');
-                ligne[size_t(c)].texte = t;
-                valeurs << t;
-            }
+            // A row inserted anywhere, or a few together as a load inserts them (their texts
+            // then share one block); its texts hold no TAB (a TAB ends a cell here).
+            const int nb = alea() % 2 ? 1 : 1 + int(alea() % 4);
             const int position = 1 + int(alea() % unsigned(lignes + 1));
-            g.AddItem(valeurs.join(u'\t'), position);
-            attendu.insert(attendu.begin() + (position - 1), ligne);
+            QStringList textes_lignes;
+            for (int k = 0; k < nb; ++k) {
+                std::vector<CelluleAttendue> ligne(Colonnes);
+                QStringList valeurs;
+                for (int c = 0; c < Colonnes; ++c) {
+                    QString t = texte_au_hasard();
+                    t.remove(u'\t');
+                    ligne[size_t(c)].texte = t;
+                    valeurs << t;
+                }
+                textes_lignes << valeurs.join(u'\t');
+                attendu.insert(attendu.begin() + (position - 1 + k), ligne);
+            }
+            if (nb == 1) {
+                g.AddItem(textes_lignes.first(), position);
+            } else {
+                const std::vector<QStringView> vues(textes_lignes.begin(), textes_lignes.end());
+                ASSERT_EQ(g.AjouteLignes(vues, position, 0), nb);
+            }
         } else if (sorte < 3) {
             const int r = 1 + int(alea() % unsigned(lignes));
             ASSERT_TRUE(g.RemoveItem(r));
