@@ -123,6 +123,15 @@ int main(int argc, char** argv) {
         for (int n = 0; n < 10; ++n) CompteChampsBruts(local + QStringLiteral("/partie%1.txt").arg(n));
     });
     Ligne("lecture et découpage bruts des 10 fichiers importés (plancher)", brut_dix.min, NbLignes);
+    // The same in processor time, steadier on a shared machine.
+    double cpu_dix = 0;
+    for (int essai = 0; essai < Repetitions; ++essai) {
+        const double debut = CpuMs();
+        for (int n = 0; n < 10; ++n) CompteChampsBruts(local + QStringLiteral("/partie%1.txt").arg(n));
+        const double cpu = CpuMs() - debut;
+        if (essai == 0 || cpu < cpu_dix) cpu_dix = cpu;
+    }
+    std::printf("%-52s %9.1f ms\n", "  temps processeur", cpu_dix);
     const Mesure brut = Chronometre([&] { CompteChampsBruts(local + "/tout.txt"); });
     Ligne("lecture et découpage bruts du fichier de 100 000 lignes", brut.min, NbLignes);
     const double sqlite = Sqlite(local + "/tout_utf8.txt");
@@ -134,7 +143,7 @@ int main(int argc, char** argv) {
         ControlTableur grille;
         grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
         QElapsedTimer t;
-        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0, total = 0;
+        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0, total = 0, cpu_total = 0;
         PicMemoire::Remet();
         for (int n = 0; n < 10; ++n) {
             const double cpu_debut = CpuMs();
@@ -143,6 +152,7 @@ int main(int argc, char** argv) {
             const double ms = Ms(t);
             const double cpu = CpuMs() - cpu_debut;
             total += ms;
+            cpu_total += cpu;
             if (n == 0) premier = ms, cpu_premier = cpu;
             if (n == 9) dixieme = ms, cpu_dixieme = cpu;
             const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
@@ -155,6 +165,7 @@ int main(int argc, char** argv) {
         Ligne("les 10 IMPORT ensemble (100 000 lignes)", total, NbLignes);
         std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute des 10 fichiers importés",
                     total / brut_dix.min);
+        std::printf("%-52s %9.2f\n", "  en temps processeur", cpu_total / cpu_dix);
         std::printf("%-52s %9.2f\n", "  import / lecture brute du fichier de 100 000 lignes", total / brut.min);
         if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", total / sqlite);
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {

@@ -360,7 +360,8 @@ int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int posit
     // The rows' texts one after the other in one block: one allocation for them all, and
     // none to give back one by one.
     qsizetype total = 0;
-    for (const QStringView ligne : lignes) total += ligne.size() - ligne.count(u'\t');
+    for (const QStringView ligne : lignes)
+        total += ligne.size() - std::count(ligne.utf16(), ligne.utf16() + ligne.size(), u'\t');
     quint32 bloc = 0;
     char16_t* p = nullptr;
     if (total > 0 && colonne < m_cols) {
