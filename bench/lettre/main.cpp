@@ -15,6 +15,7 @@
 #include "platform/lettre/BoiteLettre.h"
 #include "platform/lettre/RtfLettre.h"
 
+#include "bench/CopieDossier.h"
 #include "bench/MessagesConsole.h"
 
 #include <QApplication>
@@ -65,17 +66,6 @@ QByteArray Lettre(int lignes, bool tableau) {
             r += "\\pard R" + n + " D\\'e9signation " + n + " " + n + ",50 \\'80\\par\n";
     }
     return r + "}\n";
-}
-
-bool CopieDossier(const QString& source, const QString& cible) {
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        const QString vers = cible + '/' + QDir(source).relativeFilePath(fichier);
-        QDir().mkpath(QFileInfo(vers).path());
-        if (!QFile::copy(fichier, vers)) return false;
-    }
-    return true;
 }
 
 // A press and a release of the left button at the centre of a grid cell, as the window

@@ -21,6 +21,7 @@
 #include "platform/grille/ModeleGrille.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/CopieDossier.h"
 #include "bench/MessagesConsole.h"
 #include "bench/PicMemoire.h"
 
@@ -35,17 +36,6 @@ namespace {
 
 constexpr int NbClients = 100000;
 
-
-bool CopieDossier(const QString& source, const QString& cible) {
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        const QString vers = cible + '/' + QDir(source).relativeFilePath(fichier);
-        QDir().mkpath(QFileInfo(vers).path());
-        if (!QFile::copy(fichier, vers)) return false;
-    }
-    return true;
-}
 
 // The demo's Clients with, at the end, the field kinds it lacks: a TEXTE, a NUMERIQUE, a
 // TEXT2, a picture and a TABLE link to a sub-table.
