@@ -113,7 +113,10 @@ ControlTableur::ControlTableur(QWidget* parent)
     m_images3.insert(QStringLiteral("graphique"), Icone(QColor(0x30, 0x90, 0x30), QStringLiteral("G")));
 
     connect(MenuXP, &ControlMenuBar::CroixFermerClic, this, &ControlTableur::CroixFermerClic);
-    MSFlexGrid1->SetAjusteurHauteurs([this](int ligne) { AjusteHauteurLigne(false, 0, ligne); });
+    // Only rows loaded without styled cells wait for their heights (HauteurDifferee).
+    MSFlexGrid1->SetAjusteurHauteurs([this](int ligne) {
+        if (G_Table && !G_Table->CellulesAvecStyle) AjusteHauteurLigne(false, 0, ligne);
+    });
     BrancheMenuEtRecherche();
     Demarre();
 }

@@ -324,7 +324,7 @@ double EnregistrementToutes(int n, const QString& racine, const QString& dossier
     plancher = Chronometre([&] { CompteChampsBruts(local); }, 3).min;
     const qsizetype colonnes = qsizetype(table->ListeAttribut.Count()) + 1;
     LignesTableur::FixeCapaciteCellules((qsizetype(n) + 1) * colonnes);
-    double meilleur = -1;
+    double meilleur = -1, relecture = 0;
     qsizetype ecart = 0;
     {
         ControlTableur tableur;
@@ -339,10 +339,14 @@ double EnregistrementToutes(int n, const QString& racine, const QString& dossier
             Minuteur t;
             t.start();
             const QString a_ecrire = tableur.GetTabValeurs(false);
+            const double relu = Ms(t);
             const bool ecrit = bd.SaveContenuUneBD(a_ecrire, chemin, *table);
             const double ms = Ms(t);
             if (!ecrit) return -1;
-            if (meilleur < 0 || ms < meilleur) meilleur = ms;
+            if (meilleur < 0 || ms < meilleur) {
+                meilleur = ms;
+                relecture = relu;
+            }
         }
     }
     LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
@@ -350,9 +354,9 @@ double EnregistrementToutes(int n, const QString& racine, const QString& dossier
         std::printf("  ERREUR: le fichier enregistré n'a pas la taille attendue\n");
         return -1;
     }
-    std::printf("%-50s %8.1f ms   %6.2f µs/ligne   plancher %6.1f ms   rapport %5.2f\n",
+    std::printf("%-50s %8.1f ms   %6.2f µs/ligne   plancher %6.1f ms   rapport %5.2f   (relecture %.1f + écriture %.1f)\n",
                 QStringLiteral("enregistrement de %1 lignes, toutes dans la grille").arg(n).toUtf8().constData(),
-                meilleur, meilleur * 1000 / n, plancher, meilleur / plancher);
+                meilleur, meilleur * 1000 / n, plancher, meilleur / plancher, relecture, meilleur - relecture);
     return meilleur;
 }
 

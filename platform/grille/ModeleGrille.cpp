@@ -545,9 +545,16 @@ void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere
     // The exact size first: then every character is written once, in place.
     qsizetype taille = 0;
     const qsizetype tabs = derniere_colonne >= colonne ? derniere_colonne - colonne : 0;
+    // Sorted rows lie anywhere in memory: the row a few ahead is asked for early.
+    constexpr int Avance = 8;
     for (int r = premiere; r <= derniere; ++r) {
         if (r > premiere || debut > 0) taille += fin.size();
         if (colonne > derniere_colonne) continue;
+        if (r + Avance <= derniere) {
+            const quint32 plus_loin = Case(r + Avance);
+            __builtin_prefetch(&m_stock[plus_loin]);
+            __builtin_prefetch(Debuts(plus_loin));
+        }
         const quint32 cas = Case(r);
         const quint32* d = Debuts(cas);
         const qsizetype fin_cellules =
@@ -562,6 +569,11 @@ void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere
         if (r > premiere || debut > 0) {
             std::copy(fin.begin(), fin.end(), p);
             p += fin.size();
+        }
+        if (r + Avance <= derniere) {
+            const quint32 plus_loin = Case(r + Avance);
+            __builtin_prefetch(m_stock[plus_loin].texte.constData());
+            __builtin_prefetch(Debuts(plus_loin));
         }
         const quint32 cas = Case(r);
         for (int c = colonne; c <= derniere_colonne; ++c) {

@@ -157,7 +157,8 @@ public:
     void DebutLot() { ++m_lot; }
     void FinLot();
 
-    // Row heights and column widths in twips; -1 is the default, 0 hides.
+    // Row heights and column widths in twips; -1 is the default, 0 hides (the grid keeps
+    // other negative values for heights it has still to fit, shown as the default).
     int Hauteur(int r) const { return m_stock[m_ordre[size_t(r)]].hauteur; }
     void SetHauteur(int r, int twips) { m_stock[m_ordre[size_t(r)]].hauteur = twips; }
     int Largeur(int c) const { return m_colonnes[size_t(c)].largeur; }
