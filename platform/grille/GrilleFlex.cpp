@@ -414,12 +414,9 @@ void GrilleFlex::SetCellBackColor(quint32 couleur) {
 
 void GrilleFlex::SetCellsBackColor(int r, const std::vector<int>& colonnes, quint32 couleur) {
     if (r < 0 || r >= Rows()) return;
-    m_modele->ReserveStyles(r, colonnes.size());
-    for (const int c : colonnes) {
-        if (!m_modele->Valide(r, c)) continue;
-        m_modele->SetFond(r, c, couleur & 0xFFFFFF);
-        m_modele->CelluleModifiee(r, c);
-    }
+    m_modele->SetFondCellules(r, colonnes, couleur & 0xFFFFFF);
+    for (const int c : colonnes)
+        if (m_modele->Valide(r, c)) m_modele->CelluleModifiee(r, c);
 }
 
 quint32 GrilleFlex::CellForeColor() const {

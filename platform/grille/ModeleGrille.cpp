@@ -719,10 +719,24 @@ void ModeleGrille::SetEncre(int r, int c, quint32 couleur) {
     }
 }
 
-void ModeleGrille::ReserveStyles(int r, size_t n) {
+void ModeleGrille::SetFondCellules(int r, const std::vector<int>& colonnes, quint32 couleur) {
+    if (r < 0 || r >= Lignes()) return;
     auto& styles = m_stock[Case(r)].styles;
-    const size_t voulu = std::min(styles.size() + n, size_t(m_cols));
+    // A row without any style yet (a new row) takes its cells' styles at once, in order.
+    const bool croissantes = std::is_sorted(colonnes.begin(), colonnes.end()) &&
+                             std::adjacent_find(colonnes.begin(), colonnes.end()) == colonnes.end();
+    if (styles.empty() && couleur != 0 && croissantes) {
+        size_t n = 0;
+        for (const int c : colonnes) n += Valide(r, c) ? 1 : 0;
+        styles.reserve(n);
+        for (const int c : colonnes)
+            if (Valide(r, c)) styles.push_back(StyleColonne{c, couleur, 0, 0});
+        return;
+    }
+    const size_t voulu = std::min(styles.size() + colonnes.size(), size_t(m_cols));
     if (styles.capacity() < voulu) styles.reserve(voulu);
+    for (const int c : colonnes)
+        if (Valide(r, c)) SetFond(r, c, couleur);
 }
 
 void ModeleGrille::SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre,

@@ -139,8 +139,8 @@ public:
     // The cell's colours (0: the grid's). A style left with nothing in it is dropped.
     void SetFond(int r, int c, quint32 couleur);
     void SetEncre(int r, int c, quint32 couleur);
-    // Room for n more styled cells in row r, taken at once.
-    void ReserveStyles(int r, size_t n);
+    // The background of cells `colonnes` (in increasing order) of row r, as SetFond on each.
+    void SetFondCellules(int r, const std::vector<int>& colonnes, quint32 couleur);
     // The colours given and the picture given, in one change of the cell's style.
     void SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image);
     // Changes the cell's other looks through f(AutresStyles&).

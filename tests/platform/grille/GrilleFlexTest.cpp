@@ -326,6 +326,44 @@ TEST(GrilleFlexStyles, ColoursAndPictureInOneChange) {
     EXPECT_EQ(g.CellBackColor(), 0u);
 }
 
+// Cells of a row coloured at once come out as each coloured in turn, on a new row and on
+// one that has looks of its own already.
+TEST(GrilleFlexStyles, CellsColouredTogetherAreColouredAsOneByOne) {
+    for (const bool deja : {false, true}) {
+        GrilleFlex ensemble, une_a_une;
+        for (GrilleFlex* g : {&ensemble, &une_a_une}) {
+            Prepare(*g, 6);
+            g->AjouteLignes(Table(2, 6), -1, 1);
+            if (deja) {
+                g->SetRow(2);
+                g->SetCol(3);
+                g->SetCellFontBold(true);
+                g->SetCellForeColor(0x0000FF);
+            }
+        }
+        const std::vector<int> colonnes{1, 3, 4, 6, 9};
+        ensemble.SetCellsBackColor(2, colonnes, 0x00FFFF);
+        une_a_une.SetRow(2);
+        for (const int c : colonnes) {
+            une_a_une.SetCol(c);
+            une_a_une.SetCellBackColor(0x00FFFF);
+        }
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < 7; ++c) {
+                ensemble.SetRow(r);
+                ensemble.SetCol(c);
+                une_a_une.SetRow(r);
+                une_a_une.SetCol(c);
+                EXPECT_EQ(ensemble.CellBackColor(), une_a_une.CellBackColor()) << deja << " " << r << "," << c;
+                EXPECT_EQ(ensemble.CellForeColor(), une_a_une.CellForeColor()) << deja << " " << r << "," << c;
+                EXPECT_EQ(ensemble.CellFontBold(), une_a_une.CellFontBold()) << deja << " " << r << "," << c;
+            }
+        ensemble.SetRow(2);
+        ensemble.SetCol(4);
+        EXPECT_EQ(ensemble.CellBackColor(), 0x00FFFFu);
+    }
+}
+
 TEST(GrilleFlexStyles, EachStyleBelongsToTheCurrentCell) {
     GrilleFlex g;
     g.SetCols(3);
