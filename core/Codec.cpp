@@ -1,5 +1,7 @@
 #include "core/Codec.h"
 
+#include "platform/Balayage.h"
+
 #include "core/Parallele.h"
 
 #include <QStringDecoder>
@@ -206,18 +208,9 @@ QChar PremierCaractereNonAnsi(const QString& texte) { return PremierCaractereNon
 QChar PremierCaractereNonAnsi(QStringView texte) {
     const char16_t* const p = texte.utf16();
     const qsizetype n = texte.size();
-    constexpr qsizetype Bloc = 16;
     for (qsizetype i = 0; i < n; ++i) {
-        // Blocks of characters that are their own byte (below 0x80, 0xA0 to 0xFF) pass whole.
-        while (i + Bloc <= n) {
-            unsigned autre = 0;
-            for (qsizetype j = 0; j < Bloc; ++j) {
-                const unsigned c = p[i + j];
-                autre |= unsigned(c > 0xFF) | unsigned(c - 0x80u < 0x20u);
-            }
-            if (autre) break;
-            i += Bloc;
-        }
+        // The characters that are their own byte (below 0x80, 0xA0 to 0xFF) pass by blocks.
+        i = Balayage::PremierHorsOctetPropre(p, i, n);
         if (i >= n) break;
         const QChar c = texte.at(i);
         if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)) continue;

@@ -14,6 +14,7 @@
 #include "engine/ControlBD.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "platform/Balayage.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -97,11 +98,11 @@ QList<QStringView> LignesVues(QStringView texte) {
     QList<QStringView> lignes;
     qsizetype debut = 0;
     const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (c.unicode() > u'\r' || (c != u'\n' && c != u'\r')) continue;
+    const char16_t* const p = texte.utf16();
+    for (qsizetype i = Balayage::Prochain(p, 0, n, u'\n', u'\r'); i < n; i = Balayage::Prochain(p, i + 1, n, u'\n', u'\r')) {
+        const char16_t c = p[i];
         lignes << texte.mid(debut, i - debut);
-        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n') ++i;
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
         debut = i + 1;
     }
     if (debut < n) lignes << texte.mid(debut);
@@ -351,9 +352,9 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                     morceaux.clear();
                     const QStringView ligne = lignes.at(a_importer.at(n + k));
                     for (qsizetype debut = 0;;) {
-                        const qsizetype tab = ligne.indexOf(u'\t', debut);
-                        morceaux.push_back(ligne.sliced(debut, (tab < 0 ? ligne.size() : tab) - debut));
-                        if (tab < 0) break;
+                        const qsizetype tab = Balayage::Prochain(ligne.utf16(), debut, ligne.size(), u'\t', u'\t');
+                        morceaux.push_back(ligne.sliced(debut, tab - debut));
+                        if (tab == ligne.size()) break;
                         debut = tab + 1;
                     }
                     for (const Ecriture& w : ecritures)

@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
+#include "platform/Balayage.h"
 #include "platform/Couleurs.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Grille {
@@ -302,17 +304,16 @@ qsizetype ModeleGrille::RemplitDebuts(quint32 cas, QStringView ligne, int colonn
     int k = colonne;
     quint32 n = 0;
     if (k <= derniere_colonne) {
-        const char16_t* p = ligne.utf16();
-        const char16_t* const fin = p + ligne.size();
+        const char16_t* const source = ligne.utf16();
+        const qsizetype taille = ligne.size();
         d[k] = 0;
-        for (; p != fin; ++p) {
-            if (*p != u'\t') {
-                cible[n++] = *p;
-            } else if (k == derniere_colonne) {
-                break;
-            } else {
-                d[++k] = n;
-            }
+        for (qsizetype i = 0;;) {
+            const qsizetype tab = Balayage::Prochain(source, i, taille, u'\t', u'\t');
+            std::memcpy(cible + n, source + i, size_t(tab - i) * sizeof(char16_t));
+            n += quint32(tab - i);
+            if (tab == taille || k == derniere_colonne) break;
+            d[++k] = n;
+            i = tab + 1;
         }
         ++k;
     }
@@ -360,8 +361,7 @@ int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int posit
     // The rows' texts one after the other in one block: one allocation for them all, and
     // none to give back one by one.
     qsizetype total = 0;
-    for (const QStringView ligne : lignes)
-        total += ligne.size() - std::count(ligne.utf16(), ligne.utf16() + ligne.size(), u'\t');
+    for (const QStringView ligne : lignes) total += ligne.size() - Balayage::Compte(ligne.utf16(), ligne.size(), u'\t');
     quint32 bloc = 0;
     char16_t* p = nullptr;
     if (total > 0 && colonne < m_cols) {
