@@ -415,8 +415,6 @@ void GrilleFlex::SetCellBackColor(quint32 couleur) {
 void GrilleFlex::SetCellsBackColor(int r, const std::vector<int>& colonnes, quint32 couleur) {
     if (r < 0 || r >= Rows()) return;
     m_modele->SetFondCellules(r, colonnes, couleur & 0xFFFFFF);
-    for (const int c : colonnes)
-        if (m_modele->Valide(r, c)) m_modele->CelluleModifiee(r, c);
 }
 
 quint32 GrilleFlex::CellForeColor() const {

@@ -720,23 +720,23 @@ void ModeleGrille::SetEncre(int r, int c, quint32 couleur) {
 }
 
 void ModeleGrille::SetFondCellules(int r, const std::vector<int>& colonnes, quint32 couleur) {
-    if (r < 0 || r >= Lignes()) return;
+    if (r < 0 || r >= Lignes() || colonnes.empty()) return;
     auto& styles = m_stock[Case(r)].styles;
     // A row without any style yet (a new row) takes its cells' styles at once, in order.
-    const bool croissantes = std::is_sorted(colonnes.begin(), colonnes.end()) &&
-                             std::adjacent_find(colonnes.begin(), colonnes.end()) == colonnes.end();
+    bool croissantes = colonnes.front() >= 0 && colonnes.back() < m_cols;
+    for (size_t i = 1; croissantes && i < colonnes.size(); ++i) croissantes = colonnes[i - 1] < colonnes[i];
     if (styles.empty() && couleur != 0 && croissantes) {
-        size_t n = 0;
-        for (const int c : colonnes) n += Valide(r, c) ? 1 : 0;
-        styles.reserve(n);
+        styles.resize(colonnes.size());
+        for (size_t i = 0; i < colonnes.size(); ++i) styles[i] = StyleColonne{colonnes[i], couleur, 0, 0};
+    } else {
+        const size_t voulu = std::min(styles.size() + colonnes.size(), size_t(m_cols));
+        if (styles.capacity() < voulu) styles.reserve(voulu);
         for (const int c : colonnes)
-            if (Valide(r, c)) styles.push_back(StyleColonne{c, couleur, 0, 0});
-        return;
+            if (Valide(r, c)) SetFond(r, c, couleur);
     }
-    const size_t voulu = std::min(styles.size() + colonnes.size(), size_t(m_cols));
-    if (styles.capacity() < voulu) styles.reserve(voulu);
+    if (m_silence) return;
     for (const int c : colonnes)
-        if (Valide(r, c)) SetFond(r, c, couleur);
+        if (Valide(r, c)) CelluleModifiee(r, c);
 }
 
 void ModeleGrille::SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre,

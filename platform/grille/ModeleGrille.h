@@ -139,7 +139,7 @@ public:
     // The cell's colours (0: the grid's). A style left with nothing in it is dropped.
     void SetFond(int r, int c, quint32 couleur);
     void SetEncre(int r, int c, quint32 couleur);
-    // The background of cells `colonnes` (in increasing order) of row r, as SetFond on each.
+    // The background of cells `colonnes` of row r, as SetFond then CelluleModifiee on each.
     void SetFondCellules(int r, const std::vector<int>& colonnes, quint32 couleur);
     // The colours given and the picture given, in one change of the cell's style.
     void SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image);
