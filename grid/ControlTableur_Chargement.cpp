@@ -8,6 +8,7 @@
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
 #include "core/fenetres/ModuleWait.h"
+#include "platform/Balayage.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -151,7 +152,7 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
             nb_rendues.clear();
             for (qsizetype k = k0; k < k1; ++k) {
                 const QStringView ligne = lignes.at(bloc[size_t(k)]);
-                const int valeurs = int(ligne.count(u'\t')) + 1;
+                const int valeurs = int(Balayage::Compte(ligne.utf16(), ligne.size(), u'\t')) + 1;
                 // As AfficheCellule renders a row: the cells its values reach.
                 const int rendues = std::min({valeurs, int(colonnes) - 1, nb_attr});
                 nb_rendues.push_back(rendues);
@@ -187,7 +188,9 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                     vues.push_back(ligne);
                 }
             }
-            MSFlexGrid1->AjouteLignes(vues, int(premiere + k0), 1);
+            // Rows whose formulas write into them at once take room of their own.
+            MSFlexGrid1->AjouteLignes(vues, int(premiere + k0), 1,
+                                      formules_presentes && !(G_Table && G_Table->DesactiverFormulesChargement));
             nb_lignes = MSFlexGrid1->Rows() - 1;
             size_t rendu = 0;
             for (qsizetype k = k0; k < k1; ++k) {

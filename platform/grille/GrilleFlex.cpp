@@ -376,9 +376,9 @@ int GrilleFlex::AjouteLignes(const QString& texte, int position, int colonne) {
     return n;
 }
 
-int GrilleFlex::AjouteLignes(const std::vector<QStringView>& lignes, int position, int colonne) {
+int GrilleFlex::AjouteLignes(const std::vector<QStringView>& lignes, int position, int colonne, bool a_part) {
     const int avant = Rows();
-    const int n = m_modele->InsereLignes(lignes, position, colonne);
+    const int n = m_modele->InsereLignes(lignes, position, colonne, a_part);
     ApresAjout(avant, position);
     return n;
 }

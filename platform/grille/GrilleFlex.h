@@ -93,8 +93,10 @@ public:
     // and returns how many; an empty text adds nothing. TexteLignes gives rows premiere to
     // derniere, cells from `colonne` to the last, TAB between cells and CR LF between rows.
     int AjouteLignes(const QString& texte, int position = -1, int colonne = 0);
-    // The same with the rows given one by one (line breaks stay in the cells).
-    int AjouteLignes(const std::vector<QStringView>& lignes, int position = -1, int colonne = 0);
+    // The same with the rows given one by one (line breaks stay in the cells). Their texts
+    // share one block unless a_part (rows that will be changed at once, each then needs
+    // room of its own).
+    int AjouteLignes(const std::vector<QStringView>& lignes, int position = -1, int colonne = 0, bool a_part = false);
     // Room for n more rows, taken at once.
     void ReserveLignes(int n);
     QString TexteLignes(int premiere, int derniere, int colonne = 0) const;

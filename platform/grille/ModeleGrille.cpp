@@ -352,7 +352,7 @@ int ModeleGrille::InsereTexte(const QString& texte, int position, int colonne) {
     return int(nouvelles.size());
 }
 
-int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne) {
+int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne, bool a_part) {
     if (lignes.empty()) return 0;
     if (position < 0 || position > Lignes()) position = Lignes();
     colonne = std::max(0, colonne);
@@ -361,7 +361,8 @@ int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int posit
     // The rows' texts one after the other in one block: one allocation for them all, and
     // none to give back one by one.
     qsizetype total = 0;
-    for (const QStringView ligne : lignes) total += ligne.size() - Balayage::Compte(ligne.utf16(), ligne.size(), u'\t');
+    if (!a_part)
+        for (const QStringView ligne : lignes) total += ligne.size() - Balayage::Compte(ligne.utf16(), ligne.size(), u'\t');
     quint32 bloc = 0;
     char16_t* p = nullptr;
     if (total > 0 && colonne < m_cols) {

@@ -112,7 +112,7 @@ public:
     // the number of rows inserted. An empty text inserts nothing.
     int InsereTexte(const QString& texte, int position, int colonne);
     // The same for rows given one by one (line breaks stay in the cells).
-    int InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne);
+    int InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne, bool a_part = false);
     // Inserts one row (TAB between cells; line breaks stay in the cells).
     void InsereLigne(int position, QStringView ligne, int colonne);
     bool SupprimeLigne(int r);
