@@ -60,15 +60,16 @@ inline QString Lignes(std::mt19937& alea) {
     return s;
 }
 
-inline QString Enregistrements() {
+// nb records (100,000 by default), always the same ones; keys 1 to nb.
+inline QString Enregistrements(int nb = NbLignes) {
     static const char* const noms[] = {"Lefèvre", "Müller", "Garçon", "Éluard", "Dupré", "Noël", "Bénédicte", "Rœmer"};
     static const char* const prenoms[] = {"Hélène", "François", "Jérôme", "Zoé", "Anaïs", "Benoît", "Cécile", "Gaël"};
     static const char* const villes[] = {"Saint-Étienne", "Besançon", "Orléans", "Nîmes", "Sète", "Pontoise", "Évry"};
     static const char* const statuts[] = {"à relancer", "réglé", "en attente", "contentieux"};
     std::mt19937 alea(20240601);
     QString texte;
-    texte.reserve(NbLignes * 330);
-    for (int i = 1; i <= NbLignes; ++i) {
+    texte.reserve(qsizetype(nb) * 330);
+    for (int i = 1; i <= nb; ++i) {
         if (i > 1) texte += QStringLiteral("\r\n");
         const QStringList valeurs{
             QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')),

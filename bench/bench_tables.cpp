@@ -1,6 +1,7 @@
 // Reading and saving a large table file: 100,000 rows of 20 fields (French text, amounts,
 // dates, a sub-table column). Prints the time to read and split the file raw (the floor),
-// to read it through the table-file reader, to save it back, the peak memory, and, when
+// to read it through the table-file reader (with its threads, and all on one core as the
+// floor runs), to save it back, the peak memory, and, when
 // the sqlite3 program is installed, the time of its TAB import of the same file.
 #include "core/modele/ClassTable.h"
 #include "core/Codec.h"
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <sched.h>
 #include <sys/resource.h>
 #include <vector>
 
@@ -76,6 +78,28 @@ int main(int argc, char** argv) {
     const Mesure& lecture = banc.lecture;
     const QString& lu = banc.lu;
 
+    // The same read with every thread of the process on one core, as the floor runs.
+    Mesure un_coeur{};
+    {
+        cpu_set_t avant;
+        CPU_ZERO(&avant);
+        sched_getaffinity(0, sizeof(avant), &avant);
+        int premier = 0;
+        while (premier < CPU_SETSIZE && !CPU_ISSET(premier, &avant)) ++premier;
+        cpu_set_t seul;
+        CPU_ZERO(&seul);
+        CPU_SET(premier, &seul);
+        sched_setaffinity(0, sizeof(seul), &seul);
+        QString relu;
+        un_coeur = Chronometre([&] { relu = bd.GetContenuUneBD(chemin, *table, true); });
+        sched_setaffinity(0, sizeof(avant), &avant);
+        if (relu != lu) {
+            std::fprintf(stderr, "la lecture sur un cœur diffère\n");
+            return 1;
+        }
+    }
+    Affiche("lecture par GetContenuUneBD, sur un cœur", un_coeur);
+
     const Mesure sauvegarde = Chronometre([&] { bd.SaveContenuUneBD(lu, chemin, *table); });
     Affiche("enregistrement par SaveContenuUneBD", sauvegarde);
     if (Disque::LitOctets(chemin) != fichier) {
@@ -89,6 +113,8 @@ int main(int argc, char** argv) {
     const auto ratios = [&] {
         std::printf("\nlecture / plancher: %.2f (médianes %.2f)\n", lecture.min / brut.min,
                     lecture.mediane / brut.mediane);
+        std::printf("lecture sur un cœur / plancher: %.2f (médianes %.2f)\n", un_coeur.min / brut.min,
+                    un_coeur.mediane / brut.mediane);
         std::printf("enregistrement / plancher: %.2f (médianes %.2f)\n", sauvegarde.min / brut.min,
                     sauvegarde.mediane / brut.mediane);
     };

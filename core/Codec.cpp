@@ -1,5 +1,7 @@
 #include "core/Codec.h"
 
+#include "platform/Balayage.h"
+
 #include "core/Parallele.h"
 
 #include <QStringDecoder>
@@ -204,7 +206,12 @@ bool EstAnsi(const QString& texte) { return PremierCaractereNonAnsi(texte).isNul
 QChar PremierCaractereNonAnsi(const QString& texte) { return PremierCaractereNonAnsi(QStringView(texte)); }
 
 QChar PremierCaractereNonAnsi(QStringView texte) {
-    for (qsizetype i = 0; i < texte.size(); ++i) {
+    const char16_t* const p = texte.utf16();
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        // The characters that are their own byte (below 0x80, 0xA0 to 0xFF) pass by blocks.
+        i = Balayage::PremierHorsOctetPropre(p, i, n);
+        if (i >= n) break;
         const QChar c = texte.at(i);
         if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)) continue;
         // The characters of the code page's own bytes need no converter.

@@ -23,7 +23,9 @@ public:
         if (!cle.isEmpty() && m_index.contains(k)) return false;
         if (avant < 0 || avant > m_items.size()) avant = m_items.size();
         m_items.insert(avant, {cle, item});
-        Reindexe(avant);
+        // At the end only the new key is indexed, already folded.
+        if (avant + 1 < m_items.size()) Reindexe(avant);
+        else if (!cle.isEmpty()) m_index.insert(k, avant);
         return true;
     }
 

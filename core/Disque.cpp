@@ -288,13 +288,17 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
 
 namespace {
 
-// The local form of a path p (already with "/") not on disk as written.
+// The local form of a path p (already with "/") not on disk as written (its callers have
+// just looked).
 QString LocalAbsent(const QString& p) {
     // Most often only the last part is missing: its folder, written plainly, is on disk.
     const qsizetype barre = p.lastIndexOf('/');
     if (barre > 0 && barre < p.size() - 1 && !p.contains(QLatin1String("//"))) {
         const QString dossier = p.left(barre);
-        if (QFileInfo::exists(dossier)) return dossier + '/' + PartieSurDisque(dossier, p.mid(barre + 1));
+        // The callers found p itself absent. A folder the run has read is there: its names
+        // tell the rest without looking at the disk again.
+        const bool lu = t_lus.profondeur > 0 && t_lus.dossiers.contains(CleDossier(dossier));
+        if (lu || QFileInfo::exists(dossier)) return dossier + '/' + PartieSurDisque(dossier, p.mid(barre + 1), true);
     }
     const bool absolu = p.startsWith('/');
     const QStringList parties = p.split('/', Qt::KeepEmptyParts);
@@ -630,7 +634,14 @@ bool RendPrive(const QString& chemin) {
 bool CreeDossier(const QString& chemin) {
     if (chemin.isEmpty()) return false;
     const QString l = Local(chemin);
-    const bool neuf = t_lus.profondeur > 0 && !QFileInfo::exists(l);
+    struct stat e {};
+    const bool existe = ::stat(QFile::encodeName(l).constData(), &e) == 0;
+    // A folder already there is not made again (a page's folder, at each page).
+    if (existe && S_ISDIR(e.st_mode)) {
+        NoteDossiers(l);
+        return true;
+    }
+    const bool neuf = t_lus.profondeur > 0 && !existe;
     if (!QDir().mkpath(l)) return false;
     NoteDossiers(l);
     if (neuf) {

@@ -130,6 +130,10 @@ ControlTableur::ControlTableur(QWidget* parent)
     m_images3.insert(QStringLiteral("graphique"), Icone(QColor(0x30, 0x90, 0x30), QStringLiteral("G")));
 
     connect(MenuXP, &ControlMenuBar::CroixFermerClic, this, &ControlTableur::CroixFermerClic);
+    // Only rows loaded without styled cells wait for their heights (HauteurDifferee).
+    MSFlexGrid1->SetAjusteurHauteurs([this](int ligne) {
+        if (G_Table && !G_Table->CellulesAvecStyle) AjusteHauteurLigne(false, 0, ligne);
+    });
     BrancheMenuEtRecherche();
     Demarre();
 }
@@ -138,6 +142,7 @@ ControlTableur::~ControlTableur() {
     // The editors' focus watch would otherwise run while the children are destroyed, on a
     // grid that is already gone.
     disconnect(qApp, nullptr, this, nullptr);
+    MSFlexGrid1->SetAjusteurHauteurs(nullptr);
 }
 
 QPixmap ControlTableur::ImageListe(int liste, const QString& cle) const {

@@ -444,9 +444,9 @@ public:
     int ColonneTriPrecedente() const { return m_tri.Departage(); }
     bool TriAscendant() const { return m_tri.Ascendant(); }
 
-    // Fits the current row's height to its shown columns (or to one column), then re-places
-    // the open editor; true runs the row's formulas first.
-    void AjusteHauteurLigne(bool formules_avant, int colonne_police);
+    // Fits the current row's height (or row `ligne`'s) to its shown columns (or to one
+    // column), then re-places the open editor; true runs the row's formulas first.
+    void AjusteHauteurLigne(bool formules_avant, int colonne_police, int ligne = -1);
     void AjusteHauteurLigneCol(bool formules_avant, int colonne);
     bool IsColonneTexte(int colonne) const;
     // The grid's current row, neither painted nor selected.
@@ -464,7 +464,10 @@ private:
     void CopiePoliceMesure();
     // Height of a cell's text in the measuring font, lines that wrap included.
     int HauteurTexteCellule(int colonne, const QString& texte) const;
-    int PlancherPhoto() const;
+    int PlancherPhoto(int ligne) const;
+    // Rows added in a block get their heights when the grid first needs them; true when
+    // a row's height may follow its texts (it is then marked for that).
+    bool HauteurDifferee(int ligne);
     void PlaceZoneTexte();
     void FlexGrid_Scroll();
     void BrancheTouchesEditeurs();

@@ -9,6 +9,7 @@
 #include "core/EtatApplication.h"
 #include "core/services/Look.h"
 #include "core/fenetres/ModuleWait.h"
+#include "platform/Balayage.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -105,6 +106,7 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
     // rendered into the rows before they go in, their colours and pictures after; and the
     // rows whose heights follow their texts.
     std::vector<int> a_rendre;
+    std::vector<RenduTableur::Genre> genres;
     // Pictures looked for and thumbnails read once in the load.
     CachesChargement caches;
     struct Remet {
@@ -118,8 +120,12 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
         if (bloc.empty()) return;
         // Taken at each block: a row pass may change a field's type (ATTR_TYPE).
         a_rendre.clear();
+        genres.clear();
         for (int c = 1; c <= nb_attr; ++c)
-            if (!RenduTableur::RenduTexteTelQuel(ctx, *tab_attr[size_t(c)])) a_rendre.push_back(c);
+            if (!RenduTableur::RenduTexteTelQuel(ctx, *tab_attr[size_t(c)])) {
+                a_rendre.push_back(c);
+                genres.push_back(RenduTableur::GenreDe(*tab_attr[size_t(c)]));
+            }
         const qsizetype colonnes = MSFlexGrid1->Cols();
         const qsizetype premiere = MSFlexGrid1->Rows();
         // AddLigne adds a row while the grid holds no more cells than the limit.
@@ -147,7 +153,7 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
             nb_rendues.clear();
             for (qsizetype k = k0; k < k1; ++k) {
                 const QStringView ligne = lignes.at(bloc[size_t(k)]);
-                const int valeurs = int(ligne.count(u'\t')) + 1;
+                const int valeurs = int(Balayage::Compte(ligne.utf16(), ligne.size(), u'\t')) + 1;
                 // As AfficheCellule renders a row: the cells its values reach.
                 const int rendues = std::min({valeurs, int(colonnes) - 1, nb_attr});
                 nb_rendues.push_back(rendues);
@@ -163,9 +169,10 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                     const qsizetype tab = ligne.indexOf(u'\t', debut);
                     const qsizetype fin = tab < 0 ? ligne.size() : tab;
                     const QStringView valeur = ligne.sliced(debut, fin - debut);
-                    // Most cells of these columns are empty: no copy for them.
-                    const RenduCellule& r = rendus.emplace_back(
-                        RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur.isEmpty() ? QString() : valeur.toString()));
+                    // The value is read in place: the text outlives the slice's renderings.
+                    const RenduCellule& r = rendus.emplace_back(RenduTableur::Rend(
+                        ctx, *tab_attr[size_t(c)], genres[j],
+                        valeur.isEmpty() ? QString() : QString::fromRawData(valeur.data(), valeur.size())));
                     if (r.texte != valeur) {
                         if (!rebatie) texte.reserve(ligne.size() + 64);
                         rebatie = true;
@@ -182,7 +189,9 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                     vues.push_back(ligne);
                 }
             }
-            MSFlexGrid1->AjouteLignes(vues, int(premiere + k0), 1);
+            // Rows whose formulas write into them at once take room of their own.
+            MSFlexGrid1->AjouteLignes(vues, int(premiere + k0), 1,
+                                      formules_presentes && !(G_Table && G_Table->DesactiverFormulesChargement));
             nb_lignes = MSFlexGrid1->Rows() - 1;
             size_t rendu = 0;
             for (qsizetype k = k0; k < k1; ++k) {
@@ -198,7 +207,8 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                 }
                 // AfficheCellule leaves the cursor on the last cell it wrote.
                 MSFlexGrid1->SetCol(rendues);
-                if (hauteurs || k == place - 1) AjusteHauteurLigne(false, MSFlexGrid1->Col());
+                if (k == place - 1 || (hauteurs && !HauteurDifferee(int(position))))
+                    AjusteHauteurLigne(false, MSFlexGrid1->Col());
                 ++nb;
                 passe_ligne();
                 if (avec_wait) ModuleWait::MajProgressionAttente(int(avant_morceau + i + 1));

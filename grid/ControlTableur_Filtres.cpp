@@ -33,7 +33,7 @@ void ControlTableur::InitFiltres() {
     ControlBD& bd = BD();
     for (const auto& filtre : *G_Table->ListeDesFiltres) {
         if (!filtre) continue;
-        switch (FiltresTable::LitDescription(*filtre, bd)) {
+        switch (FiltresTable::LitDescription(*filtre, bd, G_Table->NomTable)) {
         case FiltresTable::Lecture::Suite:
             break;
         case FiltresTable::Lecture::ErreurFormat:
@@ -96,6 +96,7 @@ void ControlTableur::InitFiltresPredefinis() {
 
 void ControlTableur::AfficheFiltre() {
     if (!G_Table || G_Table->ListeDesFiltres.isEmpty()) return;
+    FiltresTable::LitChoix(*G_Table->ListeDesFiltres, BD());
     frmFiltre dialogue(window());
     // The shown columns and the filter menu are those of the grid whose filters are set.
     dialogue.ColonnesAffichees = [this] { return GetColonnesAfficheesEnCours(); };

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -178,10 +179,10 @@ int ControlTableur::HauteurTexteCellule(int colonne, const QString& texte) const
     return HauteurTexte(m_police_mesure, texte, IsColonneTexte(colonne) ? MSFlexGrid1->ColWidth(colonne) : 0);
 }
 
-int ControlTableur::PlancherPhoto() const {
+int ControlTableur::PlancherPhoto(int ligne) const {
     GrilleFlex* g = MSFlexGrid1;
-    if (!G_PhotoPresente || !G_Table || g->Row() < 0) return 0;
-    const QString cellule = g->TextMatrix(g->Row(), G_PhotoIndice);
+    if (!G_PhotoPresente || !G_Table || ligne < 0) return 0;
+    const QString cellule = g->TextMatrix(ligne, G_PhotoIndice);
     // The cell names the picture file: only an instance number.
     if (!ClicTableur::EstNoInstance(cellule)) return 0;
     const auto plancher = [&] {
@@ -207,18 +208,27 @@ void ControlTableur::PlaceZoneTexte() {
         ZoneTexte->setGeometry(ZoneTexte->x(), haut, largeur, hauteur);
 }
 
-void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police) {
+bool ControlTableur::HauteurDifferee(int ligne) {
+    // A row of a table with styled cells is measured in its cells' own fonts, from the cursor.
+    if (demarrage_en_cours || !G_Table || G_Table->CellulesAvecStyle || !(G_TextePresent || G_PhotoPresente))
+        return false;
+    MSFlexGrid1->HauteurAAjuster(ligne);
+    return true;
+}
+
+void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police, int ligne) {
     if (demarrage_en_cours || !G_Table) return;
     if (formules_avant) CalculeFormulesLigne(false);
     GrilleFlex* g = MSFlexGrid1;
-    ajustement_en_cours = true;
+    // A row fitted while another is may come inside it.
+    const bool ajustement_avant = std::exchange(ajustement_en_cours, true);
     const bool styles = G_Table->CellulesAvecStyle;
     if (styles || !m_police_copiee_ligne) {
         CopiePoliceCellule();
         m_police_copiee_ligne = true;
     }
-    const int R = g->Row();
-    int H = PlancherPhoto();
+    const int R = ligne < 0 ? g->Row() : ligne;
+    int H = PlancherPhoto(R);
     if ((styles || G_TextePresent || G_PhotoPresente) && R >= 0) {
         const int colonne = g->Col();
         for (int c = 0; c <= nb_attr && c < g->Cols(); ++c) {
@@ -241,7 +251,7 @@ void ControlTableur::AjusteHauteurLigne(bool formules_avant, int colonne_police)
     }
     PlaceZoneTexte();
     PlaceZoneSaisie();
-    ajustement_en_cours = false;
+    ajustement_en_cours = ajustement_avant;
 }
 
 void ControlTableur::AjusteHauteurLigneCol(bool formules_avant, int colonne) {
@@ -255,7 +265,7 @@ void ControlTableur::AjusteHauteurLigneCol(bool formules_avant, int colonne) {
         m_police_copiee_col = true;
     }
     const int R = g->Row();
-    const int H = PlancherPhoto();
+    const int H = PlancherPhoto(R);
     const ClassAttribut* a = Attribut(colonne);
     if ((styles || G_TextePresent || G_PhotoPresente) && colonne > 1 && a && a->Visible && a->LargeurColonne > 100 &&
         R >= 0) {

@@ -123,21 +123,40 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
     std::vector<CellulesNeuves> ecrites(static_cast<size_t>(place), CellulesNeuves(static_cast<size_t>(colonnes)));
     std::vector<std::vector<std::pair<int, RenduCellule>>> a_rendre(static_cast<size_t>(place));
     std::vector<std::pair<qsizetype, qsizetype>> bornes(static_cast<size_t>(place));
+    // The rows' texts written one after the other into the block's own characters, which
+    // grow when a row would pass their end.
     QString bloc;
+    qsizetype fin_bloc = 0;
+    const auto ecrit = [&](QStringView v) {
+        if (fin_bloc + v.size() > bloc.size()) bloc.resize(std::max(bloc.size() * 2, fin_bloc + v.size() + 1024));
+        std::copy(v.begin(), v.end(), bloc.data() + fin_bloc);
+        fin_bloc += v.size();
+    };
+    const auto ecrit_tab = [&] {
+        if (fin_bloc + 1 > bloc.size()) bloc.resize(std::max(bloc.size() * 2, fin_bloc + 1024));
+        bloc[fin_bloc++] = u'\t';
+    };
     const qsizetype nb_instances = qsizetype(instances.size());
+    qsizetype taille_bloc = 0;
     for (qsizetype k = 0; k < place; ++k) {
         CellulesNeuves& e = ecrites[size_t(k)];
         cellules(k, e);
         e.resize(size_t(colonnes));
-        const qsizetype debut = bloc.size();
+        if (k == 0) {
+            // Room for the block's rows at once, as long as the first (and a margin).
+            for (const auto& v : e) taille_bloc += (v ? v->size() : 0) + 1;
+            for (const Defaut& d : defauts) taille_bloc += d.rendu.texte.size();
+            bloc.resize((taille_bloc + 16) * place * 5 / 4);
+        }
+        const qsizetype debut = fin_bloc;
         for (qsizetype c = 1; c < colonnes; ++c) {
-            if (c > 1) bloc += u'\t';
+            if (c > 1) ecrit_tab();
             const bool ecrite = e[size_t(c)].has_value();
-            if (!hauteurs && ecrite) bloc += *e[size_t(c)];
+            if (!hauteurs && ecrite) ecrit(*e[size_t(c)]);
             if (c > rendues) continue;
             const Defaut& d = defauts[size_t(c - 1)];
             if (fixe_seul[size_t(c)]) {
-                if (hauteurs || !ecrite) bloc += d.rendu.texte;
+                if (hauteurs || !ecrite) ecrit(d.rendu.texte);
                 continue;
             }
             if (d.sorte == Sorte::Fixe) {
@@ -155,9 +174,9 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
             }
             RenduCellule rendu = RenduTableur::Rend(ctx, *tab_attr[size_t(c)], valeur);
             if (!TexteSeul(rendu)) a_rendre[size_t(k)].emplace_back(int(c), std::move(rendu));
-            else if (hauteurs || !ecrite) bloc += rendu.texte;
+            else if (hauteurs || !ecrite) ecrit(rendu.texte);
         }
-        bornes[size_t(k)] = {debut, bloc.size() - debut};
+        bornes[size_t(k)] = {debut, fin_bloc - debut};
     }
     std::vector<QStringView> vues;
     vues.reserve(size_t(place));

@@ -27,7 +27,7 @@ int NbDecMonnaie() {
 void AjouteNombre(double& somme, QStringView cellule) {
     if (cellule.isEmpty()) return;
     bool ok = false;
-    const double v = Nombres::Lit(cellule.toString(), &ok);
+    const double v = Nombres::Lit(cellule, &ok);
     if (ok) somme += v;
 }
 
@@ -112,21 +112,30 @@ void ControlTableur::CalculerLesColonnes() {
     GrilleFlex* g = MSFlexGrid1;
     const int n = g->Rows();
     const int nb_dec = NbDecMonnaie();
-    for (int k = 1; k <= nb_attr; ++k) {
-        const ClassAttribut& attr = *tab_attr[size_t(k)];
-        const CalculPied calcul = CalculDe(attr.CalculColonne);
-        if (calcul == CalculPied::Aucun) continue;
+    struct Colonne {
+        int k;
+        CalculPied calcul;
         double valeur = 0;
-        if (calcul == CalculPied::NombreDifferent) {
-            // Every row counts here, sub-total rows too.
-            TextesDifferents textes;
-            for (int r = 1; r < n; ++r) textes.Ajoute(g->VueTextMatrix(r, k));
-            valeur = double(textes.Nombre());
-        } else {
-            for (int r = 1; r < n; ++r)
-                if (!g->VueTextMatrix(r, 0).startsWith(MotSsTotal)) AjouteNombre(valeur, g->VueTextMatrix(r, k));
+        TextesDifferents textes;
+    };
+    std::vector<Colonne> colonnes;
+    for (int k = 1; k <= nb_attr; ++k)
+        if (const CalculPied calcul = CalculDe(tab_attr[size_t(k)]->CalculColonne); calcul != CalculPied::Aucun)
+            colonnes.push_back({k, calcul, 0, {}});
+    if (colonnes.empty()) return;
+    // One pass over the rows for every column, each summed in row order.
+    for (int r = 1; r < n; ++r) {
+        const bool ss_total = g->VueTextMatrix(r, 0).startsWith(MotSsTotal);
+        for (Colonne& c : colonnes) {
+            // Every row counts for the number of values, sub-total rows too.
+            if (c.calcul == CalculPied::NombreDifferent) c.textes.Ajoute(g->VueTextMatrix(r, c.k));
+            else if (!ss_total) AjouteNombre(c.valeur, g->VueTextMatrix(r, c.k));
         }
-        PiedTableur->maj_zone(attr.Nom, TextePied(calcul, attr.Libelle, valeur, nb_dec));
+    }
+    for (Colonne& c : colonnes) {
+        const ClassAttribut& attr = *tab_attr[size_t(c.k)];
+        if (c.calcul == CalculPied::NombreDifferent) c.valeur = double(c.textes.Nombre());
+        PiedTableur->maj_zone(attr.Nom, TextePied(c.calcul, attr.Libelle, c.valeur, nb_dec));
     }
 }
 

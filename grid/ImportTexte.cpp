@@ -15,6 +15,7 @@
 #include "grid/BalisesStyle.h"
 #include "grid/ControlTableur.h"
 #include "grid/FonctionsTableur.h"
+#include "platform/Balayage.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -81,13 +82,7 @@ std::vector<int> ColonnesJaunes(const ControlTableur& t) {
 }
 
 void ColorieNouvelleLigne(ControlTableur& t, const std::vector<int>& jaunes) {
-    GrilleFlex& g = *t.FlexGrid;
-    const int colonne = g.Col();
-    for (const int c : jaunes) {
-        g.SetCol(c);
-        g.SetCellBackColor(JauneNouvelleLigne);
-    }
-    g.SetCol(colonne);
+    t.FlexGrid->SetCellsBackColor(t.FlexGrid->Row(), jaunes, JauneNouvelleLigne);
 }
 
 // The grid column a plain field name writes to (-1: none); none for a name with a dot,
@@ -113,11 +108,11 @@ QList<QStringView> LignesVues(QStringView texte) {
     QList<QStringView> lignes;
     qsizetype debut = 0;
     const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (c != u'\n' && c != u'\r') continue;
+    const char16_t* const p = texte.utf16();
+    for (qsizetype i = Balayage::Prochain(p, 0, n, u'\n', u'\r'); i < n; i = Balayage::Prochain(p, i + 1, n, u'\n', u'\r')) {
+        const char16_t c = p[i];
         lignes << texte.mid(debut, i - debut);
-        if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n') ++i;
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
         debut = i + 1;
     }
     if (debut < n) lignes << texte.mid(debut);
@@ -287,6 +282,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     QString colonne_en_cours;
     // The block way is not taken when a formula changes a field's type: the columns stay.
     const std::vector<int> jaunes = ColonnesJaunes(t);
+    // Only a table with an "Id" field notes its rows' numbers.
+    const bool avec_id = table.ListeAttribut.Find(QStringLiteral("Id")) != nullptr;
     // Where the cells go when the rows are made in a block: plain field names only, in the
     // order of the titles (a repeated title writes last), the marker after them.
     struct Ecriture {
@@ -364,18 +361,28 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                 const qsizetype nb = std::min(a_importer.size() - n, TailleBloc);
                 const auto cellules = [&](qsizetype k, ControlTableur::CellulesNeuves& e) {
                     morceaux.clear();
-                    for (const QStringView m : lignes.at(a_importer.at(n + k)).tokenize(u'\t'))
-                        morceaux.push_back(m);
+                    const QStringView ligne = lignes.at(a_importer.at(n + k));
+                    for (qsizetype debut = 0;;) {
+                        const qsizetype tab = Balayage::Prochain(ligne.utf16(), debut, ligne.size(), u'\t', u'\t');
+                        morceaux.push_back(ligne.sliced(debut, tab - debut));
+                        if (tab == ligne.size()) break;
+                        debut = tab + 1;
+                    }
                     for (const Ecriture& w : ecritures) {
                         if (w.cellule >= qsizetype(morceaux.size()) || w.colonne < 1 || w.colonne >= qsizetype(e.size()))
                             continue;
                         const QStringView v = morceaux[size_t(w.cellule)];
-                        QString retablie = BalisesStyle::RetablitRetoursLigne(v.toString(), types.at(w.cellule));
-                        if (retablie == v) {
-                            e[size_t(w.colonne)] = v;
-                        } else {
-                            retablies.push_back(std::move(retablie));
+                        // Only a text cell with a line-break mark costs a copy.
+                        const QString& type = types.at(w.cellule);
+                        const bool marque =
+                            (type.compare(QLatin1String("TEXTE"), Qt::CaseInsensitive) == 0 && v.contains(u';')) ||
+                            (type.compare(QLatin1String("TEXT2"), Qt::CaseInsensitive) == 0 &&
+                             v.contains(QLatin1String("\\n")));
+                        if (marque) {
+                            retablies.push_back(BalisesStyle::RetablitRetoursLigne(v.toString(), type));
                             e[size_t(w.colonne)] = QStringView(retablies.back());
+                        } else {
+                            e[size_t(w.colonne)] = v;
                         }
                     }
                     if (col_marqueur && *col_marqueur >= 1 && *col_marqueur < qsizetype(e.size()))
@@ -384,7 +391,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                 const auto apres = [&](qsizetype k) {
                     ++ajoutees;
                     ColorieNouvelleLigne(t, jaunes);
-                    t.AddIdLigneCouranteMaj();
+                    if (avec_id) t.AddIdLigneCouranteMaj();
                     attente.Progression(a_importer.at(n + k));
                 };
                 retablies.clear();

@@ -44,29 +44,31 @@ QString MotColonne0(const MarquesLigne& m) {
 
 namespace {
 
-// nb values, the k-th given by valeur(k).
-template <typename Valeur>
-bool PasseFiltresDe(const ClassTable& table, qsizetype nb, Valeur&& valeur) {
+// nb() values, the k-th given by valeur(k).
+template <typename Nombre, typename Valeur>
+bool PasseFiltresDe(const ClassTable& table, Nombre&& nb, Valeur&& valeur) {
     for (const auto& filtre : *table.ListeDesFiltres) {
         if (!filtre) continue;
+        // A filter left off reads nothing (most rows meet no active filter).
+        if (filtre->IsFiltreDate ? !filtre->FiltrerLaDate
+                                 : filtre->IsFiltreNumerique ? !filtre->FiltrerNumerique : filtre->ListeValeurs.isEmpty())
+            continue;
         // A field the table lacks gives no cell, which an active filter refuses.
         const auto* attr = table.ListeAttribut.Find(filtre->NomAttribut);
         const qsizetype k = attr && *attr ? (*attr)->indice - 1 : -1;
-        const bool a_cellule = k >= 0 && k < nb;
+        const bool a_cellule = k >= 0 && k < nb();
         const QString cellule = a_cellule ? valeur(k) : QString();
         if (filtre->IsFiltreDate) {
-            if (!filtre->FiltrerLaDate) continue;
             // A row without a cell for the date holds no date of the period.
             if (!a_cellule) return false;
             short annee = filtre->AnneeDeb;
             bool apres = false;
             if (!Dates::DateDansDerniersMois(cellule, filtre->MoisDeb, annee, filtre->Amplitude, apres)) return false;
         } else if (filtre->IsFiltreNumerique) {
-            if (!filtre->FiltrerNumerique) continue;
             bool ok = false;
             const double n = a_cellule ? Nombres::Lit(cellule, &ok) : 0;
             if (!ok || n < filtre->ValMin || n > filtre->ValMax) return false;
-        } else if (!filtre->ListeValeurs.isEmpty()) {
+        } else {
             if (!a_cellule) return false;
             const QStringList items = cellule.split(';');
             bool passe = false;
@@ -85,11 +87,11 @@ bool PasseFiltresDe(const ClassTable& table, qsizetype nb, Valeur&& valeur) {
 } // namespace
 
 bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
-    return PasseFiltresDe(table, valeurs.size(), [&](qsizetype k) { return valeurs.at(k); });
+    return PasseFiltresDe(table, [&] { return valeurs.size(); }, [&](qsizetype k) { return valeurs.at(k); });
 }
 
 bool PasseFiltres(const ClassTable& table, QStringView ligne) {
-    return PasseFiltresDe(table, ligne.count(u'\t') + 1, [&](qsizetype k) {
+    return PasseFiltresDe(table, [&] { return ligne.count(u'\t') + 1; }, [&](qsizetype k) {
         qsizetype debut = 0;
         for (; k > 0; --k) debut = ligne.indexOf(u'\t', debut) + 1;
         const qsizetype tab = ligne.indexOf(u'\t', debut);

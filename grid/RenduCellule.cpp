@@ -47,50 +47,79 @@ QString CheminVignette(const ContexteRendu& ctx, const ClassAttribut& attr, cons
     return dossier + "\\Photos\\P" + instance + "T.jpg";
 }
 
-RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& v) {
-    RenduCellule r;
+Genre GenreDe(const ClassAttribut& attr) {
     const QString& t = attr.TypeAttr;
-    if (t == QLatin1String("CHAINE") || t == QLatin1String("NUMERIQUE")) {
-        r.texte = AppliqueBalises(ctx, v, r.styles);
-    } else if (t.startsWith(QLatin1String("INFOS")) || (t.startsWith(QLatin1String("TABLE")))) {
+    if (t == QLatin1String("CHAINE") || t == QLatin1String("NUMERIQUE")) return Genre::Texte;
+    if (t.startsWith(QLatin1String("INFOS")) || t.startsWith(QLatin1String("TABLE"))) return Genre::Paire;
+    if (t == QLatin1String("COULEUR")) return Genre::Couleur;
+    if (t.startsWith(QLatin1String("TABLO"))) return Genre::Tablo;
+    if (t.startsWith(QLatin1String("CLICK_ATTR"))) return Genre::ClickAttr;
+    if (t.startsWith(QLatin1String("LISTE"))) return Genre::Liste;
+    if (t.startsWith(QLatin1String("PHOTO"))) return Genre::Photo;
+    if (t.startsWith(QLatin1String("DOCUMENT"))) return Genre::Document;
+    if (t.startsWith(QLatin1String("HTML"))) return Genre::Html;
+    if (t.startsWith(QLatin1String("DESC_GRAPHIQUE"))) return Genre::Graphique;
+    if (t == QLatin1String("CADI")) return Genre::Cadi;
+    if (t == QLatin1String("TEXTE")) return Genre::TexteLignes;
+    if (t == QLatin1String("TEXT2")) return Genre::Text2;
+    return Genre::Texte;
+}
+
+RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& v) {
+    return Rend(ctx, attr, GenreDe(attr), v);
+}
+
+RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, Genre genre, const QString& v) {
+    RenduCellule r;
+    switch (genre) {
+    case Genre::Texte: r.texte = AppliqueBalises(ctx, v, r.styles); break;
+    case Genre::Paire:
         r.texte = PaireAffichee(ctx, v, r.styles);
         ImageLien(ctx, attr, r);
-    } else if (t == QLatin1String("COULEUR")) {
+        break;
+    case Genre::Couleur: {
         r.texte = v;
         bool ok = false;
         const double n = Nombres::Lit(v, &ok);
         const int couleur = ok ? static_cast<int>(std::lround(n)) : 1;
         r.fond = couleur;
         r.encre = couleur;
-    } else if (t.startsWith(QLatin1String("TABLO"))) {
+        break;
+    }
+    case Genre::Tablo:
         r.texte = v;
         // The older sub-table form: "¦" between rows and "ó" between values.
         if (v.left(19) == FormeAncienneTablo()) {
             r.texte.replace(QChar(0x00A6), QChar('|'));
             r.texte.replace(QChar(0x00F3), QChar(0x00A4));
         }
-    } else if (t.startsWith(QLatin1String("CLICK_ATTR"))) {
+        break;
+    case Genre::ClickAttr:
         r.texte = v;
         ImageLien(ctx, attr, r);
-    } else if (t.startsWith(QLatin1String("LISTE"))) {
-        ImageLien(ctx, attr, r);
-    } else if (t.startsWith(QLatin1String("PHOTO"))) {
+        break;
+    case Genre::Liste: ImageLien(ctx, attr, r); break;
+    case Genre::Photo:
         r.texte = v;
         if (attr.Visible) {
             r.image = ImageCellule{ImageCellule::Source::Fichier, CheminVignette(ctx, attr, v)};
             r.fond = CouleurBlanc;
             r.encre = CouleurBlanc;
         }
-    } else if (t.startsWith(QLatin1String("DOCUMENT"))) {
+        break;
+    case Genre::Document:
         r.texte = v;
         IconeDocument(attr, r, QStringLiteral("lettre"));
-    } else if (t.startsWith(QLatin1String("HTML"))) {
+        break;
+    case Genre::Html:
         r.texte = v;
         IconeDocument(attr, r, QStringLiteral("html"));
-    } else if (t.startsWith(QLatin1String("DESC_GRAPHIQUE"))) {
+        break;
+    case Genre::Graphique:
         r.texte = v;
         IconeDocument(attr, r, QStringLiteral("graphique"));
-    } else if (t == QLatin1String("CADI")) {
+        break;
+    case Genre::Cadi: {
         const QString nu = ctx.avec_style ? Divers::RetireBalisesStyle(v) : v;
         r.fond = CouleurBlanc;
         if (nu == QLatin1String("1")) {
@@ -106,10 +135,14 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QSt
             r.encre = CouleurBlanc;
             r.image = ImageCellule::Cle2(ImagesCadi::NonChoisi);
         }
-    } else if (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2")) {
-        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, t), r.styles);
-    } else {
-        r.texte = AppliqueBalises(ctx, v, r.styles);
+        break;
+    }
+    case Genre::TexteLignes:
+        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, QStringLiteral("TEXTE")), r.styles);
+        break;
+    case Genre::Text2:
+        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, QStringLiteral("TEXT2")), r.styles);
+        break;
     }
     return r;
 }
@@ -120,16 +153,8 @@ const QString& FormeAncienneTablo() {
 }
 
 bool RenduTexteTelQuel(const ContexteRendu& ctx, const ClassAttribut& attr) {
-    // The branches of Rend, in its order.
-    const QString& t = attr.TypeAttr;
-    if (ctx.avec_style) return false;
-    if (t == QLatin1String("CHAINE") || t == QLatin1String("NUMERIQUE")) return true;
-    if (t.startsWith(QLatin1String("INFOS")) || t.startsWith(QLatin1String("TABLE")) || t == QLatin1String("COULEUR"))
-        return false;
-    if (t.startsWith(QLatin1String("TABLO"))) return true;
-    for (const char* debut : {"CLICK_ATTR", "LISTE", "PHOTO", "DOCUMENT", "HTML", "DESC_GRAPHIQUE"})
-        if (t.startsWith(QLatin1String(debut))) return false;
-    return t != QLatin1String("CADI") && t != QLatin1String("TEXTE") && t != QLatin1String("TEXT2");
+    const Genre g = GenreDe(attr);
+    return !ctx.avec_style && (g == Genre::Texte || g == Genre::Tablo);
 }
 
 QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& s,

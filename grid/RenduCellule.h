@@ -66,8 +66,16 @@ struct ContexteLecture {
 
 namespace RenduTableur {
 
-// The rendering of the stored value v in a column of field attr.
+// The kinds of rendering, by the column's type keyword.
+enum class Genre : unsigned char {
+    Texte, Paire, Couleur, Tablo, ClickAttr, Liste, Photo, Document, Html, Graphique, Cadi, TexteLignes, Text2
+};
+Genre GenreDe(const ClassAttribut& attr);
+
+// The rendering of the stored value v in a column of field attr (of kind genre, when the
+// caller took it once for many values).
 RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& v);
+RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, Genre genre, const QString& v);
 // True when Rend gives every value as its own text and nothing else (a sub-table value
 // in the older form excepted, see FormeAncienneTablo).
 bool RenduTexteTelQuel(const ContexteRendu& ctx, const ClassAttribut& attr);

@@ -55,8 +55,10 @@ QString Convertit(const ClassTable& table, const ClassAttribut& a, QString v, bo
             const QString cible = Divers::CheminAbsolu(appli ? appli->PathGeneInternetLocal : QString()) + "\\P" + v;
             const QStringList suffixes = pour_php ? QStringList{".jpg", ".gif", ".pdf", ".xls", ".pps", ".swf", "T.jpg"}
                                                   : QStringList{"T.jpg"};
+            // The thumbnail was just found; the other forms are looked for.
             for (const QString& suffixe : suffixes)
-                if (Divers::FichierExiste(photos + suffixe)) Divers::CopieFichierSilencieux(photos + suffixe, cible + suffixe);
+                if (suffixe == QLatin1String("T.jpg") || Divers::FichierExiste(photos + suffixe))
+                    Divers::CopieFichierSilencieux(photos + suffixe, cible + suffixe);
         }
     }
     if (type == QLatin1String("NUMERIQUE") || type == QLatin1String("FORMULE"))

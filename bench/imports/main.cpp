@@ -1,9 +1,9 @@
 // Benchmark of the grid's text exchanges on the 100,000 generated records written as an
 // import text (attribute names as titles): in one run, the import as ten files of 10,000
 // lines, the merge of the whole file without key, the merge by the unique Email over the
-// loaded rows and the export of every row, each beside the raw read-and-split of its file
-// (the floor) and sqlite3's TAB import of the same text (the peer); the peak memory of
-// each step. Checks the row counts and a merged cell. Runs offscreen unless told.
+// loaded rows and the export of every row, each beside the raw read-and-split of its files
+// (the floor: the ten files imported, for the import) and sqlite3's TAB import of the same
+// text (the peer); the peak memory of each step. Checks the row counts and a merged cell. Runs offscreen unless told.
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
@@ -117,9 +117,23 @@ int main(int argc, char** argv) {
 
     PicMemoire::Remet();
     const Mesure brut10 = Chronometre([&] { CompteChampsBruts(local + "/partie0.txt"); });
-    Ligne("lecture et découpage bruts, 10 000 lignes (plancher)", brut10.min, 10000);
+    Ligne("lecture et découpage bruts, 10 000 lignes", brut10.min, 10000);
+    // The floor of the ten imports: each of the ten files read and split once.
+    const Mesure brut_dix = Chronometre([&] {
+        for (int n = 0; n < 10; ++n) CompteChampsBruts(local + QStringLiteral("/partie%1.txt").arg(n));
+    });
+    Ligne("lecture et découpage bruts des 10 fichiers importés (plancher)", brut_dix.min, NbLignes);
+    // The same in processor time, steadier on a shared machine.
+    double cpu_dix = 0;
+    for (int essai = 0; essai < Repetitions; ++essai) {
+        const double debut = CpuMs();
+        for (int n = 0; n < 10; ++n) CompteChampsBruts(local + QStringLiteral("/partie%1.txt").arg(n));
+        const double cpu = CpuMs() - debut;
+        if (essai == 0 || cpu < cpu_dix) cpu_dix = cpu;
+    }
+    std::printf("%-52s %9.1f ms\n", "  temps processeur", cpu_dix);
     const Mesure brut = Chronometre([&] { CompteChampsBruts(local + "/tout.txt"); });
-    Ligne("lecture et découpage bruts, 100 000 lignes (plancher)", brut.min, NbLignes);
+    Ligne("lecture et découpage bruts du fichier de 100 000 lignes", brut.min, NbLignes);
     const double sqlite = Sqlite(local + "/tout_utf8.txt");
     Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", sqlite, NbLignes);
     std::printf("\n");
@@ -129,7 +143,7 @@ int main(int argc, char** argv) {
         ControlTableur grille;
         grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
         QElapsedTimer t;
-        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0, total = 0;
+        double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0, total = 0, cpu_total = 0;
         PicMemoire::Remet();
         for (int n = 0; n < 10; ++n) {
             const double cpu_debut = CpuMs();
@@ -138,6 +152,7 @@ int main(int argc, char** argv) {
             const double ms = Ms(t);
             const double cpu = CpuMs() - cpu_debut;
             total += ms;
+            cpu_total += cpu;
             if (n == 0) premier = ms, cpu_premier = cpu;
             if (n == 9) dixieme = ms, cpu_dixieme = cpu;
             const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
@@ -148,7 +163,10 @@ int main(int argc, char** argv) {
         std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur", cpu_dixieme / cpu_premier);
         // A file imports 10,000 lines at most: the 100,000 lines are the ten files together.
         Ligne("les 10 IMPORT ensemble (100 000 lignes)", total, NbLignes);
-        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute de 100 000 lignes", total / brut.min);
+        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute des 10 fichiers importés",
+                    total / brut_dix.min);
+        std::printf("%-52s %9.2f\n", "  en temps processeur", cpu_total / cpu_dix);
+        std::printf("%-52s %9.2f\n", "  import / lecture brute du fichier de 100 000 lignes", total / brut.min);
         if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", total / sqlite);
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);

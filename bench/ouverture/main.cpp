@@ -21,6 +21,7 @@
 #include "platform/grille/ModeleGrille.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/CopieDossier.h"
 #include "bench/MessagesConsole.h"
 #include "bench/PicMemoire.h"
 
@@ -35,17 +36,6 @@ namespace {
 
 constexpr int NbClients = 100000;
 
-
-bool CopieDossier(const QString& source, const QString& cible) {
-    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        const QString vers = cible + '/' + QDir(source).relativeFilePath(fichier);
-        QDir().mkpath(QFileInfo(vers).path());
-        if (!QFile::copy(fichier, vers)) return false;
-    }
-    return true;
-}
 
 // The demo's Clients with, at the end, the field kinds it lacks: a TEXTE, a NUMERIQUE, a
 // TEXT2, a picture and a TABLE link to a sub-table.
@@ -204,6 +194,7 @@ struct Resultats {
     double pic_mo = 0;
     double avant_mo = 0;
     double apres_mo = 0;
+    PicMemoire::Repartition rep_avant, rep_apres;
     Grille::ModeleGrille::Occupation grille;
     qsizetype cachees = 0;
     qsizetype copie_fichier = 0;
@@ -218,6 +209,7 @@ void Mesure1(frmMain& f, Resultats& r) {
     if (!Ouvre(f, QStringLiteral("Devis"))) return;
     malloc_trim(0);
     r.avant_mo = MemoireCouranteMo();
+    r.rep_avant = PicMemoire::Repartit();
     PicMemoire::Remet();
     const qint64 lus_avant = OctetsLus();
     Minuteur t;
@@ -227,6 +219,7 @@ void Mesure1(frmMain& f, Resultats& r) {
     r.lus = OctetsLus() - lus_avant;
     r.pic_mo = PicMemoire::Pic();
     r.apres_mo = MemoireCouranteMo();
+    r.rep_apres = PicMemoire::Repartit(qEnvironmentVariableIntValue("QV_BANC_FICHIERS") > 0 ? size_t(qEnvironmentVariableIntValue("QV_BANC_FICHIERS")) : 6);
     if (ControlTableur* g = f.ControlTableur1; g && g->FlexGrid) {
         r.grille = g->FlexGrid->Modele().Octets();
         r.cachees = 0;
@@ -259,6 +252,8 @@ void Mesure1(frmMain& f, Resultats& r) {
             villes = bd.GetListeValAttr(QStringLiteral("Clients"), QStringLiteral("Ville"), false, false, QString(), nullptr).Count();
         });
         if (villes != 16) std::fprintf(stderr, "liste du filtre: %lld villes\n", static_cast<long long>(villes));
+        // The text read for the measure is the benchmark's, not the next opening's.
+        bd.OublieDernierFichierLu();
     }
 
     // The chart window of the invoices, from the tool bar's command until it is painted.
@@ -320,17 +315,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString fichier = appli + "/Donnees/Clients.txt";
-    const QByteArray clients = Clients();
-    QFile sortie(fichier);
-    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
-    sortie.close();
-    const double taille_mo = double(clients.size()) / 1048576.0;
-    const QByteArray factures = Factures();
-    QFile sortie_factures(appli + "/Donnees/Factures.txt");
-    if (!sortie_factures.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        sortie_factures.write(factures) != factures.size())
-        return 1;
-    sortie_factures.close();
+    // The generated files are written, and their texts dropped: the memory measured is the
+    // program's alone.
+    qint64 taille_clients = 0;
+    {
+        const QByteArray clients = Clients();
+        QFile sortie(fichier);
+        if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
+        taille_clients = clients.size();
+        const QByteArray factures = Factures();
+        QFile sortie_factures(appli + "/Donnees/Factures.txt");
+        if (!sortie_factures.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            sortie_factures.write(factures) != factures.size())
+            return 1;
+    }
+    malloc_trim(0);
+    const double taille_mo = double(taille_clients) / 1048576.0;
     std::printf("Clients de la démo: %d lignes, 29 champs de toutes sortes, %.1f Mo\n", NbClients, taille_mo);
 
     qsizetype nb_champs = 0;
@@ -355,10 +355,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Affiche("ouverture par la fenêtre principale, peinte", r.ouverture);
-    std::printf("%-50s %8.2f\n", "  octets lus à l'ouverture / taille du fichier", double(r.lus) / clients.size());
+    std::printf("%-50s %8.2f\n", "  octets lus à l'ouverture / taille du fichier", double(r.lus) / double(taille_clients));
     std::printf("%-50s %8.1f Mo\n", "mémoire avant l'ouverture", r.avant_mo);
     std::printf("%-50s %8.1f Mo\n", "pic pendant l'ouverture", r.pic_mo);
     std::printf("%-50s %8.1f Mo\n", "après l'ouverture", r.apres_mo);
+    PicMemoire::AfficheRepartition("avant l'ouverture", r.rep_avant);
+    PicMemoire::AfficheRepartition("après l'ouverture", r.rep_apres);
     const auto mo = [](qsizetype o) { return double(o) / 1048576.0; };
     std::printf("  grille: textes %.1f Mo (%.1f M caractères), débuts de cellules %.1f Mo, lignes %.1f Mo, styles %.1f Mo (%lld cellules)\n",
                 mo(r.grille.textes), double(r.grille.caracteres) / 1e6, mo(r.grille.debuts), mo(r.grille.lignes), mo(r.grille.styles),
@@ -378,6 +380,15 @@ int main(int argc, char** argv) {
                 r.ouverture.mediane / brut.mediane);
     std::printf("pic de l'ouverture (au-dessus de l'avant) / fichier: %.2f\n", (r.pic_mo - r.avant_mo) / taille_mo);
     std::printf("pic du programme / fichier: %.2f\n", r.pic_mo / taille_mo);
+    // The pages the program wrote itself (its allocations, the libraries' relocations); the
+    // libraries' code and data read from their files is shared with every program using them.
+    const auto propre = [](const PicMemoire::Repartition& rep) {
+        double mo = rep.anonyme;
+        for (const auto& f : rep.fichiers) mo += f.ecrit;
+        return mo;
+    };
+    std::printf("mémoire propre au programme au pic (anonyme et pages écrites) / fichier: %.2f (%.1f Mo; avant l'ouverture %.1f Mo)\n",
+                propre(r.rep_apres) / taille_mo, propre(r.rep_apres), propre(r.rep_avant));
     std::printf("ouverture de Factures / plancher: %.2f\n", r.factures / brut_factures.min);
     std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n", r.graphiques / brut_factures.min);
     return 0;

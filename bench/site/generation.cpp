@@ -1,8 +1,9 @@
 // The demo's site generated from the main window's command with its Produits table grown to
 // 10,000 products (an argument gives another number), beside the same file work done
-// plainly: the site's folders made and its files written again, once as they come and once with each file
-// flushed to the disk as the generation does. A folder given after the number keeps a copy of
-// the generated site, to compare the pages of two builds.
+// plainly: the site's folders made and its files written again, once as they come and once
+// flushed to the disk in one go at its end, as the generation does; each also in processor
+// time, steadier on a shared disk. A folder given after the number keeps a copy of the
+// generated site, to compare the pages of two builds.
 #include "app/ModuleMain.h"
 #include "app/frmMain.h"
 #include "core/Codec.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,13 @@
 namespace {
 
 double Secondes(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// The processor time of the whole process (every thread), in seconds.
+double Processeur() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
 
 struct Oui : Plateforme::ServiceMessages {
     Plateforme::Reponse Message(const Plateforme::DemandeMessage& d, QWidget*) override {
@@ -79,9 +88,11 @@ struct Fichier {
     QByteArray octets;
 };
 
-// The plain file work: the site's folders made and each file written into them, flushed or
-// not. The folders count: the generation has to make them too.
-double EcritPlainement(const QList<Fichier>& fichiers, const QString& dossier, bool flush) {
+// The plain file work: the site's folders made and each file written into them, then, with
+// flush, the whole written to the disk at once (syncfs), as the generation ends. The folders
+// count: the generation has to make them too.
+double EcritPlainement(const QList<Fichier>& fichiers, const QString& dossier, bool flush, double& processeur) {
+    const double processeur_debut = Processeur();
     QSet<QString> dossiers;
     for (const Fichier& f : fichiers)
         if (f.relatif.contains('/')) dossiers.insert(QFileInfo(f.relatif).path());
@@ -102,10 +113,16 @@ double EcritPlainement(const QList<Fichier>& fichiers, const QString& dossier, b
         const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return -1;
         const bool ok = ::write(fd, f.octets.constData(), size_t(f.octets.size())) == f.octets.size();
-        if (flush) ::fsync(fd);
         ::close(fd);
         if (!ok) return -1;
     }
+    if (flush) {
+        const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) return -1;
+    }
+    processeur = Processeur() - processeur_debut;
     return Secondes(t);
 }
 
@@ -131,15 +148,17 @@ int main(int argc, char** argv) {
     QDir::setCurrent(appli);
     Plateforme::Reglages::Ecrit(QString(), "Regional", "FormatDateCourte", "dd/MM/yyyy");
 
-    double s_generation = -1;
+    double s_generation = -1, p_generation = 0;
     ModuleMain::AuDemarrage = [&](frmMain& f) {
-        QTimer::singleShot(0, &f, [&f, &s_generation] {
+        QTimer::singleShot(0, &f, [&f, &s_generation, &p_generation] {
             // The index page would open a browser window: the run stops at the files.
             if (G_frmMain().G_Application) G_frmMain().G_Application->PageIndexInternetLocal.clear();
             QElapsedTimer t;
             t.start();
+            const double debut = Processeur();
             GenerationInternet::LanceGenerationInternet();
             s_generation = Secondes(t);
+            p_generation = Processeur() - debut;
             f.close();
         });
     };
@@ -164,14 +183,17 @@ int main(int argc, char** argv) {
         fichiers.append({chemin.mid(site.size() + 1), f.readAll()});
         octets += fichiers.last().octets.size();
     }
-    const double s_plain = EcritPlainement(fichiers, tmp.path() + "/plain", false);
-    const double s_flush = EcritPlainement(fichiers, tmp.path() + "/flush", true);
+    double p_plain = 0, p_flush = 0;
+    const double s_plain = EcritPlainement(fichiers, tmp.path() + "/plain", false, p_plain);
+    const double s_flush = EcritPlainement(fichiers, tmp.path() + "/flush", true, p_flush);
 
     std::printf("%d produits: %lld fichiers générés, %.1f Mo\n", produits, qlonglong(fichiers.size()), double(octets) / 1e6);
     std::printf("plancher, mêmes dossiers et fichiers, simplement  %7.2f s\n", s_plain);
-    std::printf("plancher, la même, chaque fichier sur disque      %7.2f s\n", s_flush);
+    std::printf("plancher, la même, mise sur disque en une fois    %7.2f s\n", s_flush);
     std::printf("génération du site (commande de la fenêtre)       %7.2f s\n", s_generation);
-    std::printf("rapport à l'écriture simple: %.1f x, à l'écriture sur disque: %.1f x\n", s_generation / std::max(s_plain, 1e-9),
-                s_generation / std::max(s_flush, 1e-9));
+    std::printf("rapport à l'écriture simple: %.1f x, à l'écriture mise sur disque en une fois: %.1f x\n",
+                s_generation / std::max(s_plain, 1e-9), s_generation / std::max(s_flush, 1e-9));
+    std::printf("en temps processeur: génération %.2f s, planchers %.2f s et %.2f s: %.1f x et %.1f x\n", p_generation,
+                p_plain, p_flush, p_generation / std::max(p_plain, 1e-9), p_generation / std::max(p_flush, 1e-9));
     return s_plain < 0 || s_flush < 0 ? 1 : 0;
 }

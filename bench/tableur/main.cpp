@@ -4,7 +4,9 @@
 // row), the load into a bound grid through AddLignes, the first paint, a scroll to the
 // middle, sorts on a text, an amount and a date column (the grid's header sort, then the
 // flex grid's sort with keys of our own), and every row read back through GetTabValeurs.
-// Prints each time, the cell fetches of each paint and the peak memory of each pass.
+// Prints each time, the cell fetches of each paint and the peak memory of each pass. Then
+// the save of a sorted grid holding every row, at 10,000, 100,000 and 300,000 rows, each
+// beside its floor. "bench_tableur enregistrement" runs the saves alone.
 // Runs offscreen unless a platform is given.
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -308,6 +310,56 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
     return ok;
 }
 
+// The save of a grid holding every row of a table of n rows, sorted and one cell changed, as
+// the grid saves it (its rows read back, then the file written), beside the raw read and split of the file written (the
+// floor). Returns the best save in ms, -1 when a result is wrong.
+double EnregistrementToutes(int n, const QString& racine, const QString& dossier, double& plancher) {
+    auto table = TableClientsTypee();
+    static ControlBD bd;
+    const QString chemin = racine + QStringLiteral("\\Toutes");
+    const QString local = dossier + QStringLiteral("/Toutes");
+    const QByteArray fichier =
+        Codec::VersAnsi(bd.GetEnteteUneBD(*table) + QStringLiteral("\r\n") + Enregistrements(n));
+    if (!Disque::EcritOctets(chemin, fichier)) return -1;
+    plancher = Chronometre([&] { CompteChampsBruts(local); }, 3).min;
+    const qsizetype colonnes = qsizetype(table->ListeAttribut.Count()) + 1;
+    LignesTableur::FixeCapaciteCellules((qsizetype(n) + 1) * colonnes);
+    double meilleur = -1, relecture = 0;
+    qsizetype ecart = 0;
+    {
+        ControlTableur tableur;
+        tableur.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
+        if (tableur.AddLignes(bd.GetContenuUneBD(chemin, *table, true), false, false, true, true) != n) return -1;
+        // Sorted by name as the user sorts it, then one cell changed.
+        tableur.TrieColonne(Colonne(*table, "Nom"), true);
+        const QString edite = QString::fromUtf8("Édité");
+        ecart = edite.size() - tableur.FlexGrid->TextMatrix(1, Colonne(*table, "Prenom")).size();
+        tableur.FlexGrid->SetTextMatrix(1, Colonne(*table, "Prenom"), edite);
+        for (int essai = 0; essai < 3; ++essai) {
+            Minuteur t;
+            t.start();
+            const QString a_ecrire = tableur.GetTabValeurs(false);
+            const double relu = Ms(t);
+            const bool ecrit = bd.SaveContenuUneBD(a_ecrire, chemin, *table);
+            const double ms = Ms(t);
+            if (!ecrit) return -1;
+            if (meilleur < 0 || ms < meilleur) {
+                meilleur = ms;
+                relecture = relu;
+            }
+        }
+    }
+    LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
+    if (const auto ecrit = Disque::LitOctets(chemin); !ecrit || ecrit->size() != fichier.size() + ecart) {
+        std::printf("  ERREUR: le fichier enregistré n'a pas la taille attendue\n");
+        return -1;
+    }
+    std::printf("%-50s %8.1f ms   %6.2f µs/ligne   plancher %6.1f ms   rapport %5.2f   (relecture %.1f + écriture %.1f)\n",
+                QStringLiteral("enregistrement de %1 lignes, toutes dans la grille").arg(n).toUtf8().constData(),
+                meilleur, meilleur * 1000 / n, plancher, meilleur / plancher, relecture, meilleur - relecture);
+    return meilleur;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -318,6 +370,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dossier;
     const QString racine = PrepareProgramme(dossier);
+    // "enregistrement": the saves of every row alone.
+    const bool seulement_enregistrement = argc > 1 && QByteArray(argv[1]) == "enregistrement";
 
     auto table = TableClientsTypee();
     ControlBD bd;
@@ -331,19 +385,37 @@ int main(int argc, char** argv) {
 
     const qsizetype colonnes = qsizetype(table->ListeAttribut.Count()) + 1;
     Figures limite, toutes;
-    bool ok = Passe("Grille, limite telle quelle", LignesTableur::NbMaxCellules, table, lu, brut.min, lecture.min,
-                    chemin, limite);
-    ok = Passe("Grille, limite relevée pour toutes les lignes", (NbLignes + 1) * colonnes, table, lu, brut.min,
-               lecture.min, chemin, toutes) &&
-         ok;
+    bool ok = true;
+    if (!seulement_enregistrement) {
+        ok = Passe("Grille, limite telle quelle", LignesTableur::NbMaxCellules, table, lu, brut.min, lecture.min,
+                   chemin, limite);
+        ok = Passe("Grille, limite relevée pour toutes les lignes", (NbLignes + 1) * colonnes, table, lu, brut.min,
+                   lecture.min, chemin, toutes) &&
+             ok;
+    }
     LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
+
+    // The save of every row at three sizes: it should grow as its rows do.
+    std::printf("\n");
+    double plancher_300 = 0, plancher_100 = 0, plancher_10 = 0;
+    const double toutes_10 = EnregistrementToutes(10000, racine, dossier.path(), plancher_10);
+    const double toutes_100 = EnregistrementToutes(100000, racine, dossier.path(), plancher_100);
+    const double toutes_300 = EnregistrementToutes(300000, racine, dossier.path(), plancher_300);
+    ok = ok && toutes_10 > 0 && toutes_100 > 0 && toutes_300 > 0;
 
     // How far each path is from the floor (the raw read and split of the file).
     std::printf("\nplancher (lecture et découpage bruts): %.1f ms\n", brut.min);
     std::printf("lecture par GetContenuUneBD / plancher: %.2f\n", lecture.min / brut.min);
-    std::printf("enregistrement après une modification, à la limite (GetTabValeurs + SaveContenuUneBD) / plancher: "
-                "%.2f\n",
-                limite.enregistrement / brut.min);
-    std::printf("chargement de toutes les lignes par AddLignes / plancher: %.2f\n", toutes.chargement / brut.min);
+    if (!seulement_enregistrement) {
+        std::printf("enregistrement après une modification, à la limite (GetTabValeurs + SaveContenuUneBD) / plancher: "
+                    "%.2f\n",
+                    limite.enregistrement / brut.min);
+        std::printf("chargement de toutes les lignes par AddLignes / plancher: %.2f\n", toutes.chargement / brut.min);
+    }
+    if (toutes_300 > 0 && toutes_100 > 0) {
+        std::printf("enregistrement de 300 000 lignes, toutes dans la grille / son plancher: %.2f\n", toutes_300 / plancher_300);
+        std::printf("coût par ligne à 300 000 / à 100 000: %.2f (à 10 000: %.2f / ligne à 100 000)\n",
+                    (toutes_300 / 300000) / (toutes_100 / 100000), (toutes_10 / 10000) / (toutes_100 / 100000));
+    }
     return ok ? 0 : 1;
 }

@@ -32,6 +32,9 @@ public:
     ListePartagee<QString> ListeChoix;
     ListePartagee<QString> ListeCommentChoix;
     ListePartagee<QString> ListeValeurs;
+    // The choices of a "FILTRE_TABLE" are still to be read from the other table (they are
+    // read when the filter window first needs them).
+    bool ChoixALire = false;
     bool TrierValeurs = false;
     bool IsFiltreDate = false;
     bool FiltrerLaDate = false;

@@ -1,9 +1,11 @@
 #include "engine/filtres/FiltresTable.h"
 
 #include "core/Nombres.h"
+#include "core/EtatApplication.h"
 #include "core/modele/ClassTable.h"
 #include "engine/ControlBD.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -172,7 +174,35 @@ void AppliqueFiltreRapide(const ListeFiltres& liste, const QString& texte) {
     }
 }
 
-Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd) {
+namespace {
+
+// The choices of a "FILTRE_TABLE" filter of description parts p, from the other table.
+void LitChoixTable(ClassUnFiltre& filtre, const QStringList& p, ControlBD& bd) {
+    if (p.size() == 4) {
+        *filtre.ListeChoix = bd.GetListeValAttr(p.at(2), p.at(3), false, false, QString(), nullptr);
+        filtre.ListeCommentChoix = filtre.ListeChoix;
+    } else {
+        filtre.ListeCommentChoix.Nouvelle();
+        *filtre.ListeChoix = bd.GetListeValAttr(p.at(2), p.at(3), false, false, p.at(4), &*filtre.ListeCommentChoix);
+    }
+}
+
+} // namespace
+
+void LitChoix(const ListeFiltres& liste, ControlBD& bd) {
+    for (const auto& filtre : liste) {
+        if (!filtre || !filtre->ChoixALire) continue;
+        filtre->ChoixALire = false;
+        try {
+            LitChoixTable(*filtre, filtre->DescFiltre.split(':'), bd);
+        } catch (...) {
+            // The other table lost the field since: no choices.
+        }
+    }
+}
+
+Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd, const QString& table_affichee) {
+    filtre.ChoixALire = false;
     filtre.ListeChoix.Clear();
     filtre.ListeCommentChoix.Clear();
     filtre.ListeValeurs.Clear();
@@ -195,13 +225,14 @@ Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd) {
         filtre.NomAttribut = p.at(1);
         filtre.TrierValeurs = true;
         try {
-            if (p.size() == 4) {
-                *filtre.ListeChoix = bd.GetListeValAttr(p.at(2), p.at(3), false, false, QString(), nullptr);
-                filtre.ListeCommentChoix = filtre.ListeChoix;
+            // The table being shown has its rows in hand: its own values are taken now.
+            if (!table_affichee.isEmpty() && p.at(2).compare(table_affichee, Qt::CaseInsensitive) != 0) {
+                // What the reading would refuse.
+                const ClassTable& autre = *G_frmMain().G_ListeTables.Item(p.at(2));
+                for (qsizetype i = 3; i < std::min<qsizetype>(p.size(), 5); ++i) (void)autre.ListeAttribut.Item(p.at(i));
+                filtre.ChoixALire = true;
             } else {
-                filtre.ListeCommentChoix.Nouvelle();
-                *filtre.ListeChoix =
-                    bd.GetListeValAttr(p.at(2), p.at(3), false, false, p.at(4), &*filtre.ListeCommentChoix);
+                LitChoixTable(filtre, p, bd);
             }
         } catch (...) {
             // The other table or its column does not exist.

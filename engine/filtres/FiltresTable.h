@@ -72,8 +72,12 @@ enum class Lecture {
     Arret,         // stop silently
 };
 // Fills the field, the kind and the offered values of a filter from its description; the
-// values of a "FILTRE_TABLE" come from the other table through the database control.
-Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd);
+// values of a "FILTRE_TABLE" come from their table through the database control: now, or
+// once LitChoix asks for them when they come from another table than table_affichee (the
+// other table and its fields are checked now all the same).
+Lecture LitDescription(ClassUnFiltre& filtre, ControlBD& bd, const QString& table_affichee = QString());
+// Reads the choices left to read of the list's filters.
+void LitChoix(const ListeFiltres& liste, ControlBD& bd);
 
 // The per-user setting that holds a table's default filter.
 QString CleFiltreDefaut(const QString& utilisateur, const QString& nom_table);

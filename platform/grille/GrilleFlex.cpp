@@ -57,6 +57,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
+        if (orientation() == Qt::Vertical) m_grille->AjusteVue();
         QPainter p(viewport());
         const QRect zone = e->rect();
         p.fillRect(zone, Couleurs::VersQColor(m_grille->BackColorBkg()));
@@ -194,6 +195,9 @@ void ModifieStyle(ModeleGrille* m, int r, int c, F&& f) {
 
 int Borne(int v, int n) { return n <= 0 ? 0 : std::clamp(v, 0, n - 1); }
 
+// A row height still to be fitted; shown as the default one meanwhile.
+constexpr int HauteurEnAttente = -2;
+
 } // namespace
 
 GrilleFlex::GrilleFlex(QWidget* parent) : QTableView(parent), m_modele(new ModeleGrille(this)) {
@@ -324,11 +328,18 @@ void GrilleFlex::MajCurseur() {
 
 QString GrilleFlex::TextMatrix(int r, int c) const { return m_modele->Texte(r, c).toString(); }
 QStringView GrilleFlex::VueTextMatrix(int r, int c) const { return m_modele->Texte(r, c); }
-void GrilleFlex::SetTextMatrix(int r, int c, const QString& texte) { m_modele->SetTexte(r, c, texte); }
+void GrilleFlex::SetTextMatrix(int r, int c, const QString& texte) {
+    // A row's height is fitted to the texts it had when loaded.
+    if (r >= 0 && r < Rows()) Ajuste(r);
+    m_modele->SetTexte(r, c, texte);
+}
 void GrilleFlex::DebutLot() { m_modele->DebutLot(); }
 void GrilleFlex::FinLot() { m_modele->FinLot(); }
 
-void GrilleFlex::SetTextesLigne(int r, int c, const QStringList& textes) { m_modele->SetTextesLigne(r, c, textes); }
+void GrilleFlex::SetTextesLigne(int r, int c, const QStringList& textes) {
+    if (r >= 0 && r < Rows()) Ajuste(r);
+    m_modele->SetTextesLigne(r, c, textes);
+}
 
 QString GrilleFlex::Clip() const {
     return m_modele->TexteZone(std::min(m_row, m_rowsel), std::max(m_row, m_rowsel), std::min(m_col, m_colsel),
@@ -336,6 +347,7 @@ QString GrilleFlex::Clip() const {
 }
 
 void GrilleFlex::SetClip(const QString& texte) {
+    for (int r = std::min(m_row, m_rowsel); r <= std::max(m_row, m_rowsel) && r < Rows(); ++r) Ajuste(r);
     m_modele->RemplitZone(std::min(m_row, m_rowsel), std::min(m_col, m_colsel), std::max(m_row, m_rowsel),
                           std::max(m_col, m_colsel), texte);
 }
@@ -365,9 +377,9 @@ int GrilleFlex::AjouteLignes(const QString& texte, int position, int colonne) {
     return n;
 }
 
-int GrilleFlex::AjouteLignes(const std::vector<QStringView>& lignes, int position, int colonne) {
+int GrilleFlex::AjouteLignes(const std::vector<QStringView>& lignes, int position, int colonne, bool a_part) {
     const int avant = Rows();
-    const int n = m_modele->InsereLignes(lignes, position, colonne);
+    const int n = m_modele->InsereLignes(lignes, position, colonne, a_part);
     ApresAjout(avant, position);
     return n;
 }
@@ -399,6 +411,11 @@ void GrilleFlex::SetCellBackColor(quint32 couleur) {
     if (!m_modele->Valide(m_row, m_col)) return;
     m_modele->SetFond(m_row, m_col, couleur & 0xFFFFFF);
     m_modele->CelluleModifiee(m_row, m_col);
+}
+
+void GrilleFlex::SetCellsBackColor(int r, const std::vector<int>& colonnes, quint32 couleur) {
+    if (r < 0 || r >= Rows()) return;
+    m_modele->SetFondCellules(r, colonnes, couleur & 0xFFFFFF);
 }
 
 quint32 GrilleFlex::CellForeColor() const {
@@ -483,9 +500,9 @@ void GrilleFlex::SetCellPicture(const QPixmap& image) {
 
 void GrilleFlex::SetCellCouleursImage(std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image) {
     if ((!fond && !encre && !image) || !m_modele->Valide(m_row, m_col)) return;
-    if (fond) m_modele->SetFond(m_row, m_col, *fond & 0xFFFFFF);
-    if (encre) m_modele->SetEncre(m_row, m_col, *encre & 0xFFFFFF);
-    if (image) m_modele->ChangeAutres(m_row, m_col, [&](Grille::AutresStyles& s) { s.image = *image; });
+    if (fond) *fond &= 0xFFFFFF;
+    if (encre) *encre &= 0xFFFFFF;
+    m_modele->SetCouleursImage(m_row, m_col, fond, encre, image);
     m_modele->CelluleModifiee(m_row, m_col);
 }
 
@@ -540,6 +557,7 @@ void GrilleFlex::SetColWidth(int c, int twips) {
 
 int GrilleFlex::RowHeight(int r) const {
     if (r < 0 || r >= Rows()) return 0;
+    Ajuste(r);
     const int h = m_modele->Hauteur(r);
     return h < 0 ? Twips::DePixels(HauteurDefautPx()) : h;
 }
@@ -568,6 +586,43 @@ void GrilleFlex::SetColFinAffichee(int c, const QString& fin) {
 void GrilleFlex::SetColWordWrap(int c, bool oui) {
     if (c < 0 || c >= Cols()) return;
     m_modele->SetRetourLigne(c, oui);
+}
+
+void GrilleFlex::HauteurAAjuster(int r) {
+    if (r < FixedRows() || r >= Rows() || m_modele->Hauteur(r) != -1) return;
+    m_modele->SetHauteur(r, HauteurEnAttente);
+}
+
+void GrilleFlex::Ajuste(int r) const {
+    if (m_modele->Hauteur(r) != HauteurEnAttente) return;
+    m_modele->SetHauteur(r, -1);
+    if (m_ajusteur) m_ajusteur(r);
+}
+
+void GrilleFlex::AjusteLignes(int r, int pas) const {
+    const int fin = viewport()->height();
+    for (int y = 0; r >= FixedRows() && r < Rows() && y < fin; r += pas) {
+        Ajuste(r);
+        if (!isRowHidden(r - FixedRows())) y += m_gauche->sectionSize(r - FixedRows());
+    }
+}
+
+void GrilleFlex::AjusteVue() const {
+    if (m_ajusteur) AjusteLignes(TopRow(), 1);
+}
+
+bool GrilleFlex::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Paint) AjusteVue();
+    return QTableView::viewportEvent(e);
+}
+
+void GrilleFlex::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // The rows that may end up in view around it, as the view places it.
+    if (m_ajusteur && index.isValid()) {
+        AjusteLignes(index.row() + FixedRows(), -1);
+        AjusteLignes(index.row() + FixedRows(), 1);
+    }
+    QTableView::scrollTo(index, hint);
 }
 
 void GrilleFlex::AppliqueHauteur(int r) {
@@ -630,6 +685,8 @@ void GrilleFlex::MajFixes() {
 }
 
 void GrilleFlex::updateGeometries() {
+    // The scroll bar's end is the last page of rows.
+    if (m_ajusteur && m_gauche) AjusteLignes(Rows() - 1, -1);
     QTableView::updateGeometries();
     if (!m_coin) return;  // still being built
     const bool coin = FixedRows() > 0 && FixedCols() > 0;
@@ -663,6 +720,7 @@ void GrilleFlex::changeEvent(QEvent* e) {
 // ---- Geometry ------------------------------------------------------------------------------
 
 int GrilleFlex::HautLignePx(int r) const {
+    AjusteVue();
     if (r < FixedRows()) {
         int y = m_haut->y() - contentsRect().y();
         for (int k = 0; k < r; ++k) y += HauteurPx(k);
@@ -697,10 +755,12 @@ int GrilleFlex::CellWidth() const {
 
 int GrilleFlex::CellHeight() const {
     if (!m_modele->Valide(m_row, m_col)) return 0;
+    Ajuste(m_row);
     return m_modele->Hauteur(m_row) == 0 ? 0 : Twips::DePixels(HauteurPx(m_row));
 }
 
 std::pair<int, int> GrilleFlex::CelluleA(QPoint client) const {
+    AjusteVue();
     const QPoint corps = viewport()->geometry().topLeft() - contentsRect().topLeft();
     int r = -1;
     if (client.y() < corps.y()) {
@@ -754,6 +814,8 @@ void GrilleFlex::SetLeftCol(int c) {
 bool GrilleFlex::RowIsVisible(int r) const {
     if (r < 0 || r >= Rows()) return false;
     if (r < FixedRows()) return HauteurPx(r) > 0;
+    AjusteVue();
+    Ajuste(r);
     const int v = r - FixedRows();
     if (isRowHidden(v)) return false;
     const int y = rowViewportPosition(v);

@@ -20,6 +20,7 @@
 #include <QStringView>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <type_traits>
@@ -93,8 +94,10 @@ public:
     // and returns how many; an empty text adds nothing. TexteLignes gives rows premiere to
     // derniere, cells from `colonne` to the last, TAB between cells and CR LF between rows.
     int AjouteLignes(const QString& texte, int position = -1, int colonne = 0);
-    // The same with the rows given one by one (line breaks stay in the cells).
-    int AjouteLignes(const std::vector<QStringView>& lignes, int position = -1, int colonne = 0);
+    // The same with the rows given one by one (line breaks stay in the cells). Their texts
+    // share one block unless a_part (rows that will be changed at once, each then needs
+    // room of its own).
+    int AjouteLignes(const std::vector<QStringView>& lignes, int position = -1, int colonne = 0, bool a_part = false);
     // Room for n more rows, taken at once.
     void ReserveLignes(int n);
     QString TexteLignes(int premiere, int derniere, int colonne = 0) const;
@@ -127,6 +130,8 @@ public:
     // SetCellBackColor, SetCellForeColor and SetCellPicture in one change, each for what is
     // given (nothing for an unset colour or a null pointer).
     void SetCellCouleursImage(std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image);
+    // The background of cells `colonnes` of row r, as SetCellBackColor on each in turn.
+    void SetCellsBackColor(int r, const std::vector<int>& colonnes, quint32 couleur);
     int CellPictureAlignment() const;
     void SetCellPictureAlignment(int code);
 
@@ -135,6 +140,12 @@ public:
     void SetColWidth(int c, int twips);
     int RowHeight(int r) const;
     void SetRowHeight(int r, int twips);
+    // Heights fitted when a row is first needed: a row given HauteurAAjuster shows the
+    // default height until it is drawn, brought into view, read by RowHeight or has its
+    // texts changed; the fitter set here then gives it its height (by SetRowHeight).
+    void SetAjusteurHauteurs(std::function<void(int)> ajusteur) { m_ajusteur = std::move(ajusteur); }
+    void HauteurAAjuster(int r);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     // Alignment of the non-fixed cells of a column that have none of their own.
     int ColAlignment(int c) const;
     void SetColAlignment(int c, int code);
@@ -246,6 +257,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void updateGeometries() override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     friend class Grille::EnTeteGrille;
@@ -275,6 +287,12 @@ private:
     void MajApparence();
     void MajFixes();
     void MajCurseur();
+
+    // Rows whose height waits for its fitting: fitted when needed, those in view, those
+    // around a row being brought into view, the last page (for the scroll bar).
+    void Ajuste(int r) const;
+    void AjusteLignes(int r, int pas) const;
+    void AjusteVue() const;
 
     // Sizes pushed to the headers.
     void AppliqueHauteur(int r);
@@ -313,4 +331,5 @@ private:
     std::function<bool()> m_souris_refusee;
     bool m_apres_double = false;
     bool m_glisse = false;
+    std::function<void(int)> m_ajusteur;
 };

@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
+#include "platform/Balayage.h"
 #include "platform/Couleurs.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Grille {
@@ -112,7 +114,28 @@ quint32 ModeleGrille::NouvelleCase() {
     return quint32(m_stock.size() - 1);
 }
 
+void ModeleGrille::QuitteBloc(quint32 cas, bool garde_texte) {
+    Ligne& l = m_stock[cas];
+    if (l.bloc == 0) return;
+    // A copy of its own, with the room a row loaded alone has for the cells written later.
+    if (garde_texte) {
+        QString texte;
+        texte.reserve(l.texte.size() + 16);
+        texte.append(l.texte);
+        l.texte = std::move(texte);
+    } else {
+        l.texte = QString();
+    }
+    Bloc& b = m_blocs[l.bloc];
+    if (--b.lignes == 0) {
+        b = Bloc();
+        m_blocs_libres.push_back(l.bloc);
+    }
+    l.bloc = 0;
+}
+
 void ModeleGrille::LibereCase(quint32 cas) {
+    QuitteBloc(cas, false);
     RendStyles(m_stock[cas].styles, 0);
     m_stock[cas] = Ligne();
     std::fill_n(Debuts(cas), m_cols, 0u);
@@ -135,6 +158,8 @@ void ModeleGrille::SetLignes(int n) {
         m_ordre.resize(size_t(n));
         if (n == 0) {  // nothing left: give the memory back
             m_stock = {};
+            m_blocs = std::vector<Bloc>(1);
+            m_blocs_libres = {};
             m_debuts = {};
             m_ordre = {};
             m_libres = {};
@@ -164,7 +189,10 @@ void ModeleGrille::SetColonnes(int n) {
             Ligne& l = m_stock[cas];
             const quint32* ancien = m_debuts.data() + cas * size_t(avant);
             quint32* nouveau = debuts.data() + cas * size_t(n);
-            if (n < avant) l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
+            if (n < avant) {
+                QuitteBloc(quint32(cas));
+                l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
+            }
             std::copy_n(ancien, gardees, nouveau);
             std::fill(nouveau + gardees, nouveau + n, quint32(l.texte.size()));
             RendStyles(l.styles, size_t(StyleDe(l.styles, n) - l.styles.begin()));
@@ -214,6 +242,7 @@ QStringView ModeleGrille::Cellule(quint32 cas, int c) const {
 }
 
 void ModeleGrille::SetCellule(quint32 cas, int c, QStringView texte) {
+    QuitteBloc(cas);
     quint32* d = Debuts(cas);
     QString& ligne = m_stock[cas].texte;
     const quint32 debut = d[c];
@@ -238,6 +267,7 @@ void ModeleGrille::SetCellule(quint32 cas, int c, QStringView texte) {
 }
 
 void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace) {
+    QuitteBloc(cas);
     if (remplace) {
         // Only the cells of the block change: one at a time.
         int k = colonne;
@@ -252,24 +282,43 @@ void ModeleGrille::RemplitLigne(quint32 cas, QStringView ligne, int colonne, int
         return;
     }
     // A new row: its text is built in one pass.
-    quint32* d = Debuts(cas);
     QString& texte = m_stock[cas].texte;
     texte.clear();
     // The tabs' room and a little more: cells written later (formula results, often empty
     // in the stored rows) mostly fit without moving the row.
     texte.reserve(ligne.size() + 16);
+    if (colonne > derniere_colonne) {
+        std::fill_n(Debuts(cas), m_cols, 0u);
+        return;
+    }
+    texte.resize(ligne.size());
+    texte.resize(RemplitDebuts(cas, ligne, colonne, derniere_colonne, reinterpret_cast<char16_t*>(texte.data())));
+}
+
+qsizetype ModeleGrille::RemplitDebuts(quint32 cas, QStringView ligne, int colonne, int derniere_colonne,
+                                     char16_t* cible) {
+    // The characters copied in one pass, each TAB starting the next cell; the values beyond
+    // the last column are left out.
+    quint32* d = Debuts(cas);
     std::fill_n(d, std::min(colonne, m_cols), 0u);
     int k = colonne;
-    qsizetype debut = 0;
-    while (k <= derniere_colonne) {
-        const qsizetype tab = ligne.indexOf(u'\t', debut);
-        d[k] = quint32(texte.size());
-        texte.append(ligne.mid(debut, (tab < 0 ? ligne.size() : tab) - debut));
+    quint32 n = 0;
+    if (k <= derniere_colonne) {
+        const char16_t* const source = ligne.utf16();
+        const qsizetype taille = ligne.size();
+        d[k] = 0;
+        for (qsizetype i = 0;;) {
+            const qsizetype tab = Balayage::Prochain(source, i, taille, u'\t', u'\t');
+            std::memcpy(cible + n, source + i, size_t(tab - i) * sizeof(char16_t));
+            n += quint32(tab - i);
+            if (tab == taille || k == derniere_colonne) break;
+            d[++k] = n;
+            i = tab + 1;
+        }
         ++k;
-        if (tab < 0) break;
-        debut = tab + 1;
     }
-    for (; k < m_cols; ++k) d[k] = quint32(texte.size());
+    for (; k < m_cols; ++k) d[k] = n;
+    return n;
 }
 
 namespace {
@@ -303,16 +352,49 @@ int ModeleGrille::InsereTexte(const QString& texte, int position, int colonne) {
     return int(nouvelles.size());
 }
 
-int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne) {
+int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne, bool a_part) {
     if (lignes.empty()) return 0;
     if (position < 0 || position > Lignes()) position = Lignes();
     colonne = std::max(0, colonne);
     std::vector<quint32> nouvelles;
     nouvelles.reserve(lignes.size());
+    // The rows' texts one after the other in one block: one allocation for them all, and
+    // none to give back one by one.
+    qsizetype total = 0;
+    if (!a_part)
+        for (const QStringView ligne : lignes) total += ligne.size() - Balayage::Compte(ligne.utf16(), ligne.size(), u'\t');
+    quint32 bloc = 0;
+    char16_t* p = nullptr;
+    if (total > 0 && colonne < m_cols) {
+        if (!m_blocs_libres.empty()) {
+            bloc = m_blocs_libres.back();
+            m_blocs_libres.pop_back();
+        } else {
+            bloc = quint32(m_blocs.size());
+            m_blocs.emplace_back();
+        }
+        m_blocs[bloc].caracteres.reset(new char16_t[size_t(total)]);
+        m_blocs[bloc].taille = total;
+        p = m_blocs[bloc].caracteres.get();
+    }
     for (const QStringView ligne : lignes) {
         const quint32 cas = NouvelleCase();
-        RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
+        if (p) {
+            const qsizetype n = RemplitDebuts(cas, ligne, colonne, m_cols - 1, p);
+            if (n > 0) {
+                m_stock[cas].texte = QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
+                m_stock[cas].bloc = bloc;
+                ++m_blocs[bloc].lignes;
+                p += n;
+            }
+        } else {
+            RemplitLigne(cas, ligne, colonne, m_cols - 1, false);
+        }
         nouvelles.push_back(cas);
+    }
+    if (bloc != 0 && m_blocs[bloc].lignes == 0) {
+        m_blocs[bloc] = Bloc();
+        m_blocs_libres.push_back(bloc);
     }
     InsereCases(position, nouvelles);
     return int(nouvelles.size());
@@ -356,6 +438,7 @@ ModeleGrille::Occupation ModeleGrille::Octets() const {
         o.styles += qsizetype(l.styles.capacity() * sizeof(StyleColonne));
         o.nb_styles += qsizetype(l.styles.size());
     }
+    for (const Bloc& b : m_blocs) o.textes += b.taille * qsizetype(sizeof(char16_t));
     o.styles += qsizetype(m_autres.capacity() * sizeof(EntreeAutres) + m_autres_libres.capacity() * sizeof(quint32)) +
                 m_index_autres.capacity() * qsizetype(sizeof(AutresStyles) + sizeof(quint32));
     o.debuts = qsizetype(m_debuts.capacity() * sizeof(quint32));
@@ -365,6 +448,7 @@ ModeleGrille::Occupation ModeleGrille::Octets() const {
 
 void ModeleGrille::Vide() {
     for (const quint32 cas : m_ordre) {
+        QuitteBloc(cas, false);
         Ligne& l = m_stock[cas];
         l.texte = QString();
         l.styles = {};
@@ -390,6 +474,7 @@ void ModeleGrille::SetTexte(int r, int c, QStringView texte) {
 void ModeleGrille::SetTextesLigne(int r, int colonne, const QStringList& textes) {
     if (!Valide(r, colonne) || textes.isEmpty()) return;
     const quint32 cas = Case(r);
+    QuitteBloc(cas);
     quint32* d = Debuts(cas);
     QString& ancien = m_stock[cas].texte;
     const int derniere = std::min(m_cols - 1, colonne + int(textes.size()) - 1);
@@ -461,9 +546,16 @@ void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere
     // The exact size first: then every character is written once, in place.
     qsizetype taille = 0;
     const qsizetype tabs = derniere_colonne >= colonne ? derniere_colonne - colonne : 0;
+    // Sorted rows lie anywhere in memory: the row a few ahead is asked for early.
+    constexpr int Avance = 8;
     for (int r = premiere; r <= derniere; ++r) {
         if (r > premiere || debut > 0) taille += fin.size();
         if (colonne > derniere_colonne) continue;
+        if (r + Avance <= derniere) {
+            const quint32 plus_loin = Case(r + Avance);
+            __builtin_prefetch(&m_stock[plus_loin]);
+            __builtin_prefetch(Debuts(plus_loin));
+        }
         const quint32 cas = Case(r);
         const quint32* d = Debuts(cas);
         const qsizetype fin_cellules =
@@ -478,6 +570,11 @@ void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere
         if (r > premiere || debut > 0) {
             std::copy(fin.begin(), fin.end(), p);
             p += fin.size();
+        }
+        if (r + Avance <= derniere) {
+            const quint32 plus_loin = Case(r + Avance);
+            __builtin_prefetch(m_stock[plus_loin].texte.constData());
+            __builtin_prefetch(Debuts(plus_loin));
         }
         const quint32 cas = Case(r);
         for (int c = colonne; c <= derniere_colonne; ++c) {
@@ -621,6 +718,58 @@ void ModeleGrille::SetEncre(int r, int c, quint32 couleur) {
         e->encre = couleur;
         Nettoie(r, e);
     }
+}
+
+void ModeleGrille::SetFondCellules(int r, const std::vector<int>& colonnes, quint32 couleur) {
+    if (r < 0 || r >= Lignes() || colonnes.empty()) return;
+    auto& styles = m_stock[Case(r)].styles;
+    // A row without any style yet (a new row) takes its cells' styles at once, in order.
+    bool croissantes = colonnes.front() >= 0 && colonnes.back() < m_cols;
+    for (size_t i = 1; croissantes && i < colonnes.size(); ++i) croissantes = colonnes[i - 1] < colonnes[i];
+    if (styles.empty() && couleur != 0 && croissantes) {
+        styles.resize(colonnes.size());
+        for (size_t i = 0; i < colonnes.size(); ++i) styles[i] = StyleColonne{colonnes[i], couleur, 0, 0};
+    } else {
+        const size_t voulu = std::min(styles.size() + colonnes.size(), size_t(m_cols));
+        if (styles.capacity() < voulu) styles.reserve(voulu);
+        for (const int c : colonnes)
+            if (Valide(r, c)) SetFond(r, c, couleur);
+    }
+    if (m_silence) return;
+    for (const int c : colonnes)
+        if (Valide(r, c)) CelluleModifiee(r, c);
+}
+
+void ModeleGrille::SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre,
+                                    const QPixmap* image) {
+    if (!Valide(r, c)) return;
+    StyleColonne* e = Entree(r, c, (fond && *fond != 0) || (encre && *encre != 0) || (image && !image->isNull()));
+    if (!e) return;
+    if (fond) e->fond = *fond;
+    if (encre) e->encre = *encre;
+    if (image && m_autres[e->autres].valeur.image.cacheKey() != image->cacheKey()) {
+        // A cell with no other looks taking its column's last picture: the column's entry,
+        // without building the looks again (the usual cell of a loaded picture column).
+        const quint32 recent = m_colonnes[size_t(c)].autres_recent;
+        quint32 nouveau;
+        const auto image_seule = [&](const AutresStyles& a) {
+            return a.taille == 0 && a.gras < 0 && a.italique < 0 && a.souligne < 0 && a.alignement < 0 &&
+                   a.alignement_image < 0 && a.police.isEmpty() && !image->isNull() &&
+                   a.image.cacheKey() == image->cacheKey();
+        };
+        if (e->autres == 0 && recent > 0 && recent < m_autres.size() && m_autres[recent].cellules > 0 &&
+            image_seule(m_autres[recent].valeur)) {
+            ++m_autres[recent].cellules;
+            nouveau = recent;
+        } else {
+            AutresStyles a = m_autres[e->autres].valeur;
+            a.image = *image;
+            nouveau = PrendAutres(a, c);
+        }
+        RendAutres(e->autres);
+        e->autres = nouveau;
+    }
+    Nettoie(r, e);
 }
 
 AutresStyles ModeleGrille::Autres(int r, int c) const {

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -112,7 +113,7 @@ public:
     // the number of rows inserted. An empty text inserts nothing.
     int InsereTexte(const QString& texte, int position, int colonne);
     // The same for rows given one by one (line breaks stay in the cells).
-    int InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne);
+    int InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne, bool a_part = false);
     // Inserts one row (TAB between cells; line breaks stay in the cells).
     void InsereLigne(int position, QStringView ligne, int colonne);
     bool SupprimeLigne(int r);
@@ -139,6 +140,10 @@ public:
     // The cell's colours (0: the grid's). A style left with nothing in it is dropped.
     void SetFond(int r, int c, quint32 couleur);
     void SetEncre(int r, int c, quint32 couleur);
+    // The background of cells `colonnes` of row r, as SetFond then CelluleModifiee on each.
+    void SetFondCellules(int r, const std::vector<int>& colonnes, quint32 couleur);
+    // The colours given and the picture given, in one change of the cell's style.
+    void SetCouleursImage(int r, int c, std::optional<quint32> fond, std::optional<quint32> encre, const QPixmap* image);
     // Changes the cell's other looks through f(AutresStyles&).
     template <typename F>
     void ChangeAutres(int r, int c, F&& f) {
@@ -153,7 +158,8 @@ public:
     void DebutLot() { ++m_lot; }
     void FinLot();
 
-    // Row heights and column widths in twips; -1 is the default, 0 hides.
+    // Row heights and column widths in twips; -1 is the default, 0 hides (the grid keeps
+    // other negative values for heights it has still to fit, shown as the default).
     int Hauteur(int r) const { return m_stock[m_ordre[size_t(r)]].hauteur; }
     void SetHauteur(int r, int twips) { m_stock[m_ordre[size_t(r)]].hauteur = twips; }
     int Largeur(int c) const { return m_colonnes[size_t(c)].largeur; }
@@ -211,6 +217,9 @@ private:
     struct Ligne {
         QString texte;       // the cells one after the other
         qint32 hauteur = -1;
+        // The rows inserted together keep their texts side by side in one block (their
+        // texts are views of it, read-only: a change copies the row out first); 0: none.
+        quint32 bloc = 0;
         // The styled cells of the row by column, kept with the row: a style costs the same
         // however many rows the grid holds.
         std::vector<StyleColonne> styles;
@@ -224,6 +233,13 @@ private:
     };
 
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }
+    // Row cas's text made its own before it changes (or goes), its block let go of.
+    void QuitteBloc(quint32 cas, bool garde_texte = true);
+    struct Bloc {
+        std::unique_ptr<char16_t[]> caracteres;
+        qsizetype taille = 0;
+        quint32 lignes = 0;  // the rows whose texts lie in it; at 0 it goes
+    };
     AutresStyles Autres(int r, int c) const;
     void PoseAutres(int r, int c, const AutresStyles& a);
     // The style of cell (r, c), made when absent and `cree`; Nettoie drops an empty one.
@@ -240,10 +256,15 @@ private:
     QStringView Cellule(quint32 cas, int c) const;
     void SetCellule(quint32 cas, int c, QStringView texte);
     void RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace);
+    // The cells of a new row from `colonne` on written to cible (TABs left out), their starts
+    // set; returns the characters written.
+    qsizetype RemplitDebuts(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, char16_t* cible);
     void InsereCases(int position, const std::vector<quint32>& cases);
     bool Corps(int r, int c) const { return r >= m_fixes_l && c >= m_fixes_c; }
 
     std::vector<Ligne> m_stock;     // by slot
+    std::vector<Bloc> m_blocs = std::vector<Bloc>(1);  // [0]: none
+    std::vector<quint32> m_blocs_libres;
     std::vector<quint32> m_debuts;  // by slot, m_cols each: where each cell starts in the text
     std::vector<quint32> m_ordre;   // grid row -> slot
     std::vector<quint32> m_libres;  // slots free for reuse

@@ -187,12 +187,21 @@ TEST_F(FiltresDemo, TableDisplayPreparesTheFiltersOnce) {
     EXPECT_EQ(payee->ListeChoix.Count(), 2);
     EXPECT_EQ(payee->ListeCommentChoix.at(1), "Non payée");
     EXPECT_TRUE(f.ListeDesFiltres.at(2)->IsFiltreNumerique);
-    // The clients' names, which a client's embedded invoice list filters on.
+    // The clients' names, which a client's embedded invoice list filters on: read from the
+    // clients' table when the filter window opens, not when the invoices are shown.
     const auto& client = f.ListeDesFiltres.at(3);
     EXPECT_EQ(client->NomAttribut, "NomPrenom");
+    EXPECT_TRUE(client->ChoixALire);
+    EXPECT_EQ(client->ListeChoix.Count(), 0);
     QStringList clients;
-    for (qsizetype i = 0; i < client->ListeChoix.Count(); ++i) clients << client->ListeChoix.at(i);
+    QuandModale<frmFiltre>(&grille, [&](frmFiltre& d) {
+        for (qsizetype i = 0; i < client->ListeChoix.Count(); ++i) clients << client->ListeChoix.at(i);
+        Ecran::Clique(d.Annuler);
+    });
+    Montre();
+    Ecran::CliqueBarre(*grille.MenuXP, "Filtrer");
     EXPECT_TRUE(clients.contains("Boulangerie Lemaire")) << clients.join('|').toStdString();
+    EXPECT_FALSE(client->ChoixALire);
     EXPECT_FALSE(grille.IsFiltreActif());
 
     Affiche("Clients");

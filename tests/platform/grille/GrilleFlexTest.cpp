@@ -328,6 +328,44 @@ TEST(GrilleFlexStyles, ColoursAndPictureInOneChange) {
     EXPECT_EQ(g.CellBackColor(), 0u);
 }
 
+// Cells of a row coloured at once come out as each coloured in turn, on a new row and on
+// one that has looks of its own already.
+TEST(GrilleFlexStyles, CellsColouredTogetherAreColouredAsOneByOne) {
+    for (const bool deja : {false, true}) {
+        GrilleFlex ensemble, une_a_une;
+        for (GrilleFlex* g : {&ensemble, &une_a_une}) {
+            Prepare(*g, 6);
+            g->AjouteLignes(Table(2, 6), -1, 1);
+            if (deja) {
+                g->SetRow(2);
+                g->SetCol(3);
+                g->SetCellFontBold(true);
+                g->SetCellForeColor(0x0000FF);
+            }
+        }
+        const std::vector<int> colonnes{1, 3, 4, 6, 9};
+        ensemble.SetCellsBackColor(2, colonnes, 0x00FFFF);
+        une_a_une.SetRow(2);
+        for (const int c : colonnes) {
+            une_a_une.SetCol(c);
+            une_a_une.SetCellBackColor(0x00FFFF);
+        }
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < 7; ++c) {
+                ensemble.SetRow(r);
+                ensemble.SetCol(c);
+                une_a_une.SetRow(r);
+                une_a_une.SetCol(c);
+                EXPECT_EQ(ensemble.CellBackColor(), une_a_une.CellBackColor()) << deja << " " << r << "," << c;
+                EXPECT_EQ(ensemble.CellForeColor(), une_a_une.CellForeColor()) << deja << " " << r << "," << c;
+                EXPECT_EQ(ensemble.CellFontBold(), une_a_une.CellFontBold()) << deja << " " << r << "," << c;
+            }
+        ensemble.SetRow(2);
+        ensemble.SetCol(4);
+        EXPECT_EQ(ensemble.CellBackColor(), 0x00FFFFu);
+    }
+}
+
 TEST(GrilleFlexStyles, EachStyleBelongsToTheCurrentCell) {
     GrilleFlex g;
     g.SetCols(3);
@@ -635,6 +673,67 @@ TEST(GrilleFlexLignes, HeightsInTwipsWithZeroHiding) {
     g.SetRowHeight(4, -1);
     EXPECT_EQ(g.RowHeight(2), defaut);
     EXPECT_FALSE(g.isRowHidden(3));
+}
+
+// Heights left to fit are fitted only for the rows that are drawn, brought into view or
+// read, and from the texts the row had before a change.
+TEST(GrilleFlexLignes, HeightsLeftToFitAreFittedWhenTheRowIsNeeded) {
+    GrilleFlex g;
+    Prepare(g, 2);
+    g.SetRedraw(false);
+    g.AjouteLignes(Table(20000, 2), -1, 1);
+    // A row's height follows its number: the fitter notes which rows it was asked for.
+    std::vector<int> ajustees;
+    const auto hauteur = [](int r) { return 300 + (r % 7) * 60; };
+    g.SetAjusteurHauteurs([&](int r) {
+        ajustees.push_back(r);
+        g.SetRowHeight(r, hauteur(r) + (g.TextMatrix(r, 1) == "changé" ? 5000 : 0));
+    });
+    for (int r = 1; r < g.Rows(); ++r) g.HauteurAAjuster(r);
+    g.SetRedraw(true);
+    const int defaut = g.rowHeight(0);
+    g.resize(600, 400);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QApplication::processEvents();
+    (void)g.grab();
+
+    // The rows in view and the last page (the scroll bar's end) only.
+    ASSERT_FALSE(ajustees.empty());
+    EXPECT_LT(ajustees.size(), 100u);
+    EXPECT_EQ(g.rowHeight(0), Twips::VersPixels(hauteur(1)));
+    EXPECT_EQ(g.rowHeight(9998), defaut);
+    EXPECT_EQ(g.rowHeight(g.Rows() - 2), Twips::VersPixels(hauteur(g.Rows() - 1)));
+
+    // Brought into view, a row is fitted with those around it; read, it gives its height.
+    ajustees.clear();
+    g.SetRow(10000);
+    g.SetCol(1);
+    g.scrollTo(g.model()->index(9999, 0));
+    EXPECT_NE(std::find(ajustees.begin(), ajustees.end(), 10000), ajustees.end());
+    EXPECT_NE(std::find(ajustees.begin(), ajustees.end(), 9999), ajustees.end());
+    EXPECT_TRUE(g.RowIsVisible(10000));
+    EXPECT_EQ(g.RowHeight(15001), hauteur(15001));
+    EXPECT_EQ(g.CellHeight(), Twips::DePixels(Twips::VersPixels(hauteur(10000))));
+
+    // A change of texts: the height is the one of the texts before, fitted once.
+    ajustees.clear();
+    g.SetTextMatrix(12345, 1, "changé");
+    g.SetTextMatrix(12345, 2, "changé");
+    EXPECT_EQ(ajustees, std::vector<int>{12345});
+    EXPECT_EQ(g.RowHeight(12345), hauteur(12345));
+    // A height set by hand stays.
+    g.SetRowHeight(12346, 900);
+    EXPECT_EQ(g.RowHeight(12346), 900);
+
+    // Sorted, each row takes its height with it, fitted or not.
+    g.SetRow(1);
+    g.Sort([&](int r) { return -r; }, [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); });
+    EXPECT_EQ(g.TextMatrix(1, 1), "20000.1");
+    EXPECT_EQ(g.RowHeight(1), hauteur(20000));
+    EXPECT_EQ(g.RowHeight(20000 - 12346 + 1), 900);
+    EXPECT_EQ(g.RowHeight(20000 - 12345 + 1), hauteur(12345));
+    EXPECT_EQ(g.RowHeight(20000 - 7 + 1), hauteur(7));
 }
 
 // ---- Sort ----------------------------------------------------------------------------------
@@ -1122,18 +1221,29 @@ TEST(GrilleFlexStockage, GivesBackWhatWasStoredThroughEveryEdit) {
         const int lignes = int(attendu.size());
         const unsigned sorte = alea() % 20;
         if (sorte < 2 || lignes == 0) {
-            // A row inserted anywhere; its texts hold no TAB (a TAB ends a cell here).
-            std::vector<CelluleAttendue> ligne(Colonnes);
-            QStringList valeurs;
-            for (int c = 0; c < Colonnes; ++c) {
-                QString t = texte_au_hasard();
-                t.remove(u'\t');
-                ligne[size_t(c)].texte = t;
-                valeurs << t;
-            }
+            // A row inserted anywhere, or a few together as a load inserts them (their texts
+            // then share one block); its texts hold no TAB (a TAB ends a cell here).
+            const int nb = alea() % 2 ? 1 : 1 + int(alea() % 4);
             const int position = 1 + int(alea() % unsigned(lignes + 1));
-            g.AddItem(valeurs.join(u'\t'), position);
-            attendu.insert(attendu.begin() + (position - 1), ligne);
+            QStringList textes_lignes;
+            for (int k = 0; k < nb; ++k) {
+                std::vector<CelluleAttendue> ligne(Colonnes);
+                QStringList valeurs;
+                for (int c = 0; c < Colonnes; ++c) {
+                    QString t = texte_au_hasard();
+                    t.remove(u'\t');
+                    ligne[size_t(c)].texte = t;
+                    valeurs << t;
+                }
+                textes_lignes << valeurs.join(u'\t');
+                attendu.insert(attendu.begin() + (position - 1 + k), ligne);
+            }
+            if (nb == 1) {
+                g.AddItem(textes_lignes.first(), position);
+            } else {
+                const std::vector<QStringView> vues(textes_lignes.begin(), textes_lignes.end());
+                ASSERT_EQ(g.AjouteLignes(vues, position, 0), nb);
+            }
         } else if (sorte < 3) {
             const int r = 1 + int(alea() % unsigned(lignes));
             ASSERT_TRUE(g.RemoveItem(r));
