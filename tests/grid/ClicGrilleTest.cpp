@@ -6,6 +6,7 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/ClassUneAdresse.h"
+#include "core/DiversChemins.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/services/MultiUser.h"
@@ -305,10 +306,24 @@ TEST_F(GrilleClic, CellulesFillesEtNumerosDInstance) {
     G().SetTextMatrix(2, Col("Page"), "..\\x");
     Clic(2, "Page");
     EXPECT_FALSE(page);
-    G().SetTextMatrix(2, Col("Page"), "");
-    Clic(2, "Page");
-    EXPECT_TRUE(page);
-    EXPECT_TRUE(ClicTableur::EstNoInstance(G().TextMatrix(2, Col("Page"))));
+    // An empty page cell gets a number, which stays only when the page window leaves a page.
+    for (const bool laissee : {false, true}) {
+        page = false;
+        FenetresEssai().PageHtml = [&](const QString& chemin, bool, const QString&, bool) {
+            page = true;
+            if (laissee) {
+                const QString f = Divers::CheminAbsolu(chemin + ".htm");
+                ASSERT_TRUE(Disque::CreeDossier(f.left(f.lastIndexOf(u'\\'))));
+                ASSERT_TRUE(Disque::EcritTexte(f, "<html></html>"));
+            }
+        };
+        G().SetTextMatrix(2, Col("Page"), "");
+        grille.G_DonneesModifies = false;
+        Clic(2, "Page");
+        EXPECT_TRUE(page);
+        EXPECT_EQ(ClicTableur::EstNoInstance(G().TextMatrix(2, Col("Page"))), laissee) << G().TextMatrix(2, Col("Page")).toStdString();
+        EXPECT_EQ(grille.G_DonneesModifies, laissee);
+    }
 }
 
 TEST_F(GrilleClic, GraphiqueEtRefStock) {

@@ -2,12 +2,14 @@
 // grouping, the dial string and a real modem line, the smoothing result line; on the demo,
 // "Créer la facture" appends an invoice and links the quote, another user's lock and a short
 // descriptor are refused with their messages.
+#include "tests/grid/HoteTableurEssai.h"
 #include "controls/VQ_popup.h"
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassBouton.h"
 #include "core/modele/ClassTable.h"
+#include "core/DiversChemins.h"
 #include "core/Disque.h"
 #include "core/services/MultiUser.h"
 #include "core/services/mot_de_passe.h"
@@ -601,15 +603,31 @@ TEST_F(BoutonsDemo, TheAccountDialogsChoiceIsStoredOnlyWhenItChanged) {
     EXPECT_TRUE(fiche.G_DonneesModifies());
 }
 
-TEST_F(BoutonsDemo, AnEmptyDocumentFieldGetsANumberAndTheFormAsksToBeRepainted) {
-    Construit("Clients", "Nom", "Garage Moreau");
-    int repeint = 0;
-    QObject::connect(&fiche, &ControlInfo::Refresh, [&] { ++repeint; });
-    ASSERT_FALSE(fiche.lettre_attribut.isEmpty());
-    Clique(fiche.lettre_attribut[0]);
-    EXPECT_TRUE(ControlBD::EstNoInstance(Valeur("Courrier"))) << Valeur("Courrier").toStdString();
-    EXPECT_TRUE(fiche.G_DonneesModifies());
-    EXPECT_EQ(repeint, 1);
+TEST_F(BoutonsDemo, AnEmptyDocumentFieldKeepsItsNumberOnlyWhenTheLetterIsLeftUnderIt) {
+    for (const bool laissee : {true, false}) {
+        SCOPED_TRACE(laissee ? "lettre enregistrée" : "lettre abandonnée");
+        FenetresEssai().Lettre = [&](const ArgsLettre& a) {
+            if (laissee) {
+                const QString f = Divers::CheminAbsolu(a.path_fichier + '.' + a.Suffixe.toLower());
+                ASSERT_TRUE(Disque::CreeDossier(f.left(f.lastIndexOf(u'\\'))));
+                ASSERT_TRUE(Disque::EcritTexte(f, "{\\rtf1 }"));
+            }
+        };
+        Construit("Clients", "Nom", "Garage Moreau");
+        int repeint = 0;
+        const auto lien = QObject::connect(&fiche, &ControlInfo::Refresh, [&] { ++repeint; });
+        ASSERT_FALSE(fiche.lettre_attribut.isEmpty());
+        ASSERT_EQ(Valeur("Courrier"), "");
+        Clique(fiche.lettre_attribut[0]);
+        QObject::disconnect(lien);
+        if (laissee) {
+            EXPECT_TRUE(ControlBD::EstNoInstance(Valeur("Courrier"))) << Valeur("Courrier").toStdString();
+        } else {
+            EXPECT_EQ(Valeur("Courrier"), "");
+        }
+        EXPECT_EQ(fiche.G_DonneesModifies(), laissee);
+        EXPECT_EQ(repeint, 1);
+    }
 }
 
 TEST_F(BoutonsDemo, TheRecordsDocumentGoesOnlyOnceTheChosenRowReplacesIt) {
