@@ -120,16 +120,6 @@ TEST_F(DemoDocuments, UnderXvfbChoisirUnDocumentOpensItsChooser) {
     EXPECT_TRUE(filtre.contains("*.rtf")) << filtre.toStdString();
 }
 
-// Each file under a folder with its bytes.
-QMap<QString, QByteArray> Contenus(const QString& dossier) {
-    QMap<QString, QByteArray> l;
-    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly)) l.insert(f.fileName().mid(dossier.size() + 1), f.readAll());
-    }
-    return l;
-}
 
 // A new page shows the template; the help zone shows its page without buttons. The page is
 // kept under the cell's new number once something wrote it while its window was open (an
@@ -196,7 +186,7 @@ class DocumentAnnule : public DemoDocuments, public ::testing::WithParamInterfac
 TEST_P(DocumentAnnule, OnAnEmptyCellOrFieldChangesNothing) {
     const AnnuleDocument& c = GetParam();
     const QString donnees = appli.Local() + "/Donnees";
-    const QMap<QString, QByteArray> avant = Contenus(donnees);
+    const QMap<QString, QByteArray> avant = ContenusDossier(donnees);
     int fenetres = 0;
     QString valeur = "?";
     bool modifiee = true;
@@ -249,7 +239,7 @@ TEST_P(DocumentAnnule, OnAnEmptyCellOrFieldChangesNothing) {
     EXPECT_EQ(fenetres, 1);
     EXPECT_EQ(valeur.toStdString(), "");
     EXPECT_FALSE(modifiee);
-    const QMap<QString, QByteArray> apres = Contenus(donnees);
+    const QMap<QString, QByteArray> apres = ContenusDossier(donnees);
     EXPECT_EQ(QStringList(apres.keys()).join(' ').toStdString(), QStringList(avant.keys()).join(' ').toStdString());
     for (auto i = avant.begin(); i != avant.end(); ++i)
         EXPECT_TRUE(apres.value(i.key()) == *i) << i.key().toStdString() << " réécrit";

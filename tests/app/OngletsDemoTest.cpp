@@ -684,16 +684,7 @@ namespace {
 class FicheIntacte : public OngletsDemo, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FicheIntacte, VisitedAndLeftAsksNothingAndWritesNothing) {
-    const auto lit = [this] {
-        QMap<QString, QByteArray> l;
-        QDirIterator it(appli.Local() + "/Donnees", QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (f.open(QIODevice::ReadOnly)) l.insert(f.fileName().mid(appli.Local().size() + 1), f.readAll());
-        }
-        return l;
-    };
-    const QMap<QString, QByteArray> avant = lit();
+    const QMap<QString, QByteArray> avant = ContenusDossier(appli.Local() + "/Donnees");
     QStringList questions;
     int fiches = 0;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
@@ -723,7 +714,7 @@ TEST_P(FicheIntacte, VisitedAndLeftAsksNothingAndWritesNothing) {
               0);
     EXPECT_GT(fiches, 3);
     EXPECT_TRUE(questions.isEmpty()) << questions.join('\n').toStdString();
-    const QMap<QString, QByteArray> apres = lit();
+    const QMap<QString, QByteArray> apres = ContenusDossier(appli.Local() + "/Donnees");
     EXPECT_EQ(QStringList(apres.keys()).join(' ').toStdString(), QStringList(avant.keys()).join(' ').toStdString());
     for (auto i = avant.begin(); i != avant.end(); ++i)
         EXPECT_TRUE(apres.value(i.key()) == *i) << i.key().toStdString() << " réécrit";

@@ -700,17 +700,6 @@ TEST_F(BoutonsDemo, ACopiedRowBringsItsPhotosAndAChildTableOfItsOwn) {
 
 namespace {
 
-// Every file under a folder, by its path relative to it.
-QMap<QString, QByteArray> Fichiers(const QString& racine) {
-    QMap<QString, QByteArray> f;
-    QDirIterator it(racine, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString chemin = it.next();
-        QFile lu(chemin);
-        f.insert(QDir(racine).relativeFilePath(chemin), lu.open(QIODevice::ReadOnly) ? lu.readAll() : QByteArray("?"));
-    }
-    return f;
-}
 
 // The files an operation wrote or removed ("<supprimé>"), against what was there before; a
 // file that only grew is named with a "+" and holds what was added, so the fixture keeps
@@ -751,7 +740,7 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     } else {
         Construit("Devis", "Numero", "D25-003");
     }
-    const auto avant = Fichiers(dossier.Local());
+    const auto avant = ContenusDossier(dossier.Local());
     if (operation == "facture") {
         CliqueBouton("Créer la facture");
     } else if (operation == "commandes") {
@@ -759,9 +748,9 @@ TEST_P(OperationsDemo, WritesTheFilesOfItsFixtureFolder) {
     } else {
         CopiePremierChoix(copie);
     }
-    const auto ecarts = Ecarts(avant, Fichiers(dossier.Local()));
+    const auto ecarts = Ecarts(avant, ContenusDossier(dossier.Local()));
     // Business keys carry the year and the counters the month they were drawn in.
-    auto attendus = Fichiers(QStringLiteral(QV_FIXTURES "/boutons/") + operation);
+    auto attendus = ContenusDossier(QStringLiteral(QV_FIXTURES "/boutons/") + operation);
     for (QByteArray& texte : attendus)
         texte.replace("{AA}", QDate::currentDate().toString("yy").toLatin1())
             .replace("{M}", QByteArray::number(QDate::currentDate().month()));

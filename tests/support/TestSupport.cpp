@@ -51,6 +51,17 @@ QStringList RepondeurScripte::Textes() const {
     return l;
 }
 
+QMap<QString, QByteArray> ContenusDossier(const QString& dossier) {
+    QMap<QString, QByteArray> fichiers;
+    const QDir racine(dossier);
+    for (QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString f = it.next();
+        QFile lu(f);
+        fichiers.insert(racine.relativeFilePath(f), lu.open(QIODevice::ReadOnly) ? lu.readAll() : "<illisible>");
+    }
+    return fichiers;
+}
+
 DossierTemporaire::DossierTemporaire() : m_dir(QDir::tempPath() + "/qv-test-XXXXXX") {}
 
 QString DossierTemporaire::Programme() const { return QString(m_dir.path()).replace('/', '\\'); }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -54,6 +55,10 @@ public:
 
 // The answerer installed for the whole test program; emptied before each test.
 RepondeurScripte& Repondeur();
+
+// Every file under a folder, hidden ones too, with its bytes, by its path from the folder
+// ("/" between parts); a file that cannot be read holds "<illisible>".
+QMap<QString, QByteArray> ContenusDossier(const QString& dossier);
 
 // Sets an environment variable for its scope, then puts it back as it was.
 class VariableEnvironnement {

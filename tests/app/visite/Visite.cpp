@@ -46,17 +46,6 @@ void FixeProfondeur(int profondeur) { g_profondeur = profondeur; }
 
 namespace {
 
-QMap<QString, QByteArray> Fichiers(const QString& dossier) {
-    QMap<QString, QByteArray> l;
-    QDirIterator i(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (i.hasNext()) {
-        const QString chemin = i.next();
-        QFile f(chemin);
-        if (f.open(QIODevice::ReadOnly)) l.insert(chemin.mid(dossier.size() + 1), f.readAll());
-    }
-    return l;
-}
-
 // The table shown in the main window's grid.
 QString TableCourante() {
     const auto& t = G_frmMain().G_TableCourante;
@@ -143,7 +132,7 @@ void VisiteDemo::SetUp() {
 }
 
 void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QStringList& changes) {
-    const QMap<QString, QByteArray> avant = Fichiers(appli.Local());
+    const QMap<QString, QByteArray> avant = ContenusDossier(appli.Local());
     Bilan() = BilanEditeurs();
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   // The start-up said nothing: the walk begins on a window that asked nothing.
@@ -182,7 +171,7 @@ void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QS
     // The closing, once the walk is over, asks nothing: every table was left saved and the
     // demo asks for no backup.
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << "à la fermeture : " << Repondeur().Textes().join(" | ").toStdString();
-    const QMap<QString, QByteArray> apres = Fichiers(appli.Local());
+    const QMap<QString, QByteArray> apres = ContenusDossier(appli.Local());
     if (const QString garde = qEnvironmentVariable("QV_VISITE_GARDE"); !garde.isEmpty())
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), appli.Local(), garde});
     std::printf("éditeurs ouverts: %d, listes ouvertes: %d\n", Bilan().editeurs, Bilan().listes);

@@ -126,21 +126,6 @@ TEST_F(DiversHtml, CopyOntoItselfKeepsTheCompanionFolder) {
     EXPECT_EQ(Octets(travail.Programme() + "\\p.htm"), "<img src=\"./p_fichiers/Img001.jpg\">..........");
 }
 
-namespace {
-
-// Every file under a folder with its bytes, by path from it.
-QMap<QString, QByteArray> Contenu(const QString& dossier) {
-    QMap<QString, QByteArray> fichiers;
-    for (QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString f = it.next();
-        QFile lu(f);
-        fichiers.insert(f.mid(dossier.size() + 1), lu.open(QIODevice::ReadOnly) ? lu.readAll() : "<illisible>");
-    }
-    return fichiers;
-}
-
-} // namespace
-
 // Links of a model page that climb out of the application folder, or name an address: nothing
 // is read from outside it, nothing is written outside the copy's folder, and those links stay
 // as they are; a script beside the page still comes along.
@@ -186,7 +171,7 @@ TEST(DiversHtmlLiens, NothingIsReadOrWrittenOutsideTheApplicationFolder) {
         Divers::CopiePageHtml(tampon, page, cible, false);
         const QByteArray copie = Octets(cible);
         EXPECT_TRUE(copie.contains("<script SRC=\"" + c.nouveau.toUtf8() + "\">")) << c.lien.toStdString() << "\n" << copie.toStdString();
-        const QMap<QString, QByteArray> dans = Contenu(racine.Local() + "/appli");
+        const QMap<QString, QByteArray> dans = ContenusDossier(racine.Local() + "/appli");
         for (auto it = dans.begin(); it != dans.end(); ++it)
             EXPECT_FALSE(it.value().contains("SECRET")) << c.lien.toStdString() << ": " << it.key().toStdString();
         EXPECT_TRUE(c.copie.isEmpty() || Disque::EstFichier(app + '\\' + c.copie)) << c.lien.toStdString();
