@@ -309,7 +309,8 @@ qsizetype ModeleGrille::RemplitDebuts(quint32 cas, QStringView ligne, int colonn
         d[k] = 0;
         for (qsizetype i = 0;;) {
             const qsizetype tab = Balayage::Prochain(source, i, taille, u'\t', u'\t');
-            std::memcpy(cible + n, source + i, size_t(tab - i) * sizeof(char16_t));
+            // An empty row's view may hold no characters at all (a null pointer).
+            if (tab > i) std::memcpy(cible + n, source + i, size_t(tab - i) * sizeof(char16_t));
             n += quint32(tab - i);
             if (tab == taille || k == derniere_colonne) break;
             d[++k] = n;
