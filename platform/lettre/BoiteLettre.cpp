@@ -12,6 +12,8 @@
 
 BoiteLettre::BoiteLettre(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(true);
+    // The scroll bar keeps its room: a long letter is not laid out once more when it appears.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QTextEdit::textChanged, this, &BoiteLettre::Change);
 }
 
