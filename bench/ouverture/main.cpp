@@ -187,7 +187,7 @@ bool Ouvre(frmMain& f, const QString& table) {
 
 struct Resultats {
     Mesure ouverture;
-    double factures = -1;
+    Mesure factures{-1, -1};
     double graphiques = -1;
     int lignes_factures = 0;
     qint64 lus = 0;
@@ -256,10 +256,17 @@ void Mesure1(frmMain& f, Resultats& r) {
         bd.OublieDernierFichierLu();
     }
 
-    // The chart window of the invoices, from the tool bar's command until it is painted.
-    t.restart();
-    if (!Ouvre(f, QStringLiteral("Factures")) || !f.ControlTableur1) return;
-    r.factures = double(t.nsecsElapsed()) / 1e6;
+    // Factures opened as Clients is, its first opening among the others; then the chart
+    // window of the invoices, from the tool bar's command until it is painted.
+    std::vector<double> mf;
+    for (int i = 0; i < Repetitions; ++i) {
+        if (i > 0) Ouvre(f, QStringLiteral("Devis"));
+        t.restart();
+        if (!Ouvre(f, QStringLiteral("Factures")) || !f.ControlTableur1) return;
+        mf.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(mf.begin(), mf.end());
+    r.factures = {mf.front(), mf[mf.size() / 2]};
     r.lignes_factures = f.ControlTableur1->FlexGrid->Rows() - 1;
     EtatApplication& e = G_frmMain();
     e.G_MoisDebCourant = 1;
@@ -374,7 +381,7 @@ int main(int argc, char** argv) {
     }
     const Mesure brut_factures = Chronometre([&] { nb_champs = CompteChampsBruts(appli + "/Donnees/Factures.txt"); });
     Affiche("Factures, lecture et découpage bruts (plancher)", brut_factures);
-    std::printf("%-50s %8.1f ms\n", "ouverture de Factures (100 000 lignes, formules)", r.factures);
+    Affiche("ouverture de Factures (100 000 lignes, formules)", r.factures);
     std::printf("%-50s %8.1f ms\n", "fenêtre des graphiques, peinte", r.graphiques);
     std::printf("\nouverture / plancher: %.2f (médianes %.2f)\n", r.ouverture.min / brut.min,
                 r.ouverture.mediane / brut.mediane);
@@ -389,7 +396,8 @@ int main(int argc, char** argv) {
     };
     std::printf("mémoire propre au programme au pic (anonyme et pages écrites) / fichier: %.2f (%.1f Mo; avant l'ouverture %.1f Mo)\n",
                 propre(r.rep_apres) / taille_mo, propre(r.rep_apres), propre(r.rep_avant));
-    std::printf("ouverture de Factures / plancher: %.2f\n", r.factures / brut_factures.min);
+    std::printf("ouverture de Factures / plancher: %.2f (médianes %.2f)\n", r.factures.min / brut_factures.min,
+                r.factures.mediane / brut_factures.mediane);
     std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n", r.graphiques / brut_factures.min);
     return 0;
 }
