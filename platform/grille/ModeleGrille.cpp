@@ -574,7 +574,11 @@ void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere
         }
         if (r + Avance <= derniere) {
             const quint32 plus_loin = Case(r + Avance);
-            __builtin_prefetch(m_stock[plus_loin].texte.constData());
+            // The whole row's characters, a cache line at a time.
+            const QString& t = m_stock[plus_loin].texte;
+            const char* debut_texte = reinterpret_cast<const char*>(t.constData());
+            const qsizetype octets = t.size() * qsizetype(sizeof(QChar));
+            for (qsizetype o = 0; o < octets; o += 64) __builtin_prefetch(debut_texte + o);
             __builtin_prefetch(Debuts(plus_loin));
         }
         const quint32 cas = Case(r);
