@@ -1159,7 +1159,7 @@ bool frmMain::Form_QueryUnload() {
     if (m_donneesModifiees && !mnuFileSave_Click()) {
         // The edits stay on screen unless the user chooses to lose them.
         const auto& courante = etat.G_TableCourante;
-        const QString nom = !courante ? QString() : courante->Libelle.isEmpty() ? courante->NomTable : courante->Libelle;
+        const QString nom = courante ? courante->NomAffiche() : QString();
         if (Plateforme::MsgBox(QStringLiteral("Les modifications de la table « ") + nom +
                                    QStringLiteral(" » n'ont pas pu être enregistrées.") + CRLF + CRLF +
                                    QStringLiteral("Quitter quand même ? (elles seront perdues)"),

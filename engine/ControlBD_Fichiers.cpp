@@ -399,8 +399,8 @@ bool ControlBD::RefuseCaractere(const QString& valeur, const ClassTable& table, 
 
 Codec::Origine ControlBD::OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne) {
     Codec::Origine o;
-    o.table = table.Libelle.isEmpty() ? table.NomTable : table.Libelle;
-    if (attr) o.champ = attr->Libelle.isEmpty() ? attr->Nom : attr->Libelle;
+    o.table = table.NomAffiche();
+    if (attr) o.champ = attr->NomAffiche();
     if (ligne > 0) o.ligne = QString::number(ligne);
     return o;
 }

@@ -214,14 +214,8 @@ ProjetMetre::ProjetMetre(const ClassTable& table, const QString& valeurs, bool a
     NoteOrigines();
 }
 
-namespace {
-
-QString Libelle(const ClassAttribut& a) { return a.Libelle.isEmpty() ? a.Nom : a.Libelle; }
-
-} // namespace
-
 void ProjetMetre::NoteOrigines() {
-    const QString projet = m_table.Libelle.isEmpty() ? m_table.NomTable : m_table.Libelle;
+    const QString projet = m_table.NomAffiche();
     const QStringList valeurs = m_valeurs.split('\t');
     // The project by its first field after the key (its number).
     const ClassAttribut* premier = m_table.ListeAttribut.Count() > 1 ? m_table.ListeAttribut.at(1).get() : nullptr;
@@ -230,14 +224,14 @@ void ProjetMetre::NoteOrigines() {
     const auto note_liste = [&](const QString& nom_liste, const QStringList& lignes, const ClassTable* table) {
         if (!table) return;
         const auto* champ = m_table.ListeAttribut.Find(nom_liste);
-        const QString liste = champ && *champ ? Libelle(**champ) : nom_liste;
+        const QString liste = champ && *champ ? (*champ)->NomAffiche() : nom_liste;
         for (qsizetype r = 0; r < lignes.size(); ++r) {
             if (Codec::PremierNonAnsi(lignes.at(r)).isEmpty()) continue;
             const QStringList cellules = lignes.at(r).split('\t');
             for (const auto& a : table->ListeAttribut)
                 if (a && a->indice >= 1 && a->indice <= cellules.size())
                     m_origines.Note(cellules.at(a->indice - 1),
-                                    {projet, liste + " / " + Libelle(*a), QString::number(r + 1), fiche});
+                                    {projet, liste + " / " + a->NomAffiche(), QString::number(r + 1), fiche});
         }
     };
     for (int n = 0; n < 10; ++n) {
@@ -246,7 +240,7 @@ void ProjetMetre::NoteOrigines() {
     }
     for (const auto& a : m_table.ListeAttribut)
         if (a && a->indice >= 1 && a->indice <= valeurs.size())
-            m_origines.Note(valeurs.at(a->indice - 1), {projet, Libelle(*a), QString(), fiche});
+            m_origines.Note(valeurs.at(a->indice - 1), {projet, a->NomAffiche(), QString(), fiche});
 }
 
 QString ProjetMetre::NomArticles(int n) {

@@ -83,14 +83,23 @@ QString RemplaceRetoursLigne(const QString& texte, bool est_texte, bool est_text
     return texte.split(QStringLiteral("\r\n")).join(est_text2 ? QStringLiteral("\\n") : QStringLiteral(";"));
 }
 
+namespace {
+
+bool EstTexte(const QString& type) { return type.compare(QLatin1String("TEXTE"), Qt::CaseInsensitive) == 0; }
+bool EstText2(const QString& type) { return type.compare(QLatin1String("TEXT2"), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+bool AMarquesDeLigne(QStringView texte, const QString& type) {
+    return (EstTexte(type) && texte.contains(u';')) || (EstText2(type) && texte.contains(QLatin1String("\\n")));
+}
+
 QString RetablitRetoursLigne(const QString& texte, const QString& type) {
+    if (!AMarquesDeLigne(texte, type)) return texte;
     QString lignes = texte;
-    if (type.compare(QLatin1String("TEXTE"), Qt::CaseInsensitive) == 0) {
-        // Each ";" a line break (as split and join would, without the list).
-        if (lignes.contains(u';')) lignes.replace(u';', QStringLiteral("\r\n"));
-    } else if (type.compare(QLatin1String("TEXT2"), Qt::CaseInsensitive) == 0) {
-        if (lignes.contains(QLatin1String("\\n"))) lignes.replace(QLatin1String("\\n"), QStringLiteral("\r\n"));
-    }
+    // Each ";" a line break (as split and join would, without the list).
+    if (EstTexte(type)) lignes.replace(u';', QStringLiteral("\r\n"));
+    else lignes.replace(QLatin1String("\\n"), QStringLiteral("\r\n"));
     return lignes;
 }
 

@@ -65,6 +65,8 @@ QString RemplaceRetoursLigne(const QString& texte, bool est_texte, bool est_text
 // The other way: a stored TEXTE or TEXT2 value ("TEXTE" or "TEXT2", any case, as `type`)
 // with its lines joined by CR LF, as the cell shows it; any other value unchanged.
 QString RetablitRetoursLigne(const QString& texte, const QString& type);
+// Whether such a value holds a mark RetablitRetoursLigne turns into a line break.
+bool AMarquesDeLigne(QStringView texte, const QString& type);
 
 // A colour number held as text by a descriptor: decimal, or "&H" and hexadecimal digits
 // (an optional trailing "&"). 0 when the text reads as neither.

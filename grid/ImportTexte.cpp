@@ -374,11 +374,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                         const QStringView v = morceaux[size_t(w.cellule)];
                         // Only a text cell with a line-break mark costs a copy.
                         const QString& type = types.at(w.cellule);
-                        const bool marque =
-                            (type.compare(QLatin1String("TEXTE"), Qt::CaseInsensitive) == 0 && v.contains(u';')) ||
-                            (type.compare(QLatin1String("TEXT2"), Qt::CaseInsensitive) == 0 &&
-                             v.contains(QLatin1String("\\n")));
-                        if (marque) {
+                        if (BalisesStyle::AMarquesDeLigne(v, type)) {
                             retablies.push_back(BalisesStyle::RetablitRetoursLigne(v.toString(), type));
                             e[size_t(w.colonne)] = QStringView(retablies.back());
                         } else {

@@ -26,6 +26,8 @@ public:
 
     QString Libelle;
     QString Nom;
+    // The name a message gives the field: its caption, else its name.
+    const QString& NomAffiche() const { return Libelle.isEmpty() ? Nom : Libelle; }
     // Type keyword with its ":"-separated options ("CHAINE", "NUMERIQUE", "TABLE:Clients"...).
     QString TypeAttr;
     // Dotted path through the parent fields, for document keywords.

@@ -27,6 +27,8 @@ public:
     QString Libelle;
     // Key in the table list.
     QString NomTable;
+    // The name a message gives the table: its caption, else its key.
+    const QString& NomAffiche() const { return Libelle.isEmpty() ? NomTable : Libelle; }
     bool TableDansBaseMySql = false;
     bool IsOngletTableMySql = false;
     // "INTRANET" selects the intranet server settings, anything else the Internet ones.

@@ -126,12 +126,13 @@ void ModeleGrille::QuitteBloc(quint32 cas, bool garde_texte) {
     } else {
         l.texte = QString();
     }
-    Bloc& b = m_blocs[l.bloc];
-    if (--b.lignes == 0) {
-        b = Bloc();
-        m_blocs_libres.push_back(l.bloc);
-    }
+    if (--m_blocs[l.bloc].lignes == 0) LibereBloc(l.bloc);
     l.bloc = 0;
+}
+
+void ModeleGrille::LibereBloc(quint32 bloc) {
+    m_blocs[bloc] = Bloc();
+    m_blocs_libres.push_back(bloc);
 }
 
 void ModeleGrille::LibereCase(quint32 cas) {
@@ -393,10 +394,7 @@ int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int posit
         }
         nouvelles.push_back(cas);
     }
-    if (bloc != 0 && m_blocs[bloc].lignes == 0) {
-        m_blocs[bloc] = Bloc();
-        m_blocs_libres.push_back(bloc);
-    }
+    if (bloc != 0 && m_blocs[bloc].lignes == 0) LibereBloc(bloc);
     InsereCases(position, nouvelles);
     return int(nouvelles.size());
 }

@@ -235,6 +235,8 @@ private:
     quint32 Case(int r) const { return m_ordre[size_t(r)]; }
     // Row cas's text made its own before it changes (or goes), its block let go of.
     void QuitteBloc(quint32 cas, bool garde_texte = true);
+    // The block's characters freed and its number kept for the next load.
+    void LibereBloc(quint32 bloc);
     struct Bloc {
         std::unique_ptr<char16_t[]> caracteres;
         qsizetype taille = 0;
