@@ -195,8 +195,6 @@ bool ControlGraphique::TroisDecimales() const {
     return appli && appli->SteNbDecMonnaie == 3;
 }
 
-QString ControlGraphique::Image() const { return ImageFigures(!attr_montant_.isEmpty(), TroisDecimales()); }
-
 bool ControlGraphique::Initialisation(const QString& Titre, std::shared_ptr<ClassTable> la_table,
                                       const QStringList& liste_valeurs, const QString& AttrDate,
                                       const QString& AttrMontant, const QString& AttrCateg, QStringList& liste_categ,
@@ -292,7 +290,7 @@ bool ControlGraphique::Recalcule() {
     LabMoyEchelle->setText(LibelleMoyenneEchelle(periode_));
     DessineRepartition();
 
-    EcritTableau(CheminTableau(), TableauHtml(calcul_, periode_, Image()));
+    EcritTableau(CheminTableau(), TableauHtml(calcul_, periode_, trois));
     tableau->Affiche(CheminTableau());
     QApplication::restoreOverrideCursor();
     CalculEnCours = false;
@@ -303,7 +301,7 @@ void ControlGraphique::DessineCourbe() {
     QStringList series, lignes;
     QList<QList<double>> valeurs;
     for (const int c : calcul_.Series) {
-        series << calcul_.EtiquetteSerie(c, Image());
+        series << calcul_.EtiquetteSerie(c);
         QList<double> v;
         for (int r = 0; r < calcul_.NbLignes(); ++r) v << calcul_.ValeurLigne(r, c);
         valeurs << v;
@@ -336,13 +334,13 @@ void ControlGraphique::DessineRepartition() {
     }
     if (!avec_categ) return;
     // The first entry shows the grand total in the legend only.
-    QStringList parts = {QStringLiteral("TOTAL: ") + Nombres::Format(calcul_.total, Image())};
+    QStringList parts = {QStringLiteral("TOTAL: ") + Nombres::Format(calcul_.total)};
     QList<QList<double>> valeurs = {{0}};
     QList<QColor> couleurs = {Qt::black};
     for (int c = 0; c < calcul_.categories.size(); ++c) {
         if (calcul_.TotalCateg.at(c) == 0) continue;
         const QString nom = calcul_.categories.at(c).isEmpty() ? QStringLiteral("INCONNU") : calcul_.categories.at(c);
-        parts << nom + QStringLiteral(": ") + Nombres::Format(calcul_.TotalCateg.at(c), Image());
+        parts << nom + QStringLiteral(": ") + Nombres::Format(calcul_.TotalCateg.at(c));
         valeurs << QList<double>{calcul_.TotalCateg.at(c)};
         couleurs << Couleur(couleurs_.value(c));
     }
@@ -369,7 +367,7 @@ void ControlGraphique::Choisir() {
 
 void ControlGraphique::PointChoisi(int serie, int ligne) {
     const double v = Courbe->Valeur(serie, ligne);
-    QString texte = FormateFigure(v, TroisDecimales());
+    QString texte = FormatePoint(v, TroisDecimales());
     const QString etiquette = Courbe->EtiquetteSerie(serie);
     if (!etiquette.isEmpty()) texte += QStringLiteral(" (") + etiquette + ')';
     Valeur->setText(texte);

@@ -79,8 +79,6 @@ private:
     void Choisir();
     void PointChoisi(int serie, int ligne);
     bool TroisDecimales() const;
-    // The picture of the legends' and the table's figures.
-    QString Image() const;
 
     QString titre_;
     std::shared_ptr<ClassTable> table_;

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -65,16 +66,64 @@ QList<QList<int>> Tranches(const QList<double>& largeurs, double largeur) {
     return tranches;
 }
 
+// The pages' smaller sizes ("<font size='1'>") are drawn at the pane's own size.
+void TaillesAuMoins(QTextDocument& doc) {
+    QTextCursor curseur(&doc);
+    curseur.beginEditBlock();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto i = b.begin(); !i.atEnd(); ++i) {
+            const QTextFragment f = i.fragment();
+            if (f.charFormat().intProperty(QTextFormat::FontSizeAdjustment) >= 0) continue;
+            curseur.setPosition(f.position());
+            curseur.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat taille;
+            taille.setProperty(QTextFormat::FontSizeAdjustment, 0);
+            curseur.mergeCharFormat(taille);
+        }
+    curseur.endEditBlock();
+}
+
+// A span wider than its table (the ratio report's spacers) adds columns that only empty
+// cells fill: they are not shown.
+void SansColonnesVides(QTextDocument& doc) {
+    for (QTextTable* t : Tables(doc)) {
+        int c = t->columns() - 1;
+        for (; c >= 1; --c) {
+            bool vide = true;
+            for (int r = 0; r < t->rows() && vide; ++r) {
+                const QTextTableCell cellule = t->cellAt(r, c);
+                vide = cellule.column() != c || cellule.firstPosition() == cellule.lastPosition();
+            }
+            if (!vide) break;
+        }
+        if (c == t->columns() - 1) continue;
+        t->removeColumns(c + 1, t->columns() - 1 - c);
+        // The columns left share the table's width, as a browser spreads them.
+        QTextTableFormat f = t->format();
+        f.clearColumnWidthConstraints();
+        t->setFormat(f);
+    }
+}
+
 } // namespace
 
 PageStatique::PageStatique(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setReadOnly(true);
+    // The viewer's own style: a page written for a wide screen keeps each cell on one line,
+    // and the pane scrolls sideways.
+    document()->setDefaultStyleSheet(
+        QStringLiteral("td { white-space: nowrap; padding-left: 3px; padding-right: 3px }"));
 }
 
 void PageStatique::Affiche(const QString& chemin) {
     clear();
-    if (const auto texte = Disque::LitTexte(chemin)) setHtml(*texte);
+    const auto texte = Disque::LitTexte(chemin);
+    if (!texte) return;
+    setHtml(*texte);
+    TaillesAuMoins(*document());
+    SansColonnesVides(*document());
+    document()->setModified(false);
 }
 
 void PageStatique::Imprime() {
@@ -98,6 +147,7 @@ void PageStatique::ImprimeSur(QPrinter& imprimante) {
 }
 
 std::unique_ptr<QTextDocument> PageStatique::PourPapier(double largeur) const {
+    // What the pane shows, sizes and spans included, goes on paper.
     std::unique_ptr<QTextDocument> papier(document()->clone());
     // The natural widths: each table free of a width of its own, on a page wide enough.
     std::unique_ptr<QTextDocument> mesure(document()->clone());

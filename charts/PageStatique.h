@@ -12,7 +12,9 @@ class PageStatique : public QTextBrowser {
 public:
     explicit PageStatique(QWidget* parent = nullptr);
 
-    // Shows the file afresh (program or local path); an unreadable file shows nothing.
+    // Shows the file afresh (program or local path); an unreadable file shows nothing. The
+    // file stays as written: the pane shows each cell on one line (scrolling sideways), at
+    // no size smaller than its own face, without the empty columns a wide span adds.
     void Affiche(const QString& chemin);
     // The print dialog on the current printer; without one, "L'imprimante n'est pas
     // disponible !!".

@@ -9,6 +9,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ ControlDescGraphique::ControlDescGraphique(QWidget* parent) : QWidget(parent) {
     LibTable->setFont(gras);
     LibTable->setAlignment(Qt::AlignCenter);
     LibTable->setStyleSheet(QStringLiteral("color: #C00000"));
+    Plateforme::EncreVoulue(LibTable, QColor(0xC0, 0, 0));
     LibTable->setGeometry(Twips::RectVersPixels(0, 360, 5415, 375));
     Libelle(this, QStringLiteral("Attribut temporel (DATE)"), 120, 840, 2175, 255);
     ChoixAttrDate = Liste(this, 2400, 840);
@@ -64,6 +66,7 @@ ControlDescGraphique::ControlDescGraphique(QWidget* parent) : QWidget(parent) {
     cadre->setGeometry(Twips::RectVersPixels(120, 2400, 5175, 2295));
     CheckTableAssocie = new QCheckBox(QString::fromUtf8("Les couleurs des catégories sont dans une table associée"), cadre);
     CheckTableAssocie->setStyleSheet(QStringLiteral("color: #C00000"));
+    Plateforme::EncreVoulue(CheckTableAssocie, QColor(0xC0, 0, 0));
     CheckTableAssocie->setGeometry(Twips::RectVersPixels(240, 0, 4575, 255));
     LabTableAssocie = Libelle(cadre, QString::fromUtf8("Table associée"), 1080, 480, 1095, 255);
     ChoixTableAssocie = Liste(cadre, 2280, 480);
@@ -169,15 +172,10 @@ frmDescGraphique::frmDescGraphique(QWidget* parent)
 
 void frmDescGraphique::Initialisation(const QString& nom_table, const QString& desc_graphique,
                                       ClassUneAdresse& identifiant_sortie) {
-    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     QPalette p = palette();
-    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
     setPalette(p);
     setAutoFillBackground(true);
-    // The table's name and the associated table's switch in red where red reads there.
-    const QString rouge = Couleurs::EncreLisible(fond, QColor(0xC0, 0, 0)).name();
-    m_ControlDescGraphique->LibTable->setStyleSheet(QStringLiteral("color: %1").arg(rouge));
-    m_ControlDescGraphique->CheckTableAssocie->setStyleSheet(QStringLiteral("color: %1").arg(rouge));
     auto& tables = G_frmMain().G_ListeTables;
     std::shared_ptr<ClassTable> table;
     if (nom_table.endsWith('*')) {

@@ -120,7 +120,7 @@ frmStatistiques::frmStatistiques(QWidget* parent)
     connect(Imprimer, &QPushButton::clicked, tableau, &PageStatique::Imprime);
     connect(Courbe, &Graphes::GrapheQt::PointChoisi, this, [this](int s, int p) {
         const auto& appli = G_frmMain().G_Application;
-        QString texte = FormateFigure(Courbe->Valeur(s, p), appli && appli->SteNbDecMonnaie == 3);
+        QString texte = FormatePoint(Courbe->Valeur(s, p), appli && appli->SteNbDecMonnaie == 3);
         if (!Courbe->EtiquetteSerie(s).isEmpty()) texte += QStringLiteral(" (") + Courbe->EtiquetteSerie(s) + ')';
         Valeur->setText(texte);
     });
@@ -246,7 +246,7 @@ void frmStatistiques::TraceGraphique() {
             for (int b = 1; b <= 12 / k; ++b) v << cumuls_.Somme(annee, b * k, k, cmp, c.filtre, c.filtre2);
             const double total = cumuls_.Somme(annee, 12, 12, cmp, c.filtre, c.filtre2);
             series << (cmp ? StatCourante->LibCompare : QString::number(annee)) + QStringLiteral(" : ") +
-                          Nombres::Format(total, ImageFigures(true, false));
+                          Nombres::Format(total, QStringLiteral("0.00"));
             valeurs << v;
             couleurs << (cmp ? QColor(100, std::clamp(g, 0, 255), 205) : QColor(0, std::clamp(g, 0, 255), 255));
         }

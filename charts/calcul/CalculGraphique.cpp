@@ -94,8 +94,8 @@ QString CalculGraphique::PeriodeAffichee(const PeriodeGraphique& p) const {
            Deux(fin_a);
 }
 
-QString CalculGraphique::EtiquetteSerie(int c, const QString& image) const {
-    return categories.value(c) + QStringLiteral(": ") + Nombres::Format(TotalCateg.value(c), image);
+QString CalculGraphique::EtiquetteSerie(int c) const {
+    return categories.value(c) + QStringLiteral(": ") + Nombres::Format(TotalCateg.value(c));
 }
 
 QString CalculGraphique::LignesDuPoint(int serie, int ligne, const QStringList& liste_valeurs) const {
@@ -123,13 +123,16 @@ QString LibelleMoyenneEchelle(const PeriodeGraphique& p) {
     }
 }
 
-QString ImageFigures(bool montants, bool trois_decimales) {
-    if (!montants) return QStringLiteral("#,##0");
-    return trois_decimales ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00");
-}
-
 QString FormateFigure(double v, bool trois_decimales) {
     const QString zeros = trois_decimales ? QStringLiteral("000") : QStringLiteral("00");
     const QString brut = Nombres::Format(v, trois_decimales ? QStringLiteral("0.000") : QStringLiteral("0.00"));
-    return Nombres::Format(v, ImageFigures(!brut.endsWith(zeros), trois_decimales));
+    if (brut.endsWith(zeros)) return Nombres::Format(v, QStringLiteral("#,##0"));
+    return Nombres::Format(v, trois_decimales ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00"));
+}
+
+QString FormatePoint(double v, bool trois_decimales) {
+    const QString zeros = trois_decimales ? QStringLiteral("000") : QStringLiteral("00");
+    const QString brut = Nombres::Format(v, trois_decimales ? QStringLiteral("0.000") : QStringLiteral("0.00"));
+    if (brut.endsWith(zeros)) return Nombres::Format(Nombres::Arrondi(v, 0), QStringLiteral("0"));
+    return brut;
 }

@@ -44,8 +44,8 @@ struct CalculGraphique {
     double ValeurLigne(int ligne, int c) const;
     QString EtiquetteLigne(int ligne, const PeriodeGraphique& p) const;
     QString PeriodeAffichee(const PeriodeGraphique& p) const;
-    // "Ventes: 1 250,50", the total in the chart's picture (ImageFigures).
-    QString EtiquetteSerie(int c, const QString& image) const;
+    // "Ventes: 1250,5"
+    QString EtiquetteSerie(int c) const;
     // The rows of liste_valeurs behind a point (series of Series, displayed row), each
     // followed by CRLF, once per value it gave; empty for a point outside the chart.
     QString LignesDuPoint(int serie, int ligne, const QStringList& liste_valeurs) const;
@@ -55,8 +55,7 @@ CalculGraphique Calcule(const ListeMoisGraphique& mois, const QStringList& categ
 
 // "Moy.mensuelle:" and the other captions of the average per displayed row.
 QString LibelleMoyenneEchelle(const PeriodeGraphique& p);
-// The picture of a chart's figures, as the program writes amounts and counts elsewhere:
-// "#,##0.00" (three decimals for a currency that has them), a count "#,##0".
-QString ImageFigures(bool montants, bool trois_decimales);
 // A figure: "#,##0" when its decimals are all zero, else two or three decimals.
 QString FormateFigure(double v, bool trois_decimales);
+// The value of a selected point: rounded when its decimals are zero.
+QString FormatePoint(double v, bool trois_decimales);

@@ -1,5 +1,4 @@
 #include "charts/calcul/CumulsStatistiques.h"
-#include "charts/calcul/PagesHtml.h"
 #include "charts/calcul/PeriodesGraphique.h"
 
 #include "core/Dates.h"
@@ -142,15 +141,16 @@ QString TitreStatistiques(const ClassStatistique& stat, const ChoixStatistiques&
 
 namespace {
 
-using PagesHtml::BordDroit;
-using PagesHtml::BordGauche;
-using PagesHtml::Police;
-
+const QString StyleA = QStringLiteral(
+    " style='border-bottom: 1px solid #C0C0C0; border-right: 1px solid #C0C0C0; border-left: 1px solid #C0C0C0'");
+const QString StyleB = QStringLiteral(" style='border-bottom: 1px solid #C0C0C0; border-right: 1px solid #C0C0C0'");
 const QString Bleu = QStringLiteral("<span style='color:#8888FF;'>");
 const QString Vert = QStringLiteral("<span style='color:#00BB00;'>");
 const QString Rouge = QStringLiteral("<span style='color:#DD0000;'>");
-// The amounts as the program writes them elsewhere.
-const QString ImageMontant = QStringLiteral("#,##0.00");
+
+QString FormateMontant(double v, const QString& format) {
+    return v == 0 ? QStringLiteral("&nbsp;") : Nombres::Format(v, format);
+}
 
 } // namespace
 
@@ -158,9 +158,9 @@ QString PageStatistiques(const CumulsStatistiques& cumuls, const ClassStatistiqu
                          const QString& date) {
     const int n = c.fin - c.debut + 1;
     const int k = MoisParBucket(c.echelle), B = 12 / k;
+    const QString w = QString::number(std::max(5, int(std::nearbyint(100.0 / (B + 3)))));
     const bool avec_compare = stat.ListeTablesCompare.Count() > 0;
     QStringList l;
-    l << PagesHtml::Style;
     l << QStringLiteral("<table border=0 width='100%' align=center cellspacing='0' cellpadding='0'>");
     l << QStringLiteral("<tr><td align=center>");
     // Titles, captions and filter values come from the data: escaped.
@@ -169,18 +169,17 @@ QString PageStatistiques(const CumulsStatistiques& cumuls, const ClassStatistiqu
     if (c.filtre2 != FiltreTous) l << " - " + c.lib_zoom2.toHtmlEscaped() + " : " + c.filtre2.toHtmlEscaped();
     l << "</b><br>le " + date;
     l << QStringLiteral("</td></tr></table>");
-    // No column gets a share of the width: each takes its widest text and the page scrolls.
-    l << QStringLiteral("<table border=0 align=center cellspacing='0' cellpadding='0'>");
+    l << QStringLiteral("<table border=0 width='100%' align=center cellspacing='0' cellpadding='0'>");
     l << QStringLiteral("<tr>");
-    const QString tete = QStringLiteral("<td align=center  bgcolor=#CCCCCC ");
-    l << "<td align=center  bgcolor=#CCCCCC" + BordGauche + ">" + Police + "&nbsp;</font></td>";
+    const QString tete = "<td width='" + w + "%' align=center  bgcolor=#CCCCCC ";
+    l << "<td width='" + w + "%' align=center  bgcolor=#CCCCCC" + StyleA + "><font face='Times New Roman' size='2'>&nbsp;</font></td>";
     for (int b = 1; b <= B; ++b) {
-        l << tete + BordDroit + ">" + Police + "<b>";
+        l << tete + StyleB + "><font face='Times New Roman' size='2'><b>";
         l << EtiquetteBucket(c.echelle, b);
         l << QStringLiteral("</b></font></td>");
     }
-    l << tete + BordDroit + ">" + Police + "<b>Totaux</b></font></td>";
-    l << tete + BordDroit + ">" + Police + "<b>Progression</b></font></td>";
+    l << tete + StyleB + "><font face='Times New Roman' size='2'><b>Totaux</b></font></td>";
+    l << tete + StyleB + "><font face='Times New Roman' size='1'><b>Progression</b></font></td>";
     // One previous row per kind: a year's colours compare it with the same kind's year before.
     std::array<double, 13> precedent{}, precedent_compare{};
     double total_precedent = 0;
@@ -189,15 +188,15 @@ QString PageStatistiques(const CumulsStatistiques& cumuls, const ClassStatistiqu
         const int annee = c.debut + i - 1;
         auto& prec = compare ? precedent_compare : precedent;
         l << QStringLiteral("</tr><tr>");
-        l << "<td align=center " + BordGauche + ">" + Police +
+        l << "<td align=center " + StyleA + "><font face='Times New Roman' size='2'>" +
                  (compare ? Bleu + lib_compare + "</span>" : "<b>" + QString::number(annee) + "</b>") + "</font></td>";
         double T = 0;
         for (int b = 1; b <= B; ++b) {
             const int m = b * k;
             const double S = cumuls.Somme(annee, m, k, compare, c.filtre, c.filtre2);
             T += S;
-            l << "<td align=right " + BordDroit + ">" + Police;
-            const QString v = PagesHtml::Cellule(S, ImageMontant);
+            l << "<td align=right " + StyleB + "><font face='Times New Roman' size='1'>";
+            const QString v = FormateMontant(S, QStringLiteral("0.00"));
             if (compare)
                 l << Bleu + v + "</span>";
             else if (i == 1 || S == prec[m] || prec[m] == 0)
@@ -207,18 +206,18 @@ QString PageStatistiques(const CumulsStatistiques& cumuls, const ClassStatistiqu
             l << QStringLiteral("</font></td>");
             prec[m] = S;
         }
-        const QString t = Nombres::Format(T, ImageMontant);
-        l << "<td align=right bgcolor=#EEEEEE " + BordDroit + ">" + Police + "<b>" +
+        const QString t = Nombres::Format(T, QStringLiteral("0.00"));
+        l << "<td align=right bgcolor=#EEEEEE " + StyleB + "><font face='Times New Roman' size='2'><b>" +
                  (compare ? Bleu + t + "</span>" : t) + "</b></font></td>";
         if (!compare && i != 1 && P != 0) {
             const double p = T / P * 100 - 100;
-            l << "<td align=right bgcolor=#EEEEEE " + BordDroit + ">" + Police + "<b>";
+            l << "<td align=right bgcolor=#EEEEEE " + StyleB + "><font face='Times New Roman' size='1'><b>";
             l << (p > 0 ? Vert : p < 0 ? Rouge : QStringLiteral("<span style='color:#000000;'>"));
             l << Nombres::Format(p, QStringLiteral("0.0"));
             l << QStringLiteral("</span>");
             l << QStringLiteral("</b> %</font></td>");
         } else {
-            l << "<td align=right bgcolor=#EEEEEE " + BordDroit + ">" + Police + "<b>&nbsp;</b></font></td>";
+            l << "<td align=right bgcolor=#EEEEEE " + StyleB + "><font face='Times New Roman' size='1'><b>&nbsp;</b></font></td>";
         }
         return T;
     };

@@ -1,6 +1,5 @@
 #include "charts/calcul/RatiosAnaCom.h"
 
-#include "charts/calcul/PagesHtml.h"
 #include "core/Dates.h"
 #include "core/Nombres.h"
 #include "core/modele/ClassAttribut.h"
@@ -21,20 +20,17 @@ QString Deux(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')
 // Halves go to the even neighbour (the default rounding mode).
 long long Arrondi(double v) { return static_cast<long long>(std::nearbyint(v)); }
 
-const QString Ouvre = QStringLiteral("<td align='center'>");
+const QString Ouvre = QStringLiteral("<td align='center'><font size='1'>");
 const QString Blanc = QStringLiteral("<td align='center'>&nbsp;</td>");
 
-// Counts and amounts as the program writes them elsewhere ("5 597").
-QString Entier(long long v) { return Nombres::Format(double(v), QStringLiteral("#,##0")); }
-
 QString Nombre(long long v, bool total) {
-    return total ? Ouvre + "<b>" + Entier(v) + "</b></td>" : Ouvre + Entier(v) + "</td>";
+    return total ? Ouvre + "<b>" + QString::number(v) + "</b></font></td>" : Ouvre + QString::number(v) + "</font></td>";
 }
 
 QString Pourcent(double num, double den, bool total, bool blanc) {
     if (blanc) return Blanc;
-    const QString v = Entier(Arrondi(num * 100 / den));
-    return total ? Ouvre + "<b>" + v + " %</b></td>" : Ouvre + v + " %</td>";
+    const QString v = QString::number(Arrondi(num * 100 / den));
+    return total ? Ouvre + "<b>" + v + " %</b></font></td>" : Ouvre + v + " %</font></td>";
 }
 
 } // namespace
@@ -127,31 +123,24 @@ QString PageRatios(const QString& titre, const QString& periode, const QString& 
     }
     QStringList l;
     // Titles and names come from the data: escaped so that none turns into markup.
-    l << PagesHtml::Style;
-    l << "<p align='center'><b>" + titre.toHtmlEscaped() + "</b></p>";
+    l << "<p align='center'><font size='3'><b>" + titre.toHtmlEscaped() + "</b></font></p>";
     l << QStringLiteral("<table border='0' width='100%'>") << QStringLiteral("<tr>");
     l << QString::fromUtf8("<td width='50%'><i><u>Période:</u></i> ") + periode + "</td>";
     l << "<td width='50%' align='right'><i><u>Date:</u></i> " + date + "</td>";
-    l << QStringLiteral("</tr>") << QStringLiteral("</table>");
-    // Just short of the page: a bordered table of the page's whole width overflows it by a
-    // pixel, which would bring up a scroll bar for nothing.
-    l << QStringLiteral("<table border='1' width='99%'>");
-    // The table spans the page; its columns share it by their texts.
-    l << QStringLiteral("<tr>") << QStringLiteral("<td align='center'>Commerciaux</td>");
-    for (const auto& c : vus) l << "<td align='center'><b>" + c.nom.toHtmlEscaped() + "</b></td>";
-    l << QStringLiteral("<td align='center'><b>TOTAUX</b></td>") << QStringLiteral("</tr>");
+    l << QStringLiteral("</tr>") << QStringLiteral("</table>") << QStringLiteral("<table border='1' width='100%'>");
+    l << QStringLiteral("<tr>") << QStringLiteral("<td width='20%' align='center'><font size='1'>Commerciaux</font></td>");
+    for (const auto& c : vus)
+        l << "<td width='5%' align='center'><font size='1'><b>" + c.nom.toHtmlEscaped() + "</b></font></td>";
+    l << QStringLiteral("<td width='5%' align='center'><font size='1'><b>TOTAUX</b></font></td>") << QStringLiteral("</tr>");
 
     using Cellule = std::function<QString(const CommercialRatios&, bool total)>;
     const auto ligne = [&](const char* libelle, const Cellule& cellule) {
-        l << QStringLiteral("<tr>") << Ouvre + QString::fromUtf8(libelle) + "</td>";
+        l << QStringLiteral("<tr>") << Ouvre + QString::fromUtf8(libelle) + "</font></td>";
         for (const auto& c : vus) l << cellule(c, false);
         l << cellule(t, true) << QStringLiteral("</tr>");
     };
-    // A spacer spans the table's own columns: a wider span would add empty bordered
-    // columns beside the totals.
-    const QString largeur = QString::number(vus.size() + 2);
     const auto espace = [&] {
-        l << QStringLiteral("<tr>") << "<td align='center' colspan='" + largeur + "'>&nbsp;</td>"
+        l << QStringLiteral("<tr>") << QStringLiteral("<td align='center' colspan='50'><font size='1'>&nbsp;</font></td>")
           << QStringLiteral("</tr>");
     };
     const auto compte = [](int CommercialRatios::*m) {
@@ -174,7 +163,7 @@ QString PageRatios(const QString& titre, const QString& periode, const QString& 
             return Nombre(Arrondi(ca / c.C), total);
         });
         ligne("CA TTC:", [&](const CommercialRatios& c, bool total) {
-            return total ? Ouvre + "<b>" + Nombres::Format(total_ca, QStringLiteral("#,##0")) + "</b></td>"
+            return total ? Ouvre + "<b>" + Nombres::Format(total_ca, QStringLiteral("0")) + "</b></font></td>"
                          : Nombre(c.CA, false);
         });
         espace();

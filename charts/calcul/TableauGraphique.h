@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// The page's lines, joined by CRLF; the figures in the chart's picture (ImageFigures).
-QString TableauHtml(const CalculGraphique& calcul, const PeriodeGraphique& p, const QString& image);
+// The page's lines, joined by CRLF.
+QString TableauHtml(const CalculGraphique& calcul, const PeriodeGraphique& p, bool trois_decimales);
 // Deletes the old file and writes the new one (Windows-1252); false when it cannot.
 bool EcritTableau(const QString& chemin, const QString& page);

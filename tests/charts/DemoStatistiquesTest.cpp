@@ -43,8 +43,7 @@ TEST_F(DemoStatistiques, InvoicesByYearBesideTheQuotes) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
     // F25-001 1148 in January, F25-002 2724 in February; quotes D25-001 and D25-002 in
     // January (1148 + 2724), D25-003 in February.
-    const QString nbsp(QChar(0x00A0));
-    EXPECT_EQ(series, QStringList({"2025 : 3" + nbsp + "872,00", "Devis : 4" + nbsp + "431,80"}));
+    EXPECT_EQ(series, QStringList({"2025 : 3872,00", "Devis : 4431,80"}));
     EXPECT_DOUBLE_EQ(janvier, 1148);
     EXPECT_DOUBLE_EQ(fevrier, 2724);
     EXPECT_DOUBLE_EQ(devis_janvier, 3872);

@@ -98,7 +98,7 @@ TEST_F(Graphiques, TheControlDrawsRankedSeriesFiguresAndTheSummaryTable) {
     // The category found in the rows is appended to the host's list and ranks first.
     EXPECT_EQ(categories, QStringList({"Impayé", "Payé"}));
     ASSERT_EQ(c.Courbe->NbSeries(), 2);
-    EXPECT_EQ(c.Courbe->EtiquetteSerie(0), "Payé: 135,50");
+    EXPECT_EQ(c.Courbe->EtiquetteSerie(0), "Payé: 135,5");
     EXPECT_EQ(c.Courbe->CouleurSerie(1), QColor(255, 0, 0));
     EXPECT_EQ(c.Courbe->NbLignes(), 12);
     EXPECT_EQ(c.Courbe->EtiquetteLigne(1), "Fév24");
@@ -126,7 +126,7 @@ TEST_F(Graphiques, TheControlDrawsRankedSeriesFiguresAndTheSummaryTable) {
     EXPECT_FALSE(c.Courbe->Empile());
     EXPECT_TRUE(c.OptionCamembert->isVisibleTo(&c));
     // The pie's first entry is the legend-only total.
-    EXPECT_EQ(c.Repartition->EtiquetteSerie(0), "TOTAL: 60,00");
+    EXPECT_EQ(c.Repartition->EtiquetteSerie(0), "TOTAL: 60");
     EXPECT_DOUBLE_EQ(c.Repartition->Valeur(0, 0), 0);
 }
 
@@ -262,7 +262,7 @@ TEST_F(Graphiques, TheRatioReportIsWrittenForTheMonthsOfThePeriod) {
     const auto page = Disque::LitTexte(dossier.Programme() + "\\ALICE\\ratios.htm");
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->contains("<b>Jean</b>"));
-    EXPECT_TRUE(page->contains(QString("CA TTC:</td>\r\n<td align='center'>1") + QChar(0x00A0) + "200</td>"));
+    EXPECT_TRUE(page->contains("CA TTC:</font></td>\r\n<td align='center'><font size='1'>1200</font>"));
     EXPECT_TRUE(c.tableau->toPlainText().contains("Suivi commercial"));
 
     c.Initialisation("Suivi commercial", Suivi(false), lignes, false, "ACTIVITE_HARVETIN");

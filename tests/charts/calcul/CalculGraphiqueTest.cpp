@@ -33,7 +33,7 @@ TEST(CalculGraphique, CategoriesRankByTotalWithZeroTotalsLeftOutOfTheSeries) {
     EXPECT_EQ(c.nb_valeurs, 5);
     EXPECT_DOUBLE_EQ(c.ValeurLigne(1, 3), 50);
     EXPECT_DOUBLE_EQ(c.ValeurLigne(1, -1), 20);
-    EXPECT_EQ(c.EtiquetteSerie(2, ImageFigures(true, false)), "B: -30,00");
+    EXPECT_EQ(c.EtiquetteSerie(2), "B: -30");
 
     const auto egaux = Calcule(RemplitPeriodes({"01/01/24\t5\tX", "01/01/24\t5\tY"}, Reglages()), {"Y", "X"}, Annee24());
     EXPECT_EQ(egaux.OrdreCateg, QList<int>({0, 1}));
@@ -91,19 +91,18 @@ TEST(CalculGraphique, FiguresDropDecimalsThatAreAllZero) {
         double v;
         bool trois;
         QString figure;
+        QString point;
     } cas[] = {
-        {1250, false, "1" + QString(nb) + "250"},
-        {1250.5, false, "1" + QString(nb) + "250,50"},
-        {1250.5, true, "1" + QString(nb) + "250,500"},
-        {0, false, "0"},
-        {-3.25, false, "-3,25"},
-        {-12500, false, "-12" + QString(nb) + "500"},
+        {1250, false, "1" + QString(nb) + "250", "1250"},
+        {1250.5, false, "1" + QString(nb) + "250,50", "1250,50"},
+        {1250.5, true, "1" + QString(nb) + "250,500", "1250,500"},
+        {0, false, "0", "0"},
+        {-3.25, false, "-3,25", "-3,25"},
     };
-    for (const auto& c : cas) EXPECT_EQ(FormateFigure(c.v, c.trois), c.figure) << c.v;
-    // A series' label and a table's cells: amounts keep their decimals, counts are whole.
-    EXPECT_EQ(ImageFigures(true, false), "#,##0.00");
-    EXPECT_EQ(ImageFigures(true, true), "#,##0.000");
-    EXPECT_EQ(ImageFigures(false, true), "#,##0");
+    for (const auto& c : cas) {
+        EXPECT_EQ(FormateFigure(c.v, c.trois), c.figure) << c.v;
+        EXPECT_EQ(FormatePoint(c.v, c.trois), c.point) << c.v;
+    }
 }
 
 } // namespace

@@ -22,20 +22,15 @@ PeriodeGraphique Mois(short amplitude) {
 
 QString Page(const QStringList& lignes, const QStringList& categories, short amplitude = 12, bool trois = false) {
     const auto p = Mois(amplitude);
-    return TableauHtml(Calcule(RemplitPeriodes(lignes, Reglages()), categories, p), p, ImageFigures(true, trois));
+    return TableauHtml(Calcule(RemplitPeriodes(lignes, Reglages()), categories, p), p, trois);
 }
 
-const QString Cellule = "<font face='Times New Roman'>";
-
-TEST(TableauGraphique, ColumnsTakeTheirWidestTextOnOneLine) {
-    // However many periods, no column gets a share of the width that would squeeze it: the
-    // page scrolls sideways.
-    for (const short amplitude : {1, 12, 36, 120}) {
-        const QString page = Page({"01/01/24\t1500\tA"}, {"A"}, amplitude);
-        EXPECT_FALSE(page.contains("width=")) << amplitude;
-        EXPECT_TRUE(page.startsWith("<style>td { white-space: nowrap; font-size: 9pt;")) << amplitude;
-        EXPECT_FALSE(page.contains("size='")) << amplitude;
-    }
+TEST(TableauGraphique, ColumnWidthCountsUnitPeriodsWithAFloorOfFive) {
+    const struct {
+        short amplitude;
+        const char* largeur;
+    } cas[] = {{12, "width='7%'"}, {120, "width='5%'"}, {2, "width='20%'"}, {1, "width='25%'"}, {7, "width='10%'"}};
+    for (const auto& c : cas) EXPECT_TRUE(Page({}, {}, c.amplitude).contains(c.largeur)) << c.amplitude;
 }
 
 TEST(TableauGraphique, LinesSharesAndBlanks) {
@@ -43,18 +38,11 @@ TEST(TableauGraphique, LinesSharesAndBlanks) {
     // Z has a zero total: no line. The empty category reads "&nbsp;" and ranks first.
     EXPECT_FALSE(page.contains("<b>Z</b>"));
     EXPECT_LT(page.indexOf("<b>&nbsp;</b></font></td>\r\n<td align=right"), page.indexOf("<b>A</b>"));
-    EXPECT_TRUE(page.contains(Cellule + "33,3</font>"));
-    EXPECT_TRUE(page.contains(Cellule + "66,7</font>"));
-    EXPECT_TRUE(page.contains(Cellule + "<b>3,00</b>"));
-    EXPECT_TRUE(page.contains(Cellule + "<b>1,00</b>"));
-    EXPECT_TRUE(Page({"01/01/24\t1,5\tA"}, {"A"}, 12, true).contains(Cellule + "<b>1,500</b>"));
-    // Amounts grouped by thousands as everywhere in the program; a count is whole.
-    const QString nbsp(QChar(0x00A0));
-    EXPECT_TRUE(Page({"01/01/24\t1420\tA"}, {"A"}).contains(Cellule + "1" + nbsp + "420,00</font>"));
-    const auto p = Mois(12);
-    const QString compte = TableauHtml(Calcule(RemplitPeriodes({"01/01/24\t1\tA", "01/01/24\t1\tA"}, Reglages()), {"A"}, p),
-                                       p, ImageFigures(false, false));
-    EXPECT_TRUE(compte.contains(Cellule + "<b>2</b>")) << compte.toStdString();
+    EXPECT_TRUE(page.contains("size='2'>33,3</font>"));
+    EXPECT_TRUE(page.contains("size='2'>66,7</font>"));
+    EXPECT_TRUE(page.contains("size='2'><b>3,00</b>"));
+    EXPECT_TRUE(page.contains("size='2'><b>1,00</b>"));
+    EXPECT_TRUE(Page({"01/01/24\t1,5\tA"}, {"A"}, 12, true).contains("size='2'><b>1,500</b>"));
     EXPECT_TRUE(page.endsWith("</tr></table>\r\n"));
 }
 
@@ -68,7 +56,7 @@ TEST(TableauGraphique, WithoutAnyValueOnlyTheHeaderAndTotalsRemain) {
 TEST(TableauGraphique, ANegativeGrandTotalBlanksTheShares) {
     const QString page = Page({"01/01/24\t-4\tA", "01/01/24\t1\tB"}, {"A", "B"});
     EXPECT_EQ(page.count("bgcolor=#EEEEEE  style='border-bottom: 1px solid #C0C0C0; border-right: 1px solid "
-                         "#C0C0C0'><font face='Times New Roman'>&nbsp;</font></td>"),
+                         "#C0C0C0'><font face='Times New Roman' size='2'>&nbsp;</font></td>"),
               2);
 }
 
@@ -86,7 +74,7 @@ TEST(TableauGraphique, TheFileMatchesItsGoldenCopy) {
     const QString page =
         TableauHtml(Calcule(RemplitPeriodes({"01/01/24\t10\tPayé", "01/02/24\t2,5\tImpayé"}, Reglages()),
                             {QString::fromUtf8("Payé"), QString::fromUtf8("Impayé")}, p),
-                    p, ImageFigures(true, false));
+                    p, false);
     ASSERT_TRUE(EcritTableau(chemin, page));
     QFile lu(chemin), attendu(QV_SOURCE_DIR "/tests/charts/calcul/tableau.htm");
     ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
