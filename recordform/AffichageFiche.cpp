@@ -153,18 +153,12 @@ void ControlInfo::RefreshChampsLocaux(bool refresh_photos) {
                 if (a.AffValFranc && a.Visible) {
                     const QString franc = AffichageFiche::TexteFranc(v);
                     if (!franc.isEmpty()) {
-                        FigureFranc& f = m_francs[no];
+                        FigureFranc f;
                         f.x = Twips::DePixels(l->x()) + Twips::DePixels(l->width()) + 250;
-                        f.y = Twips::DePixels(l->y());
+                        f.y = Twips::DePixels(l->y()) + 30;
                         f.texte = franc;
-                        // Beside its amount, on its line, as large as its text.
-                        if (!f.etiquette) f.etiquette = new QLabel(this);
-                        f.etiquette->setFont(l->font());
-                        f.etiquette->setText(franc);
-                        f.etiquette->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                        f.etiquette->setGeometry(Twips::VersPixels(f.x), l->y(),
-                                                 f.etiquette->sizeHint().width(), l->height());
-                        f.etiquette->show();
+                        m_francs.insert(no, f);
+                        update();
                     }
                 }
                 if (editable) l->setCursor(verrou ? Qt::ArrowCursor : Qt::IBeamCursor);
@@ -244,4 +238,17 @@ void ControlInfo::MajChpsCourbes() {
 void ControlInfo::paintEvent(QPaintEvent* e) {
     for (auto* t : ControlTableur) t->UserControl_Resize();
     QWidget::paintEvent(e);
+    if (m_francs.isEmpty()) return;
+    // The franc figures, right-aligned in their strip beside the amount; a figure wider than
+    // its strip runs on to its left rather than being cut.
+    QPainter p(this);
+    QFont petite(QStringLiteral("MS Serif"));
+    petite.setPointSize(6);
+    p.setFont(petite);
+    p.setPen(Qt::black);
+    for (const FigureFranc& f : std::as_const(m_francs)) {
+        const QRect zone = Twips::RectVersPixels(f.x, f.y, 700, 280);
+        p.fillRect(zone, palette().color(QPalette::Window));
+        p.drawText(zone, Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, f.texte);
+    }
 }

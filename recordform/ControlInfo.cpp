@@ -196,7 +196,6 @@ void ControlInfo::Initialisation(const std::shared_ptr<ClassTable>& la_table,
     m_no_unite = QList<int>(m_nb_attributs, -1);
     m_tab_verrou = QList<bool>(m_nb_attributs, false);
     m_obligatoire = QList<bool>(m_nb_attributs, false);
-    for (const FigureFranc& f : std::as_const(m_francs)) delete f.etiquette;
     m_francs.clear();
     for (int k = 0; k < m_nb_attributs; ++k) {
         const ClassAttribut& a = *m_attributs[k];

@@ -255,13 +255,11 @@ public:
     void ChangeValeurAttribut(int no_attr, const QString& valeur) { ChangeValeur(no_attr, valeur); }
     // The field made mandatory by a formula (OBLIGATOIRE).
     bool ObligatoireParFormule(int no_attr) const { return m_obligatoire.value(no_attr - 1); }
-    // The franc figure shown right of a value label, by field: its place (twips), its text and
-    // the label that shows it, in the form's own face.
+    // The franc figure drawn right of a value label, by field: its place (twips) and text.
     struct FigureFranc {
         int x = 0;
         int y = 0;
         QString texte;
-        QPointer<QLabel> etiquette;
     };
     const QHash<int, FigureFranc>& FiguresFranc() const { return m_francs; }
 

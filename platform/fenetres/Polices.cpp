@@ -12,6 +12,7 @@ const std::vector<std::pair<QString, QString>>& SubstitutionsPolices() {
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic")},
         {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")},

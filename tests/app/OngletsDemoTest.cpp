@@ -10,11 +10,13 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
+#include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/EcranPeinture.h"
 #include "tests/support/MessagerieEssai.h"
 #include "tests/support/Xvfb.h"
 #include "tests/support/Pairs.h"
@@ -22,6 +24,8 @@
 #include <QComboBox>
 #include <QStandardPaths>
 #include <QDirIterator>
+#include <QFontInfo>
+#include <algorithm>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMap>
@@ -152,33 +156,36 @@ TEST_F(OngletsDemo, AnEditTypedInTheRecordGoesBackIntoTheGridRowWhichIsStamped) 
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('\n').toStdString();
 }
 
-// A quote's totals with their franc figure beside each, in the form's own face and size, on
-// the amount's line and clear of it.
-TEST_F(OngletsDemo, TheQuotesFrancFiguresReadInTheFormsFace) {
+// A quote's totals with their franc figure beside each, as the form draws it: in its small
+// face ("MS Serif", 6 points, a serif face of 8 px here), in black, its right edge 250 + 700
+// twips right of the amount's label and its top 30 twips below the label's.
+TEST_F(OngletsDemo, TheQuotesFrancFiguresAreDrawnInTheFormsSmallFace) {
     QStringList francs;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
                   QuandOnglets([&](frmEditOnglets& w) {
                       ASSERT_TRUE(w.OngletFiche());
                       ControlInfo& fiche = *w.ControlInfo;
+                      const Ecran::Peinture peinture = Ecran::PeintureDe(fiche);
                       for (const char* champ : {"TotalHT", "TotalTTC"}) {
                           const QString texte = fiche.FiguresFranc().value(NoAttr(fiche, champ)).texte;
-                          QLabel* montant = Etiquette(fiche, champ);
-                          QLabel* figure = nullptr;
-                          for (QLabel* l : fiche.findChildren<QLabel*>())
-                              if (l->text() == texte && l->isVisible()) figure = l;
-                          if (texte.isEmpty() || !figure) {
+                          const QRect montant = Etiquette(fiche, champ)->geometry();
+                          const auto t = std::find_if(peinture.textes.begin(), peinture.textes.end(),
+                                                      [&](const Ecran::TextePeint& p) { return p.texte == texte; });
+                          if (texte.isEmpty() || t == peinture.textes.end()) {
                               francs << QString(champ) + " : pas de figure";
                               continue;
                           }
-                          QLabel& e = *figure;
-                          const QRect r = e.geometry();
-                          francs << QString("%1%2%3%4%5")
-                                        .arg(e.text())
-                                        .arg(QFontInfo(e.font()).pixelSize() >= QFontInfo(montant->font()).pixelSize() ? "" : " petite")
-                                        .arg(r.center().y() == montant->geometry().center().y() ? "" : " décalée")
-                                        .arg(r.left() > montant->geometry().right() ? "" : " sur le montant")
-                                        .arg(e.fontMetrics().horizontalAdvance(e.text()) <= r.width() ? "" : " coupée");
+                          const int droite = Twips::VersPixels(Twips::DePixels(montant.right() + 1) + 250 + 700);
+                          const int haut = Twips::VersPixels(Twips::DePixels(montant.top()) + 30);
+                          francs << QString("%1 %2 %3 pt (%4, %5 px) %6%7%8")
+                                        .arg(t->texte, t->police.family())
+                                        .arg(t->police.pointSize())
+                                        .arg(QFontInfo(t->police).family())
+                                        .arg(qRound(t->pixels))
+                                        .arg(t->encre.name())
+                                        .arg(std::abs(t->boite.right() - droite) <= 1 ? "" : " pas à droite")
+                                        .arg(std::abs(t->boite.top() - haut) <= 1 ? "" : " pas en haut");
                       }
                       Ecran::Clique(w.Quitter);
                   });
@@ -186,7 +193,8 @@ TEST_F(OngletsDemo, TheQuotesFrancFiguresReadInTheFormsFace) {
               }),
               0);
     // D25-001: 1 148,00 and 1 377,60 euros at 6,55957 francs.
-    EXPECT_EQ(francs.join(" | ").replace(QChar(0xA0), ' ').toStdString(), "7 530 F | 9 036 F");
+    EXPECT_EQ(francs.join(" | ").replace(QChar(0xA0), ' ').toStdString(),
+              "7 530 F MS Serif 6 pt (Liberation Serif, 8 px) #000000 | 9 036 F MS Serif 6 pt (Liberation Serif, 8 px) #000000");
 }
 
 // D24-001's purchases: 6 cables at the reception, two workstation kits (a screen, a keyboard

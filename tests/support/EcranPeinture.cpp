@@ -54,6 +54,7 @@ public:
         const double echelle = std::hypot(t.m12(), t.m22());
         texte.pixels = QFontInfo(item.font()).pixelSize() * echelle;
         texte.encre = peintre->pen().color();
+        texte.police = peintre->font();
         if (!texte.texte.trimmed().isEmpty()) peinture.textes << texte;
     }
 

@@ -3,6 +3,7 @@
 // screen and its colour, and each picture with its box. The checker reads the texts of
 // self-drawn controls, grid cells and header sections this way, whatever draws them.
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -19,6 +20,7 @@ struct TextePeint {
     std::optional<QRectF> coupe;  // the clip the text was drawn in, if any
     double pixels = 0;            // the height of its font on screen
     QColor encre;
+    QFont police;                 // the face asked for, as the painter had it
 };
 
 // A plain fill or a picture: the ground of what is painted over it afterwards.
