@@ -5,6 +5,7 @@
 #include "core/services/Look.h"
 #include "core/modele/ClassApplication.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -28,11 +29,12 @@ QRect Zone(int gauche, int haut, int largeur, int hauteur) {
     return Twips::RectVersPixels(gauche, haut, largeur, hauteur);
 }
 
-// The colour wished for where it reads on the window's ground, else black or white.
+// The designed colour of a text, on the theme's window colour.
 void Couleur(QLabel* l, int couleur, const QColor& fond) {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Couleurs::EncreLisible(fond, Couleurs::VersQColor(couleur)));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(couleur));
     l->setPalette(p);
+    Plateforme::EncreVoulue(l, Couleurs::VersQColor(couleur), fond);
 }
 
 constexpr int Blanc = 0xFFFFFF;

@@ -62,10 +62,12 @@ QIcon ImageUser() {
     return QIcon(p);
 }
 
+// A caption in its designed colour, on the theme's window colour.
 void Encre(QWidget* w, const QColor& couleur) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, couleur);
     w->setPalette(p);
+    Plateforme::EncreVoulue(w, couleur);
 }
 
 } // namespace
@@ -171,13 +173,13 @@ frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
     for (QCheckBox* c : LProfil) Plateforme::FondUni(c, fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
-    const QColor texte = Couleurs::EncreLisible(fond, noir ? QColor(Qt::black) : QColor(Qt::white));
+    const QColor texte = noir ? QColor(Qt::black) : QColor(Qt::white);
     for (QWidget* w : {static_cast<QWidget*>(LabNom), static_cast<QWidget*>(LabPass), static_cast<QWidget*>(LabAide),
                        static_cast<QWidget*>(titre_col), static_cast<QWidget*>(SuperUtilisateur)})
         Encre(w, texte);
     for (QCheckBox* c : Profil) Encre(c, texte);
     for (QLabel* t : TitreCateg) Encre(t, texte);
-    Encre(SuperUtilisateur_sup, Couleurs::EncreLisible(fond, noir ? QColor(Qt::black) : Couleurs::VersQColor(0xC0FFFF)));
+    Encre(SuperUtilisateur_sup, noir ? QColor(Qt::black) : Couleurs::VersQColor(0xC0FFFF));
 
     // Width: the frame holds every column of rights.
     const int largeur_cadre = std::max(8000, Twips::DePixels(SuperUtilisateur->x() + SuperUtilisateur->width()) + 200);

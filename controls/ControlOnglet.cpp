@@ -4,10 +4,10 @@
 #include "core/services/Look.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QImage>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -48,6 +48,7 @@ ControlOnglet::ControlOnglet(QWidget* parent) : QWidget(parent) {
     m_unselDroite = QStringLiteral("imgUnselDroite");
     m_couleurSel = CouleurSelDessin;
     m_couleurUnsel = CouleurUnselDessin;
+    NoteEncres();
     for (int i = 0; i < NbPositions; ++i) {
         // Designed place: the pieces of one empty tab at the left.
         m_gauche[i].Width = LargeurBord;
@@ -62,12 +63,19 @@ ControlOnglet::ControlOnglet(QWidget* parent) : QWidget(parent) {
     PlaceCadre();
 }
 
+void ControlOnglet::NoteEncres() {
+    // The titles' designed colours on the theme's tab pictures.
+    Plateforme::EncreVoulue(this, Couleurs::VersQColor(m_couleurSel));
+    Plateforme::EncreVoulue(this, Couleurs::VersQColor(m_couleurUnsel));
+}
+
 void ControlOnglet::Initialisation() {
     const QString look = Look::LookEnCours();
     if (LookNoir(look)) {
         m_couleurSel = Noir;
         m_couleurUnsel = Noir;
     }
+    NoteEncres();
     m_nb = 0;
     m_capacite = NbMaxOnglets;
     m_selection = 0;
@@ -307,9 +315,7 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
         f.setBold(s.gras);
         f.setUnderline(s.souligne);
         p.setFont(f);
-        // The title's colour where it reads on its tab, else black or white.
-        p.setPen(Couleurs::EncreLisible(s.marqueur ? QColor(255, 255, 0) : FondOnglet(i, r.center()),
-                                        Couleurs::VersQColor(s.couleur)));
+        p.setPen(Couleurs::VersQColor(s.couleur));
         // A title the control's width cuts shows what fits of it, with an ellipsis.
         const QRect vue = r & rect();
         const QString texte =
@@ -324,19 +330,6 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
     ligne(m_lnBas);
     ligne(m_lnGauche);
     ligne(m_lnDroite);
-}
-
-QColor ControlOnglet::FondOnglet(int i, QPoint point) const {
-    // The pieces drawn alone, and read where the title goes.
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.fill(Couleurs::VersQColor(Look::CouleurFondPanneau()));
-    QPainter p(&image);
-    p.translate(-point);
-    m_gauche[i].DessineImage(p);
-    m_milieu[i].DessineImage(p);
-    m_droite[i].DessineImage(p);
-    p.end();
-    return image.pixelColor(0, 0);
 }
 
 QSize ControlOnglet::sizeHint() const {

@@ -5,7 +5,6 @@
 // (OngletClick). Places and sizes are in twips.
 #include "controls/PartieAffichage.h"
 
-#include <QColor>
 #include <QLineF>
 #include <QString>
 #include <QWidget>
@@ -89,8 +88,8 @@ protected:
 private:
     static constexpr int NbPositions = 32;
     void Selectionne(int p, bool clic);
-    // The colour tab i shows at that point, under its title.
-    QColor FondOnglet(int i, QPoint point) const;
+    // The titles' colours noted as the design's (Plateforme::EncreVoulue).
+    void NoteEncres();
     void Survol(int h);
     void PlaceCadre();
     int TitreEn(QPoint pixels) const;

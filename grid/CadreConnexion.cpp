@@ -1,6 +1,7 @@
 #include "grid/CadreConnexion.h"
 
 #include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -8,23 +9,21 @@
 
 namespace {
 
-// Step colours (0x00BBGGRR), each readable on its ground: dark grey ground, white while
-// running, light grey when done, light red on failure; beside the steps, on the frame's own
-// ground, "OK" in green and "KO" in red.
-constexpr int FondEtape = 0x404040;
+// Step colours (0x00BBGGRR): dark grey ground, white while running, black when done,
+// green "OK", red failure.
+constexpr int FondEtape = 0x666666;
 constexpr int TexteEnCours = 0xFFFFFF;
-constexpr int TexteFini = 0xC0C0C0;
-constexpr int TexteEchec = 0x9999FF;
-constexpr int TexteOK = 0x007000;
-constexpr int TexteKO = 0x0000C0;
+constexpr int TexteFini = 0x000000;
+constexpr int TexteOK = 0x00FF00;
+constexpr int TexteKO = 0x0000FF;
 
 void Peint(QLabel* l, int fond, int texte) {
     QPalette p = l->palette();
     if (fond >= 0) p.setColor(QPalette::Window, Couleurs::VersQColor(fond));
-    p.setColor(QPalette::WindowText,
-               Couleurs::EncreLisible(p.color(QPalette::Window), Couleurs::VersQColor(texte)));
+    p.setColor(QPalette::WindowText, Couleurs::VersQColor(texte));
     l->setAutoFillBackground(fond >= 0);
     l->setPalette(p);
+    Plateforme::EncreVoulue(l, Couleurs::VersQColor(texte));
 }
 
 } // namespace
@@ -77,7 +76,7 @@ void CadreConnexion::Etape(int no, const QString& etat) {
             LabOK[no]->setVisible(false);
         } else if (etat == QLatin1String("OK") || etat == QLatin1String("KO")) {
             const bool ok = etat == QLatin1String("OK");
-            Peint(LabEtape[no], FondEtape, ok ? TexteFini : TexteEchec);
+            Peint(LabEtape[no], FondEtape, ok ? TexteFini : TexteKO);
             LabEtape[no]->setVisible(true);
             LabOK[no]->setText(etat);
             Peint(LabOK[no], -1, ok ? TexteOK : TexteKO);

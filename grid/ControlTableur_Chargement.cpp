@@ -1,6 +1,7 @@
 // Row loading: record text into grid rows, through the table's filters and the cell limit.
 #include "grid/ControlTableur.h"
 #include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "core/modele/ClassApplication.h"
 
 #include "controls/ControlMenuBar.h"
@@ -405,15 +406,11 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
         couleur_ss_totaux = BalisesStyle::CouleurDeTexte(G_Table->CouleurSsTotauxIHM);
     }
     if (marques.titre || marques.separateur || marques.ss_total) {
-        // Titles and sub-totals in black, or in white on a ground too dark for black.
-        const auto encre = [](int fond) {
-            return quint32(Couleurs::DeQColor(Couleurs::EncreLisible(Couleurs::VersQColor(fond), Qt::black)));
-        };
         for (int c = 0; c <= nb_attr; ++c) {
             MSFlexGrid1->SetCol(c);
             if (marques.titre) {
                 MSFlexGrid1->SetCellBackColor(quint32(couleur_titres));
-                MSFlexGrid1->SetCellForeColor(encre(couleur_titres));
+                MSFlexGrid1->SetCellForeColor(0x000000);
                 MSFlexGrid1->SetCellFontBold(true);
             }
             if (marques.separateur) {
@@ -422,11 +419,16 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
             }
             if (marques.ss_total) {
                 MSFlexGrid1->SetCellBackColor(quint32(couleur_ss_totaux));
-                MSFlexGrid1->SetCellForeColor(encre(couleur_ss_totaux));
+                MSFlexGrid1->SetCellForeColor(0x000000);
                 MSFlexGrid1->SetCellFontBold(true);
             }
         }
         if (marques.separateur) MSFlexGrid1->SetRowHeight(int(position_ligne), 50);
+        // The firm's colours with the inks these rows always take, read or not.
+        const QColor titres = Couleurs::VersQColor(couleur_titres), ss_totaux = Couleurs::VersQColor(couleur_ss_totaux);
+        if (marques.titre) Plateforme::EncreVoulue(MSFlexGrid1, Qt::black, titres);
+        if (marques.separateur) Plateforme::EncreVoulue(MSFlexGrid1, Qt::white, titres);
+        if (marques.ss_total) Plateforme::EncreVoulue(MSFlexGrid1, Qt::black, ss_totaux);
     }
 
     MSFlexGrid1->SetCol(0);

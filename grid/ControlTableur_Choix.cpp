@@ -11,7 +11,7 @@ void ControlTableur::CocheCadi(long ligne, bool coche) {
     MSFlexGrid1->SetRow(int(ligne));
     MSFlexGrid1->SetCol(col_cadi);
     MSFlexGrid1->SetText(coche ? QStringLiteral("1") : QStringLiteral("0"));
-    CacheValeurCellule(*MSFlexGrid1);
+    EncreCadi(*MSFlexGrid1, coche);
     MSFlexGrid1->SetCellPicture(m_images2.value(coche ? ImagesCadi::Choisi : ImagesCadi::NonChoisi));
 }
 

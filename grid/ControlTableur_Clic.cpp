@@ -109,7 +109,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
                 const bool coche = apres == QLatin1String("1");
                 g->SetText(apres);
                 g->SetCellPicture(ImageListe(2, coche ? ImagesCadi::Choisi : ImagesCadi::NonChoisi));
-                CacheValeurCellule(*g);
+                EncreCadi(*g, coche);
             }
             G_DonneesModifies = true;
         } else if (attr->TypeAttr.left(4).toUpper() == QLatin1String("HTML") &&
@@ -140,7 +140,7 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
         if (g->Text() != QLatin1String("1")) {
             g->SetText(QStringLiteral("1"));
             g->SetCellPicture(ImageListe(2, ImagesCadi::Choisi));
-            CacheValeurCellule(*g);
+            EncreCadi(*g, true);
             SelectLigneClick(QStringLiteral("CTRL"));
         } else {
             g->SetText(QStringLiteral("0"));

@@ -14,6 +14,8 @@
 #include "grid/FonctionsTableur.h"
 #include "grid/SourceGrille.h"
 #include "platform/Messages.h"
+#include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QApplication>
@@ -259,6 +261,7 @@ void ControlTableur::MenuXP_SsBoutonClick(const QString& Cle, const QString& tag
             break;
         case C::Couleur:
             g->SetCellForeColor(quint32(BarreTableur::CouleurDeTag(tag_bouton)));
+            Plateforme::EncreVoulue(g, Couleurs::VersQColor(BarreTableur::CouleurDeTag(tag_bouton)));
             G_DonneesModifies = true;
             break;
         case C::Choix:

@@ -5,6 +5,8 @@
 #include "core/modele/ClassTable.h"
 #include "core/Disque.h"
 #include "core/EtatApplication.h"
+#include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QComboBox>
@@ -56,6 +58,8 @@ void ControlTableur::AppliqueRendu(const RenduCellule& rendu, bool avec_texte) {
     std::optional<quint32> fond, encre;
     if (rendu.fond) fond = quint32(*rendu.fond);
     if (rendu.encre) encre = quint32(*rendu.encre);
+    // A value shown in an ink of its own (a ticked box's green) is drawn as its type gives it.
+    if (rendu.encre && rendu.encre != rendu.fond) Plateforme::EncreVoulue(MSFlexGrid1, Couleurs::VersQColor(*rendu.encre));
     std::optional<QPixmap> image;
     if (rendu.image) image = ImageDuRendu(*rendu.image);
     // Colours and picture in one change of the cell's style.

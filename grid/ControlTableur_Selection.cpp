@@ -9,7 +9,9 @@
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "engine/ControlBD.h"
+#include "platform/Couleurs.h"
 #include "platform/Messages.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include <QRegularExpression>
@@ -107,6 +109,15 @@ void ChangeFond(GrilleFlex& g, quint32 avant, quint32 apres) {
 void CacheValeurCellule(GrilleFlex& g) {
     const quint32 fond = g.CellBackColor();
     g.SetCellForeColor(fond != 0 ? fond : g.BackColor());
+}
+
+void EncreCadi(GrilleFlex& g, bool coche) {
+    if (!coche) {
+        CacheValeurCellule(g);
+        return;
+    }
+    g.SetCellForeColor(quint32(CouleurVertCadi));
+    Plateforme::EncreVoulue(&g, Couleurs::VersQColor(CouleurVertCadi));
 }
 
 void ControlTableur::SurligneLigne() {

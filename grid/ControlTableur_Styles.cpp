@@ -4,6 +4,8 @@
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "core/services/DiversTextes.h"
+#include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/grille/GrilleFlex.h"
 
 StyleCellule ControlTableur::StyleCelluleCourante() const {
@@ -50,7 +52,11 @@ void ControlTableur::AppliqueStyles(const StylesBalises& s) {
     if (s.souligne) MSFlexGrid1->SetCellFontUnderline(true);
     if (s.taille) MSFlexGrid1->SetCellFontSize(*s.taille);
     if (s.alignement) MSFlexGrid1->SetCellAlignment(*s.alignement);
-    if (s.couleur_texte) MSFlexGrid1->SetCellForeColor(quint32(*s.couleur_texte));
+    if (s.couleur_texte) {
+        // The data's own colour, shown as the firm chose it.
+        MSFlexGrid1->SetCellForeColor(quint32(*s.couleur_texte));
+        Plateforme::EncreVoulue(MSFlexGrid1, Couleurs::VersQColor(*s.couleur_texte));
+    }
 }
 
 QString ControlTableur::GetTexteSansStyle(const QString& texte) const {

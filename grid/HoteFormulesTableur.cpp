@@ -433,7 +433,7 @@ void HoteFormulesTableur::EffetSurLaCellule(const Formules::FormulePreparee& p, 
         g->SetCellForeColor(quint32(couleur));
     } else if (p.type != T::Heritage && attr.TypeAttr == QLatin1String("CADI")) {
         if (valeur == QLatin1String("1")) {
-            CacheValeurCellule(*g);
+            EncreCadi(*g, true);
             g->SetCellPicture(t.m_images2.value(ImagesCadi::Choisi));
         } else if (valeur == QLatin1String("-")) {
             CacheValeurCellule(*g);

@@ -124,7 +124,7 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, Genre gen
         r.fond = CouleurBlanc;
         if (nu == QLatin1String("1")) {
             r.texte = nu;
-            r.encre = CouleurValeurCadi;
+            r.encre = CouleurVertCadi;
             r.image = ImageCellule::Cle2(ImagesCadi::Choisi);
         } else if (nu == QLatin1String("-")) {
             r.texte = nu;

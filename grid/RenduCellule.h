@@ -28,14 +28,15 @@ inline const QString Choisi = QStringLiteral("CADI_S");
 } // namespace ImagesCadi
 
 inline constexpr int CouleurBlanc = 0xFFFFFF;
-// A tick box shows the state of its cell; the value under it ("1", "0") is written in the
-// cell's own white, so that it never shows beside the box.
-inline constexpr int CouleurValeurCadi = CouleurBlanc;
+inline constexpr int CouleurVertCadi = 0x00FF00;
 
 class GrilleFlex;
 // Writes the current cell's value in the colour of its ground, whatever that is now (a
 // marked row's): the value stays hidden under the cell's picture.
 void CacheValeurCellule(GrilleFlex& g);
+// The ink of a tick cell's value: green when ticked, else hidden on its ground (white on an
+// unmarked row).
+void EncreCadi(GrilleFlex& g, bool coche);
 
 // The rendering of one value. Colours and picture left unset keep what the cell had.
 struct RenduCellule {

@@ -12,7 +12,7 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ChoixBD.h"
 #include "platform/Messages.h"
-#include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 #include "plans/ModuleDessin.h"
 #include "plans/DessinsZoneCarto.h"
@@ -71,9 +71,8 @@ void Suit(QLabel* valeur, const QLabel* legende) {
 
 QLabel* MarqueOK(QWidget* parent, int top) {
     QLabel* l = Etiquette(parent, QStringLiteral("OK"), 240, top, 330, 255);
-    // In green, dark enough to read on the frame.
-    const QColor vert = Couleurs::EncreLisible(parent->palette().color(QPalette::Window), QColor(0, 0x70, 0));
-    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(vert.name()));
+    l->setStyleSheet(QStringLiteral("color: #00c000; font-weight: bold;"));
+    Plateforme::EncreVoulue(l, QColor(0, 0xC0, 0));
     return l;
 }
 

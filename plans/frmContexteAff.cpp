@@ -4,6 +4,7 @@
 #include "core/services/Look.h"
 #include "platform/Couleurs.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -63,9 +64,10 @@ void frmContexteAff::Initialisation(Collection<TypeDessin>* liste_type_dessin, C
     setPalette(pal);
     const QString look = Look::LookEnCours();
     const bool clair = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    // In white on the darker looks where white reads on the window's colour.
-    const QColor encre = Couleurs::EncreLisible(pal.color(QPalette::Window), clair ? Qt::black : Qt::white);
+    // In white, in black on the later themes.
+    const QColor encre = clair ? QColor(Qt::black) : QColor(Qt::white);
     LabSel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(encre.name()));
+    Plateforme::EncreVoulue(LabSel, encre);
     m_liste = liste_type_dessin;
     m_params = params;
     ListeSelectAff->clear();

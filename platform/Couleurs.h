@@ -23,11 +23,4 @@ inline double Contraste(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The ink a text the program colours takes on `fond`: the one wished for when it reads there
-// (4.5:1 at least), else black or white, whichever reads better.
-inline QColor EncreLisible(const QColor& fond, const QColor& voulue) {
-    if (Contraste(voulue, fond) >= 4.5) return voulue;
-    return Contraste(Qt::black, fond) >= Contraste(Qt::white, fond) ? QColor(Qt::black) : QColor(Qt::white);
-}
-
 } // namespace Couleurs

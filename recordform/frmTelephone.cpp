@@ -4,7 +4,7 @@
 #include "core/modele/ClassApplication.h"
 #include "core/services/Look.h"
 #include "platform/Messages.h"
-#include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Reglages.h"
 #include "platform/fenetres/Saisies.h"
 
@@ -38,12 +38,13 @@ frmTelephone::frmTelephone(QWidget* parent) : QDialog(parent) {
     grille->addWidget(new QLabel(QStringLiteral("Port COM:"), this), 2, 0);
     grille->addWidget(PortCOM, 2, 1);
     const bool clair = QStringList{"2013", "2014", "2016"}.contains(::Look::LookEnCours());
-    // The steps in yellow where yellow reads on the window's ground.
-    const QColor encre = clair ? QColor(Qt::black) : Couleurs::EncreLisible(palette().color(QPalette::Window), Qt::yellow);
+    // The steps in yellow, in black on the later themes.
+    const QColor encre = clair ? QColor(Qt::black) : QColor(Qt::yellow);
     int ligne = 3;
     for (const char* aide : {"1 - Numéroter", "2 - Décrocher votre téléphone", "3 - Vous pouvez fermer cette fenêtre"}) {
         auto* l = new QLabel(QString::fromUtf8(aide), this);
         l->setStyleSheet(QStringLiteral("color: %1").arg(encre.name()));
+        Plateforme::EncreVoulue(l, encre);
         grille->addWidget(l, ligne++, 0, 1, 2);
     }
     grille->addWidget(Valider, ligne, 0);

@@ -11,7 +11,6 @@
 #include "core/services/DiversFichiers.h"
 #include "core/services/DiversTextes.h"
 #include "engine/ControlBD.h"
-#include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "web/GenerationHtml.h"
 
@@ -36,14 +35,6 @@ int Preference(int ClassApplication::*membre) { return Appli() ? Appli()->*membr
 std::optional<QString> Couleur(qint64 valeur) {
     if (valeur < 0 || valeur > 0xFFFFFF) return std::nullopt;
     return Divers::CouleurHtml(int(valeur));
-}
-
-// The ink of a title or sub-total on its ground (an HTML colour): black, or white where black
-// does not read.
-QString EncreSur(const QString& fond) {
-    const QColor couleur = QColor::fromString(fond.trimmed());
-    if (!couleur.isValid()) return QStringLiteral("#000000");
-    return Couleurs::EncreLisible(couleur, Qt::black).name();
 }
 
 // A decimal number in the regional form or "&H" and hex digits.
@@ -374,7 +365,7 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
                 if (pref_fond_titre >= 0)
                     if (const auto c = Couleur(pref_fond_titre)) couleur = "#" + *c;
                 fond = " bgcolor=" + couleur;
-                QString texte = EncreSur(couleur);
+                QString texte = QStringLiteral("#000000");
                 if (pref_texte_titre >= 0)
                     if (const auto c = Couleur(pref_texte_titre)) texte = "#" + *c;
                 ouvre = "<font color=" + texte + " size=" + d.Taille + " face='" + d.Police + "'><b>";
@@ -382,7 +373,7 @@ QString LigneTableauHtml(const ClassTable& t, QString& ligne, const QString& lig
             } else if (v.startsWith(QLatin1String("SsToTaUx:")) || ligne.startsWith(QLatin1String("SsToTaUx:"))) {
                 if (v.startsWith(QLatin1String("SsToTaUx:"))) v.remove(0, 9);
                 fond = " bgcolor=" + t.CouleurSsTotauxInternet;
-                ouvre = "<font color=" + EncreSur(t.CouleurSsTotauxInternet) + " size=" + d.Taille + " face='" + d.Police + "'>";
+                ouvre = "<font color=#000000 size=" + d.Taille + " face='" + d.Police + "'>";
                 ferme = QStringLiteral("</font>");
                 v.replace(QLatin1String("Sous-total"),
                           "<font face='" + d.Police + "' size='" + d.Taille + "'>Sous-total</font>");

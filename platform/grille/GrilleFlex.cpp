@@ -978,10 +978,7 @@ void GrilleFlex::PeintCellule(QPainter& p, const QRect& rect, int r, int c, cons
     p.setClipRect(rect, Qt::IntersectClip);
     const bool surlignee = EstSurlignee(r, c);
     const QColor fond = surlignee ? palette().color(QPalette::Highlight) : a.fond;
-    QColor encre = surlignee ? palette().color(QPalette::HighlightedText) : a.encre;
-    // A text in a colour that does not read on its ground (a red text on a marked row's
-    // colour) is drawn in black or white; one in the ground's very colour stays hidden.
-    if (encre.rgb() != fond.rgb() && Couleurs::Contraste(encre, fond) < 3) encre = Couleurs::EncreLisible(fond, encre);
+    const QColor encre = surlignee ? palette().color(QPalette::HighlightedText) : a.encre;
     p.fillRect(rect, fond);
     if (!a.image.isNull()) {
         const QSize taille = a.image.deviceIndependentSize().toSize();

@@ -82,13 +82,12 @@ TEST_F(AffichageTotaux, SubTotalLabelsShowTheirTextAndKeepTheirTag) {
     EXPECT_EQ(fichier.count("\t<P ALIGN=RIGHT>Sous-total</P>\t"), libelles.size()) << fichier.toStdString();
 }
 
-// The demo's payments, their title and sub-total rows looked at in the grid: those whose
-// text does not read on their ground (4.5:1), and how many there are.
+// The demo's payments, their title and sub-total rows looked at in the grid: each writes in
+// black and bold, whatever its ground.
 class TitresReglements : public AffichageTotaux {
 protected:
-    // noires: every such row must also write in black (a light ground).
-    void Verifie(bool noires) {
-        QStringList pales;
+    void Verifie() {
+        QStringList autres;
         int speciales = 0;
         ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                       ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Reglements"));
@@ -101,27 +100,24 @@ protected:
                           ++speciales;
                           g.SetRow(r);
                           g.SetCol(c);
-                          const double contraste = Couleurs::Contraste(Couleurs::VersQColor(int(g.CellForeColor())),
-                                                                        Couleurs::VersQColor(int(g.CellBackColor())));
-                          if (contraste < 4.5 || (noires && g.CellForeColor() != 0))
-                              pales << mot + " " + g.TextMatrix(r, c) + QString(" %1").arg(contraste);
+                          if (g.CellForeColor() != 0 || !g.CellFontBold())
+                              autres << mot + " " + g.TextMatrix(r, c) + Couleurs::VersQColor(int(g.CellForeColor())).name();
                       }
                   }),
                   0);
         EXPECT_GT(speciales, 0);
-        EXPECT_TRUE(pales.isEmpty()) << pales.join('\n').toStdString();
+        EXPECT_TRUE(autres.isEmpty()) << autres.join('\n').toStdString();
     }
 };
 
-// With the demo's own light colours, in black.
-TEST_F(TitresReglements, ReadOnTheDemosColours) {
+// On the demo's own light colours.
+TEST_F(TitresReglements, BlackOnTheDemosColours) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
-    Verifie(true);
+    Verifie();
 }
 
-// With the dark red the program takes when the parameter file gives no colour: the program
-// writes them in white.
-TEST_F(TitresReglements, ReadOnTheDefaultDarkRed) {
+// On the dark red the program takes when the parameter file gives no colour.
+TEST_F(TitresReglements, BlackOnTheDefaultDarkRed) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QString bd2 = Lit("BD2.bd2");
     const QString demo = bd2;
@@ -129,7 +125,7 @@ TEST_F(TitresReglements, ReadOnTheDefaultDarkRed) {
     bd2.replace(QRegularExpression("GESTION_SS_TOTAUX\tOUI\tMontant\tMode\t[^\r]*"), "GESTION_SS_TOTAUX\tOUI\tMontant\tMode");
     ASSERT_NE(bd2, demo);
     Parametres(bd2);
-    Verifie(false);
+    Verifie();
 }
 
 } // namespace

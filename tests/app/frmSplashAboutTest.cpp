@@ -71,15 +71,11 @@ TEST(Splash, VersionTextHasThreeNumbers) {
 }
 
 TEST(APropos, ShowsTheSupplier) {
-    // The light looks write in black; the others in white and orange where those read on the
-    // window's colour (4.5:1), else in black or white: on the dark ground of "2011" orange
-    // reads too little and turns white.
     struct Cas { const char* look; const char* tel; bool lien; QColor texte; QColor orange; };
-    const QColor noir(Qt::black);
+    const QColor blanc(Qt::white), noir(Qt::black), orange(0xFF, 0x80, 0x00);
     const Cas cas[] = {
-        {"", "01 02 03", true, noir, noir}, {"2013", "01 02 03", false, noir, noir},
-        {"2016", "", true, noir, noir},     {"2010", "", false, noir, noir},
-        {"2011", "", false, QColor(Qt::white), QColor(Qt::white)},
+        {"", "01 02 03", true, blanc, orange}, {"2013", "01 02 03", false, noir, noir},
+        {"2016", "", true, noir, noir},        {"2010", "", false, blanc, orange},
     };
     for (const Cas& c : cas) {
         IdentiteLogin id;

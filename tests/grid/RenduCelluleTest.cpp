@@ -84,8 +84,8 @@ TEST(RenduCellule, ChooserTicks) {
         ImageCellule image;
     };
     const Cas cas[] = {
-        {"1", "1", CouleurValeurCadi, ImageCellule::Cle2(ImagesCadi::Choisi)},
-        {"<B>1</B>", "1", CouleurValeurCadi, ImageCellule::Cle2(ImagesCadi::Choisi)},
+        {"1", "1", CouleurVertCadi, ImageCellule::Cle2(ImagesCadi::Choisi)},
+        {"<B>1</B>", "1", CouleurVertCadi, ImageCellule::Cle2(ImagesCadi::Choisi)},
         {"-", "-", CouleurBlanc, ImageCellule{}},
         {"", "0", CouleurBlanc, ImageCellule::Cle2(ImagesCadi::NonChoisi)},
         {"oui", "0", CouleurBlanc, ImageCellule::Cle2(ImagesCadi::NonChoisi)},

@@ -1,6 +1,7 @@
 #include "tests/support/Ecran.h"
 #include "tests/support/EcranPeinture.h"
 #include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -636,7 +637,9 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
                 Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 coupé par ses parents à %2").arg(quoi, ou(parents)));
             }
         }
-        if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre)) {
+        // An ink and ground a design or the parameter file names are theirs, read or not.
+        if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre) &&
+            !Plateforme::EstEncreVoulue(w, t.encre, *fond)) {
             const double contraste = Couleurs::Contraste(t.encre, *fond);
             if (contraste < 3) {
                 pale = true;

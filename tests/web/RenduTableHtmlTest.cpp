@@ -160,16 +160,16 @@ TEST_F(RenduHtml, TotalsLine) {
     EXPECT_EQ(LigneTotauxHtml(*t, lignes, false), "");
 }
 
-// A title or sub-total row writes in black on a light ground and in white on a dark one
-// (the default dark red), so that the printed list reads.
-TEST_F(RenduHtml, TitleAndSubTotalRowsReadOnTheirGround) {
+// A title or sub-total row writes in black on its ground, dark (the default dark red) or
+// light, as the firm's colours give it.
+TEST_F(RenduHtml, TitleAndSubTotalRowsWriteInBlackOnTheirGround) {
     struct Cas {
         const char* ligne;
         const char* fond;
         const char* encre;
-    } cas[] = {{"TiTrE:\tJanvier\t", "#800000", "#ffffff"},
+    } cas[] = {{"TiTrE:\tJanvier\t", "#800000", "#000000"},
                {"TiTrE:\tJanvier\t", "#F5D79F", "#000000"},
-               {"SsToTaUx:\tSous-total\t12,50", "#800000", "#ffffff"},
+               {"SsToTaUx:\tSous-total\t12,50", "#800000", "#000000"},
                {"SsToTaUx:\tSous-total\t12,50", "#E0E0E0", "#000000"}};
     for (const Cas& c : cas) {
         auto t = Table();

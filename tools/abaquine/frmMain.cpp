@@ -4,7 +4,6 @@
 #include "platform/fenetres/DialogueFichierQt.h"
 #include "core/Disque.h"
 #include "core/ModuleParamsRegion.h"
-#include "platform/Couleurs.h"
 #include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -268,7 +267,9 @@ void frmMain::ConstruitFenetre() {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(PoliceLien(false));
         l->setCursor(Qt::PointingHandCursor);
+        // Black on the keypad's picture, as designed.
         Colore(l, QPalette::WindowText, Qt::black);
+        Plateforme::EncreVoulue(l, Qt::black);
         connect(l, &ImageCliquable::clic, this, action);
         return l;
     };
@@ -459,13 +460,6 @@ void frmMain::Form_Resize() {
     Place(LabOptions, 0, hautLiens, 840, 240);
     Place(LabAbout, 840, hautLiens, 720, 240);
     Place(LabAide, 1560, hautLiens, W - 1560, 240);
-    // The links lie on the keypad's picture: in black where black reads on it, else in white.
-    const QImage clavier = ImgClavier->pixmap().toImage();
-    if (!clavier.isNull()) {
-        const QPoint sous_liens(clavier.width() / 2, std::clamp(Twips::VersPixels(hauteurClavier - 150), 0, clavier.height() - 1));
-        const QColor encre = Couleurs::EncreLisible(clavier.pixelColor(sous_liens), Qt::black);
-        for (QLabel* l : {LabOptions, LabAbout, LabAide}) Colore(l, QPalette::WindowText, encre);
-    }
     ImgBordBas->setPixmap(ImagesBoutons::Decor(QStringLiteral("bord_bas"), Twips::TailleVersPixels(largeur, HauteurBordBas)));
     Place(ImgBordBas, 10, hautClavier + hauteurClavier, largeur, HauteurBordBas);
 
