@@ -151,12 +151,13 @@ void ControlCourbe::EcritValeur(long long p, double total) {
     const auto& appli = G_frmMain().G_Application;
     const QString texte = Nombres::Format(total, QStringLiteral("#,##0")) + QLatin1Char(' ') +
                           (appli ? appli->SteMonnaie : QString());
-    // Above its bar, clear of the axis and of the axis title (the title's line from 50
-    // twips), whole inside the picture.
+    // At the data point (p, ecart_y + 200), moved only as far as it takes to stay clear of
+    // the axis and of the axis title (the title's line from 50 twips) and whole inside the
+    // picture.
     const QFontMetricsF mesure(m_zone.police, &m_zone.image);
     const double haut_texte = mesure.height() * Twips::ParPixel;
     const CalculCourbe::PlaceTexte place = CalculCourbe::PlaceValeur(
-        (double(p) - m_min_x) / m_ecart_x * m_w + m_x0, m_y0 - (total - m_min_y) / m_ecart_y * m_h,
+        (double(p) - m_min_x) / m_ecart_x * m_w + m_x0, m_y0 - (m_ecart_y + 200 - m_min_y) / m_ecart_y * m_h,
         mesure.horizontalAdvance(texte) * Twips::ParPixel, haut_texte, m_x0, 50 + haut_texte, m_y0,
         Twips::DePixels(m_zone.image.width()));
     ModuleDessin::EcritTexte(m_zone, texte, Entier(place.x), Entier(place.y), Noir);

@@ -23,7 +23,7 @@ Reponse ReponseFermeture(Boutons boutons) {
 class ServiceSortieErreur : public ServiceMessages {
 public:
     Reponse Message(const DemandeMessage& d, QWidget*) override {
-        const QString titre = d.titre.trimmed().isEmpty() ? TitreProgramme() : d.titre;
+        const QString titre = d.titre.isEmpty() ? TitreProgramme() : d.titre;
         std::fprintf(stderr, "%s: %s\n", qUtf8Printable(titre), qUtf8Printable(d.texte));
         std::fflush(stderr);
         return ReponseFermeture(d.boutons);

@@ -85,12 +85,12 @@ double PlusHautTotal(const std::vector<Palier>& paliers) {
     return plus_haut;
 }
 
-PlaceTexte PlaceValeur(double x_barre, double haut_barre, double largeur_texte, double hauteur_texte, double x_axe,
-                       double bas_titre, double y_base, double largeur_image) {
+PlaceTexte PlaceValeur(double x, double y, double largeur_texte, double hauteur_texte, double x_axe, double bas_titre,
+                       double y_base, double largeur_image) {
     constexpr double Marge = 60;
     PlaceTexte p;
-    p.x = std::max(std::min(x_barre, largeur_image - largeur_texte - Marge), x_axe + Marge);
-    p.y = std::max(std::min(haut_barre - hauteur_texte, y_base - hauteur_texte), bas_titre);
+    p.x = std::max(std::min(x, largeur_image - largeur_texte - Marge), x_axe + Marge);
+    p.y = std::max(std::min(y, y_base - hauteur_texte), bas_titre);
     return p;
 }
 

@@ -45,14 +45,14 @@ double SommeA(const std::vector<Palier>& paliers, long long p);
 // The largest total of the runs; 0 without a run.
 double PlusHautTotal(const std::vector<Palier>& paliers);
 
-// Where a bar's total is written (its top left, in twips): just above the bar's top, right of
-// the vertical axis, below the band of the axis title and above the base line, inside the
-// picture's width as far as it fits.
+// Where a total is written (its top left, in twips): at its point (x, y), or as near as it
+// lies right of the vertical axis, below the band of the axis title, above the base line and
+// inside the picture's width, as far as it fits.
 struct PlaceTexte {
     double x = 0;
     double y = 0;
 };
-PlaceTexte PlaceValeur(double x_barre, double haut_barre, double largeur_texte, double hauteur_texte, double x_axe,
-                       double bas_titre, double y_base, double largeur_image);
+PlaceTexte PlaceValeur(double x, double y, double largeur_texte, double hauteur_texte, double x_axe, double bas_titre,
+                       double y_base, double largeur_image);
 
 } // namespace CalculCourbe

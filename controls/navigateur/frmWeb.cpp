@@ -5,6 +5,7 @@
 #include "core/services/Look.h"
 #include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/TitresFenetres.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,14 +22,8 @@ frmWeb::frmWeb(QWidget* parent)
 void frmWeb::Initialisation(const QString& TitreFenetre, const QString& PathURL) {
     m_titre = TitreFenetre;
     m_url = PathURL;
-    // A blank title (the record form's address buttons pass one) names the window after its
-    // page, once the page gives a title.
-    setWindowTitle(TitreFenetre.trimmed().isEmpty() ? QStringLiteral("Page web") : TitreFenetre);
-    if (TitreFenetre.trimmed().isEmpty())
-        connect(ControlWebBrowser1, &ControlWebBrowser::TitleChange, this, [this](const QString& titre) {
-            if (!titre.trimmed().isEmpty() && !titre.contains(QLatin1String("://")) && !titre.startsWith(QLatin1String("data:")))
-                setWindowTitle(titre.trimmed());
-        });
+    // The title is kept, not shown: the window's caption stays blank.
+    Plateforme::Titre(*this, QString());
     resize(Twips::TailleVersPixels(13000, 12000));
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
         QRect r = geometry();

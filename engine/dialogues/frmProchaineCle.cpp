@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
+#include "platform/fenetres/TitresFenetres.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +42,8 @@ QLabel* Label(QWidget* parent, const QString& texte, int x, int y, int l, int h,
 } // namespace
 
 frmProchaineCle::frmProchaineCle(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Prochain numéro"));
+    // No caption of its own.
+    Plateforme::Titre(*this, QString());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::TailleVersPixels(5970, 2220));
     Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));

@@ -16,6 +16,7 @@
 #include "platform/fenetres/Fond.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/TitresFenetres.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -146,10 +147,7 @@ void frmEditTableFils::Initialisation(const QString& ModeFonctionnement, const Q
     m_table = Cherche(nom_table);
     m_table_pere = Cherche(nom_table_pere);
     m_table_absente = !m_table || (!nom_table_pere.isEmpty() && !m_table_pere);
-    // Called without a caption, the window takes its table's.
-    if (!lib_table.trimmed().isEmpty()) setWindowTitle(lib_table);
-    else if (m_table && !m_table->Libelle.trimmed().isEmpty()) setWindowTitle(m_table->Libelle);
-    else setWindowTitle(QStringLiteral("Edition d'une table fille"));
+    Plateforme::Titre(*this, lib_table);
     m_dossier_pere = dossier_pere;
     m_attr_pere = attr_pere;
     m_id_fils = identifiant.isEmpty() ? QString() : identifiant.section('|', -1);

@@ -13,8 +13,7 @@ class ServiceQt : public ServiceMessages {
 public:
     Reponse Message(const DemandeMessage& d, QWidget* parent) override {
         QMessageBox box(parent ? parent : QApplication::activeWindow());
-        // A blank title (one space, to show none) would leave the box without a name.
-        box.setWindowTitle(d.titre.trimmed().isEmpty() ? TitreProgramme() : d.titre);
+        box.setWindowTitle(d.titre.isEmpty() ? TitreProgramme() : d.titre);
         box.setText(d.texte);
         switch (d.icone) {
         case Icone::Information: box.setIcon(QMessageBox::Information); break;
@@ -63,7 +62,7 @@ public:
     std::optional<QString> Saisie(const QString& invite, const QString& titre, const QString& defaut,
                                   QWidget* parent) override {
         QInputDialog dlg(parent ? parent : QApplication::activeWindow());
-        dlg.setWindowTitle(titre.trimmed().isEmpty() ? TitreProgramme() : titre);
+        dlg.setWindowTitle(titre.isEmpty() ? TitreProgramme() : titre);
         dlg.setLabelText(invite);
         dlg.setTextValue(defaut);
         dlg.setOkButtonText("OK");

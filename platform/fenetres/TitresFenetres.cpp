@@ -25,6 +25,10 @@ public:
 
 } // namespace
 
+void Titre(QWidget& fenetre, const QString& titre) {
+    fenetre.setWindowTitle(titre.isEmpty() ? QStringLiteral(" ") : titre);
+}
+
 void NommeFenetresSurgissantes() {
     static Nommeur* nommeur = nullptr;
     if (nommeur || !qApp) return;

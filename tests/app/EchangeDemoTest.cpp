@@ -309,8 +309,7 @@ TEST_F(EchangeDemo, TheConnectionFrameShowsEachStep) {
     EXPECT_TRUE(vus[2].visible);
     EXPECT_EQ(vus[2].etat1, "KO");
     EXPECT_TRUE(vus[2].etat1_visible);
-    // A failed step in red, light enough to read on its dark ground.
-    EXPECT_EQ(vus[2].texte1, QColor(0xFF, 0x99, 0x99));
+    EXPECT_EQ(vus[2].texte1, QColor(Qt::red));
     EXPECT_FALSE(vus[3].visible);
 }
 

@@ -363,10 +363,11 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
          [](bool fautif) -> std::unique_ptr<QWidget> {
              auto f = std::make_unique<QDialog>();
              f->resize(200, 100);
-             f->setWindowTitle(fautif ? QStringLiteral(" ") : QStringLiteral("Prochain numéro"));
+             // A blank title by design shows a blank bar; an empty one the program file's name.
+             f->setWindowTitle(fautif ? QString() : QStringLiteral(" "));
              return f;
          },
-         "fenêtre «   » (QDialog) : sans titre : sa barre montre le nom du programme"},
+         "fenêtre «  » (QDialog) : sans titre : sa barre montre le nom du programme"},
         {"fenêtre titrée du nom du programme",
          [](bool fautif) -> std::unique_ptr<QWidget> {
              auto f = std::make_unique<QDialog>();

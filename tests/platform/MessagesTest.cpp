@@ -52,9 +52,9 @@ TEST(Messages, EnterPressesTheDefaultButtonOfTheBox) {
     InstalleServiceMessages(&Repondeur());
 }
 
-// A box given no title, or a blank one (one space, as the accounting export's end message
-// asks), carries the program's title, never none.
-TEST(Messages, ABoxWithABlankTitleCarriesTheProgramsTitle) {
+// A box given no title carries the program's title; one given a blank one (one space, as the
+// accounting export's end message asks) shows that blank.
+TEST(Messages, ABoxWithoutTitleCarriesTheProgramsTitleAndABlankOneStaysBlank) {
     DefinitTitreProgramme("Sorvadelline");
     InstalleServiceMessagesQt();
     for (const char* titre : {"", " ", "Attention"}) {
@@ -64,7 +64,7 @@ TEST(Messages, ABoxWithABlankTitleCarriesTheProgramsTitle) {
             QTest::keyClick(&b, Qt::Key_Return);
         });
         MsgBox("Export terminé !", Boutons::OK, titre);
-        EXPECT_EQ(vu, QString(titre).trimmed().isEmpty() ? "Sorvadelline" : titre) << '"' << titre << '"';
+        EXPECT_EQ(vu, QString(titre).isEmpty() ? "Sorvadelline" : titre) << '"' << titre << '"';
     }
     InstalleServiceMessages(&Repondeur());
     DefinitTitreProgramme(QString());

@@ -285,12 +285,14 @@ void Ajoute(QStringList& defauts, const QWidget* fenetre, const QString& quoi) {
 // ---- Captions, covers, frames and what the widgets paint --------------------------------
 
 // A window of the program (a dialog or a main window) a user tells from the others by its
-// caption: a blank caption shows the program file's name in the title bar and the task list.
-// A control shown alone by a test is no window of the program.
+// caption: an empty caption shows the program file's name in the title bar and the task list.
+// One of blanks is a bar left blank by design (Plateforme::Titre). A control shown alone by a
+// test is no window of the program.
 QString TitreFautif(const QWidget& fenetre) {
     if (!qobject_cast<const QDialog*>(&fenetre) && !qobject_cast<const QMainWindow*>(&fenetre)) return {};
+    if (fenetre.windowTitle().isEmpty()) return QStringLiteral("sans titre : sa barre montre le nom du programme");
     const QString titre = fenetre.windowTitle().trimmed();
-    if (titre.isEmpty()) return QStringLiteral("sans titre : sa barre montre le nom du programme");
+    if (titre.isEmpty()) return {};
     const QString programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     for (const QString& nom : {programme, QCoreApplication::applicationName(), QGuiApplication::desktopFileName()})
         if (!nom.isEmpty() && titre.compare(nom, Qt::CaseInsensitive) == 0)

@@ -68,24 +68,25 @@ TEST(CalculCourbe, AWideRangeCostsRunsNotPositions) {
     EXPECT_THROW(Entier(std::nan("")), HorsLimites);
 }
 
-// A bar's total is written above the bar, never over the vertical axis, the axis title's band
-// or past the picture's edges (twips: axis at 100, title band down to 260, base at 2000,
-// picture 3000 wide; text 450 by 210).
-TEST(CalculCourbe, ATotalIsWrittenAboveItsBarClearOfTheAxisAndTheTitle) {
+// A total is written at its point, moved only off the vertical axis, out of the axis title's
+// band, above the base line and inside the picture (twips: axis at 100, title band down to
+// 260, base at 2000, picture 3000 wide; text 450 by 210).
+TEST(CalculCourbe, ATotalIsWrittenAtItsPointClearOfTheAxisAndTheTitle) {
     struct Cas {
         const char* nom;
-        double x_barre, haut_barre;
+        double x_point, y_point;
         double x, y;
     };
     const Cas cas[] = {
-        {"barre basse au milieu", 1500, 1500, 1500, 1290},
-        {"barre sur l'axe", 100, 1500, 160, 1290},
-        {"barre plus haute que le titre", 1500, 150, 1500, 260},
-        {"barre au bord droit", 2900, 1500, 2490, 1290},
-        {"barre nulle", 1500, 2000, 1500, 1790},
+        {"point dégagé", 1500, 400, 1500, 400},
+        {"point sur l'axe", 100, 400, 160, 400},
+        {"point dans la bande du titre", 1500, 150, 1500, 260},
+        {"point au-dessus de l'image", 1500, -900, 1500, 260},
+        {"point au bord droit", 2900, 400, 2490, 400},
+        {"point sous la base", 1500, 2100, 1500, 1790},
     };
     for (const Cas& c : cas) {
-        const CalculCourbe::PlaceTexte p = CalculCourbe::PlaceValeur(c.x_barre, c.haut_barre, 450, 210, 100, 260, 2000, 3000);
+        const CalculCourbe::PlaceTexte p = CalculCourbe::PlaceValeur(c.x_point, c.y_point, 450, 210, 100, 260, 2000, 3000);
         EXPECT_DOUBLE_EQ(p.x, c.x) << c.nom;
         EXPECT_DOUBLE_EQ(p.y, c.y) << c.nom;
     }

@@ -158,8 +158,8 @@ TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
 TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
     frmWeb f;
     f.Initialisation(" ", "data:text/html,<title>Page</title>");
-    // Given a blank title, the window is named by its page as soon as the page gives one.
-    EXPECT_EQ(f.windowTitle(), "Page web");
+    // The title given is not shown: the window's bar stays blank, whatever the page's title.
+    EXPECT_EQ(f.windowTitle(), " ");
     EXPECT_EQ(f.size(), QSize(867, 800));
     QSignalSpy titres(f.ControlWebBrowser1, &ControlWebBrowser::TitleChange);
     QTimer::singleShot(0, &f, [&f] {
@@ -174,7 +174,7 @@ TEST(FenetreWeb, OpensItsAddressAndClosesByTheCross) {
     });
     f.exec();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(titres.isEmpty() || f.windowTitle() == "Page") << f.windowTitle().toStdString();
+    EXPECT_EQ(f.windowTitle(), " ");
 }
 
 // A page laid over a caption or a button hides it: the checker names what it covers, and
