@@ -1,6 +1,7 @@
 // The tests' own eyes and hands: the window checker and the click helper refuse what a user
 // could not see or press, and let through what a user could.
 #include "controls/ControlBouton.h"
+#include "platform/fenetres/Fond.h"
 #include "tests/support/EcranControles.h"
 
 #include <QApplication>
@@ -415,6 +416,21 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
              return f;
          },
          "QLabel \"options\" « Options » à 10,10 100×20 : texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
+        // The same ink on the same ground is meant when a design or the parameter file names
+        // them both (a firm's sub-total colour); noted for another ground, it is read.
+        {"texte pâle sur un fond que le dessin ne nomme pas",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* l = Pose(Libelle(QStringLiteral("Options")), f.get(), "options", {10, 10, 100, 20});
+             l->setAutoFillBackground(true);
+             QPalette p = l->palette();
+             p.setColor(QPalette::Window, QColor(0x66, 0x66, 0x72));
+             p.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+             l->setPalette(p);
+             Plateforme::EncreVoulue(f.get(), QColor(0x40, 0x40, 0x40), fautif ? QColor(Qt::white) : QColor(0x66, 0x66, 0x72));
+             return f;
+         },
+         "texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
         {"bouton sans libellé ni image",
          [](bool fautif) {
              auto f = Fenetre();
