@@ -230,6 +230,17 @@ QLabel* Libelle(const QString& texte, int pixels = 11) {
     return l;
 }
 
+// The caption "Options" on a grey ground (#666672), in that ink.
+QLabel* Options(QWidget* f, const QColor& encre) {
+    auto* l = Pose(Libelle(QStringLiteral("Options")), f, "options", {10, 10, 100, 20});
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(0x66, 0x66, 0x72));
+    p.setColor(QPalette::WindowText, encre);
+    l->setPalette(p);
+    return l;
+}
+
 // A top-level window of 400 × 240 titled "Essai".
 std::unique_ptr<QWidget> Fenetre() {
     auto f = std::make_unique<QWidget>();
@@ -407,12 +418,7 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
         {"texte pâle sur son fond",
          [](bool fautif) {
              auto f = Fenetre();
-             auto* l = Pose(Libelle(QStringLiteral("Options")), f.get(), "options", {10, 10, 100, 20});
-             l->setAutoFillBackground(true);
-             QPalette p = l->palette();
-             p.setColor(QPalette::Window, QColor(0x66, 0x66, 0x72));
-             p.setColor(QPalette::WindowText, fautif ? QColor(0x40, 0x40, 0x40) : QColor(Qt::white));
-             l->setPalette(p);
+             Options(f.get(), fautif ? QColor(0x40, 0x40, 0x40) : QColor(Qt::white));
              return f;
          },
          "QLabel \"options\" « Options » à 10,10 100×20 : texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
@@ -421,12 +427,7 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
         {"texte pâle sur un fond que le dessin ne nomme pas",
          [](bool fautif) {
              auto f = Fenetre();
-             auto* l = Pose(Libelle(QStringLiteral("Options")), f.get(), "options", {10, 10, 100, 20});
-             l->setAutoFillBackground(true);
-             QPalette p = l->palette();
-             p.setColor(QPalette::Window, QColor(0x66, 0x66, 0x72));
-             p.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-             l->setPalette(p);
+             Options(f.get(), QColor(0x40, 0x40, 0x40));
              Plateforme::EncreVoulue(f.get(), QColor(0x40, 0x40, 0x40), fautif ? QColor(Qt::white) : QColor(0x66, 0x66, 0x72));
              return f;
          },
