@@ -27,10 +27,11 @@ QString DossierUtilisateur() {
 // The archive holds every file of the working folder, byte for byte.
 bool Relue(const QString& archive, const QString& travail, QStringList& echecs) {
     // Named after this process: a backup killed while it reads back leaves it to the next start.
+    // It holds the secret files too: the folder and its files are their owner's alone.
     const QString verif = Disque::Provisoire(Joint(DossierUtilisateur(), QStringLiteral("verif_sauvegarde")),
                                              QStringLiteral("verif"));
     if (Disque::EstDossier(verif)) Disque::SupprimeDossier(verif);
-    bool ok = G_ControlCAB().ExtractCAB(archive, verif);
+    bool ok = G_ControlCAB().ExtractCAB(archive, verif, true);
     if (ok) {
         for (const QString& f : Remplacement::Fichiers(travail)) {
             if (Disque::LitOctets(Joint(travail, f)) != Disque::LitOctets(Joint(verif, f))) {
