@@ -107,6 +107,15 @@ QStringList FichiersTablesALaRacine(const Collection<std::shared_ptr<ClassTable>
     return fichiers;
 }
 
+QStringList FichiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
+    QStringList fichiers;
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const QString& f = tables.at(i)->NomFichier;
+        if (!f.isEmpty() && !fichiers.contains(f)) fichiers << f;
+    }
+    return fichiers;
+}
+
 QString TexteInfo(const QString& nom_produit, const QDate& jour) {
     return QStringLiteral("NOM_PRODUIT\t") + nom_produit + QStringLiteral("\r\nDATE_SAVE\t") +
            jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("\r\n");

@@ -345,6 +345,32 @@ TEST_F(SauvegardeEnLigneDemo, AListingOfOtherNamesRestoresOnlyTheBackupsOwn) {
     EXPECT_TRUE(QFileInfo(appli.Local() + "/quorvantalis").isExecutable());
 }
 
+// A server listing a table under two names that differ only by case, and another table under
+// a name of another case only: each restores the table the application knows, the one of its
+// own spelling first; the other name is said not restored, and no file of that name appears.
+TEST_F(SauvegardeEnLigneDemo, NamesThatDifferOnlyByCaseRestoreTheApplicationsTable) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    const QString base = ftp.Racine() + "/client42/Donnees/";
+    FichiersFTP::Ecrit(base + "CLIENTS.TXT.240105", "autre graphie");
+    FichiersFTP::Ecrit(base + "Clients.txt.240105", "la table des clients");
+    FichiersFTP::Ecrit(base + "PRODUITS.TXT.240105", "la table des produits");
+    LanceSansConnexion([&](frmMain& f) {
+        Repondeur().Vide();
+        Restaure(f, "05/01/24");
+    });
+    const QString fin = Repondeur().Textes().filter(QString::fromUtf8("Restauration terminée !")).value(0);
+    EXPECT_TRUE(fin.endsWith(QString::fromUtf8("\r\n\r\nNon restaurés (leur nom ne diffère que par la casse de celui d'un "
+                                               "fichier restauré) :\r\nDonnees/CLIENTS.TXT.240105")))
+        << Textes().toStdString();
+    EXPECT_EQ(Octets("Donnees/Clients.txt"), "la table des clients");
+    EXPECT_EQ(Octets("Donnees/Produits.txt"), "la table des produits");
+    const QStringList noms = QDir(appli.Local() + "/Donnees").entryList(QDir::Files);
+    for (const char* absent : {"CLIENTS.TXT", "PRODUITS.TXT"}) EXPECT_FALSE(noms.contains(absent)) << absent;
+    EXPECT_FALSE(QFile::exists(appli.Local() + "/RESTORE_240105/Donnees/CLIENTS.TXT"));
+}
+
 TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
     QTcpServer ferme;
     ferme.listen(QHostAddress::LocalHost, 0);
