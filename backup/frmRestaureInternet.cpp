@@ -138,6 +138,8 @@ void frmRestaureInternet::Restaurer_Click() {
         if (e == 11) ListCmdesExecute->addItem(serveur.Session.TexteReponse());
     };
     serveur.Progression = [this] { Avance(); };
+    connect(&serveur.Session.Internet, &InternetFTP::LoginEnClair, this,
+            [this, &serveur] { ListCmdesExecute->addItem(serveur.Session.TexteLoginEnClair()); });
     Statut(QStringLiteral("Etape 2/3: Restauration en cours .."), Qt::white);
     QStringList echecs;
     const QList<Etape> recus = serveur.Recupere(etapes, R, echecs);
