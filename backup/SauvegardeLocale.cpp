@@ -55,6 +55,16 @@ void SupprimeAnciensDossiersDeTravail(const QString& dossier, const QString& pro
         if (forme.match(d.mid(produit.size())).hasMatch()) Disque::SupprimeDossier(Joint(dossier, d));
 }
 
+// One entry per distinct non-empty value of that member of the tables, in table order.
+QStringList Distincts(const Collection<std::shared_ptr<ClassTable>>& tables, QString ClassTable::*membre) {
+    QStringList valeurs;
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const QString& v = (*tables.at(i)).*membre;
+        if (!v.isEmpty() && !valeurs.contains(v)) valeurs << v;
+    }
+    return valeurs;
+}
+
 } // namespace
 
 const QStringList& DossiersFixes() {
@@ -88,12 +98,7 @@ void ProtegeSecrets(const QString& dossier) {
 }
 
 QStringList DossiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
-    QStringList dossiers;
-    for (qsizetype i = 0; i < tables.Count(); ++i) {
-        const QString& d = tables.at(i)->dossier;
-        if (!d.isEmpty() && !dossiers.contains(d)) dossiers << d;
-    }
-    return dossiers;
+    return Distincts(tables, &ClassTable::dossier);
 }
 
 QStringList FichiersTablesALaRacine(const Collection<std::shared_ptr<ClassTable>>& tables) {
@@ -108,12 +113,7 @@ QStringList FichiersTablesALaRacine(const Collection<std::shared_ptr<ClassTable>
 }
 
 QStringList FichiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
-    QStringList fichiers;
-    for (qsizetype i = 0; i < tables.Count(); ++i) {
-        const QString& f = tables.at(i)->NomFichier;
-        if (!f.isEmpty() && !fichiers.contains(f)) fichiers << f;
-    }
-    return fichiers;
+    return Distincts(tables, &ClassTable::NomFichier);
 }
 
 QString TexteInfo(const QString& nom_produit, const QDate& jour) {

@@ -249,6 +249,12 @@ protected:
         ASSERT_TRUE(param.open(QIODevice::WriteOnly | QIODevice::Truncate));
         param.write(Codec::VersAnsi(texte));
     }
+    // Yes to the question, "GenerationInternet" clicked, its index page closed.
+    static void GenereSite(frmMain& f) {
+        Repondeur().Repondra(Plateforme::Reponse::Oui);
+        QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
+        Bouton(f, "GenerationInternet");
+    }
     // "Transf.Site" clicked, then the window's own button; its end awaited and the window closed.
     static void TransfSite(frmMain& f, QList<FinTransfert>& fins, const std::function<void(frmTransfertInternet&)>& avant = {}) {
         QuandModale<frmTransfertInternet>(&f, [&fins, avant](frmTransfertInternet& t) {
@@ -513,9 +519,7 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     VersPair(pair);
     QList<FinTransfert> fins;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   TransfSite(f, fins);
                   TransfSite(f, fins);
               }),
@@ -582,9 +586,7 @@ TEST_F(SiteDemo, TransfSiteSendsAnEditedFileAlone) {
     QMap<QString, QPair<QByteArray, QDateTime>> avant;
     const QByteArray page = FichiersFTP::Lit(appli.Local() + "/SiteInternet/accueil.htm") + "<p>Nouveaux horaires</p>";
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   TransfSite(f, fins);
                   avant = Arbre(pair.Racine());
                   FichiersFTP::Ecrit(appli.Local() + "/SiteInternet/accueil.htm", page);
@@ -629,9 +631,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
         });
     };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   TransfSite(f, fins, annule_au_deuxieme);
                   coupe = Arbre(pair.Racine());
                   miroir = Arbre(appli.Local() + "/SiteInternet_INTERNET");
@@ -952,9 +952,7 @@ TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
 TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
     QString avant, apres, titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include "core/Disque.h"
+#include "tests/support/MasqueFichiers.h"
 #include "tests/support/TestEnfant.h"
 
 #include <QRandomGenerator>
@@ -87,10 +88,7 @@ bool Prive(const QString& chemin) {
 // The demo backed up and restored under the usual umask of 022: the archive, which holds the
 // users' file and the servers' logins, and those files once restored are their owner's alone.
 TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
-    struct Masque {
-        mode_t ancien = ::umask(022);
-        ~Masque() { ::umask(ancien); }
-    } masque;
+    MasqueFichiers masque;
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     ASSERT_FALSE(Prive(appli.Local() + "/password.dat"));
     const QDate jour = QDate::currentDate();
@@ -378,10 +376,7 @@ private:
 // and the folders they stand in are their owner's alone, under the usual umask of 022; once it
 // is done nothing of the read-back or of its extraction is left.
 TEST_F(SauvegardeDemo, TheReadBackIsItsOwnersAloneAndLeavesNothing) {
-    struct Masque {
-        mode_t ancien = ::umask(022);
-        ~Masque() { ::umask(ancien); }
-    } masque;
+    MasqueFichiers masque;
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     // A large data file, so that the read-back lasts long enough to be watched.
     QByteArray gros(32 << 20, Qt::Uninitialized);
