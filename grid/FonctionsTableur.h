@@ -28,7 +28,8 @@ struct ArgsRappel {
     QString second;
     // "CallbackFUSION": rows may be created.
     bool avec_creation = false;
-    // "CallbackURL" and "CallbackPROG_EXTERNE": the descriptor took values of the current row.
+    // A descriptor expanded for its handler named values of the current row ("[name]"): a
+    // local page of "CallbackURL" so named is shown as a record page.
     bool valeurs_de_ligne = false;
 };
 
