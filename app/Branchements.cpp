@@ -300,6 +300,7 @@ QList<Branchement> Liste() {
     service("put_texte_actualise", "grid/Actualisation.h", bool(fonctions.put_texte_actualise));
     service("Graphiques", "charts/frmGraphique.h", bool(fonctions.Graphiques));
     service("OuvreUrl", "documents/frmHTML.h", bool(fonctions.OuvreUrl));
+    service("OuvrePageFiche", "documents/frmHTML.h", bool(fonctions.OuvrePageFiche));
     const std::pair<const char*, const char*> rappels[] = {
         {"CallbackCADI", "grid/ChoixCadi.h"},
         {"CallbackTVA", "grid/ControlTableur.h"},
@@ -484,6 +485,7 @@ void Installe() {
     G_FenetresPrincipales().Statistiques = frmStatistiques::Ouvre;
     G_FenetresPrincipales().PageHtml = frmHTML::OuvrePageAppli;
     G_FonctionsTableur().OuvreUrl = frmHTML::OuvreUrl;
+    G_FonctionsTableur().OuvrePageFiche = frmHTML::OuvrePageFiche;
     G_FenetresPrincipales().Tresorerie = frmTresorerie::Ouvre;
     G_FenetresPrincipales().Compta = frmCompta::Ouvre;
     ControlInfo::Crochets().AlloueCpteCompta = frmAlloueCpteCompta::Ouvre;
@@ -543,6 +545,7 @@ void Retire() {
     G_FenetresPrincipales().Statistiques = nullptr;
     G_FenetresPrincipales().PageHtml = nullptr;
     G_FonctionsTableur().OuvreUrl = nullptr;
+    G_FonctionsTableur().OuvrePageFiche = nullptr;
     G_FenetresPrincipales().MotsCles = nullptr;
     G_FenetresPrincipales().Tresorerie = nullptr;
     G_FenetresPrincipales().Compta = nullptr;

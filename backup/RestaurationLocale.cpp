@@ -111,7 +111,9 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
     // The extracted files reach the disk in one flush, before the first of them replaces
     // one of the user's.
     std::optional<Disque::Operation> extractions(std::in_place, true);
-    if (!G_ControlCAB().ExtractCAB(archive, extraction)) {
+    // The archive's secret files land there: the folder is its owner's alone.
+    if (!Disque::CreeDossier(extraction) || !Disque::RendPrive(extraction) ||
+        !G_ControlCAB().ExtractCAB(archive, extraction)) {
         Attention(QStringLiteral("Erreur lors de la décompression du fichier de sauvegarde !"));
         return Issue::Echec;
     }

@@ -6,6 +6,7 @@
 #include "web/SessionFTP.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace SauvegardeEnLigne {
 
@@ -142,8 +143,12 @@ QString DateStockee(const QString& t) {
     return DateAffichee(d) == t ? d : QString();
 }
 
-QList<Version> Versions(const QStringList& chemins, const QString& date_choisie) {
+QList<Version> Versions(const QStringList& chemins, const QString& date_choisie, const QStringList& connus,
+                        QStringList* ecartes) {
     QList<Version> gardees;
+    // The latest version of each spelling, for the names left out.
+    QList<Version> graphies;
+    const auto connu = [&connus](const QString& cle) { return connus.contains(cle, Qt::CaseSensitive); };
     for (const QString& c : chemins) {
         // Undated names are never part of a backup: nothing to pick among them.
         const QString date = DateDe(c);
@@ -151,16 +156,28 @@ QList<Version> Versions(const QStringList& chemins, const QString& date_choisie)
         const QString cle = c.left(c.size() - 7);
         // The local path the version goes to: safe names only there too.
         if (!CheminSur(cle)) continue;
-        bool plus_recente = false;
+        const auto meme = std::find_if(graphies.begin(), graphies.end(), [&](const Version& v) { return v.chemin == cle; });
+        if (meme == graphies.end()) graphies.append({cle, c, cle});
+        else if (DateDe(meme->distant) <= date) meme->distant = c;
+        bool garde = false;
         for (qsizetype i = 0; i < gardees.size(); ++i)
             if (gardees.at(i).chemin.compare(cle, Qt::CaseInsensitive) == 0) {
                 // Among one file's versions the most recent one up to the chosen date wins,
-                // whatever the order the server lists them in.
-                plus_recente = DateDe(gardees.at(i).distant) > date;
-                if (!plus_recente) gardees.removeAt(i);
+                // whatever the order the server lists them in; of one date, the application's
+                // own spelling.
+                const QString autre = DateDe(gardees.at(i).distant);
+                garde = autre > date || (autre == date && connu(gardees.at(i).chemin) && !connu(cle));
+                if (!garde) gardees.removeAt(i);
                 break;
             }
-        if (!plus_recente) gardees.append({cle, c});
+        if (!garde) gardees.append({cle, c, cle});
+    }
+    for (Version& v : gardees) {
+        for (const QString& n : connus)
+            if (n.compare(v.chemin, Qt::CaseInsensitive) == 0) v.local = n;
+        if (!ecartes) continue;
+        for (const Version& g : graphies)
+            if (g.chemin != v.chemin && g.chemin.compare(v.chemin, Qt::CaseInsensitive) == 0) *ecartes << g.distant;
     }
     return gardees;
 }
@@ -179,13 +196,13 @@ QList<Etape> Commandes(const QList<Version>& versions) {
     for (const Version& v : versions) {
         const QString dossier = DossierDe(v.chemin);
         const QStringList vise = dossier.isEmpty() ? QStringList() : dossier.split('/');
-        QString local = v.chemin;
-        local.replace('/', '\\');
+        const QString local = QString(v.local.isEmpty() ? v.chemin : v.local).replace('/', '\\');
+        const QString dossier_local = QString(DossierDe(v.local.isEmpty() ? v.chemin : v.local)).replace('/', '\\');
         if (premier ? !vise.isEmpty() : vise != courant) {
             Etape e;
             e.dossier = true;
             for (const QString& n : vise) e.commandes << CommandesFTP::Cd(n);
-            e.dossier_local = QString(dossier).replace('/', '\\');
+            e.dossier_local = dossier_local;
             e.fichier_local = local;
             etapes << e;
             courant = vise;
@@ -193,7 +210,7 @@ QList<Etape> Commandes(const QList<Version>& versions) {
         premier = false;
         Etape f;
         f.distant = v.distant.mid(dossier.isEmpty() ? 0 : dossier.size() + 1);
-        f.dossier_local = QString(dossier).replace('/', '\\');
+        f.dossier_local = dossier_local;
         f.fichier_local = local;
         etapes << f;
     }

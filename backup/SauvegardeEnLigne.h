@@ -61,17 +61,23 @@ QString DateStockee(const QString& jj_mm_aa);
 
 // For each path without its date, the listed version to fetch: the latest one dated at or
 // before date_choisie. Keys are compared without regard to case; the order is that in
-// which each key's last kept version was met.
+// which each key's last kept version was met. Names that differ only by case are one file
+// where the backup was made: the local file is the one of connus (the application's own
+// files, "/"-separated) that bears the name, whatever its case on the server, and between
+// versions of one date the one of that exact name wins. The latest version of each other
+// spelling is not restored: its listed name goes to ecartes.
 struct Version {
-    QString chemin;   // without ".YYMMDD"
+    QString chemin;   // without ".YYMMDD", as listed
     QString distant;  // as listed
+    QString local;    // where it goes, relative to the restore folder ("/"-separated)
 };
-QList<Version> Versions(const QStringList& chemins, const QString& date_choisie);
+QList<Version> Versions(const QStringList& chemins, const QString& date_choisie, const QStringList& connus = {},
+                        QStringList* ecartes = nullptr);
 
 // One step of the fetch: a folder change or a file, with its local place relative to the
 // restore folder ("\"-separated). The transfer control moves one folder level a command,
-// so a folder change is the CDs into the new folder from the backup folder, where the
-// client goes back first; a file is fetched by its plain listed name.
+// so a folder change is the CDs into the server's folder from the backup folder, where the
+// client goes back first; a file is fetched by its plain listed name into its local place.
 struct Etape {
     bool dossier = false;
     QStringList commandes;

@@ -27,10 +27,11 @@ QString DossierUtilisateur() {
 // The archive holds every file of the working folder, byte for byte.
 bool Relue(const QString& archive, const QString& travail, QStringList& echecs) {
     // Named after this process: a backup killed while it reads back leaves it to the next start.
+    // It holds the secret files too: the folder and its files are their owner's alone.
     const QString verif = Disque::Provisoire(Joint(DossierUtilisateur(), QStringLiteral("verif_sauvegarde")),
                                              QStringLiteral("verif"));
     if (Disque::EstDossier(verif)) Disque::SupprimeDossier(verif);
-    bool ok = G_ControlCAB().ExtractCAB(archive, verif);
+    bool ok = G_ControlCAB().ExtractCAB(archive, verif, true);
     if (ok) {
         for (const QString& f : Remplacement::Fichiers(travail)) {
             if (Disque::LitOctets(Joint(travail, f)) != Disque::LitOctets(Joint(verif, f))) {
@@ -52,6 +53,16 @@ void SupprimeAnciensDossiersDeTravail(const QString& dossier, const QString& pro
     static const QRegularExpression forme(QStringLiteral("^ [0-9]{2}([- ])[0-9]{2}\\1[0-9]{2}\\.en_cours$"));
     for (const QString& d : Disque::Liste(dossier, produit + QStringLiteral(" *.en_cours"), Disque::Entrees::Dossiers))
         if (forme.match(d.mid(produit.size())).hasMatch()) Disque::SupprimeDossier(Joint(dossier, d));
+}
+
+// One entry per distinct non-empty value of that member of the tables, in table order.
+QStringList Distincts(const Collection<std::shared_ptr<ClassTable>>& tables, QString ClassTable::*membre) {
+    QStringList valeurs;
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const QString& v = (*tables.at(i)).*membre;
+        if (!v.isEmpty() && !valeurs.contains(v)) valeurs << v;
+    }
+    return valeurs;
 }
 
 } // namespace
@@ -87,12 +98,7 @@ void ProtegeSecrets(const QString& dossier) {
 }
 
 QStringList DossiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
-    QStringList dossiers;
-    for (qsizetype i = 0; i < tables.Count(); ++i) {
-        const QString& d = tables.at(i)->dossier;
-        if (!d.isEmpty() && !dossiers.contains(d)) dossiers << d;
-    }
-    return dossiers;
+    return Distincts(tables, &ClassTable::dossier);
 }
 
 QStringList FichiersTablesALaRacine(const Collection<std::shared_ptr<ClassTable>>& tables) {
@@ -104,6 +110,10 @@ QStringList FichiersTablesALaRacine(const Collection<std::shared_ptr<ClassTable>
             fichiers << t.NomFichier;
     }
     return fichiers;
+}
+
+QStringList FichiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
+    return Distincts(tables, &ClassTable::NomFichier);
 }
 
 QString TexteInfo(const QString& nom_produit, const QDate& jour) {

@@ -33,6 +33,8 @@ void ProtegeSecrets(const QString& dossier);
 QStringList DossiersTables(const Collection<std::shared_ptr<ClassTable>>& tables);
 // The data files of tables lying in the application folder itself.
 QStringList FichiersTablesALaRacine(const Collection<std::shared_ptr<ClassTable>>& tables);
+// Every table's data file, relative to the application folder, once each.
+QStringList FichiersTables(const Collection<std::shared_ptr<ClassTable>>& tables);
 
 // What a backup did: the archive written, or why not.
 struct Bilan {

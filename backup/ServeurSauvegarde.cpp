@@ -125,6 +125,9 @@ QList<Etape> ServeurSauvegarde::Recupere(const QList<Etape>& etapes, const QStri
             continue;
         }
         const QString local = R + '\\' + e.fichier_local;
+        // A file whose name took the application's spelling may go to another local folder
+        // than the server's one.
+        if (!e.dossier_local.isEmpty()) Disque::CreeDossier(R + '\\' + e.dossier_local);
         if (Disque::Existe(local)) Disque::Supprime(local);
         if (!dossier_ok || !Commande(CommandesFTP::Get(e.distant, local))) {
             echecs << QString(e.fichier_local).replace('\\', '/') + QStringLiteral(" : ") +

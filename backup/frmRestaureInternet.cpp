@@ -114,12 +114,15 @@ void frmRestaureInternet::Restaurer_Click() {
     // this application sends is restored (never the program, its parameter file or a file
     // the server adds): the others are named at the end.
     chemins.removeIf([](const QString& c) { return !CheminSur(c); });
-    QList<Version> versions = Versions(chemins, date);
+    // A name of the server that differs from a table's only by case restores that table.
+    QStringList tables, ecartes;
+    for (const QString& t : SauvegardeLocale::FichiersTables(etat.G_ListeTables)) tables << QString(t).replace('\\', '/');
+    QList<Version> versions = Versions(chemins, date, tables, &ecartes);
     const QStringList dossiers = SauvegardeLocale::DossiersTables(etat.G_ListeTables);
     const QStringList fichiers = SauvegardeLocale::FichiersTablesALaRacine(etat.G_ListeTables);
     QStringList laisses;
     versions.removeIf([&](const Version& v) {
-        if (CheminDeSauvegarde(v.chemin, dossiers, fichiers)) return false;
+        if (CheminDeSauvegarde(v.local, dossiers, fichiers)) return false;
         laisses << v.distant;
         return true;
     });
@@ -135,6 +138,8 @@ void frmRestaureInternet::Restaurer_Click() {
         if (e == 11) ListCmdesExecute->addItem(serveur.Session.TexteReponse());
     };
     serveur.Progression = [this] { Avance(); };
+    connect(&serveur.Session.Internet, &InternetFTP::LoginEnClair, this,
+            [this, &serveur] { ListCmdesExecute->addItem(serveur.Session.TexteLoginEnClair()); });
     Statut(QStringLiteral("Etape 2/3: Restauration en cours .."), Qt::white);
     QStringList echecs;
     const QList<Etape> recus = serveur.Recupere(etapes, R, echecs);
@@ -188,10 +193,14 @@ void frmRestaureInternet::Restaurer_Click() {
                        QStringLiteral("\r\nAucun fichier n'a été remplacé."));
     }
     Echecs = echecs;
-    const QString non_restaures =
+    QString non_restaures =
         laisses.isEmpty() ? QString()
                           : QStringLiteral("\r\n\r\nNon restaurés (ils ne font partie d'aucune sauvegarde de ce logiciel) :\r\n") +
                                 laisses.join(QStringLiteral("\r\n"));
+    if (!ecartes.isEmpty())
+        non_restaures += QStringLiteral("\r\n\r\nNon restaurés (leur nom ne diffère que par la casse de celui d'un fichier "
+                                        "restauré) :\r\n") +
+                         ecartes.join(QStringLiteral("\r\n"));
     if (!echecs.isEmpty()) {
         Statut(QStringLiteral("Restauration incomplète"), Qt::white);
         MsgBox(QStringLiteral("Restauration incomplète : ") + QString::number(echecs.size()) +

@@ -205,3 +205,10 @@ void frmHTML::OuvreUrl(ControlTableur&, const QString& adresse, int largeur, int
     f.Taille(largeur, hauteur);
     f.exec();
 }
+
+void frmHTML::OuvrePageFiche(ControlTableur&, const QString& chemin) {
+    frmHTML f(G_frmMain().Fenetre);
+    f.InitialisationDocument(chemin);
+    f.Taille(0, 0);
+    f.exec();
+}

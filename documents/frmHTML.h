@@ -32,10 +32,12 @@ public:
     void Imprimer_Click();
 
     // The entries of the program: the grid's HTML cell, a page of the application folder
-    // (home-page zones, documentation), and the grid's web-address function.
+    // (home-page zones, documentation), and the grid's web-address function, with the local
+    // pages it reaches from a row's values shown as record pages.
     static void OuvrePage(const QString& page, bool Modifiable, const QString& type_attr, bool nue);
     static void OuvrePageAppli(const QString& chemin, int largeur, int hauteur);
     static void OuvreUrl(ControlTableur&, const QString& adresse, int largeur, int hauteur);
+    static void OuvrePageFiche(ControlTableur&, const QString& chemin);
 
     ControlHTML* Page;
     ControlBouton* Imprimer;

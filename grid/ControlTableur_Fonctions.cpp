@@ -70,6 +70,7 @@ void ControlTableur::Callback(const QString& desc_callback) {
         // A value that cannot be read starts nothing.
         try {
             a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
+            a.valeurs_de_ligne = desc_callback.contains(QLatin1Char('['));
         } catch (const std::exception&) {
             Plateforme::MsgBox(QStringLiteral("Erreur: valeur illisible dans ") + desc_callback, Plateforme::Boutons::OK,
                                QStringLiteral("Attention"));

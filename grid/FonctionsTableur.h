@@ -28,6 +28,9 @@ struct ArgsRappel {
     QString second;
     // "CallbackFUSION": rows may be created.
     bool avec_creation = false;
+    // A descriptor expanded for its handler named values of the current row ("[name]"): a
+    // local page of "CallbackURL" so named is shown as a record page.
+    bool valeurs_de_ligne = false;
 };
 
 using RappelTableur = std::function<void(ControlTableur&, const ArgsRappel&)>;
@@ -66,6 +69,9 @@ struct FonctionsTableur {
     std::function<void(ControlTableur&)> CopieDossierApresCreation;
     // The HTML window, bare and read-only, on a page or address; a size of 0 keeps its own.
     std::function<void(ControlTableur&, const QString& adresse, int largeur, int hauteur)> OuvreUrl;
+    // The HTML window, bare and read-only, on a local page whose path a row's values made: shown
+    // as a record page, where no script runs and nothing outside the application folder is read.
+    std::function<void(ControlTableur&, const QString& chemin)> OuvrePageFiche;
 
     // "CallbackCHERCHER", "CallbackCLE", "CallbackGRAPHIQUE" and the bulk column commands,
     // run by the grid itself.

@@ -30,12 +30,21 @@ struct Sablier {
 // A name's value; a name that cannot be read stops the function that needs it.
 QString Valeur(ControlTableur& tableur, const QString& nom) { return tableur.GetValAttrGeneral(nom); }
 
+// An address of the URL function that goes to a web server; any other is a local page.
+bool AdresseWeb(const QString& adresse) {
+    return adresse.startsWith(QLatin1String("http:")) || adresse.startsWith(QLatin1String("https:"));
+}
+
 } // namespace
 
 QString RemplaceAttrEntreCrochets(ControlTableur& tableur, const QString& texte) {
-    // After the "?" of an address, a value is one query item whatever it holds.
-    return Divers::RemplaceCrochets(texte, [&tableur](const QString& nom) { return Valeur(tableur, nom); },
-                                    texte.left(4).toUpper() == QLatin1String("URL|"));
+    const auto valeur = [&tableur](const QString& nom) { return Valeur(tableur, nom); };
+    if (texte.left(4).toUpper() != QLatin1String("URL|")) return Divers::RemplaceCrochets(texte, valeur, false);
+    // After the "?" of an address, a value is one query item whatever it holds; before it, in a
+    // web address, one path segment. A local page's path keeps its values as they are: it is
+    // a file name, checked to lie in the application folder.
+    const QString adresse = Divers::RemplaceCrochets(texte, valeur, true);
+    return AdresseWeb(adresse.mid(4)) ? Divers::RemplaceCrochets(texte, valeur, true, true) : adresse;
 }
 
 void CallbackPROG_EXTERNE(const QString& DescCallback) {
@@ -45,10 +54,10 @@ void CallbackPROG_EXTERNE(const QString& DescCallback) {
     Divers::LanceOutil(p.at(1), p.at(2), false, attendre);
 }
 
-void CallbackURL(ControlTableur& tableur, const QString& DescCallback) {
+void CallbackURL(ControlTableur& tableur, const QString& DescCallback, bool valeurs_de_ligne) {
     Sablier sablier;
     QString adresse = DescCallback.mid(4);
-    if (!adresse.startsWith(QLatin1String("http:")) && !adresse.startsWith(QLatin1String("https:"))) {
+    if (!AdresseWeb(adresse)) {
         adresse = G_frmMain().G_AppPath + QLatin1Char('\\') + adresse;
         // A page of the application folder, whatever the row's values made of its path.
         if (!Divers::EstDansDossier(adresse, G_frmMain().G_AppPath)) {
@@ -56,6 +65,13 @@ void CallbackURL(ControlTableur& tableur, const QString& DescCallback) {
                                    QStringLiteral(")"),
                                Plateforme::Boutons::OK, QStringLiteral("Attention"));
             return;
+        }
+        // A page that data named may be a record's own page, or a file users wrote: it is
+        // shown as a record page, where nothing runs (no script reads what its query holds).
+        if (valeurs_de_ligne) {
+            const auto& page = G_FonctionsTableur().OuvrePageFiche;
+            if (!page) return MessageIndisponible();
+            return page(tableur, adresse.section(QLatin1Char('?'), 0, 0));
         }
     }
     const auto& ouvre = G_FonctionsTableur().OuvreUrl;
@@ -136,7 +152,9 @@ void Installe() {
     f.rappels[QStringLiteral("CallbackPROG_EXTERNE")] = [](ControlTableur&, const ArgsRappel& a) {
         CallbackPROG_EXTERNE(a.desc);
     };
-    f.rappels[QStringLiteral("CallbackURL")] = [](ControlTableur& t, const ArgsRappel& a) { CallbackURL(t, a.desc); };
+    f.rappels[QStringLiteral("CallbackURL")] = [](ControlTableur& t, const ArgsRappel& a) {
+        CallbackURL(t, a.desc, a.valeurs_de_ligne);
+    };
     f.rappels[QStringLiteral("CallbackDOCUMENTATION")] = [](ControlTableur&, const ArgsRappel& a) {
         CallbackDOCUMENTATION(a.desc);
     };

@@ -12,13 +12,15 @@ namespace RappelsTableur {
 void Installe();
 void Retire();
 
-// The text with each "[name]" replaced by the name's value on the current row; in the query
-// part of an "URL|" address the values are percent-encoded. Throws when a name cannot be read.
+// The text with each "[name]" replaced by the name's value on the current row; in an "URL|"
+// address the values are percent-encoded in the query part, and in the path of a web address
+// as one segment each. Throws when a name cannot be read.
 QString RemplaceAttrEntreCrochets(ControlTableur& tableur, const QString& texte);
 // "PROG_EXTERNE|program|argument": the program with that one argument, not waited for.
 void CallbackPROG_EXTERNE(const QString& DescCallback);
-// "URL|address": a web address, or a page under the application folder.
-void CallbackURL(ControlTableur& tableur, const QString& DescCallback);
+// "URL|address": a web address, or a page under the application folder; one whose path took
+// values of the row (valeurs_de_ligne) is shown as a record page.
+void CallbackURL(ControlTableur& tableur, const QString& DescCallback, bool valeurs_de_ligne);
 // "DOCUMENTATION:file": the file with the program its type is associated with.
 void CallbackDOCUMENTATION(const QString& DescCallback);
 // The table's "COPIE_DOSSIER:source:target" after a new row: the source folder copied to

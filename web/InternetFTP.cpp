@@ -105,8 +105,18 @@ struct PlomberieCurl {
         if (ligne.size() >= 3 && ligne.at(0).isDigit() && ligne.at(1).isDigit() && ligne.at(2).isDigit()) {
             f->m_codeServeur = ligne.left(3).toInt();
             f->m_texteServeur = ligne.mid(4).trimmed();
+            // The reply to USER: the login goes on over the channel as it now is.
+            if ((f->m_codeServeur == 331 || f->m_codeServeur == 230) && !f->m_clairSignale && !Chiffre(f->m_easy)) {
+                f->m_clairSignale = true;
+                QMetaObject::invokeMethod(f, &InternetFTP::LoginEnClair, Qt::QueuedConnection);
+            }
         }
         return taille * n;
+    }
+    // The control connection of the transfer under way runs over TLS.
+    static bool Chiffre(void* easy) {
+        curl_tlssessioninfo* info = nullptr;
+        return curl_easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &info) == CURLE_OK && info && info->internals;
     }
     static size_t SurEcriture(char* donnees, size_t taille, size_t n, void* moi) {
         auto* f = static_cast<InternetFTP*>(moi);
@@ -259,13 +269,17 @@ void InternetFTP::PrepareEchange(const QByteArray& url) {
     m_url = url;
     m_user = UserName.toUtf8();
     m_password = Password.toUtf8();
-    m_autorites = AutoritesCertification.isEmpty() ? QByteArray() : QFile::encodeName(Disque::Local(AutoritesCertification));
+    m_autorites = AutoritesCertification.isEmpty() ? qgetenv("SSL_CERT_FILE")
+                                                   : QFile::encodeName(Disque::Local(AutoritesCertification));
+    m_dossierAutorites = AutoritesCertification.isEmpty() ? qgetenv("SSL_CERT_DIR") : QByteArray();
     curl_easy_setopt(m_easy, CURLOPT_URL, m_url.constData());
     curl_easy_setopt(m_easy, CURLOPT_USERNAME, m_user.constData());
     curl_easy_setopt(m_easy, CURLOPT_PASSWORD, m_password.constData());
     curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(m_easy, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl_easy_setopt(m_easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
     if (!m_autorites.isEmpty()) curl_easy_setopt(m_easy, CURLOPT_CAINFO, m_autorites.constData());
+    if (!m_dossierAutorites.isEmpty()) curl_easy_setopt(m_easy, CURLOPT_CAPATH, m_dossierAutorites.constData());
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, long(RequestTimeout));
     curl_easy_setopt(m_easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(RequestTimeout));
@@ -443,6 +457,7 @@ void InternetFTP::Ferme() {
     CreeMulti();
     m_dossier.clear();
     m_portLocal = 0;
+    m_clairSignale = false;
     if (m_connecte) {
         Emet(9);
         Emet(10);

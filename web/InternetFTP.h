@@ -8,7 +8,8 @@
 // delivered from the event loop, never from inside Execute.
 // The login goes through libcurl's user and password options: never into a URL or a text.
 // TLS is asked for (AUTH TLS) and used whenever the server offers it, its certificate checked
-// against the system's authorities; a server without TLS is used in plain FTP.
+// against the system's authorities; a server without TLS is used in plain FTP, as the servers
+// of existing installations need, and LoginEnClair says so once a session.
 #include <QHash>
 #include <QObject>
 #include <QSaveFile>
@@ -35,7 +36,8 @@ public:
     QString Password;
     // Request time-out in seconds: connection, each server reply, a transfer that stalls.
     int RequestTimeout = 60;
-    // Certificate authorities file; empty (as in the program) takes the system's.
+    // Certificate authorities file; empty (as in the program) takes the system's, which the
+    // usual SSL_CERT_FILE and SSL_CERT_DIR variables may name.
     QString AutoritesCertification;
     // Folder of relative local names (program path); empty: the current folder.
     QString DossierLocal;
@@ -61,6 +63,9 @@ public:
 
 signals:
     void StateChanged(short State);
+    // The server offered no TLS: the login went in plain text. Once from the first command to
+    // CLOSE, before that command's end.
+    void LoginEnClair();
 
 private:
     struct Commande {
@@ -106,7 +111,8 @@ private:
     int m_codeReponse = 0;
     QString m_texteReponse;
     QByteArray m_url;
-    QByteArray m_user, m_password, m_autorites;
+    QByteArray m_user, m_password, m_autorites, m_dossierAutorites;
+    bool m_clairSignale = false;
     QByteArray m_quote;
     QByteArray m_listing;
     QString m_texteLu;

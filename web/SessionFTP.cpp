@@ -30,6 +30,12 @@ QString SessionFTP::TexteReponse() const {
     return QString::number(Internet.ResponseCode()) + ':' + Internet.ResponseInfo();
 }
 
+QString SessionFTP::TexteLoginEnClair() const {
+    return QStringLiteral("Le serveur FTP ") + Internet.URL.mid(6) +
+           QStringLiteral(" ne propose pas de connexion chiffrée (TLS) : l'identifiant et le mot de passe ont été "
+                          "envoyés en clair.");
+}
+
 QString SessionFTP::Etat(short etat) const {
     if (etat >= 0 && etat <= 100) return TexteEtat[size_t(etat)];
     return QStringLiteral("Code INCONNU: ") + QString::number(etat);

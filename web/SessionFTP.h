@@ -23,6 +23,8 @@ struct SessionFTP {
     void Lance(const QString& commande) { Internet.Execute(commande); }
     // "code:text" of the last failure.
     QString TexteReponse() const;
+    // The line of a transfer window's log when the server offered no TLS (LoginEnClair).
+    QString TexteLoginEnClair() const;
     // The wording of a state; codes beyond the table are worded as unknown too.
     QString Etat(short etat) const;
 };

@@ -57,6 +57,7 @@ frmTransfertFTP::frmTransfertFTP(QWidget* parent) : QDialog(parent) {
     connect(Annuler, &QPushButton::clicked, this, [this] { Session.ArretDemande = true; });
     connect(Quitter, &QPushButton::clicked, this, &QDialog::close);
     connect(&Session.Internet, &InternetFTP::StateChanged, this, &frmTransfertFTP::SurEtat);
+    connect(&Session.Internet, &InternetFTP::LoginEnClair, this, [this] { Trace(Session.TexteLoginEnClair()); });
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }

@@ -18,6 +18,8 @@
 #include <libgcab.h>
 #pragma pop_macro("signals")
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -259,7 +261,14 @@ QString CibleRefusee(const QString& racine, const QStringList& parties, const QS
 
 } // namespace
 
-bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossier_dest) {
+bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossier_dest, bool prive) {
+    // Everything this extraction creates is its owner's alone from the start.
+    struct MasquePrive {
+        mode_t ancien = ::umask(077);
+        ~MasquePrive() { ::umask(ancien); }
+    };
+    std::optional<MasquePrive> masque;
+    if (prive) masque.emplace();
     Disque::Operation operation;
     const auto echec = [&] {
         Attention(QStringLiteral("ExtractCAB: Erreur lors de l'extraction du fichier: ") + PathFichierCAB);
@@ -269,11 +278,19 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
         Attention(QStringLiteral("Fichier CAB introuvable !!"));
         return false;
     }
-    // Named after this process: what a killed extraction leaves goes at the next start.
+    // Named after this process: what a killed extraction leaves goes at the next start. It
+    // holds whatever the cabinet holds (secrets too): its owner's alone, and gone at the end.
     const QString tmp = Disque::Provisoire(Joint(DossierUtilisateur(), QStringLiteral("extract_tmp")),
                                            QStringLiteral("extraction"));
     if (Disque::EstDossier(tmp)) Disque::SupprimeDossier(tmp);
-    if (!Disque::CreeDossier(tmp)) return echec();
+    if (!Disque::CreeDossier(tmp) || !Disque::RendPrive(tmp)) {
+        Disque::SupprimeDossier(tmp);
+        return echec();
+    }
+    struct Fin {
+        const QString& dossier;
+        ~Fin() { Disque::SupprimeDossier(dossier); }
+    } fin{tmp};
     const QString local_tmp = QFileInfo(Disque::Local(tmp)).absoluteFilePath();
 
     Extraction extraction;
@@ -293,7 +310,7 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
     for (qsizetype i = 0; i < extraction.noms.size(); ++i)
         if (!QFileInfo::exists(local_tmp + QStringLiteral("/f%1").arg(i + 1, 6, 10, QChar('0')))) return echec();
 
-    if (!Disque::CreeDossier(dossier_dest)) return echec();
+    if (!Disque::CreeDossier(dossier_dest) || (prive && !Disque::RendPrive(dossier_dest))) return echec();
     for (const char* sous : {"Courbes", "Documents", "Photos", "Archives"}) {
         const QString s = Joint(dossier_dest, QString::fromLatin1(sous));
         if (!Disque::EstDossier(s) && !Disque::CreeDossier(s)) return echec();

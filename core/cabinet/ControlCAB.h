@@ -12,10 +12,11 @@ public:
     // The directive file "makecab.ddf" of the user's folder records what was stored. The
     // target is replaced only once the new cabinet is complete. False after a message.
     bool MakeCAB(const QString& PathDossierCAB, const QString& PathFichierCAB, bool avec_dossiers_Photos);
-    // Extracts the cabinet into the user's "extract_tmp", checks every stored name, then
-    // copies the files under dossier_dest, creating the folders. False after a message;
-    // nothing is copied from a cabinet that cannot be read whole.
-    bool ExtractCAB(const QString& PathFichierCAB, const QString& dossier_dest);
+    // Extracts the cabinet into the user's "extract_tmp" (its owner's alone, removed at the
+    // end), checks every stored name, then copies the files under dossier_dest, creating the
+    // folders. False after a message; nothing is copied from a cabinet that cannot be read
+    // whole. With prive, dossier_dest and all that is written in it are its owner's alone.
+    bool ExtractCAB(const QString& PathFichierCAB, const QString& dossier_dest, bool prive = false);
 
     // Lines of the directive file for a target and the lists (CRLF after each line).
     static QString DirectivesMakeCab(const QString& PathFichierCAB, const QStringList& fichiers,

@@ -36,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QMap>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,6 +61,8 @@ namespace {
 struct FinTransfert {
     QString message;
     QStringList fichiers;
+    // The log's lines about the connection itself (a login in plain text).
+    QStringList connexion;
 };
 
 // PHP's built-in server on a folder, on a free port: it labels ".htm" pages as UTF-8
@@ -246,6 +249,12 @@ protected:
         ASSERT_TRUE(param.open(QIODevice::WriteOnly | QIODevice::Truncate));
         param.write(Codec::VersAnsi(texte));
     }
+    // Yes to the question, "GenerationInternet" clicked, its index page closed.
+    static void GenereSite(frmMain& f) {
+        Repondeur().Repondra(Plateforme::Reponse::Oui);
+        QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
+        Bouton(f, "GenerationInternet");
+    }
     // "Transf.Site" clicked, then the window's own button; its end awaited and the window closed.
     static void TransfSite(frmMain& f, QList<FinTransfert>& fins, const std::function<void(frmTransfertInternet&)>& avant = {}) {
         QuandModale<frmTransfertInternet>(&f, [&fins, avant](frmTransfertInternet& t) {
@@ -258,7 +267,10 @@ protected:
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             FinTransfert fin;
             if (Repondeur().appels.size() > messages) fin.message = Repondeur().appels.last().demande.texte;
-            for (int i = t.ListCmdesExecute->count() - 1; i >= 0; --i) fin.fichiers << t.ListCmdesExecute->item(i)->text();
+            for (int i = t.ListCmdesExecute->count() - 1; i >= 0; --i) {
+                const QString ligne = t.ListCmdesExecute->item(i)->text();
+                (ligne.startsWith("Le serveur FTP ") ? fin.connexion : fin.fichiers) << ligne;
+            }
             fins << fin;
             Ecran::Clique(t.Quitter);
         });
@@ -507,9 +519,7 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     VersPair(pair);
     QList<FinTransfert> fins;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   TransfSite(f, fins);
                   TransfSite(f, fins);
               }),
@@ -525,6 +535,47 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     EXPECT_FALSE(QDir(distant + "Modeles").exists());
 }
 
+// "Transf.Site" to a server that offers TLS: the login goes inside it, the server's certificate
+// known to the system's authorities (SSL_CERT_FILE); to one that offers none, in plain text as
+// such servers need, and the transfer window's log says so once. The site goes up either way.
+TEST_F(SiteDemo, TransfSiteSendsTheLoginInPlainTextOnlyToAServerWithoutTls) {
+    for (const PairFTP::Tls tls : {PairFTP::Tls::Propose, PairFTP::Tls::Aucun}) {
+        const bool propose = tls == PairFTP::Tls::Propose;
+        SCOPED_TRACE(propose ? "TLS proposé" : "sans TLS");
+        // A fresh demo: no mirror of an earlier run.
+        NouveauProgramme();
+        QDir(appli.Local() + "/SiteInternet_INTERNET").removeRecursively();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        PairFTP pair(tls);
+        ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+        VersPair(pair);
+        VariableEnvironnement autorites("SSL_CERT_FILE", QFile::encodeName(pair.Autorites()));
+        QList<FinTransfert> fins;
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      Repondeur().Repondra(Plateforme::Reponse::Oui);
+                      QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
+                      Bouton(f, "GenerationInternet");
+                      TransfSite(f, fins);
+                  }),
+                  0);
+        ASSERT_EQ(fins.size(), 1);
+        EXPECT_EQ(fins.at(0).message, SuccesFTP) << Repondeur().Textes().join("|").toStdString();
+        EXPECT_EQ(FichiersFTP::Lit(pair.Racine() + "/Dynamique/produits.htm"),
+                  FichiersFTP::Lit(appli.Local() + "/SiteInternet/Dynamique/produits.htm"));
+        const QStringList journal = pair.Journal();
+        EXPECT_EQ(journal.filter(" PASS "), QStringList{propose ? "TLS PASS secret123" : "CLAIR PASS secret123"})
+            << journal.join('\n').toStdString();
+        if (propose) {
+            EXPECT_EQ(journal.filter(QRegularExpression("^CLAIR (?!AUTH )")), QStringList()) << journal.join('\n').toStdString();
+        }
+        EXPECT_EQ(fins.at(0).connexion,
+                  propose ? QStringList()
+                          : QStringList{"Le serveur FTP 127.0.0.1:" + pair.Port() +
+                                        QString::fromUtf8(" ne propose pas de connexion chiffrée (TLS) : l'identifiant "
+                                                          "et le mot de passe ont été envoyés en clair.")});
+    }
+}
+
 // After the site went up, one edited page goes alone: the other files on the server keep
 // their times, and the mirror's copy of the page is the new one.
 TEST_F(SiteDemo, TransfSiteSendsAnEditedFileAlone) {
@@ -535,9 +586,7 @@ TEST_F(SiteDemo, TransfSiteSendsAnEditedFileAlone) {
     QMap<QString, QPair<QByteArray, QDateTime>> avant;
     const QByteArray page = FichiersFTP::Lit(appli.Local() + "/SiteInternet/accueil.htm") + "<p>Nouveaux horaires</p>";
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   TransfSite(f, fins);
                   avant = Arbre(pair.Racine());
                   FichiersFTP::Ecrit(appli.Local() + "/SiteInternet/accueil.htm", page);
@@ -582,9 +631,7 @@ TEST_F(SiteDemo, AnnulerStopsTransfSiteAfterTheCurrentUpload) {
         });
     };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   TransfSite(f, fins, annule_au_deuxieme);
                   coupe = Arbre(pair.Racine());
                   miroir = Arbre(appli.Local() + "/SiteInternet_INTERNET");
@@ -905,9 +952,7 @@ TEST_F(SiteDemo, TheGeneratedPhpListingRunsOnMariaDB) {
 TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
     QString avant, apres, titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Repondeur().Repondra(Plateforme::Reponse::Oui);
-                  QuandModale<frmHTML>(&f, [](frmHTML& h) { Ecran::Clique(h.Quitter); });
-                  Bouton(f, "GenerationInternet");
+                  GenereSite(f);
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
                   avant = t.GetTabValeurs(false);

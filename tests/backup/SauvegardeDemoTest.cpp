@@ -29,9 +29,17 @@
 #include <QRadioButton>
 #include <QTest>
 #include "core/Disque.h"
+#include "tests/support/MasqueFichiers.h"
 #include "tests/support/TestEnfant.h"
 
+#include <QRandomGenerator>
+#include <atomic>
 #include <csignal>
+#include <dirent.h>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,10 +88,7 @@ bool Prive(const QString& chemin) {
 // The demo backed up and restored under the usual umask of 022: the archive, which holds the
 // users' file and the servers' logins, and those files once restored are their owner's alone.
 TEST_F(SauvegardeDemo, BacksUpTheDemoAndRestoresIt) {
-    struct Masque {
-        mode_t ancien = ::umask(022);
-        ~Masque() { ::umask(ancien); }
-    } masque;
+    MasqueFichiers masque;
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     ASSERT_FALSE(Prive(appli.Local() + "/password.dat"));
     const QDate jour = QDate::currentDate();
@@ -316,6 +321,91 @@ TEST_F(SauvegardeDemo, FailedBackupKeepsTheEarlierArchive) {
         << textes.join("\n").toStdString();
     EXPECT_EQ(QDir(sauvegardes.Local()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QFileInfo(archive).fileName()});
+}
+
+// Watches, from a thread of its own, the entries of a folder whose names hold one of the
+// words, and all they hold, while the program works: each path seen and the modes it had.
+class Guetteur {
+public:
+    Guetteur(const QString& dossier, const QStringList& mots) : m_dossier(QFile::encodeName(dossier)) {
+        for (const QString& m : mots) m_mots.push_back(m.toStdString());
+        m_fil = std::thread([this] {
+            while (!m_fin) Balaye(m_dossier.toStdString(), true);
+        });
+    }
+    ~Guetteur() { Arrete(); }
+    // What was seen, once the watch is over: path, the union of its modes, folder or not.
+    struct Vu {
+        mode_t mode = 0;
+        bool dossier = false;
+    };
+    const std::map<std::string, Vu>& Arrete() {
+        m_fin = true;
+        if (m_fil.joinable()) m_fil.join();
+        return m_vus;
+    }
+
+private:
+    void Balaye(const std::string& dossier, bool racine) {
+        DIR* d = ::opendir(dossier.c_str());
+        if (!d) return;
+        while (const dirent* e = ::readdir(d)) {
+            const std::string nom = e->d_name;
+            if (nom == "." || nom == "..") continue;
+            if (racine && std::none_of(m_mots.begin(), m_mots.end(),
+                                       [&](const std::string& m) { return nom.find(m) != std::string::npos; }))
+                continue;
+            const std::string chemin = dossier + '/' + nom;
+            struct stat st {};
+            if (::lstat(chemin.c_str(), &st) != 0) continue;
+            Vu& vu = m_vus[chemin];
+            vu.mode |= st.st_mode & 07777;
+            vu.dossier = S_ISDIR(st.st_mode);
+            if (vu.dossier) Balaye(chemin, false);
+        }
+        ::closedir(d);
+    }
+    QByteArray m_dossier;
+    std::vector<std::string> m_mots;
+    std::map<std::string, Vu> m_vus;
+    std::atomic<bool> m_fin{false};
+    std::thread m_fil;
+};
+
+// While a backup reads its archive back, the extracted files, the servers' logins among them,
+// and the folders they stand in are their owner's alone, under the usual umask of 022; once it
+// is done nothing of the read-back or of its extraction is left.
+TEST_F(SauvegardeDemo, TheReadBackIsItsOwnersAloneAndLeavesNothing) {
+    MasqueFichiers masque;
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    // A large data file, so that the read-back lasts long enough to be watched.
+    QByteArray gros(32 << 20, Qt::Uninitialized);
+    QRandomGenerator alea(9);
+    alea.fillRange(reinterpret_cast<quint32*>(gros.data()), gros.size() / 4);
+    appli.Ecrit("Donnees/Gros.bin", gros);
+    const QStringList mots{"verif_sauvegarde", "extract_tmp"};
+    std::map<std::string, Guetteur::Vu> vus;
+    QStringList restes{"-"};
+    LanceSansConnexion([&](frmMain& f) {
+        Guetteur guetteur(appli.Local() + "/DEFAUT", mots);
+        Sauvegarde(f, sauvegardes.Programme());
+        vus = guetteur.Arrete();
+        restes = QDir(appli.Local() + "/DEFAUT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    });
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !")))
+        << Repondeur().Textes().join("\n").toStdString();
+    int secrets = 0, extraction = 0;
+    for (const auto& [chemin, vu] : vus) {
+        EXPECT_EQ(vu.mode & 077, 0) << chemin << " " << std::oct << vu.mode;
+        const QString nom = QFileInfo(QString::fromStdString(chemin)).fileName();
+        if (chemin.find("verif_sauvegarde") != std::string::npos && (nom == "ParamInt.dat" || nom == "password.dat"))
+            ++secrets;
+        if (chemin.find("extract_tmp") != std::string::npos && !vu.dossier) ++extraction;
+    }
+    // The watch saw the read-back at work: its secrets, and files in the extraction folder.
+    EXPECT_EQ(secrets, 2);
+    EXPECT_GT(extraction, 0);
+    for (const QString& mot : mots) EXPECT_EQ(restes.filter(mot), QStringList()) << mot.toStdString();
 }
 
 // What writers killed before their last rename leave, named after their process: the next

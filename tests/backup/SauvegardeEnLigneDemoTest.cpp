@@ -8,6 +8,7 @@
 #include "backup/frmSauvegarde.h"
 #include "core/Collection.h"
 #include "core/modele/ClassApplication.h"
+#include "web/transfert/frmTransfertInternet.h"
 #include "grid/ControlTableur.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/essais/Enfants.h"
@@ -17,7 +18,9 @@
 #include <QAction>
 #include <QDate>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QMap>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -343,6 +346,89 @@ TEST_F(SauvegardeEnLigneDemo, AListingOfOtherNamesRestoresOnlyTheBackupsOwn) {
         EXPECT_EQ(QFileInfo(secret).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                   QFile::Permissions()) << secret.toStdString();
     EXPECT_TRUE(QFileInfo(appli.Local() + "/quorvantalis").isExecutable());
+}
+
+// A server listing a table under two names that differ only by case, and another table under
+// a name of another case only: each restores the table the application knows, the one of its
+// own spelling first; the other name is said not restored, and no file of that name appears.
+TEST_F(SauvegardeEnLigneDemo, NamesThatDifferOnlyByCaseRestoreTheApplicationsTable) {
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    const QString base = ftp.Racine() + "/client42/Donnees/";
+    FichiersFTP::Ecrit(base + "CLIENTS.TXT.240105", "autre graphie");
+    FichiersFTP::Ecrit(base + "Clients.txt.240105", "la table des clients");
+    FichiersFTP::Ecrit(base + "PRODUITS.TXT.240105", "la table des produits");
+    LanceSansConnexion([&](frmMain& f) {
+        Repondeur().Vide();
+        Restaure(f, "05/01/24");
+    });
+    const QString fin = Repondeur().Textes().filter(QString::fromUtf8("Restauration terminée !")).value(0);
+    EXPECT_TRUE(fin.endsWith(QString::fromUtf8("\r\n\r\nNon restaurés (leur nom ne diffère que par la casse de celui d'un "
+                                               "fichier restauré) :\r\nDonnees/CLIENTS.TXT.240105")))
+        << Textes().toStdString();
+    EXPECT_EQ(Octets("Donnees/Clients.txt"), "la table des clients");
+    EXPECT_EQ(Octets("Donnees/Produits.txt"), "la table des produits");
+    const QStringList noms = QDir(appli.Local() + "/Donnees").entryList(QDir::Files);
+    for (const char* absent : {"CLIENTS.TXT", "PRODUITS.TXT"}) EXPECT_FALSE(noms.contains(absent)) << absent;
+    EXPECT_FALSE(QFile::exists(appli.Local() + "/RESTORE_240105/Donnees/CLIENTS.TXT"));
+}
+
+// The log of the next window of type W, line by line as it is written.
+template <typename W>
+void NoteJournal(QObject* contexte, QStringList& lignes) {
+    QuandModale<W>(contexte, [&lignes](W& w) {
+        QListWidget* liste = w.ListCmdesExecute;
+        for (int i = 0; i < liste->count(); ++i) lignes << liste->item(i)->text();
+        QObject::connect(liste->model(), &QAbstractItemModel::rowsInserted, liste,
+                         [liste, &lignes](const QModelIndex&, int debut, int) { lignes << liste->item(debut)->text(); });
+    });
+}
+
+// The online backup and restore with a backup server that offers TLS: the login goes inside
+// it, the server's certificate known to the system's authorities (SSL_CERT_FILE); with one
+// that offers none, in plain text as such servers need, and the backup's transfer window and
+// the restore window each say so once in their log. Both work either way.
+TEST_F(SauvegardeEnLigneDemo, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
+    PairFTP chiffre(PairFTP::Tls::Propose);
+    ASSERT_TRUE(chiffre.Erreur().isEmpty()) << chiffre.Erreur().toStdString();
+    VariableEnvironnement autorites("SSL_CERT_FILE", QFile::encodeName(chiffre.Autorites()));
+    for (const PairFTP* serveur : {&chiffre, &ftp}) {
+        const bool propose = serveur == &chiffre;
+        SCOPED_TRACE(propose ? "TLS proposé" : "sans TLS");
+        NouveauProgramme();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        PairAutorisation page("127.0.0.1:" + serveur->Port() + ";essai;secret123;", "client42");
+        ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+        EnLigne(page);
+        const QByteArray janvier = Octets("Donnees/Clients.txt");
+        QStringList envoi, restauration;
+        LanceSansConnexion([&](frmMain& f) {
+            page.Date("240105");
+            Repondeur().Vide();
+            NoteJournal<frmTransfertInternet>(&f, envoi);
+            Sauvegarde(f, "client@exemple.fr");
+            EXPECT_TRUE(Textes().contains(QString::fromUtf8("La sauvegarde s'est terminée avec succès !!"))) << Textes().toStdString();
+            appli.Ecrit("Donnees/Clients.txt", "abîmé");
+            Repondeur().Vide();
+            Restaure(f, "05/01/24", [&] { NoteJournal<frmRestaureInternet>(&f, restauration); });
+        });
+        EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration terminée !"))) << Textes().toStdString();
+        EXPECT_EQ(Octets("Donnees/Clients.txt"), janvier);
+        // Each of the three sessions (upload, listing, fetch) logged in once.
+        const QStringList journal = serveur->Journal();
+        EXPECT_EQ(journal.filter(" PASS "), QStringList(3, propose ? "TLS PASS secret123" : "CLAIR PASS secret123"))
+            << journal.join('\n').toStdString();
+        if (propose) {
+            EXPECT_EQ(journal.filter(QRegularExpression("^CLAIR (?!AUTH )")), QStringList()) << journal.join('\n').toStdString();
+        }
+        const QString clair = "Le serveur FTP 127.0.0.1:" + serveur->Port() +
+                              QString::fromUtf8(" ne propose pas de connexion chiffrée (TLS) : l'identifiant et le mot "
+                                                "de passe ont été envoyés en clair.");
+        EXPECT_EQ(envoi.filter("Le serveur FTP"), propose ? QStringList() : QStringList{clair}) << envoi.join('\n').toStdString();
+        EXPECT_EQ(restauration.filter("Le serveur FTP"), propose ? QStringList() : QStringList{clair})
+            << restauration.join('\n').toStdString();
+    }
 }
 
 TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {

@@ -112,20 +112,49 @@ TEST(RestaurationEnLigne, TheLatestVersionUpToTheChosenDate) {
     EXPECT_EQ(w[0].distant, "a.240212");
 }
 
+// Names that differ only by case: the application's own file gets the version, of its own
+// spelling between versions of one date; each other spelling is named as not restored.
+TEST(RestaurationEnLigne, NamesThatDifferOnlyByCaseGoToTheApplicationsFile) {
+    const QStringList connus{"Donnees/Clients.txt", "Donnees/Produits.txt"};
+    const struct {
+        QStringList chemins;
+        QString distant, local;
+        QStringList ecartes;
+    } cas[] = {
+        {{"Donnees/CLIENTS.TXT.240105", "Donnees/Clients.txt.240105"}, "Donnees/Clients.txt.240105", "Donnees/Clients.txt",
+         {"Donnees/CLIENTS.TXT.240105"}},
+        {{"Donnees/Clients.txt.240105", "Donnees/CLIENTS.TXT.240105"}, "Donnees/Clients.txt.240105", "Donnees/Clients.txt",
+         {"Donnees/CLIENTS.TXT.240105"}},
+        {{"Donnees/Clients.txt.240105", "Donnees/CLIENTS.TXT.240212"}, "Donnees/CLIENTS.TXT.240212", "Donnees/Clients.txt",
+         {"Donnees/Clients.txt.240105"}},
+        {{"Donnees/PRODUITS.TXT.240105"}, "Donnees/PRODUITS.TXT.240105", "Donnees/Produits.txt", {}},
+        {{"Donnees/a.TXT.240105", "Donnees/A.txt.240105"}, "Donnees/A.txt.240105", "Donnees/A.txt", {"Donnees/a.TXT.240105"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemins.join(' ').toStdString());
+        QStringList ecartes;
+        const auto v = Versions(c.chemins, "240301", connus, &ecartes);
+        ASSERT_EQ(v.size(), 1);
+        EXPECT_EQ(v[0].distant, c.distant);
+        EXPECT_EQ(v[0].local, c.local);
+        EXPECT_EQ(ecartes, c.ecartes);
+    }
+}
+
 TEST(RestaurationEnLigne, FolderChangesOnlyWhereTheFolderChanges) {
-    const QList<Version> v{{"a.txt", "a.txt.240105"},
-                           {"Donnees/b.txt", "Donnees/b.txt.240105"},
-                           {"Donnees/c.txt", "Donnees/c.txt.240105"},
-                           {"Donnees/Photos/p.jpg", "Donnees/Photos/p.jpg.240105"},
-                           {"Donnees/d.txt", "Donnees/d.txt.240105"},
-                           {"z.txt", "z.txt.240105"}};
+    const QList<Version> v{{"a.txt", "a.txt.240105", "a.txt"},
+                           {"Donnees/b.txt", "Donnees/b.txt.240105", "Donnees/b.txt"},
+                           {"Donnees/c.txt", "Donnees/c.txt.240105", "Donnees/c.txt"},
+                           {"Donnees/Photos/p.jpg", "Donnees/Photos/p.jpg.240105", "Donnees/Photos/p.jpg"},
+                           {"Donnees/D.TXT", "Donnees/D.TXT.240105", "Donnees/d.txt"},
+                           {"z.txt", "z.txt.240105", "z.txt"}};
     QStringList vu;
     for (const Etape& e : Commandes(v))
         vu << (e.dossier ? "CD[" + e.commandes.join(",") + "]>" + e.dossier_local : e.distant + ">" + e.fichier_local);
     EXPECT_EQ(vu, QStringList({"a.txt.240105>a.txt", "CD[CD \"Donnees\"]>Donnees", "b.txt.240105>Donnees\\b.txt",
                                "c.txt.240105>Donnees\\c.txt", "CD[CD \"Donnees\",CD \"Photos\"]>Donnees\\Photos",
                                "p.jpg.240105>Donnees\\Photos\\p.jpg", "CD[CD \"Donnees\"]>Donnees",
-                               "d.txt.240105>Donnees\\d.txt", "CD[]>", "z.txt.240105>z.txt"}))
+                               "D.TXT.240105>Donnees\\d.txt", "CD[]>", "z.txt.240105>z.txt"}))
         << vu.join("\n").toStdString();
 }
 

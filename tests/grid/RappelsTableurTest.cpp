@@ -73,7 +73,10 @@ TEST_F(Rappels, BracketedNames) {
         {"[[Ville]]", "Saint Étienne"},
         // In an address's query, values are one item each.
         {"URL|http://h/p?ville=[Ville]&n=[Nom]", "URL|http://h/p?ville=Saint%20%C3%89tienne&n=O%27Brien%20%26%20%22fils%22%20%3B%20rm%20-rf%20x"},
-        {"url|http://h/[Ville]", "url|http://h/Saint Étienne"},
+        // In a web address's path, one segment each; a local page's path keeps them as they are.
+        {"url|http://h/[Ville]", "url|http://h/Saint%20%C3%89tienne"},
+        {"URL|[Ville]/p", "URL|Saint Étienne/p"},
+        {"URL|Aide\\[Ville].htm?v=[Ville]", "URL|Aide\\Saint Étienne.htm?v=Saint%20%C3%89tienne"},
     };
     for (const Cas& c : cas) EXPECT_EQ(RappelsTableur::RemplaceAttrEntreCrochets(grille, c.texte), c.attendu) << c.texte;
 }
@@ -132,14 +135,16 @@ TEST_F(Rappels, DocumentationOpensWithTheAssociatedProgram) {
 }
 
 TEST_F(Rappels, AnAddressGoesToTheHtmlWindow) {
-    QStringList ouvertes;
+    QStringList ouvertes, fiches;
     G_FonctionsTableur().OuvreUrl = [&](ControlTableur&, const QString& a, int, int) { ouvertes << a; };
+    G_FonctionsTableur().OuvrePageFiche = [&](ControlTableur&, const QString& a) { fiches << a; };
     grille.Callback("URL|https://exemple.test/?v=[Ville]");
     grille.Callback("url|HTTP://x/aide.htm");
-    grille.Callback("URL|aide\\[Ville].htm");
+    grille.Callback("URL|aide\\[Ville].htm?v=[Ville]");
+    // A local page the row's values named is a record page; the parameter file's own is not.
     EXPECT_EQ(ouvertes, (QStringList{"https://exemple.test/?v=Saint%20%C3%89tienne",
-                                     dossier.Programme() + "\\HTTP://x/aide.htm",
-                                     dossier.Programme() + "\\aide\\Saint Étienne.htm"}));
+                                     dossier.Programme() + "\\HTTP://x/aide.htm"}));
+    EXPECT_EQ(fiches, QStringList{dossier.Programme() + "\\aide\\Saint Étienne.htm"});
     EXPECT_TRUE(Repondeur().appels.isEmpty());
     // A local page outside the application folder opens nothing, and says why.
     for (const char* dehors : {"URL|..\\secret.htm", "URL|aide/../../secret.htm", "URL|a\\..\\..\\[Ville].htm"}) {
@@ -150,7 +155,7 @@ TEST_F(Rappels, AnAddressGoesToTheHtmlWindow) {
                                                                                    "dossier de l'application (")))
             << dehors;
     }
-    EXPECT_EQ(ouvertes.size(), 3);
+    EXPECT_EQ(ouvertes.size() + fiches.size(), 3);
 }
 
 TEST_F(Rappels, FolderCopiedAfterCreation) {

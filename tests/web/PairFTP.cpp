@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTimer>
 
-PairFTP::PairFTP(bool tls, const QString& coupe) {
+PairFTP::PairFTP(Tls tls, const QString& coupe) {
     const QString python = QStringLiteral("/usr/bin/python3");
     if (!QFile::exists(python)) {
         m_erreur = "Debian's /usr/bin/python3 is missing (package python3)";
@@ -13,10 +13,12 @@ PairFTP::PairFTP(bool tls, const QString& coupe) {
     QStringList args{QStringLiteral(QV_PAIR_FTP), m_racine.path(), "essai", "secret123", "--lecteur", "lecteur",
                      "lire456"};
     if (!coupe.isEmpty()) args << "--coupe" << coupe;
-    if (tls) {
+    if (tls != Tls::Aucun) {
         m_certificat = m_prive.path() + "/serveur.pem";
         args << "--tls" << m_certificat;
     }
+    if (tls == Tls::Propose) args << "--tls-offert";
+    args << "--journal" << m_prive.path() + "/journal.txt";
     m_processus.setProcessChannelMode(QProcess::SeparateChannels);
     // The server checks its own working folder on each CWD: one that a test removed would
     // drop the connection.
@@ -39,6 +41,12 @@ PairFTP::PairFTP(bool tls, const QString& coupe) {
 PairFTP::~PairFTP() {
     m_processus.kill();
     m_processus.waitForFinished(5000);
+}
+
+QStringList PairFTP::Journal() const {
+    QFile f(m_prive.path() + "/journal.txt");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 short AttendFin(InternetFTP& f, int delai_ms, QList<short>* etats) {

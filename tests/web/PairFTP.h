@@ -1,8 +1,9 @@
 #pragma once
 // A real FTP server for the tests: pyftpdlib started with Debian's own python3 on
 // 127.0.0.1 and a free port, on a temporary root, with the account "essai" / "secret123"
-// and the read-only account "lecteur" / "lire456". The TLS variant requires TLS on both
-// channels with a certificate made for the test; its authority file is Autorites().
+// and the read-only account "lecteur" / "lire456". The TLS variants offer or require TLS on
+// both channels with a certificate made for the test; its authority file is Autorites().
+// Journal() gives each command line as the server got it, after "TLS " or "CLAIR ".
 #include "web/InternetFTP.h"
 
 #include <QDir>
@@ -10,14 +11,18 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 class PairFTP {
 public:
+    enum class Tls { Aucun, Propose, Exige };
     // coupe: a command at which the server drops the connection (a reset); "STOR:N" drops
     // both connections once N bytes of an upload came.
-    explicit PairFTP(bool tls = false, const QString& coupe = QString());
+    explicit PairFTP(bool tls = false, const QString& coupe = QString())
+        : PairFTP(tls ? Tls::Exige : Tls::Aucun, coupe) {}
+    explicit PairFTP(Tls tls, const QString& coupe = QString());
     ~PairFTP();
     // Empty when the server runs; else why it could not start, naming its package.
     QString Erreur() const { return m_erreur; }
@@ -25,6 +30,7 @@ public:
     // The server's root folder, local path.
     QString Racine() const { return m_racine.path(); }
     QString Autorites() const { return m_certificat; }
+    QStringList Journal() const;
 
 private:
     QTemporaryDir m_racine;

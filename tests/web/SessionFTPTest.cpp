@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -247,8 +248,7 @@ TEST(SessionFTPSansServeur, AServerDownIsStateEleven) {
 }
 
 // The login over TLS, the server's certificate checked against the authority the test
-// made. (pyftpdlib resets a TLS data connection whose handshake comes before the transfer
-// command, as libcurl's does: the commands here need no data connection.)
+// made.
 TEST(SessionFTPTls, TheLoginGoesOverTlsCheckedAgainstTheAuthority) {
     PairFTP pair(true);
     ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
@@ -263,6 +263,46 @@ TEST(SessionFTPTls, TheLoginGoesOverTlsCheckedAgainstTheAuthority) {
     EXPECT_EQ(Commande(s.Internet, Cd("site")), 12) << s.TexteReponse().toStdString();
     EXPECT_TRUE(QDir(pair.Racine() + "/site").exists());
     EXPECT_FALSE(QDir(pair.Racine() + "/refus").exists());
+}
+
+// A server that offers TLS gets the login inside it, "AUTH TLS" first; one that offers none
+// gets it in plain text, said once a session (again after CLOSE), and is used all the same.
+TEST(SessionFTPTls, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
+    for (const PairFTP::Tls tls : {PairFTP::Tls::Propose, PairFTP::Tls::Aucun}) {
+        const bool propose = tls == PairFTP::Tls::Propose;
+        SCOPED_TRACE(propose ? "TLS proposé" : "sans TLS");
+        PairFTP pair(tls);
+        ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+        SessionFTP s;
+        SurPair(s, pair);
+        s.Internet.AutoritesCertification = pair.Autorites();
+        QTemporaryDir local;
+        s.Internet.DossierLocal = local.path();
+        Ecrit(local.path() + "/page.htm", "<p>un</p>");
+        int clair = 0;
+        QObject::connect(&s.Internet, &InternetFTP::LoginEnClair, [&] { ++clair; });
+        for (const QString& c : {Mkdir("site"), Cd("site"), Put("page.htm", "page.htm"), QString("DIR")})
+            EXPECT_EQ(Commande(s.Internet, c), 12) << c.toStdString() << " " << s.TexteReponse().toStdString();
+        EXPECT_EQ(s.Internet.GetChunk(100), "page.htm\r\n");
+        s.Lance("CLOSE");
+        EXPECT_EQ(Commande(s.Internet, Cd("site")), 12) << s.TexteReponse().toStdString();
+        EXPECT_EQ(Lit(pair.Racine() + "/site/page.htm"), "<p>un</p>");
+        const QStringList journal = pair.Journal();
+        EXPECT_EQ(journal.filter(QRegularExpression("^\\w+ PASS ")),
+                  QStringList(2, propose ? "TLS PASS secret123" : "CLAIR PASS secret123"))
+            << journal.join('\n').toStdString();
+        if (propose) {
+            EXPECT_EQ(journal.value(0), "CLAIR AUTH TLS");
+            EXPECT_EQ(journal.filter(QRegularExpression("^CLAIR (?!AUTH )")), QStringList()) << journal.join('\n').toStdString();
+        }
+        EXPECT_EQ(clair, propose ? 0 : 2);
+    }
+    SessionFTP s;
+    s.host = "ftp.exemple.fr";
+    s.port = "2121";
+    s.PrepareSessionFTP();
+    EXPECT_EQ(s.TexteLoginEnClair(), QString::fromUtf8("Le serveur FTP ftp.exemple.fr:2121 ne propose pas de connexion "
+                                                       "chiffrée (TLS) : l'identifiant et le mot de passe ont été envoyés en clair."));
 }
 
 } // namespace

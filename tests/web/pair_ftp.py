@@ -1,8 +1,11 @@
 """FTP peer of the tests: pyftpdlib on 127.0.0.1 and a free port, printed once ready.
 
-pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--lecteur USER PASSWORD] [--port N] [--coupe CMD]
+pair_ftp.py ROOT USER PASSWORD [--tls CERTFILE] [--tls-offert] [--journal FILE] [--lecteur USER PASSWORD]
+           [--port N] [--coupe CMD]
 With --tls the certificate (and its key, same file) is made when missing, for 127.0.0.1,
-and TLS is required on both channels. --lecteur adds an account that may only read.
+and TLS is required on both channels; with --tls-offert too, TLS is offered (AUTH TLS) and
+a client may stay in plain FTP. --journal appends each command line as it came, after "TLS "
+or "CLAIR " as the control channel was then. --lecteur adds an account that may only read.
 --coupe drops the connection (a reset, as a line that breaks) when the command CMD comes;
 "--coupe STOR:N" lets an upload start and drops both connections once N bytes of it came.
 """
@@ -10,7 +13,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -44,9 +47,17 @@ def main():
     lecteur = None
     port = 0
     coupe = None
+    offert = False
+    journal = None
     while args:
         if args[0] == "--tls":
             tls = args[1]
+            args = args[2:]
+        elif args[0] == "--tls-offert":
+            offert = True
+            args = args[1:]
+        elif args[0] == "--journal":
+            journal = args[1]
             args = args[2:]
         elif args[0] == "--port":
             port = int(args[1])
@@ -73,13 +84,34 @@ def main():
         contexte.set_options(SSL.OP_NO_SSLv2 | SSL.OP_NO_SSLv3)
         # Clients resume the control channel's TLS session on the data channel.
         contexte.set_session_id(b"pair_ftp")
-        classe = TLS_FTPHandler
+
+        class DonneesTLS(TLS_DTPHandler):
+            # A client may start the data channel's handshake before its transfer command
+            # (libcurl does): the channel stays open for it instead of closing as idle.
+            def readable(self):
+                return self._ssl_accepting or TLS_DTPHandler.readable(self)
+
+        class Commandes(TLS_FTPHandler):
+            dtp_handler = DonneesTLS
+
+        classe = Commandes
         classe.certfile = tls
         classe.ssl_context = contexte
-        classe.tls_control_required = True
-        classe.tls_data_required = True
+        classe.tls_control_required = not offert
+        classe.tls_data_required = not offert
     else:
         classe = FTPHandler
+    if journal:
+        base_journal = classe
+
+        class Journal(base_journal):
+            def pre_process_command(self, line, cmd, arg):
+                chiffre = tls is not None and isinstance(self.socket, SSL.Connection)
+                with open(journal, "a", encoding="utf-8") as f:
+                    f.write(("TLS " if chiffre else "CLAIR ") + line + "\n")
+                base_journal.pre_process_command(self, line, cmd, arg)
+
+        classe = Journal
     if coupe:
         import socket
         import struct

@@ -114,6 +114,8 @@ frmTransfertInternet::frmTransfertInternet(QWidget* parent) : QDialog(parent) {
     connect(Enregistrer_dossiers, &QPushButton::clicked, this,
             [this] { Divers::EcritFichierTexte(DossiersATransferer->toPlainText().replace('\n', "\r\n"), FichierDossiers()); });
     connect(&Session.Internet, &InternetFTP::StateChanged, this, &frmTransfertInternet::SurEtat);
+    connect(&Session.Internet, &InternetFTP::LoginEnClair, this,
+            [this] { ListCmdesExecute->insertItem(0, Session.TexteLoginEnClair()); });
 
     // Load.
     QPalette fond = palette();

@@ -202,6 +202,8 @@ TEST_F(Cabinet, UnreadableCabinetsCopyNothing) {
         EXPECT_FALSE(cab.ExtractCAB("mauvais.cab", "DEST"));
         EXPECT_EQ(Repondeur().Textes(), QStringList{"ExtractCAB: Erreur lors de l'extraction du fichier: mauvais.cab"});
         EXPECT_FALSE(QFileInfo::exists(Local("ESSAI/DEST")));
+        // Nor is the extraction folder left.
+        EXPECT_EQ(QDir(Local("ESSAI")).entryList({".extract_tmp.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
     Repondeur().Vide();
     EXPECT_FALSE(cab.ExtractCAB("absent.cab", "DEST"));

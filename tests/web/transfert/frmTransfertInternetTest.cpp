@@ -104,8 +104,10 @@ TEST_F(TransfertInternet, SendsTheSiteThenOnlyWhatChanged) {
     const QString b = appli_dossier.Programme() + "\\SiteInternet\\pages\\b.htm";
     Disque::FixeDateModification(b, Disque::DateModification(b).addSecs(1));
     EXPECT_EQ(Run(), QStringList{Succes});
-    EXPECT_EQ(journal.size(), 1);
+    // The file, after the login's line: this server offers no TLS.
+    EXPECT_EQ(journal.size(), 2);
     EXPECT_TRUE(journal.value(0).startsWith("\\pages\\b.htm: ")) << journal.join('|').toStdString();
+    EXPECT_TRUE(journal.value(1).startsWith("Le serveur FTP 127.0.0.1:")) << journal.join('|').toStdString();
     EXPECT_EQ(Lit(pair.Racine() + "/pages/b.htm"), "CONTENU pages/b.htm");
 }
 
