@@ -15,7 +15,9 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <csignal>
 #include <functional>
@@ -190,6 +192,57 @@ bool ProcessusVivant(qint64 pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+qint64 Nanosecondes(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// When a process started, in nanoseconds on the clock of file times; nothing when it cannot
+// be read (no such process, no /proc).
+std::optional<qint64> DebutProcessus(qint64 pid) {
+    const QByteArray chemin = "/proc/" + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char tampon[1024];
+    const ssize_t n = ::read(fd, tampon, sizeof tampon - 1);
+    ::close(fd);
+    if (n <= 0) return std::nullopt;
+    // The name in parentheses may hold anything: the fields count from its closing one.
+    const QByteArray stat(tampon, n);
+    const qsizetype fin_nom = stat.lastIndexOf(')');
+    if (fin_nom < 0) return std::nullopt;
+    const QList<QByteArray> champs = stat.mid(fin_nom + 2).split(' ');
+    // The 22nd field, the start in clock ticks since boot; the state is the 3rd.
+    constexpr qsizetype Debut = 22 - 3;
+    bool ok = false;
+    const qulonglong tops = champs.value(Debut).toULongLong(&ok);
+    const long par_seconde = ::sysconf(_SC_CLK_TCK);
+    if (!ok || par_seconde <= 0) return std::nullopt;
+    timespec maintenant {}, depuis_demarrage {};
+    if (::clock_gettime(CLOCK_REALTIME, &maintenant) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &depuis_demarrage) != 0)
+        return std::nullopt;
+    const qint64 demarrage = Nanosecondes(maintenant) - Nanosecondes(depuis_demarrage);
+    return demarrage + qint64(tops / qulonglong(par_seconde)) * 1000000000 +
+           qint64(tops % qulonglong(par_seconde)) * 1000000000 / par_seconde;
+}
+
+// When an entry's inode last changed (its creation, a write, a rename), which no program can
+// set back; nothing for an entry gone.
+std::optional<qint64> ChangementEntree(const QByteArray& local) {
+    struct stat st {};
+    if (::lstat(local.constData(), &st) != 0) return std::nullopt;
+    return Nanosecondes(st.st_ctim);
+}
+
+// Whether the process numbered pid on this computer is the one that left an entry last
+// changed at changement: it runs, and it had started by then. A number given again to a
+// later process, this one included, owns nothing an earlier one left. The margin covers the
+// rounding of the start; a start that cannot be read keeps the entry.
+bool ProprietaireEnVie(qint64 pid, std::optional<qint64> changement) {
+    if (!ProcessusVivant(pid)) return false;
+    if (!changement) return true;
+    constexpr qint64 Marge = qint64(2) * 1000000000;
+    const std::optional<qint64> debut = DebutProcessus(pid);
+    return !debut || *debut <= *changement + Marge;
+}
+
 // Removes, in a folder, the temporaries left by killed writes of this computer. Those of a
 // running process are kept, and so are those of another computer sharing the folder, whose
 // processes cannot be seen from here.
@@ -209,7 +262,8 @@ void SupprimeAbandonnes(const QString& dossier) {
         if (!m.hasMatch() || m.captured(3) != NomMachine()) continue;
         bool ok = false;
         const qint64 pid = m.captured(2).toLongLong(&ok);
-        if (ok && pid != ::getpid() && !ProcessusVivant(pid)) abandonnes << d + '/' + entree;
+        const QByteArray chemin = d + '/' + entree;
+        if (ok && !ProprietaireEnVie(pid, ChangementEntree(chemin))) abandonnes << chemin;
     }
     ::closedir(rep);
     // A working folder goes with its content.
@@ -729,12 +783,14 @@ QStringList Liste(const QString& dossier, const QString& motif, Entrees quoi) {
 
 QString Proprietaire() { return QString::number(::getpid()) + '@' + NomMachine(); }
 
-bool ProprietaireDisparu(const QString& proprietaire) {
+bool ProprietaireDisparu(const QString& proprietaire, const QString& entree) {
     const qsizetype a = proprietaire.indexOf('@');
     if (a <= 0 || proprietaire.mid(a + 1) != NomMachine()) return false;
     bool ok = false;
     const qint64 pid = proprietaire.left(a).toLongLong(&ok);
-    return ok && pid != ::getpid() && !ProcessusVivant(pid);
+    if (!ok) return false;
+    if (entree.isEmpty()) return pid != ::getpid() && !ProcessusVivant(pid);
+    return !ProprietaireEnVie(pid, ChangementEntree(QFile::encodeName(Local(entree))));
 }
 
 QString Provisoire(const QString& chemin, const QString& mot) {

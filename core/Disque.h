@@ -47,8 +47,10 @@ void SupprimeTemporairesAbandonnes(const QString& dossier);
 void SupprimeAbandonnesDans(const QString& dossier);
 // This process as the names of its intermediate files carry it: "<pid>@<computer>".
 QString Proprietaire();
-// True when proprietaire names a process of this computer that no longer runs.
-bool ProprietaireDisparu(const QString& proprietaire);
+// True when proprietaire names a process of this computer that no longer runs. Given the
+// entry that names it (a file of that process), also when the number now belongs to a
+// process started after the entry was last written.
+bool ProprietaireDisparu(const QString& proprietaire, const QString& entree = QString());
 // The name of an intermediate copy (or working folder) of this process beside chemin:
 // "." + its name + "." + Proprietaire() + "." + mot (letters, digits, "_"; 16 at most). The
 // sweeps above remove it once this process is gone.

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include "core/Disque.h"
 #include "tests/support/TestEnfant.h"
@@ -360,6 +361,73 @@ TEST_F(SauvegardeDemo, LeftoversOfKilledWritersGoAtTheNextStartAndBackup) {
     QFile archive(sauvegardes.Local() + "/" + base + ".cab");
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
     EXPECT_TRUE(archive.readAll().startsWith("MSCF"));
+}
+
+// The same leftovers when the killed run's process number was given again, as numbers come
+// round, to a process that still runs: the entries are older than that process, so they go
+// too. What that process wrote itself since it started stays.
+TEST_F(SauvegardeDemo, LeftoversGoWhenTheirNumberNowBelongsToALaterProcess) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString machine = Disque::Proprietaire().section('@', 1);
+    const QString base = "Sorvadelline " + QDate::currentDate().toString("dd MM yy");
+    const auto du_tue = [&](qint64 pid) { return "Donnees/.Clients.txt." + QString::number(pid) + "@" + machine + ".ecriture"; };
+    const auto travail = [&](qint64 pid) { return "." + base + "." + QString::number(pid) + "@" + machine + ".en_cours"; };
+    const auto nombre = [](const char* fichier) {
+        QFile f(QString::fromLatin1(fichier));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
+    };
+    // The killed run's entries for each of the next numbers the system will give, then, a
+    // while later, a process that takes one of them.
+    pid_t repris = -1;
+    for (int essai = 0; essai < 3 && repris < 0; ++essai) {
+        const qint64 max = nombre("/proc/sys/kernel/pid_max");
+        const qint64 dernier = nombre("/proc/sys/kernel/ns_last_pid");
+        ASSERT_GT(max, 300);
+        QList<qint64> prochains;
+        for (qint64 k = 1; k <= 3000; ++k) prochains << (dernier + k < max ? dernier + k : 300 + (dernier + k) % max);
+        for (const qint64 p : prochains) {
+            appli.Ecrit(du_tue(p), "copie");
+            sauvegardes.Ecrit(travail(p) + "/Donnees.cab", "moitie");
+        }
+        QThread::msleep(2500);
+        const pid_t p = ::fork();
+        if (p == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+        for (const qint64 autre : prochains) {
+            if (autre == p) continue;
+            QFile::remove(appli.Local() + "/" + du_tue(autre));
+            QDir(sauvegardes.Local() + "/" + travail(autre)).removeRecursively();
+        }
+        if (prochains.contains(p)) {
+            repris = p;
+        } else {
+            ::kill(p, SIGKILL);
+            ::waitpid(p, nullptr, 0);
+        }
+    }
+    ASSERT_GT(repris, 0) << "aucun numéro prévu n'a été donné";
+    const auto arrete = qScopeGuard([repris] {
+        ::kill(repris, SIGKILL);
+        ::waitpid(repris, nullptr, 0);
+    });
+    const QString ancien = appli.Local() + "/" + du_tue(repris);
+    const QString ancien_travail = sauvegardes.Local() + "/" + travail(repris);
+    ASSERT_TRUE(QFileInfo::exists(ancien));
+    ASSERT_TRUE(QFileInfo::exists(ancien_travail));
+    // Written by the process that now has the number, after it started.
+    const QString du_vivant =
+        appli.Ecrit("Donnees/.Produits.txt." + QString::number(repris) + "@" + machine + ".ecriture", "en cours");
+    bool parti_au_demarrage = false;
+    LanceSansConnexion([&](frmMain& f) {
+        parti_au_demarrage = !QFileInfo::exists(ancien);
+        Sauvegarde(f, sauvegardes.Programme());
+    });
+    EXPECT_TRUE(parti_au_demarrage);
+    EXPECT_TRUE(QFileInfo::exists(du_vivant));
+    EXPECT_FALSE(QFileInfo::exists(ancien_travail));
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !"))) << Repondeur().Textes().join("\n").toStdString();
 }
 
 // Started by the next test: the demo's "Sauvegarder" into a folder, killed by the test.
