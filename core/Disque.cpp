@@ -434,6 +434,12 @@ qint64 Taille(const QString& chemin) {
     return fi.isFile() ? fi.size() : -1;
 }
 
+Empreinte EmpreinteDe(const QString& chemin) {
+    struct stat st {};
+    if (chemin.isEmpty() || ::stat(QFile::encodeName(Local(chemin)).constData(), &st) != 0) return {};
+    return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), Nanosecondes(st.st_mtim)};
+}
+
 QDateTime DateModification(const QString& chemin) { return QFileInfo(Local(chemin)).lastModified(); }
 
 bool FixeDateModification(const QString& chemin, const QDateTime& date) {

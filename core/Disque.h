@@ -25,6 +25,18 @@ bool EstDossier(const QString& chemin);
 // A file its owner may not write (the read-only attribute of other systems).
 bool LectureSeule(const QString& chemin);
 qint64 Taille(const QString& chemin);  // -1 when absent
+// What tells one state of a file from another: which file it is (its device and inode, new
+// for a file put in its place by a rename), its size and its modification time. A missing
+// file has existe false and nothing else.
+struct Empreinte {
+    bool existe = false;
+    quint64 appareil = 0;
+    quint64 inode = 0;
+    qint64 taille = 0;
+    qint64 modification = 0;  // nanoseconds
+    bool operator==(const Empreinte&) const = default;
+};
+Empreinte EmpreinteDe(const QString& chemin);
 QDateTime DateModification(const QString& chemin);
 bool FixeDateModification(const QString& chemin, const QDateTime& date);
 
