@@ -444,4 +444,14 @@ std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* rai
     return DepuisAnsi(octets);
 }
 
+std::optional<QString> DepuisTexteEdite(const QByteArray& octets, QString* raison) {
+    const bool au_dela_ascii = std::any_of(octets.begin(), octets.end(), [](char o) { return uchar(o) >= 0x80; });
+    if (au_dela_ascii && !octets.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString texte = d.decode(octets);
+        if (!d.hasError()) return texte;
+    }
+    return DepuisTexteExterne(octets, raison);
+}
+
 } // namespace Codec

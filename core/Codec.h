@@ -74,5 +74,9 @@ QString SansNonAnsi(QStringView texte, QString* premier = nullptr);
 // begins with the UTF-8 byte-order mark (the mark dropped). Nothing, with the reason in
 // raison, for a marked text that is not valid UTF-8 or a file marked UTF-16 or UTF-32.
 std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* raison = nullptr);
+// The text of a file written by hand in any editor (a parameter file): as DepuisTexteExterne,
+// and UTF-8 as well without the mark when it is valid UTF-8 holding a character beyond ASCII
+// (a Windows-1252 text reads so only by a freak: "Ã©" for "é").
+std::optional<QString> DepuisTexteEdite(const QByteArray& octets, QString* raison = nullptr);
 
 } // namespace Codec
