@@ -171,9 +171,9 @@ public:
     // Where a value of a table is, as a message names it: the table's and field's captions
     // (their names when they have none) and the row.
     static Codec::Origine OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne);
-    // Whether a value for a table holds a character its file could not: if so the user is
-    // told which, where (field and row, when known) and what became of the value (suite, by
-    // default that the character was not taken).
+    // Whether a value for a table holds characters its file could not: if so the user is
+    // told which (each of them), where (field and row, when known) and what became of the
+    // value (suite, by default that the characters were not taken).
     static bool RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
                                 const QString& suite = QString());
     // The same for a formula's result, which is not written: told once for its place (a

@@ -417,9 +417,8 @@ bool ControlBD::RefuseResultat(const QString& valeur, const ClassTable& table, c
 
 bool ControlBD::RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
                                 const QString& suite) {
-    const QString c = Codec::PremierNonAnsi(valeur);
-    if (c.isEmpty()) return false;
-    Plateforme::MsgBox(Codec::RefusSaisie(c, OrigineValeur(table, attr, ligne), suite), Plateforme::Boutons::OK,
+    if (Codec::PremierNonAnsi(valeur).isEmpty()) return false;
+    Plateforme::MsgBox(Codec::RefusSaisie(valeur, OrigineValeur(table, attr, ligne), suite), Plateforme::Boutons::OK,
                        QStringLiteral("Attention"));
     return true;
 }
