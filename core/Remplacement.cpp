@@ -93,8 +93,7 @@ QList<Etape> Plan(const QString& source_dir, const QString& cible_dir, QStringLi
 
 bool Journal::Ouvre(const QString& fichier, const QStringList& dossiers_de_travail) {
     Lu lu;
-    if (Lit(fichier, lu) && !Disque::ProprietaireDisparu(lu.proprietaire, fichier) &&
-        lu.proprietaire != Disque::Proprietaire())
+    if (Lit(fichier, lu) && !Disque::ProprietaireDisparu(lu.proprietaire) && lu.proprietaire != Disque::Proprietaire())
         return false;
     m_fichier = fichier;
     m_travail = dossiers_de_travail;
@@ -168,7 +167,7 @@ Reprise Reprend(const QString& fichier) {
     Disque::Operation operation;
     Lu lu;
     if (!Lit(fichier, lu)) return Reprise::Aucune;
-    if (!Disque::ProprietaireDisparu(lu.proprietaire, fichier)) return Reprise::EnCours;
+    if (!Disque::ProprietaireDisparu(lu.proprietaire)) return Reprise::EnCours;
     if (lu.etapes.isEmpty()) {
         Nettoie(lu.travail, fichier);
         return Reprise::AvantRemplacement;

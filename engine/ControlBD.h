@@ -5,7 +5,6 @@
 #include "core/Collection.h"
 #include "core/Codec.h"
 #include "core/ControlFichier.h"
-#include "core/Disque.h"
 
 #include <QString>
 #include <memory>
@@ -245,12 +244,9 @@ private:
     QString m_cache_contenu;
     // Table files whose last read was refused (local absolute paths).
     QSet<QString> m_non_lus;
-    // The state of each table file as last read or written here (local absolute paths): a
-    // write over a file changed since asks first (RemplacementAccepte).
-    QHash<QString, Disque::Empreinte> m_empreintes;
     // Whether chemin may be replaced: it is as it was last read or written here, or gone;
     // otherwise another program changed it meanwhile, and the user is asked (default Non).
-    bool RemplacementAccepte(const QString& chemin) const;
+    static bool RemplacementAccepte(const QString& chemin);
 
     // ---- Settings files, history copies, column readers, lookups and list fillers ----
 public:

@@ -158,7 +158,7 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
         }
     }
     m_non_lus.remove(cle);
-    m_empreintes.insert(cle, empreinte);
+    Disque::Surveille(path_fichier, empreinte);
     if (lu && !lu->isEmpty()) {
         if (!lu->startsWith(MarqueEntete)) {
             resultat = std::move(*lu);
@@ -354,10 +354,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
             cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : CauseErreur(errno);
         }
         if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
-        if (cause.isEmpty()) {
-            m_empreintes.insert(CleFichierLu(chemin), Disque::EmpreinteDe(chemin));
-            return true;
-        }
+        if (cause.isEmpty()) return true;
         if (Plateforme::MsgBox(MessageEchecEcriture(chemin, cause), Plateforme::Boutons::OuiNon,
                                QStringLiteral("Re-essayer ?")) != Plateforme::Reponse::Oui) {
             Plateforme::MsgBox(QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas été modifié.") +
@@ -368,12 +365,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     }
 }
 
-bool ControlBD::RemplacementAccepte(const QString& chemin) const {
-    const auto lue = m_empreintes.constFind(CleFichierLu(chemin));
-    if (lue == m_empreintes.constEnd()) return true;
-    const Disque::Empreinte maintenant = Disque::EmpreinteDe(chemin);
+bool ControlBD::RemplacementAccepte(const QString& chemin) {
     // A file gone holds nothing to lose.
-    if (!maintenant.existe || maintenant == *lue) return true;
+    if (!Disque::ChangeAilleurs(chemin)) return true;
     return Plateforme::MsgBox(QStringLiteral("Le fichier ci-dessous a été modifié par ailleurs depuis sa lecture :") +
                                   FinLigne + chemin + FinLigne + FinLigne +
                                   QStringLiteral("Le remplacer par vos modifications ? (celles faites par ailleurs "

@@ -364,68 +364,44 @@ TEST_F(SauvegardeDemo, LeftoversOfKilledWritersGoAtTheNextStartAndBackup) {
 }
 
 // The same leftovers when the killed run's process number was given again, as numbers come
-// round, to a process that still runs: the entries are older than that process, so they go
-// too. What that process wrote itself since it started stays.
+// round, to a process that still runs but started at another time: they go too. What that
+// process wrote itself stays, and so does what a writer that names no start left.
 TEST_F(SauvegardeDemo, LeftoversGoWhenTheirNumberNowBelongsToALaterProcess) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
-    const QString machine = Disque::Proprietaire().section('@', 1);
-    const QString base = "Sorvadelline " + QDate::currentDate().toString("dd MM yy");
-    const auto du_tue = [&](qint64 pid) { return "Donnees/.Clients.txt." + QString::number(pid) + "@" + machine + ".ecriture"; };
-    const auto travail = [&](qint64 pid) { return "." + base + "." + QString::number(pid) + "@" + machine + ".en_cours"; };
-    const auto nombre = [](const char* fichier) {
-        QFile f(QString::fromLatin1(fichier));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
-    };
-    // The killed run's entries for each of the next numbers the system will give, then, a
-    // while later, a process that takes one of them.
-    pid_t repris = -1;
-    for (int essai = 0; essai < 3 && repris < 0; ++essai) {
-        const qint64 max = nombre("/proc/sys/kernel/pid_max");
-        const qint64 dernier = nombre("/proc/sys/kernel/ns_last_pid");
-        ASSERT_GT(max, 300);
-        QList<qint64> prochains;
-        for (qint64 k = 1; k <= 3000; ++k) prochains << (dernier + k < max ? dernier + k : 300 + (dernier + k) % max);
-        for (const qint64 p : prochains) {
-            appli.Ecrit(du_tue(p), "copie");
-            sauvegardes.Ecrit(travail(p) + "/Donnees.cab", "moitie");
-        }
-        QThread::msleep(2500);
-        const pid_t p = ::fork();
-        if (p == 0) {
-            ::pause();
-            ::_exit(0);
-        }
-        for (const qint64 autre : prochains) {
-            if (autre == p) continue;
-            QFile::remove(appli.Local() + "/" + du_tue(autre));
-            QDir(sauvegardes.Local() + "/" + travail(autre)).removeRecursively();
-        }
-        if (prochains.contains(p)) {
-            repris = p;
-        } else {
-            ::kill(p, SIGKILL);
-            ::waitpid(p, nullptr, 0);
-        }
+    const pid_t p = ::fork();
+    if (p == 0) {
+        ::pause();
+        ::_exit(0);
     }
-    ASSERT_GT(repris, 0) << "aucun numéro prévu n'a été donné";
-    const auto arrete = qScopeGuard([repris] {
-        ::kill(repris, SIGKILL);
-        ::waitpid(repris, nullptr, 0);
+    const auto arrete = qScopeGuard([p] {
+        ::kill(p, SIGKILL);
+        ::waitpid(p, nullptr, 0);
     });
-    const QString ancien = appli.Local() + "/" + du_tue(repris);
-    const QString ancien_travail = sauvegardes.Local() + "/" + travail(repris);
-    ASSERT_TRUE(QFileInfo::exists(ancien));
-    ASSERT_TRUE(QFileInfo::exists(ancien_travail));
-    // Written by the process that now has the number, after it started.
-    const QString du_vivant =
-        appli.Ecrit("Donnees/.Produits.txt." + QString::number(repris) + "@" + machine + ".ecriture", "en cours");
-    bool parti_au_demarrage = false;
+    // Its start in clock ticks since boot, the 22nd field of its status.
+    QFile stat("/proc/" + QString::number(p) + "/stat");
+    ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+    const QByteArray ligne = stat.readAll();
+    const QList<QByteArray> champs = ligne.mid(ligne.lastIndexOf(')') + 2).split(' ');
+    bool ok = false;
+    const qulonglong debut = champs.value(22 - 3).toULongLong(&ok);
+    ASSERT_TRUE(ok && debut > 0) << ligne.toStdString();
+    const QString machine = Disque::Proprietaire().section('@', 1);
+    const QString avant = QString::number(p) + "-" + QString::number(debut - 1) + "@" + machine;
+    const QString lui = QString::number(p) + "-" + QString::number(debut) + "@" + machine;
+    const QString sans_debut = QString::number(p) + "@" + machine;
+    const QString base = "Sorvadelline " + QDate::currentDate().toString("dd MM yy");
+    const QString ancien = appli.Ecrit("Donnees/.Clients.txt." + avant + ".ecriture", "copie");
+    const QString ancienne_attente = appli.Ecrit("Donnees/Photos/~PL0000250." + avant + ".jpg", "image");
+    const QString ancien_travail = QFileInfo(sauvegardes.Ecrit("." + base + "." + avant + ".en_cours/Donnees.cab", "moitie")).path();
+    const QStringList gardes = {appli.Ecrit("Donnees/.Produits.txt." + lui + ".ecriture", "en cours"),
+                                appli.Ecrit("Donnees/.Devis.txt." + sans_debut + ".ecriture", "en cours")};
+    bool partis_au_demarrage = false;
     LanceSansConnexion([&](frmMain& f) {
-        parti_au_demarrage = !QFileInfo::exists(ancien);
+        partis_au_demarrage = !QFileInfo::exists(ancien) && !QFileInfo::exists(ancienne_attente);
         Sauvegarde(f, sauvegardes.Programme());
     });
-    EXPECT_TRUE(parti_au_demarrage);
-    EXPECT_TRUE(QFileInfo::exists(du_vivant));
+    EXPECT_TRUE(partis_au_demarrage);
+    for (const QString& g : gardes) EXPECT_TRUE(QFileInfo::exists(g)) << g.toStdString();
     EXPECT_FALSE(QFileInfo::exists(ancien_travail));
     EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !"))) << Repondeur().Textes().join("\n").toStdString();
 }
