@@ -366,7 +366,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
 }
 
 bool ControlBD::RemplacementAccepte(const QString& chemin) {
-    // A file gone holds nothing to lose.
+    // Unchanged since, or gone (nothing to lose): no question.
     if (!Disque::ChangeAilleurs(chemin)) return true;
     return Plateforme::MsgBox(QStringLiteral("Le fichier ci-dessous a été modifié par ailleurs depuis sa lecture :") +
                                   FinLigne + chemin + FinLigne + FinLigne +
