@@ -1163,7 +1163,7 @@ bool frmMain::Form_QueryUnload() {
         if (Plateforme::MsgBox(QStringLiteral("Les modifications de la table « ") + nom +
                                    QStringLiteral(" » n'ont pas pu être enregistrées.") + CRLF + CRLF +
                                    QStringLiteral("Quitter quand même ? (elles seront perdues)"),
-                               Plateforme::Boutons::OuiNon, QStringLiteral("Attention"),
+                               Plateforme::Boutons::OuiNon, QStringLiteral("Attention"), Plateforme::Reponse::Non,
                                Plateforme::Icone::Question) != Plateforme::Reponse::Oui) {
             QApplication::restoreOverrideCursor();
             return false;

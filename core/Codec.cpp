@@ -383,16 +383,51 @@ QString PremierNonAnsi(QStringView texte) {
     return QString();
 }
 
+QStringList NonAnsi(QStringView texte) {
+    QStringList l;
+    for (qsizetype i = 0; i < texte.size();) {
+        if (OctetPropre(texte[i].unicode())) {
+            ++i;
+            continue;
+        }
+        const qsizetype n = PointCode(texte, i).second;
+        const QString c = texte.mid(i, n).toString();
+        if (!l.contains(c)) l << c;
+        i += n;
+    }
+    return l;
+}
+
 namespace {
 
+// The characters a message names one by one; beyond them, their count.
+constexpr qsizetype NommesAuPlus = 5;
+
 // "Le caractère "→" (U+2192) <verbe> : table "T", champ "C", ligne 3." with the parts of
-// the origin that are known.
-QString CaractereRefuse(const QString& caractere, const char* verbe, const Origine& origine) {
-    const QStringView v(caractere);
-    const char32_t point = v.isEmpty() ? 0 : PointCode(v, 0).first;
-    QString m = QStringLiteral("Le caractère \"") + caractere + QStringLiteral("\" (U+") +
-                QStringLiteral("%1").arg(unsigned(point), 4, 16, QLatin1Char('0')).toUpper() + QStringLiteral(") ") +
-                QString::fromUtf8(verbe);
+// the origin that are known; for several, "Les caractères "a" (U+..) et "b" (U+..) <verbe
+// au pluriel> : ...", or "Les 8 caractères "a" (U+..), ... et 3 autres ..." past five.
+QString CaracteresRefuses(const QStringList& caracteres, const char* verbe, const char* verbe_pluriel,
+                          const Origine& origine) {
+    const auto nomme = [](const QString& c) {
+        const QStringView v(c);
+        const char32_t point = v.isEmpty() ? 0 : PointCode(v, 0).first;
+        return QStringLiteral("\"") + c + QStringLiteral("\" (U+") + Hexa(point, 4) + ')';
+    };
+    QString m;
+    if (caracteres.size() <= 1) {
+        m = QStringLiteral("Le caractère ") + nomme(caracteres.value(0)) + ' ' + QString::fromUtf8(verbe);
+    } else {
+        const qsizetype nommes = std::min(caracteres.size(), NommesAuPlus);
+        QStringList noms;
+        for (qsizetype i = 0; i < nommes; ++i) noms << nomme(caracteres.at(i));
+        const qsizetype autres = caracteres.size() - nommes;
+        m = autres > 0 ? QStringLiteral("Les ") + QString::number(caracteres.size()) + QStringLiteral(" caractères ") +
+                             noms.join(QStringLiteral(", ")) + QStringLiteral(" et ") + QString::number(autres) +
+                             QStringLiteral(" autres")
+                       : QStringLiteral("Les caractères ") + noms.mid(0, nommes - 1).join(QStringLiteral(", ")) +
+                             QStringLiteral(" et ") + noms.last();
+        m += ' ' + QString::fromUtf8(verbe_pluriel);
+    }
     QStringList ou;
     if (!origine.table.isEmpty()) ou << QStringLiteral("table \"") + origine.table + '"';
     if (!origine.fiche.isEmpty()) ou << QStringLiteral("fiche \"") + origine.fiche + '"';
@@ -405,13 +440,20 @@ QString CaractereRefuse(const QString& caractere, const char* verbe, const Origi
 } // namespace
 
 QString RefusFormat(const QString& caractere, const Origine& origine) {
-    return CaractereRefuse(caractere, "ne peut pas être écrit dans ce fichier", origine) +
+    return CaracteresRefuses({caractere}, "ne peut pas être écrit dans ce fichier", "", origine) +
            QStringLiteral("\r\nRemplacez-le ; aucun fichier n'a été écrit.");
 }
 
-QString RefusSaisie(const QString& caractere, const Origine& origine, const QString& suite) {
-    return CaractereRefuse(caractere, "ne peut pas être enregistré", origine) + QStringLiteral("\r\n") +
-           (suite.isEmpty() ? QStringLiteral("Il n'a pas été saisi.") : suite);
+QString RefusSaisie(const QString& valeur, const Origine& origine, const QString& suite) {
+    QStringList refuses = NonAnsi(valeur);
+    // A character the file holds, named by a caller all the same.
+    if (refuses.isEmpty()) refuses << valeur;
+    const bool plusieurs = refuses.size() > 1;
+    QString fin = suite;
+    if (fin.isEmpty())
+        fin = plusieurs ? QStringLiteral("Ils n'ont pas été saisis.") : QStringLiteral("Il n'a pas été saisi.");
+    return CaracteresRefuses(refuses, "ne peut pas être enregistré", "ne peuvent pas être enregistrés", origine) +
+           QStringLiteral("\r\n") + fin;
 }
 
 void OriginesNonAnsi::Note(const QString& valeur, const Origine& origine) {
@@ -442,6 +484,16 @@ std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* rai
         octets.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
         return refus("le fichier est en Unicode UTF-16 ou UTF-32 : enregistrez-le en ANSI ou en UTF-8");
     return DepuisAnsi(octets);
+}
+
+std::optional<QString> DepuisTexteEdite(const QByteArray& octets, QString* raison) {
+    const bool au_dela_ascii = std::any_of(octets.begin(), octets.end(), [](char o) { return uchar(o) >= 0x80; });
+    if (au_dela_ascii && !octets.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString texte = d.decode(octets);
+        if (!d.hasError()) return texte;
+    }
+    return DepuisTexteExterne(octets, raison);
 }
 
 } // namespace Codec

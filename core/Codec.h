@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <utility>
 #include <optional>
@@ -62,11 +63,14 @@ private:
 // The message that refuses a file for one character (the origine's parts that are known).
 QString RefusFormat(const QString& caractere, const Origine& origine);
 // The message that refuses a value typed, pasted, imported or computed for a table, whose
-// file could not hold one of its characters: the character, where it was, and what became
-// of the value (suite; by default that the character was not taken).
-QString RefusSaisie(const QString& caractere, const Origine& origine, const QString& suite = QString());
+// file could not hold some of its characters: each of them (the first five and their count
+// past five), where they were, and what became of the value (suite; by default that the
+// characters were not taken).
+QString RefusSaisie(const QString& valeur, const Origine& origine, const QString& suite = QString());
 // The first character, whole (a surrogate pair is one), that Windows-1252 cannot hold; "".
 QString PremierNonAnsi(QStringView texte);
+// Every character, whole and once, that Windows-1252 cannot hold, in the text's order.
+QStringList NonAnsi(QStringView texte);
 // The text without the characters Windows-1252 cannot hold (a pair goes whole); the first
 // of them in premier ("" when none).
 QString SansNonAnsi(QStringView texte, QString* premier = nullptr);
@@ -74,5 +78,9 @@ QString SansNonAnsi(QStringView texte, QString* premier = nullptr);
 // begins with the UTF-8 byte-order mark (the mark dropped). Nothing, with the reason in
 // raison, for a marked text that is not valid UTF-8 or a file marked UTF-16 or UTF-32.
 std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* raison = nullptr);
+// The text of a file written by hand in any editor (a parameter file): as DepuisTexteExterne,
+// and UTF-8 as well without the mark when it is valid UTF-8 holding a character beyond ASCII
+// (a Windows-1252 text reads so only by a freak: "Ã©" for "é").
+std::optional<QString> DepuisTexteEdite(const QByteArray& octets, QString* raison = nullptr);
 
 } // namespace Codec

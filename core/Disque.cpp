@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <csignal>
 #include <functional>
@@ -170,24 +171,97 @@ QString NomMachine() {
     return nom;
 }
 
-// The temporary file of a whole-file write is ".<name>.<pid>@<computer>.XXXXXX", and the
-// intermediate copies of the callers ".<name>.<pid>@<computer>.<word>", so that one left by
-// a process killed before its rename can be told from one of a process still running.
+// The temporary file of a whole-file write is ".<name>.<owner>.XXXXXX", and the intermediate
+// copies of the callers ".<name>.<owner>.<word>", the owner being "<pid>-<start>@<computer>"
+// (Proprietaire), so that one left by a process killed before its rename can be told from one
+// of a process still running, even once its number was given again. Earlier versions wrote
+// "<pid>@<computer>".
 const QRegularExpression& FormeTemporaire() {
     static const QRegularExpression re(
-        QStringLiteral("^\\.(.+)\\.([0-9]+)@([A-Za-z0-9_-]+)\\.[A-Za-z0-9_]{1,16}$"));
+        QStringLiteral("^\\.(.+)\\.([0-9]+(?:-[0-9]+)?@[A-Za-z0-9_-]+)\\.[A-Za-z0-9_]{1,16}$"));
     return re;
 }
 
 // The name EnAttente gives.
 const QRegularExpression& FormeAttente() {
-    static const QRegularExpression re(QStringLiteral("^~(.+)\\.([0-9]+)@([A-Za-z0-9_-]+)(\\.[A-Za-z0-9_]{1,16})?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^~(.+)\\.([0-9]+(?:-[0-9]+)?@[A-Za-z0-9_-]+)(\\.[A-Za-z0-9_]{1,16})?$"));
     return re;
 }
 
 bool ProcessusVivant(qint64 pid) {
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+qint64 Nanosecondes(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// When a process started, in clock ticks since boot: what tells it from a later process given
+// the same number. Nothing when it cannot be read (no such process, no /proc).
+std::optional<qulonglong> DebutProcessus(qint64 pid) {
+    const QByteArray chemin = "/proc/" + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char tampon[1024];
+    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    ::close(fd);
+    if (n <= 0) return std::nullopt;
+    // The name in parentheses may hold anything: the fields count from its closing one.
+    const QByteArray stat(tampon, n);
+    const qsizetype fin_nom = stat.lastIndexOf(')');
+    if (fin_nom < 0) return std::nullopt;
+    const QList<QByteArray> champs = stat.mid(fin_nom + 2).split(' ');
+    // The 22nd field; the state, just after the name, is the 3rd.
+    constexpr qsizetype Debut = 22 - 3;
+    bool ok = false;
+    const qulonglong tops = champs.value(Debut).toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    return tops;
+}
+
+// Whether the owner "<pid>[-<start>]@<computer>" is a process of this computer that still
+// runs: its number runs, and, when the owner names its start, as the same process (a number
+// given again to a later process, this one included, owns nothing an earlier one left). A
+// start that cannot be read keeps the entry.
+enum class Presence { Ailleurs, EnVie, Disparu };
+Presence EtatProprietaire(const QString& proprietaire) {
+    const qsizetype a = proprietaire.indexOf('@');
+    if (a <= 0 || proprietaire.mid(a + 1) != NomMachine()) return Presence::Ailleurs;
+    const QString numero = proprietaire.left(a);
+    const qsizetype tiret = numero.indexOf('-');
+    bool ok = false;
+    const qint64 pid = numero.left(tiret).toLongLong(&ok);
+    if (!ok || !ProcessusVivant(pid)) return Presence::Disparu;
+    if (tiret < 0) return Presence::EnVie;
+    const qulonglong debut = numero.mid(tiret + 1).toULongLong(&ok);
+    const std::optional<qulonglong> lu = DebutProcessus(pid);
+    return !ok || !lu || *lu == debut ? Presence::EnVie : Presence::Disparu;
+}
+
+Empreinte EmpreinteLocale(const QString& local) {
+    struct stat st {};
+    if (local.isEmpty() || ::stat(QFile::encodeName(local).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), Nanosecondes(st.st_mtim)};
+}
+
+// The files watched (Surveille), by absolute local path, with the state they were read in or
+// last written in by this process. Writers may run on other threads.
+struct Surveilles {
+    std::mutex verrou;
+    QHash<QString, Empreinte> etats;
+};
+Surveilles& LesSurveilles() {
+    static Surveilles s;
+    return s;
+}
+
+// A write of this process ended at local: a watched file's new state is its own.
+void NoteEcrit(const QString& local) {
+    Surveilles& s = LesSurveilles();
+    std::lock_guard verrou(s.verrou);
+    if (s.etats.isEmpty()) return;
+    const auto it = s.etats.find(QFileInfo(local).absoluteFilePath());
+    if (it != s.etats.end()) *it = EmpreinteLocale(local);
 }
 
 // Removes, in a folder, the temporaries left by killed writes of this computer. Those of a
@@ -206,10 +280,7 @@ void SupprimeAbandonnes(const QString& dossier) {
         const QByteArray entree(e->d_name);
         if ((!entree.startsWith('.') && !entree.startsWith('~')) || !entree.contains('@')) continue;
         const auto m = (entree.startsWith('.') ? FormeTemporaire() : FormeAttente()).match(QFile::decodeName(entree));
-        if (!m.hasMatch() || m.captured(3) != NomMachine()) continue;
-        bool ok = false;
-        const qint64 pid = m.captured(2).toLongLong(&ok);
-        if (ok && pid != ::getpid() && !ProcessusVivant(pid)) abandonnes << d + '/' + entree;
+        if (m.hasMatch() && EtatProprietaire(m.captured(2)) == Presence::Disparu) abandonnes << d + '/' + entree;
     }
     ::closedir(rep);
     // A working folder goes with its content.
@@ -252,14 +323,17 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
         if (fd >= 0) {
             bool ok = EcritVerifie(fd, ecrit, dossier);
             ok = ::close(fd) == 0 && ok;
-            if (!ok) ::unlink(chemin.constData());
-            else Note(local, true);
+            if (!ok) {
+                ::unlink(chemin.constData());
+            } else {
+                Note(local, true);
+                NoteEcrit(local);
+            }
             return ok;
         }
         if (errno != EEXIST) return false;
     }
-    const QByteArray modele = QFile::encodeName(dossier + "/." + nom + '.' + QString::number(::getpid()) + '@' +
-                                                NomMachine() + ".XXXXXX");
+    const QByteArray modele = QFile::encodeName(dossier + "/." + nom + '.' + Proprietaire() + ".XXXXXX");
     QByteArray temporaire = modele;
     const int fd = ::mkstemp(temporaire.data());
     if (fd < 0) return false;
@@ -279,8 +353,12 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     ok = ok && debut == 0 && EcritVerifie(fd, ecrit, dossier);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0;
-    if (!ok) ::unlink(temporaire.constData());
-    else Note(local, true);
+    if (!ok) {
+        ::unlink(temporaire.constData());
+    } else {
+        Note(local, true);
+        NoteEcrit(local);
+    }
     return ok;
 }
 
@@ -380,12 +458,34 @@ qint64 Taille(const QString& chemin) {
     return fi.isFile() ? fi.size() : -1;
 }
 
+Empreinte EmpreinteDe(const QString& chemin) { return chemin.isEmpty() ? Empreinte{} : EmpreinteLocale(Local(chemin)); }
+
+void Surveille(const QString& chemin, const Empreinte& lue) {
+    if (chemin.isEmpty()) return;
+    Surveilles& s = LesSurveilles();
+    std::lock_guard verrou(s.verrou);
+    s.etats.insert(QFileInfo(Local(chemin)).absoluteFilePath(), lue);
+}
+
+bool ChangeAilleurs(const QString& chemin) {
+    if (chemin.isEmpty()) return false;
+    const QString local = Local(chemin);
+    const Empreinte maintenant = EmpreinteLocale(local);
+    if (!maintenant.existe) return false;
+    Surveilles& s = LesSurveilles();
+    std::lock_guard verrou(s.verrou);
+    const auto it = s.etats.constFind(QFileInfo(local).absoluteFilePath());
+    return it != s.etats.constEnd() && *it != maintenant;
+}
+
 QDateTime DateModification(const QString& chemin) { return QFileInfo(Local(chemin)).lastModified(); }
 
 bool FixeDateModification(const QString& chemin, const QDateTime& date) {
     QFile f(Local(chemin));
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
-    return f.setFileTime(date, QFileDevice::FileModificationTime);
+    const bool ok = f.setFileTime(date, QFileDevice::FileModificationTime);
+    NoteEcrit(f.fileName());
+    return ok;
 }
 
 std::optional<QByteArray> LitOctets(const QString& chemin) {
@@ -422,7 +522,9 @@ bool AjouteOctets(const QString& chemin, const QByteArray& octets) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     Note(f.fileName(), true);
     const bool ok = f.write(octets) == octets.size();
-    return f.flush() && ok;
+    const bool vide = f.flush();
+    NoteEcrit(f.fileName());
+    return vide && ok;
 }
 
 bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existait) {
@@ -440,7 +542,9 @@ bool CreeExclusif(const QString& chemin, const QByteArray& octets, bool* existai
         return false;
     }
     Note(QFile::decodeName(local), true);
-    return ::close(fd) == 0;
+    const bool ferme = ::close(fd) == 0;
+    NoteEcrit(QFile::decodeName(local));
+    return ferme;
 }
 
 std::optional<QString> LitTexte(const QString& chemin) {
@@ -565,6 +669,7 @@ bool Renomme(const QString& ancien, const QString& nouveau) {
     if (::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0) return false;
     Note(de, false);
     Note(vers, true);
+    NoteEcrit(vers);
     return true;
 }
 
@@ -620,6 +725,7 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
         if (Etat(c, faite.etat_cible)) t_lus.copies.insert(c, faite);
         else t_lus.copies.remove(c);
     }
+    NoteEcrit(c);
     return true;
 }
 
@@ -727,15 +833,19 @@ QStringList Liste(const QString& dossier, const QString& motif, Entrees quoi) {
     return d.entryList();
 }
 
-QString Proprietaire() { return QString::number(::getpid()) + '@' + NomMachine(); }
-
-bool ProprietaireDisparu(const QString& proprietaire) {
-    const qsizetype a = proprietaire.indexOf('@');
-    if (a <= 0 || proprietaire.mid(a + 1) != NomMachine()) return false;
-    bool ok = false;
-    const qint64 pid = proprietaire.left(a).toLongLong(&ok);
-    return ok && pid != ::getpid() && !ProcessusVivant(pid);
+QString Proprietaire() {
+    // Read once a process and thread: a child made by fork has a number and a start of its own.
+    thread_local pid_t pour = 0;
+    thread_local QString proprietaire;
+    if (const pid_t pid = ::getpid(); pid != pour) {
+        const std::optional<qulonglong> debut = DebutProcessus(pid);
+        proprietaire = QString::number(pid) + (debut ? '-' + QString::number(*debut) : QString()) + '@' + NomMachine();
+        pour = pid;
+    }
+    return proprietaire;
 }
+
+bool ProprietaireDisparu(const QString& proprietaire) { return EtatProprietaire(proprietaire) == Presence::Disparu; }
 
 QString Provisoire(const QString& chemin, const QString& mot) {
     const qsizetype s = chemin.lastIndexOf('\\');

@@ -25,6 +25,25 @@ bool EstDossier(const QString& chemin);
 // A file its owner may not write (the read-only attribute of other systems).
 bool LectureSeule(const QString& chemin);
 qint64 Taille(const QString& chemin);  // -1 when absent
+// What tells one state of a file from another: which file it is (its device and inode, new
+// for a file put in its place by a rename), its size and its modification time. A missing
+// file, or anything but a file in its place, has existe false and nothing else.
+struct Empreinte {
+    bool existe = false;
+    quint64 appareil = 0;
+    quint64 inode = 0;
+    qint64 taille = 0;
+    qint64 modification = 0;  // nanoseconds
+    bool operator==(const Empreinte&) const = default;
+};
+Empreinte EmpreinteDe(const QString& chemin);
+// A file read to be edited and written back whole (a table file), in the state lue it was in
+// before the read: each write of this process through these helpers then notes the state it
+// leaves, so that a change another program makes is told from its own (ChangeAilleurs).
+void Surveille(const QString& chemin, const Empreinte& lue);
+// Whether a watched file is there in a state neither its read nor this process's last write
+// left; false for a file not watched, or gone.
+bool ChangeAilleurs(const QString& chemin);
 QDateTime DateModification(const QString& chemin);
 bool FixeDateModification(const QString& chemin, const QDateTime& date);
 
@@ -45,9 +64,11 @@ bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArra
 void SupprimeTemporairesAbandonnes(const QString& dossier);
 // The same sweep of one folder alone.
 void SupprimeAbandonnesDans(const QString& dossier);
-// This process as the names of its intermediate files carry it: "<pid>@<computer>".
+// This process as the names of its intermediate files carry it: "<pid>-<start>@<computer>",
+// its start (clock ticks since boot) telling it from a later process given the same number.
 QString Proprietaire();
-// True when proprietaire names a process of this computer that no longer runs.
+// True when proprietaire names a process of this computer that no longer runs, or whose
+// number now belongs to a process that started at another time.
 bool ProprietaireDisparu(const QString& proprietaire);
 // The name of an intermediate copy (or working folder) of this process beside chemin:
 // "." + its name + "." + Proprietaire() + "." + mot (letters, digits, "_"; 16 at most). The

@@ -43,12 +43,21 @@ const std::array<unsigned char, 256>& Inverse() {
     return inverse;
 }
 
-// A text whose lines all end with LF alone, or all with CR alone (written on another
-// system), with CR LF instead, as the readers cut it; a text holding CR LF stays as it is.
-QString FinsDeLigneCRLF(QString texte) {
-    if (texte.contains(QLatin1String("\r\n"))) return texte;
-    if (texte.contains(QLatin1Char('\n'))) return texte.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return texte.replace(QLatin1Char('\r'), QLatin1String("\r\n"));
+// The text with every line end as the readers cut it, CR LF: a lone LF or a lone CR (a file
+// written or edited in part on another system) ends a line as well.
+QString FinsDeLigneCRLF(const QString& texte) {
+    QString r;
+    r.reserve(texte.size() + texte.size() / 32);
+    for (qsizetype i = 0, n = texte.size(); i < n; ++i) {
+        const QChar c = texte[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            r += QLatin1String("\r\n");
+            if (c == QLatin1Char('\r') && i + 1 < n && texte[i + 1] == QLatin1Char('\n')) ++i;
+        } else {
+            r += c;
+        }
+    }
+    return r;
 }
 
 } // namespace
@@ -69,14 +78,23 @@ QString DecrypteTexteV2(const QString& texte) {
 
 QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur) {
     if (!Divers::FichierExiste(chemin)) return QString();
+    const QString message = QStringLiteral("ChargeFichierBD2: Erreur chargement ") + chemin;
     try {
-        const QString texte = lecteur.LectureFichier(chemin);
-        if (texte.startsWith(QLatin1String(chryptage::PrefixeChrypt)))
-            return FinsDeLigneCRLF(chryptage::DechrypteTexteB(texte.mid(7)));
-        if (texte.startsWith(QLatin1String("CRYPTV2:"))) return FinsDeLigneCRLF(DecrypteTexteV2(texte.mid(8)));
-        return FinsDeLigneCRLF(texte);
+        const QByteArray octets = lecteur.LectureOctets(chemin);
+        if (octets.startsWith(chryptage::PrefixeChrypt))
+            return FinsDeLigneCRLF(chryptage::DechrypteTexteB(Codec::DepuisAnsi(octets.mid(7))));
+        if (octets.startsWith("CRYPTV2:")) return FinsDeLigneCRLF(DecrypteTexteV2(Codec::DepuisAnsi(octets.mid(8))));
+        // A plain file may come from any editor: UTF-8 is read as UTF-8, and what cannot be
+        // read right is refused, with the reason, rather than shown garbled.
+        QString raison;
+        const std::optional<QString> texte = Codec::DepuisTexteEdite(octets, &raison);
+        if (!texte) {
+            Plateforme::MsgBox(message + QStringLiteral("\r\n(") + raison + ')', Plateforme::Boutons::OK);
+            return QString();
+        }
+        return FinsDeLigneCRLF(*texte);
     } catch (const std::exception&) {
-        Plateforme::MsgBox(QStringLiteral("ChargeFichierBD2: Erreur chargement ") + chemin, Plateforme::Boutons::OK);
+        Plateforme::MsgBox(message, Plateforme::Boutons::OK);
         return QString();
     }
 }

@@ -170,9 +170,9 @@ public:
     // Where a value of a table is, as a message names it: the table's and field's captions
     // (their names when they have none) and the row.
     static Codec::Origine OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne);
-    // Whether a value for a table holds a character its file could not: if so the user is
-    // told which, where (field and row, when known) and what became of the value (suite, by
-    // default that the character was not taken).
+    // Whether a value for a table holds characters its file could not: if so the user is
+    // told which (each of them), where (field and row, when known) and what became of the
+    // value (suite, by default that the characters were not taken).
     static bool RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
                                 const QString& suite = QString());
     // The same for a formula's result, which is not written: told once for its place (a
@@ -244,6 +244,9 @@ private:
     QString m_cache_contenu;
     // Table files whose last read was refused (local absolute paths).
     QSet<QString> m_non_lus;
+    // Whether chemin may be replaced: it is as it was last read or written here, or gone;
+    // otherwise another program changed it meanwhile, and the user is asked (default Non).
+    static bool RemplacementAccepte(const QString& chemin);
 
     // ---- Settings files, history copies, column readers, lookups and list fillers ----
 public:

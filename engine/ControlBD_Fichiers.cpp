@@ -130,6 +130,8 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
 
     QString resultat;
     const QString cle = CleFichierLu(path_fichier);
+    // Taken before the read: a change made while it reads is a change since.
+    const Disque::Empreinte empreinte = Disque::EmpreinteDe(path_fichier);
     std::optional<QString> lu;
     if (Disque::Existe(path_fichier)) {
         // A file too big or unreadable is not taken as an empty table: a save would then
@@ -156,6 +158,7 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
         }
     }
     m_non_lus.remove(cle);
+    Disque::Surveille(path_fichier, empreinte);
     if (lu && !lu->isEmpty()) {
         if (!lu->startsWith(MarqueEntete)) {
             resultat = std::move(*lu);
@@ -335,12 +338,17 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
                    QStringLiteral(" à la place de ") + QString::number(taille_attendue);
         return QString();
     };
+    bool remplacement_accepte = false;
     for (;;) {
         QString cause;
         errno = 0;
         if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
             cause = CauseErreur(errno);
         } else if (cause = verifie(temporaire); cause.isEmpty()) {
+            if (!remplacement_accepte && !(remplacement_accepte = RemplacementAccepte(chemin))) {
+                Disque::Supprime(temporaire);
+                return false;
+            }
             // The old file is replaced only by a complete, verified one.
             errno = 0;
             cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : CauseErreur(errno);
@@ -355,6 +363,19 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
             return false;
         }
     }
+}
+
+bool ControlBD::RemplacementAccepte(const QString& chemin) {
+    // Unchanged since, or gone (nothing to lose): no question.
+    if (!Disque::ChangeAilleurs(chemin)) return true;
+    return Plateforme::MsgBox(QStringLiteral("Le fichier ci-dessous a été modifié par ailleurs depuis sa lecture :") +
+                                  FinLigne + chemin + FinLigne + FinLigne +
+                                  QStringLiteral("Le remplacer par vos modifications ? (celles faites par ailleurs "
+                                                 "seront perdues)") +
+                                  FinLigne + FinLigne +
+                                  QStringLiteral("Non : rien n'est enregistré, vos modifications restent à l'écran."),
+                              Plateforme::Boutons::OuiNon, QStringLiteral("Attention"), Plateforme::Reponse::Non,
+                              Plateforme::Icone::Exclamation) == Plateforme::Reponse::Oui;
 }
 
 bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table) {
@@ -390,9 +411,8 @@ bool ControlBD::RefuseResultat(const QString& valeur, const ClassTable& table, c
 
 bool ControlBD::RefuseCaractere(const QString& valeur, const ClassTable& table, const ClassAttribut* attr, long ligne,
                                 const QString& suite) {
-    const QString c = Codec::PremierNonAnsi(valeur);
-    if (c.isEmpty()) return false;
-    Plateforme::MsgBox(Codec::RefusSaisie(c, OrigineValeur(table, attr, ligne), suite), Plateforme::Boutons::OK,
+    if (Codec::PremierNonAnsi(valeur).isEmpty()) return false;
+    Plateforme::MsgBox(Codec::RefusSaisie(valeur, OrigineValeur(table, attr, ligne), suite), Plateforme::Boutons::OK,
                        QStringLiteral("Attention"));
     return true;
 }

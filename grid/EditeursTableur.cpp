@@ -4,6 +4,7 @@
 
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
+#include "controls/SaisieSansLimite.h"
 #include "grid/FenetresTableur.h"
 #include "platform/Twips.h"
 
@@ -33,6 +34,9 @@ void EditeursTableur::Cree(QWidget* parent) {
     ZoneDico->setEditable(false);
     ZoneAide = new QComboBox(parent);
     ZoneAide->setEditable(true);
+    SaisieSansLimite(ZoneChaine);
+    SaisieSansLimite(ZoneNumerique);
+    SaisieSansLimite(ZoneAide);
     ZoneCouleur = new QPushButton(parent);
     ZoneSaisieDate = new ControlDate(parent);
     ZonePoint = new ControlPoint(parent);

@@ -260,7 +260,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     if (analyse.des_inconnus &&
         !Question(QStringLiteral("Les colonnes suivantes ne seront pas importées (mot clé inconnu):\r\n") +
                       analyse.inconnus + QStringLiteral("\r\n\r\nCONTINUER ?"),
-                  QStringLiteral("Confirmation")))
+                  QStringLiteral("Confirmation"), vider))
         return;
     // A marker the table lacks would fail on the first row, after the grid was emptied.
     if (!marqueur.isEmpty() && !TitreConnu(table, marqueur))

@@ -73,7 +73,8 @@ QString RefusLigne(const ClassTable& table, const QString& titres, QStringView l
     const auto* attr = table.ListeAttribut.Find(titre.section(QLatin1Char('.'), 0, 0));
     Codec::Origine origine = ControlBD::OrigineValeur(table, attr ? attr->get() : nullptr, no_ligne);
     if (!attr) origine.champ = titre;
-    return Codec::RefusSaisie(c, origine, suite);
+    // Every character of that value that the file cannot hold is named.
+    return Codec::RefusSaisie(ligne.toString().section(QLatin1Char('\t'), int(colonne), int(colonne)), origine, suite);
 }
 
 bool TitreConnu(const ClassTable& table, const QString& titre) {

@@ -149,7 +149,7 @@ void ControlInfo::RefreshChampsLocaux(bool refresh_photos) {
                 if (editable) t->setEnabled(!verrou);
             } else if (genre == QLatin1String("STANDARD") && n < attribut.size()) {
                 QLabel* l = attribut[n];
-                l->setText(v);
+                MontreValeur(l, v);
                 if (a.AffValFranc && a.Visible) {
                     const QString franc = AffichageFiche::TexteFranc(v);
                     if (!franc.isEmpty()) {

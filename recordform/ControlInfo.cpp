@@ -6,6 +6,7 @@
 #include "controls/ControlCheckList.h"
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
+#include "controls/SaisieSansLimite.h"
 #include "controls/ControlOUINON.h"
 #include "controls/ControlSousTitre.h"
 #include "core/DiversChemins.h"
@@ -134,6 +135,7 @@ CrochetsFiche& ControlInfo::Crochets() {
 ControlInfo::ControlInfo(QWidget* parent) : QWidget(parent) {
     resize(Twips::TailleVersPixels(10980, 5820));
     saisie_attribut = new QLineEdit(this);
+    SaisieSansLimite(saisie_attribut);
     saisie_attribut->hide();
     saisie_date = new ControlDate(this);
     saisie_date->hide();
@@ -278,6 +280,26 @@ void ControlInfo::Stocke(int k, const QString& v) {
     if (k >= m_valeurs.size()) return;
     m_valeurs[k] = v;
     m_valeurs_initiales[k] = v;
+}
+
+void ControlInfo::MontreValeur(QLabel* l, const QString& v) const {
+    const int no = NoAttributDe(l);
+    const QString aide = no >= 1 && no <= m_attributs.size() ? m_attributs[no - 1]->AideEnLigne : QString();
+    const QFontMetrics fm = l->fontMetrics();
+    // Qt indents a text set against a side of a framed label by half an "x".
+    int retrait = l->indent();
+    if (retrait < 0) retrait = l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0;
+    const int place = l->contentsRect().width() - 2 * l->margin() - retrait;
+    if (l->wordWrap() || v.contains('\n') || fm.horizontalAdvance(v) <= place) {
+        l->setText(v);
+        l->setToolTip(aide);
+        return;
+    }
+    l->setText(fm.elidedText(v, Qt::ElideRight, place));
+    // A tip of a screenful at the most.
+    constexpr qsizetype BulleAuPlus = 2000;
+    const QString bulle = v.size() > BulleAuPlus ? v.left(BulleAuPlus) + QChar(0x2026) : v;
+    l->setToolTip(aide.isEmpty() ? bulle : aide + QStringLiteral("\n\n") + bulle);
 }
 
 void ControlInfo::Refuse(const QString& texte) {
@@ -563,9 +585,8 @@ void ControlInfo::InitAttributStandard(Etat& e, ClassAttribut& a, int k, const Q
     const int largeur = LargeurBoite(a.LargeurChamp, l->fontMetrics(), MargesLibelle(l));
     Geometrie(l, e.mise.GaucheValeur, e.debut.libelle.Top, largeur, hauteur);
     l->setVisible(a.LargeurChamp != 0 && a.Visible);
-    l->setText(v);
+    MontreValeur(l, v);
     if (a.Visible) e.mise.Widget(largeur, hauteur);
-    l->setToolTip(a.AideEnLigne);
     ++e.standard;
 }
 
@@ -630,6 +651,7 @@ void ControlInfo::InitDico(Etat& e, ClassAttribut& a, int k, const QString& v, c
     QComboBox* c = Element(dico_attribut, e.dicos, [this] {
         auto* w = new QComboBox(this);
         w->setEditable(true);
+        SaisieSansLimite(w);
         w->setInsertPolicy(QComboBox::NoInsert);
         connect(w, &QComboBox::currentTextChanged, this, [this, w](const QString& texte) { dico_Change(w, texte); });
         connect(w, &QComboBox::activated, this, [this, w] { dico_Click(w); });

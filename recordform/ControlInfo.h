@@ -300,6 +300,9 @@ private:
     void InitCouleur(Etat& e, ClassAttribut& a, int k, const QString& v);
     void FinAttribut(Etat& e, ClassAttribut& a, int k);
     void Stocke(int k, const QString& v);
+    // Shows a value in its label: one longer than the box shows its beginning and "…", the
+    // whole in its tip after the field's help.
+    void MontreValeur(QLabel* l, const QString& v) const;
     QString TexteDesValeurs() const;
     // Each "[reference]" replaced by its value; in a web address, encoded as one query item or
     // one path segment.

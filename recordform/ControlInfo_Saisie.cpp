@@ -83,7 +83,7 @@ void ControlInfo::InitSaisie() {
         if (!ok || k < 0 || k >= attribut.size()) return;
         const int i = NoAttributDe(attribut[k]);
         if (i < 1 || i > m_nb_attributs) return;
-        attribut[k]->setText(valeur);
+        MontreValeur(attribut[k], valeur);
         ChangeValeur(i, valeur);
         FormulesEtCourbes();
     };
@@ -163,6 +163,8 @@ void ControlInfo::attribut_Click(int index) {
     QLabel* l = attribut[index];
     const int i = NoAttributDe(l);
     if (i < 1 || i > m_nb_attributs || VerrouAttribut(i)) return;
+    // The label may show the value shortened: the editor takes the value itself.
+    const QString valeur = Valeur(i);
     if (!IsSaisieAutorisee(i)) return;
     saisie_date->hide();
     saisie_point->hide();
@@ -175,10 +177,10 @@ void ControlInfo::attribut_Click(int index) {
         QWidget* editeur = date ? static_cast<QWidget*>(saisie_date) : saisie_point;
         editeur->move(l->pos());
         if (date) {
-            saisie_date->InitDate(l->text());
+            saisie_date->InitDate(valeur);
             saisie_date->SetBackColor(Couleurs::DeQColor(l->palette().color(QPalette::Window)));
         } else {
-            saisie_point->InitXYZ(l->text());
+            saisie_point->InitXYZ(valeur);
         }
         editeur->setProperty("Tag", QString::number(index));
         editeur->show();
@@ -191,7 +193,7 @@ void ControlInfo::attribut_Click(int index) {
     m_construction = true;
     saisie_attribut->setGeometry(l->geometry());
     saisie_attribut->setAlignment(l->alignment());
-    saisie_attribut->setText(l->text());
+    saisie_attribut->setText(valeur);
     saisie_attribut->setProperty("Tag", QString::number(index));
     FondSaisie(saisie_attribut, Couleurs::DeQColor(l->palette().color(QPalette::Window)));
     m_saisie_rouge = false;
@@ -240,7 +242,7 @@ void ControlInfo::saisie_attribut_Change() {
     }
     bool ok = false;
     const int k = saisie_attribut->property("Tag").toString().toInt(&ok);
-    attribut[k]->setText(texte);
+    MontreValeur(attribut[k], texte);
     ChangeValeur(i, texte);
     if (a.CalculFormulesSiChange) FormulesEtCourbes();
 }

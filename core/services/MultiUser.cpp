@@ -171,7 +171,8 @@ bool ConnecteUtilisateur(const QString& cle_appli, const QString& utilisateur, b
                                    QStringLiteral(" n'est pas actuellement connecté ??") + FinLigne +
                                    QStringLiteral("(La multi-connexion d'un même utilisateur peut provoquer ") +
                                    QStringLiteral("des disfonctionnements graves: pertes de données, ...)"),
-                               Plateforme::Boutons::OKAnnuler, QStringLiteral("ATTENTION")) != Plateforme::Reponse::OK)
+                               Plateforme::Boutons::OKAnnuler, QStringLiteral("ATTENTION"),
+                               Plateforme::Reponse::Annuler) != Plateforme::Reponse::OK)
             return false;
         param->ModeEcriture = true;
         return true;

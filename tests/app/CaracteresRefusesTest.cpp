@@ -39,7 +39,7 @@ const char* const Edition = "TITRE_APPLI\tSaisies\r\n"
                             "ONGLET\tFiche\tFiches\t1\r\n"
                             "MODE_IHM_FILS\tONGLETS\t11000\t8000\r\n";
 
-enum class Voie { Cellule, Fiche, Collage, Import };
+enum class Voie { Cellule, Fiche, Collage, Import, CollageFiche };
 
 const char* NomVoie(Voie v) {
     switch (v) {
@@ -47,6 +47,7 @@ const char* NomVoie(Voie v) {
     case Voie::Fiche: return "tapé dans la fiche";
     case Voie::Collage: return "collé dans la cellule";
     case Voie::Import: return "importé";
+    case Voie::CollageFiche: return "collé dans la fiche";
     }
     return "";
 }
@@ -76,13 +77,18 @@ protected:
 // or imports it as a second row.
 void Entre(frmMain& f, Voie voie, const QString& valeur, const QByteArray& fichier_import, DossierTemporaire& appli) {
     ControlTableur& t = *f.ControlTableur1;
-    if (voie == Voie::Fiche) {
+    if (voie == Voie::Fiche || voie == Voie::CollageFiche) {
         QuandOnglets([&](frmEditOnglets& w) {
             ControlInfo& fiche = *w.ControlInfo;
             Ecran::Clique(fiche.attribut.at(fiche.TableFiche()->ListeAttribut.Item("Texte")->NoWidget));
             ASSERT_TRUE(fiche.saisie_attribut->isVisible());
             fiche.saisie_attribut->selectAll();
-            Ecran::Tape(fiche.saisie_attribut, valeur);
+            if (voie == Voie::Fiche) {
+                Ecran::Tape(fiche.saisie_attribut, valeur);
+            } else {
+                QGuiApplication::clipboard()->setText(valeur);
+                QTest::keyClick(fiche.saisie_attribut, Qt::Key_V, Qt::ControlModifier);
+            }
             QTest::keyClick(fiche.saisie_attribut, Qt::Key_Return);
             Ecran::CliqueBouton(w, "Valider");
         });
@@ -192,6 +198,64 @@ TEST_F(CaracteresRefuses, EachRouteRefusesWhatTheFileCannotHoldNamingTheCharacte
             if (voie == Voie::Import) {
                 EXPECT_EQ(octets.contains("\t" + Codec::VersAnsi(valeur) + "\t"), car.tenu) << octets.toStdString();
             }
+        }
+    }
+}
+
+// A paste into a cell or into a record form keeps all of its text however long (a table file
+// holds it); one holding several characters the file cannot hold names each of them (past
+// five, the first five and their count), each once, and keeps the others.
+TEST_F(CaracteresRefuses, APasteKeepsAllItsTextAndNamesEveryCharacterRefused) {
+    const QString long_texte = QString("0123456789abcdefghij").repeated(5000);
+    ASSERT_EQ(long_texte.size(), 100000);
+    const auto refus = [](const QString& table, const QString& debut) {
+        return debut + QString::fromUtf8(" : table \"") + table +
+               QString::fromUtf8("\", champ \"Texte\", ligne 1.\r\nIls n'ont pas été saisis.");
+    };
+    struct Cas {
+        const char* nom;
+        QString colle;
+        QString garde;
+        // The refusal up to its origin, "" when nothing is refused.
+        QString refuse;
+    };
+    const Cas cas[] = {
+        {"100 000 caractères", long_texte, long_texte, {}},
+        {"Ł et 😀", QString::fromUtf8("EcranŁ 😀"), "Ecran ",
+         QString::fromUtf8("Les caractères \"Ł\" (U+0141) et \"😀\" (U+1F600) ne peuvent pas être enregistrés")},
+        {"U+0081 et U+009D", QString::fromUtf8("Z1\u0081Z2\u009DZ3"), "Z1Z2Z3",
+         QString::fromUtf8("Les caractères \"\u0081\" (U+0081) et \"\u009D\" (U+009D) ne peuvent pas être enregistrés")},
+        {"sept caractères, l'un deux fois", QString::fromUtf8("a→b←c↑d↓e↔f⇒g⇐h→i"), "abcdefghi",
+         QString::fromUtf8("Les 7 caractères \"→\" (U+2192), \"←\" (U+2190), \"↑\" (U+2191), \"↓\" (U+2193), \"↔\" "
+                           "(U+2194) et 2 autres ne peuvent pas être enregistrés")},
+    };
+    for (const Cas& c : cas) {
+        for (const Voie voie : {Voie::Collage, Voie::CollageFiche}) {
+            SCOPED_TRACE(std::string(c.nom) + ", " + NomVoie(voie));
+            const QString table = voie == Voie::CollageFiche ? "Fiches" : "Notes";
+            const QString fichier = "Donnees/" + table + ".txt";
+            appli.Ecrit(fichier, "EnTeTe:ClE_InTeRnE\tTexte\tMaj\r\n0000001\tavant\tAVANT\r\n");
+            QStringList messages;
+            QString cellule;
+            NouveauProgramme();
+            ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                          ASSERT_TRUE(EssaiAppli::OuvreTable(f, table));
+                          Entre(f, voie, c.colle, {}, appli);
+                          messages = Repondeur().Textes();
+                          Repondeur().Vide();
+                          ControlTableur& t = *f.ControlTableur1;
+                          cellule = t.FlexGrid->TextMatrix(1, t.G_Table->ListeAttribut.Item("Texte")->indice);
+                          Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                      }),
+                      0);
+            EXPECT_EQ(messages, c.refuse.isEmpty() ? QStringList() : QStringList{refus(table, c.refuse)})
+                << messages.join("\n---\n").toStdString();
+            EXPECT_EQ(cellule.size(), c.garde.size());
+            EXPECT_TRUE(cellule == c.garde);
+            const QByteArray octets = Octets(fichier);
+            const QByteArray ligne = "0000001\t" + Codec::VersAnsi(c.garde) + "\t" + Codec::VersAnsi(c.garde.toUpper());
+            EXPECT_TRUE(octets.endsWith("\r\n" + ligne) || octets.contains("\r\n" + ligne + "\r\n"))
+                << octets.left(300).toStdString();
         }
     }
 }

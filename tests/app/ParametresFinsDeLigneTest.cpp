@@ -1,5 +1,7 @@
-// A parameter file written on another system, its lines ended by LF or CR alone, starts the
-// same edition as one ended by CR LF: its title, its side menu, its table and its rows.
+// A parameter file written on another system or in another editor starts the same edition as
+// one in Windows-1252 ended by CR LF, its title, its side menu, its table and its rows: lines
+// ended by LF or CR alone, or by both mixed, UTF-8 with or without its mark. One that cannot
+// be read right is refused with a message naming it, never shown garbled.
 #include "tests/app/EssaiAppli.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +18,76 @@ protected:
     }
 };
 
-TEST_F(ParametresFinsDeLigne, LfCrLfAndCrEndsReadAlike) {
+TEST_F(ParametresFinsDeLigne, EveryLineEndAndUtf8ReadAlike) {
     const QStringList lignes = {"TITRE_APPLI\tChantiers du Sud", "NOM_PRODUIT\tQuillaro",
-                                "CATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI",
+                                QString::fromUtf8("CATEGORIE\tModèles\tFICHIERS\tARBRE\tOUI"),
                                 "TABLE\tChantiers\tDonnees\\Chantiers.txt\tChantiers", "ATTRIBUT\tNom\tNom\tCHAINE\t30"};
-    QStringList vus;
-    for (const char* fin : {"\r\n", "\n", "\r"}) {
-        SCOPED_TRACE(QByteArray(fin).toHex().toStdString());
+    const auto ansi = [&](const char* fin) {
+        return Codec::VersAnsi(lignes.join(QString::fromLatin1(fin)) + QString::fromLatin1(fin));
+    };
+    const QByteArray utf8 = (lignes.join("\r\n") + "\r\n").toUtf8();
+    // Two hundred lines in LF first, the table's in CR LF after them.
+    QByteArray melange = Codec::VersAnsi(lignes.mid(0, 3).join('\n')) + QByteArray(198, '\n');
+    melange += Codec::VersAnsi(lignes.mid(3).join("\r\n") + "\r\n");
+    ASSERT_EQ(melange.left(melange.indexOf("\r\n")).count('\n'), 200);
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        // The message shown, "" when the edition starts as it is.
+        QString message;
+    };
+    const Cas cas[] = {
+        {"CR LF", ansi("\r\n"), {}},
+        {"LF", ansi("\n"), {}},
+        {"CR", ansi("\r"), {}},
+        {"LF puis CR LF", melange, {}},
+        {"UTF-8 marqué", "\xEF\xBB\xBF" + utf8, {}},
+        {"UTF-8 sans marque", utf8, {}},
+        {"UTF-8 marqué mais invalide", "\xEF\xBB\xBF" + ansi("\r\n"),
+         QString::fromUtf8("ChargeFichierBD2: Erreur chargement ") + appli.Programme() +
+             QString::fromUtf8("\\BD2.bd2\r\n(le fichier commence par la marque UTF-8 mais son texte n'est pas en UTF-8)")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
         NouveauProgramme();
         Repondeur().Vide();
-        Parametres(lignes.join(QString::fromLatin1(fin)) + QString::fromLatin1(fin));
+        appli.Ecrit("BD2.bd2", c.octets);
         QString titre, cellule;
         QStringList menu;
-        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                      titre = f.windowTitle();
-                      for (int i = 0; i < f.MenuXP->nb_categories(); ++i)
-                          for (const UneTableMenu& t : f.MenuXP->Categorie(i).tables)
-                              menu << f.MenuXP->Categorie(i).Libelle + "/" + t.Cle;
-                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Chantiers"));
-                      cellule = f.ControlTableur1->FlexGrid->TextMatrix(1, f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice);
-                  }),
-                  0);
+        int fin = -1;
+        const auto lance = [&](std::function<void(frmMain&)> pilote) {
+            try {
+                fin = LanceSansConnexion(std::move(pilote));
+            } catch (const Plateforme::FinProgrammeDemandee&) {
+                ADD_FAILURE() << "programme arrêté: " << Repondeur().Textes().join("|").toStdString();
+            }
+        };
+        lance([&](frmMain& f) {
+            titre = f.windowTitle();
+            for (int i = 0; i < f.MenuXP->nb_categories(); ++i)
+                for (const UneTableMenu& t : f.MenuXP->Categorie(i).tables)
+                    menu << f.MenuXP->Categorie(i).Libelle + "/" + t.Cle;
+            if (!c.message.isEmpty()) return;
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Chantiers"));
+            cellule = f.ControlTableur1->FlexGrid->TextMatrix(1, f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice);
+        });
+        if (!c.message.isEmpty()) {
+            // Refused where it is read: each reader names it, and nothing of it is shown.
+            const QStringList textes = Repondeur().Textes();
+            ASSERT_FALSE(textes.isEmpty());
+            for (const QString& t : textes) EXPECT_EQ(t, c.message);
+            EXPECT_FALSE(titre.contains(QString::fromUtf8("Ã")) || titre.contains("TITRE")) << titre.toStdString();
+            EXPECT_EQ(menu, QStringList());
+            continue;
+        }
+        EXPECT_EQ(fin, 0);
+        if (fin != 0) continue;
         EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
-        EXPECT_EQ(menu, QStringList{"Fichiers/Chantiers"});
+        EXPECT_TRUE(titre.contains("Chantiers du Sud")) << titre.toStdString();
+        EXPECT_FALSE(titre.contains("NOM_PRODUIT"));
+        EXPECT_EQ(menu, QStringList{QString::fromUtf8("Modèles/Chantiers")});
         EXPECT_EQ(cellule, "Rue Haute");
-        vus << titre;
     }
-    ASSERT_EQ(vus.size(), 3);
-    EXPECT_TRUE(vus[0].contains("Chantiers du Sud")) << vus[0].toStdString();
-    EXPECT_FALSE(vus[0].contains("NOM_PRODUIT"));
-    EXPECT_EQ(vus[1], vus[0]);
-    EXPECT_EQ(vus[2], vus[0]);
 }
 
 } // namespace

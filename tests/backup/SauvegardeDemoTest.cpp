@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include "core/Disque.h"
 #include "tests/support/MasqueFichiers.h"
@@ -450,6 +451,49 @@ TEST_F(SauvegardeDemo, LeftoversOfKilledWritersGoAtTheNextStartAndBackup) {
     QFile archive(sauvegardes.Local() + "/" + base + ".cab");
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
     EXPECT_TRUE(archive.readAll().startsWith("MSCF"));
+}
+
+// The same leftovers when the killed run's process number was given again, as numbers come
+// round, to a process that still runs but started at another time: they go too. What that
+// process wrote itself stays, and so does what a writer that names no start left.
+TEST_F(SauvegardeDemo, LeftoversGoWhenTheirNumberNowBelongsToALaterProcess) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const pid_t p = ::fork();
+    if (p == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const auto arrete = qScopeGuard([p] {
+        ::kill(p, SIGKILL);
+        ::waitpid(p, nullptr, 0);
+    });
+    // Its start in clock ticks since boot, the 22nd field of its status.
+    QFile stat("/proc/" + QString::number(p) + "/stat");
+    ASSERT_TRUE(stat.open(QIODevice::ReadOnly));
+    const QByteArray ligne = stat.readAll();
+    const QList<QByteArray> champs = ligne.mid(ligne.lastIndexOf(')') + 2).split(' ');
+    bool ok = false;
+    const qulonglong debut = champs.value(22 - 3).toULongLong(&ok);
+    ASSERT_TRUE(ok && debut > 0) << ligne.toStdString();
+    const QString machine = Disque::Proprietaire().section('@', 1);
+    const QString avant = QString::number(p) + "-" + QString::number(debut - 1) + "@" + machine;
+    const QString lui = QString::number(p) + "-" + QString::number(debut) + "@" + machine;
+    const QString sans_debut = QString::number(p) + "@" + machine;
+    const QString base = "Sorvadelline " + QDate::currentDate().toString("dd MM yy");
+    const QString ancien = appli.Ecrit("Donnees/.Clients.txt." + avant + ".ecriture", "copie");
+    const QString ancienne_attente = appli.Ecrit("Donnees/Photos/~PL0000250." + avant + ".jpg", "image");
+    const QString ancien_travail = QFileInfo(sauvegardes.Ecrit("." + base + "." + avant + ".en_cours/Donnees.cab", "moitie")).path();
+    const QStringList gardes = {appli.Ecrit("Donnees/.Produits.txt." + lui + ".ecriture", "en cours"),
+                                appli.Ecrit("Donnees/.Devis.txt." + sans_debut + ".ecriture", "en cours")};
+    bool partis_au_demarrage = false;
+    LanceSansConnexion([&](frmMain& f) {
+        partis_au_demarrage = !QFileInfo::exists(ancien) && !QFileInfo::exists(ancienne_attente);
+        Sauvegarde(f, sauvegardes.Programme());
+    });
+    EXPECT_TRUE(partis_au_demarrage);
+    for (const QString& g : gardes) EXPECT_TRUE(QFileInfo::exists(g)) << g.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ancien_travail));
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !"))) << Repondeur().Textes().join("\n").toStdString();
 }
 
 // Started by the next test: the demo's "Sauvegarder" into a folder, killed by the test.

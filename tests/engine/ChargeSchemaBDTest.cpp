@@ -365,7 +365,8 @@ TEST_F(ChargeSchema, LoadErrorNamesTheLineOrTheFile) {
     const Cas cas[] = {
         {"TABLE|A|a.txt~TABLE|B~TABLE|C|c.txt", "Erreur chargement fichier BD2.bd2 (ChargeSchemaBD), ligne:TABLE|B"},
         {"TABLE|A|a.txt~TABLE|B~", "Erreur chargement fichier BD2.bd2 (ChargeSchemaBD), ligne:TABLE|B"},
-        {"TAB\rLE|B\r~", "Erreur chargement fichier BD2.bd2 (ChargeSchemaBD), ligne:TABLE|B"},
+        // A lone CR ends a line as CR LF does.
+        {"TABLE|A|a.txt\rTABLE|B\r~", "Erreur chargement fichier BD2.bd2 (ChargeSchemaBD), ligne:TABLE|B"},
         {"TABLE|Clients|c.txt~TABLE|CLIENTS|d.txt~", "Erreur chargement fichier BD2.bd2 (ChargeSchemaBD), ligne:TABLE|CLIENTS|d.txt"},
         {"CATEGORIE|Ventes~", "Erreur chargement fichier BD2.bd2 (ChargeSchemaBD), ligne:CATEGORIE|Ventes"},
         // The line after the last CR LF.

@@ -117,7 +117,7 @@ TEST_F(Echange, AnArchiveCannotReachOutsideItsFolders) {
     Repondeur().Vide();
     bd.ExporteInstance(*fiches, cellules.join('\t'), X, "", true, "Donnees");
     EXPECT_EQ(Fichiers("TESTEUR/EXPORT/Photos").filter("secret"), QStringList());
-    EXPECT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_EQ(Repondeur().appels.size(), 1) << Repondeur().Textes().join("|").toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "LiaisonFixture.h"
 
 #include "core/ClassUneAdresse.h"
+#include "core/Disque.h"
 #include "core/services/DiversFichiers.h"
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/Twips.h"
@@ -159,7 +160,9 @@ TEST_F(TableFils, CloseQuestionOnUnsavedChanges) {
         f.Initialisation("NORMAL", "T", "Articles", "", s, "", "", "", true, "", "", false);
         f.show();
         f.Tableur->G_DonneesModifies = true;
-        Pose("Donnees/Articles", "intact");
+        // A save replaces the file by another.
+        const Disque::Empreinte avant = Disque::EmpreinteDe(G_frmMain().G_AppPath + "\\Donnees\\Articles");
+        ASSERT_TRUE(avant.existe);
         Repondeur().Vide();
         Repondeur().Repondra(c.reponse);
         Quitte(f);
@@ -168,7 +171,7 @@ TEST_F(TableFils, CloseQuestionOnUnsavedChanges) {
             EXPECT_EQ(Repondeur().Dernier().demande.texte, "Sauvegarder les modifications ?");
             EXPECT_EQ(Repondeur().Dernier().demande.titre, "Confirmation");
         }
-        EXPECT_EQ(Octets("Donnees/Articles") != "intact", c.enregistre);
+        EXPECT_EQ(Disque::EmpreinteDe(G_frmMain().G_AppPath + "\\Donnees\\Articles") != avant, c.enregistre);
         EXPECT_EQ(f.isVisible(), !c.ferme);
         Copie("avant");
     }
