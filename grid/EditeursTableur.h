@@ -6,17 +6,35 @@
 // _Touches.cpp), which reads and sets this state.
 #include "grid/ClicTableur.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QString>
 
 class ControlDate;
 class ControlPoint;
 class EditeurStockCellule;
-class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+
+// A list editor over a cell: its box keeps its column's width, its pop-up opens at least as
+// wide as its longest entry (within the screen), so that no entry shows cut. A choice wider
+// than the box shows elided, whole in its tool tip.
+class ListeCellule : public QComboBox {
+public:
+    explicit ListeCellule(QWidget* parent);
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // The room the box gives its choice.
+    QRect Champ() const;
+    void MajBulle();
+};
 
 class EditeursTableur {
 public:
