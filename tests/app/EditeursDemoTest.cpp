@@ -69,29 +69,17 @@ struct EntreeVue {
 QList<EntreeVue> EntreesVues(QComboBox& liste) {
     QList<EntreeVue> vues;
     QAbstractItemView* vue = liste.view();
-    QWidget* popup = vue->window();
-    const QImage image = popup->screen()->grabWindow(popup->winId()).toImage();
     for (int r = 0; r < liste.count(); ++r) {
         const QModelIndex i = liste.model()->index(r, liste.modelColumn(), liste.rootModelIndex());
-        QRect rangee = vue->visualRect(i) & vue->viewport()->rect();
+        const QRect rangee = vue->visualRect(i) & vue->viewport()->rect();
         if (rangee.isEmpty()) continue;
-        rangee.translate(vue->viewport()->mapTo(popup, QPoint(0, 0)));
         // Inside the frame a highlighted row draws around it.
-        rangee.adjust(2, 2, -2, -2);
-        QHash<QRgb, int> comptes;
-        for (int y = rangee.top(); y <= rangee.bottom(); ++y)
-            for (int x = rangee.left(); x <= rangee.right(); ++x) ++comptes[image.pixel(x, y)];
+        const Ecran::Lecture lu = Ecran::LitEcran(*vue->viewport(), rangee.adjusted(2, 2, -2, -2));
         EntreeVue e;
         e.texte = liste.itemText(r);
         e.courante = i == vue->currentIndex();
-        int n = -1;
-        for (auto it = comptes.cbegin(); it != comptes.cend(); ++it)
-            if (it.value() > n) {
-                n = it.value();
-                e.fond = QColor::fromRgb(it.key());
-            }
-        for (auto it = comptes.cbegin(); it != comptes.cend(); ++it)
-            e.contraste = std::max(e.contraste, Couleurs::Contraste(e.fond, QColor::fromRgb(it.key())));
+        e.fond = lu.fond;
+        e.contraste = lu.contraste;
         vues << e;
     }
     return vues;

@@ -1383,6 +1383,20 @@ bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree
     return CliqueMenuBarre(barre, QStringList{SansMnemonique(menu), SansMnemonique(entree)});
 }
 
+Lecture LitEcran(QWidget& widget, const QRect& zone) {
+    Lecture l;
+    QWidget* fenetre = widget.window();
+    QScreen* ecran = fenetre->screen();
+    if (!ecran || !fenetre->windowHandle()) return l;
+    const QImage image = ecran->grabWindow(fenetre->winId()).toImage();
+    const QRect r = QRect(widget.mapTo(fenetre, zone.topLeft()), zone.size()) & image.rect();
+    l.fond = Fond(image, r);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            l.contraste = std::max(l.contraste, Couleurs::Contraste(l.fond, QColor::fromRgb(image.pixel(x, y))));
+    return l;
+}
+
 int FenetresVues() { return g_fenetres; }
 int DefautsTrouves() { return g_defauts; }
 
