@@ -157,6 +157,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     connect(MenuXP, &ControlMenuXP::MouseMove, this, [this] { MenuBarXP->PasDeSelection(); });
     connect(ControlTableur1, &ControlTableur::Sauvegarder, this, &frmMain::ControlTableur_Sauvegarder);
     connect(ControlTableur1, &ControlTableur::MouseMove, this, [this] { MenuBarXP->PasDeSelection(); });
+    // The count follows every command that changes the table's rows; with no table shown
+    // (the grid hidden, loaded by a generation) there is nothing to count.
+    connect(ControlTableur1, &ControlTableur::NbLignesChange, this, [this] {
+        if (G_frmMain().G_TableCourante && ControlTableur1->isVisibleTo(this)) MajNbLigneTable();
+    });
     connect(ControlTableur1, &ControlTableur::CroixFermerClic, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         AfficheTable(QString(), false, false, false);
