@@ -4,8 +4,8 @@
 // dialog, which opens on it (on the application's folder when it is empty), and reads it
 // afterwards: the folder highlighted in the tree after OK (or Enter in the tree), its own
 // value after Annuler or the close box. It opens with the keyboard in the tree and its folder
-// in view. Double-clicking a folder opens it; a single click or the arrow keys highlight it. On this system the drives are the root "/", the user's home folder and the
-// mounted volumes.
+// in view. Double-clicking a folder opens it; a single click or the arrow keys highlight it.
+// On this system the drives are the root "/", the user's home folder and the mounted volumes.
 #include <QDialog>
 #include <QFileSystemModel>
 #include <QString>

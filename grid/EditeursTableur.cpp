@@ -23,34 +23,17 @@ const QColor OrangeClair(255, 224, 192);
 
 } // namespace
 
-ListeCellule::ListeCellule(QWidget* parent) : QComboBox(parent) {
-    connect(this, &QComboBox::currentTextChanged, this, &ListeCellule::MajBulle);
-}
-
-QRect ListeCellule::Champ() const {
+void ListeCellule::paintEvent(QPaintEvent* e) {
+    // A box that takes typing scrolls its text instead.
+    if (isEditable()) return QComboBox::paintEvent(e);
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
-    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-}
-
-void ListeCellule::MajBulle() {
-    // A box that takes typing scrolls its text instead.
-    const bool coupe = !isEditable() && fontMetrics().horizontalAdvance(currentText()) > Champ().width();
-    setToolTip(coupe ? currentText() : QString());
-}
-
-void ListeCellule::resizeEvent(QResizeEvent* e) {
-    QComboBox::resizeEvent(e);
-    MajBulle();
-}
-
-void ListeCellule::paintEvent(QPaintEvent* e) {
-    if (isEditable()) return QComboBox::paintEvent(e);
+    const int champ = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    const QString montre = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, champ);
+    setToolTip(montre != opt.currentText ? opt.currentText : QString());
     // Flat in its ground, as the grid's other editors show over their cell (a raised button
     // would fade it to white).
     QStylePainter p(this);
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
     p.fillRect(rect(), palette().color(QPalette::Button));
     p.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -59,7 +42,7 @@ void ListeCellule::paintEvent(QPaintEvent* e) {
     fleche.rect = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
     p.drawPrimitive(QStyle::PE_IndicatorArrowDown, fleche);
     p.setPen(palette().color(QPalette::ButtonText));
-    opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, Champ().width());
+    opt.currentText = montre;
     p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 

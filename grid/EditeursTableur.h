@@ -23,17 +23,11 @@ class QWidget;
 // than the box shows elided, whole in its tool tip.
 class ListeCellule : public QComboBox {
 public:
-    explicit ListeCellule(QWidget* parent);
+    using QComboBox::QComboBox;
     void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    // The room the box gives its choice.
-    QRect Champ() const;
-    void MajBulle();
 };
 
 class EditeursTableur {

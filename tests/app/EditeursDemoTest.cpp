@@ -3,14 +3,14 @@
 // each kind of list cell opens with the mouse and with the keys, in a grid as in a record
 // form, and the entry chosen is what the table keeps.
 #include "controls/ControlDate.h"
-#include "platform/Couleurs.h"
+#include "controls/CouleursControles.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
+#include "platform/Couleurs.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
-#include "controls/CouleursControles.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/EcranControles.h"
 #include "tests/support/Xvfb.h"

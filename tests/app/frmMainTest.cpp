@@ -495,10 +495,10 @@ TEST_F(FenetrePrincipale, UnderXvfbQtsColourDialogSpeaksFrench) {
 }
 
 // On a bare X server, where no window manager maximises it, the main window takes the
-// screen's free room, never shrinks below its layout's floor (asked by the program or by the
-// X server, for another program), and the demo's longest tool
-// bar (Produits) reaches each of its functions: on the bar inside the window, or behind the
-// arrow at its end (the demo walk chooses them there).
+// screen's free room, never shrinks below its layout's floor (asked by the program, or by
+// another program through the X server), and the demo's longest tool bar (Produits) reaches
+// each of its functions: on the bar inside the window, or behind the arrow at its end (the
+// demo walk chooses them there).
 TEST_F(FenetrePrincipale, UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenAndItsBarReachesEveryFunction) {
     QV_RELANCE_SOUS_XVFB("FenetrePrincipale.UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenAndItsBarReachesEveryFunction",
                          "1024x768x24");

@@ -249,12 +249,12 @@ QString TexteDeborde(const QWidget* w) {
         const QRect champ = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
         const int besoin = fm.horizontalAdvance(c->currentText());
         if (besoin <= champ.width() + 1) return {};
-        // A list narrower than its choice may show it elided, whole in its tool tip.
-        if (c->toolTip() == c->currentText()) {
-            const Peinture peinte = PeintureDe(const_cast<QComboBox&>(*c));
+        // A list narrower than its choice may show it elided, whole in its tool tip (set as
+        // it paints).
+        const Peinture peinte = PeintureDe(const_cast<QComboBox&>(*c));
+        if (c->toolTip() == c->currentText())
             for (const TextePeint& t : peinte.textes)
                 if (t.texte.endsWith(QChar(0x2026)) && fm.horizontalAdvance(t.texte) <= champ.width() + 1) return {};
-        }
         return QStringLiteral("choix de %1 px pour %2").arg(besoin).arg(champ.width());
     }
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
