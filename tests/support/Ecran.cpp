@@ -1387,7 +1387,10 @@ Lecture LitEcran(QWidget& widget, const QRect& zone) {
     Lecture l;
     QWidget* fenetre = widget.window();
     QScreen* ecran = fenetre->screen();
-    if (!ecran || !fenetre->windowHandle()) return l;
+    if (!ecran || !fenetre->windowHandle() || !QTest::qWaitForWindowExposed(fenetre)) return l;
+    // What it shows now, painted and handed to the window system before the screen is read
+    // (a pop-up just opened may not have painted yet).
+    fenetre->repaint();
     const QImage image = ecran->grabWindow(fenetre->winId()).toImage();
     const QRect r = QRect(widget.mapTo(fenetre, zone.topLeft()), zone.size()) & image.rect();
     l.fond = Fond(image, r);
