@@ -101,7 +101,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     // its normal state.
     setWindowState(Qt::WindowMaximized);
     // The layout's own floor: below it the side menu and the grid have no room.
-    setMinimumSize(Twips::TailleVersPixels(8000, 6000));
+    setMinimumSize(Plancher());
 
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
@@ -157,6 +157,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), BD(std::make_unique<Con
     connect(MenuXP, &ControlMenuXP::MouseMove, this, [this] { MenuBarXP->PasDeSelection(); });
     connect(ControlTableur1, &ControlTableur::Sauvegarder, this, &frmMain::ControlTableur_Sauvegarder);
     connect(ControlTableur1, &ControlTableur::MouseMove, this, [this] { MenuBarXP->PasDeSelection(); });
+    // The count follows every command that changes the table's rows; with no table shown
+    // (the grid hidden, loaded by a generation) there is nothing to count.
+    connect(ControlTableur1, &ControlTableur::NbLignesChange, this, [this] {
+        if (G_frmMain().G_TableCourante && ControlTableur1->isVisibleTo(this)) MajNbLigneTable();
+    });
     connect(ControlTableur1, &ControlTableur::CroixFermerClic, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         AfficheTable(QString(), false, false, false);
@@ -578,8 +583,16 @@ void frmMain::resizeEvent(QResizeEvent* e) {
     Form_Resize();
 }
 
+QSize frmMain::Plancher() { return Twips::TailleVersPixels(8000, 6000); }
+
 void frmMain::Form_Resize() {
     if (isMinimized() || !centralWidget()) return;
+    // A window system without a window manager takes any size another program asks for:
+    // the window puts its floor back itself, and lays out at the new resize that brings.
+    if (const QSize p = Plancher(); width() < p.width() || height() < p.height()) {
+        resize(size().expandedTo(p));
+        return;
+    }
     LogiquePrincipale::EntreeDisposition e;
     e.largeur = DePixels(centralWidget()->width());
     e.hauteur = DePixels(height());

@@ -89,6 +89,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    // The smallest size the layout has room in (8000 x 6000 twips).
+    static QSize Plancher();
     void Form_Load();
     // A window system that keeps the window at its designed size when asked to maximise it
     // (no window manager): the window takes the screen's free room itself.

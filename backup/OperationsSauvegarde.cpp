@@ -93,6 +93,16 @@ QStringList Coches(const QListWidget& liste) {
     return coches;
 }
 
+QLineEdit* BoiteDossier(QWidget* fenetre) {
+    auto* boite = new QLineEdit(fenetre);
+    boite->setEnabled(false);
+    QPalette p = boite->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+    boite->setPalette(p);
+    return boite;
+}
+
 void Parcourir(QWidget* parent, QLineEdit& boite) {
     frmChoixDossier choix(parent);
     choix.G_DossierChoisi = boite.text();

@@ -29,6 +29,9 @@ void ColoreLibelles(const QList<QLabel*>& libelles, const QString& couleur_sinon
 void PrepareListe(QListWidget& liste);
 // The ticked entries.
 QStringList Coches(const QListWidget& liste);
+// The backup folder's box: disabled, as only "Parcourir" changes it, and its folder dark on
+// light grey where the platform's disabled grey would fade it.
+QLineEdit* BoiteDossier(QWidget* fenetre);
 // The folder picker on the box's folder; the box keeps it when the user cancels.
 void Parcourir(QWidget* parent, QLineEdit& boite);
 // Stores the backup folder in the settings file.

@@ -18,8 +18,7 @@ frmArchiver::frmArchiver(QWidget* parent) : QDialog(parent) {
     LabTexteL1 = new QLabel(QStringLiteral("Sauvegarde/Exportation"), this);
     LabTexteL2 = new QLabel(QStringLiteral("des données du logiciel (tables et paramètres)"), this);
     LabDossier = new QLabel(QStringLiteral("Dossier de sauvegarde"), this);
-    PathDossierArchive = new QLineEdit(this);
-    PathDossierArchive->setEnabled(false);
+    PathDossierArchive = OperationsSauvegarde::BoiteDossier(this);
     Parcourir = new QPushButton(QStringLiteral("Parcourir"), this);
     LabBases = new QLabel(QStringLiteral("Bases de données à sauvegarder"), this);
     ListBases = new QListWidget(this);

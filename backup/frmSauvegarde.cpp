@@ -33,8 +33,7 @@ frmSauvegarde::frmSauvegarde(QWidget* parent) : QDialog(parent) {
                          "préférence dans un lieu géogrphique différent."),
           1, 0);
     texte(QStringLiteral("Choisissez le dossier de sauvegarde avec le bouton \"Parcourir\"."), 2, 0);
-    PathDossierArchive = new QLineEdit(this);
-    PathDossierArchive->setEnabled(false);
+    PathDossierArchive = OperationsSauvegarde::BoiteDossier(this);
     grille->addWidget(PathDossierArchive, 3, 0);
     Parcourir = new QPushButton(QStringLiteral("Parcourir"), this);
     grille->addWidget(Parcourir, 4, 0);

@@ -14,8 +14,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -79,17 +82,56 @@ frmChoixDossier::frmChoixDossier(QWidget* parent) : QDialog(parent) {
 
     connect(LeDir, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { OuvreDossier(Modele->filePath(i)); });
     connect(LeDrive, &QComboBox::currentIndexChanged, this, &frmChoixDossier::ChangeLecteur);
-    connect(Valider, &ControlBouton::Click, this, [this] {
-        G_DossierChoisi = Disque::Programme(DossierChoisi());
-        accept();
-    });
-    // The tree reads folders as it goes: once the opened folder or a parent of it is read,
-    // its rows sort and move, and the highlighted folder is brought back into view.
-    connect(Modele, &QFileSystemModel::directoryLoaded, this, [this](const QString& dossier) {
-        const bool parent = dossier == QLatin1String("/") || m_ouvert == dossier || m_ouvert.startsWith(dossier + '/');
-        if (!m_ouvert.isEmpty() && parent && LeDir->currentIndex().isValid()) LeDir->scrollTo(LeDir->currentIndex());
-    });
+    connect(Valider, &ControlBouton::Click, this, &frmChoixDossier::Valide);
+    // The tree reads folders as it goes: rows come, then sort and move, above the highlighted
+    // folder too.
+    connect(Modele, &QFileSystemModel::directoryLoaded, this, &frmChoixDossier::SuitDossier);
+    connect(Modele, &QAbstractItemModel::rowsInserted, this, &frmChoixDossier::SuitDossier);
+    connect(Modele, &QAbstractItemModel::layoutChanged, this, &frmChoixDossier::SuitDossier);
     connect(Annuler, &ControlBouton::Click, this, &QDialog::reject);
+    // What the user does in the tree: Enter says OK; a key, a click or the wheel ends the
+    // following of the highlighted folder.
+    for (QObject* o : {static_cast<QObject*>(LeDir), static_cast<QObject*>(LeDir->viewport()),
+                       static_cast<QObject*>(LeDir->verticalScrollBar()), static_cast<QObject*>(LeDir->horizontalScrollBar())})
+        o->installEventFilter(this);
+}
+
+void frmChoixDossier::Valide() {
+    G_DossierChoisi = Disque::Programme(DossierChoisi());
+    accept();
+}
+
+void frmChoixDossier::SuitDossier() {
+    if (!m_suivi || m_suiviPrevu) return;
+    m_suiviPrevu = true;
+    // After the view has laid the new rows out.
+    QTimer::singleShot(0, this, [this] {
+        m_suiviPrevu = false;
+        if (m_suivi && LeDir->currentIndex().isValid())
+            LeDir->scrollTo(LeDir->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+}
+
+bool frmChoixDossier::eventFilter(QObject* objet, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        m_suivi = false;
+        if (objet == LeDir && (touche == Qt::Key_Return || touche == Qt::Key_Enter)) {
+            Valide();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        m_suivi = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objet, e);
 }
 
 void frmChoixDossier::RemplitLecteurs() {
@@ -143,6 +185,8 @@ bool frmChoixDossier::OuvreDossier(const QString& local) {
     for (QModelIndex p = i; p.isValid(); p = p.parent()) LeDir->expand(p);
     LeDir->setCurrentIndex(i);
     LeDir->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    m_suivi = true;
+    SuitDossier();
     return true;
 }
 
@@ -183,6 +227,8 @@ void frmChoixDossier::Construit() {
     Annuler->TypeBouton(QStringLiteral("CANCEL"));
     Annuler->Caption(QStringLiteral("Annuler"));
     PositionneDossier();
+    // The keys move in the tree: in the drive list they would change the drive at once.
+    LeDir->setFocus(Qt::OtherFocusReason);
 }
 
 void frmChoixDossier::showEvent(QShowEvent* e) {

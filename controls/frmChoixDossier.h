@@ -2,10 +2,10 @@
 // The modal dialog in which the user picks a folder: a drive list above a folder tree. The
 // caller writes its current path (program form) into G_DossierChoisi before showing the
 // dialog, which opens on it (on the application's folder when it is empty), and reads it
-// afterwards: the folder highlighted in the tree after OK, its own value after Annuler or
-// the close box. Double-clicking a folder opens it; a single click or the arrow keys
-// highlight it. On this system the drives are the root "/", the user's home folder and the
-// mounted volumes.
+// afterwards: the folder highlighted in the tree after OK (or Enter in the tree), its own
+// value after Annuler or the close box. It opens with the keyboard in the tree and its folder
+// in view. Double-clicking a folder opens it; a single click or the arrow keys highlight it.
+// On this system the drives are the root "/", the user's home folder and the mounted volumes.
 #include <QDialog>
 #include <QFileSystemModel>
 #include <QString>
@@ -52,14 +52,23 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void Construit();
     void RemplitLecteurs();
     int LecteurDe(const QString& local) const;
     void ChangeLecteur();
+    void Valide();
+    // Brings the highlighted folder back to the middle of the tree once the rows read since
+    // have been laid out.
+    void SuitDossier();
 
     bool m_construit = false;
     bool m_majEnCours = false;
     QString m_ouvert;
+    // The tree keeps its highlighted folder in view while it reads folders, until the user
+    // moves in it.
+    bool m_suivi = false;
+    bool m_suiviPrevu = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "platform/grille/GrilleFlex.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QIcon>
 #include <QPainter>
+#include <QTimer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <cmath>
@@ -135,6 +137,20 @@ ControlTableur::ControlTableur(QWidget* parent)
         if (G_Table && !G_Table->CellulesAvecStyle) AjusteHauteurLigne(false, 0, ligne);
     });
     BrancheMenuEtRecherche();
+    // Every command that changes the rows (new row, deletion, import, filter, reload) goes
+    // through the grid's model.
+    const auto compte = [this] {
+        if (m_compte_prevu) return;
+        m_compte_prevu = true;
+        QTimer::singleShot(0, this, [this] {
+            m_compte_prevu = false;
+            emit NbLignesChange();
+        });
+    };
+    QAbstractItemModel* modele = MSFlexGrid1->model();
+    connect(modele, &QAbstractItemModel::rowsInserted, this, compte);
+    connect(modele, &QAbstractItemModel::rowsRemoved, this, compte);
+    connect(modele, &QAbstractItemModel::modelReset, this, compte);
     Demarre();
 }
 

@@ -242,6 +242,9 @@ signals:
     void VerrouPose(bool etat_verrou);
     // The tool bar was rebuilt for the bound table (InitFonctions).
     void BarreRefaite();
+    // The grid's rows were added or removed, whatever did it: once the events of the change
+    // have run, so that a load or an import of many rows says so once.
+    void NbLignesChange();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -299,6 +302,8 @@ private:
 
     // ---- Private state shared by all the parts of the grid ----
     ControlBD* m_bd = nullptr;
+    // A change of the rows waits to be told (NbLignesChange).
+    bool m_compte_prevu = false;
     int indice_tableur = 0;
     QString no_instance;
     std::shared_ptr<ClassTable> table_pere;

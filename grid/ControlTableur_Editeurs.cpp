@@ -172,6 +172,9 @@ void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, i
     }
     zone->resize(largeur, zone->height());
     if (zone->isEditable()) {
+        // The list opens on the cell's own entry, so that Enter there keeps it; a text that
+        // is no entry opens it on none.
+        zone->setCurrentIndex(zone->findText(cellule, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         zone->setEditText(cellule);
     } else {
         // A value that is not in the list shows no item; the cell keeps it until a choice.

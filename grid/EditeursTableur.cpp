@@ -5,13 +5,68 @@
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
 #include "controls/SaisieSansLimite.h"
+#include "controls/CouleursControles.h"
 #include "grid/FenetresTableur.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace {
+
+const QColor OrangeClair(255, 224, 192);
+
+} // namespace
+
+void ListeCellule::paintEvent(QPaintEvent* e) {
+    // A box that takes typing scrolls its text instead.
+    if (isEditable()) return QComboBox::paintEvent(e);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const int champ = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    const QString montre = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, champ);
+    setToolTip(montre != opt.currentText ? opt.currentText : QString());
+    // Flat in its ground, as the grid's other editors show over their cell (a raised button
+    // would fade it to white).
+    QStylePainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    p.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    QStyleOption fleche;
+    fleche.initFrom(this);
+    fleche.rect = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+    p.drawPrimitive(QStyle::PE_IndicatorArrowDown, fleche);
+    p.setPen(palette().color(QPalette::ButtonText));
+    opt.currentText = montre;
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+void ListeCellule::showPopup() {
+    // The pop-up's layout takes its view's minimum width: set before it shows, it opens wide
+    // enough at once.
+    QAbstractItemView* vue = view();
+    int entrees = vue->sizeHintForColumn(modelColumn()) + 2 * vue->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, vue);
+    if (count() > maxVisibleItems()) entrees += vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
+    vue->setMinimumWidth(entrees);
+    QComboBox::showPopup();
+    // Kept on the screen.
+    QWidget* popup = vue->window();
+    const QScreen* ecran = popup && popup != window() ? popup->screen() : nullptr;
+    if (!ecran) return;
+    const QRect dispo = ecran->availableGeometry();
+    QRect g = popup->geometry();
+    if (dispo.contains(g)) return;
+    g.setWidth(std::min(g.width(), dispo.width()));
+    if (g.right() > dispo.right()) g.moveRight(dispo.right());
+    if (g.left() < dispo.left()) g.moveLeft(dispo.left());
+    popup->setGeometry(g);
+}
 
 void EditeursTableur::Fond(QWidget* w, const QString& couleur) {
     w->setStyleSheet(QStringLiteral("background-color: %1;").arg(couleur));
@@ -30,9 +85,9 @@ void EditeursTableur::Cree(QWidget* parent) {
     ZoneNumerique->setFrame(false);
     ZoneNumerique->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A dictionary cell takes only a value of its list; the help list also takes free text.
-    ZoneDico = new QComboBox(parent);
+    ZoneDico = new ListeCellule(parent);
     ZoneDico->setEditable(false);
-    ZoneAide = new QComboBox(parent);
+    ZoneAide = new ListeCellule(parent);
     ZoneAide->setEditable(true);
     SaisieSansLimite(ZoneChaine);
     SaisieSansLimite(ZoneNumerique);
@@ -52,11 +107,16 @@ void EditeursTableur::Cree(QWidget* parent) {
         b->resize(Twips::VersPixels(300), Twips::VersPixels(300));
         b->setFocusPolicy(Qt::NoFocus);
     }
-    // The boxes and lists show over the cell in light orange.
+    // The boxes and lists show over the cell in light orange. A list takes it by its palette:
+    // a style sheet would reach its pop-up too, whose entries read dark on white, as the
+    // record form's lists read.
     for (QWidget* w : {static_cast<QWidget*>(ZoneTexte), static_cast<QWidget*>(ZoneChaine),
-                       static_cast<QWidget*>(ZoneNumerique), static_cast<QWidget*>(ZoneDico),
-                       static_cast<QWidget*>(ZoneAide)})
-        Fond(w, QStringLiteral("#ffe0c0"));
+                       static_cast<QWidget*>(ZoneNumerique)})
+        Fond(w, OrangeClair.name());
+    for (QComboBox* liste : {ZoneDico, ZoneAide}) {
+        CouleursControles::FondSaisie(liste, OrangeClair);
+        CouleursControles::CouleursSurgissantes(*liste, QColor(Qt::white));
+    }
     for (QWidget* w : Liste(nullptr)) w->hide();
     for (QPushButton* b : {bout_tel, bout_email, bout_dico}) b->hide();
 }

@@ -6,17 +6,29 @@
 // _Touches.cpp), which reads and sets this state.
 #include "grid/ClicTableur.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QString>
 
 class ControlDate;
 class ControlPoint;
 class EditeurStockCellule;
-class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+
+// A list editor over a cell: its box keeps its column's width, its pop-up opens at least as
+// wide as its longest entry (within the screen), so that no entry shows cut. A choice wider
+// than the box shows elided, whole in its tool tip.
+class ListeCellule : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 
 class EditeursTableur {
 public:

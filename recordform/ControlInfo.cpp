@@ -7,6 +7,7 @@
 #include "controls/ControlDate.h"
 #include "controls/ControlPoint.h"
 #include "controls/SaisieSansLimite.h"
+#include "controls/CouleursControles.h"
 #include "controls/ControlOUINON.h"
 #include "controls/ControlSousTitre.h"
 #include "core/DiversChemins.h"
@@ -653,6 +654,8 @@ void ControlInfo::InitDico(Etat& e, ClassAttribut& a, int k, const QString& v, c
         w->setEditable(true);
         SaisieSansLimite(w);
         w->setInsertPolicy(QComboBox::NoInsert);
+        // Its entries on its field's colour, the highlighted one as every list shows it.
+        CouleursControles::CouleursSurgissantes(*w);
         connect(w, &QComboBox::currentTextChanged, this, [this, w](const QString& texte) { dico_Change(w, texte); });
         connect(w, &QComboBox::activated, this, [this, w] { dico_Click(w); });
         w->installEventFilter(this);

@@ -358,6 +358,9 @@ void LanceGenerationInternet() {
             }
             etat.G_TableCourante.reset();
             if (etat.ControlTableur) etat.ControlTableur->setVisible(false);
+            // The main window as with no table: no table marked in its side menu, nothing
+            // counted, nothing to save.
+            etat.AfficheTable(QString(), false, false, false);
         }
         // The site's files reach the disk together once they are all written; the table
         // saved above was flushed on its own.

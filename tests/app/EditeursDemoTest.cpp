@@ -3,9 +3,11 @@
 // each kind of list cell opens with the mouse and with the keys, in a grid as in a record
 // form, and the entry chosen is what the table keeps.
 #include "controls/ControlDate.h"
+#include "controls/CouleursControles.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
+#include "platform/Couleurs.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
@@ -13,9 +15,12 @@
 #include "tests/support/EcranControles.h"
 #include "tests/support/Xvfb.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +35,9 @@ protected:
         Repondeur().Vide();
     }
 };
+
+// An edition of the test's own.
+class ListesEdition : public EssaiAppli::DossierAppli {};
 
 // A cell's rectangle in the coordinates of its grid control.
 QRect Cellule(ControlTableur& t, int r, int c) { return Ecran::RectCellule(*t.FlexGrid, r, c, t); }
@@ -48,6 +56,53 @@ QString Entree(const QComboBox& liste, const QString& voulue) {
 }
 
 bool Rouge(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+
+// An entry of an open list's pop-up as the screen shows it: the ground most of its row
+// shows, and how its text reads there (the pixel of its row that differs most).
+struct EntreeVue {
+    QString texte;
+    bool courante = false;
+    QColor fond;
+    double contraste = 1;
+};
+
+QList<EntreeVue> EntreesVues(QComboBox& liste) {
+    QList<EntreeVue> vues;
+    QAbstractItemView* vue = liste.view();
+    for (int r = 0; r < liste.count(); ++r) {
+        const QModelIndex i = liste.model()->index(r, liste.modelColumn(), liste.rootModelIndex());
+        const QRect rangee = vue->visualRect(i) & vue->viewport()->rect();
+        if (rangee.isEmpty()) continue;
+        // Inside the frame a highlighted row draws around it.
+        const Ecran::Lecture lu = Ecran::LitEcran(*vue->viewport(), rangee.adjusted(2, 2, -2, -2));
+        EntreeVue e;
+        e.texte = liste.itemText(r);
+        e.courante = i == vue->currentIndex();
+        e.fond = lu.fond;
+        e.contraste = lu.contraste;
+        vues << e;
+    }
+    return vues;
+}
+
+// What is wrong with an open pop-up: an entry that reads below 4.5:1, a current entry that
+// is not `courante` (none for an empty one) or shows on the same ground as the others.
+QStringList DefautsCouleurs(QComboBox& liste, const QString& courante) {
+    QStringList d;
+    const QList<EntreeVue> vues = EntreesVues(liste);
+    QColor fond_courante;
+    for (const EntreeVue& e : vues) {
+        if (e.contraste < 4.5 && !e.texte.isEmpty())
+            d << QStringLiteral("« %1 » se lit à %2:1 sur %3").arg(e.texte).arg(e.contraste, 0, 'f', 1).arg(e.fond.name());
+        if (e.courante) fond_courante = e.fond;
+    }
+    const auto c = std::find_if(vues.cbegin(), vues.cend(), [](const EntreeVue& e) { return e.courante; });
+    const QString ouverte = c == vues.cend() ? QString() : c->texte;
+    if (ouverte != courante) d << QStringLiteral("la liste s'ouvre sur « %1 », non sur « %2 »").arg(ouverte, courante);
+    for (const EntreeVue& e : vues)
+        if (!e.courante && e.fond == fond_courante) d << QStringLiteral("« %1 » a le fond de l'entrée courante").arg(e.texte);
+    return d;
+}
 
 } // namespace
 
@@ -221,10 +276,12 @@ TEST_F(EditeursDemo, UnderXvfbEachListCellOpensWithTheMouseAndTheKeysAndTheChoic
 }
 
 // The same kinds in a record form: a contact's "Civilité" (dictionary), "Fonction" (help
-// list) and "Suivi par" (users) in "Infos Fils", by the arrow, then by Alt+Down.
+// list) and "Suivi par" (users) in "Infos Fils", by the arrow, then by Alt+Down; each pop-up
+// reads as the grid's lists read, on its field's value.
 TEST_F(EditeursDemo, UnderXvfbTheRecordFormsListsOpenWithTheMouseAndTheKeys) {
     if (!SurEcranX()) return;
     QStringList faux;
+    QColor surligne;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
@@ -236,7 +293,15 @@ TEST_F(EditeursDemo, UnderXvfbTheRecordFormsListsOpenWithTheMouseAndTheKeys) {
                               QComboBox* liste = fiche.dico_attribut.at(fiche.TableFiche()->ListeAttribut.Item(champ)->NoWidget);
                               // The keys go to the list the click before gave the focus.
                               const QString entree = liste->itemText(liste->count() - 1 - (comment == Ouverture::Fleche));
-                              if (!Ecran::ChoisitDansListe(*liste, entree, comment)) faux << cas + QStringLiteral(" : liste refusée");
+                              const QString avant = liste->itemText(liste->currentIndex());
+                              QAbstractItemView* vue = Ecran::OuvreListe(*liste, comment);
+                              if (!vue) {
+                                  faux << cas + QStringLiteral(" : liste refusée");
+                                  continue;
+                              }
+                              for (const QString& d : DefautsCouleurs(*liste, avant)) faux << cas + " : " + d;
+                              surligne = vue->palette().color(QPalette::Highlight);
+                              if (!Ecran::CliqueEntreeListe(*liste, entree)) faux << cas + QStringLiteral(" : entrée refusée");
                               else if (liste->currentText() != entree) faux << cas + " : « " + liste->currentText() + " »";
                           }
                       Repondeur().Repondra(Plateforme::Reponse::Non);
@@ -248,4 +313,82 @@ TEST_F(EditeursDemo, UnderXvfbTheRecordFormsListsOpenWithTheMouseAndTheKeys) {
               }),
               0);
     EXPECT_TRUE(faux.isEmpty()) << faux.join("\n").toStdString();
+    EXPECT_EQ(surligne, CouleursControles::FondSurligne());
+}
+
+// An edition of our own with a narrow column of each list kind, each entry longer than its
+// column: each cell's list keeps its column's width and opens on the cell's value, its
+// pop-up as wide as its longest entry, every entry dark on white and the current one white
+// on blue, each readable; Enter there keeps the value.
+TEST_F(ListesEdition, UnderXvfbEachListKindOpensOnItsValueReadableAndWideEnough) {
+    if (!SurEcranX()) return;
+    Utilisateurs("USER\tALICE\ta\t0\r\nUSER\tBERNADETTE-MARIE\tb\t0\r\n");
+    Parametres(QString::fromUtf8("TITRE_APPLI\tContacts\r\n"
+                                 "CATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+                                 "TABLE\tSociétés\tDonnees\\Societes.txt\tSocietes\r\n"
+                                 "ATTRIBUT\tNom\tNom\tCHAINE\t30\r\n"
+                                 "ATTRIBUT\tVille\tVille\tCHAINE\t30\r\n"
+                                 "TABLE\tContacts\tDonnees\\Contacts.txt\tContacts\r\n"
+                                 "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\n"
+                                 "ATTRIBUT\tCiv\tCiv\tDICO:M.;Mme;Mademoiselle\t6\r\n"
+                                 "ATTRIBUT\tFonction\tFonction\tAIDE:Gérant;Responsable des achats;Comptable\t4\r\n"
+                                 "ATTRIBUT\tSociété\tSociete\tLIEN_DICO:Societes:Nom\t6\r\n"
+                                 "ATTRIBUT\tVille\tVille\tLIEN_AIDE:Societes:Ville\t4\r\n"
+                                 "ATTRIBUT\tSuivi\tSuiviPar\tUSER_DICO\t6\r\n"
+                                 "ATTRIBUT\tRelais\tRelais\tUSER_AIDE\t3\r\n"));
+    appli.Ecrit("Donnees/Societes.txt", Codec::VersAnsi(QString::fromUtf8("EnTeTe:ClE_InTeRnE\tNom\tVille\r\n"
+                                                                          "0000001\tQuincaillerie du Centre\tSaint-Jean-de-Luz\r\n"
+                                                                          "0000002\tBoulangerie Lemaire\tNantes\r\n")));
+    appli.Ecrit("Donnees/Contacts.txt",
+                Codec::VersAnsi(QString::fromUtf8("EnTeTe:ClE_InTeRnE\tNom\tCiv\tFonction\tSociete\tVille\tSuiviPar\tRelais\r\n"
+                                                  "0000001\tDurand\tMme\tResponsable des achats\tQuincaillerie du Centre\t"
+                                                  "Saint-Jean-de-Luz\tBERNADETTE-MARIE\tALICE\r\n")));
+    const QList<std::pair<const char*, QString>> cas = {
+        {"Civ", "Mme"},
+        {"Fonction", "Responsable des achats"},
+        {"Societe", "Quincaillerie du Centre"},
+        {"Ville", "Saint-Jean-de-Luz"},
+        {"SuiviPar", "BERNADETTE-MARIE"},
+        {"Relais", "ALICE"},
+    };
+    QStringList faux;
+    QColor surligne;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Contacts"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  GrilleFlex& g = *t.FlexGrid;
+                  for (const auto& [champ, valeur] : cas) {
+                      const int col = t.G_Table->ListeAttribut.Item(champ)->indice;
+                      const QString nom = QString::fromLatin1(champ);
+                      if (!Ecran::CliqueCellule(g, 1, col)) {
+                          faux << nom + QStringLiteral(" : cellule hors d'atteinte");
+                          continue;
+                      }
+                      QComboBox* liste = t.ZoneDico->isVisible() ? t.ZoneDico : t.ZoneAide;
+                      if (!liste->isVisible()) {
+                          faux << nom + QStringLiteral(" : pas de liste");
+                          continue;
+                      }
+                      if (liste->width() != Cellule(t, 1, col).width())
+                          faux << nom + QStringLiteral(" : la liste a %1 px pour une colonne de %2").arg(liste->width()).arg(Cellule(t, 1, col).width());
+                      QAbstractItemView* vue = Ecran::OuvreListe(*liste, Ouverture::AltBas);
+                      if (!vue) {
+                          faux << nom + QStringLiteral(" : la liste ne s'ouvre pas");
+                          continue;
+                      }
+                      for (const QString& d : DefautsCouleurs(*liste, valeur)) faux << nom + " : " + d;
+                      surligne = vue->palette().color(QPalette::Highlight);
+                      const QFontMetrics fm = vue->fontMetrics();
+                      for (int r = 0; r < liste->count(); ++r)
+                          if (fm.horizontalAdvance(liste->itemText(r)) >= vue->viewport()->width())
+                              faux << nom + QStringLiteral(" : « %1 » coupée dans %2 px").arg(liste->itemText(r)).arg(vue->viewport()->width());
+                      Ecran::Touche(liste, Qt::Key_Return);
+                      (void)QTest::qWaitFor([vue] { return !vue->isVisible(); }, 2000);
+                      if (g.TextMatrix(1, col) != valeur) faux << nom + " : Entrée a écrit « " + g.TextMatrix(1, col) + " »";
+                  }
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(faux.isEmpty()) << faux.join("\n").toStdString();
+    EXPECT_EQ(surligne, CouleursControles::FondSurligne());
 }

@@ -54,6 +54,53 @@ protected:
     }
 };
 
+// The status bar's count follows each command that changes the products' rows: a new row,
+// its deletion, an import that empties the list first, an import that adds.
+TEST_F(ImportsDemo, EachCommandThatChangesTheRowsUpdatesTheCount) {
+    QString bd2 = Lit("BD2.bd2");
+    const QString ligne = "FONCTION\tIMPORT\tImporter produits\tIMPORT:Echanges\\import_produits.txt:UserMaj\r\n";
+    ASSERT_TRUE(bd2.contains(ligne));
+    const QString vider = "IMPORT_CLEAR:Echanges\\import_produits.txt:UserMaj";
+    Parametres(bd2.replace(ligne, ligne + "FONCTION\tIMPORT\tImporter vider\t" + vider + "\r\n"));
+    QStringList vus;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const auto note = [&](const char* commande) {
+                      QApplication::processEvents();
+                      vus << QStringLiteral("%1: %2 lignes, « %3 »").arg(commande).arg(t.GetNbLignes()).arg(f.PanneauMessage->text());
+                  };
+                  note("ouverture");
+                  Ecran::CliqueBarre(*t.MenuXP, "NewArticle");
+                  note("Nouveau");
+                  // The new row chosen, then deleted.
+                  Ecran::CliqueCellule(*t.FlexGrid, t.FlexGrid->Row(), t.G_Table->ListeAttribut.Item("Reference")->indice);
+                  Repondeur().Repondra(Plateforme::Reponse::OK);
+                  Ecran::CliqueBarre(*t.MenuXP, "DelArticle");
+                  note("Supprimer");
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  EssaiAppli::CliqueFonction(t, vider);
+                  note("Importer vider");
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  EssaiAppli::CliqueFonction(t, "IMPORT:Echanges\\import_produits.txt:UserMaj");
+                  note("Importer produits");
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    ASSERT_EQ(vus.size(), 5) << vus.join("\n").toStdString();
+    const int n = vus[0].section(' ', 1, 1).toInt();
+    ASSERT_GT(n, 3);
+    const auto attendu = [](const char* commande, int lignes) {
+        return QStringLiteral("%1: %2 lignes, « %2 éléments »").arg(commande).arg(lignes);
+    };
+    EXPECT_EQ(vus.join("\n").toStdString(),
+              QStringList({attendu("ouverture", n), attendu("Nouveau", n + 1), attendu("Supprimer", n),
+                           attendu("Importer vider", 3), attendu("Importer produits", 6)})
+                  .join("\n")
+                  .toStdString())
+        << Repondeur().Textes().join(" | ").toStdString();
+}
+
 TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
     QStringList avant, apres, textes;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {

@@ -336,6 +336,40 @@ TEST_F(SiteDemo, GenerationFillsTheFolderAndShowsTheIndexPage) {
     EXPECT_TRUE(Lit(site + "INIT_catalogue.php").contains("'P001','Ordinateur portable 15 pouces','749,00'"));
 }
 
+// The generation closes the table shown: the main window then shows no table's state, as
+// when its close cross closed it, neither its mark in the side menu, nor its count, nor a
+// save to offer.
+TEST_F(SiteDemo, AfterTheGenerationTheWindowShowsNoTablesState) {
+    struct Etat {
+        QString marquee, compte;
+        bool enregistrer = false;
+    };
+    QList<Etat> vus;
+    const auto note = [&vus](frmMain& f) {
+        const int s = Ecran::SlotBarre(*f.MenuBarXP, "Enregistrer");
+        vus.append({f.MenuXP->table_marquee(), f.PanneauMessage->text(), s >= 0 && f.MenuBarXP->ZoneClick(s).Visible});
+    };
+    EXPECT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  QApplication::processEvents();
+                  note(f);
+                  Repondeur().Repondra(Plateforme::Reponse::Oui);
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) { Ecran::Clique(h.Quitter); });
+                  EXPECT_TRUE(Ecran::CliqueBarre(*f.MenuBarXP, "GenerationInternet"));
+                  QApplication::processEvents();
+                  note(f);
+                  EXPECT_FALSE(f.ControlTableur1->isVisible());
+              }),
+              0);
+    ASSERT_EQ(vus.size(), 2);
+    EXPECT_EQ(vus[0].marquee.toStdString(), "Produits");
+    EXPECT_TRUE(vus[0].compte.endsWith(QString::fromUtf8(" éléments"))) << vus[0].compte.toStdString();
+    EXPECT_TRUE(vus[0].enregistrer);
+    EXPECT_EQ(vus[1].marquee.toStdString(), "");
+    EXPECT_EQ(vus[1].compte.toStdString(), "");
+    EXPECT_FALSE(vus[1].enregistrer);
+}
+
 // The public pages and scripts show the products as customers see them: no purchase price,
 // supplier reference, stock, update date or user of any product, in the list, the product
 // pages or the data script.

@@ -495,15 +495,18 @@ TEST_F(FenetrePrincipale, UnderXvfbQtsColourDialogSpeaksFrench) {
 }
 
 // On a bare X server, where no window manager maximises it, the main window takes the
-// screen's free room, never shrinks below its layout's floor, and the demo's longest tool
-// bar (Produits) reaches each of its functions: on the bar inside the window, or behind the
-// arrow at its end (the demo walk chooses them there).
+// screen's free room, never shrinks below its layout's floor (asked by the program, or by
+// another program through the X server), and the demo's longest tool bar (Produits) reaches
+// each of its functions: on the bar inside the window, or behind the arrow at its end (the
+// demo walk chooses them there).
 TEST_F(FenetrePrincipale, UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenAndItsBarReachesEveryFunction) {
     QV_RELANCE_SOUS_XVFB("FenetrePrincipale.UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenAndItsBarReachesEveryFunction",
                          "1024x768x24");
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     QRect cadre, dispo;
-    QSize reduite;
+    QSize reduite, par_le_serveur;
+    bool grille_dedans = false;
+    const QSize plancher = Twips::TailleVersPixels(8000, 6000);
     QStringList hors_atteinte;
     int debordent = 0;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
@@ -529,12 +532,22 @@ TEST_F(FenetrePrincipale, UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenA
                   f.resize(300, 200);
                   QApplication::processEvents();
                   reduite = f.size();
+                  // Another program asking the X server for a smaller window: no window
+                  // manager holds the floor, the window's own resize puts it back.
+                  f.windowHandle()->resize(400, 300);
+                  (void)QTest::qWaitFor([&] { return f.size() != reduite; }, 2000);
+                  (void)QTest::qWaitFor([&] { return f.width() >= plancher.width() && f.height() >= plancher.height(); }, 2000);
+                  QApplication::processEvents();
+                  par_le_serveur = f.size();
+                  grille_dedans = f.rect().contains(QRect(f.ControlTableur1->mapTo(&f, QPoint(0, 0)), f.ControlTableur1->size()));
               }),
               0);
     EXPECT_EQ(cadre.size(), dispo.size());
     EXPECT_EQ(cadre.topLeft(), dispo.topLeft());
-    EXPECT_GE(reduite.width(), Twips::VersPixels(8000));
-    EXPECT_GE(reduite.height(), Twips::VersPixels(6000));
+    EXPECT_GE(reduite.width(), plancher.width());
+    EXPECT_GE(reduite.height(), plancher.height());
+    EXPECT_EQ(par_le_serveur, plancher);
+    EXPECT_TRUE(grille_dedans);
     EXPECT_GT(debordent, 0);
     EXPECT_TRUE(hors_atteinte.isEmpty()) << hors_atteinte.join(" | ").toStdString();
 }

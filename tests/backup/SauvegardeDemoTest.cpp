@@ -228,6 +228,56 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
     EXPECT_EQ(au_clavier.toStdString(), Disque::Programme(au_dessus).toStdString());
 }
 
+// The chooser of "Parcourir" as it opens, the test scrolling nothing: once its tree has read
+// the folders around, the application's folder shows in it, the keys move in the tree (not
+// in the drive list) and Enter says "OK"; the box then shows the folder chosen, readable and
+// still not editable.
+TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserOpensWithItsFolderInViewAndTheKeysInTheTree) {
+    if (!SurEcranX()) return;
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString racine = QDir(appli.Local()).canonicalPath();
+    bool en_vue = false, dans_l_arbre = false, ferme = false, modifiable = true;
+    QString lecteur_avant, lecteur_apres, dessous, choisi;
+    Ecran::Lecture lu;
+    LanceSansConnexion([&](frmMain& f) {
+        QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
+            QuandModale<frmChoixDossier>(&a, [&](frmChoixDossier& c) {
+                (void)QTest::qWaitForWindowExposed(&c);
+                const auto montre = [&c, &racine] {
+                    const QModelIndex i = c.LeDir->currentIndex();
+                    return i == c.Modele->index(racine) && c.LeDir->viewport()->rect().contains(c.LeDir->visualRect(i));
+                };
+                // Its rows come and sort for a while as the tree reads the folders above.
+                (void)QTest::qWaitFor(montre, 5000);
+                QTest::qWait(500);
+                en_vue = QTest::qWaitFor(montre, 2000);
+                dans_l_arbre = QApplication::focusWidget() == c.LeDir;
+                lecteur_avant = c.LeDrive->currentData().toString();
+                Ecran::Touche(c.LeDir, Qt::Key_Down);
+                dessous = c.Modele->filePath(c.LeDir->currentIndex());
+                lecteur_apres = c.LeDrive->currentData().toString();
+                Ecran::Touche(c.LeDir, Qt::Key_Return);
+                ferme = !c.isVisible();
+                if (!ferme) c.reject();
+            });
+            Ecran::Clique(a.Parcourir);
+            choisi = a.PathDossierArchive->text();
+            modifiable = a.PathDossierArchive->isEnabled() && !a.PathDossierArchive->isReadOnly();
+            lu = Ecran::LitEcran(*a.PathDossierArchive, a.PathDossierArchive->rect().adjusted(3, 3, -3, -3));
+            Ecran::CliqueBouton(a, "Annuler");
+        });
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
+    });
+    EXPECT_TRUE(en_vue);
+    EXPECT_TRUE(dans_l_arbre);
+    EXPECT_EQ(lecteur_apres, lecteur_avant);
+    EXPECT_TRUE(dessous.startsWith(racine + '/')) << dessous.toStdString();
+    EXPECT_TRUE(ferme);
+    EXPECT_EQ(choisi.toStdString(), Disque::Programme(dessous).toStdString());
+    EXPECT_FALSE(modifiable);
+    EXPECT_GE(lu.contraste, 4.5) << lu.fond.name().toStdString();
+}
+
 TEST_F(SauvegardeDemo, AFaultyArchiveChangesNothing) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     // A backup archive whose inner cabinet of the data is broken, and a cabinet with no marker.

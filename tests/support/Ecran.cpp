@@ -249,9 +249,14 @@ QString TexteDeborde(const QWidget* w) {
         opt.currentText = c->currentText();
         const QRect champ = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
         const int besoin = fm.horizontalAdvance(c->currentText());
-        if (besoin > champ.width() + 1)
-            return QStringLiteral("choix de %1 px pour %2").arg(besoin).arg(champ.width());
-        return {};
+        if (besoin <= champ.width() + 1) return {};
+        // A list narrower than its choice may show it elided, whole in its tool tip (set as
+        // it paints).
+        const Peinture peinte = PeintureDe(const_cast<QComboBox&>(*c));
+        if (c->toolTip() == c->currentText())
+            for (const TextePeint& t : peinte.textes)
+                if (t.texte.endsWith(QChar(0x2026)) && fm.horizontalAdvance(t.texte) <= champ.width() + 1) return {};
+        return QStringLiteral("choix de %1 px pour %2").arg(besoin).arg(champ.width());
     }
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         const QString t = e->displayText();
@@ -1381,6 +1386,23 @@ bool ChoisitDansListe(QComboBox& liste, const QString& texte, Ouverture comment)
 
 bool CliqueMenuBarre(QMenuBar& barre, const QString& menu, const QString& entree) {
     return CliqueMenuBarre(barre, QStringList{SansMnemonique(menu), SansMnemonique(entree)});
+}
+
+Lecture LitEcran(QWidget& widget, const QRect& zone) {
+    Lecture l;
+    QWidget* fenetre = widget.window();
+    QScreen* ecran = fenetre->screen();
+    if (!ecran || !fenetre->windowHandle() || !QTest::qWaitForWindowExposed(fenetre)) return l;
+    // What it shows now, painted and handed to the window system before the screen is read
+    // (a pop-up just opened may not have painted yet).
+    fenetre->repaint();
+    const QImage image = ecran->grabWindow(fenetre->winId()).toImage();
+    const QRect r = QRect(widget.mapTo(fenetre, zone.topLeft()), zone.size()) & image.rect();
+    l.fond = Fond(image, r);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            l.contraste = std::max(l.contraste, Couleurs::Contraste(l.fond, QColor::fromRgb(image.pixel(x, y))));
+    return l;
 }
 
 int FenetresVues() { return g_fenetres; }

@@ -27,7 +27,9 @@
 // scroll area's viewport. A panel laid over other controls by design (a progress panel over a
 // grid) carries "ecran_flottant" set true: its parts may lie over what is beside it, not over
 // one another.
+#include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -112,6 +114,14 @@ QStringList DefautsPopup(QWidget& popup);
 // Types `texte` into `widget` key by key, accented letters too (QTest::keyClicks only knows
 // ASCII and aborts on the others).
 void Tape(QWidget* widget, const QString& texte);
+
+// How a text reads in a part of a shown widget (its coordinates), read from the screen: the
+// colour most of the part shows, and the contrast against it of the pixel that differs most.
+struct Lecture {
+    QColor fond;
+    double contraste = 1;
+};
+Lecture LitEcran(QWidget& widget, const QRect& zone);
 
 // The number of windows the checker looked at, and of faults it found, since the start.
 int FenetresVues();

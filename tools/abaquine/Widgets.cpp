@@ -68,6 +68,8 @@ bool BoiteBande::event(QEvent* e) {
 }
 
 void BoiteBande::keyPressEvent(QKeyEvent* e) {
+    // Typing into the box the window came back to: the user works in it.
+    m_fenetreQuittee = false;
     if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
         e->matches(QKeySequence::Redo) || e->matches(QKeySequence::SelectAll)) {
         e->accept();
@@ -112,7 +114,8 @@ void BoiteBande::keyPressEvent(QKeyEvent* e) {
 
 void BoiteBande::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    // Coming back to the window is no new focus of the box.
+    // Coming back to the window is no new focus of the box: a click that brought the window
+    // back is seen by the press itself.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     if (e->reason() == Qt::MouseFocusReason) {
         m_focusParClic = true;
@@ -121,12 +124,19 @@ void BoiteBande::focusInEvent(QFocusEvent* e) {
     emit focusRecu(m_ligne);
 }
 
+void BoiteBande::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason) m_fenetreQuittee = true;
+}
+
 void BoiteBande::mousePressEvent(QMouseEvent* e) {
+    // A press reaches a box the user was not typing in: another box had the focus, or the
+    // window was not the active one (the window system may say so before the press or
+    // after it). Such a click selects the whole number once it has placed the caret.
+    const bool atteinte = m_focusParClic || m_fenetreQuittee || !hasFocus();
+    m_focusParClic = m_fenetreQuittee = false;
     QLineEdit::mousePressEvent(e);
-    if (m_focusParClic) {
-        m_focusParClic = false;
-        emit focusRecu(m_ligne);
-    }
+    if (atteinte) emit focusRecu(m_ligne);
     emit clic(m_ligne);
 }
 

@@ -56,6 +56,7 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
@@ -64,6 +65,9 @@ private:
     // The focus came with a mouse press not yet handled: the box selects its text after
     // the press has placed the caret, as it does when reached by the keyboard.
     bool m_focusParClic = false;
+    // The box had the focus when its window stopped being the active one, and nothing was
+    // typed into it since the window came back.
+    bool m_fenetreQuittee = false;
 };
 
 // The black screen area holding the boxes: a click on it and the mouse wheel are reported.

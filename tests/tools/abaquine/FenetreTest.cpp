@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Xvfb.h"
 #include "tests/tools/abaquine/Affichage.h"
 
 #include <QApplication>
@@ -168,6 +169,42 @@ TEST_F(FenetreTest, AClickedNumberIsReplacedByWhatIsTyped) {
     EXPECT_FALSE(nombre->hasSelectedText());
     QTest::keyClicks(nombre, "5");
     EXPECT_EQ(nombre->text(), "10500");
+}
+
+// The first click into the tape while another program's window is the active one selects
+// the number clicked, whether its box had the tape's focus or not, so that typing replaces
+// it: the window system says the window is active again only after the press.
+TEST_F(FenetreTest, UnderXvfbTheClickThatBringsTheWindowBackSelectsTheNumber) {
+    if (!SurEcranX()) return;
+    const QFontMetrics fm(Nombre(1)->font());
+    for (const int ligne : {1, 2}) {
+        SCOPED_TRACE(ligne);
+        BoiteBande* nombre = Nombre(ligne);
+        const QString avant = nombre->text();
+        ASSERT_FALSE(avant.isEmpty());
+        // The number typed in before, in its box with the tape's focus.
+        Ecran::Clique(Nombre(1), Qt::LeftButton, QPoint(Nombre(1)->width() / 2, Nombre(1)->height() / 2));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_EQ(QApplication::focusWidget(), Nombre(1));
+        QLabel autre(QStringLiteral("Un autre programme"));
+        autre.setWindowTitle(QStringLiteral("Autre programme"));
+        autre.setGeometry(500, 100, 300, 120);
+        autre.show();
+        autre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+        ASSERT_FALSE(f->isActiveWindow());
+        // Between the last digits and the decimals, as a user clicks a number.
+        const QPoint milieu(nombre->width() - 4 - fm.horizontalAdvance(",00"), nombre->height() / 2);
+        ASSERT_GT(nombre->cursorPositionAt(milieu), 0);
+        Ecran::Clique(nombre, Qt::LeftButton, milieu);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), nombre);
+        EXPECT_EQ(f->bande().FocusCourant(), (Focus{TypeBoite::Nombre, ligne}));
+        EXPECT_EQ(nombre->selectedText(), avant);
+        QTest::keyClicks(nombre, "1000");
+        EXPECT_EQ(nombre->text(), "1000");
+    }
 }
 
 TEST_F(FenetreTest, KeypadClicks) {
