@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QtMath>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -75,6 +77,13 @@ PageStatique::PageStatique(QWidget* parent) : QTextBrowser(parent) {
 void PageStatique::Affiche(const QString& chemin) {
     clear();
     if (const auto texte = Disque::LitTexte(chemin)) setHtml(*texte);
+}
+
+int PageStatique::HauteurPleine() const {
+    QTextDocument* doc = document();
+    const int largeur = viewport()->width();
+    const int bande = doc->size().width() > largeur + 1 ? horizontalScrollBar()->sizeHint().height() : 0;
+    return qCeil(doc->size().height()) + 2 * frameWidth() + bande;
 }
 
 void PageStatique::Imprime() {

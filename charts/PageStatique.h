@@ -14,6 +14,9 @@ public:
 
     // Shows the file afresh (program or local path); an unreadable file shows nothing.
     void Affiche(const QString& chemin);
+    // The height, in pixels, that shows the whole page at the box's width: its frame, the
+    // page laid out, and the scroll bar of a page wider than the box.
+    int HauteurPleine() const;
     // The print dialog on the current printer; without one, "L'imprimante n'est pas
     // disponible !!".
     void Imprime();
