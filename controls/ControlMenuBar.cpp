@@ -219,14 +219,14 @@ void ControlMenuBar::Rafficher() {
             sl.Icone.Height = Twips::DePixels(taille.height());
         }
         // A button whose icon is missing shows its caption even among icons alone, so that
-        // it never shows as nothing; the caption then stands in the middle of the bar.
+        // it never shows as nothing.
         sl.AvecLibelle = !G_mode_reduit || sl.Icone.Picture.isNull();
         const int w = sl.AvecLibelle ? LargeurTexte(b.Libelle) + 100 : sl.Icone.Width + 50;
         sl.LibIcone.Width = w;
         sl.Icone.Left = static_cast<int>(std::lround(x + w / 2.0 - sl.Icone.Width / 2.0));
         sl.Icone.Top = G_mode_reduit ? 30 : 80;
         sl.LibIcone.Left = x;
-        sl.LibIcone.Top = G_mode_reduit ? std::max(0, (hauteur - HauteurLibelle) / 2) : HautLibelle;
+        sl.LibIcone.Top = HautLibelle;
         for (PartieAffichage* p : {&sl.ZoneClick, &sl.ImageCoche}) {
             p->Left = x;
             p->Top = 0;
@@ -275,6 +275,8 @@ void ControlMenuBar::Dispose() {
         const bool montre = !sl.Deborde;
         sl.Icone.Visible = sl.AvecBouton && montre;
         sl.LibIcone.Visible = sl.AvecBouton && montre && sl.AvecLibelle;
+        // Among icons alone, a caption stands in the middle of the bar, whatever its height.
+        if (G_mode_reduit) sl.LibIcone.Top = std::max(0, (HauteurTwips() - HauteurLibelle) / 2);
         sl.ZoneClick.Visible = sl.AvecBouton && montre;
         sl.ImageSsMenu.Visible = sl.AvecFleche && montre;
     }
