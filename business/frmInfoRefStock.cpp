@@ -291,6 +291,8 @@ void frmInfoRefStock::AfficheImputations(const ListeImputStock& liste) {
     LignesImputations = lignes.join(QStringLiteral("\r\n"));
     frmInfoCourbe f(this);
     f.Initialisation(TableImputations, LignesImputations);
+    // The list of one kind of movements is named as it prints, not as a chart's rows.
+    f.setWindowTitle(TableImputations->TitreImpression);
     f.exec();
     unsetCursor();
 }

@@ -8,6 +8,7 @@
 #include "core/EtatApplication.h"
 #include "core/services/MultiUser.h"
 #include "platform/Messages.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QDate>
@@ -34,6 +35,9 @@ ControlAnaCom::ControlAnaCom(QWidget* parent)
     HardCopy->setToolTip(QString::fromUtf8("Impression de cette fenêtre"));
     Periode->setFrameShape(QFrame::Box);
     Periode->setAlignment(Qt::AlignCenter);
+    // Its designed width at least, and room between the text and both sides of its frame.
+    Periode->setMinimumWidth(Twips::VersPixels(1695));
+    Periode->setContentsMargins(Twips::VersPixels(60), 0, Twips::VersPixels(60), 0);
     Periode->setStyleSheet(QStringLiteral("background: white"));
     Periode->setToolTip(QStringLiteral("En cliquant sur le graphique, vous obtenez ici la valeur exacte"));
     auto* haut = new QHBoxLayout;

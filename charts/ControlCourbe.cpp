@@ -101,6 +101,13 @@ bool ControlCourbe::DessineAxes(double min_x, double max_x, double max_y) {
     m_y0 = Entier(hauteur - 300);
     m_w = Entier(largeur - 500);
     m_h = Entier(hauteur - 500);
+    // The vertical axis and the highest bar stop under the title written above them, which
+    // they would otherwise cover from its descenders down.
+    if (!m_lib_axe_y.isEmpty()) {
+        const double bas_titre = 50 + QFontMetricsF(m_zone.police, &m_zone.image).height() * Twips::ParPixel;
+        const int sous_titre = Entier(m_y0 - bas_titre - 30);
+        if (sous_titre > 0) m_h = std::min(m_h, sous_titre);
+    }
     m_zone.image.fill(Qt::white);
     m_zone.DrawWidth = 2;
     ModuleDessin::TraceFleche(m_zone, m_x0, m_y0, m_x0 + m_w, m_y0, Noir);

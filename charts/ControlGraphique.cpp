@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -127,21 +128,21 @@ ControlGraphique::ControlGraphique(QWidget* parent)
     ligne_graphes->addLayout(options);
     Repartition->hide();
 
-    auto* bas = new QWidget;
-    auto* colonne_bas = new QVBoxLayout(bas);
+    m_bas = new QWidget;
+    auto* colonne_bas = new QVBoxLayout(m_bas);
     colonne_bas->setContentsMargins(0, 0, 0, 0);
     colonne_bas->addWidget(tableau, 1);
     colonne_bas->addWidget(Imprimer, 0, Qt::AlignLeft);
 
-    auto* separation = new QSplitter(Qt::Vertical);
-    separation->addWidget(graphes);
-    separation->addWidget(bas);
-    separation->setStretchFactor(0, 3);
-    separation->setStretchFactor(1, 1);
+    Separation = new QSplitter(Qt::Vertical);
+    Separation->addWidget(graphes);
+    Separation->addWidget(m_bas);
+    Separation->setStretchFactor(0, 3);
+    Separation->setStretchFactor(1, 1);
 
     auto* tout = new QVBoxLayout(this);
     tout->addLayout(haut);
-    tout->addWidget(separation, 1);
+    tout->addWidget(Separation, 1);
 
     const auto montre_courbe = [this](Graphes::Type t) {
         Courbe->SetType(t);
@@ -185,6 +186,29 @@ ControlGraphique::ControlGraphique(QWidget* parent)
 }
 
 ControlGraphique::~ControlGraphique() = default;
+
+void ControlGraphique::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Laid out once shown: the table's page then has its width.
+    QTimer::singleShot(0, this, &ControlGraphique::AjusteSeparation);
+}
+
+void ControlGraphique::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    QTimer::singleShot(0, this, &ControlGraphique::AjusteSeparation);
+}
+
+void ControlGraphique::AjusteSeparation() {
+    if (!isVisible()) return;
+    const QList<int> tailles = Separation->sizes();
+    if (tailles.size() != 2) return;
+    // The band under the table holds its print button.
+    const int voulue = tableau->HauteurPleine() + m_bas->height() - tableau->height();
+    if (tailles.at(1) >= voulue) return;
+    const int total = tailles.at(0) + tailles.at(1);
+    const int bas = std::min(voulue, total - Separation->widget(0)->minimumSizeHint().height());
+    if (bas > tailles.at(1)) Separation->setSizes({total - bas, bas});
+}
 
 QString ControlGraphique::CheminTableau() {
     return G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur + QStringLiteral("\\tableau.htm");
@@ -292,6 +316,7 @@ bool ControlGraphique::Recalcule() {
 
     EcritTableau(CheminTableau(), TableauHtml(calcul_, periode_, trois));
     tableau->Affiche(CheminTableau());
+    AjusteSeparation();
     QApplication::restoreOverrideCursor();
     CalculEnCours = false;
     return true;

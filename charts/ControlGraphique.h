@@ -68,10 +68,19 @@ public:
     PageStatique* tableau;
     QPushButton* Imprimer;
     QPushButton* CopieFenetre;
+    // Between the charts and the table, moved by the user.
+    QSplitter* Separation;
 
     const CalculGraphique& Calcul() const { return calcul_; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The table shows its rows whole where the charts keep the height of their options.
+    void AjusteSeparation();
+
     bool Recalcule();
     void InitZoom();
     void DessineCourbe();
@@ -91,4 +100,5 @@ private:
     PeriodeGraphique periode_;
     CalculGraphique calcul_;
     bool CalculEnCours = false;
+    QWidget* m_bas = nullptr;
 };

@@ -10,7 +10,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QtMath>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -124,6 +126,13 @@ void PageStatique::Affiche(const QString& chemin) {
     TaillesAuMoins(*document());
     SansColonnesVides(*document());
     document()->setModified(false);
+}
+
+int PageStatique::HauteurPleine() const {
+    QTextDocument* doc = document();
+    const int largeur = viewport()->width();
+    const int bande = doc->size().width() > largeur + 1 ? horizontalScrollBar()->sizeHint().height() : 0;
+    return qCeil(doc->size().height()) + 2 * frameWidth() + bande;
 }
 
 void PageStatique::Imprime() {

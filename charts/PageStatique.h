@@ -16,6 +16,9 @@ public:
     // file stays as written: the pane shows each cell on one line (scrolling sideways), at
     // no size smaller than its own face, without the empty columns a wide span adds.
     void Affiche(const QString& chemin);
+    // The height, in pixels, that shows the whole page at the box's width: its frame, the
+    // page laid out, and the scroll bar of a page wider than the box.
+    int HauteurPleine() const;
     // The print dialog on the current printer; without one, "L'imprimante n'est pas
     // disponible !!".
     void Imprime();

@@ -84,14 +84,14 @@ frmStatistiques::frmStatistiques(QWidget* parent)
     pied->addWidget(SansPeriode);
     pied->addStretch();
     colonne->addLayout(pied);
-    auto* separation = new QSplitter(Qt::Vertical);
-    separation->addWidget(Courbe);
-    separation->addWidget(bas);
-    separation->setStretchFactor(0, 3);
-    separation->setStretchFactor(1, 2);
+    Separation = new QSplitter(Qt::Vertical);
+    Separation->addWidget(Courbe);
+    Separation->addWidget(bas);
+    Separation->setStretchFactor(0, 3);
+    Separation->setStretchFactor(1, 2);
     auto* tout = new QVBoxLayout(this);
     tout->addLayout(haut);
-    tout->addWidget(separation, 1);
+    tout->addWidget(Separation, 1);
     Courbe->SetEmpile(false);
     Courbe->SetFormatValeurs([](double v) {
         const auto& appli = G_frmMain().G_Application;
@@ -132,6 +132,21 @@ frmStatistiques::frmStatistiques(QWidget* parent)
 }
 
 frmStatistiques::~frmStatistiques() = default;
+
+void frmStatistiques::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (m_separation_placee) return;
+    m_separation_placee = true;
+    // The splitter opens 6500 twips down the window, not lower than 3000 nor closer than
+    // 1000 to its bottom: the chart above, the page below.
+    layout()->activate();
+    const int haut = Separation->geometry().top();
+    const int barre = std::clamp(Twips::VersPixels(6500), Twips::VersPixels(3000),
+                                 std::max(Twips::VersPixels(3000), height() - Twips::VersPixels(1000)));
+    const int total = Separation->height() - Separation->handleWidth();
+    const int courbe = std::clamp(barre - haut, 0, total);
+    Separation->setSizes({courbe, total - courbe});
+}
 
 QString frmStatistiques::CheminPage() {
     return G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur + QStringLiteral("\\statistiques.htm");

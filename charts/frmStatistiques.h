@@ -11,6 +11,7 @@ class PageStatique;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 namespace Graphes {
 class GrapheQt;
 }
@@ -45,7 +46,13 @@ public:
     // The rows read whose date falls in no month; hidden when there is none.
     QLabel* SansPeriode;
 
+    // Between the chart and the report page, moved by the user.
+    QSplitter* Separation;
+
     const CumulsStatistiques& Cumuls() const { return cumuls_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void ChargeDonnees();
@@ -56,4 +63,5 @@ private:
     std::shared_ptr<ClassStatistique> StatCourante;
     CumulsStatistiques cumuls_;
     bool EnChargement = false;
+    bool m_separation_placee = false;
 };

@@ -218,7 +218,10 @@ void ControlMenuBar::Rafficher() {
             sl.Icone.Width = Twips::DePixels(taille.width());
             sl.Icone.Height = Twips::DePixels(taille.height());
         }
-        const int w = G_mode_reduit ? sl.Icone.Width + 50 : LargeurTexte(b.Libelle) + 100;
+        // A button whose icon is missing shows its caption even among icons alone, so that
+        // it never shows as nothing.
+        sl.AvecLibelle = !G_mode_reduit || sl.Icone.Picture.isNull();
+        const int w = sl.AvecLibelle ? LargeurTexte(b.Libelle) + 100 : sl.Icone.Width + 50;
         sl.LibIcone.Width = w;
         sl.Icone.Left = static_cast<int>(std::lround(x + w / 2.0 - sl.Icone.Width / 2.0));
         sl.Icone.Top = G_mode_reduit ? 30 : 80;
@@ -271,7 +274,9 @@ void ControlMenuBar::Dispose() {
         sl.Deborde = (sl.AvecBouton || sl.AvecFleche) && droite(s) > fin;
         const bool montre = !sl.Deborde;
         sl.Icone.Visible = sl.AvecBouton && montre;
-        sl.LibIcone.Visible = sl.AvecBouton && montre && !G_mode_reduit;
+        sl.LibIcone.Visible = sl.AvecBouton && montre && sl.AvecLibelle;
+        // Among icons alone, a caption stands in the middle of the bar, whatever its height.
+        if (G_mode_reduit) sl.LibIcone.Top = std::max(0, (HauteurTwips() - HauteurLibelle) / 2);
         sl.ZoneClick.Visible = sl.AvecBouton && montre;
         sl.ImageSsMenu.Visible = sl.AvecFleche && montre;
     }

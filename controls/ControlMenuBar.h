@@ -64,7 +64,8 @@ public:
     void PutActifQdDebTag(const QString& deb_tag, bool is_actif);
     void PutCoche(const QString& Cle, bool is_coche);
 
-    // Small-icon mode: no captions, each slot as wide as its icon + 50.
+    // Small-icon mode: no captions, each slot as wide as its icon + 50; a button without
+    // its icon keeps its caption.
     bool G_mode_reduit = false;
 
     // What the bar holds and shows (slots 0 to 24).
@@ -113,6 +114,7 @@ private:
         // What the layout gave the slot a place for, and whether it lies past the bar's end.
         bool AvecBouton = false;
         bool AvecFleche = false;
+        bool AvecLibelle = false;
         bool Deborde = false;
     };
     enum class Zone { Aucune, Bouton, Fleche, Croix, Debord };

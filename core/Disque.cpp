@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -651,6 +652,33 @@ bool AjouteTexte(const QString& chemin, const QString& texte) {
     bool ok = false;
     const QByteArray octets = Codec::VersAnsi(texte, &ok);
     return ok && AjouteOctets(chemin, octets);
+}
+
+namespace {
+
+QString TexteErreur(int erreur) {
+    switch (erreur) {
+    case EACCES:
+    case EPERM: return QStringLiteral("Permission refusée");
+    case ENOENT: return QStringLiteral("Chemin d'accès introuvable");
+    case ENOTDIR: return QStringLiteral("Un élément du chemin n'est pas un dossier");
+    case EISDIR: return QStringLiteral("Le chemin désigne un dossier");
+    case ENOSPC: return QStringLiteral("Disque plein");
+    case EDQUOT: return QStringLiteral("Quota disque dépassé");
+    case EFBIG: return QStringLiteral("Fichier trop volumineux");
+    case EROFS: return QStringLiteral("Support en lecture seule");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("Fichier en cours d'utilisation");
+    case EIO: return QStringLiteral("Erreur d'entrée-sortie");
+    default: return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+}
+
+} // namespace
+
+QString CauseErreur(int erreur) {
+    if (erreur == 0) erreur = EIO;
+    return QStringLiteral("erreur n°") + QString::number(erreur) + QStringLiteral(": ") + TexteErreur(erreur);
 }
 
 bool Supprime(const QString& chemin) {

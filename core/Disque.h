@@ -97,6 +97,10 @@ bool AjouteTexte(const QString& chemin, const QString& texte);
 // replaced), so it costs the caller no more than encoding its bytes.
 bool EcritBrouillon(const QString& chemin, const QString& texte);
 
+// The cause of a failed file operation as a message gives it, from the system's error code
+// (errno): "erreur n°28: Disque plein"; 0 counts as an input-output error.
+QString CauseErreur(int erreur);
+
 bool Supprime(const QString& chemin);
 bool Renomme(const QString& ancien, const QString& nouveau);
 // Makes a file its owner's alone (0600), a folder too (0700); false when it cannot.

@@ -22,7 +22,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <cerrno>
 #include <stdexcept>
+#include <string>
 
 namespace GeneFichier {
 
@@ -74,10 +76,12 @@ std::optional<Descripteur> LitDescripteur(const QString& desc) {
     Descripteur d{table.at(0), table.at(1), table.at(2), {}, champs.at(3)};
     if (!champs.at(2).isEmpty()) {
         const QStringList paires = champs.at(2).split(';');
-        if (paires.size() > MaxPaires) throw std::invalid_argument("plus de 21 paires");
+        if (paires.size() > MaxPaires)
+            throw std::invalid_argument("Le bouton donne plus de 21 remplacements (" + std::to_string(paires.size()) + ").");
         for (const QString& p : paires) {
             const QStringList morceaux = p.split('>');
-            if (morceaux.size() < 2) throw std::invalid_argument("paire sans >");
+            if (morceaux.size() < 2)
+                throw std::invalid_argument(QString::fromUtf8("Le remplacement « %1 » n'a pas de « > ».").arg(p).toStdString());
             d.paires.append({morceaux.at(0), morceaux.at(1)});
         }
     }
@@ -104,28 +108,58 @@ QString Fusionne(QString texte, const Descripteur& d, const std::function<QStrin
     return tampon.Source();
 }
 
+namespace {
+
+// What failed, as the user is told it under the operation's own message.
+struct Echec : std::runtime_error {
+    explicit Echec(const QString& cause) : std::runtime_error(cause.toStdString()) {}
+};
+
+QString Cite(const QString& texte) { return QString::fromUtf8("« ") + texte + QString::fromUtf8(" »"); }
+
+void Dit(const QString& cause) {
+    Plateforme::MsgBox(QStringLiteral("Erreur callback GeneFichier") +
+                           (cause.isEmpty() ? QString() : QStringLiteral("\r\n") + cause),
+                       Plateforme::Boutons::OK, QStringLiteral("Attention"));
+}
+
+} // namespace
+
 QString Execute(const QString& desc, SourceValAttrGeneral& source,
                 const std::function<QString(ClassTable& table_modeles)>& choix,
                 const std::function<void(const Descripteur&, const QString& chemin)>& affiche) {
     try {
-        const std::optional<Descripteur> d = LitDescripteur(desc);
+        std::optional<Descripteur> d;
+        try {
+            d = LitDescripteur(desc);
+        } catch (const std::invalid_argument& e) {
+            throw Echec(QString::fromUtf8(e.what()));
+        }
         if (!d) return QString();
         const auto* trouvee = G_frmMain().G_ListeTables.Find(d->table);
-        if (!trouvee || !*trouvee) throw std::runtime_error("table des modèles absente");
+        if (!trouvee || !*trouvee)
+            throw Echec(QString::fromUtf8("La table des modèles ") + Cite(d->table) + QString::fromUtf8(" n'existe pas."));
         ClassTable& modeles = **trouvee;
         const QString selection = choix(modeles);
         if (selection.isEmpty()) return QString();
         const QStringList valeurs = selection.split('\t');
         const auto* attr = modeles.ListeAttribut.Find(d->attribut);
-        if (!attr || !*attr) throw std::runtime_error("attribut absent");
+        if (!attr || !*attr)
+            throw Echec(QString::fromUtf8("Le champ ") + Cite(d->attribut) +
+                        QString::fromUtf8(" n'existe pas dans la table des modèles ") + Cite(d->table) + '.');
         const QString numero = valeurs.value((*attr)->indice - 1);
         // Only a document number or a plain name may reach the path.
-        if (!ControlBD::EstNoInstance(numero) && !ControlBD::EstNomSimple(numero)) throw std::runtime_error("numéro");
+        if (!ControlBD::EstNoInstance(numero) && !ControlBD::EstNomSimple(numero))
+            throw Echec(QString::fromUtf8("Le modèle choisi n'a pas de numéro de document valable (") + Cite(numero) +
+                        ").");
         const QString app = G_frmMain().G_AppPath;
-        const auto texte = Disque::LitTexte(app + '\\' + modeles.dossier + "\\Documents\\D" + numero + d->extension);
-        if (!texte) throw std::runtime_error("modèle absent");
+        const QString modele = app + '\\' + modeles.dossier + "\\Documents\\D" + numero + d->extension;
+        if (!Disque::EstFichier(modele)) throw Echec(QString::fromUtf8("Modèle absent : ") + modele);
+        errno = 0;
+        const auto texte = Disque::LitTexte(modele);
+        if (!texte) throw Echec(QString::fromUtf8("Modèle illisible : ") + modele + " (" + Disque::CauseErreur(errno) + ')');
         if (d->extension.toUpper() == QLatin1String(".RTF") && !TexteRiche::EstRtf(*texte))
-            throw std::runtime_error("modèle RTF illisible");
+            throw Echec(QString::fromUtf8("Modèle illisible : ") + modele + QString::fromUtf8(" (ce n'est pas un document RTF)"));
         const QString date = Dates::NormaliseDate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         const QString fusion = Fusionne(*texte, *d, [&](const QString& reference) {
             return source.GetValAttrGeneral(reference, QStringLiteral("STRING"), QString()).toString();
@@ -134,17 +168,28 @@ QString Execute(const QString& desc, SourceValAttrGeneral& source,
         // The document goes into the application folder, nowhere else.
         if (!Divers::EstDansDossier(chemin, app) || Divers::NomDuFichier(chemin).isEmpty() ||
             chemin == Divers::CheminNormalise(app))
-            throw std::runtime_error("cible hors du dossier de l'application");
+            throw Echec(QString::fromUtf8("Document refusé : ") + d->cible + d->extension +
+                        QString::fromUtf8(" n'est pas dans le dossier de l'application."));
         // Written whole: a failure leaves the former document as it was.
         const Genre genre = GenreDe(d->extension);
+        const auto echec_ecriture = [&](const QString& cause) {
+            return Echec(QString::fromUtf8("Le document n'a pas pu être écrit : ") + chemin + " (" + cause + ')');
+        };
+        if (genre == Genre::Rtf || genre == Genre::Texte) {
+            bool ansi = false;
+            Codec::VersAnsi(fusion, &ansi);
+            if (!ansi) throw echec_ecriture(QString::fromUtf8("il tient un caractère que Windows-1252 ne connaît pas"));
+        }
+        errno = 0;
         const bool ecrit = genre == Genre::Page  ? Disque::EcritTexte(chemin, fusion, Codec::Forme::Page)
                            : genre == Genre::Xml ? Disque::EcritTexte(chemin, fusion, Codec::Forme::Xml)
                                                  : Disque::EcritTexte(chemin, fusion);
-        if (!ecrit) throw std::runtime_error("écriture");
+        if (!ecrit) throw echec_ecriture(Disque::CauseErreur(errno));
         affiche(*d, chemin);
+    } catch (const Echec& e) {
+        Dit(QString::fromUtf8(e.what()));
     } catch (const std::exception&) {
-        Plateforme::MsgBox(QStringLiteral("Erreur callback GeneFichier"), Plateforme::Boutons::OK,
-                           QStringLiteral("Attention"));
+        Dit(QString());
     }
     return QString();
 }

@@ -29,7 +29,8 @@ enum class Genre { Page, Rtf, Xml, Texte };
 Genre GenreDe(const QString& extension);
 
 // nullopt for a descriptor that asks for nothing (wrong keyword, too few fields). Throws
-// std::invalid_argument for more than 21 pairs or a pair without ">".
+// std::invalid_argument, its text the cause a user is told, for more than 21 pairs or a pair
+// without ">".
 std::optional<Descripteur> LitDescripteur(const QString& desc);
 
 // Each marker replaced (case ignored) by its value, then "*DATE*" by the date; values
@@ -39,7 +40,9 @@ QString Fusionne(QString texte, const Descripteur& d, const std::function<QStrin
 
 // The whole operation; choix gives the chosen row of the template table (TAB-separated,
 // "" for none) and affiche shows the written file (its program path, whether it is RTF).
-// A failure shows "Erreur callback GeneFichier". Always returns "".
+// A failure shows "Erreur callback GeneFichier" and, on the next line, what failed (the
+// templates' table or field, the template missing or unreadable, the target refused, the
+// write and its cause). Always returns "".
 QString Execute(const QString& desc, SourceValAttrGeneral& source,
                 const std::function<QString(ClassTable& table_modeles)>& choix,
                 const std::function<void(const Descripteur&, const QString& chemin)>& affiche);

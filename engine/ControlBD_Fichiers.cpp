@@ -16,7 +16,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -27,29 +26,6 @@ const QString MarqueEntete = QStringLiteral("EnTeTe:");
 QString ModeBD() {
     const auto& appli = G_frmMain().G_Application;
     return appli ? appli->FonctionnementBD : QStringLiteral("NORMAL");
-}
-
-QString TexteErreur(int erreur) {
-    switch (erreur) {
-    case EACCES:
-    case EPERM: return QStringLiteral("Permission refusée");
-    case ENOENT: return QStringLiteral("Chemin d'accès introuvable");
-    case ENOTDIR: return QStringLiteral("Un élément du chemin n'est pas un dossier");
-    case EISDIR: return QStringLiteral("Le chemin désigne un dossier");
-    case ENOSPC: return QStringLiteral("Disque plein");
-    case EDQUOT: return QStringLiteral("Quota disque dépassé");
-    case EFBIG: return QStringLiteral("Fichier trop volumineux");
-    case EROFS: return QStringLiteral("Support en lecture seule");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("Fichier en cours d'utilisation");
-    case EIO: return QStringLiteral("Erreur d'entrée-sortie");
-    default: return QString::fromLocal8Bit(std::strerror(erreur));
-    }
-}
-
-QString CauseErreur(int erreur) {
-    if (erreur == 0) erreur = EIO;
-    return QStringLiteral("erreur n°") + QString::number(erreur) + QStringLiteral(": ") + TexteErreur(erreur);
 }
 
 QString MessageEchecEcriture(const QString& chemin, const QString& cause) {
@@ -343,7 +319,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
         QString cause;
         errno = 0;
         if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
-            cause = CauseErreur(errno);
+            cause = Disque::CauseErreur(errno);
         } else if (cause = verifie(temporaire); cause.isEmpty()) {
             if (!remplacement_accepte && !(remplacement_accepte = RemplacementAccepte(chemin))) {
                 Disque::Supprime(temporaire);
@@ -351,7 +327,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
             }
             // The old file is replaced only by a complete, verified one.
             errno = 0;
-            cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : CauseErreur(errno);
+            cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : Disque::CauseErreur(errno);
         }
         if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
         if (cause.isEmpty()) return true;

@@ -132,6 +132,19 @@ ControlTableur::ControlTableur(QWidget* parent)
     m_images3.insert(QStringLiteral("graphique"), Icone(QColor(0x30, 0x90, 0x30), QStringLiteral("G")));
 
     connect(MenuXP, &ControlMenuBar::CroixFermerClic, this, &ControlTableur::CroixFermerClic);
+    // An empty table still shows its columns' titles, as its header row will.
+    MSFlexGrid1->SetEnteteSansLignes([this] {
+        GrilleFlex::EnteteSansLignes entete;
+        if (!G_Table || nb_attr < 1) return entete;
+        entete.fond = quint32(Look::CouleurFondEntete());
+        entete.encre = EncreEntete();
+        entete.colonnes.emplace_back(QString(), LargeurColonne0());
+        for (int i = 1; i <= nb_attr; ++i) {
+            const ClassAttribut& attr = *tab_attr[size_t(i)];
+            entete.colonnes.emplace_back(attr.Libelle, attr.Visible ? attr.LargeurColonne : 0);
+        }
+        return entete;
+    });
     // Only rows loaded without styled cells wait for their heights (HauteurDifferee).
     MSFlexGrid1->SetAjusteurHauteurs([this](int ligne) {
         if (G_Table && !G_Table->CellulesAvecStyle) AjusteHauteurLigne(false, 0, ligne);

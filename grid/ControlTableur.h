@@ -255,6 +255,9 @@ private:
     void Demarre();
     void RechargePeriode(short mois, short annee, short amplitude);
     void AppliqueLargeursColonnes();
+    // The header row's look: column 0's width (twips) and the titles' ink for the look.
+    int LargeurColonne0() const;
+    quint32 EncreEntete() const;
     void PlaceCaseCasse();
     void AfficheCellule(const QString& tab_valeurs, bool is_titre, bool is_sommaire, bool is_ss_total = false);
     // The label cell of a sub-total row: it carries its alignment tag ("<P ALIGN=RIGHT>

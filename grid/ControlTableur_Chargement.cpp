@@ -365,22 +365,15 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
         MSFlexGrid1->SetFixedRows(1);
         position_ligne = 1;
         MSFlexGrid1->SetTextMatrix(0, 0, QString());
-        if (G_ModeFonctionnement == QLatin1String("CADI")) {
-            MSFlexGrid1->SetColAlignment(0, Alignement::GaucheHaut);
-            MSFlexGrid1->SetColWidth(0, 300);
-        } else {
-            MSFlexGrid1->SetColWidth(0, G_Table->ModeIhmFils.toUpper() == QLatin1String("ONGLETS") ? 0 : 200);
-        }
-        const QString look = Look::LookEnCours();
-        const bool encre_noire = look == QLatin1String("2016") || look == QLatin1String("2014") ||
-                                 look == QLatin1String("2013");
+        if (G_ModeFonctionnement == QLatin1String("CADI")) MSFlexGrid1->SetColAlignment(0, Alignement::GaucheHaut);
+        MSFlexGrid1->SetColWidth(0, LargeurColonne0());
         MSFlexGrid1->SetRow(0);
         for (int i = 0; i <= nb_attr; ++i) {
             if (i >= 1) MSFlexGrid1->SetTextMatrix(0, i, tab_attr[size_t(i)]->Libelle);
             MSFlexGrid1->SetCol(i);
             MSFlexGrid1->SetCellBackColor(quint32(Look::CouleurFondEntete()));
             MSFlexGrid1->SetCellAlignment(Alignement::CentreCentre);
-            MSFlexGrid1->SetCellForeColor(encre_noire ? 0x000000 : 0xFFFFFF);
+            MSFlexGrid1->SetCellForeColor(EncreEntete());
         }
         AppliqueLargeursColonnes();
         AligneColonnes();
@@ -458,6 +451,17 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
         G_DonneesModifies = true;
     }
     return true;
+}
+
+int ControlTableur::LargeurColonne0() const {
+    if (G_ModeFonctionnement == QLatin1String("CADI")) return 300;
+    return G_Table && G_Table->ModeIhmFils.toUpper() == QLatin1String("ONGLETS") ? 0 : 200;
+}
+
+quint32 ControlTableur::EncreEntete() const {
+    const QString look = Look::LookEnCours();
+    const bool noire = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    return noire ? 0x000000 : 0xFFFFFF;
 }
 
 void ControlTableur::AppliqueLargeursColonnes() {

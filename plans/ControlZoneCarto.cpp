@@ -567,14 +567,19 @@ void ControlZoneCarto::InitMenuImage() {
     AjusteBarre();
 }
 
-// A zone too narrow for the buttons' captions shows their icons alone, so that every button
-// stays within it.
+// The buttons end before the zoom list laid over the bar's right end: where their captions
+// reach it they show their icons alone, and where even the icons do, the bar stops short of
+// the list with the rest behind its arrow.
 void ControlZoneCarto::AjusteBarre() {
+    const int place = ChoixZoom->isVisibleTo(this) ? std::min(width(), ChoixZoom->x() - Twips::VersPixels(60)) : width();
+    MenuImage->resize(width(), MenuImage->height());
     MenuImage->G_mode_reduit = false;
     MenuImage->Rafficher();
-    if (MenuImage->sizeHint().width() <= width()) return;
+    if (MenuImage->sizeHint().width() <= place) return;
     MenuImage->G_mode_reduit = true;
     MenuImage->Rafficher();
+    if (MenuImage->sizeHint().width() <= place) return;
+    MenuImage->resize(std::max(place, 1), MenuImage->height());
 }
 
 void ControlZoneCarto::MenuImage_BoutonClick(const QString& Cle, const QString&) {
@@ -787,7 +792,9 @@ void ControlZoneCarto::resizeEvent(QResizeEvent*) { Disposition(); }
 void ControlZoneCarto::Disposition() {
     const int W = width() * TPP, H = height() * TPP;
     if (W < 1000 || H < 1000) return;
-    MenuImage->resize(width(), MenuImage->height());
+    // At its designed place, or against the right edge of a narrower zone.
+    ChoixZoom->move(std::min(Twips::VersPixels(8760), width() - ChoixZoom->width() - Twips::VersPixels(60)),
+                    ChoixZoom->y());
     AjusteBarre();
     const int haut_messages = 495;
     Ecran->setGeometry(Ecran->x(), Ecran->y(), width() - Ecran->x(),
@@ -814,9 +821,6 @@ void ControlZoneCarto::Disposition() {
                        static_cast<QWidget*>(Est), static_cast<QWidget*>(NordOuest), static_cast<QWidget*>(NordEst),
                        static_cast<QWidget*>(SudOuest), static_cast<QWidget*>(SudEst)})
         b->raise();
-    // At its designed place, or against the right edge of a narrower zone.
-    ChoixZoom->move(std::min(Twips::VersPixels(8760), width() - ChoixZoom->width() - Twips::VersPixels(60)),
-                    ChoixZoom->y());
     ChoixZoom->raise();
     for (QFrame* f : {FrameInitPlan, FrameLongueurMesure, FrameMesureSurface})
         if (f->isVisible()) {

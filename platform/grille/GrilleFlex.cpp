@@ -907,6 +907,28 @@ bool GrilleFlex::EstSurlignee(int r, int c) const {
            c <= std::max(m_col, m_colsel);
 }
 
+void GrilleFlex::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    if (Rows() > 0 || !m_entete_sans_lignes) return;
+    const EnteteSansLignes entete = m_entete_sans_lignes();
+    QPainter p(viewport());
+    AffichageCellule a;
+    a.fond = Couleurs::VersQColor(entete.fond);
+    a.encre = Couleurs::VersQColor(entete.encre);
+    a.police = font();
+    a.alignement = Qt::AlignCenter;
+    a.fixe = true;
+    const int hauteur = HauteurDefautPx();
+    int x = 0;
+    for (const auto& [titre, largeur] : entete.colonnes) {
+        const int w = Twips::VersPixels(largeur);
+        if (w <= 0) continue;
+        a.texte = titre;
+        PeintCellule(p, QRect(x, 0, w, hauteur), -1, -1, a);
+        x += w;
+    }
+}
+
 void GrilleFlex::PeintFixe(QPainter& p, const QRect& rect, int r, int c) const {
     PeintCellule(p, rect, r, c, m_modele->Affichage(r, c));
 }

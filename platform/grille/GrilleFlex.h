@@ -202,6 +202,16 @@ public:
     void SetGridColor(quint32 couleur);
     QString ToolTipText() const { return m_infobulle; }
     void SetToolTipText(const QString& texte) { m_infobulle = texte; }
+    // What a grid without rows shows in place of its header row, so that an empty table
+    // still names its columns: each column's title and width in twips (0 hides it) from
+    // column 0, on the header's ground and in its ink. The row count stays 0; the first row
+    // added brings the header row of its own.
+    struct EnteteSansLignes {
+        std::vector<std::pair<QString, int>> colonnes;
+        quint32 fond = 0;
+        quint32 encre = 0;
+    };
+    void SetEnteteSansLignes(std::function<EnteteSansLignes()> entete) { m_entete_sans_lignes = std::move(entete); }
     // While `refus` answers true, the mouse buttons do nothing on the grid: no cell becomes
     // current, no event goes to the host (its in-cell editor holds a value it may not leave).
     void SetSourisRefusee(std::function<bool()> refus) { m_souris_refusee = std::move(refus); }
@@ -253,6 +263,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -332,4 +343,5 @@ private:
     bool m_apres_double = false;
     bool m_glisse = false;
     std::function<void(int)> m_ajusteur;
+    std::function<EnteteSansLignes()> m_entete_sans_lignes;
 };

@@ -15,9 +15,11 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/EcranPeinture.h"
 #include "tests/support/Pairs.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -159,6 +161,38 @@ TEST_F(DemoPhoto, PictureRowsTakeTheThumbnailsHeight) {
         EXPECT_GE(lignes_peintes, 50);
         NouveauProgramme();
     }
+}
+
+// Every product's thumbnail shows its whole width in its column, none cut on its right (the
+// row keeps the height the field's thumbnail size gives it).
+TEST_F(DemoPhoto, TheProductsThumbnailsShowTheirWholeWidth) {
+    QList<QRectF> cellules, vignettes, montrees;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  GrilleFlex& g = *t.FlexGrid;
+                  const int c = t.G_Table->ListeAttribut.Item("Photo")->indice;
+                  for (int r = 1; r < g.Rows(); ++r)
+                      cellules << QRectF(g.visualRect(g.model()->index(r - g.FixedRows(), c - g.FixedCols())));
+                  const Ecran::Peinture p = Ecran::PeintureDe(*g.viewport());
+                  vignettes = p.images_entieres;
+                  montrees = p.images;
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    int dans_la_colonne = 0;
+    for (qsizetype i = 0; i < vignettes.size(); ++i) {
+        const QRectF& v = vignettes.at(i);
+        const auto cellule = std::find_if(cellules.begin(), cellules.end(), [&](const QRectF& r) { return r.contains(v.center()); });
+        if (cellule == cellules.end()) continue;
+        ++dans_la_colonne;
+        EXPECT_GE(v.left(), cellule->left());
+        EXPECT_LE(v.right(), cellule->right()) << "vignette de " << v.width() << " px dans une colonne de "
+                                               << cellule->width() << " px";
+        EXPECT_EQ(montrees.at(i).width(), v.width());
+    }
+    // The demo's products with a picture.
+    EXPECT_GE(dans_la_colonne, 3);
 }
 
 TEST_F(DemoPhoto, OnlyAnInstanceNumberNamesAPicture) {

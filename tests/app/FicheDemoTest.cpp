@@ -34,6 +34,9 @@
 #include "tests/support/EcranControles.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QtMath>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QTimer>
@@ -191,6 +194,43 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
     EXPECT_GT(bleus, 0);
     EXPECT_TRUE(Existe("Donnees\\Courbes\\I0000052.jpg"));
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+}
+
+// A product's record window: its curve's title, the product's name, reads whole above the
+// bars, whose highest stops under its line.
+TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleClearOfItsBars) {
+    QImage image;
+    QString titre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "FichesProduits"));
+                  QuandModale<frmEditOnglets>(&f, [&](frmEditOnglets& w) {
+                      ControlInfo& fiche = *w.ControlInfo;
+                      const auto& attrs = fiche.TableFiche()->ListeAttribut;
+                      if (auto* c = qobject_cast<ControlCourbe*>(fiche.ControlCourbe.value(attrs.Item("Courbe")->NoWidget)))
+                          image = c->Image();
+                      titre = fiche.Valeur(attrs.Item("Designation")->indice);
+                      Ecran::CliqueBouton(w, "Annuler");
+                  });
+                  EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
+              }),
+              0);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_FALSE(titre.isEmpty());
+    // The title's line, from 50 twips down by its font's height; the bars are blue (&HFF0000).
+    const int bas_titre = qCeil((50 + QFontMetricsF(QFont(), &image).height() * 15) / 15.0);
+    int encre = 0, barre = 0, barres = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 17; x < image.width(); ++x) {
+            const bool bleu = image.pixel(x, y) == qRgb(0, 0, 255);
+            barres += bleu;
+            if (y < bas_titre) {
+                encre += qGray(image.pixel(x, y)) < 128 && !bleu;
+                barre += bleu;
+            }
+        }
+    EXPECT_GT(encre, 0);
+    EXPECT_GT(barres, 0);
+    EXPECT_EQ(barre, 0);
 }
 
 TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {

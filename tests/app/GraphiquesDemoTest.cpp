@@ -20,6 +20,8 @@
 #include "tests/support/Ecran.h"
 #include "tests/support/EcranControles.h"
 #include "tests/support/EcranPeinture.h"
+#include "platform/Twips.h"
+#include <QSplitter>
 #include "tests/support/LectureExterne.h"
 #include "tests/support/ServeurImpression.h"
 #include "tests/support/Xvfb.h"
@@ -333,6 +335,61 @@ TEST_F(GraphiquesDemo, TheStatisticsAndTheRatioReportReadWhole) {
     // Commerciaux, Martin, Durand, TOTAUX: the spacers' span of 50 adds no empty column.
     EXPECT_EQ(colonnes, 4);
     EXPECT_TRUE(ratios.contains("5597")) << ratios.toStdString();
+}
+
+// Laid out as they open: the invoices' summary by client shows its four clients and
+// "Totaux" whole under a chart that keeps its options' height; the year comparison opens with
+// its splitter 6500 twips down, its chart above; the ratio report's period stands clear of
+// both sides of its frame.
+TEST_F(GraphiquesDemo, TheSummaryTableTheYearsChartAndThePeriodShowWhole) {
+    int defilement = -1, lignes_clients = 0, hauteur_graphes = 0, hauteur_options = 0;
+    QString totaux;
+    int barre = 0, haut_courbe = 0, hauteur_courbe = 0, hauteur_page = 0;
+    QRectF texte_periode;
+    QRect cadre_periode;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      Ecran::Clique(g.OptionSommaire.at(1));
+                      QTest::qWait(50);
+                      ControlGraphique& c = *g.Graphique;
+                      defilement = c.tableau->verticalScrollBar()->maximum();
+                      totaux = c.tableau->toPlainText();
+                      lignes_clients = totaux.count("\n");
+                      hauteur_graphes = c.Separation->sizes().value(0);
+                      hauteur_options = c.Separation->widget(0)->minimumSizeHint().height();
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "Factures", 1, 24, 36);
+                  QuandModale<frmStatistiques>(&f, [&](frmStatistiques& s) {
+                      QTest::qWait(50);
+                      barre = s.Separation->geometry().top() + s.Separation->sizes().value(0);
+                      haut_courbe = s.Courbe->geometry().top();
+                      hauteur_courbe = s.Courbe->height();
+                      hauteur_page = s.tableau->height();
+                      s.reject();
+                  });
+                  Ecran::CliqueSsBouton(*f.MenuBarXP, "Statistiques", "Statistiques_1");
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      auto* rapport = g.findChild<ControlAnaCom*>();
+                      ASSERT_TRUE(rapport);
+                      QApplication::processEvents();
+                      const Ecran::Peinture p = Ecran::PeintureDe(*rapport->Periode);
+                      if (!p.textes.isEmpty()) texte_periode = p.textes.first().boite;
+                      cadre_periode = rapport->Periode->rect();
+                      g.reject();
+                  });
+                  OuvreGraphiques(f, "SuiviCommercial", 1, 25, 12);
+              }),
+              0);
+    EXPECT_EQ(defilement, 0) << totaux.toStdString();
+    EXPECT_TRUE(totaux.contains("Totaux")) << totaux.toStdString();
+    EXPECT_TRUE(totaux.contains("Boulangerie Lemaire")) << totaux.toStdString();
+    EXPECT_GE(hauteur_graphes, hauteur_options);
+    EXPECT_NEAR(barre, Twips::VersPixels(6500), 2);
+    EXPECT_GT(hauteur_courbe, hauteur_page) << haut_courbe;
+    ASSERT_FALSE(texte_periode.isEmpty());
+    EXPECT_GE(texte_periode.left() - cadre_periode.left(), 3) << texte_periode.left();
+    EXPECT_GE(cadre_periode.right() - texte_periode.right(), 3) << texte_periode.right();
 }
 
 // An invoice dated with its century falls in no period, and the chart says so; the rows

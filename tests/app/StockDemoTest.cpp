@@ -10,6 +10,10 @@
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "controls/ControlPiedTableur.h"
+#include "controls/ControlMenuBar.h"
+#include "core/services/MultiUser.h"
+#include "documents/frmHTML.h"
+#include "controls/ControlBouton.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/EcranControles.h"
@@ -112,6 +116,39 @@ TEST_F(StockDemo, TheDetailRowsWindowTotalsItsRows) {
               }),
               0);
     EXPECT_TRUE(pied.contains(QString::fromUtf8("S(Qté)=5,00"))) << pied.join('|').toStdString();
+}
+
+// The entries' list is named by its print title, and its "Imprimer" prints it under that
+// title: the page written in the user's folder and shown in the HTML window.
+TEST_F(StockDemo, TheEntriesListIsTitledAndPrintedUnderItsTitle) {
+    QString titre, page;
+    bool imprime = false;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  QuandModale<frmInfoRefStock>(&f, [&](frmInfoRefStock& w) {
+                      QuandModale<frmInfoCourbe>(&w, [&](frmInfoCourbe& c) {
+                          titre = c.windowTitle();
+                          QuandModale<frmHTML>(&c, [&](frmHTML& h) {
+                              imprime = h.Imprimer->isVisible();
+                              Ecran::Clique(h.Quitter);
+                          });
+                          Ecran::CliqueBarre(*c.Tableur->MenuXP, "Imprimer");
+                          c.reject();
+                      });
+                      Ecran::Clique(w.DetailsEntrees);
+                      Ecran::Clique(w.Annuler);
+                  });
+                  Ecran::CliqueCellule(*t.FlexGrid, Ligne(t, "P001"), Colonne(t, "DetailStock"));
+                  page = Lit(MultiUser::G_Utilisateur + "\\Impression.htm");
+              }),
+              0);
+    EXPECT_EQ(titre.toStdString(), "Relevé des imputations de stock des entrées");
+    EXPECT_TRUE(imprime);
+    EXPECT_TRUE(page.contains(QString::fromUtf8("<i><u>Titre:</u></i><b> Relevé des imputations de stock des entrées</b>")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(">E25-002<")) << page.toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
 }
 
 TEST_F(StockDemo, ADuplicatedReferenceIsTold) {

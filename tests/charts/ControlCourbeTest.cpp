@@ -8,7 +8,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,30 @@ TEST_F(Courbe, BarsAndAxesStandAtTheirPixels) {
     EXPECT_EQ(i.pixelColor(7, 40), QColor(Qt::black));
     EXPECT_EQ(i.pixelColor(389, 178), QColor(Qt::black));
     EXPECT_EQ(i.pixelColor(30, 185), QColor(Qt::white));
+}
+
+// The vertical axis's title stands clear: the highest bar and the axis stop under its line.
+TEST_F(Courbe, TheHighestBarStopsUnderTheAxisTitle) {
+    ControlCourbe c;
+    c.Clear();
+    c.Initialisation("Position", "Prix HT", 6270, 2940, Bleu, 0, 0, "0000012", "Donnees\\Courbes");
+    c.AddNouvelleValeur(1, 100, 6);
+    c.Refresh();
+    const QImage& i = c.Image();
+    const int bas_titre = qCeil((50 + QFontMetricsF(QFont(), &i).height() * 15) / 15.0);
+    int premiere_barre = -1, encre_titre = 0;
+    for (int y = 0; y < i.height() && premiere_barre < 0; ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (i.pixelColor(x, y) == CouleurBarre) {
+                premiere_barre = y;
+                break;
+            }
+    for (int y = 0; y < bas_titre; ++y)
+        for (int x = 17; x < i.width(); ++x) encre_titre += qGray(i.pixel(x, y)) < 128;
+    EXPECT_GT(encre_titre, 0);
+    EXPECT_GT(premiere_barre, bas_titre);
+    // Below it, the bar runs down to the axis as before.
+    EXPECT_EQ(i.pixelColor(50, 170), CouleurBarre);
 }
 
 TEST_F(Courbe, AGivenScaleAndEmptyCurves) {

@@ -117,13 +117,28 @@ TEST_F(Barre, ArrowFollowsTheSlotAndTheGapComesAfterIt) {
     EXPECT_EQ(bar.ZoneClick(1).Left, 100 + w + 165 + 50);
 }
 
+// Among icons alone too: a button without its icon shows its caption, inside the bar.
 TEST_F(Barre, MissingIconShowsTheCaptionOnly) {
-    bar.add_bouton("A", "", "Sans icône", "", dossier.Programme() + "\\absent.gif");
-    bar.add_bouton("B", "", "Vide", "", "");
-    bar.Rafficher();
-    EXPECT_TRUE(bar.Icone(0).Picture.isNull());
-    EXPECT_TRUE(bar.Icone(1).Picture.isNull());
-    EXPECT_TRUE(bar.LibIcone(0).Visible);
+    for (const bool reduit : {false, true}) {
+        // The grid's bar: 600 twips high, 400 for icons alone.
+        bar.resize(600, reduit ? 27 : 40);
+        bar.Clear();
+        bar.add_bouton("A", "", QString::fromUtf8("Sans icône"), "", dossier.Programme() + "\\absent.gif");
+        bar.add_bouton("B", "", "Vide", "", "");
+        bar.add_bouton("C", "", "Avec", "", icone);
+        bar.G_mode_reduit = reduit;
+        bar.Rafficher();
+        EXPECT_TRUE(bar.Icone(0).Picture.isNull());
+        EXPECT_TRUE(bar.Icone(1).Picture.isNull());
+        EXPECT_TRUE(bar.LibIcone(0).Visible) << reduit;
+        EXPECT_TRUE(bar.LibIcone(1).Visible) << reduit;
+        EXPECT_EQ(bar.LibIcone(2).Visible, !reduit);
+        EXPECT_EQ(bar.ZoneClick(0).Width, bar.LargeurTexte(QString::fromUtf8("Sans icône")) + 100) << reduit;
+        if (reduit) {
+            EXPECT_EQ(bar.ZoneClick(2).Width, 320);
+            EXPECT_LE(bar.LibIcone(0).Pixels().bottom(), bar.height());
+        }
+    }
 }
 
 TEST_F(Barre, ClickRaisesBoutonClickByKeyUnlessTheKeyOnlyOpensItsList) {

@@ -117,30 +117,72 @@ TEST_F(GeneFichierRun, TheChosenTemplateIsMergedIntoTheTarget) {
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
-TEST_F(GeneFichierRun, FailuresSayErreurCallbackGeneFichier) {
+// Each failure says "Erreur callback GeneFichier" and, under it, what failed.
+TEST_F(GeneFichierRun, FailuresSayWhatFailed) {
     dossier.Ecrit("Modeles/Documents/D0000352.rtf", "pas du RTF");
     dossier.Ecrit("Modeles/Documents/D0000351.htm", "<p>%NOM%</p>");
+    const QString app = dossier.Programme();
+    const QString vingt_deux = QStringList(22, "a>b").join(';');
     struct Cas {
-        const char* desc;
+        QString desc;
         const char* selection;
+        QString cause;
     } cas[] = {
-        {"GENE_FICHIER:Absente;Doc;.htm::Sortie", "1\tx\t0000351"},
-        {"GENE_FICHIER:Modeles;Inconnu;.htm::Sortie", "1\tx\t0000351"},
-        {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t0000399"},
-        {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t..\\..\\secret"},
-        {"GENE_FICHIER:Modeles;Doc;.rtf::Sortie", "1\tx\t0000352"},
+        {"GENE_FICHIER:Modeles;Doc;.htm:" + vingt_deux + ":Sortie", "", "Le bouton donne plus de 21 remplacements (22)."},
+        {"GENE_FICHIER:Modeles;Doc;.htm:Nom:Sortie", "", "Le remplacement « Nom » n'a pas de « > »."},
+        {"GENE_FICHIER:Absente;Doc;.htm::Sortie", "1\tx\t0000351", "La table des modèles « Absente » n'existe pas."},
+        {"GENE_FICHIER:Modeles;Inconnu;.htm::Sortie", "1\tx\t0000351",
+         "Le champ « Inconnu » n'existe pas dans la table des modèles « Modeles »."},
+        {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t0000399",
+         "Modèle absent : " + app + "\\Modeles\\Documents\\D0000399.htm"},
+        {"GENE_FICHIER:Modeles;Doc;.htm::Sortie", "1\tx\t..\\..\\secret",
+         "Le modèle choisi n'a pas de numéro de document valable (« ..\\..\\secret »)."},
+        {"GENE_FICHIER:Modeles;Doc;.rtf::Sortie", "1\tx\t0000352",
+         "Modèle illisible : " + app + "\\Modeles\\Documents\\D0000352.rtf (ce n'est pas un document RTF)"},
         // A target outside the application folder.
-        {"GENE_FICHIER:Modeles;Doc;.htm::..\\Sortie", "1\tx\t0000351"},
-        {"GENE_FICHIER:Modeles;Doc;.htm::Modeles\\..\\..\\Sortie", "1\tx\t0000351"},
+        {"GENE_FICHIER:Modeles;Doc;.htm::..\\Sortie", "1\tx\t0000351",
+         "Document refusé : ..\\Sortie.htm n'est pas dans le dossier de l'application."},
+        {"GENE_FICHIER:Modeles;Doc;.htm::Modeles\\..\\..\\Sortie", "1\tx\t0000351",
+         "Document refusé : Modeles\\..\\..\\Sortie.htm n'est pas dans le dossier de l'application."},
     };
     for (const Cas& c : cas) {
         Repondeur().Vide();
         Lance(c.desc, c.selection);
-        EXPECT_EQ(Repondeur().Textes(), QStringList{"Erreur callback GeneFichier"}) << c.desc << " " << c.selection;
+        EXPECT_EQ(Repondeur().Textes().join('|').toStdString(), ("Erreur callback GeneFichier\r\n" + c.cause).toStdString());
+        EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
         EXPECT_TRUE(affiche.isEmpty());
     }
     EXPECT_FALSE(Disque::Existe(dossier.Programme() + "\\Sortie.rtf"));
     EXPECT_FALSE(QFile::exists(QFileInfo(dossier.Local()).path() + "/Sortie.htm"));
+}
+
+// A template the user may not read, and a document the disk refuses: the message gives the
+// system's cause, and the document written before stays as it was.
+TEST_F(GeneFichierRun, AnUnreadableTemplateAndAFailedWriteSayTheirCause) {
+    const QString modele = dossier.Ecrit("Modeles/Documents/D0000351.htm", "<p>%NOM% " + QByteArray(20000, 'x') + "</p>");
+    const QString desc = "GENE_FICHIER:Modeles;Doc;.htm:Nom>%NOM%:Sortie";
+    const QString cible = dossier.Programme() + "\\Sortie.htm";
+    dossier.Ecrit("Sortie.htm", "ancien");
+    {
+        LimiteTailleFichiers limite(4096);
+        Lance(desc, "1\tx\t0000351");
+    }
+    EXPECT_EQ(Repondeur().Textes(), QStringList("Erreur callback GeneFichier\r\nLe document n'a pas pu être écrit : " +
+                                                cible + " (erreur n°27: Fichier trop volumineux)"));
+    EXPECT_EQ(Disque::LitTexte(cible), "ancien");
+    EXPECT_TRUE(affiche.isEmpty());
+
+    Repondeur().Vide();
+    QFile::setPermissions(modele, QFileDevice::WriteOwner);
+    {
+        SansPassePartout sans_droits;
+        ASSERT_TRUE(sans_droits.Actif());
+        Lance(desc, "1\tx\t0000351");
+    }
+    QFile::setPermissions(modele, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Repondeur().Textes(), QStringList("Erreur callback GeneFichier\r\nModèle illisible : " + dossier.Programme() +
+                                                "\\Modeles\\Documents\\D0000351.htm (erreur n°13: Permission refusée)"));
+    EXPECT_EQ(Disque::LitTexte(cible), "ancien");
 }
 
 class GeneFichierDemo : public DemoChargee {};

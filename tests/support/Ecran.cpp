@@ -585,10 +585,44 @@ void TextesBarres(QStringList& d, QWidget& fenetre, const QList<std::pair<QWidge
     }
 }
 
+// The widget found at a point of the window over what w paints there, or null when w (or a
+// part of it, or what holds it) shows there: an in-place editor over its cell and a panel
+// laid over the window by design are no cover.
+const QWidget* CouvrantEn(QWidget& fenetre, QWidget* w, const QPoint& point) {
+    const QWidget* trouve = fenetre.childAt(point);
+    if (!trouve || trouve == w || trouve->isAncestorOf(w) || w->isAncestorOf(trouve)) return nullptr;
+    for (const QWidget* a = trouve; a && !a->isWindow(); a = a->parentWidget())
+        if (EditeurSurVue(w->parentWidget(), a)) return nullptr;
+    if (PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w)) return nullptr;
+    return trouve;
+}
+
+// A picture the widget paints (an icon, a thumbnail; not the ground it paints under all the
+// rest) that another widget covers at its centre or a corner.
+void ImagesCouvertes(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture& peinture) {
+    const QPoint origine = w->mapTo(&fenetre, QPoint(0, 0));
+    const QRect visible = PartieVisible(w);
+    const double aire = double(w->width()) * w->height();
+    for (const QRectF& img : peinture.images) {
+        if (img.width() * img.height() >= 0.5 * aire) continue;
+        const QRect r = img.toAlignedRect().translated(origine) & visible;
+        if (r.width() < 6 || r.height() < 6) continue;
+        const QRect dedans = r.adjusted(2, 2, -2, -2);
+        for (const QPoint& p : {dedans.center(), dedans.topLeft(), dedans.topRight(), dedans.bottomLeft(),
+                                dedans.bottomRight()})
+            if (const QWidget* dessus = CouvrantEn(fenetre, w, p)) {
+                Ajoute(d, &fenetre, Decrit(w) + " à " + Geometrie(DansFenetre(w)) + QStringLiteral(" : image à %1 couverte par %2")
+                                                                                  .arg(Geometrie(r), Decrit(dessus)));
+                return;
+            }
+    }
+}
+
 // The faults of what one widget paints: texts cut without an ellipsis, under 8 px, too faint
 // on their ground, laid over one another or a picture, or covered by another widget. A text
 // painted in the very colour of its ground is hidden on purpose and not read.
 void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture& peinture, const QImage& image) {
+    ImagesCouvertes(d, fenetre, w, peinture);
     if (peinture.textes.isEmpty()) return;
     const QPoint origine = w->mapTo(&fenetre, QPoint(0, 0));
     const QString qui = Decrit(w) + " à " + Geometrie(DansFenetre(w));
@@ -659,13 +693,7 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
         if (!couvert && dans_fenetre.width() > 4) {
             const int y = dans_fenetre.center().y();
             for (const int x : {dans_fenetre.left() + 2, dans_fenetre.center().x(), dans_fenetre.right() - 2}) {
-                const QWidget* trouve = fenetre.childAt(QPoint(x, y));
-                // An in-place editor, or a part of one, lies over its cell by design.
-                bool editeur = false;
-                for (const QWidget* a = trouve; a && !a->isWindow() && !editeur; a = a->parentWidget())
-                    editeur = EditeurSurVue(w->parentWidget(), a);
-                const bool flottant = trouve && PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w);
-                if (trouve && trouve != w && !trouve->isAncestorOf(w) && !w->isAncestorOf(trouve) && !editeur && !flottant) {
+                if (const QWidget* trouve = CouvrantEn(fenetre, w, QPoint(x, y))) {
                     couvert = true;
                     Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 couvert par %2").arg(quoi, Decrit(trouve)));
                     break;

@@ -14,7 +14,8 @@
 // parents, a text under 8 px, a text the program colours below 3:1 against its ground (a
 // text in its ground's very colour is hidden on purpose; an ink on a ground that a design or
 // the parameter file names, noted by Plateforme::EncreVoulue, is theirs), texts or a picture over one
-// another, a text covered by another widget or crossed by a frame drawn over it. A framed
+// another, a text or a picture (not a ground) covered by another widget, a text crossed by
+// a frame drawn over it. A framed
 // pane shows its frame whole and no caption on its line; a push button shows a caption or a
 // picture; a text box shows the start of its value when its window opens.
 // A fault fails the running test, naming the window, the widget and its geometry.

@@ -200,6 +200,11 @@ inline bool CliqueBarre(ControlMenuBar& barre, const QString& nom) {
         ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » n'est pas affiché sur la barre d'outils";
         return false;
     }
+    // A place that shows neither its icon nor its caption is nothing a user can see.
+    if (!barre.LibIcone(s).Visible && (!barre.Icone(s).Visible || barre.Icone(s).Picture.isNull())) {
+        ADD_FAILURE() << "le bouton « " << nom.toStdString() << " » ne montre ni son icône ni son libellé";
+        return false;
+    }
     return Clique(&barre, Qt::LeftButton, barre.ZoneClick(s).Pixels().center());
 }
 

@@ -97,6 +97,7 @@ private:
                                : boite;
         if (vue.isEmpty()) return;
         peinture.images << vue;
+        peinture.images_entieres << boite;
         peinture.fonds << FondPeint{vue, QColor(), peinture.textes.size()};
     }
 };

@@ -32,7 +32,8 @@ struct FondPeint {
 
 struct Peinture {
     QList<TextePeint> textes;
-    QList<QRectF> images;
+    QList<QRectF> images;          // the part of each picture its clip shows
+    QList<QRectF> images_entieres; // each picture's whole box, clip or not
     QList<QLineF> traits;  // lines and the sides of outlined shapes
     QList<FondPeint> fonds;
     // The colour of the last fill under the point painted before the text `texte`, if any
