@@ -144,6 +144,20 @@ public:
     // nb numbers or keys drawn under one lock, the same as nb draws one after the other.
     QStringList GetNomsFichierInstance(int nb);
     QStringList GetCLEs(const QString& nom_table, const QString& type_attr, int nb);
+    // The same nb instance numbers, given as the first of them (the others follow it).
+    qint64 ReserveNumerosInstance(qint64 nb);
+    // The keys of nb rows that each draw one key for every type of types, in turn: key
+    // r * types.size() + i is row r's for types[i], as those draws one after the other
+    // give it. One counter write for each counter named (types may share one).
+    QStringList GetCLEsEnTour(const QString& nom_table, const QStringList& types, int nb);
+    // An instance number as the counter gives it: 7 digits at least.
+    static QString NumeroInstance(qint64 numero);
+    // Appends n on at least largeur digits, zeros in front (a sign before them), as the
+    // counters write their numbers.
+    static void AjouteChiffres(QString& texte, qint64 n, int largeur);
+    // The same digits written at the end of tampon, which they view.
+    static constexpr int TailleChiffres = 24;
+    static QStringView VueChiffres(qint64 n, int largeur, char16_t (&tampon)[TailleChiffres]);
     // A key that GetCLE drew for a row never written goes back: the counter steps back
     // while it still stands at that key. False when a draw came in between (the number is
     // then lost) or the counter cannot be written.
@@ -167,6 +181,16 @@ public:
     // or its default resolved (DefautResolu).
     enum class SorteDefaut { Resolu, Instance, PaireInstance, Cle, Graphique, IdMySql };
     static SorteDefaut SorteDuDefaut(const ClassTable& table, const ClassAttribut& attr);
+    // A field's value in a new ordinary row without a calling control, for callers that
+    // make many rows: a text the same in every row (Fixe), or one each row takes anew (the
+    // current date or time, a fresh instance number, "|" and one, a key when keys are
+    // drawn, the MySQL row's new Id). The first field (i 0) is an empty Fixe.
+    enum class SorteChampNeuf { Fixe, Courant, Instance, PaireInstance, Cle, IdMySql };
+    struct DefautChamp {
+        SorteChampNeuf sorte = SorteChampNeuf::Fixe;
+        QString texte;  // Fixe: the value
+    };
+    DefautChamp DefautChampNeuf(const ClassTable& table, const ClassAttribut& attr, qsizetype i);
     // Where a value of a table is, as a message names it: the table's and field's captions
     // (their names when they have none) and the row.
     static Codec::Origine OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne);

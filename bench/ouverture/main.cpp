@@ -21,6 +21,7 @@
 #include "platform/grille/ModeleGrille.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/ClientsDemo.h"
 #include "bench/CopieDossier.h"
 #include "bench/MessagesConsole.h"
 #include "bench/PicMemoire.h"
@@ -53,68 +54,6 @@ bool AjouteChamps(const QString& bd2) {
                      "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
                      "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n");
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
-}
-
-// 100,000 clients, the demo's 24 fields and the five added, always the same ones.
-QByteArray Clients() {
-    static const char* const noms[] = {"Boulangerie Lemaire", "Garage Moreau", "Cabinet Dufresne", "Hôtel du Lac",
-                                       "Pharmacie Noël", "Fleurs Bénédicte", "Café de la Gare", "Librairie Éluard"};
-    static const char* const villes[] = {"Lyon",   "Grenoble", "Annecy",  "Saint-Étienne", "Besançon", "Orléans",
-                                         "Nîmes",  "Sète",     "Évry",    "Chambéry",      "Valence",  "Mâcon",
-                                         "Vienne", "Roanne",   "Bourg",   "Villeurbanne"};
-    static const char* const civilites[] = {"SARL", "SAS", "SA", "", "EURL"};
-    std::mt19937 alea(20261228);
-    const QString entete = QString::fromUtf8(
-        "EnTeTe:ClE_InTeRnE\tNom\tAdresse\tCodePostal\tVille\tTelephone\tEmail\tContact\tCourrier\tPageWeb\tCode\t"
-        "NomPrenom\tCompte\tComptA\tDateCreation\tPrefixe\tAdresse1\tAdresse2\tCP\tTel\tFax\tCouleur\tGraphique\t"
-        "Factures\tNotes\tEncours\tRemarques\tPhoto\tAppels");
-    QString texte = entete;
-    texte.reserve(NbClients * 300);
-    // Pictures of the demo's products, in the same data folder as the clients.
-    static const char* const photos[] = {"0000039", "0000040", "0000041"};
-    for (int i = 1; i <= NbClients; ++i) {
-        const QString cle = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0'));
-        const QString nom = QString::fromUtf8(noms[alea() % 8]) + ' ' + QString::number(i);
-        const QString rue = QString::number(alea() % 200 + 1) + QString::fromUtf8(" rue de la République");
-        const QString cp = QString::number(10000 + alea() % 85000);
-        const QString tel = QStringLiteral("04 %1 %2 %3 %4").arg(alea() % 90 + 10).arg(alea() % 90 + 10)
-                                .arg(alea() % 90 + 10).arg(alea() % 90 + 10);
-        const bool courrier = alea() % 4 == 0;
-        const QStringList valeurs{
-            cle,
-            nom,
-            rue,
-            cp,
-            QString::fromUtf8(villes[alea() % 16]),
-            tel,
-            QStringLiteral("client%1@exemple.fr").arg(i),
-            QStringLiteral("Contact %1|%2").arg(i).arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')),
-            courrier ? QStringLiteral("%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
-            alea() % 8 == 0 ? QStringLiteral("%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
-            cle,
-            nom,
-            cle,
-            QString(),
-            Date(alea),
-            QString::fromUtf8(civilites[alea() % 5]),
-            rue,
-            alea() % 3 == 0 ? QString::fromUtf8("2e étage") : QString(),
-            cp,
-            tel,
-            alea() % 2 ? tel : QString(),
-            QString::number(alea() % 16777216),
-            alea() % 10 == 0 ? QStringLiteral("GRAPHIQUE:Date;TotalHT;NomPrenom:;;") : QString(),
-            QString(),
-            alea() % 3 == 0 ? QString::fromUtf8("Rappeler en janvier;Livraison le matin") : QString(),
-            QStringLiteral("%1,%2").arg(alea() % 100000).arg(alea() % 100, 2, 10, QLatin1Char('0')),
-            alea() % 4 == 0 ? QString::fromUtf8("Relance faite;Paiement à 30 jours") : QString(),
-            alea() % 20 == 0 ? QString::fromLatin1(photos[alea() % 3]) : QString(),
-            alea() % 5 == 0 ? QStringLiteral("|%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
-        };
-        texte += QStringLiteral("\r\n");
-        texte += valeurs.join('\t');
-    }
-    return Codec::VersAnsi(texte);
 }
 
 // 100,000 invoices of the demo's Factures over ten years, for the chart window.
@@ -326,7 +265,7 @@ int main(int argc, char** argv) {
     // program's alone.
     qint64 taille_clients = 0;
     {
-        const QByteArray clients = Clients();
+        const QByteArray clients = ClientsDemo(NbClients, true);
         QFile sortie(fichier);
         if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
         taille_clients = clients.size();
