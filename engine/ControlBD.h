@@ -72,6 +72,20 @@ private:
     qsizetype m_retirees = 0;
 };
 
+// The records of a table file given piece by piece to the writer, so that no whole text of
+// them is made: the pieces follow each other as the records' text does (CR LF between
+// records, none after the last), each holds whole records. Recommence goes back to the
+// first piece, for a write tried again.
+class SourceEnregistrements {
+public:
+    virtual ~SourceEnregistrements() = default;
+    virtual void Recommence() = 0;
+    // The next piece, which stays valid until the following call; false once none is left.
+    virtual bool Suivant(QStringView& morceau) = 0;
+    // Where the records written also go as a scratch copy, "" for none.
+    virtual QString Brouillon() const { return QString(); }
+};
+
 // What the database control asks of the MySQL layer above it. The program's wiring
 // installs its implementation; until then no record can be created there.
 class HoteBD {
@@ -130,6 +144,8 @@ public:
     // after a failure. False when nothing was written (missing folder, user gave up); a
     // view over several tables is never written (true).
     bool SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table);
+    // The same for records given piece by piece, each written as it comes.
+    bool SaveContenuUneBD(SourceEnregistrements& les_valeurs, const QString& path_fichier, const ClassTable& la_table);
     // The largest table file read. A file above it, or one that cannot be read whole, is
     // refused with a message naming it: its read gives "", and no write replaces it until
     // it has been read whole (EstNonLu).
@@ -256,6 +272,9 @@ private:
     // file cannot hold is refused at once, named with its field (in table) and row.
     bool EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
                                   const ClassTable* table = nullptr);
+    // The same for records given piece by piece: each is encoded and written as it comes.
+    bool EcritFichierTableVerifie(const QString& chemin, const QString& entete, SourceEnregistrements& source,
+                                  const ClassTable* table);
     // Takes the counter's lock file, waiting and asking as needed; throws ErreurCompteur.
     void VerrouilleCompteur(const QString& chemin_compteur);
     void DeverrouilleCompteur(const QString& chemin_compteur);

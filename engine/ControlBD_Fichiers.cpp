@@ -461,14 +461,12 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& t
     return EcritFichierTableVerifie(chemin, QString(), texte);
 }
 
-bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, SourceEnregistrements& source,
                                          const ClassTable* table) {
-    // One byte a character: the two parts encode apart.
-    bool ansi_entete = false, ansi_texte = false;
+    // One byte a character: the header, then each piece of the records as it comes.
+    bool ansi_entete = false;
     const QByteArray octets_entete = Codec::VersAnsi(entete, &ansi_entete);
-    const QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
-    const qint64 taille_attendue = octets_entete.size() + octets.size();
-    const bool ansi = ansi_entete && ansi_texte;
+    qint64 taille_attendue = 0;
     // Named after this process, so that a copy left by a kill goes at the next write or start.
     const QString temporaire = Disque::Provisoire(chemin, QStringLiteral("ecriture"));
     // What was never read whole is not replaced: its rows would be lost.
@@ -484,24 +482,57 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
 
     // A character the file cannot hold fails every try alike: it is named, where it is, and
     // nothing is offered again (no right, antivirus or network is at fault).
-    if (!ansi) {
-        const QString& porteur = ansi_entete ? texte : entete;
-        const QString c = Codec::PremierNonAnsi(porteur);
-        Codec::Origine origine;
-        if (ansi_entete) {
-            const qsizetype pos = texte.indexOf(c);
-            const qsizetype debut_ligne = texte.lastIndexOf(FinLigne, pos) + 1;
-            const long ligne = long(texte.left(pos).count(FinLigne)) + 1;
-            const qsizetype colonne = texte.mid(debut_ligne, pos - debut_ligne).count('\t');
-            const ClassAttribut* attr =
-                table && colonne < table->ListeAttribut.Count() ? table->ListeAttribut.at(colonne).get() : nullptr;
-            origine = table ? OrigineValeur(*table, attr, ligne) : Codec::Origine{QString(), QString(), QString::number(ligne)};
-        }
+    const auto refuse = [&](const QString& c, const Codec::Origine& origine) {
         Plateforme::MsgBox(QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas été modifié.") +
                                FinLigne + chemin + FinLigne + FinLigne + Codec::RefusFormat(c, origine),
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return false;
-    }
+    };
+    if (!ansi_entete) return refuse(Codec::PremierNonAnsi(entete), Codec::Origine());
+    // The piece that holds such a character, by its place among the pieces.
+    struct Refus {
+        qsizetype morceau = 0;
+        QString texte;
+    };
+    std::optional<Refus> refus;
+    const auto refuse_enregistrements = [&] {
+        const QString& texte = refus->texte;
+        const QString c = Codec::PremierNonAnsi(texte);
+        const qsizetype pos = texte.indexOf(c);
+        const qsizetype debut_ligne = texte.lastIndexOf(FinLigne, pos) + 1;
+        // The rows of the pieces before it are counted again only now.
+        long ligne = long(texte.left(pos).count(FinLigne)) + 1;
+        source.Recommence();
+        QStringView avant;
+        for (qsizetype k = 0; k < refus->morceau && source.Suivant(avant); ++k) ligne += long(avant.count(FinLigne));
+        const qsizetype colonne = texte.mid(debut_ligne, pos - debut_ligne).count('\t');
+        const ClassAttribut* attr =
+            table && colonne < table->ListeAttribut.Count() ? table->ListeAttribut.at(colonne).get() : nullptr;
+        return refuse(c, table ? OrigineValeur(*table, attr, ligne)
+                               : Codec::Origine{QString(), QString(), QString::number(ligne)});
+    };
+    // The header and the records into the temporary file, each piece encoded as it comes.
+    const auto ecrit_temporaire = [&] {
+        taille_attendue = octets_entete.size();
+        source.Recommence();
+        const bool ecrit = Disque::EcritParMorceaux(temporaire, [&](const Disque::Ecrivain& ecrit) {
+            if (!ecrit(octets_entete.constData(), octets_entete.size())) return false;
+            QStringView morceau;
+            QByteArray octets;
+            for (qsizetype k = 0; source.Suivant(morceau); ++k) {
+                if (!Codec::VersAnsi(morceau, octets)) {
+                    refus = Refus{k, morceau.toString()};
+                    return false;
+                }
+                taille_attendue += octets.size();
+                if (!ecrit(octets.constData(), octets.size())) return false;
+            }
+            return true;
+        });
+        if (ecrit && !source.Brouillon().isEmpty())
+            Disque::CopieEnBrouillon(temporaire, octets_entete.size(), source.Brouillon());
+        return ecrit;
+    };
     // What is wrong with a file written: "" when it is there whole.
     const auto verifie = [&](const QString& f) -> QString {
         if (!Disque::EstFichier(f)) return QStringLiteral("fichier absent après écriture");
@@ -513,14 +544,15 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     for (;;) {
         QString cause;
         errno = 0;
-        if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
-            cause = CauseErreur(errno);
+        if (!ecrit_temporaire()) {
+            if (!refus) cause = CauseErreur(errno);
         } else if (cause = verifie(temporaire); cause.isEmpty()) {
             // The old file is replaced only by a complete, verified one.
             errno = 0;
             cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : CauseErreur(errno);
         }
         if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
+        if (refus) return refuse_enregistrements();
         if (cause.isEmpty()) return true;
         if (Plateforme::MsgBox(MessageEchecEcriture(chemin, cause), Plateforme::Boutons::OuiNon,
                                QStringLiteral("Re-essayer ?")) != Plateforme::Reponse::Oui) {
@@ -532,7 +564,47 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     }
 }
 
+namespace {
+
+// A whole text given to the writer in pieces of about a megabyte, each ending after a CR LF:
+// its bytes are never made whole either.
+class TexteEnMorceaux : public SourceEnregistrements {
+public:
+    explicit TexteEnMorceaux(const QString& texte) : m_texte(texte) {}
+    void Recommence() override { m_debut = 0; }
+    bool Suivant(QStringView& morceau) override {
+        constexpr qsizetype Taille = qsizetype(1) << 19;
+        if (m_debut >= m_texte.size()) return false;
+        qsizetype fin = m_texte.size();
+        if (m_debut + Taille < fin) {
+            const qsizetype crlf = m_texte.indexOf(FinLigne, m_debut + Taille);
+            if (crlf >= 0) fin = crlf + FinLigne.size();
+        }
+        morceau = QStringView(m_texte).mid(m_debut, fin - m_debut);
+        m_debut = fin;
+        return true;
+    }
+
+private:
+    const QString& m_texte;
+    qsizetype m_debut = 0;
+};
+
+} // namespace
+
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
+                                         const ClassTable* table) {
+    TexteEnMorceaux source(texte);
+    return EcritFichierTableVerifie(chemin, entete, source, table);
+}
+
 bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table) {
+    TexteEnMorceaux source(les_valeurs);
+    return SaveContenuUneBD(source, path_fichier, la_table);
+}
+
+bool ControlBD::SaveContenuUneBD(SourceEnregistrements& les_valeurs, const QString& path_fichier,
+                                 const ClassTable& la_table) {
     if (la_table.VisuMultiTable) return true;
     const QString dossier = Divers::DossierDuFichier(path_fichier);
     if (!Divers::DossierExiste(dossier)) {

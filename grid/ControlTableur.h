@@ -150,6 +150,8 @@ public:
 
     // ---- Reading rows back ----
     QString GetTabValeurs(bool seulement_donnees_filtrees);
+    // The user's copy of the last rows read back (GetTabValeurs, a save of the grid).
+    static QString CheminDerniereLecture();
     // No style tags, no special row and only columns whose cells hold their stored value.
     bool CellulesCommeStockees() const;
     QString GetValUneCellule(long ind_ligne, long ind_colonne);

@@ -458,6 +458,20 @@ TEST_F(EcritureRefusee, TextThatWindows1252CannotHoldIsNotWritten) {
     EXPECT_EQ(Octets(stock), ancien);
 }
 
+// The records go to the file piece by piece: a character found far into them is still
+// named at its own row, and nothing is written.
+TEST_F(EcritureRefusee, ACharacterFarIntoTheRecordsIsNamedAtItsRow) {
+    QStringList lignes;
+    for (int i = 1; i <= 60000; ++i) lignes << QString::asprintf("%07d\tarticle %d", i, i);
+    lignes[49999] = QString::fromUtf8("0050000\tŐdön");
+    EXPECT_FALSE(bd.SaveContenuUneBD(lignes.join("\r\n"), Chemin(stock), *t));
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_TRUE(Repondeur().appels[0].demande.texte.contains(QString::fromUtf8("champ \"Article\", ligne 50000.")))
+        << Repondeur().appels[0].demande.texte.toStdString();
+    EXPECT_EQ(Octets(stock), ancien);
+    EXPECT_EQ(Fichiers("Donnees"), QStringList{"Stock"});
+}
+
 // A file above the size limit, or one that cannot be read (here a folder in its place), is
 // said so and reads as nothing; no save replaces it until it has been read whole.
 TEST_F(FichiersTable, AFileNotReadWholeIsSaidSoAndNeverReplaced) {
