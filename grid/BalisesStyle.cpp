@@ -106,10 +106,14 @@ bool AMarquesDeLigne(QStringView texte, MarqueLigne marque) {
 }
 
 QString RetablitRetoursLigne(const QString& texte, const QString& type) {
-    if (!AMarquesDeLigne(texte, type)) return texte;
+    return RetablitRetoursLigne(texte, MarqueDeLigne(type));
+}
+
+QString RetablitRetoursLigne(const QString& texte, MarqueLigne marque) {
+    if (!AMarquesDeLigne(texte, marque)) return texte;
     QString lignes = texte;
     // Each ";" a line break (as split and join would, without the list).
-    if (EstTexte(type)) lignes.replace(u';', QStringLiteral("\r\n"));
+    if (marque == MarqueLigne::PointVirgule) lignes.replace(u';', QStringLiteral("\r\n"));
     else lignes.replace(QLatin1String("\\n"), QStringLiteral("\r\n"));
     return lignes;
 }

@@ -71,6 +71,7 @@ bool AMarquesDeLigne(QStringView texte, const QString& type);
 enum class MarqueLigne { Aucune, PointVirgule, BarreN };
 MarqueLigne MarqueDeLigne(const QString& type);
 bool AMarquesDeLigne(QStringView texte, MarqueLigne marque);
+QString RetablitRetoursLigne(const QString& texte, MarqueLigne marque);
 
 // A colour number held as text by a descriptor: decimal, or "&H" and hexadecimal digits
 // (an optional trailing "&"). 0 when the text reads as neither.

@@ -2,7 +2,8 @@
 // with its Clients grown to 100,000 rows of every field kind it has (texts, phone numbers,
 // INFOS links, documents, web pages, key, dates, colours, charts, LISTE) and TEXTE,
 // NUMERIQUE, TEXT2, picture and TABLE link fields, the opening timed until the grid is
-// painted, beside the raw read and split of its file (the floor). Prints the bytes read per
+// painted, five times, beside the raw read and split of its file (the floor); the same for
+// the demo's Factures grown to 100,000 rows. Prints the bytes read per
 // opening against the file's size, the time of the filter's value list taken from the text
 // read, the program's memory against the file, with the grid's own bytes by structure and
 // the file copy the program keeps. Runs offscreen unless a platform is given.
@@ -176,8 +177,7 @@ void Mesure1(frmMain& f, Resultats& r) {
         Ouvre(f, QStringLiteral("Clients"));
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    r.ouverture = {ms.front(), ms[ms.size() / 2]};
+    r.ouverture = DeMesures(ms);
     r.ok = true;
 
     // The filter's list of towns (FILTRE_TABLE:Ville:Clients:Ville) as the opening builds it,
@@ -204,8 +204,7 @@ void Mesure1(frmMain& f, Resultats& r) {
         if (!Ouvre(f, QStringLiteral("Factures")) || !f.ControlTableur1) return;
         mf.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(mf.begin(), mf.end());
-    r.factures = {mf.front(), mf[mf.size() / 2]};
+    r.factures = DeMesures(mf);
     r.lignes_factures = f.ControlTableur1->FlexGrid->Rows() - 1;
     EtatApplication& e = G_frmMain();
     e.G_MoisDebCourant = 1;
@@ -326,17 +325,26 @@ int main(int argc, char** argv) {
                 r.ouverture.mediane / brut.mediane);
     std::printf("pic de l'ouverture (au-dessus de l'avant) / fichier: %.2f\n", (r.pic_mo - r.avant_mo) / taille_mo);
     std::printf("pic du programme / fichier: %.2f\n", r.pic_mo / taille_mo);
-    // The pages the program wrote itself (its allocations, the libraries' relocations); the
-    // libraries' code and data read from their files is shared with every program using them.
+    // The program's own memory: the pages it wrote itself (its allocations, the libraries'
+    // relocations). The libraries' code and data read from their files are shared with every
+    // program using them: they are left out of the peak, and printed beside it.
     const auto propre = [](const PicMemoire::Repartition& rep) {
         double mo = rep.anonyme;
         for (const auto& f : rep.fichiers) mo += f.ecrit;
         return mo;
     };
-    std::printf("mémoire propre au programme au pic (anonyme et pages écrites) / fichier: %.2f (%.1f Mo; avant l'ouverture %.1f Mo)\n",
-                propre(r.rep_apres) / taille_mo, propre(r.rep_apres), propre(r.rep_avant));
+    const double partagees = r.rep_apres.total - propre(r.rep_apres);
+    const double pic_propre = r.pic_mo - partagees;
+    std::printf("mémoire propre au programme après l'ouverture: %.1f Mo (avant l'ouverture %.1f Mo)\n", propre(r.rep_apres),
+                propre(r.rep_avant));
+    std::printf("pages des bibliothèques lues de leurs fichiers, partagées, non comptées: %.1f Mo\n", partagees);
     std::printf("ouverture de Factures / plancher: %.2f (médianes %.2f)\n", r.factures.min / brut_factures.min,
                 r.factures.mediane / brut_factures.mediane);
-    std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n", r.graphiques / brut_factures.min);
+    std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n\n", r.graphiques / brut_factures.min);
+    AfficheVisee("ouverture de Clients / plancher (but: 6)", r.ouverture, brut, 10);
+    AfficheVisee("ouverture de Factures / plancher", r.factures, brut_factures, 15);
+    char detail[120];
+    std::snprintf(detail, sizeof detail, "(%.1f Mo au pic, fichier %.1f Mo)", pic_propre, taille_mo);
+    AfficheVisee("mémoire propre au pic / fichier", pic_propre / taille_mo, pic_propre / taille_mo, 6, detail);
     return 0;
 }
