@@ -4,6 +4,9 @@
 // benchmarks that run the main window on a copy of the demo.
 #include "core/Codec.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include <QString>
 #include <QStringList>
 #include <random>
@@ -11,6 +14,19 @@
 #include "bench/GenerateurTable.h"
 
 namespace {
+
+// The parameter file's Clients with these field lines (ATTRIBUT ...) after its own fields.
+inline bool AjouteChampsClients(const QString& bd2, const QByteArray& attributs) {
+    QFile f(bd2);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QByteArray octets = f.readAll();
+    f.close();
+    const QByteArray repere = "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles\\Client";
+    const qsizetype i = octets.indexOf(repere);
+    if (i < 0) return false;
+    octets.insert(i, attributs);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+}
 
 // nb clients, always the same ones: the demo's 24 fields, and with ajoutes the five that
 // the opening benchmark adds (a TEXTE, a NUMERIQUE, a TEXT2, a picture and a TABLE link).

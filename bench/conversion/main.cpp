@@ -15,6 +15,7 @@
 
 #include "bench/ClientsDemo.h"
 #include "bench/CopieDossier.h"
+#include "bench/ProgrammeDemo.h"
 #include "bench/GenerateurTable.h"
 #include "bench/MessagesConsole.h"
 
@@ -32,17 +33,9 @@ const int ChampsNouveaux = 27;
 
 // The three fields added to the demo's Clients: each draws a number for every row.
 bool AjouteChamps(const QString& bd2) {
-    QFile f(bd2);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray octets = f.readAll();
-    f.close();
-    const QByteArray repere = "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles\\Client";
-    const qsizetype i = octets.indexOf(repere);
-    if (i < 0) return false;
-    octets.insert(i, "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
-                     "ATTRIBUT\tLivraison\tContactLivraison\tINFOS:Contacts\t20\r\n"
-                     "ATTRIBUT\tFidelite\tCodeFidelite\tCLE:NNNNNNN:Fidelite\t9\r\n");
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+    return AjouteChampsClients(bd2, "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
+                                    "ATTRIBUT\tLivraison\tContactLivraison\tINFOS:Contacts\t20\r\n"
+                                    "ATTRIBUT\tFidelite\tCodeFidelite\tCLE:NNNNNNN:Fidelite\t9\r\n");
 }
 
 struct Taille {
@@ -103,21 +96,13 @@ bool Mesure1(Taille& taille, QString& erreur) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir dossier;
-    QDir().mkpath(dossier.path() + "/reglages");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier.path() + "/reglages");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ProgrammeDemo programme(argc, argv);
     std::vector<Taille> tailles;
     for (int i = 1; i < argc; ++i)
         if (const int n = QByteArray(argv[i]).toInt(); n > 0) tailles.push_back({n, {}, {}});
     if (tailles.empty()) tailles = {{20000, {}, {}}, {100000, {}, {}}};
-    MessagesConsole messages(Plateforme::Reponse::Non);
-    Plateforme::InstalleServiceMessages(&messages);
-    ModuleMain::PrepareApplication();
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    const QString appli = dossier.path() + "/appli";
+    const QString appli = programme.Dossier() + "/appli";
     if (!CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"), appli) || !AjouteChamps(appli + "/BD2.bd2")) {
         std::fprintf(stderr, "copie de la démo impossible\n");
         return 1;

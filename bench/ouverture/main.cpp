@@ -24,6 +24,7 @@
 #include "bench/GenerateurTable.h"
 #include "bench/ClientsDemo.h"
 #include "bench/CopieDossier.h"
+#include "bench/ProgrammeDemo.h"
 #include "bench/MessagesConsole.h"
 #include "bench/PicMemoire.h"
 
@@ -42,19 +43,11 @@ constexpr int NbClients = 100000;
 // The demo's Clients with, at the end, the field kinds it lacks: a TEXTE, a NUMERIQUE, a
 // TEXT2, a picture and a TABLE link to a sub-table.
 bool AjouteChamps(const QString& bd2) {
-    QFile f(bd2);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray octets = f.readAll();
-    f.close();
-    const QByteArray repere = "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles\\Client";
-    const qsizetype i = octets.indexOf(repere);
-    if (i < 0) return false;
-    octets.insert(i, "ATTRIBUT\tNotes\tNotes\tTEXTE\t30\r\n"
-                     "ATTRIBUT\tEncours\tEncours\tNUMERIQUE\t10\r\n"
-                     "ATTRIBUT\tRemarques\tRemarques\tTEXT2\t30\r\n"
-                     "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
-                     "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n");
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
+    return AjouteChampsClients(bd2, "ATTRIBUT\tNotes\tNotes\tTEXTE\t30\r\n"
+                                    "ATTRIBUT\tEncours\tEncours\tNUMERIQUE\t10\r\n"
+                                    "ATTRIBUT\tRemarques\tRemarques\tTEXT2\t30\r\n"
+                                    "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
+                                    "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n");
 }
 
 // 100,000 invoices of the demo's Factures over ten years, for the chart window.
@@ -241,20 +234,11 @@ void Mesure1(frmMain& f, Resultats& r) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir dossier;
-    QDir().mkpath(dossier.path() + "/reglages");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier.path() + "/reglages");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessagesConsole messages(Plateforme::Reponse::Non);
-    Plateforme::InstalleServiceMessages(&messages);
-    ModuleMain::PrepareApplication();
-    // The platform's notes (offscreen lacks raise()...) are not the program's.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    ProgrammeDemo programme(argc, argv);
     // Every row in the grid, as the figures are per 100,000 rows.
     LignesTableur::FixeCapaciteCellules(qsizetype(NbClients + 1) * 30);
 
-    const QString appli = dossier.path() + "/appli";
+    const QString appli = programme.Dossier() + "/appli";
     if (!CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"), appli) || !AjouteChamps(appli + "/BD2.bd2")) {
         std::fprintf(stderr, "copie de la démo impossible\n");
         return 1;
