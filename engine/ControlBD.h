@@ -82,6 +82,8 @@ public:
     virtual void Recommence() = 0;
     // The next piece, which stays valid until the following call; false once none is left.
     virtual bool Suivant(QStringView& morceau) = 0;
+    // The writer wants no more pieces for now (a write done, failed or refused).
+    virtual void Fin() {}
     // Where the records written also go as a scratch copy, "" for none.
     virtual QString Brouillon() const { return QString(); }
 };

@@ -505,6 +505,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
         source.Recommence();
         QStringView avant;
         for (qsizetype k = 0; k < refus->morceau && source.Suivant(avant); ++k) ligne += long(avant.count(FinLigne));
+        source.Fin();
         const qsizetype colonne = texte.mid(debut_ligne, pos - debut_ligne).count('\t');
         const ClassAttribut* attr =
             table && colonne < table->ListeAttribut.Count() ? table->ListeAttribut.at(colonne).get() : nullptr;
@@ -529,6 +530,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
             }
             return true;
         });
+        source.Fin();
         if (ecrit && !source.Brouillon().isEmpty())
             Disque::CopieEnBrouillon(temporaire, octets_entete.size(), source.Brouillon());
         return ecrit;

@@ -17,6 +17,7 @@ public:
 
     void Recommence() override;
     bool Suivant(QStringView& morceau) override;
+    void Fin() override { FinPasse(); }
     QString Brouillon() const override;
     // The rows of the text, held-back rows included, as its CR LF count them.
     qsizetype NbLignes() const;
