@@ -168,6 +168,14 @@ struct Mesure {
     double mediane = 0;
 };
 
+// The best and the median of a few runs (the mean of the two middle ones for an even count).
+inline Mesure DeMesures(std::vector<double> ms) {
+    if (ms.empty()) return {-1, -1};
+    std::sort(ms.begin(), ms.end());
+    const size_t m = ms.size() / 2;
+    return {ms.front(), ms.size() % 2 ? ms[m] : (ms[m - 1] + ms[m]) / 2};
+}
+
 inline Mesure Chronometre(const std::function<void()>& travail, int fois = Repetitions) {
     std::vector<double> ms;
     for (int i = 0; i < fois; ++i) {
@@ -176,8 +184,23 @@ inline Mesure Chronometre(const std::function<void()>& travail, int fois = Repet
         travail();
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
+    return DeMesures(std::move(ms));
+}
+
+// An aim's line, the same in every benchmark ("VISÉE", its name, the figure on the medians
+// and on the best runs, the aim), so that a sitting of several runs can gather them.
+inline void AfficheVisee(const char* nom, double mediane, double meilleur, double visee, const char* detail = "") {
+    std::printf("VISÉE %-44s médiane %7.2f   meilleur %7.2f   visé: %g au plus%s%s\n", nom, mediane, meilleur, visee,
+                *detail ? "   " : "", detail);
+}
+
+// An aim on a time against its floor measured in the same run: the medians' ratio beside the
+// best runs' ratio, with the times themselves.
+inline void AfficheVisee(const char* nom, const Mesure& mesure, const Mesure& plancher, double visee) {
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "(%.1f / %.1f ms, plancher %.1f / %.1f ms)", mesure.mediane, mesure.min,
+                  plancher.mediane, plancher.min);
+    AfficheVisee(nom, mesure.mediane / plancher.mediane, mesure.min / plancher.min, visee, detail);
 }
 
 // The floor: a file's bytes read whole and cut into rows and fields (views, nothing copied

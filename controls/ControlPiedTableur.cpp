@@ -20,12 +20,14 @@ int ControlPiedTableur::LargeurTexte(const QString& texte) const {
 }
 
 void ControlPiedTableur::Clear() {
+    ++m_version;
     m_nbZones = 0;
     for (PartieAffichage& z : m_zones) z.Visible = false;
     update();
 }
 
 bool ControlPiedTableur::add_zone(const QString& Cle, const QString& texte) {
+    ++m_version;
     if (m_nbZones >= NbZones) {
         Plateforme::MsgBox(QStringLiteral("Erreur: Dépassement de capacité: Trop de lignes CALCUL_COLONNE !!"),
                            Plateforme::Boutons::OK);
@@ -41,6 +43,7 @@ bool ControlPiedTableur::add_zone(const QString& Cle, const QString& texte) {
 }
 
 void ControlPiedTableur::maj_zone(const QString& Cle, const QString& texte) {
+    ++m_version;
     for (PartieAffichage& z : m_zones) {
         if (z.Tag == Cle) {
             z.Caption = texte;

@@ -27,6 +27,8 @@ public:
     void maj_zone(const QString& Cle, const QString& texte);
 
     int nb_zones() const { return m_nbZones; }
+    // Moves on at every change of the zones (Clear, add_zone, maj_zone).
+    quint64 Version() const { return m_version; }
     const PartieAffichage& Zone(int i) const { return m_zones.at(i); }
     // Width of a text in the footer's font, twips.
     int LargeurTexte(const QString& texte) const;
@@ -39,4 +41,5 @@ private:
 
     std::array<PartieAffichage, NbZones> m_zones;
     int m_nbZones = 0;
+    quint64 m_version = 0;
 };

@@ -186,20 +186,31 @@ bool EncodeTranche(const char16_t* src, char* dst, qsizetype debut, qsizetype n)
     return true;
 }
 
+// Byte for byte into dst where each character has its own byte; false otherwise.
+bool EncodeDirect(QStringView texte, char* dst) {
+    const char16_t* src = texte.utf16();
+    constexpr qsizetype TrancheParallele = qsizetype(4) << 20;
+    return Parallele::ParTranches(texte.size(), TrancheParallele,
+                                  [&](qsizetype debut, qsizetype fin) { return EncodeTranche(src, dst, debut, fin); });
+}
+
 QByteArray Encode(const QString& texte, bool* ok) {
     // Byte for byte where the character has its own byte; the converter decides the rest.
     QByteArray out(texte.size(), Qt::Uninitialized);
-    const char16_t* src = reinterpret_cast<const char16_t*>(texte.constData());
-    char* dst = out.data();
-    constexpr qsizetype TrancheParallele = qsizetype(4) << 20;
-    if (!Parallele::ParTranches(texte.size(), TrancheParallele,
-                                [&](qsizetype debut, qsizetype fin) { return EncodeTranche(src, dst, debut, fin); }))
-        return VersAnsiGeneral(texte, ok);
+    if (!EncodeDirect(texte, out.data())) return VersAnsiGeneral(texte, ok);
     if (ok) *ok = true;
     return out;
 }
 
 } // namespace
+
+bool VersAnsi(QStringView texte, QByteArray& octets) {
+    octets.resize(texte.size());
+    if (EncodeDirect(texte, octets.data())) return true;
+    bool ok = false;
+    octets = VersAnsiGeneral(texte.toString(), &ok);
+    return ok;
+}
 
 bool EstAnsi(const QString& texte) { return PremierCaractereNonAnsi(texte).isNull(); }
 

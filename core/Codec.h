@@ -15,6 +15,9 @@ QString DepuisAnsi(const QByteArray& octets);
 void DepuisAnsi(const char* octets, qsizetype n, QChar* texte);
 // ok is false when a character has no Windows-1252 byte; such a character becomes "?".
 QByteArray VersAnsi(const QString& texte, bool* ok = nullptr);
+// The same into octets, whose memory serves again from one piece of a text to the next;
+// false when a character has no Windows-1252 byte (octets is then not the text).
+bool VersAnsi(QStringView texte, QByteArray& octets);
 // True when every character of the text has a Windows-1252 byte.
 bool EstAnsi(const QString& texte);
 // The first character the text holds that Windows-1252 cannot; a null QChar when none.

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -517,6 +518,14 @@ bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArra
     });
 }
 
+bool EcritParMorceaux(const QString& chemin, const std::function<bool(const Ecrivain& ecrit)>& produit) {
+    if (chemin.isEmpty()) return false;
+    return RemplaceAtomique(Local(chemin), [&](int fd) {
+        const Ecrivain ecrit = [fd](const char* octets, qint64 taille) { return EcritTout(fd, octets, taille); };
+        return produit(ecrit);
+    });
+}
+
 bool AjouteOctets(const QString& chemin, const QByteArray& octets) {
     if (chemin.isEmpty()) return false;
     QFile f(Local(chemin));
@@ -601,27 +610,33 @@ Brouillons*& EtatBrouillons() {
     static Brouillons* etat = new Brouillons;
     return etat;
 }
+} // namespace
+
 void AttendBrouillons() {
     Brouillons& e = *EtatBrouillons();
     std::unique_lock verrou(e.verrou);
     e.fini.wait(verrou, [&] { return e.en_cours == 0; });
 }
-void EcritBrouillonLocal(const QByteArray& local, const QByteArray& octets) {
+
+namespace {
+
+// A scratch copy at local, replacing the one there: its file, open for writing (-1 when it
+// cannot be made).
+int OuvreBrouillon(const QByteArray& local) {
     ::unlink(local.constData());
-    const int fd = ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+void EcritBrouillonLocal(const QByteArray& local, const QByteArray& octets) {
+    const int fd = OuvreBrouillon(local);
     if (fd < 0) return;
     EcritTout(fd, octets.constData(), octets.size());
     ::close(fd);
 }
 constexpr qsizetype TailleBrouillonEnFond = qsizetype(1) << 20;
 
-} // namespace
-
-bool EcritBrouillon(const QString& chemin, const QString& texte) {
-    bool ok = false;
-    const QByteArray octets = Codec::VersAnsi(texte, &ok);
-    if (!ok || chemin.isEmpty()) return false;
-    const QByteArray local = QFile::encodeName(Local(chemin));
+// Runs the writing of the scratch copy local, behind the caller when en_fond, once the one
+// under way is done.
+void LanceBrouillon(const QByteArray& local, bool en_fond, std::function<void()> ecriture) {
     static std::once_flag une_fois;
     std::call_once(une_fois, [] {
         std::atexit(AttendBrouillons);
@@ -630,21 +645,57 @@ bool EcritBrouillon(const QString& chemin, const QString& texte) {
     });
     AttendBrouillons();
     Note(QFile::decodeName(local), true);
-    if (octets.size() < TailleBrouillonEnFond) {
-        EcritBrouillonLocal(local, octets);
-        return true;
+    if (!en_fond) {
+        ecriture();
+        return;
     }
     Brouillons* e = EtatBrouillons();
     {
         std::lock_guard verrou(e->verrou);
         ++e->en_cours;
     }
-    std::thread([e, local, octets] {
-        EcritBrouillonLocal(local, octets);
+    std::thread([e, ecriture = std::move(ecriture)] {
+        ecriture();
         std::lock_guard verrou(e->verrou);
         --e->en_cours;
         e->fini.notify_all();
     }).detach();
+}
+
+} // namespace
+
+bool EcritBrouillon(const QString& chemin, const QString& texte) {
+    bool ok = false;
+    const QByteArray octets = Codec::VersAnsi(texte, &ok);
+    if (!ok || chemin.isEmpty()) return false;
+    const QByteArray local = QFile::encodeName(Local(chemin));
+    LanceBrouillon(local, octets.size() >= TailleBrouillonEnFond, [local, octets] { EcritBrouillonLocal(local, octets); });
+    return true;
+}
+
+bool CopieEnBrouillon(const QString& source, qint64 debut, const QString& chemin) {
+    if (source.isEmpty() || chemin.isEmpty()) return false;
+    const int fd_source = ::open(QFile::encodeName(Local(source)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_source < 0) return false;
+    const QByteArray local = QFile::encodeName(Local(chemin));
+    LanceBrouillon(local, true, [fd_source, debut, local] {
+        const int fd = OuvreBrouillon(local);
+        if (fd >= 0) {
+            // Copied by the system where it can, else through a buffer.
+            loff_t depuis = debut;
+            ssize_t n = 0;
+            while ((n = ::copy_file_range(fd_source, &depuis, fd, nullptr, size_t(1) << 30, 0)) > 0) {
+            }
+            if (n < 0 && depuis == debut) {
+                std::vector<char> tampon(size_t(1) << 20);
+                ssize_t lu = 0;
+                while ((lu = ::pread(fd_source, tampon.data(), tampon.size(), depuis)) > 0 && EcritTout(fd, tampon.data(), lu))
+                    depuis += lu;
+            }
+            ::close(fd);
+        }
+        ::close(fd_source);
+    });
     return true;
 }
 

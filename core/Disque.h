@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Disque {
@@ -59,6 +60,13 @@ bool EcritOctets(const QString& chemin, const QByteArray& octets);
 bool EcritOctetsPrive(const QString& chemin, const QByteArray& octets);
 // The same for the bytes debut then suite, without joining them first.
 bool EcritOctets(const QString& chemin, const QByteArray& debut, const QByteArray& suite);
+// Writes bytes to the file being written: false when they did not all go (a full disk, a
+// size limit), errno telling why.
+using Ecrivain = std::function<bool(const char* octets, qint64 taille)>;
+// The same whole-file write for the bytes produit hands to its writer piece by piece, so
+// that they are never held whole; false, the old file kept, when produit returns false or
+// a piece cannot be written.
+bool EcritParMorceaux(const QString& chemin, const std::function<bool(const Ecrivain& ecrit)>& produit);
 // The same sweep of a folder and the folders under it (three levels), for a program
 // starting on its application folder.
 void SupprimeTemporairesAbandonnes(const QString& dossier);
@@ -96,6 +104,12 @@ bool AjouteTexte(const QString& chemin, const QString& texte);
 // flushed to the disk, a large one behind the caller (an older one at the same place is
 // replaced), so it costs the caller no more than encoding its bytes.
 bool EcritBrouillon(const QString& chemin, const QString& texte);
+// The same scratch copy made of the bytes of the file source from debut on, copied behind
+// the caller; the file is opened at once, so a file replaced or removed meanwhile still
+// gives what it held. False when source cannot be opened.
+bool CopieEnBrouillon(const QString& source, qint64 debut, const QString& chemin);
+// Waits for the scratch copies being written behind the caller.
+void AttendBrouillons();
 
 // The cause of a failed file operation as a message gives it, from the system's error code
 // (errno): "erreur n°28: Disque plein"; 0 counts as an input-output error.

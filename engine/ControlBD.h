@@ -72,6 +72,22 @@ private:
     qsizetype m_retirees = 0;
 };
 
+// The records of a table file given piece by piece to the writer, so that no whole text of
+// them is made: the pieces follow each other as the records' text does (CR LF between
+// records, none after the last), each holds whole records. Recommence goes back to the
+// first piece, for a write tried again.
+class SourceEnregistrements {
+public:
+    virtual ~SourceEnregistrements() = default;
+    virtual void Recommence() = 0;
+    // The next piece, which stays valid until the following call; false once none is left.
+    virtual bool Suivant(QStringView& morceau) = 0;
+    // The writer wants no more pieces for now (a write done, failed or refused).
+    virtual void Fin() {}
+    // Where the records written also go as a scratch copy, "" for none.
+    virtual QString Brouillon() const { return QString(); }
+};
+
 // What the database control asks of the MySQL layer above it. The program's wiring
 // installs its implementation; until then no record can be created there.
 class HoteBD {
@@ -130,6 +146,8 @@ public:
     // after a failure. False when nothing was written (missing folder, user gave up); a
     // view over several tables is never written (true).
     bool SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table);
+    // The same for records given piece by piece, each written as it comes.
+    bool SaveContenuUneBD(SourceEnregistrements& les_valeurs, const QString& path_fichier, const ClassTable& la_table);
     // The largest table file read. A file above it, or one that cannot be read whole, is
     // refused with a message naming it: its read gives "", and no write replaces it until
     // it has been read whole (EstNonLu).
@@ -144,6 +162,20 @@ public:
     // nb numbers or keys drawn under one lock, the same as nb draws one after the other.
     QStringList GetNomsFichierInstance(int nb);
     QStringList GetCLEs(const QString& nom_table, const QString& type_attr, int nb);
+    // The same nb instance numbers, given as the first of them (the others follow it).
+    qint64 ReserveNumerosInstance(qint64 nb);
+    // The keys of nb rows that each draw one key for every type of types, in turn: key
+    // r * types.size() + i is row r's for types[i], as those draws one after the other
+    // give it. One counter write for each counter named (types may share one).
+    QStringList GetCLEsEnTour(const QString& nom_table, const QStringList& types, int nb);
+    // An instance number as the counter gives it: 7 digits at least.
+    static QString NumeroInstance(qint64 numero);
+    // Appends n on at least largeur digits, zeros in front (a sign before them), as the
+    // counters write their numbers.
+    static void AjouteChiffres(QString& texte, qint64 n, int largeur);
+    // The same digits written at the end of tampon, which they view.
+    static constexpr int TailleChiffres = 24;
+    static QStringView VueChiffres(qint64 n, int largeur, char16_t (&tampon)[TailleChiffres]);
     // A key that GetCLE drew for a row never written goes back: the counter steps back
     // while it still stands at that key. False when a draw came in between (the number is
     // then lost) or the counter cannot be written.
@@ -167,6 +199,16 @@ public:
     // or its default resolved (DefautResolu).
     enum class SorteDefaut { Resolu, Instance, PaireInstance, Cle, Graphique, IdMySql };
     static SorteDefaut SorteDuDefaut(const ClassTable& table, const ClassAttribut& attr);
+    // A field's value in a new ordinary row without a calling control, for callers that
+    // make many rows: a text the same in every row (Fixe), or one each row takes anew (the
+    // current date or time, a fresh instance number, "|" and one, a key when keys are
+    // drawn, the MySQL row's new Id). The first field (i 0) is an empty Fixe.
+    enum class SorteChampNeuf { Fixe, Courant, Instance, PaireInstance, Cle, IdMySql };
+    struct DefautChamp {
+        SorteChampNeuf sorte = SorteChampNeuf::Fixe;
+        QString texte;  // Fixe: the value
+    };
+    DefautChamp DefautChampNeuf(const ClassTable& table, const ClassAttribut& attr, qsizetype i);
     // Where a value of a table is, as a message names it: the table's and field's captions
     // (their names when they have none) and the row.
     static Codec::Origine OrigineValeur(const ClassTable& table, const ClassAttribut* attr, long ligne);
@@ -232,6 +274,9 @@ private:
     // file cannot hold is refused at once, named with its field (in table) and row.
     bool EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
                                   const ClassTable* table = nullptr);
+    // The same for records given piece by piece: each is encoded and written as it comes.
+    bool EcritFichierTableVerifie(const QString& chemin, const QString& entete, SourceEnregistrements& source,
+                                  const ClassTable* table);
     // Takes the counter's lock file, waiting and asking as needed; throws ErreurCompteur.
     void VerrouilleCompteur(const QString& chemin_compteur);
     void DeverrouilleCompteur(const QString& chemin_compteur);

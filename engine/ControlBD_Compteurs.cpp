@@ -151,7 +151,11 @@ QString NomCompteurChamp(const QString& nom_table, const QString& nom_attribut) 
     return nom_table;
 }
 
-QString Chiffres(long n, int largeur) { return QStringLiteral("%1").arg(n, largeur, 10, QLatin1Char('0')); }
+QString Chiffres(long n, int largeur) {
+    QString s;
+    ControlBD::AjouteChiffres(s, n, largeur);
+    return s;
+}
 
 QString LignesCompteurCle(long no_cle, long annee, long mois, const QString& type_num) {
     return QStringLiteral("NO_CLE\t") + QString::number(no_cle) + FinLigne + QStringLiteral("NO_ANNEE\t") +
@@ -203,15 +207,45 @@ QString ControlBD::GetNomFichierInstance() { return GetNomsFichierInstance(1).co
 QStringList ControlBD::GetNomsFichierInstance(int nb) {
     QStringList noms;
     if (nb < 1) return noms;
+    const qint64 premier = ReserveNumerosInstance(nb);
+    noms.reserve(nb);
+    for (qint64 n = premier; n < premier + nb; ++n) noms << NumeroInstance(n);
+    return noms;
+}
+
+qint64 ControlBD::ReserveNumerosInstance(qint64 nb) {
     const QString chemin = DossierAppli() + QStringLiteral("\\nofileinstance");
     VerrouilleCompteur(chemin);
     VerrouTenu tenu([&] { DeverrouilleCompteur(chemin); });
-    const long premier = LitCompteur(chemin).no_instance.value_or(0) + 1;
-    const long dernier = premier + nb - 1;
-    EcritCompteur(chemin, QStringLiteral("NO_INSTANCE\t") + QString::number(dernier) + FinLigne);
-    noms.reserve(nb);
-    for (long n = premier; n <= dernier; ++n) noms << Chiffres(n, 7);
-    return noms;
+    const qint64 premier = qint64(LitCompteur(chemin).no_instance.value_or(0)) + 1;
+    if (nb < 1) return premier;
+    EcritCompteur(chemin, QStringLiteral("NO_INSTANCE\t") + QString::number(premier + nb - 1) + FinLigne);
+    return premier;
+}
+
+QString ControlBD::NumeroInstance(qint64 numero) {
+    QString s;
+    AjouteChiffres(s, numero, 7);
+    return s;
+}
+
+void ControlBD::AjouteChiffres(QString& texte, qint64 n, int largeur) {
+    char16_t tampon[TailleChiffres];
+    texte += VueChiffres(n, largeur, tampon);
+}
+
+QStringView ControlBD::VueChiffres(qint64 n, int largeur, char16_t (&tampon)[TailleChiffres]) {
+    int debut = TailleChiffres;
+    const bool negatif = n < 0;
+    quint64 v = negatif ? 0 - quint64(n) : quint64(n);
+    do {
+        tampon[--debut] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    const int marge = largeur - (negatif ? 1 : 0);
+    while (TailleChiffres - debut < marge && debut > 1) tampon[--debut] = u'0';
+    if (negatif) tampon[--debut] = u'-';
+    return QStringView(tampon + debut, TailleChiffres - debut);
 }
 
 namespace {
@@ -302,6 +336,31 @@ QStringList ControlBD::GetCLEs(const QString& nom_table, const QString& type_att
         }
     }
     EcritCompteur(chemin, LignesCompteurCle(n, annee, mois, format));
+    return cles;
+}
+
+QStringList ControlBD::GetCLEsEnTour(const QString& nom_table, const QStringList& types, int nb) {
+    const qsizetype m = types.size();
+    QStringList cles;
+    if (nb < 1 || m == 0) return cles;
+    cles.resize(m * nb);
+    // The types that name one counter: its keys go to them in turn, row after row. Its
+    // format is the first one's: the draws after it read the format it wrote.
+    std::vector<bool> tire(size_t(m), false);
+    for (qsizetype i = 0; i < m; ++i) {
+        if (tire[size_t(i)]) continue;
+        const QString chemin = CompteurDuType(nom_table, types.at(i)).chemin;
+        std::vector<qsizetype> groupe;
+        for (qsizetype j = i; j < m; ++j)
+            if (!tire[size_t(j)] && (j == i || CompteurDuType(nom_table, types.at(j)).chemin == chemin)) {
+                groupe.push_back(j);
+                tire[size_t(j)] = true;
+            }
+        const qsizetype k = qsizetype(groupe.size());
+        const QStringList tirees = GetCLEs(nom_table, types.at(i), int(k * nb));
+        for (qsizetype r = 0; r < nb; ++r)
+            for (qsizetype g = 0; g < k; ++g) cles[r * m + groupe[size_t(g)]] = tirees.at(r * k + g);
+    }
     return cles;
 }
 

@@ -9,14 +9,18 @@
 #include "core/DiversChemins.h"
 #include "core/services/DiversFichiers.h"
 #include "core/EtatApplication.h"
+#include "core/Parallele.h"
 #include "core/modele/ClassApplication.h"
 #include "platform/Messages.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -191,22 +195,128 @@ QString ControlBD::GetContenuUneBD(const QString& path_fichier, ClassTable& la_t
     return resultat;
 }
 
-QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& contenu, bool avec_messages) {
-    const QStringList lignes = contenu.mid(MarqueEntete.size()).split(FinLigne);
-    if (lignes.size() <= 1) return QString();
-    const QStringList anciens = lignes.at(0).split('\t');
+namespace {
 
-    // Where each old column goes: its field's column, or nowhere when the field is gone.
-    QList<qsizetype> destination;
-    destination.reserve(anciens.size());
-    for (const QString& nom : anciens) {
-        const int indice = GetIndiceAttribut(la_table, nom);
-        destination.append(indice > 0 ? indice - 1 : -1);
+// How a conversion writes a row: the same for every row but for its numbers and keys.
+struct PlanConversion {
+    qsizetype nb_champs = 0;
+    qsizetype nb_anciens = 0;
+    // For each column, the old columns that go there (the last one a line holds wins).
+    std::vector<std::vector<qsizetype>> sources;
+    // For each column, its new key field's place among the key types, else -1.
+    std::vector<qsizetype> colonne_cle;
+    qsizetype nb_types_cles = 0;
+    QStringList cles;
+    // The default row: for each column its value, or its place among the instance fields.
+    std::vector<ControlBD::DefautChamp> defauts;
+    std::vector<qsizetype> rang_instance;
+    qsizetype nb_instances = 0;
+    qint64 premier_numero = 0;
+    // A default row for each row (a new field takes numbers), or one for all.
+    bool defaut_par_ligne = false;
+    // The current date and time of the default row in use.
+    std::vector<QString> courants;
+    // The old columns where they were and the new ones after them.
+    bool en_tete = false;
+
+    // The value of column i for row k where no old value fills it; written at p unless p
+    // is null. Returns its length.
+    qsizetype Nouvelle(qsizetype i, qsizetype k, QChar* p) const {
+        const auto ecrit = [&p](QStringView v) {
+            if (p) std::copy(v.begin(), v.end(), p);
+            return v.size();
+        };
+        if (colonne_cle[size_t(i)] >= 0) return ecrit(cles.at(k * nb_types_cles + colonne_cle[size_t(i)]));
+        const ControlBD::DefautChamp& d = defauts[size_t(i)];
+        if (rang_instance[size_t(i)] < 0)
+            return ecrit(d.sorte == ControlBD::SorteChampNeuf::Fixe ? d.texte : courants[size_t(i)]);
+        const qint64 defaut = defaut_par_ligne ? k : 0;
+        char16_t tampon[ControlBD::TailleChiffres];
+        const QStringView numero =
+            ControlBD::VueChiffres(premier_numero + defaut * nb_instances + rang_instance[size_t(i)], 7, tampon);
+        if (d.sorte != ControlBD::SorteChampNeuf::PaireInstance) return ecrit(numero);
+        ecrit(u"|");
+        if (p) ++p;
+        return 1 + ecrit(numero);
+    }
+
+    // The text of a line as row k, written at p unless p is null; returns its length.
+    qsizetype Ligne(QStringView ligne, qsizetype k, QChar* p, std::vector<QStringView>& valeurs) const {
+        qsizetype n = 0;
+        const auto ecrit = [&](QStringView v) {
+            if (p) std::copy(v.begin(), v.end(), p + n);
+            n += v.size();
+        };
+        const auto nouvelle = [&](qsizetype i) { n += Nouvelle(i, k, p ? p + n : nullptr); };
+        // A line of the old header's width is copied whole.
+        if (en_tete) {
+            const char16_t* u = reinterpret_cast<const char16_t*>(ligne.data());
+            qsizetype tabs = 0;
+            for (qsizetype j = 0; j < ligne.size(); ++j) tabs += u[j] == u'\t';
+            if (tabs + 1 == nb_anciens) {
+                ecrit(ligne);
+                for (qsizetype i = nb_anciens; i < nb_champs; ++i) {
+                    ecrit(u"\t");
+                    nouvelle(i);
+                }
+                return n;
+            }
+        }
+        // Its values: fields are short, a plain scan finds their TABs.
+        valeurs.clear();
+        const QChar* const debut_ligne = ligne.data();
+        qsizetype debut = 0;
+        for (qsizetype j = 0; j < ligne.size(); ++j)
+            if (debut_ligne[j] == u'\t') {
+                valeurs.emplace_back(debut_ligne + debut, j - debut);
+                debut = j + 1;
+            }
+        valeurs.emplace_back(debut_ligne + debut, ligne.size() - debut);
+        for (qsizetype i = 0; i < nb_champs; ++i) {
+            if (i > 0) ecrit(u"\t");
+            const std::vector<qsizetype>& de = sources[size_t(i)];
+            const auto source =
+                std::find_if(de.rbegin(), de.rend(), [&](qsizetype d) { return d < qsizetype(valeurs.size()); });
+            if (source != de.rend() && colonne_cle[size_t(i)] < 0) ecrit(valeurs[size_t(*source)]);
+            else nouvelle(i);
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& contenu, bool avec_messages) {
+    // The lines as views of the text: nothing copied. A line feed alone ends no line.
+    const QStringView texte = QStringView(contenu).mid(MarqueEntete.size());
+    std::vector<QStringView> lignes;
+    for (qsizetype debut = 0, depuis = 0;;) {
+        const qsizetype lf = texte.indexOf(u'\n', depuis);
+        if (lf < 0) {
+            lignes.push_back(texte.mid(debut));
+            break;
+        }
+        depuis = lf + 1;
+        if (lf == debut || texte[lf - 1] != u'\r') continue;
+        lignes.push_back(texte.mid(debut, lf - 1 - debut));
+        debut = depuis;
+    }
+    if (lignes.size() <= 1) return QString();
+    const QStringList anciens = lignes.front().toString().split('\t');
+    PlanConversion plan;
+    const qsizetype nb_champs = plan.nb_champs = la_table.ListeAttribut.Count();
+    plan.nb_anciens = anciens.size();
+
+    plan.sources.resize(size_t(nb_champs));
+    for (qsizetype d = 0; d < anciens.size(); ++d) {
+        const int indice = GetIndiceAttribut(la_table, anciens.at(d));
+        if (indice > 0 && indice <= nb_champs) plan.sources[size_t(indice - 1)].push_back(d);
     }
     const auto estAncien = [&](const QString& nom) { return anciens.contains(nom, Qt::CaseInsensitive); };
 
     bool nouveau_porteur = false;
-    QList<std::shared_ptr<ClassAttribut>> nouvelles_cles;
+    QStringList types_cles;
+    plan.colonne_cle.assign(size_t(nb_champs), -1);
     for (const auto& attr : la_table.ListeAttribut) {
         if (estAncien(attr->Nom)) continue;
         const QString& type = attr->TypeAttr;
@@ -214,43 +324,108 @@ QString ControlBD::ConvertiSchemaUneBD(ClassTable& la_table, const QString& cont
             type.startsWith(QLatin1String("DOCUMENT")) || type.startsWith(QLatin1String("HTML")) ||
             type.startsWith(QLatin1String("PHOTO")) || type.startsWith(QLatin1String("COURBE")))
             nouveau_porteur = true;
-        if (type.startsWith(QLatin1String("CLE"))) nouvelles_cles.append(attr);
+        const qsizetype colonne = attr->indice - 1;
+        if (type.startsWith(QLatin1String("CLE")) && colonne >= 0 && colonne < nb_champs) {
+            plan.colonne_cle[size_t(colonne)] = types_cles.size();
+            types_cles.append(type);
+        }
     }
+    plan.nb_types_cles = types_cles.size();
+    plan.defaut_par_ligne = nouveau_porteur;
 
-    // The progress text goes on every way out, a counter that fails included.
+    // The default row of an ordinary row (GetNouvelleInstance without key, control or
+    // MySQL record), a fresh one after every converted row but the last when a new field
+    // takes numbers: as many of them, and as many keys, are drawn at once as those rows
+    // drawing one after the other would draw, and they go to the same rows.
+    plan.rang_instance.assign(size_t(nb_champs), -1);
+    bool courant = false;
+    for (qsizetype i = 0; i < nb_champs; ++i) {
+        DefautChamp d = DefautChampNeuf(la_table, *la_table.ListeAttribut.at(i), i);
+        if (d.sorte == SorteChampNeuf::Instance || d.sorte == SorteChampNeuf::PaireInstance)
+            plan.rang_instance[size_t(i)] = plan.nb_instances++;
+        else if (d.sorte == SorteChampNeuf::Cle)
+            d = DefautChamp();
+        else if (d.sorte == SorteChampNeuf::IdMySql)
+            d = DefautChamp{SorteChampNeuf::Fixe, G_NewIdSql};
+        courant = courant || d.sorte == SorteChampNeuf::Courant;
+        plan.defauts.push_back(std::move(d));
+    }
+    const qsizetype dernier = qsizetype(lignes.size()) - 1;
+    // Each line's row among the lines that are written.
+    std::vector<qsizetype> rangs(size_t(dernier) + 1, -1);
+    qsizetype non_vides = 0, defauts_suivants = 0;
+    for (qsizetype c = 1; c <= dernier; ++c) {
+        if (lignes[size_t(c)].isEmpty()) continue;
+        rangs[size_t(c)] = non_vides++;
+        if (c < dernier) ++defauts_suivants;
+    }
+    const qsizetype nb_defauts = nouveau_porteur ? 1 + defauts_suivants : 1;
+    if (plan.nb_instances > 0) plan.premier_numero = ReserveNumerosInstance(nb_defauts * plan.nb_instances);
+    if (!types_cles.isEmpty()) plan.cles = GetCLEsEnTour(la_table.NomTable, types_cles, int(non_vides));
+    plan.courants.resize(size_t(nb_champs));
+    const auto resoutCourants = [&] {
+        for (qsizetype i = 0; i < nb_champs; ++i)
+            if (plan.defauts[size_t(i)].sorte == SorteChampNeuf::Courant)
+                plan.courants[size_t(i)] = DefautResolu(*la_table.ListeAttribut.at(i), nullptr);
+    };
+    resoutCourants();
+    plan.en_tete = plan.nb_anciens <= nb_champs;
+    for (qsizetype i = 0; i < nb_champs && plan.en_tete; ++i)
+        plan.en_tete = i < plan.nb_anciens
+                           ? plan.sources[size_t(i)] == std::vector<qsizetype>{i} && plan.colonne_cle[size_t(i)] < 0
+                           : plan.sources[size_t(i)].empty();
+
+    // The progress text goes on every way out, a counter that fails included; it is shown,
+    // and the message loop runs, at the first row and then a few times a second.
     std::optional<MessageTemporaire> efface_progression;
     if (avec_messages) efface_progression.emplace([this](const QString& t) { MessageStatut(t, true); });
-    const auto ligneParDefaut = [&] {
-        return GetNouvelleInstance(la_table, nullptr, false, false, false, false, QString(), false).split('\t');
-    };
-    QStringList defaut = ligneParDefaut();
-    const qsizetype dernier = lignes.size() - 1;
+    constexpr qint64 IntervalleProgressionMs = 50;
+    QElapsedTimer progression;
+    progression.start();
+    qint64 prochaine_progression = 0;
     const QString sur_total = '/' + QString::number(dernier);
+
+    // The lines by blocks, each measured then written over a few threads into the text's
+    // own characters. The current date or time of a default row for each row is read as
+    // each row comes: those go one row a block.
+    const qsizetype par_bloc = courant && nouveau_porteur ? 1 : 16384;
+    constexpr qsizetype LignesParTranche = 2048;
     QString sortie;
-    sortie.reserve(contenu.size() + contenu.size() / 8);
-    for (qsizetype c = 1; c <= dernier; ++c) {
-        if (avec_messages) {
-            MessageStatut(QString::number(c) + sur_total, true);
+    sortie.reserve(contenu.size() + contenu.size() / 8 + 1024);
+    std::vector<qsizetype> longueurs;
+    for (qsizetype bloc = 1; bloc <= dernier; bloc += par_bloc) {
+        if (avec_messages && (bloc == 1 || progression.elapsed() >= prochaine_progression)) {
+            MessageStatut(QString::number(bloc) + sur_total, true);
             QCoreApplication::processEvents();
+            prochaine_progression = progression.elapsed() + IntervalleProgressionMs;
         }
-        const QString& ligne = lignes.at(c);
-        if (ligne.isEmpty()) continue;
-        QStringList valeurs = defaut;
-        const QStringList anciennes = ligne.split('\t');
-        for (qsizetype d = 0; d < destination.size() && d < anciennes.size(); ++d) {
-            const qsizetype colonne = destination.at(d);
-            if (colonne >= 0 && colonne < valeurs.size()) valeurs[colonne] = anciennes.at(d);
-        }
-        for (const auto& attr : nouvelles_cles) {
-            const qsizetype colonne = attr->indice - 1;
-            if (colonne >= 0 && colonne < valeurs.size()) valeurs[colonne] = GetCLE(la_table.NomTable, attr->TypeAttr);
-        }
-        sortie += valeurs.join('\t');
-        if (c < dernier) {
-            sortie += FinLigne;
-            // Every converted row gets its own instance numbers.
-            if (nouveau_porteur) defaut = ligneParDefaut();
-        }
+        const qsizetype fin_bloc = std::min(dernier + 1, bloc + par_bloc);
+        if (par_bloc == 1 && rangs[size_t(bloc)] > 0) resoutCourants();
+        // A CR LF after every row written but the last line's.
+        const auto longueur = [&](qsizetype c, QChar* p, std::vector<QStringView>& valeurs) {
+            if (rangs[size_t(c)] < 0) return qsizetype(0);
+            qsizetype n = plan.Ligne(lignes[size_t(c)], rangs[size_t(c)], p, valeurs);
+            if (c < dernier) {
+                if (p) std::copy(FinLigne.begin(), FinLigne.end(), p + n);
+                n += FinLigne.size();
+            }
+            return n;
+        };
+        longueurs.assign(size_t(fin_bloc - bloc) + 1, 0);
+        Parallele::ParTranches(fin_bloc - bloc, LignesParTranche, [&](qsizetype debut, qsizetype fin) {
+            std::vector<QStringView> valeurs;
+            for (qsizetype j = debut; j < fin; ++j) longueurs[size_t(j) + 1] = longueur(bloc + j, nullptr, valeurs);
+            return true;
+        });
+        const qsizetype depart = sortie.size();
+        for (size_t j = 1; j < longueurs.size(); ++j) longueurs[j] += longueurs[j - 1];
+        sortie.resize(depart + longueurs.back());
+        QChar* const cible = sortie.data() + depart;
+        Parallele::ParTranches(fin_bloc - bloc, LignesParTranche, [&](qsizetype debut, qsizetype fin) {
+            std::vector<QStringView> valeurs;
+            for (qsizetype j = debut; j < fin; ++j) longueur(bloc + j, cible + longueurs[size_t(j)], valeurs);
+            return true;
+        });
     }
     if (avec_messages) {
         efface_progression.reset();
@@ -265,14 +440,12 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& t
     return EcritFichierTableVerifie(chemin, QString(), texte);
 }
 
-bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, SourceEnregistrements& source,
                                          const ClassTable* table) {
-    // One byte a character: the two parts encode apart.
-    bool ansi_entete = false, ansi_texte = false;
+    // One byte a character: the header, then each piece of the records as it comes.
+    bool ansi_entete = false;
     const QByteArray octets_entete = Codec::VersAnsi(entete, &ansi_entete);
-    const QByteArray octets = Codec::VersAnsi(texte, &ansi_texte);
-    const qint64 taille_attendue = octets_entete.size() + octets.size();
-    const bool ansi = ansi_entete && ansi_texte;
+    qint64 taille_attendue = 0;
     // Named after this process, so that a copy left by a kill goes at the next write or start.
     const QString temporaire = Disque::Provisoire(chemin, QStringLiteral("ecriture"));
     // What was never read whole is not replaced: its rows would be lost.
@@ -288,24 +461,59 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
 
     // A character the file cannot hold fails every try alike: it is named, where it is, and
     // nothing is offered again (no right, antivirus or network is at fault).
-    if (!ansi) {
-        const QString& porteur = ansi_entete ? texte : entete;
-        const QString c = Codec::PremierNonAnsi(porteur);
-        Codec::Origine origine;
-        if (ansi_entete) {
-            const qsizetype pos = texte.indexOf(c);
-            const qsizetype debut_ligne = texte.lastIndexOf(FinLigne, pos) + 1;
-            const long ligne = long(texte.left(pos).count(FinLigne)) + 1;
-            const qsizetype colonne = texte.mid(debut_ligne, pos - debut_ligne).count('\t');
-            const ClassAttribut* attr =
-                table && colonne < table->ListeAttribut.Count() ? table->ListeAttribut.at(colonne).get() : nullptr;
-            origine = table ? OrigineValeur(*table, attr, ligne) : Codec::Origine{QString(), QString(), QString::number(ligne)};
-        }
+    const auto refuse = [&](const QString& c, const Codec::Origine& origine) {
         Plateforme::MsgBox(QStringLiteral("Enregistrement abandonné : le fichier ci-dessous n'a pas été modifié.") +
                                FinLigne + chemin + FinLigne + FinLigne + Codec::RefusFormat(c, origine),
                            Plateforme::Boutons::OK, QStringLiteral("Attention"));
         return false;
-    }
+    };
+    if (!ansi_entete) return refuse(Codec::PremierNonAnsi(entete), Codec::Origine());
+    // The piece that holds such a character, by its place among the pieces.
+    struct Refus {
+        qsizetype morceau = 0;
+        QString texte;
+    };
+    std::optional<Refus> refus;
+    const auto refuse_enregistrements = [&] {
+        const QString& texte = refus->texte;
+        const QString c = Codec::PremierNonAnsi(texte);
+        const qsizetype pos = texte.indexOf(c);
+        const qsizetype debut_ligne = texte.lastIndexOf(FinLigne, pos) + 1;
+        // The rows of the pieces before it are counted again only now.
+        long ligne = long(texte.left(pos).count(FinLigne)) + 1;
+        source.Recommence();
+        QStringView avant;
+        for (qsizetype k = 0; k < refus->morceau && source.Suivant(avant); ++k) ligne += long(avant.count(FinLigne));
+        source.Fin();
+        const qsizetype colonne = texte.mid(debut_ligne, pos - debut_ligne).count('\t');
+        const ClassAttribut* attr =
+            table && colonne < table->ListeAttribut.Count() ? table->ListeAttribut.at(colonne).get() : nullptr;
+        return refuse(c, table ? OrigineValeur(*table, attr, ligne)
+                               : Codec::Origine{QString(), QString(), QString::number(ligne)});
+    };
+    // The header and the records into the temporary file, each piece encoded as it comes.
+    const auto ecrit_temporaire = [&] {
+        taille_attendue = octets_entete.size();
+        source.Recommence();
+        const bool ecrit = Disque::EcritParMorceaux(temporaire, [&](const Disque::Ecrivain& ecrit) {
+            if (!ecrit(octets_entete.constData(), octets_entete.size())) return false;
+            QStringView morceau;
+            QByteArray octets;
+            for (qsizetype k = 0; source.Suivant(morceau); ++k) {
+                if (!Codec::VersAnsi(morceau, octets)) {
+                    refus = Refus{k, morceau.toString()};
+                    return false;
+                }
+                taille_attendue += octets.size();
+                if (!ecrit(octets.constData(), octets.size())) return false;
+            }
+            return true;
+        });
+        source.Fin();
+        if (ecrit && !source.Brouillon().isEmpty())
+            Disque::CopieEnBrouillon(temporaire, octets_entete.size(), source.Brouillon());
+        return ecrit;
+    };
     // What is wrong with a file written: "" when it is there whole.
     const auto verifie = [&](const QString& f) -> QString {
         if (!Disque::EstFichier(f)) return QStringLiteral("fichier absent après écriture");
@@ -318,8 +526,8 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     for (;;) {
         QString cause;
         errno = 0;
-        if (!Disque::EcritOctets(temporaire, octets_entete, octets)) {
-            cause = Disque::CauseErreur(errno);
+        if (!ecrit_temporaire()) {
+            if (!refus) cause = Disque::CauseErreur(errno);
         } else if (cause = verifie(temporaire); cause.isEmpty()) {
             if (!remplacement_accepte && !(remplacement_accepte = RemplacementAccepte(chemin))) {
                 Disque::Supprime(temporaire);
@@ -330,6 +538,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
             cause = Disque::Renomme(temporaire, chemin) ? verifie(chemin) : Disque::CauseErreur(errno);
         }
         if (Disque::Existe(temporaire)) Disque::Supprime(temporaire);
+        if (refus) return refuse_enregistrements();
         if (cause.isEmpty()) return true;
         if (Plateforme::MsgBox(MessageEchecEcriture(chemin, cause), Plateforme::Boutons::OuiNon,
                                QStringLiteral("Re-essayer ?")) != Plateforme::Reponse::Oui) {
@@ -354,7 +563,47 @@ bool ControlBD::RemplacementAccepte(const QString& chemin) {
                               Plateforme::Icone::Exclamation) == Plateforme::Reponse::Oui;
 }
 
+namespace {
+
+// A whole text given to the writer in pieces of about a megabyte, each ending after a CR LF:
+// its bytes are never made whole either.
+class TexteEnMorceaux : public SourceEnregistrements {
+public:
+    explicit TexteEnMorceaux(const QString& texte) : m_texte(texte) {}
+    void Recommence() override { m_debut = 0; }
+    bool Suivant(QStringView& morceau) override {
+        constexpr qsizetype Taille = qsizetype(1) << 19;
+        if (m_debut >= m_texte.size()) return false;
+        qsizetype fin = m_texte.size();
+        if (m_debut + Taille < fin) {
+            const qsizetype crlf = m_texte.indexOf(FinLigne, m_debut + Taille);
+            if (crlf >= 0) fin = crlf + FinLigne.size();
+        }
+        morceau = QStringView(m_texte).mid(m_debut, fin - m_debut);
+        m_debut = fin;
+        return true;
+    }
+
+private:
+    const QString& m_texte;
+    qsizetype m_debut = 0;
+};
+
+} // namespace
+
+bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& entete, const QString& texte,
+                                         const ClassTable* table) {
+    TexteEnMorceaux source(texte);
+    return EcritFichierTableVerifie(chemin, entete, source, table);
+}
+
 bool ControlBD::SaveContenuUneBD(const QString& les_valeurs, const QString& path_fichier, const ClassTable& la_table) {
+    TexteEnMorceaux source(les_valeurs);
+    return SaveContenuUneBD(source, path_fichier, la_table);
+}
+
+bool ControlBD::SaveContenuUneBD(SourceEnregistrements& les_valeurs, const QString& path_fichier,
+                                 const ClassTable& la_table) {
     if (la_table.VisuMultiTable) return true;
     const QString dossier = Divers::DossierDuFichier(path_fichier);
     if (!Divers::DossierExiste(dossier)) {

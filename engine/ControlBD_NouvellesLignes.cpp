@@ -94,6 +94,25 @@ ControlBD::SorteDefaut ControlBD::SorteDuDefaut(const ClassTable& table, const C
     return SorteDefaut::Resolu;
 }
 
+ControlBD::DefautChamp ControlBD::DefautChampNeuf(const ClassTable& table, const ClassAttribut& attr, qsizetype i) {
+    DefautChamp d;
+    if (i == 0) return d;
+    switch (SorteDuDefaut(table, attr)) {
+    case SorteDefaut::PaireInstance: d.sorte = SorteChampNeuf::PaireInstance; break;
+    case SorteDefaut::Instance: d.sorte = SorteChampNeuf::Instance; break;
+    case SorteDefaut::Cle: d.sorte = SorteChampNeuf::Cle; break;
+    case SorteDefaut::Graphique: d.texte = GraphiqueVide(); break;
+    case SorteDefaut::IdMySql: d.sorte = SorteChampNeuf::IdMySql; break;
+    case SorteDefaut::Resolu:
+        if (attr.ValeurParDefaut == QLatin1String("DATE_COURANTE") || attr.ValeurParDefaut == QLatin1String("HEURE_COURANTE"))
+            d.sorte = SorteChampNeuf::Courant;
+        else
+            d.texte = DefautResolu(attr, nullptr);
+        break;
+    }
+    return d;
+}
+
 QString ControlBD::DefautResolu(const ClassAttribut& attr, SourceValAttrGeneral* controle) {
     const QString& defaut = attr.ValeurParDefaut;
     if (defaut == QLatin1String("DATE_COURANTE"))

@@ -90,15 +90,30 @@ bool EstText2(const QString& type) { return type.compare(QLatin1String("TEXT2"),
 
 } // namespace
 
-bool AMarquesDeLigne(QStringView texte, const QString& type) {
-    return (EstTexte(type) && texte.contains(u';')) || (EstText2(type) && texte.contains(QLatin1String("\\n")));
+bool AMarquesDeLigne(QStringView texte, const QString& type) { return AMarquesDeLigne(texte, MarqueDeLigne(type)); }
+
+MarqueLigne MarqueDeLigne(const QString& type) {
+    return EstTexte(type) ? MarqueLigne::PointVirgule : EstText2(type) ? MarqueLigne::BarreN : MarqueLigne::Aucune;
+}
+
+bool AMarquesDeLigne(QStringView texte, MarqueLigne marque) {
+    switch (marque) {
+    case MarqueLigne::PointVirgule: return texte.contains(u';');
+    case MarqueLigne::BarreN: return texte.contains(QLatin1String("\\n"));
+    case MarqueLigne::Aucune: break;
+    }
+    return false;
 }
 
 QString RetablitRetoursLigne(const QString& texte, const QString& type) {
-    if (!AMarquesDeLigne(texte, type)) return texte;
+    return RetablitRetoursLigne(texte, MarqueDeLigne(type));
+}
+
+QString RetablitRetoursLigne(const QString& texte, MarqueLigne marque) {
+    if (!AMarquesDeLigne(texte, marque)) return texte;
     QString lignes = texte;
     // Each ";" a line break (as split and join would, without the list).
-    if (EstTexte(type)) lignes.replace(u';', QStringLiteral("\r\n"));
+    if (marque == MarqueLigne::PointVirgule) lignes.replace(u';', QStringLiteral("\r\n"));
     else lignes.replace(QLatin1String("\\n"), QStringLiteral("\r\n"));
     return lignes;
 }

@@ -67,6 +67,11 @@ QString RemplaceRetoursLigne(const QString& texte, bool est_texte, bool est_text
 QString RetablitRetoursLigne(const QString& texte, const QString& type);
 // Whether such a value holds a mark RetablitRetoursLigne turns into a line break.
 bool AMarquesDeLigne(QStringView texte, const QString& type);
+// The mark of a type's line breaks, for a caller that looks at many values of one type.
+enum class MarqueLigne { Aucune, PointVirgule, BarreN };
+MarqueLigne MarqueDeLigne(const QString& type);
+bool AMarquesDeLigne(QStringView texte, MarqueLigne marque);
+QString RetablitRetoursLigne(const QString& texte, MarqueLigne marque);
 
 // A colour number held as text by a descriptor: decimal, or "&H" and hexadecimal digits
 // (an optional trailing "&"). 0 when the text reads as neither.

@@ -150,6 +150,8 @@ public:
 
     // ---- Reading rows back ----
     QString GetTabValeurs(bool seulement_donnees_filtrees);
+    // The user's copy of the last rows read back (GetTabValeurs, a save of the grid).
+    static QString CheminDerniereLecture();
     // No style tags, no special row and only columns whose cells hold their stored value.
     bool CellulesCommeStockees() const;
     QString GetValUneCellule(long ind_ligne, long ind_colonne);
@@ -323,6 +325,15 @@ private:
     // The current row as the selection knows it, the selected rows, whether a row was chosen.
     SelectionTableur m_selection;
     QStringList lignes_cachees;
+    // What the footer's totals were last worked out from: the grid's texts, the footer's
+    // zones and the decimals, each at its version.
+    struct PiedCalcule {
+        quint64 textes = 0;
+        quint64 pied = 0;
+        int nb_dec = 0;
+        bool operator==(const PiedCalcule&) const = default;
+    };
+    std::optional<PiedCalcule> m_pied_calcule;
     bool titres_presents = false;
     bool separateurs_presents = false;
     bool ss_totaux_presents = false;

@@ -163,12 +163,14 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                 int c_courante = 1;
                 QString texte;
                 bool rebatie = false;
+                // Cells are short: their TABs are found by a plain scan, not a search each.
+                const char16_t* const u = ligne.utf16();
+                const qsizetype taille = ligne.size();
                 for (size_t j = 0; j < na; ++j) {
                     const int c = a_rendre[j];
                     if (c > rendues) break;
-                    for (; c_courante < c; ++c_courante) debut = ligne.indexOf(u'\t', debut) + 1;
-                    const qsizetype tab = ligne.indexOf(u'\t', debut);
-                    const qsizetype fin = tab < 0 ? ligne.size() : tab;
+                    for (; c_courante < c; ++c_courante) debut = Balayage::Prochain(u, debut, taille, u'\t', u'\t') + 1;
+                    const qsizetype fin = Balayage::Prochain(u, debut, taille, u'\t', u'\t');
                     const QStringView valeur = ligne.sliced(debut, fin - debut);
                     // The value is read in place: the text outlives the slice's renderings.
                     const RenduCellule& r = rendus.emplace_back(RenduTableur::Rend(
@@ -318,13 +320,14 @@ bool ControlTableur::ChargementEnBloc(bool a_la_fin) const {
 }
 
 bool ControlTableur::LigneEnBloc(QStringView ligne) const {
-    if (ligne.isEmpty() || ligne.contains(u'\r') || ligne.contains(u'\n')) return false;
+    if (ligne.isEmpty() || Balayage::Prochain(ligne.utf16(), 0, ligne.size(), u'\r', u'\n') < ligne.size()) return false;
     const ClassTable& t = *G_Table;
     if (t.GestionTitres && ligne.contains(QLatin1String("TiTrE:"))) return false;
     if (t.GestionSeparateurs && ligne.contains(QLatin1String("SePaRaTeUr:"))) return false;
     if (t.GestionSsTotaux && ligne.contains(QLatin1String("SsToTaUx:"))) return false;
     // The older sub-table form, rewritten by the rendering, holds a "ó".
-    return !ligne.contains(QChar(0x00F3)) || !ligne.contains(RenduTableur::FormeAncienneTablo());
+    return Balayage::Prochain(ligne.utf16(), 0, ligne.size(), u'\u00F3', u'\u00F3') == ligne.size() ||
+           !ligne.contains(RenduTableur::FormeAncienneTablo());
 }
 
 bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool init_en_cours, bool avec_filtre) {

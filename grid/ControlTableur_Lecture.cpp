@@ -88,11 +88,13 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
 
     // The user's copy of the last text read back. The result is the text itself: a copy
     // that cannot be written or read back never turns into an empty table.
-    const QString chemin =
-        G_frmMain().G_AppPath + "\\" + MultiUser::G_Utilisateur + "\\fich_tmp_table_courante";
-    Disque::EcritBrouillon(chemin, texte);
+    Disque::EcritBrouillon(CheminDerniereLecture(), texte);
     SetRedraw(true);
     return texte;
+}
+
+QString ControlTableur::CheminDerniereLecture() {
+    return G_frmMain().G_AppPath + "\\" + MultiUser::G_Utilisateur + "\\fich_tmp_table_courante";
 }
 
 bool ControlTableur::CellulesCommeStockees() const {

@@ -14,9 +14,7 @@
 
 namespace {
 
-// How a field's default comes into a new row: once for every row (Fixe), or drawn or read
-// again for each (the current date or time).
-enum class Sorte { Fixe, Courant, Instance, PaireInstance, Cle };
+using Sorte = ControlBD::SorteChampNeuf;
 
 struct Defaut {
     Sorte sorte = Sorte::Fixe;
@@ -24,28 +22,13 @@ struct Defaut {
     RenduCellule rendu;  // Fixe: its rendering, the same for every row
 };
 
-bool Courant(const ClassAttribut& attr) {
-    return attr.ValeurParDefaut == QLatin1String("DATE_COURANTE") || attr.ValeurParDefaut == QLatin1String("HEURE_COURANTE");
-}
-
 // A field's default as a new row takes it (ControlBD::GetValeurParDefaut); none when the row
 // must be made alone (a value read from the grid, the MySQL Id).
 std::optional<Defaut> DefautDe(ControlBD& bd, const ClassTable& table, const ClassAttribut& attr, qsizetype i) {
-    Defaut d;
-    if (i == 0) return d;
-    if (attr.ValeurParDefaut.left(5).toUpper() == QLatin1String("ATTR:")) return std::nullopt;
-    switch (ControlBD::SorteDuDefaut(table, attr)) {
-    case ControlBD::SorteDefaut::PaireInstance: d.sorte = Sorte::PaireInstance; break;
-    case ControlBD::SorteDefaut::Instance: d.sorte = Sorte::Instance; break;
-    case ControlBD::SorteDefaut::Cle: d.sorte = Sorte::Cle; break;
-    case ControlBD::SorteDefaut::Graphique: d.texte = ControlBD::GraphiqueVide(); break;
-    case ControlBD::SorteDefaut::IdMySql: return std::nullopt;
-    case ControlBD::SorteDefaut::Resolu:
-        if (Courant(attr)) d.sorte = Sorte::Courant;
-        else d.texte = bd.DefautResolu(attr, nullptr);
-        break;
-    }
-    return d;
+    if (i > 0 && attr.ValeurParDefaut.left(5).toUpper() == QLatin1String("ATTR:")) return std::nullopt;
+    ControlBD::DefautChamp d = bd.DefautChampNeuf(table, attr, i);
+    if (d.sorte == Sorte::IdMySql) return std::nullopt;
+    return Defaut{d.sorte, std::move(d.texte), {}};
 }
 
 bool TexteSeul(const RenduCellule& r) {
@@ -166,7 +149,8 @@ long ControlTableur::AjouteNouvellesLignes(qsizetype nb, const std::function<voi
             const qsizetype j = qsizetype(std::find(instances.begin(), instances.end(), c - 1) - instances.begin());
             QString valeur;
             switch (d.sorte) {
-            case Sorte::Fixe: break;
+            case Sorte::Fixe:
+            case Sorte::IdMySql: break;
             case Sorte::Instance: valeur = noms.at(k * nb_instances + j); break;
             case Sorte::PaireInstance: valeur = u'|' + noms.at(k * nb_instances + j); break;
             case Sorte::Cle: valeur = cles.at(k); break;

@@ -11,6 +11,7 @@
 #include "core/modele/ClassApplication.h"
 #include "grid/TotauxTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "platform/grille/ModeleGrille.h"
 
 #include <vector>
 
@@ -112,6 +113,10 @@ void ControlTableur::CalculerLesColonnes() {
     GrilleFlex* g = MSFlexGrid1;
     const int n = g->Rows();
     const int nb_dec = NbDecMonnaie();
+    // Asked again with no text, row or footer changed since it was filled (the load fills
+    // it, then its window asks): it already shows these totals.
+    const PiedCalcule pied{g->Modele().VersionTextes(), PiedTableur->Version(), nb_dec};
+    if (m_pied_calcule == pied) return;
     struct Colonne {
         int k;
         CalculPied calcul;
@@ -137,6 +142,7 @@ void ControlTableur::CalculerLesColonnes() {
         if (c.calcul == CalculPied::NombreDifferent) c.valeur = double(c.textes.Nombre());
         PiedTableur->maj_zone(attr.Nom, TextePied(c.calcul, attr.Libelle, c.valeur, nb_dec));
     }
+    m_pied_calcule = PiedCalcule{g->Modele().VersionTextes(), PiedTableur->Version(), nb_dec};
 }
 
 QString ControlTableur::GetCalculColonne(int numero, const QString& operateur) {

@@ -294,6 +294,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     // A text field's stored line breaks become the cell's, as when its file is read.
     QStringList types;
     for (const QString& titre : titres) types << TypeDuTitre(table, titre);
+    std::vector<BalisesStyle::MarqueLigne> marques;
+    for (const QString& type : types) marques.push_back(BalisesStyle::MarqueDeLigne(type));
     bool en_bloc = true;
     for (qsizetype k = 0; k < titres.size() && en_bloc; ++k) {
         if (analyse.utilises.at(k).isEmpty()) continue;
@@ -373,9 +375,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                             continue;
                         const QStringView v = morceaux[size_t(w.cellule)];
                         // Only a text cell with a line-break mark costs a copy.
-                        const QString& type = types.at(w.cellule);
-                        if (BalisesStyle::AMarquesDeLigne(v, type)) {
-                            retablies.push_back(BalisesStyle::RetablitRetoursLigne(v.toString(), type));
+                        if (BalisesStyle::AMarquesDeLigne(v, marques[size_t(w.cellule)])) {
+                            retablies.push_back(BalisesStyle::RetablitRetoursLigne(v.toString(), types.at(w.cellule)));
                             e[size_t(w.colonne)] = QStringView(retablies.back());
                         } else {
                             e[size_t(w.colonne)] = v;

@@ -138,10 +138,10 @@ RenduCellule Rend(const ContexteRendu& ctx, const ClassAttribut& attr, Genre gen
         break;
     }
     case Genre::TexteLignes:
-        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, QStringLiteral("TEXTE")), r.styles);
+        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, BalisesStyle::MarqueLigne::PointVirgule), r.styles);
         break;
     case Genre::Text2:
-        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, QStringLiteral("TEXT2")), r.styles);
+        r.texte = AppliqueBalises(ctx, BalisesStyle::RetablitRetoursLigne(v, BalisesStyle::MarqueLigne::BarreN), r.styles);
         break;
     }
     return r;

@@ -1,6 +1,6 @@
 // Benchmark of the grid's text exchanges on the 100,000 generated records written as an
 // import text (attribute names as titles): in one run, the import as ten files of 10,000
-// lines, the merge of the whole file without key, the merge by the unique Email over the
+// lines (three times, after a run not counted), the merge of the whole file without key, the merge by the unique Email over the
 // loaded rows and the export of every row, each beside the raw read-and-split of its files
 // (the floor: the ten files imported, for the import) and sqlite3's TAB import of the same
 // text (the peer); the peak memory of each step. Checks the row counts and a merged cell. Runs offscreen unless told.
@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -57,6 +58,13 @@ double CpuMs() {
 void Ligne(const char* quoi, double ms, long lignes) {
     std::printf("%-52s %9.1f ms   %7.2f µs/ligne   pic %7.1f Mo\n", quoi, ms,
                 lignes > 0 ? ms * 1000.0 / double(lignes) : 0.0, PicMemoire::Pic());
+}
+
+// Page faults of the process so far: fresh memory the system hands out page by page.
+long DefautsDePage() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
 }
 
 // The plain fields of the generated records (the sub-table column left out: its cells
@@ -118,28 +126,28 @@ int main(int argc, char** argv) {
     PicMemoire::Remet();
     const Mesure brut10 = Chronometre([&] { CompteChampsBruts(local + "/partie0.txt"); });
     Ligne("lecture et découpage bruts, 10 000 lignes", brut10.min, 10000);
-    // The floor of the ten imports: each of the ten files read and split once.
-    const Mesure brut_dix = Chronometre([&] {
+    const auto plancher_dix = [&] {
         for (int n = 0; n < 10; ++n) CompteChampsBruts(local + QStringLiteral("/partie%1.txt").arg(n));
-    });
-    Ligne("lecture et découpage bruts des 10 fichiers importés (plancher)", brut_dix.min, NbLignes);
-    // The same in processor time, steadier on a shared machine.
-    double cpu_dix = 0;
-    for (int essai = 0; essai < Repetitions; ++essai) {
-        const double debut = CpuMs();
-        for (int n = 0; n < 10; ++n) CompteChampsBruts(local + QStringLiteral("/partie%1.txt").arg(n));
-        const double cpu = CpuMs() - debut;
-        if (essai == 0 || cpu < cpu_dix) cpu_dix = cpu;
-    }
-    std::printf("%-52s %9.1f ms\n", "  temps processeur", cpu_dix);
+    };
     const Mesure brut = Chronometre([&] { CompteChampsBruts(local + "/tout.txt"); });
     Ligne("lecture et découpage bruts du fichier de 100 000 lignes", brut.min, NbLignes);
     const double sqlite = Sqlite(local + "/tout_utf8.txt");
     Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", sqlite, NbLignes);
     std::printf("\n");
 
+    // The ten imports, into a new grid each time, after one such run that is not counted: every
+    // counted import finds the memory as the one before it left it, not as the benchmark's
+    // own preparation did. Each run beside the floor of the ten imports (each of the ten files
+    // read and split once), measured just before it.
     auto table = TableClientsTypee();
-    {
+    constexpr int Series = 3;
+    std::vector<double> totaux, cpu_totaux, planchers, cpu_planchers, rapports, rapports_cpu;
+    for (int serie = 0; serie <= Series; ++serie) {
+        const bool comptee = serie > 0;
+        const double plancher = Chronometre(plancher_dix, 3).min;
+        double cpu_plancher = CpuMs();
+        plancher_dix();
+        cpu_plancher = CpuMs() - cpu_plancher;
         ControlTableur grille;
         grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
         QElapsedTimer t;
@@ -147,6 +155,7 @@ int main(int argc, char** argv) {
         PicMemoire::Remet();
         for (int n = 0; n < 10; ++n) {
             const double cpu_debut = CpuMs();
+            const long defauts_avant = DefautsDePage();
             t.restart();
             ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:partie%1.txt").arg(n), QString());
             const double ms = Ms(t);
@@ -155,24 +164,36 @@ int main(int argc, char** argv) {
             cpu_total += cpu;
             if (n == 0) premier = ms, cpu_premier = cpu;
             if (n == 9) dixieme = ms, cpu_dixieme = cpu;
-            const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
-            Ligne(quoi.constData(), ms, 10000);
-            std::printf("%-52s %9.1f ms\n", "  temps processeur", cpu);
+            if (serie == Series) {
+                const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
+                Ligne(quoi.constData(), ms, 10000);
+                std::printf("%-52s %9.1f ms   %ld défauts de page\n", "  temps processeur", cpu, DefautsDePage() - defauts_avant);
+            }
         }
-        std::printf("%-52s %9.2f   (visé: 1 au plus)\n", "  dixième / premier", dixieme / premier);
-        std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur", cpu_dixieme / cpu_premier);
-        // A file imports 10,000 lines at most: the 100,000 lines are the ten files together.
-        Ligne("les 10 IMPORT ensemble (100 000 lignes)", total, NbLignes);
-        std::printf("%-52s %9.2f   (visé: 10 au plus)\n", "  import / lecture brute des 10 fichiers importés",
-                    total / brut_dix.min);
-        std::printf("%-52s %9.2f\n", "  en temps processeur", cpu_total / cpu_dix);
-        std::printf("%-52s %9.2f\n", "  import / lecture brute du fichier de 100 000 lignes", total / brut.min);
-        if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", total / sqlite);
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
             ok = false;
         }
+        if (!comptee) continue;
+        std::printf("série %d: les 10 IMPORT %.1f ms, plancher %.1f ms, rapport %.2f; dixième / premier %.2f (temps processeur %.2f)\n",
+                    serie, total, plancher, total / plancher, dixieme / premier, cpu_dixieme / cpu_premier);
+        totaux.push_back(total);
+        cpu_totaux.push_back(cpu_total);
+        planchers.push_back(plancher);
+        cpu_planchers.push_back(cpu_plancher);
+        rapports.push_back(dixieme / premier);
+        rapports_cpu.push_back(cpu_dixieme / cpu_premier);
     }
+    const Mesure imports = DeMesures(totaux), brut_dix = DeMesures(planchers);
+    Ligne("les 10 IMPORT ensemble (100 000 lignes), médiane", imports.mediane, NbLignes);
+    Ligne("lecture et découpage bruts des 10 fichiers importés (plancher)", brut_dix.mediane, NbLignes);
+    std::printf("%-52s %9.2f\n", "  en temps processeur, médianes",
+                DeMesures(cpu_totaux).mediane / DeMesures(cpu_planchers).mediane);
+    std::printf("%-52s %9.2f\n", "  import / lecture brute du fichier de 100 000 lignes", imports.mediane / brut.min);
+    if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", imports.mediane / sqlite);
+    std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur, médiane", DeMesures(rapports_cpu).mediane);
+    AfficheVisee("les 10 IMPORT / leur plancher", imports, brut_dix, 10);
+    AfficheVisee("dixième IMPORT / premier", DeMesures(rapports).mediane, DeMesures(rapports).min, 1.1);
     std::printf("\n");
     {
         ControlTableur grille;

@@ -16,6 +16,7 @@
 #include "platform/lettre/RtfLettre.h"
 
 #include "bench/CopieDossier.h"
+#include "bench/ProgrammeDemo.h"
 #include "bench/MessagesConsole.h"
 
 #include <QApplication>
@@ -128,22 +129,14 @@ void MesureFenetre(frmMain& f, const QString& fichier, int n, int fois, Fenetre&
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir dossier;
-    QDir().mkpath(dossier.path() + "/reglages");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier.path() + "/reglages");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessagesConsole messages(Plateforme::Reponse::Non);
-    Plateforme::InstalleServiceMessages(&messages);
-    ModuleMain::PrepareApplication();
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    ProgrammeDemo programme(argc, argv);
     std::vector<int> tailles;
     for (int i = 1; i < argc; ++i) tailles.push_back(std::atoi(argv[i]));
     if (tailles.empty()) tailles = {5000, 20000};
 
     std::vector<double> boites;
     for (const int n : tailles) {
-        const QString chemin = dossier.path() + QStringLiteral("/lettre.rtf");
+        const QString chemin = programme.Dossier() + QStringLiteral("/lettre.rtf");
         QFile f(chemin);
         if (!f.open(QIODevice::WriteOnly)) return 1;
         f.write(Lettre(n, true));
@@ -181,7 +174,7 @@ int main(int argc, char** argv) {
     }
 
     // The letter window of the running demo, from the click until painted.
-    const QString appli = dossier.path() + "/appli";
+    const QString appli = programme.Dossier() + "/appli";
     if (!CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"), appli)) {
         std::fprintf(stderr, "copie de la démo impossible\n");
         return 1;

@@ -2,7 +2,8 @@
 // with its Clients grown to 100,000 rows of every field kind it has (texts, phone numbers,
 // INFOS links, documents, web pages, key, dates, colours, charts, LISTE) and TEXTE,
 // NUMERIQUE, TEXT2, picture and TABLE link fields, the opening timed until the grid is
-// painted, beside the raw read and split of its file (the floor). Prints the bytes read per
+// painted, five times, beside the raw read and split of its file (the floor); the same for
+// the demo's Factures grown to 100,000 rows. Prints the bytes read per
 // opening against the file's size, the time of the filter's value list taken from the text
 // read, the program's memory against the file, with the grid's own bytes by structure and
 // the file copy the program keeps. Runs offscreen unless a platform is given.
@@ -21,7 +22,9 @@
 #include "platform/grille/ModeleGrille.h"
 
 #include "bench/GenerateurTable.h"
+#include "bench/ClientsDemo.h"
 #include "bench/CopieDossier.h"
+#include "bench/ProgrammeDemo.h"
 #include "bench/MessagesConsole.h"
 #include "bench/PicMemoire.h"
 
@@ -40,81 +43,11 @@ constexpr int NbClients = 100000;
 // The demo's Clients with, at the end, the field kinds it lacks: a TEXTE, a NUMERIQUE, a
 // TEXT2, a picture and a TABLE link to a sub-table.
 bool AjouteChamps(const QString& bd2) {
-    QFile f(bd2);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray octets = f.readAll();
-    f.close();
-    const QByteArray repere = "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles\\Client";
-    const qsizetype i = octets.indexOf(repere);
-    if (i < 0) return false;
-    octets.insert(i, "ATTRIBUT\tNotes\tNotes\tTEXTE\t30\r\n"
-                     "ATTRIBUT\tEncours\tEncours\tNUMERIQUE\t10\r\n"
-                     "ATTRIBUT\tRemarques\tRemarques\tTEXT2\t30\r\n"
-                     "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
-                     "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n");
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
-}
-
-// 100,000 clients, the demo's 24 fields and the five added, always the same ones.
-QByteArray Clients() {
-    static const char* const noms[] = {"Boulangerie Lemaire", "Garage Moreau", "Cabinet Dufresne", "Hôtel du Lac",
-                                       "Pharmacie Noël", "Fleurs Bénédicte", "Café de la Gare", "Librairie Éluard"};
-    static const char* const villes[] = {"Lyon",   "Grenoble", "Annecy",  "Saint-Étienne", "Besançon", "Orléans",
-                                         "Nîmes",  "Sète",     "Évry",    "Chambéry",      "Valence",  "Mâcon",
-                                         "Vienne", "Roanne",   "Bourg",   "Villeurbanne"};
-    static const char* const civilites[] = {"SARL", "SAS", "SA", "", "EURL"};
-    std::mt19937 alea(20261228);
-    const QString entete = QString::fromUtf8(
-        "EnTeTe:ClE_InTeRnE\tNom\tAdresse\tCodePostal\tVille\tTelephone\tEmail\tContact\tCourrier\tPageWeb\tCode\t"
-        "NomPrenom\tCompte\tComptA\tDateCreation\tPrefixe\tAdresse1\tAdresse2\tCP\tTel\tFax\tCouleur\tGraphique\t"
-        "Factures\tNotes\tEncours\tRemarques\tPhoto\tAppels");
-    QString texte = entete;
-    texte.reserve(NbClients * 300);
-    // Pictures of the demo's products, in the same data folder as the clients.
-    static const char* const photos[] = {"0000039", "0000040", "0000041"};
-    for (int i = 1; i <= NbClients; ++i) {
-        const QString cle = QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0'));
-        const QString nom = QString::fromUtf8(noms[alea() % 8]) + ' ' + QString::number(i);
-        const QString rue = QString::number(alea() % 200 + 1) + QString::fromUtf8(" rue de la République");
-        const QString cp = QString::number(10000 + alea() % 85000);
-        const QString tel = QStringLiteral("04 %1 %2 %3 %4").arg(alea() % 90 + 10).arg(alea() % 90 + 10)
-                                .arg(alea() % 90 + 10).arg(alea() % 90 + 10);
-        const bool courrier = alea() % 4 == 0;
-        const QStringList valeurs{
-            cle,
-            nom,
-            rue,
-            cp,
-            QString::fromUtf8(villes[alea() % 16]),
-            tel,
-            QStringLiteral("client%1@exemple.fr").arg(i),
-            QStringLiteral("Contact %1|%2").arg(i).arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')),
-            courrier ? QStringLiteral("%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
-            alea() % 8 == 0 ? QStringLiteral("%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
-            cle,
-            nom,
-            cle,
-            QString(),
-            Date(alea),
-            QString::fromUtf8(civilites[alea() % 5]),
-            rue,
-            alea() % 3 == 0 ? QString::fromUtf8("2e étage") : QString(),
-            cp,
-            tel,
-            alea() % 2 ? tel : QString(),
-            QString::number(alea() % 16777216),
-            alea() % 10 == 0 ? QStringLiteral("GRAPHIQUE:Date;TotalHT;NomPrenom:;;") : QString(),
-            QString(),
-            alea() % 3 == 0 ? QString::fromUtf8("Rappeler en janvier;Livraison le matin") : QString(),
-            QStringLiteral("%1,%2").arg(alea() % 100000).arg(alea() % 100, 2, 10, QLatin1Char('0')),
-            alea() % 4 == 0 ? QString::fromUtf8("Relance faite;Paiement à 30 jours") : QString(),
-            alea() % 20 == 0 ? QString::fromLatin1(photos[alea() % 3]) : QString(),
-            alea() % 5 == 0 ? QStringLiteral("|%1").arg(alea() % 9999999 + 1, 7, 10, QLatin1Char('0')) : QString(),
-        };
-        texte += QStringLiteral("\r\n");
-        texte += valeurs.join('\t');
-    }
-    return Codec::VersAnsi(texte);
+    return AjouteChampsClients(bd2, "ATTRIBUT\tNotes\tNotes\tTEXTE\t30\r\n"
+                                    "ATTRIBUT\tEncours\tEncours\tNUMERIQUE\t10\r\n"
+                                    "ATTRIBUT\tRemarques\tRemarques\tTEXT2\t30\r\n"
+                                    "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
+                                    "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n");
 }
 
 // 100,000 invoices of the demo's Factures over ten years, for the chart window.
@@ -237,8 +170,7 @@ void Mesure1(frmMain& f, Resultats& r) {
         Ouvre(f, QStringLiteral("Clients"));
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    r.ouverture = {ms.front(), ms[ms.size() / 2]};
+    r.ouverture = DeMesures(ms);
     r.ok = true;
 
     // The filter's list of towns (FILTRE_TABLE:Ville:Clients:Ville) as the opening builds it,
@@ -265,8 +197,7 @@ void Mesure1(frmMain& f, Resultats& r) {
         if (!Ouvre(f, QStringLiteral("Factures")) || !f.ControlTableur1) return;
         mf.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(mf.begin(), mf.end());
-    r.factures = {mf.front(), mf[mf.size() / 2]};
+    r.factures = DeMesures(mf);
     r.lignes_factures = f.ControlTableur1->FlexGrid->Rows() - 1;
     EtatApplication& e = G_frmMain();
     e.G_MoisDebCourant = 1;
@@ -303,20 +234,11 @@ void Mesure1(frmMain& f, Resultats& r) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir dossier;
-    QDir().mkpath(dossier.path() + "/reglages");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier.path() + "/reglages");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MessagesConsole messages(Plateforme::Reponse::Non);
-    Plateforme::InstalleServiceMessages(&messages);
-    ModuleMain::PrepareApplication();
-    // The platform's notes (offscreen lacks raise()...) are not the program's.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    ProgrammeDemo programme(argc, argv);
     // Every row in the grid, as the figures are per 100,000 rows.
     LignesTableur::FixeCapaciteCellules(qsizetype(NbClients + 1) * 30);
 
-    const QString appli = dossier.path() + "/appli";
+    const QString appli = programme.Dossier() + "/appli";
     if (!CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo"), appli) || !AjouteChamps(appli + "/BD2.bd2")) {
         std::fprintf(stderr, "copie de la démo impossible\n");
         return 1;
@@ -326,7 +248,7 @@ int main(int argc, char** argv) {
     // program's alone.
     qint64 taille_clients = 0;
     {
-        const QByteArray clients = Clients();
+        const QByteArray clients = ClientsDemo(NbClients, true);
         QFile sortie(fichier);
         if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(clients) != clients.size()) return 1;
         taille_clients = clients.size();
@@ -387,17 +309,26 @@ int main(int argc, char** argv) {
                 r.ouverture.mediane / brut.mediane);
     std::printf("pic de l'ouverture (au-dessus de l'avant) / fichier: %.2f\n", (r.pic_mo - r.avant_mo) / taille_mo);
     std::printf("pic du programme / fichier: %.2f\n", r.pic_mo / taille_mo);
-    // The pages the program wrote itself (its allocations, the libraries' relocations); the
-    // libraries' code and data read from their files is shared with every program using them.
+    // The program's own memory: the pages it wrote itself (its allocations, the libraries'
+    // relocations). The libraries' code and data read from their files are shared with every
+    // program using them: they are left out of the peak, and printed beside it.
     const auto propre = [](const PicMemoire::Repartition& rep) {
         double mo = rep.anonyme;
         for (const auto& f : rep.fichiers) mo += f.ecrit;
         return mo;
     };
-    std::printf("mémoire propre au programme au pic (anonyme et pages écrites) / fichier: %.2f (%.1f Mo; avant l'ouverture %.1f Mo)\n",
-                propre(r.rep_apres) / taille_mo, propre(r.rep_apres), propre(r.rep_avant));
+    const double partagees = r.rep_apres.total - propre(r.rep_apres);
+    const double pic_propre = r.pic_mo - partagees;
+    std::printf("mémoire propre au programme après l'ouverture: %.1f Mo (avant l'ouverture %.1f Mo)\n", propre(r.rep_apres),
+                propre(r.rep_avant));
+    std::printf("pages des bibliothèques lues de leurs fichiers, partagées, non comptées: %.1f Mo\n", partagees);
     std::printf("ouverture de Factures / plancher: %.2f (médianes %.2f)\n", r.factures.min / brut_factures.min,
                 r.factures.mediane / brut_factures.mediane);
-    std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n", r.graphiques / brut_factures.min);
+    std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n\n", r.graphiques / brut_factures.min);
+    AfficheVisee("ouverture de Clients / plancher (but: 6)", r.ouverture, brut, 10);
+    AfficheVisee("ouverture de Factures / plancher", r.factures, brut_factures, 15);
+    char detail[120];
+    std::snprintf(detail, sizeof detail, "(%.1f Mo au pic, fichier %.1f Mo)", pic_propre, taille_mo);
+    AfficheVisee("mémoire propre au pic / fichier", pic_propre / taille_mo, pic_propre / taille_mo, 6, detail);
     return 0;
 }

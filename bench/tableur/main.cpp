@@ -5,8 +5,9 @@
 // middle, sorts on a text, an amount and a date column (the grid's header sort, then the
 // flex grid's sort with keys of our own), and every row read back through GetTabValeurs.
 // Prints each time, the cell fetches of each paint and the peak memory of each pass. Then
-// the save of a sorted grid holding every row, at 10,000, 100,000 and 300,000 rows, each
-// beside its floor. "bench_tableur enregistrement" runs the saves alone.
+// the save of a sorted grid holding every row, at 10,000, 100,000 and 300,000 rows, as the
+// save command makes it, each beside its floor and a plain write of the same bytes, with the
+// memory the save adds. "bench_tableur enregistrement" runs the saves alone.
 // Runs offscreen unless a platform is given.
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
@@ -21,6 +22,7 @@
 #include "grid/ControlTableur.h"
 #include "grid/LignesTableur.h"
 #include "grid/TriTableur.h"
+#include "grid/liaison/ControlBDLiaison.h"
 #include "platform/Messages.h"
 #include "platform/grille/GrilleFlex.h"
 
@@ -154,6 +156,20 @@ QStringList LignesTriees(const QString& texte) {
     return l;
 }
 
+// The save of the grid's table as the save command makes it (the binding's EnregistreTable);
+// the grid's change mark is cleared once its file is written.
+void Enregistre(ControlBD& bd, const ClassTable& table, ControlTableur& tableur) {
+    tableur.G_DonneesModifies = true;
+    QString nb;
+    ControlBDLiaison(bd).EnregistreTable(table.NomTable, QString(), &tableur, nb, nullptr, QString(), QString());
+}
+
+// The table list holds the table the benchmark saves, as the parameter file would.
+void Declare(const std::shared_ptr<ClassTable>& table) {
+    G_frmMain().G_ListeTables.Remove(table->NomTable);
+    G_frmMain().G_ListeTables.Add(table, table->NomTable);
+}
+
 // What a pass measured, for the ratios printed last.
 struct Figures {
     double chargement = 0;
@@ -274,27 +290,21 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
         ok = false;
     }
 
-    // One edit, then the save: the rows read back and the file written. The best of a few
-    // edits and saves, as the floor is the best of its runs.
+    // One edit, then the save as the save command makes it: the rows read back and written
+    // as they come. The best of a few edits and saves, as the floor is the best of its runs.
     const QString avant = tableur->GetLigneStockee(1);
     QString apres;
-    bool ecrit = true;
-    double relecture_edit = 0;
+    std::vector<double> enregistrements;
     for (int essai = 0; essai < Repetitions; ++essai) {
         g.SetTextMatrix(1, c_nom, QString::fromUtf8("Édité ") + QString::number(essai));
         apres = tableur->GetLigneStockee(1);
         t.restart();
-        const QString a_ecrire = tableur->GetTabValeurs(false);
-        const double relu = Ms(t);
-        ecrit = bd.SaveContenuUneBD(a_ecrire, chemin, *table) && ecrit;
-        const double total = Ms(t);
-        if (essai == 0 || total < figures.enregistrement) {
-            figures.enregistrement = total;
-            relecture_edit = relu;
-        }
+        Enregistre(bd, *table, *tableur);
+        enregistrements.push_back(Ms(t));
     }
-    std::printf("%-50s %8.1f ms (relecture %.1f + écriture %.1f)\n", "enregistrement après une modification, min",
-                figures.enregistrement, relecture_edit, figures.enregistrement - relecture_edit);
+    const bool ecrit = !tableur->G_DonneesModifies;
+    figures.enregistrement = DeMesures(enregistrements).min;
+    Affiche("enregistrement après une modification", DeMesures(enregistrements));
     std::printf("%-50s %8.2f\n", "  enregistrement / plancher", figures.enregistrement / plancher);
     QStringList attendues = lu.split(QStringLiteral("\r\n"));
     attendues.removeOne(avant);
@@ -311,53 +321,76 @@ bool Passe(const char* titre, qsizetype capacite, const std::shared_ptr<ClassTab
 }
 
 // The save of a grid holding every row of a table of n rows, sorted and one cell changed, as
-// the grid saves it (its rows read back, then the file written), beside the raw read and split of the file written (the
-// floor). Returns the best save in ms, -1 when a result is wrong.
-double EnregistrementToutes(int n, const QString& racine, const QString& dossier, double& plancher) {
+// the save command makes it, beside the raw read and split of the file written (the floor)
+// and a plain write of the same bytes; three of each, in turn. Also the memory the save adds
+// to the program's, against the file's size. False when a result is wrong.
+struct Enregistrement {
+    int lignes = 0;
+    Mesure enregistrement;
+    Mesure plancher;
+    Mesure ecriture;
+    double ajout_mo = 0;
+    double fichier_mo = 0;
+};
+
+bool EnregistrementToutes(Enregistrement& e, const QString& racine, const QString& dossier) {
+    const int n = e.lignes;
     auto table = TableClientsTypee();
+    table->NomFichier = QStringLiteral("Toutes");
+    Declare(table);
     static ControlBD bd;
     const QString chemin = racine + QStringLiteral("\\Toutes");
     const QString local = dossier + QStringLiteral("/Toutes");
     const QByteArray fichier =
         Codec::VersAnsi(bd.GetEnteteUneBD(*table) + QStringLiteral("\r\n") + Enregistrements(n));
-    if (!Disque::EcritOctets(chemin, fichier)) return -1;
-    plancher = Chronometre([&] { CompteChampsBruts(local); }, 3).min;
+    if (!Disque::EcritOctets(chemin, fichier)) return false;
+    e.fichier_mo = double(fichier.size()) / 1048576.0;
     const qsizetype colonnes = qsizetype(table->ListeAttribut.Count()) + 1;
     LignesTableur::FixeCapaciteCellules((qsizetype(n) + 1) * colonnes);
-    double meilleur = -1, relecture = 0;
     qsizetype ecart = 0;
+    std::vector<double> enregistrements, planchers, ecritures;
     {
         ControlTableur tableur;
         tableur.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
-        if (tableur.AddLignes(bd.GetContenuUneBD(chemin, *table, true), false, false, true, true) != n) return -1;
+        if (tableur.AddLignes(bd.GetContenuUneBD(chemin, *table, true), false, false, true, true) != n) return false;
+        bd.OublieDernierFichierLu();
         // Sorted by name as the user sorts it, then one cell changed.
         tableur.TrieColonne(Colonne(*table, "Nom"), true);
         const QString edite = QString::fromUtf8("Édité");
         ecart = edite.size() - tableur.FlexGrid->TextMatrix(1, Colonne(*table, "Prenom")).size();
         tableur.FlexGrid->SetTextMatrix(1, Colonne(*table, "Prenom"), edite);
+        const QString copie = dossier + QStringLiteral("/Copie");
         for (int essai = 0; essai < 3; ++essai) {
             Minuteur t;
             t.start();
-            const QString a_ecrire = tableur.GetTabValeurs(false);
-            const double relu = Ms(t);
-            const bool ecrit = bd.SaveContenuUneBD(a_ecrire, chemin, *table);
-            const double ms = Ms(t);
-            if (!ecrit) return -1;
-            if (meilleur < 0 || ms < meilleur) {
-                meilleur = ms;
-                relecture = relu;
-            }
+            CompteChampsBruts(local);
+            planchers.push_back(Ms(t));
+            malloc_trim(0);
+            const double avant_mo = MemoireCouranteKo() / 1024.0;
+            RemetPicMemoire();
+            t.restart();
+            Enregistre(bd, *table, tableur);
+            enregistrements.push_back(Ms(t));
+            e.ajout_mo = std::max(e.ajout_mo, MemoireMaxKo() / 1024.0 - avant_mo);
+            if (tableur.G_DonneesModifies) return false;
+            t.restart();
+            if (!Disque::EcritOctets(copie, fichier)) return false;
+            ecritures.push_back(Ms(t));
         }
     }
     LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules);
     if (const auto ecrit = Disque::LitOctets(chemin); !ecrit || ecrit->size() != fichier.size() + ecart) {
         std::printf("  ERREUR: le fichier enregistré n'a pas la taille attendue\n");
-        return -1;
+        return false;
     }
-    std::printf("%-50s %8.1f ms   %6.2f µs/ligne   plancher %6.1f ms   rapport %5.2f   (relecture %.1f + écriture %.1f)\n",
+    e.enregistrement = DeMesures(enregistrements);
+    e.plancher = DeMesures(planchers);
+    e.ecriture = DeMesures(ecritures);
+    std::printf("%-50s %8.1f ms   %6.2f µs/ligne   plancher %6.1f ms   rapport %5.2f   (écriture simple des mêmes octets %.1f ms)\n",
                 QStringLiteral("enregistrement de %1 lignes, toutes dans la grille").arg(n).toUtf8().constData(),
-                meilleur, meilleur * 1000 / n, plancher, meilleur / plancher, relecture, meilleur - relecture);
-    return meilleur;
+                e.enregistrement.min, e.enregistrement.min * 1000 / n, e.plancher.min,
+                e.enregistrement.min / e.plancher.min, e.ecriture.min);
+    return true;
 }
 
 } // namespace
@@ -374,6 +407,7 @@ int main(int argc, char** argv) {
     const bool seulement_enregistrement = argc > 1 && QByteArray(argv[1]) == "enregistrement";
 
     auto table = TableClientsTypee();
+    Declare(table);
     ControlBD bd;
     const QString chemin = racine + QStringLiteral("\\Clients");
     const QString local = dossier.path() + QStringLiteral("/Clients");
@@ -397,25 +431,31 @@ int main(int argc, char** argv) {
 
     // The save of every row at three sizes: it should grow as its rows do.
     std::printf("\n");
-    double plancher_300 = 0, plancher_100 = 0, plancher_10 = 0;
-    const double toutes_10 = EnregistrementToutes(10000, racine, dossier.path(), plancher_10);
-    const double toutes_100 = EnregistrementToutes(100000, racine, dossier.path(), plancher_100);
-    const double toutes_300 = EnregistrementToutes(300000, racine, dossier.path(), plancher_300);
-    ok = ok && toutes_10 > 0 && toutes_100 > 0 && toutes_300 > 0;
+    Enregistrement e10, e100, e300;
+    e10.lignes = 10000;
+    e100.lignes = 100000;
+    e300.lignes = 300000;
+    for (Enregistrement* e : {&e10, &e100, &e300}) ok = EnregistrementToutes(*e, racine, dossier.path()) && ok;
 
     // How far each path is from the floor (the raw read and split of the file).
     std::printf("\nplancher (lecture et découpage bruts): %.1f ms\n", brut.min);
     std::printf("lecture par GetContenuUneBD / plancher: %.2f\n", lecture.min / brut.min);
     if (!seulement_enregistrement) {
-        std::printf("enregistrement après une modification, à la limite (GetTabValeurs + SaveContenuUneBD) / plancher: "
-                    "%.2f\n",
+        std::printf("enregistrement après une modification, à la limite / plancher: %.2f\n",
                     limite.enregistrement / brut.min);
         std::printf("chargement de toutes les lignes par AddLignes / plancher: %.2f\n", toutes.chargement / brut.min);
     }
-    if (toutes_300 > 0 && toutes_100 > 0) {
-        std::printf("enregistrement de 300 000 lignes, toutes dans la grille / son plancher: %.2f\n", toutes_300 / plancher_300);
+    if (ok) {
         std::printf("coût par ligne à 300 000 / à 100 000: %.2f (à 10 000: %.2f / ligne à 100 000)\n",
-                    (toutes_300 / 300000) / (toutes_100 / 100000), (toutes_10 / 10000) / (toutes_100 / 100000));
+                    (e300.enregistrement.min / 300000) / (e100.enregistrement.min / 100000),
+                    (e10.enregistrement.min / 10000) / (e100.enregistrement.min / 100000));
+        std::printf("enregistrement de 300 000 lignes / écriture simple des mêmes octets: %.2f (médianes %.2f)\n",
+                    e300.enregistrement.min / e300.ecriture.min, e300.enregistrement.mediane / e300.ecriture.mediane);
+        AfficheVisee("enregistrement de 300 000 lignes / plancher", e300.enregistrement, e300.plancher, 4);
+        char detail[96];
+        std::snprintf(detail, sizeof detail, "(%.1f Mo ajoutés, fichier %.1f Mo)", e300.ajout_mo, e300.fichier_mo);
+        AfficheVisee("mémoire ajoutée par l'enregistrement / fichier", e300.ajout_mo / e300.fichier_mo,
+                     e300.ajout_mo / e300.fichier_mo, 0.5, detail);
     }
     return ok ? 0 : 1;
 }

@@ -181,6 +181,11 @@ TextePrepare PrepareTexte(const QString& source, const QString& nom_attr, const 
     if (t.mots.size() > 1) t.mot1_desechappe = Desechappe(t.mots.at(1));
     // The words of DIFF_DATE as its reader cuts them, once.
     if (t.cle == MotCle::DiffDate && t.mots.size() >= 4) t.parties = t.mots.mid(1, 3).join('|').split('|');
+    if (t.cle == MotCle::Bckc && t.mots.size() >= 2) {
+        bool ok = false;
+        const int couleur = LitEntier(t.mots.at(1), &ok);
+        if (ok) t.couleur = couleur;
+    }
     if (t.cle != MotCle::Aucun) return t;
 
     t.image = ImageDe(mot0);
@@ -395,10 +400,8 @@ std::optional<QString> EvalueTexte(const TextePrepare& t, ContexteFormule& ctx, 
     case MotCle::Bckc: {
         if (!ctx.ACellule()) return std::nullopt;
         Exige(t, 2);
-        bool ok = false;
-        const int couleur = LitEntier(m.at(1), &ok);
-        if (!ok) throw ErreurFormule(("couleur illisible: " + m.at(1)).toStdString());
-        ctx.MetCouleurFond(couleur);
+        if (!t.couleur) throw ErreurFormule(("couleur illisible: " + m.at(1)).toStdString());
+        ctx.MetCouleurFond(*t.couleur);
         return std::nullopt;
     }
     case MotCle::Verrou:

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <stdexcept>
+#include <optional>
 #include <vector>
 
 class ClassFormule;
@@ -159,6 +160,8 @@ struct TextePrepare {
     QStringList parties;
     // Word 1 with its escapes undone: the value of a text that gives that word back.
     QString mot1_desechappe;
+    // BCKC: its colour, read once; nothing when word 1 reads as none.
+    std::optional<int> couleur;
 };
 
 struct Condition {

@@ -5,6 +5,7 @@
 #include "engine/ControlBD.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/ControlTableur.h"
+#include "grid/LectureTableur.h"
 #include "platform/Messages.h"
 
 QString ControlBDLiaison::EnregistreTable(const QString& nom_table, const QString& no_instances, ControlTableur* controle,
@@ -38,14 +39,16 @@ QString ControlBDLiaison::EnregistreTable(const QString& nom_table, const QStrin
     if (la_table->TableDansBaseMySql) {
         HoteLiaison::Courant().MajTableMySqlWithTableur(*la_table, *controle);
     }
-    QString lignes = controle->GetTabValeurs(false);
     if (sous_table) {
+        QString lignes = controle->GetTabValeurs(false);
         const QString code = m_bd.SaveContenuUnChampTablo(*la_table, lignes);
         controle->G_DonneesModifies = false;
         return code;
     }
+    // The rows go to the file as they are read back: no whole text of them is made.
+    LectureTableur lignes(*controle);
     const bool ecrit = m_bd.SaveContenuUneBD(lignes, etat.G_AppPath + '\\' + fichier, *la_table);
-    str_nb_objets = QString::number(lignes.isEmpty() ? 0 : lignes.count(QLatin1String("\r\n")) + 1);
+    str_nb_objets = QString::number(lignes.NbLignes());
     for (qsizetype i = 0; i < la_table->ListeAttribut.Count(); ++i) {
         const QStringList parties = la_table->ListeAttribut.at(i)->TypeAttr.split(':');
         if (parties.first() != QLatin1String("INFOS")) continue;

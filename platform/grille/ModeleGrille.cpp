@@ -144,6 +144,7 @@ void ModeleGrille::LibereCase(quint32 cas) {
 }
 
 void ModeleGrille::SetLignes(int n) {
+    ++m_version_textes;
     n = std::max(0, n);
     const int avant = Lignes();
     if (n == avant) return;
@@ -180,6 +181,7 @@ void ModeleGrille::SetLignes(int n) {
 }
 
 void ModeleGrille::SetColonnes(int n) {
+    ++m_version_textes;
     n = std::max(0, n);
     const int avant = m_cols;
     if (n == avant) return;
@@ -219,6 +221,7 @@ void ModeleGrille::SetColonnes(int n) {
 }
 
 void ModeleGrille::SetLignesFixes(int n) {
+    ++m_version_textes;
     n = std::clamp(n, 0, Lignes());
     if (n == m_fixes_l) return;
     beginResetModel();
@@ -227,6 +230,7 @@ void ModeleGrille::SetLignesFixes(int n) {
 }
 
 void ModeleGrille::SetColonnesFixes(int n) {
+    ++m_version_textes;
     n = std::clamp(n, 0, m_cols);
     if (n == m_fixes_c) return;
     beginResetModel();
@@ -341,6 +345,7 @@ void ParLignes(QStringView texte, F&& f) {
 } // namespace
 
 int ModeleGrille::InsereTexte(const QString& texte, int position, int colonne) {
+    ++m_version_textes;
     if (texte.isEmpty()) return 0;
     if (position < 0 || position > Lignes()) position = Lignes();
     colonne = std::max(0, colonne);
@@ -355,6 +360,7 @@ int ModeleGrille::InsereTexte(const QString& texte, int position, int colonne) {
 }
 
 int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int position, int colonne, bool a_part) {
+    ++m_version_textes;
     if (lignes.empty()) return 0;
     if (position < 0 || position > Lignes()) position = Lignes();
     colonne = std::max(0, colonne);
@@ -400,6 +406,7 @@ int ModeleGrille::InsereLignes(const std::vector<QStringView>& lignes, int posit
 }
 
 void ModeleGrille::InsereLigne(int position, QStringView ligne, int colonne) {
+    ++m_version_textes;
     if (position < 0 || position > Lignes()) position = Lignes();
     const quint32 cas = NouvelleCase();
     RemplitLigne(cas, ligne, std::max(0, colonne), m_cols - 1, false);
@@ -421,6 +428,7 @@ void ModeleGrille::InsereCases(int position, const std::vector<quint32>& cases) 
 }
 
 bool ModeleGrille::SupprimeLigne(int r) {
+    ++m_version_textes;
     if (r < m_fixes_l || r >= Lignes()) return false;
     beginRemoveRows(QModelIndex(), r - m_fixes_l, r - m_fixes_l);
     LibereCase(m_ordre[size_t(r)]);
@@ -446,6 +454,7 @@ ModeleGrille::Occupation ModeleGrille::Octets() const {
 }
 
 void ModeleGrille::Vide() {
+    ++m_version_textes;
     for (const quint32 cas : m_ordre) {
         QuitteBloc(cas, false);
         Ligne& l = m_stock[cas];
@@ -465,12 +474,14 @@ QStringView ModeleGrille::Texte(int r, int c) const {
 }
 
 void ModeleGrille::SetTexte(int r, int c, QStringView texte) {
+    ++m_version_textes;
     if (!Valide(r, c)) return;
     SetCellule(Case(r), c, texte);
     CelluleModifiee(r, c);
 }
 
 void ModeleGrille::SetTextesLigne(int r, int colonne, const QStringList& textes) {
+    ++m_version_textes;
     if (!Valide(r, colonne) || textes.isEmpty()) return;
     const quint32 cas = Case(r);
     QuitteBloc(cas);
@@ -590,6 +601,7 @@ void ModeleGrille::AjouteTexteZone(QString& resultat, int premiere, int derniere
 }
 
 void ModeleGrille::RemplitZone(int r, int c, int derniere_ligne, int derniere_colonne, const QString& texte) {
+    ++m_version_textes;
     if (r < 0 || c < 0) return;
     derniere_ligne = std::min(derniere_ligne, Lignes() - 1);
     derniere_colonne = std::min(derniere_colonne, m_cols - 1);
@@ -824,6 +836,7 @@ void ModeleGrille::SetRetourLigne(int c, bool oui) {
 }
 
 void ModeleGrille::AppliqueOrdre(int premiere, const std::vector<int>& ordre) {
+    ++m_version_textes;
     const size_t n = ordre.size();
     if (n == 0) return;
     const std::vector<quint32> avant(m_ordre.begin() + premiere, m_ordre.begin() + premiere + qsizetype(n));

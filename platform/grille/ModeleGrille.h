@@ -180,6 +180,10 @@ public:
     Apparence& Apparences() { return m_apparence; }
     const Apparence& Apparences() const { return m_apparence; }
 
+    // Moves on at every change of a cell's text, of the rows, their order or the columns:
+    // what was worked out from the texts at one value still holds while it stays.
+    quint64 VersionTextes() const { return m_version_textes; }
+
     // While silent (the grid's redraw is off) cell changes send no signal: the grid repaints
     // everything when its redraw comes back on.
     void SetSilence(bool silence) { m_silence = silence; }
@@ -279,6 +283,7 @@ private:
     int m_fixes_c = 0;
     Apparence m_apparence;
     bool m_silence = false;
+    quint64 m_version_textes = 0;
     int m_lot = 0;
     int m_lot_haut = std::numeric_limits<int>::max(), m_lot_bas = -1;
     int m_lot_gauche = std::numeric_limits<int>::max(), m_lot_droite = -1;

@@ -470,6 +470,42 @@ TEST_F(EcrituresDemo, EscapeOnAChangedLetterAsksBeforeTheTextIsLost) {
     EXPECT_EQ(documents(), documents_avant) << cellule.toStdString();
 }
 
+// A demo table opened after a field was added to it is converted and written back: each row
+// gets the picture number a draw row by row gives it (a default row of the table's four
+// numbered fields for each row, the counter moved once by all of them), the message says
+// so, and no progress text stays in the status bar.
+TEST_F(EcrituresDemo, ATableWhoseFieldsChangedOpensConvertedWithEachRowsOwnNumbers) {
+    QByteArray bd2 = Octets("BD2.bd2");
+    const QByteArray repere = "FAIRE_APRES_CREATION\tCOPIE_DOSSIER:Modeles\\Client";
+    ASSERT_GE(bd2.indexOf(repere), 0);
+    bd2.insert(bd2.indexOf(repere), "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n");
+    appli.Ecrit("BD2.bd2", bd2);
+    const QStringList avant = Codec::DepuisAnsi(Octets("Donnees/Clients.txt")).split("\r\n");
+    const long premier = QRegularExpression("NO_INSTANCE\t(\\d+)").match(Lit("nofileinstance")).captured(1).toLong() + 1;
+    QStringList messages;
+    QString defile, en_cours;
+    int lignes = 0;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  messages = Repondeur().Textes();
+                  lignes = f.ControlTableur1->FlexGrid->Rows() - 1;
+                  defile = f.PanneauDefile->text();
+                  en_cours = f.PanneauEnCours->text();
+              }),
+              0);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.first().startsWith(QString::fromUtf8("Le schéma de votre base de données a changé !"))) << messages.first().toStdString();
+    EXPECT_TRUE(defile.isEmpty()) << defile.toStdString();
+    EXPECT_TRUE(en_cours.isEmpty()) << en_cours.toStdString();
+    const QStringList apres = Codec::DepuisAnsi(Octets("Donnees/Clients.txt")).split("\r\n");
+    ASSERT_EQ(apres.size(), avant.size());
+    EXPECT_EQ(apres.first(), avant.first() + "\tPhoto");
+    EXPECT_EQ(lignes, avant.size() - 1);
+    for (qsizetype k = 1; k < apres.size(); ++k)
+        EXPECT_EQ(apres.at(k), avant.at(k) + QString::asprintf("\t%07lld", static_cast<long long>(premier + 4 * (k - 1) + 3))) << k;
+    EXPECT_EQ(Lit("nofileinstance"), QString::asprintf("NO_INSTANCE\t%lld\r\n", static_cast<long long>(premier + 4 * (avant.size() - 1) - 1)));
+}
+
 // A table file above the size a table may have, or one that cannot be read, is said so and
 // not read; the table opens locked, and neither a new row nor "Enregistrer" replaces the file.
 TEST_F(EcrituresDemo, ATableFileTooBigOrUnreadableIsNeitherShownEmptyNorReplaced) {

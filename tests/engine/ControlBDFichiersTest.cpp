@@ -206,7 +206,8 @@ TEST_F(Conversion, ValuesMoveByNameNewFieldsTakeFreshNumbersAndTheFileIsWrittenB
     EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     EXPECT_EQ(Repondeur().Dernier().demande.boutons, Boutons::OK);
     EXPECT_EQ(en_cours, (QStringList{QString::fromUtf8("Conversion schéma BD en cours ..."), ""}));
-    EXPECT_EQ(defile, (QStringList{"1/3", "2/3", "3/3", ""}));
+    // The progress shows from the first row, then a few times a second: these rows take less.
+    EXPECT_EQ(defile, (QStringList{"1/3", ""}));
 
     EXPECT_EQ(Octets(clients),
               Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tNom\tVille\tMontant\tDateFacture\tPhoto\tCode\r\n" + attendu));
@@ -218,6 +219,66 @@ TEST_F(Conversion, ValuesMoveByNameNewFieldsTakeFreshNumbersAndTheFileIsWrittenB
     Repondeur().Vide();
     EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true), attendu);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
+}
+
+// Every number and key of a conversion is drawn at once: the rows get what drawing them
+// row by row gives (a default row for the first line, then one after every line but the
+// last, the old fields' numbers drawn and overwritten too; the keys of the new key fields in
+// turn, two fields of one counter alternating), and each counter is left where those draws
+// leave it.
+TEST_F(Conversion, NumbersAndKeysDrawnAtOnceAreThoseOfRowByRowDraws) {
+    Pose(clients, "EnTeTe:ClE_InTeRnE\tNom\tDoc\r\n"
+                  "0000001\tA\t0000500\r\n"
+                  "\r\n"
+                  "0000002\tB\t\r\n"
+                  "0000003\tC\t0000501\r\n");
+    Pose("nofileinstance", "NO_INSTANCE\t41\r\n");
+    Pose("nofilecle_Partage", "NO_CLE\t9\r\n");
+    auto t = Table("Clients", {{"Nom"}, {"Doc", "DOCUMENT:RTF"}, {"Photo", "PHOTO"}, {"Lien", "INFOS:Contacts"},
+                               {"Code", "CLE:NNNNNNN:Partage"}, {"Ref", "CLE:AANNNN:Partage"}, {"Num", "CLE"},
+                               {"Taux", "NUMERIQUE", "5,5"}});
+    // Four default rows of three numbers each (42 to 53); the fourth, after the last line
+    // but the empty one, is drawn and left unused. "Ref" draws from the counter "Code" wrote
+    // first, in its format.
+    const QString attendu = QStringLiteral("0000001\tA\t0000500\t0000043\t|0000044\t0000010\t0000011\t0000001\t5,5\r\n"
+                                           "0000002\tB\t\t0000046\t|0000047\t0000012\t0000013\t0000002\t5,5\r\n"
+                                           "0000003\tC\t0000501\t0000049\t|0000050\t0000014\t0000015\t0000003\t5,5\r\n");
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true), attendu);
+    EXPECT_EQ(Octets(clients),
+              Codec::VersAnsi(bd.GetEnteteUneBD(*t) + "\r\n" + attendu));
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t53\r\n");
+    EXPECT_TRUE(Octets("nofilecle_Partage").startsWith("NO_CLE\t15\r\n"));
+    EXPECT_TRUE(Octets("nofilecle_Partage").endsWith("TYPE_NUM\tNNNNNNN\r\n"));
+    EXPECT_TRUE(Octets("nofilecle_Clients").startsWith("NO_CLE\t3\r\n"));
+    // Nothing new that takes numbers: one default row serves every line, its numbers drawn once.
+    Pose(clients, "EnTeTe:ClE_InTeRnE\tNom\tDoc\tPhoto\tLien\r\n0000001\tA\t\t\t|\r\n0000002\tB\t\t\t|");
+    auto sans_porteur = Table("Clients2", {{"Nom"}, {"Doc", "DOCUMENT:RTF"}, {"Photo", "PHOTO"}, {"Lien", "INFOS:Contacts"},
+                                          {"Code", "CLE:NNNNNNN:Partage"}});
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *sans_porteur, true),
+              "0000001\tA\t\t\t|\t0000016\r\n0000002\tB\t\t\t|\t0000017");
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t56\r\n");
+}
+
+// A long file goes by blocks and threads: each row still gets the numbers of its own place,
+// a short line and an empty one among them.
+TEST_F(Conversion, ALongFileGetsEveryRowsOwnNumbers) {
+    QStringList anciennes, attendues;
+    qsizetype rang = 0;
+    for (int i = 1; i <= 40000; ++i) {
+        if (i == 30000) {
+            anciennes << QString();
+            continue;
+        }
+        ++rang;
+        const QString cle = QString::asprintf("%07d", i);
+        anciennes << (i == 20000 ? cle : cle + "\tN" + QString::number(i));
+        attendues << (i == 20000 ? cle + "\t" : cle + "\tN" + QString::number(i)) + QString::asprintf("\t%07lld\t%07lld", rang, rang);
+    }
+    Pose(clients, "EnTeTe:ClE_InTeRnE\tNom\r\n" + anciennes.join("\r\n").toLatin1());
+    auto t = Table("Clients", {{"Nom"}, {"Photo", "PHOTO"}, {"Code", "CLE"}});
+    EXPECT_EQ(bd.GetContenuUneBD(Chemin(clients), *t, true), attendues.join("\r\n"));
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t39999\r\n");
+    EXPECT_TRUE(Octets("nofilecle_Clients").startsWith("NO_CLE\t39999\r\n"));
 }
 
 // A table without records, as an empty MySQL table's copy comes (no line end after the
@@ -289,8 +350,10 @@ TEST_F(Conversion, NoNumberForANewFieldLeavesTheFileAsItWas) {
     EXPECT_THROW(bd.GetContenuUneBD(Chemin(clients), *t, true), ErreurCompteur);
     EXPECT_EQ(Octets(clients), Fixture("Clients_ancien"));
     EXPECT_TRUE(Copie().isEmpty());
+    // No text is left in the status bar.
+    ASSERT_FALSE(en_cours.isEmpty());
     EXPECT_EQ(en_cours.last(), "");
-    EXPECT_EQ(defile.last(), "");
+    EXPECT_TRUE(defile.isEmpty() || defile.last().isEmpty()) << defile.join('|').toStdString();
 }
 
 // ---- writes that fail ----
@@ -393,6 +456,20 @@ TEST_F(EcritureRefusee, TextThatWindows1252CannotHoldIsNotWritten) {
                                                          "ligne 2.\r\nRemplacez-le ; aucun fichier n'a été écrit.");
     EXPECT_EQ(Repondeur().appels[0].demande.boutons, Boutons::OK);
     EXPECT_EQ(Octets(stock), ancien);
+}
+
+// The records go to the file piece by piece: a character found far into them is still
+// named at its own row, and nothing is written.
+TEST_F(EcritureRefusee, ACharacterFarIntoTheRecordsIsNamedAtItsRow) {
+    QStringList lignes;
+    for (int i = 1; i <= 60000; ++i) lignes << QString::asprintf("%07d\tarticle %d", i, i);
+    lignes[49999] = QString::fromUtf8("0050000\tŐdön");
+    EXPECT_FALSE(bd.SaveContenuUneBD(lignes.join("\r\n"), Chemin(stock), *t));
+    ASSERT_EQ(Repondeur().appels.size(), 1);
+    EXPECT_TRUE(Repondeur().appels[0].demande.texte.contains(QString::fromUtf8("champ \"Article\", ligne 50000.")))
+        << Repondeur().appels[0].demande.texte.toStdString();
+    EXPECT_EQ(Octets(stock), ancien);
+    EXPECT_EQ(Fichiers("Donnees"), QStringList{"Stock"});
 }
 
 // A file above the size limit, or one that cannot be read (here a folder in its place), is

@@ -381,6 +381,31 @@ TEST_F(GrilleTotaux, FooterKinds) {
     EXPECT_EQ(Pied().first(), "S(Prix)=101,000");
 }
 
+// The footer is worked out again only when something it shows may have changed: asked twice
+// it keeps its totals, and it follows a cell changed while the grid is not redrawn, a row
+// added or removed, and its zones made again.
+TEST_F(GrilleTotaux, FooterFollowsEveryChangeAfterItWasFilled) {
+    table->ListeAttribut.Item("Prix")->CalculColonne = "SOMME_DBL";
+    Charge({D("1", "1,5"), D("1", "2")});
+    EXPECT_EQ(Pied(), QStringList{"S(Prix)=3,50"});
+    grille.CalculerLesColonnes();
+    EXPECT_EQ(Pied(), QStringList{"S(Prix)=3,50"});
+    grille.SetRedraw(false);
+    G().SetTextMatrix(1, Col("Prix"), "10");
+    grille.SetRedraw(true);
+    grille.CalculerLesColonnes();
+    EXPECT_EQ(Pied(), QStringList{"S(Prix)=12,00"});
+    G().AddItem(D("1", "3").section('\t', 1), 3);
+    grille.CalculerLesColonnes();
+    EXPECT_EQ(Pied(), QStringList{"S(Prix)=15,00"});
+    G().RemoveItem(1);
+    grille.CalculerLesColonnes();
+    EXPECT_EQ(Pied(), QStringList{"S(Prix)=5,00"});
+    grille.PiedTableur->maj_zone("Prix", "S(Prix)=0");
+    grille.CalculerLesColonnes();
+    EXPECT_EQ(Pied(), QStringList{"S(Prix)=5,00"});
+}
+
 TEST_F(GrilleTotaux, FooterLeavesOutRowsAFilterSetAside) {
     table->ListeAttribut.Item("Prix")->CalculColonne = "SOMME_DBL";
     auto filtre = std::make_shared<ClassUnFiltre>();

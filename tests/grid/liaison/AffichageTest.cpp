@@ -253,6 +253,45 @@ TEST_F(Sauvegarde, FilteredGridWritesShownRowsThenHiddenOnes) {
     EXPECT_FALSE(grille.G_DonneesModifies);
 }
 
+// Many rows are written as they are read back, piece by piece, whether the cells hold their
+// stored values or each row is read back alone (a link field): the file holds what
+// GetTabValeurs reads, the rows a filter holds back after the shown ones, and the user's
+// copy of the rows read back holds the same.
+TEST_F(Sauvegarde, ManyRowsAreWrittenPieceByPieceAsTheyAreReadBack) {
+    auto stock = Table("Stock", {{"Nom"}, {"Prix", "NUMERIQUE"}});
+    QDir().mkpath(Local(MultiUser::G_Utilisateur));
+    for (const char* nom : {"Articles", "Stock"}) {
+        SCOPED_TRACE(nom);
+        ClassTable& table = *G_frmMain().G_ListeTables.Item(nom);
+        const bool lien = table.ListeAttribut.Count() == 4;
+        auto filtre = std::make_shared<ClassUnFiltre>();
+        filtre->NomAttribut = "Prix";
+        filtre->IsFiltreNumerique = filtre->FiltrerNumerique = true;
+        filtre->ValMin = 10;
+        filtre->ValMax = 1000;
+        table.ListeDesFiltres->Add(filtre);
+        QStringList lignes;
+        for (int i = 1; i <= 7000; ++i)
+            lignes << QString::asprintf("%07d\tArticle n°%d\t%d", i, i, i % 20) + (lien ? QString::asprintf("\t|%07d", i) : "");
+        const QString fichier = QStringLiteral("Donnees/") + nom;
+        Pose(fichier, Codec::VersAnsi(bd.GetEnteteUneBD(table) + CRLF + lignes.join(CRLF)));
+        ASSERT_EQ(Affiche(nom), 3500);
+        ASSERT_EQ(grille.LignesCachees().size(), 3500);
+        QString nb;
+        ControlBDLiaison(bd).EnregistreTable(nom, "", &grille, nb, nullptr, "", "");
+        EXPECT_EQ(nb, "7000");
+        Disque::AttendBrouillons();
+        const QByteArray ecrit = Octets(fichier);
+        const QByteArray entete = Codec::VersAnsi(bd.GetEnteteUneBD(table) + CRLF);
+        ASSERT_TRUE(ecrit.startsWith(entete));
+        EXPECT_EQ(Octets(MultiUser::G_Utilisateur + "/fich_tmp_table_courante"), ecrit.mid(entete.size()));
+        EXPECT_EQ(ecrit, entete + Codec::VersAnsi(grille.GetTabValeurs(false)));
+        QStringList relues = Codec::DepuisAnsi(ecrit.mid(entete.size())).split(CRLF);
+        relues.sort();
+        EXPECT_EQ(relues, lignes);
+    }
+}
+
 TEST_F(Sauvegarde, UnchangedGridsGiveTheirFilesBackByteForByte) {
     struct Cas {
         const char* table;
