@@ -120,6 +120,7 @@ bool Ouvre(frmMain& f, const QString& table) {
 
 struct Resultats {
     Mesure ouverture;
+    std::vector<double> ouvertures;
     Mesure factures{-1, -1};
     double graphiques = -1;
     int lignes_factures = 0;
@@ -171,6 +172,7 @@ void Mesure1(frmMain& f, Resultats& r) {
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     r.ouverture = DeMesures(ms);
+    r.ouvertures = ms;
     r.ok = true;
 
     // The filter's list of towns (FILTRE_TABLE:Ville:Clients:Ville) as the opening builds it,
@@ -284,6 +286,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Affiche("ouverture par la fenêtre principale, peinte", r.ouverture);
+    std::printf("  chacune, dans l'ordre:");
+    for (const double ms : r.ouvertures) std::printf(" %.1f", ms);
+    std::printf(" ms\n");
     std::printf("%-50s %8.2f\n", "  octets lus à l'ouverture / taille du fichier", double(r.lus) / double(taille_clients));
     std::printf("%-50s %8.1f Mo\n", "mémoire avant l'ouverture", r.avant_mo);
     std::printf("%-50s %8.1f Mo\n", "pic pendant l'ouverture", r.pic_mo);
