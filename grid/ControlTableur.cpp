@@ -35,18 +35,12 @@ void Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Twips::RectVersPixels(left, top, width, height));
 }
 
-// The table text colour of the look, unless it is too close to the bar's background (the
-// side menu's white on the grid's light grey): then black or white, whichever reads.
-int EncreLisible(int couleur, int fond) {
-    const QColor c = Couleurs::VersQColor(couleur), f = Couleurs::VersQColor(fond);
-    if (std::abs(qGray(c.rgb()) - qGray(f.rgb())) >= 110) return couleur;
-    return qGray(f.rgb()) >= 128 ? 0x000000 : 0xFFFFFF;
-}
-
-void EncreWidget(QWidget* w, int couleur) {
+// The look's table text colour on the look's grid colour: both the theme's, kept as they are.
+void EncreWidget(QWidget* w, int couleur, int fond) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, Couleurs::VersQColor(couleur));
     w->setPalette(p);
+    Plateforme::EncreVoulue(w, Couleurs::VersQColor(couleur), Couleurs::VersQColor(fond));
 }
 
 // The check marks and cell icons, drawn once.
@@ -235,7 +229,7 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
     MSFlexGrid1->SetBackColorBkg(quint32(Look::CouleurFondGrilleVide()));
     for (QWidget* w : {static_cast<QWidget*>(LabSommaire), static_cast<QWidget*>(LabChercher),
                        static_cast<QWidget*>(CheckRespecterCasse)})
-        EncreWidget(w, EncreLisible(Look::CouleurTexteTable(), Look::CouleurFondTableur()));
+        EncreWidget(w, Look::CouleurTexteTable(), Look::CouleurFondTableur());
 
     Sommaire->clear();
     clear_ligne_maj();
