@@ -292,10 +292,8 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     };
     std::vector<Ecriture> ecritures;
     // A text field's stored line breaks become the cell's, as when its file is read.
-    QStringList types;
-    for (const QString& titre : titres) types << TypeDuTitre(table, titre);
     std::vector<BalisesStyle::MarqueLigne> marques;
-    for (const QString& type : types) marques.push_back(BalisesStyle::MarqueDeLigne(type));
+    for (const QString& titre : titres) marques.push_back(BalisesStyle::MarqueDeLigne(TypeDuTitre(table, titre)));
     bool en_bloc = true;
     for (qsizetype k = 0; k < titres.size() && en_bloc; ++k) {
         if (analyse.utilises.at(k).isEmpty()) continue;
@@ -329,7 +327,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
         for (qsizetype k = 0; k < cellules.size() && k < titres.size(); ++k) {
             if (analyse.utilises.at(k).isEmpty()) continue;
             colonne_en_cours = titres.at(k);
-            t.PutValAttrGeneral(titres.at(k), BalisesStyle::RetablitRetoursLigne(cellules.at(k).toString(), types.at(k)),
+            t.PutValAttrGeneral(titres.at(k), BalisesStyle::RetablitRetoursLigne(cellules.at(k).toString(), marques[size_t(k)]),
                                 QString(), QString());
         }
         colonne_en_cours = marqueur;
@@ -376,7 +374,7 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
                         const QStringView v = morceaux[size_t(w.cellule)];
                         // Only a text cell with a line-break mark costs a copy.
                         if (BalisesStyle::AMarquesDeLigne(v, marques[size_t(w.cellule)])) {
-                            retablies.push_back(BalisesStyle::RetablitRetoursLigne(v.toString(), types.at(w.cellule)));
+                            retablies.push_back(BalisesStyle::RetablitRetoursLigne(v.toString(), marques[size_t(w.cellule)]));
                             e[size_t(w.colonne)] = QStringView(retablies.back());
                         } else {
                             e[size_t(w.colonne)] = v;
