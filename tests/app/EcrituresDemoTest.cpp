@@ -96,6 +96,28 @@ protected:
             if (t.FlexGrid->TextMatrix(r, Col(t, "NoDocument")) == "DV0001234") return r;
         return -1;
     }
+    // "Niche" typed over the first article's designation in that grid.
+    static void SaisitArticle(ControlTableur& g) {
+        ASSERT_TRUE(Ecran::CliqueCellule(*g.FlexGrid, 1, Col(g, "Designation")));
+        ASSERT_TRUE(g.ZoneChaine->isVisible());
+        g.ZoneChaine->selectAll();
+        QTest::keyClicks(g.ZoneChaine, QStringLiteral("Niche"));
+        QTest::keyClick(g.ZoneChaine, Qt::Key_Return);
+    }
+    // The project's articles to deduct edited in the window of their field's button, closed
+    // by its OK.
+    static void EditeArticlesParBouton(frmEditOnglets& w) {
+        QPushButton* bouton = nullptr;
+        for (QPushButton* b : w.ControlInfo->infos_attribut)
+            if (b->property("Tag").toInt() == NoAttr(*w.ControlInfo, "ADeduire")) bouton = b;
+        ASSERT_NE(bouton, nullptr);
+        ASSERT_TRUE(Defile(w, bouton, bouton->rect().center()));
+        EssaiAppli::QuandFenetre(QString::fromUtf8("Articles à déduire"), [](frmEditTableFils& d) {
+            SaisitArticle(*d.Tableur);
+            Ecran::Clique(d.Valider);
+        });
+        ASSERT_TRUE(Ecran::Clique(bouton));
+    }
     static ControlZoneCarto* Zone(frmEditOnglets& w) {
         return qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
     }
@@ -654,35 +676,20 @@ TEST_F(EcrituresDemo, AProjectLeftByAnnulerAfterItsChildGridWasEditedAsksBeforeA
         const QMap<QString, QByteArray> depart = ContenusDossier(Local("Donnees"));
         NouveauProgramme();
         Repondeur().Vide();
-        bool saisie = false;
+        QByteArray saisi;
         ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                       ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
                       ControlTableur& t = *f.ControlTableur1;
                       const int r = Projet(t);
                       ASSERT_GT(r, 0);
-                      const auto saisit = [&](ControlTableur& g) {
-                          ASSERT_TRUE(Ecran::CliqueCellule(*g.FlexGrid, 1, Col(g, "Designation")));
-                          ASSERT_TRUE(g.ZoneChaine->isVisible());
-                          g.ZoneChaine->selectAll();
-                          QTest::keyClicks(g.ZoneChaine, QStringLiteral("Niche"));
-                          QTest::keyClick(g.ZoneChaine, Qt::Key_Return);
-                          saisie = true;
-                      };
                       QuandOnglets([&](frmEditOnglets& w) {
                           if (c.par_bouton) {
-                              QPushButton* bouton = nullptr;
-                              for (QPushButton* b : w.ControlInfo->infos_attribut)
-                                  if (b->property("Tag").toInt() == NoAttr(*w.ControlInfo, "ADeduire")) bouton = b;
-                              ASSERT_NE(bouton, nullptr);
-                              ASSERT_TRUE(Defile(w, bouton, bouton->rect().center()));
-                              EssaiAppli::QuandFenetre(QString::fromUtf8("Articles à déduire"), [&](frmEditTableFils& d) {
-                                  saisit(*d.Tableur);
-                                  Ecran::Clique(d.Valider);
-                              });
-                              ASSERT_TRUE(Ecran::Clique(bouton));
+                              EditeArticlesParBouton(w);
+                              saisi = Octets("Donnees/UnArticleADeduire0000759");
                           } else {
                               ASSERT_TRUE(CliqueOnglet(w, "UnArticleADeduire"));
-                              saisit(*w.ControlTableur);
+                              SaisitArticle(*w.ControlTableur);
+                              saisi = w.ControlTableur->GetTabValeurs(false).toLatin1();
                           }
                           // "Annuler" at the question keeps the window; then the answer of the case.
                           Repondeur().Repondra(Reponse::Annuler);
@@ -694,7 +701,8 @@ TEST_F(EcrituresDemo, AProjectLeftByAnnulerAfterItsChildGridWasEditedAsksBeforeA
                       EssaiAppli::DoubleClicLigne(t, r);
                   }),
                   0);
-        EXPECT_TRUE(saisie);
+        // What the user typed was taken, in the child's file or in the tab's grid.
+        EXPECT_TRUE(saisi.contains("\tNiche\t"));
         EXPECT_EQ(Repondeur().Textes(), (QStringList{"Sauvegarder les modifications ?", "Sauvegarder les modifications ?"}));
         const QMap<QString, QByteArray> apres = ContenusDossier(Local("Donnees"));
         if (c.reponse == Reponse::Non) {
@@ -719,20 +727,7 @@ TEST_F(EcrituresDemo, AChildFileThatCannotBePutBackKeepsTheProjectsWindowOpen) {
                   const int r = Projet(t);
                   ASSERT_GT(r, 0);
                   QuandOnglets([&](frmEditOnglets& w) {
-                      QPushButton* bouton = nullptr;
-                      for (QPushButton* b : w.ControlInfo->infos_attribut)
-                          if (b->property("Tag").toInt() == NoAttr(*w.ControlInfo, "ADeduire")) bouton = b;
-                      ASSERT_NE(bouton, nullptr);
-                      ASSERT_TRUE(Defile(w, bouton, bouton->rect().center()));
-                      EssaiAppli::QuandFenetre(QString::fromUtf8("Articles à déduire"), [&](frmEditTableFils& d) {
-                          ControlTableur& g = *d.Tableur;
-                          ASSERT_TRUE(Ecran::CliqueCellule(*g.FlexGrid, 1, Col(g, "Designation")));
-                          g.ZoneChaine->selectAll();
-                          QTest::keyClicks(g.ZoneChaine, QStringLiteral("Niche"));
-                          QTest::keyClick(g.ZoneChaine, Qt::Key_Return);
-                          Ecran::Clique(d.Valider);
-                      });
-                      ASSERT_TRUE(Ecran::Clique(bouton));
+                      EditeArticlesParBouton(w);
                       {
                           LimiteTailleFichiers limite(avant.size() - 1);
                           Repondeur().Repondra(Reponse::Non);
