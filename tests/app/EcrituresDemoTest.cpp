@@ -96,6 +96,18 @@ protected:
             if (t.FlexGrid->TextMatrix(r, Col(t, "NoDocument")) == "DV0001234") return r;
         return -1;
     }
+    // Runs the program on the record window of project DV0001234, opened by a double click on
+    // its row.
+    int SurLeProjet(const std::function<void(frmEditOnglets&)>& action) {
+        return LanceSansConnexion([&](frmMain& f) {
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
+            ControlTableur& t = *f.ControlTableur1;
+            const int r = Projet(t);
+            ASSERT_GT(r, 0);
+            QuandOnglets(action);
+            EssaiAppli::DoubleClicLigne(t, r);
+        });
+    }
     // "Niche" typed over the first article's designation in that grid.
     static void SaisitArticle(ControlTableur& g) {
         ASSERT_TRUE(Ecran::CliqueCellule(*g.FlexGrid, 1, Col(g, "Designation")));
@@ -677,28 +689,21 @@ TEST_F(EcrituresDemo, AProjectLeftByAnnulerAfterItsChildGridWasEditedAsksBeforeA
         NouveauProgramme();
         Repondeur().Vide();
         QByteArray saisi;
-        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
-                      ControlTableur& t = *f.ControlTableur1;
-                      const int r = Projet(t);
-                      ASSERT_GT(r, 0);
-                      QuandOnglets([&](frmEditOnglets& w) {
-                          if (c.par_bouton) {
-                              EditeArticlesParBouton(w);
-                              saisi = Octets("Donnees/UnArticleADeduire0000759");
-                          } else {
-                              ASSERT_TRUE(CliqueOnglet(w, "UnArticleADeduire"));
-                              SaisitArticle(*w.ControlTableur);
-                              saisi = w.ControlTableur->GetTabValeurs(false).toLatin1();
-                          }
-                          // "Annuler" at the question keeps the window; then the answer of the case.
-                          Repondeur().Repondra(Reponse::Annuler);
-                          ASSERT_TRUE(Ecran::Clique(w.Quitter));
-                          ASSERT_TRUE(w.isVisible());
-                          Repondeur().Repondra(c.reponse);
-                          ASSERT_TRUE(Ecran::Clique(w.Quitter));
-                      });
-                      EssaiAppli::DoubleClicLigne(t, r);
+        ASSERT_EQ(SurLeProjet([&](frmEditOnglets& w) {
+                      if (c.par_bouton) {
+                          EditeArticlesParBouton(w);
+                          saisi = Octets("Donnees/UnArticleADeduire0000759");
+                      } else {
+                          ASSERT_TRUE(CliqueOnglet(w, "UnArticleADeduire"));
+                          SaisitArticle(*w.ControlTableur);
+                          saisi = w.ControlTableur->GetTabValeurs(false).toLatin1();
+                      }
+                      // "Annuler" at the question keeps the window; then the answer of the case.
+                      Repondeur().Repondra(Reponse::Annuler);
+                      ASSERT_TRUE(Ecran::Clique(w.Quitter));
+                      ASSERT_TRUE(w.isVisible());
+                      Repondeur().Repondra(c.reponse);
+                      ASSERT_TRUE(Ecran::Clique(w.Quitter));
                   }),
                   0);
         // What the user typed was taken, in the child's file or in the tab's grid.
@@ -721,24 +726,17 @@ TEST_F(EcrituresDemo, AChildFileThatCannotBePutBackKeepsTheProjectsWindowOpen) {
     const QByteArray avant = Octets("Donnees/UnArticleADeduire0000759");
     QByteArray pendant;
     bool ouverte = false;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
-                  ControlTableur& t = *f.ControlTableur1;
-                  const int r = Projet(t);
-                  ASSERT_GT(r, 0);
-                  QuandOnglets([&](frmEditOnglets& w) {
-                      EditeArticlesParBouton(w);
-                      {
-                          LimiteTailleFichiers limite(avant.size() - 1);
-                          Repondeur().Repondra(Reponse::Non);
-                          ASSERT_TRUE(Ecran::Clique(w.Quitter));
-                      }
-                      ouverte = w.isVisible();
-                      pendant = Octets("Donnees/UnArticleADeduire0000759");
+    ASSERT_EQ(SurLeProjet([&](frmEditOnglets& w) {
+                  EditeArticlesParBouton(w);
+                  {
+                      LimiteTailleFichiers limite(avant.size() - 1);
                       Repondeur().Repondra(Reponse::Non);
                       ASSERT_TRUE(Ecran::Clique(w.Quitter));
-                  });
-                  EssaiAppli::DoubleClicLigne(t, r);
+                  }
+                  ouverte = w.isVisible();
+                  pendant = Octets("Donnees/UnArticleADeduire0000759");
+                  Repondeur().Repondra(Reponse::Non);
+                  ASSERT_TRUE(Ecran::Clique(w.Quitter));
               }),
               0);
     EXPECT_TRUE(ouverte);
