@@ -491,8 +491,8 @@ TEST_F(Imports, ABasketIsPastedAfterTheCurrentRow) {
     EXPECT_TRUE(grille.G_DonneesModifies);
 }
 
-// Under a filter the basket's rows are pasted as a new row is made, in view: none is held
-// aside blank, the basket's cells over another row.
+// Under a filter a pasted basket row is shown, as a new row is: none is held aside blank
+// while its cells go over another row.
 TEST_F(Imports, UnderAFilterTheBasketIsPastedInView) {
     auto filtre = std::make_shared<ClassUnFiltre>();
     filtre->NomAttribut = "Statut";
