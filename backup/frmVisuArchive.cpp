@@ -15,32 +15,39 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The list's width, in twips.
+constexpr int LargeurListe = 4000;
+
+} // namespace
 
 frmVisuArchive::frmVisuArchive(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Visualisation des archives"));
-    LabArchives = new QLabel(this);
-    LabArchives->setWordWrap(true);
-    ListArchives = new QListWidget(this);
+    ListArchives = new QTreeWidget(this);
+    ListArchives->setColumnCount(1);
+    ListArchives->setHeaderLabels({QString::fromUtf8("Libellé")});
+    ListArchives->setRootIsDecorated(false);
+    ListArchives->setSortingEnabled(false);
     ListArchives->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ControlTableur = new ::ControlTableur(this);
     Supprimer = new QPushButton(QStringLiteral("Supprimer"), this);
-    // The archives, what they hold and "Supprimer" on the left, the one shown on the right.
+    // The archives and "Supprimer" on the left, the one shown on the right.
     auto* rangee = new QHBoxLayout(this);
     auto* gauche = new QVBoxLayout;
-    gauche->addWidget(LabArchives);
     gauche->addWidget(ListArchives, 1);
     gauche->addWidget(Supprimer, 0, Qt::AlignLeft);
     auto* liste = new QWidget(this);
     liste->setLayout(gauche);
-    liste->setFixedWidth(Twips::VersPixels(4000));
+    liste->setFixedWidth(Twips::VersPixels(LargeurListe));
     gauche->setContentsMargins(0, 0, 0, 0);
     rangee->addWidget(liste, 0, Qt::AlignLeft);
     rangee->addWidget(ControlTableur, 1);
     resize(Twips::VersPixels(12000), Twips::VersPixels(7000));
-    connect(ListArchives, &QListWidget::itemClicked, this, &frmVisuArchive::ListArchives_Click);
+    connect(ListArchives, &QTreeWidget::itemClicked, this, &frmVisuArchive::ListArchives_Click);
     connect(Supprimer, &QPushButton::clicked, this, &frmVisuArchive::Supprimer_Click);
 }
 
@@ -59,19 +66,20 @@ void frmVisuArchive::Initialisation(ClassTable& la_table, bool avec_supprimer) {
     ListArchives->clear();
     m_bases.clear();
     for (const ArchivesTable::Archive& a : ArchivesTable::Liste(G_frmMain().G_AppPath, la_table)) {
-        ListArchives->addItem(a.ligne);
+        auto* item = new QTreeWidgetItem(QStringList{a.ligne});
+        // A label longer than the column is cut: the tip gives it whole.
+        item->setToolTip(0, a.ligne);
+        ListArchives->addTopLevelItem(item);
         m_bases << a.base;
     }
-    // Nothing to delete until an archive shows; no list to click when there is none.
-    const bool aucune = m_bases.isEmpty();
-    LabArchives->setText(aucune ? QStringLiteral("Aucune archive pour cette table.")
-                                : QStringLiteral("Archives de la table (cliquer pour afficher) :"));
-    ListArchives->setVisible(!aucune);
+    if (!m_bases.isEmpty()) ListArchives->setColumnWidth(0, Twips::VersPixels(LargeurListe - 300));
+    // Nothing to delete until an archive shows.
     Supprimer->setEnabled(false);
 }
 
 void frmVisuArchive::ListArchives_Click() {
-    const int ligne = ListArchives->currentRow();
+    QTreeWidgetItem* courante = ListArchives->currentItem();
+    const int ligne = courante ? ListArchives->indexOfTopLevelItem(courante) : -1;
     if (ligne < 0 || ligne >= m_bases.size() || !m_table) return;
     const QString cab = m_bases[ligne] + QStringLiteral(".cab");
     if (!Disque::EstFichier(cab)) {
@@ -81,8 +89,8 @@ void frmVisuArchive::ListArchives_Click() {
     if (m_bases[ligne] == m_affichee) return;
     m_affichee = m_bases[ligne];
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (int i = 0; i < ListArchives->count(); ++i)
-        ListArchives->item(i)->setForeground(i == ligne ? QColor(0, 0xFF, 0) : QColor(0, 0, 0));
+    for (int i = 0; i < ListArchives->topLevelItemCount(); ++i)
+        ListArchives->topLevelItem(i)->setForeground(0, i == ligne ? QColor(0, 0xFF, 0) : QColor(0, 0, 0));
     const QString tmp = G_frmMain().G_AppPath + '\\' + MultiUser::G_Utilisateur + QStringLiteral("\\IMPORT_TMP");
     if (!Disque::EstDossier(tmp)) Disque::CreeDossier(tmp);
     const QString nom = m_table->NomFichierTableDansCAB.isEmpty() ? m_table->BasenameFichier

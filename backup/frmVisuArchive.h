@@ -7,9 +7,8 @@
 
 class ClassTable;
 class ControlTableur;
-class QLabel;
-class QListWidget;
 class QPushButton;
+class QTreeWidget;
 
 class frmVisuArchive : public QDialog {
     Q_OBJECT
@@ -26,9 +25,8 @@ public:
     // The grid's and the record form's "VISU_ARCHIVE_TABLE".
     static void Ouvre(ClassTable& la_table, bool avec_supprimer);
 
-    // Above the list: what it holds, or that there is no archive.
-    QLabel* LabArchives = nullptr;
-    QListWidget* ListArchives = nullptr;
+    // One line an archive, in its one column "Libellé"; empty when there is none.
+    QTreeWidget* ListArchives = nullptr;
     ::ControlTableur* ControlTableur = nullptr;
     QPushButton* Supprimer = nullptr;
 

@@ -126,6 +126,8 @@ public:
     long AddLignes(QString&& tab_lignes_valeurs, bool maj_all_formules, bool avec_wait, bool a_la_fin,
                    bool avec_filtre);
     bool AddLigne(QString& tab_valeurs, long& position_ligne, bool init_en_cours, bool avec_filtre);
+    // Whether the grid takes one row more: AddLigne holds a row aside beyond its cells' limit.
+    bool PlacePourUneLigne() const;
 private:
     long AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype nb_lignes, bool maj_all_formules, bool avec_wait,
                            bool a_la_fin, bool avec_filtre);

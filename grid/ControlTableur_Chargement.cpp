@@ -330,6 +330,10 @@ bool ControlTableur::LigneEnBloc(QStringView ligne) const {
            !ligne.contains(RenduTableur::FormeAncienneTablo());
 }
 
+bool ControlTableur::PlacePourUneLigne() const {
+    return qsizetype(MSFlexGrid1->Rows()) * MSFlexGrid1->Cols() <= LignesTableur::CapaciteCellules();
+}
+
 bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool init_en_cours, bool avec_filtre) {
     if (!tableur_pret) return false;
     if (!init_en_cours) DeselectTout();
@@ -354,7 +358,7 @@ bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool i
             return false;
         }
     }
-    if (qsizetype(MSFlexGrid1->Rows()) * MSFlexGrid1->Cols() > LignesTableur::CapaciteCellules()) {
+    if (!PlacePourUneLigne()) {
         lignes_cachees.append(recue);
         return false;
     }

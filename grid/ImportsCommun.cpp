@@ -37,9 +37,13 @@ std::optional<QString> TexteFichier(const QString& chemin, QString* raison) {
 bool AjouteNouvelleLigne(ControlTableur& t, long position) {
     ControlBD* bd = G_frmMain().ControlBD;
     if (!bd || !t.G_Table) throw std::runtime_error("pas de base");
+    // A row the grid would hold aside draws no number and reaches no file.
+    if (!t.PlacePourUneLigne()) return false;
     SourceGrille source(t);
     QString texte = bd->GetNouvelleInstance(*t.G_Table, &source, false, false, false, true, QString(), true);
-    if (!t.AddLigne(texte, position, true, true)) return false;
+    // Shown whatever the filters, as a new row of the tool bar is: held aside, it would be
+    // saved blank while its cells went to another row.
+    if (!t.AddLigne(texte, position, true, false)) return false;
     t.FlexGrid->SetRow(int(position));
     return true;
 }

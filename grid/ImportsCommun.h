@@ -21,7 +21,8 @@ bool Question(const QString& message, const QString& titre, bool non_par_defaut 
 std::optional<QString> TexteFichier(const QString& chemin, QString* raison = nullptr);
 
 // A new row of the grid's table (key fields numbered, MySQL record created) added at
-// position; false when the grid refused it. Counter failures reach the caller.
+// position; false when the grid is full, and then nothing is drawn or added. Counter
+// failures reach the caller.
 bool AjouteNouvelleLigne(ControlTableur& t, long position);
 
 // A title, a separator or a sub-total row.

@@ -3,6 +3,7 @@
 #include "grid/ClicTableur.h"
 #include "core/ClassUneAdresse.h"
 #include "core/DiversChemins.h"
+#include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/fenetres/DiversProgrammes.h"
 #include "core/modele/ClassAttribut.h"
@@ -28,6 +29,16 @@ const ClassAttribut* Attribut(ControlInfo& fiche, int no_attr) {
     for (const auto& a : table->ListeAttribut)
         if (a->indice == no_attr) return a.get();
     return nullptr;
+}
+
+// The file a child-table window writes for a TABLE field of that value: its table's own
+// file named after the value's number; none for a table kept in MySQL.
+QString FichierFils(ControlInfo& fiche, const QString& type, const QString& valeur) {
+    if (!type.startsWith(QLatin1String("TABLE:"))) return QString();
+    const auto* fille = G_frmMain().G_ListeTables.Find(type.mid(6));
+    const QString numero = valeur.section('|', -1);
+    if (!fille || !*fille || (*fille)->TableDansBaseMySql || !ControlBD::EstNoInstance(numero)) return QString();
+    return G_frmMain().G_AppPath + '\\' + fiche.DossierPere() + '\\' + (*fille)->BasenameFichier + numero;
 }
 
 } // namespace
@@ -86,6 +97,7 @@ void BoutonsFiche::InfosClic(int no_attr) {
         const bool ecriture = Ecriture(no_attr);
         ClassUneAdresse sortie;
         sortie.str_valeur = numero;
+        bool fichier_change = false;
         if (infos) {
             ArgsInfosFils args;
             args.lib_table = a->Libelle;
@@ -123,13 +135,23 @@ void BoutonsFiche::InfosClic(int no_attr) {
                     NoticeTechnique::AffichageNT(grille, v[0], v[1], v[2], v[3]);
                 };
             }
+            // The window writes the child table's own file at its OK: the record keeps what it
+            // held, so that dropping the record's changes drops these too.
+            const QString fichier = ecriture ? FichierFils(m_fiche, type, numero) : QString();
+            const bool existait = !fichier.isEmpty() && Disque::Existe(fichier);
+            const std::optional<QByteArray> avant = existait ? Disque::LitOctets(fichier) : std::nullopt;
             frmEditTableFils::Ouvre(args, sortie);
+            if (!fichier.isEmpty() && (!existait || avant)) {
+                const bool existe = Disque::Existe(fichier);
+                fichier_change = existe != existait || (existe && Disque::LitOctets(fichier) != avant);
+                if (fichier_change) m_fiche.NoteFichierFils(fichier, avant);
+            }
         }
         const bool prend = type.startsWith(QLatin1String("TABLO:")) ? sortie.Valeur_bool : ecriture;
         if (prend) m_fiche.PutValeur(no_attr, sortie.str_valeur, false);
         m_fiche.CalculeFormules();
         m_fiche.MajChpsCourbes();
-        if (OperationsFiche::TexteFiche(m_fiche) != texte) m_fiche.MarqueModifiee();
+        if (OperationsFiche::TexteFiche(m_fiche) != texte || fichier_change) m_fiche.MarqueModifiee();
     } catch (const std::exception&) {
     }
 }

@@ -11,6 +11,7 @@
 #include "controls/ControlOUINON.h"
 #include "controls/ControlSousTitre.h"
 #include "core/DiversChemins.h"
+#include "core/Disque.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "core/formules/Formules.h"
@@ -48,6 +49,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
+#include <cerrno>
 #include <algorithm>
 
 namespace {
@@ -269,8 +271,30 @@ void ControlInfo::PutVerrouille(bool etat_verrou) {
 }
 
 void ControlInfo::ValideFichiersEnAttente() {
+    m_fichiers_fils.clear();
     if (!Crochets().ValideZoneCarto) return;
     for (QWidget* z : ControlZoneCarto) Crochets().ValideZoneCarto(*z);
+}
+
+void ControlInfo::NoteFichierFils(const QString& chemin, const std::optional<QByteArray>& avant) {
+    if (!m_fichiers_fils.contains(chemin)) m_fichiers_fils.insert(chemin, avant);
+}
+
+bool ControlInfo::RendFichiersFils() {
+    for (auto it = m_fichiers_fils.begin(); it != m_fichiers_fils.end();) {
+        errno = 0;
+        const bool rendu = it.value() ? Disque::EcritOctets(it.key(), *it.value())
+                                      : !Disque::Existe(it.key()) || Disque::Supprime(it.key());
+        if (!rendu) {
+            Plateforme::MsgBox(QStringLiteral("Le fichier ") + it.key() +
+                                   QStringLiteral(" n'a pas pu être remis comme avant (") + Disque::CauseErreur(errno) +
+                                   QStringLiteral(") : il garde les modifications."),
+                               Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            return false;
+        }
+        it = m_fichiers_fils.erase(it);
+    }
+    return true;
 }
 
 void ControlInfo::UserControl_Terminate() {

@@ -13,11 +13,13 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ClassAttribut;
 class ClassFormule;
@@ -134,6 +136,13 @@ public:
     // Once the record is saved: the files chosen in its fields and kept aside until then
     // (a map zone's new plan) take their place.
     void ValideFichiersEnAttente();
+    // A child table's file that a window opened from a field of the form wrote, with what it
+    // held before (nothing: there was none), noted the first time: kept once the record is
+    // saved (ValideFichiersEnAttente), put back when its changes are dropped.
+    void NoteFichierFils(const QString& chemin, const std::optional<QByteArray>& avant);
+    // Puts the noted files back as they were; false, with the cause said, when one cannot
+    // be (it stays noted).
+    bool RendFichiersFils();
     // The curve controls of the fields this build shows.
     QList<QWidget*> CourbesAffichees() const;
     bool G_DonneesModifies() const;
@@ -342,6 +351,7 @@ private:
     int m_nb_attributs = 0;
     QStringList m_valeurs;
     QStringList m_valeurs_initiales;
+    QMap<QString, std::optional<QByteArray>> m_fichiers_fils;
     QList<ClassLookAttrInstance> m_looks;
     QList<int> m_no_libelle;
     QList<int> m_no_unite;

@@ -189,6 +189,7 @@ void frmEditInfosFils::reject() {
             return;
         }
     }
+    if (!ControlInfo->RendFichiersFils()) return;
     QDialog::reject();
 }
 

@@ -387,6 +387,12 @@ void frmEditOnglets::Onglets_OngletClick() {
         }
     }
 
+    // The child files of a record left unsaved go back as they were; one that cannot keeps
+    // the tab.
+    if (!ControlInfo->RendFichiersFils()) {
+        revient();
+        return;
+    }
     Sablier sablier;
     m_sans_fichier_fils = false;
     ControlInfo->ToutEffacer();
@@ -634,6 +640,7 @@ bool frmEditOnglets::PeutFermer() {
             }
         }
     }
+    if (!ControlInfo->RendFichiersFils()) return false;
     Termine();
     m_fermeture_decidee = true;
     return true;

@@ -174,7 +174,11 @@ void AjouteChampsReleveMens(ClassTable& t) {
     auto difference = Formule(QStringLiteral("PRIX_DBL MontantCalcule MontantReleve -"));
     difference->ExecuterToujours = true;
     delta->ListeFormules.Add(difference);
-    delta->ListeFormules.Add(Si(QStringLiteral("MontantReleve IN NIL;"), QStringLiteral("STR ")));
+    // Run at load too, as the difference is: else a month without a real balance would keep
+    // the difference to an empty balance, which reads as 0.
+    auto sans_releve = Si(QStringLiteral("MontantReleve IN NIL;"), QStringLiteral("STR "));
+    sans_releve->ExecuterToujours = true;
+    delta->ListeFormules.Add(sans_releve);
     auto rb = Ajoute(t, {"ReleveMensuel", "RB", "TABLO:InTeRnE_EcritureReleve", 3}, InitAttributInterne);
     rb->AideEnLigne = QString::fromUtf8("Relevé de banque calculé à partir des dates de rapprochement bancaire");
     rb->Modifiable = true;

@@ -14,6 +14,7 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "controls/ControlMenuBar.h"
 #include "core/Codec.h"
+#include "core/Disque.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "documents/ControlLettre.h"
@@ -45,6 +46,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -93,6 +95,40 @@ protected:
         for (int r = 1; r < t.FlexGrid->Rows(); ++r)
             if (t.FlexGrid->TextMatrix(r, Col(t, "NoDocument")) == "DV0001234") return r;
         return -1;
+    }
+    // Runs the program on the record window of project DV0001234, opened by a double click on
+    // its row.
+    int SurLeProjet(const std::function<void(frmEditOnglets&)>& action) {
+        return LanceSansConnexion([&](frmMain& f) {
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "ProjetsMetres"));
+            ControlTableur& t = *f.ControlTableur1;
+            const int r = Projet(t);
+            ASSERT_GT(r, 0);
+            QuandOnglets(action);
+            EssaiAppli::DoubleClicLigne(t, r);
+        });
+    }
+    // "Niche" typed over the first article's designation in that grid.
+    static void SaisitArticle(ControlTableur& g) {
+        ASSERT_TRUE(Ecran::CliqueCellule(*g.FlexGrid, 1, Col(g, "Designation")));
+        ASSERT_TRUE(g.ZoneChaine->isVisible());
+        g.ZoneChaine->selectAll();
+        QTest::keyClicks(g.ZoneChaine, QStringLiteral("Niche"));
+        QTest::keyClick(g.ZoneChaine, Qt::Key_Return);
+    }
+    // The project's articles to deduct edited in the window of their field's button, closed
+    // by its OK.
+    static void EditeArticlesParBouton(frmEditOnglets& w) {
+        QPushButton* bouton = nullptr;
+        for (QPushButton* b : w.ControlInfo->infos_attribut)
+            if (b->property("Tag").toInt() == NoAttr(*w.ControlInfo, "ADeduire")) bouton = b;
+        ASSERT_NE(bouton, nullptr);
+        ASSERT_TRUE(Defile(w, bouton, bouton->rect().center()));
+        EssaiAppli::QuandFenetre(QString::fromUtf8("Articles à déduire"), [](frmEditTableFils& d) {
+            SaisitArticle(*d.Tableur);
+            Ecran::Clique(d.Valider);
+        });
+        ASSERT_TRUE(Ecran::Clique(bouton));
     }
     static ControlZoneCarto* Zone(frmEditOnglets& w) {
         return qobject_cast<ControlZoneCarto*>(w.ControlInfo->ControlZoneCarto.value(0));
@@ -628,6 +664,90 @@ TEST_F(EcrituresDemo, ADrawingOpenedAndCancelledLeavesTheQuoteRowsShownWhole) {
     EXPECT_EQ(apres, avant);
     // The tab's save wrote every row back.
     EXPECT_EQ(ligne_apres.count('|'), ligne_avant.count('|')) << ligne_apres.toStdString();
+}
+
+// A project whose articles to deduct were edited, in the window its field's button opens or
+// in their tab, then left by "Annuler": the last question is asked; "Non" leaves every file
+// as it was, "Oui" keeps the edit.
+TEST_F(EcrituresDemo, AProjectLeftByAnnulerAfterItsChildGridWasEditedAsksBeforeAnythingIsKept) {
+    struct Cas {
+        bool par_bouton;
+        Reponse reponse;
+        // From the files the case before left (a project saved with its articles), else
+        // from the demo's.
+        bool a_la_suite = false;
+    };
+    const Cas cas[] = {{true, Reponse::Non},  {true, Reponse::Oui},  {true, Reponse::Non, true},
+                       {false, Reponse::Non}, {false, Reponse::Oui}, {false, Reponse::Non, true}};
+    const QMap<QString, QByteArray> demo = ContenusDossier(Local("Donnees"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.par_bouton ? "bouton" : "onglet") + (c.reponse == Reponse::Non ? " Non" : " Oui") +
+                     (c.a_la_suite ? " ensuite" : ""));
+        if (!c.a_la_suite)
+            for (auto it = demo.begin(); it != demo.end(); ++it) appli.Ecrit("Donnees/" + it.key(), it.value());
+        const QMap<QString, QByteArray> depart = ContenusDossier(Local("Donnees"));
+        NouveauProgramme();
+        Repondeur().Vide();
+        QByteArray saisi;
+        ASSERT_EQ(SurLeProjet([&](frmEditOnglets& w) {
+                      if (c.par_bouton) {
+                          EditeArticlesParBouton(w);
+                          saisi = Octets("Donnees/UnArticleADeduire0000759");
+                      } else {
+                          ASSERT_TRUE(CliqueOnglet(w, "UnArticleADeduire"));
+                          SaisitArticle(*w.ControlTableur);
+                          saisi = w.ControlTableur->GetTabValeurs(false).toLatin1();
+                      }
+                      // "Annuler" at the question keeps the window; then the answer of the case.
+                      Repondeur().Repondra(Reponse::Annuler);
+                      ASSERT_TRUE(Ecran::Clique(w.Quitter));
+                      ASSERT_TRUE(w.isVisible());
+                      Repondeur().Repondra(c.reponse);
+                      ASSERT_TRUE(Ecran::Clique(w.Quitter));
+                  }),
+                  0);
+        // What the user typed was taken, in the child's file or in the tab's grid.
+        EXPECT_TRUE(saisi.contains("\tNiche\t"));
+        EXPECT_EQ(Repondeur().Textes(), (QStringList{"Sauvegarder les modifications ?", "Sauvegarder les modifications ?"}));
+        const QMap<QString, QByteArray> apres = ContenusDossier(Local("Donnees"));
+        if (c.reponse == Reponse::Non) {
+            EXPECT_EQ(apres.keys(), depart.keys());
+            for (auto it = depart.begin(); it != depart.end(); ++it)
+                EXPECT_TRUE(apres.value(it.key()) == it.value()) << it.key().toStdString();
+        } else {
+            EXPECT_TRUE(apres.value("UnArticleADeduire0000759").contains("\tNiche\t"));
+        }
+    }
+}
+
+// The child file that cannot be put back is named with its cause, and the project's window
+// stays with its edit; once it can, "Non" puts it back.
+TEST_F(EcrituresDemo, AChildFileThatCannotBePutBackKeepsTheProjectsWindowOpen) {
+    const QByteArray avant = Octets("Donnees/UnArticleADeduire0000759");
+    QByteArray pendant;
+    bool ouverte = false;
+    ASSERT_EQ(SurLeProjet([&](frmEditOnglets& w) {
+                  EditeArticlesParBouton(w);
+                  {
+                      LimiteTailleFichiers limite(avant.size() - 1);
+                      Repondeur().Repondra(Reponse::Non);
+                      ASSERT_TRUE(Ecran::Clique(w.Quitter));
+                  }
+                  ouverte = w.isVisible();
+                  pendant = Octets("Donnees/UnArticleADeduire0000759");
+                  Repondeur().Repondra(Reponse::Non);
+                  ASSERT_TRUE(Ecran::Clique(w.Quitter));
+              }),
+              0);
+    EXPECT_TRUE(ouverte);
+    EXPECT_TRUE(pendant.contains("\tNiche\t"));
+    const QStringList textes = Repondeur().Textes();
+    ASSERT_EQ(textes.size(), 3) << textes.join(" | ").toStdString();
+    EXPECT_EQ(textes[0], "Sauvegarder les modifications ?");
+    EXPECT_EQ(textes[1], "Le fichier " + appli.Programme() + "\\Donnees\\UnArticleADeduire0000759 n'a pas pu être remis comme avant (" +
+                             Disque::CauseErreur(EFBIG) + ") : il garde les modifications.");
+    EXPECT_EQ(textes[2], "Sauvegarder les modifications ?");
+    EXPECT_EQ(Octets("Donnees/UnArticleADeduire0000759"), avant);
 }
 
 // A PDF page chosen as the plan is shown at once but kept beside the scan: the record left

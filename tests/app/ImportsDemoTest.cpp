@@ -1,8 +1,10 @@
 // The demo's product imports and exports reached from the Produits tool bar.
 #include "app/frmMain.h"
 #include "controls/ControlMenuBar.h"
+#include "core/Codec.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
+#include "exchange/frmImportGene.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/CatalogueFournisseur.h"
@@ -206,6 +208,86 @@ TEST_F(ImportsDemo, CollerUnPanierRefusesABasketTheTableCannotHold) {
                                             "champ \"Désignation\", ligne 2.\r\nRien n'a été collé.")});
     EXPECT_EQ(apres, avant);
     EXPECT_FALSE(marquee);
+}
+
+// Clients of more rows than the grid holds: a line imported or pasted once the grid is full
+// is refused, and adds nothing: a later change saves the very file the change alone saves,
+// and no number is drawn.
+TEST_F(ImportsDemo, ALineRefusedByAFullGridAddsNothingToTheSavedTable) {
+    // The basket paste on Clients too.
+    QString bd2 = Lit("BD2.bd2");
+    const QString importer = "FONCTION\tIMPORT\tImporter un fichier texte\tIMPORT_GENE\r\n";
+    ASSERT_TRUE(bd2.contains(importer));
+    Parametres(bd2.replace(importer, importer + "FONCTION\tIMPORT\tColler un panier\tPANIER_PEYROLADE\r\n"));
+    const QStringList entete = Lit("Donnees\\Clients.txt").split("\r\n").first().split('\t');
+    QByteArray clients = Codec::VersAnsi(entete.join('\t')) + "\r\n";
+    for (int i = 1; i <= 14000; ++i) {
+        QStringList v(entete.size());
+        v[0] = v[entete.indexOf("Code")] = QString("%1").arg(i, 7, 10, QChar('0'));
+        v[entete.indexOf("Nom")] = QString("Client %1").arg(i);
+        v[entete.indexOf("Ville")] = "Lyon";
+        clients += Codec::VersAnsi(v.join('\t')) + "\r\n";
+    }
+    appli.Ecrit("Donnees/Clients.txt", clients);
+    appli.Ecrit("Echanges/un_client.txt", "Nom\tVille\r\nNouveau client\tGrenoble\r\n");
+    const QMap<QString, QByteArray> depart = ContenusDossier(appli.Local());
+    const auto donnees = [&] {
+        QMap<QString, QByteArray> d;
+        const QMap<QString, QByteArray> tout = ContenusDossier(appli.Local());
+        for (auto it = tout.begin(); it != tout.end(); ++it)
+            if (it.key().startsWith("Donnees/") || it.key().startsWith("nofile")) d.insert(it.key(), it.value());
+        return d;
+    };
+    // One run: the refusals when asked for, then the name of the first client changed in
+    // its cell; the program saves it as it closes.
+    int lignes = 0;
+    QStringList messages;
+    const auto lance = [&](bool refus) {
+        Repondeur().Vide();
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                      ControlTableur& t = *f.ControlTableur1;
+                      if (refus) {
+                          QObject contexte;
+                          QuandModale<frmImportGene>(&contexte, [&](frmImportGene& d) {
+                              EssaiAppli::ChoisiraFichier(&d, appli.Local() + "/Echanges/un_client.txt");
+                              Ecran::Clique(d.Choisir);
+                              Ecran::Clique(d.Generer);
+                          });
+                          EssaiAppli::CliqueFonction(t, "IMPORT_GENE");
+                          QGuiApplication::clipboard()->setText("PANIER_PEYROLADE\r\nNom\tVille\r\nClient du panier\tVienne");
+                          EssaiAppli::CliqueFonction(t, "PANIER_PEYROLADE");
+                      }
+                      lignes = t.FlexGrid->Rows();
+                      const int nom = t.G_Table->ListeAttribut.Item("Nom")->indice;
+                      ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 1, nom));
+                      ASSERT_TRUE(t.ZoneChaine->isVisible());
+                      t.ZoneChaine->selectAll();
+                      QTest::keyClicks(t.ZoneChaine, QStringLiteral("Client renomme"));
+                      QTest::keyClick(t.ZoneChaine, Qt::Key_Return);
+                  }),
+                  0);
+        messages = Repondeur().Textes();
+    };
+    lance(false);
+    const QMap<QString, QByteArray> seul = donnees();
+    EXPECT_EQ(lignes, 13961);
+    EXPECT_TRUE(seul.value("Donnees/Clients.txt").contains("\tClient renomme\t"));
+    for (auto it = depart.begin(); it != depart.end(); ++it) appli.Ecrit(it.key(), it.value());
+    NouveauProgramme();
+    lance(true);
+    EXPECT_EQ(lignes, 13961);
+    EXPECT_EQ(messages,
+              (QStringList{QString::fromUtf8("Le nombre maximum de lignes pour cette table (13960) a été atteint !\r\n"
+                                            "Veuillez affiner votre filtre."),
+                           QString::fromUtf8("Démarrer l'importation ?"),
+                           QString::fromUtf8("La ligne 2 du fichier n'a pas pu être ajoutée à la liste (capacité atteinte)."),
+                           QString::fromUtf8("La ligne 1 du panier n'a pas pu être ajoutée à la liste (capacité atteinte).")}))
+        << messages.join(" | ").toStdString();
+    const QMap<QString, QByteArray> apres = donnees();
+    EXPECT_EQ(apres.keys(), seul.keys());
+    for (auto it = seul.begin(); it != seul.end(); ++it)
+        EXPECT_TRUE(apres.value(it.key()) == it.value()) << it.key().toStdString();
 }
 
 TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows) {

@@ -10,11 +10,13 @@
 #include "tests/app/EssaiAppli.h"
 
 #include <QDate>
+#include <functional>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -32,50 +34,85 @@ protected:
     }
 };
 
+// The viewer's list as the user reads it: its lines, its one column "Libellé", and every
+// text the window shows besides the list's, the grid's and the buttons'.
+struct VueArchives {
+    QStringList lignes;
+    QString colonne;
+    bool liste_visible = false;
+    QStringList textes;
+    QStringList defauts;
+};
+
+VueArchives Vue(frmVisuArchive& v) {
+    VueArchives r;
+    for (int i = 0; i < v.ListArchives->topLevelItemCount(); ++i) r.lignes << v.ListArchives->topLevelItem(i)->text(0);
+    r.colonne = v.ListArchives->headerItem()->text(0);
+    r.liste_visible = v.ListArchives->isVisible() && !v.ListArchives->header()->isHidden();
+    for (const QLabel* l : v.findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty() && !v.ControlTableur->isAncestorOf(l)) r.textes << l->text();
+    r.defauts = Ecran::Defauts(v);
+    return r;
+}
+
+bool CliqueLigne(QTreeWidget& liste, int ligne) {
+    QTreeWidgetItem* item = liste.topLevelItem(ligne);
+    if (!item) return false;
+    liste.scrollToItem(item);
+    return Ecran::Clique(liste.viewport(), Qt::LeftButton, liste.visualItemRect(item).center());
+}
+
 TEST_F(ArchivesDemo, ArchivedViewedAndDeleted) {
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
     const QString base = "Donnees/Archives/Clients_" + QDate::currentDate().toString("dd_MM_yy");
-    QStringList lignes, apres_suppression;
+    VueArchives sans, avec, apres;
     int rangs_grille = 0, rangs_table = 0;
-    bool grille_visible = false, existe_apres = true, supprimer_avant = true, supprimer_apres = true, liste_apres = true;
-    QString libelle, legende, legende_apres;
+    bool grille_visible = false, existe_apres = true, supprimer_avant = true, supprimer_apres = true;
+    QString libelle;
+    const auto voir = [&](frmMain& f, const std::function<void(frmVisuArchive&)>& action) {
+        QuandModale<frmVisuArchive>(&f, [&](frmVisuArchive& v) {
+            action(v);
+            v.reject();
+        });
+        ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "VISU_ARCHIVE_TABLE"));
+    };
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
                   rangs_table = f.ControlTableur1->FlexGrid->Rows();
+                  voir(f, [&](frmVisuArchive& v) { sans = Vue(v); });
                   Archive(f, "Avant clôture");
                   // The same day again, the replacement accepted: one archive, the second label.
                   Archive(f, "Second");
                   libelle = Lit(QString(base).replace("/", "\\") + ".txt");
-                  QuandModale<frmVisuArchive>(&f, [&](frmVisuArchive& v) {
-                      for (int i = 0; i < v.ListArchives->count(); ++i) lignes << v.ListArchives->item(i)->text();
-                      legende = v.LabArchives->text();
+                  voir(f, [&](frmVisuArchive& v) {
+                      avec = Vue(v);
                       supprimer_avant = v.Supprimer->isEnabled();
-                      Ecran::CliqueLigneListe(*v.ListArchives, v.ListArchives->item(0)->text());
+                      ASSERT_TRUE(CliqueLigne(*v.ListArchives, 0));
                       grille_visible = !v.ControlTableur->isHidden();
                       rangs_grille = v.ControlTableur->FlexGrid->Rows();
                       Ecran::Clique(v.Supprimer);
-                      for (int i = 0; i < v.ListArchives->count(); ++i) apres_suppression << v.ListArchives->item(i)->text();
-                      // The last one gone: the window says so and has nothing left to delete.
-                      legende_apres = v.LabArchives->text();
+                      // The last one gone: an empty list, and nothing left to delete.
+                      apres = Vue(v);
                       supprimer_apres = v.Supprimer->isEnabled();
-                      liste_apres = v.ListArchives->isVisible();
-                      v.reject();
                   });
-                  ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "VISU_ARCHIVE_TABLE"));
                   existe_apres = Existe(QString(base).replace('/', '\\') + ".cab");
               }),
               0);
     EXPECT_EQ(libelle, "Second");
-    EXPECT_EQ(lignes, QStringList{QDate::currentDate().toString("dd/MM/yy") + ": Second"});
+    for (const VueArchives* vue : {&sans, &avec, &apres}) {
+        EXPECT_EQ(vue->colonne, QString::fromUtf8("Libellé"));
+        EXPECT_TRUE(vue->liste_visible);
+        EXPECT_TRUE(vue->textes.isEmpty()) << vue->textes.join(" | ").toStdString();
+        EXPECT_TRUE(vue->defauts.isEmpty()) << vue->defauts.join("\n").toStdString();
+    }
+    EXPECT_TRUE(sans.lignes.isEmpty());
+    EXPECT_EQ(avec.lignes, QStringList{QDate::currentDate().toString("dd/MM/yy") + ": Second"});
+    EXPECT_TRUE(apres.lignes.isEmpty());
     EXPECT_TRUE(grille_visible);
     EXPECT_EQ(rangs_grille, rangs_table);
-    EXPECT_TRUE(apres_suppression.isEmpty());
     EXPECT_FALSE(existe_apres);
-    EXPECT_EQ(legende, "Archives de la table (cliquer pour afficher) :");
     EXPECT_FALSE(supprimer_avant);
-    EXPECT_EQ(legende_apres, "Aucune archive pour cette table.");
     EXPECT_FALSE(supprimer_apres);
-    EXPECT_FALSE(liste_apres);
     EXPECT_EQ(Repondeur().Textes().count(QString::fromUtf8("Archivage terminé !!")), 2)
         << Repondeur().Textes().join("\n").toStdString();
 }

@@ -5,7 +5,9 @@
 #include "controls/ControlOnglet.h"
 #include "controls/ControlPeriode.h"
 #include "controls/frmChoixPeriode.h"
+#include "grid/ControlTableur.h"
 #include "platform/Twips.h"
+#include "platform/grille/GrilleFlex.h"
 #include "platform/graphiques/GrapheQt.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Xvfb.h"
@@ -61,6 +63,42 @@ TEST_F(TresorerieDemo, OpensFromTheToolBarAndFollowsThePeriod) {
     // The period chosen in the treasury is the program's.
     EXPECT_EQ(periode_programme, "1/25/3");
     EXPECT_EQ(onglet_caisse, "Caisse");
+}
+
+// The reconciliation's months as the user reads them: a month without a real balance shows
+// no Delta, the computed balance on white; one with a balance shows their difference.
+TEST_F(TresorerieDemo, AMonthWithoutARealBalanceShowsNoDelta) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QStringList mois;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 6);
+                      Ecran::Clique(t.ChoixPeriode);
+                      Ecran::CliqueOnglet(*t.Onglets, "Banque");
+                      GrilleFlex& g = *t.ReleveMensuelBanque->FlexGrid;
+                      const auto colonne = [&](const QString& titre) {
+                          for (int c = 0; c < g.Cols(); ++c)
+                              if (g.TextMatrix(0, c) == titre) return c;
+                          return -1;
+                      };
+                      const int date = colonne("Mois"), calcule = colonne(QString::fromUtf8("Solde banque calculé")),
+                                reel = colonne(QString::fromUtf8("Solde banque réel")), delta = colonne("Delta");
+                      for (int r = 1; r < g.Rows(); ++r) {
+                          g.SetRow(r);
+                          g.SetCol(calcule);
+                          mois << QStringList{g.TextMatrix(r, date), g.TextMatrix(r, reel), g.TextMatrix(r, delta),
+                                              QString::number(g.CellBackColor(), 16)}
+                                      .join('|');
+                      }
+                      t.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
+              }),
+              0);
+    EXPECT_EQ(mois.join('\n').toStdString(), "31/01/25|-400,00|0,00|ff00\n"
+                                              "28/02/25|1\u00a0977,60|-500,00|ff\n"
+                                              "31/03/25|1\u00a0977,60|-500,00|ff\n"
+                                              "30/04/25|||ffffff\n31/05/25|||ffffff\n30/06/25|||ffffff");
 }
 
 // The amounts on the charts' axes read as the window's figures do: "15 000", never "15000".

@@ -491,6 +491,21 @@ TEST_F(Imports, ABasketIsPastedAfterTheCurrentRow) {
     EXPECT_TRUE(grille.G_DonneesModifies);
 }
 
+// Under a filter a pasted basket row is shown, as a new row is: none is held aside blank
+// while its cells go over another row.
+TEST_F(Imports, UnderAFilterTheBasketIsPastedInView) {
+    auto filtre = std::make_shared<ClassUnFiltre>();
+    filtre->NomAttribut = "Statut";
+    filtre->ListeValeurs.Add("ANCIEN");
+    table->ListeDesFiltres.Add(filtre);
+    QGuiApplication::clipboard()->setText("PANIER_PEYROLADE\r\nReference\tDesignation\r\nB1\tVis");
+    G().SetRow(1);
+    grille.Callback("PANIER_PEYROLADE");
+    EXPECT_TRUE(Repondeur().Textes().isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "B1", "P002", "P003"}));
+    EXPECT_TRUE(grille.LignesCachees().isEmpty());
+}
+
 TEST(Catalogue, EachMappingPutsTheBasketFieldsInTheirAttributes) {
     auto t = TableProduits();
     const QStringList six = {"R1", "Vis\n", "12.5", "3", "10.45", "x"};

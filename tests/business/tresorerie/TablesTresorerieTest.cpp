@@ -83,6 +83,7 @@ TEST(TablesTresorerie, FieldsOfTheFiveTables) {
     EXPECT_EQ(delta.at(0)->Formule, "PRIX_DBL MontantCalcule MontantReleve -");
     EXPECT_TRUE(delta.at(0)->ExecuterToujours);
     EXPECT_EQ(delta.at(1)->Formule, "STR ");
+    EXPECT_TRUE(delta.at(1)->ExecuterToujours);
     const auto& type = caisse->ListeAttribut.Item("Type")->ListeFormules;
     ASSERT_EQ(type.Count(), 3);
     EXPECT_EQ(type.at(1)->condition, "Type = DEPENSE");
