@@ -114,13 +114,11 @@ TEST_F(ImpressionListe, UnderXvfbThePrintedInvoicesShowWholeUnderABlankBar) {
                           "if(!hauts.some(function(h){return Math.abs(h-b.top)<5;}))hauts.push(b.top);});"
                           "if(hauts.length>1)coupees.push(t);});var d=document.documentElement;"
                           "return n?[n,coupees.join(' | '),d.scrollWidth,d.clientWidth]:null;})()");
-                      (void)QTest::qWaitFor(
-                          [&] {
-                              mise = Ecran::EvaluePage(vue, script).toList();
-                              return mise.size() == 4 && mise.at(1).toString().isEmpty() &&
-                                     mise.at(2).toInt() <= mise.at(3).toInt();
-                          },
-                          30000);
+                      mise = Ecran::AttendReponse(vue, script, [](const QVariant& v) {
+                                 const QVariantList l = v.toList();
+                                 return l.size() == 4 && l.at(1).toString().isEmpty() &&
+                                        l.at(2).toInt() <= l.at(3).toInt();
+                             }).toList();
                       titre = h.windowTitle();
                       zoom = vue.zoomFactor();
                       dans_ecran = h.screen()->availableGeometry().contains(h.frameGeometry());

@@ -157,13 +157,11 @@ TEST_F(StockDemo, TheEntriesListIsTitledAndPrintedUnderItsTitle) {
                                   "var s=getComputedStyle(c),r=c.getBoundingClientRect();"
                                   "return [s.backgroundColor,s.borderBottomStyle,getComputedStyle(e).color,"
                                   "r.left,r.top,r.width,r.height,document.body.innerText];})()");
-                              (void)QTest::qWaitFor(
-                                  [&] {
-                                      total = Ecran::EvaluePage(vue, script).toList();
-                                      return total.size() == 8 && Couleurs::Contraste(Rgb(total.at(0).toString()),
-                                                                                      Rgb(total.at(2).toString())) >= 3;
-                                  },
-                                  30000);
+                              total = Ecran::AttendReponse(vue, script, [](const QVariant& v) {
+                                          const QVariantList l = v.toList();
+                                          return l.size() == 8 && Couleurs::Contraste(Rgb(l.at(0).toString()),
+                                                                                      Rgb(l.at(2).toString())) >= 3;
+                                      }).toList();
                               if (total.size() == 8) {
                                   const double z = vue.zoomFactor();
                                   lu = Ecran::LitEcran(vue, QRectF(total.at(3).toDouble() * z, total.at(4).toDouble() * z,

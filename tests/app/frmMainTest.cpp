@@ -698,8 +698,8 @@ TEST_F(AccueilDemo, AtTheMinimumSizeTheHomePageAndThePeriodChooserKeepTheirTexts
                               if (!l->isVisible() || l->text().isEmpty()) continue;
                               const QRect r(l->mapTo(&d, QPoint()), l->size());
                               for (QWidget* w : d.findChildren<QWidget*>()) {
-                                  if (!w->isVisible() || !(qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)))
-                                      continue;
+                                  const bool boite = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+                                  if (!w->isVisible() || !boite) continue;
                                   if (r.adjusted(-1, -1, 1, 1).intersects(QRect(w->mapTo(&d, QPoint()), w->size())))
                                       contre << l->text() + " / " + w->metaObject()->className();
                               }
@@ -714,12 +714,15 @@ TEST_F(AccueilDemo, AtTheMinimumSizeTheHomePageAndThePeriodChooserKeepTheirTexts
               }),
               0);
     ASSERT_GE(boites.size(), 7) << boites.join(" | ").toStdString();
+    // "text;left;top;right;bottom"
+    const auto Boite = [](const QString& b) {
+        const QStringList v = b.split(';');
+        return QRectF(QPointF(v.at(1).toDouble(), v.at(2).toDouble()), QPointF(v.at(3).toDouble(), v.at(4).toDouble()));
+    };
     for (int i = 0; i < boites.size(); ++i)
         for (int j = i + 1; j < boites.size(); ++j) {
-            const QStringList a = boites.at(i).split(';'), b = boites.at(j).split(';');
-            const QRectF ra(QPointF(a.at(1).toDouble(), a.at(2).toDouble()), QPointF(a.at(3).toDouble(), a.at(4).toDouble()));
-            const QRectF rb(QPointF(b.at(1).toDouble(), b.at(2).toDouble()), QPointF(b.at(3).toDouble(), b.at(4).toDouble()));
-            if (ra.intersects(rb)) chevauchements << boites.at(i) + " / " + boites.at(j);
+            if (Boite(boites.at(i)).intersects(Boite(boites.at(j))))
+                chevauchements << boites.at(i) + " / " + boites.at(j);
         }
     EXPECT_EQ(chevauchements.join(" | ").toStdString(), "");
     EXPECT_EQ(defauts_accueil, QStringList());

@@ -12,6 +12,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -28,9 +29,18 @@ inline QVariant EvaluePage(QWebEngineView& vue, const QString& script) {
     return **reponse;
 }
 
-// Waits until a script of the page gives true; false when it never does.
-inline bool AttendPage(QWebEngineView& vue, const QString& condition, int delai_ms = 30000) {
-    return QTest::qWaitFor([&] { return EvaluePage(vue, condition).toBool(); }, delai_ms);
+// Runs a script of the page again until its answer is what `pret` waits for (a page loads and
+// lays out in its own time); gives the last answer, ready or not.
+inline QVariant AttendReponse(QWebEngineView& vue, const QString& script,
+                              const std::function<bool(const QVariant&)>& pret, int delai_ms = 30000) {
+    QVariant v;
+    (void)QTest::qWaitFor(
+        [&] {
+            v = EvaluePage(vue, script);
+            return pret(v);
+        },
+        delai_ms);
+    return v;
 }
 
 // Where the page draws the first element matching `selecteur`, in the page's CSS pixels of its
