@@ -1135,8 +1135,7 @@ void frmMain::Documentation(const QString& path_doc) {
         }
         [[fallthrough]];
     case LogiquePrincipale::GenreDocumentation::Associe: {
-        const QString chemin = ref.chemin.contains('\\') && ref.chemin.startsWith('\\') ? ref.chemin
-                                                                                         : app + '\\' + ref.chemin;
+        const QString chemin = Divers::EstCheminAbsolu(ref.chemin) ? ref.chemin : app + '\\' + ref.chemin;
         if (Disque::Existe(chemin)) Plateforme::Processus::OuvreDocument(Disque::Local(chemin));
         break;
     }

@@ -68,7 +68,7 @@ ControlPeriode::ControlPeriode(QWidget* parent) : QWidget(parent) {
     Libelle(this, QStringLiteral("sur"), 1920, 780);
     Libelle(this, QStringLiteral("durée"), 2350, 520);
     Amplitude = Liste(this, 2280, 750, 735, jaune);
-    Libelle(this, QStringLiteral("mois"), 3000, 780);
+    LibelleApres(this, QStringLiteral("mois"), Amplitude, 780);
     MoisPrecedent = Fleche(this, QStringLiteral("<"), QStringLiteral("Décaler d'un mois vers le passé"), 3480, 750);
     MoisSuivant = Fleche(this, QStringLiteral(">"), QStringLiteral("Décaler d'un mois vers le futur"), 3720, 750);
     LibEchelle = Libelle(this, QStringLiteral("Echelle"), 4200, 780);

@@ -32,6 +32,13 @@ inline QLabel* Libelle(QWidget* parent, const QString& texte, int left, int top,
     return l;
 }
 
+// A label that follows a list on its line: a few pixels after its edge, never on it.
+inline QLabel* LibelleApres(QWidget* parent, const QString& texte, const QWidget* liste, int top) {
+    QLabel* l = Libelle(parent, texte, 0, top);
+    l->move(liste->geometry().right() + 1 + Twips::VersPixels(30), l->y());
+    return l;
+}
+
 inline QComboBox* Liste(QWidget* parent, int left, int top, int width, const QColor& fond) {
     auto* c = new QComboBox(parent);
     c->setEditable(false);

@@ -90,11 +90,13 @@ QString DossierOuVide(const QString& chemin) {
     return p < 0 ? QString() : chemin.left(p);
 }
 
+bool EstCheminAbsolu(const QString& chemin) {
+    // Here the root is "\"; a folder typed or chosen in the system's form starts with "/".
+    return chemin.startsWith('\\') || chemin.startsWith('/') || (chemin.size() > 1 && chemin[1] == ':');
+}
+
 QString CheminAbsolu(const QString& chemin) {
-    if (chemin.size() > 1 && (chemin[1] == ':' || chemin.startsWith(QStringLiteral("\\\\")))) return chemin;
-    // Here the root is "\": a path from it is already absolute.
-    if (chemin.startsWith('\\')) return chemin;
-    return G_frmMain().G_AppPath + '\\' + chemin;
+    return EstCheminAbsolu(chemin) ? chemin : G_frmMain().G_AppPath + '\\' + chemin;
 }
 
 QString CheminNormalise(const QString& chemin) {

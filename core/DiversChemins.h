@@ -1,8 +1,9 @@
 #pragma once
 // Paths taken apart and made absolute, file and folder tests, whole-file reads. Paths are
 // program paths: "\" is the only separator; "/" is an ordinary character here (only
-// UrlVersChemin turns it into "\"). Callers build further paths from these results without
-// checking, so the results on empty texts and missing separators are kept exactly.
+// UrlVersChemin turns it into "\"), except at the start, where it marks a path written in the
+// system's form. Callers build further paths from these results without checking, so the
+// results on empty texts and missing separators are kept exactly.
 #include <QString>
 #include <stdexcept>
 
@@ -28,8 +29,10 @@ QString BaseNom(const QString& chemin);
 QString DossierDuFichier(const QString& chemin);
 // The same, but "" for a path without "\".
 QString DossierOuVide(const QString& chemin);
-// A relative path joined to the application folder; a drive path, a network path and a
-// path from the root ("\...") are kept.
+// True for a path that names its place on its own: from the root ("\...", a network path
+// included), in the system's form ("/..."), or on a drive ("C:...").
+bool EstCheminAbsolu(const QString& chemin);
+// A relative path joined to the application folder; an absolute one is kept.
 QString CheminAbsolu(const QString& chemin);
 // The path with its "." parts, empty parts and ".." parts resolved in writing ("\" and "/"
 // both separate; "\" joins the result); "" when a ".." would climb above its first part.

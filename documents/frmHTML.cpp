@@ -10,19 +10,23 @@
 #include "platform/Couleurs.h"
 #include "platform/Twips.h"
 #include "platform/fenetres/Fond.h"
+#include "platform/fenetres/TitresFenetres.h"
 #include "platform/navigateur/Navigateur.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 frmHTML::frmHTML(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::CustomizeWindowHint) {
     setSizeGripEnabled(true);
-    setWindowTitle(QStringLiteral("Page HTML"));
+    // The design gives it no caption: a page with a title of its own names it.
+    Plateforme::Titre(*this, QString());
     Page = new ControlHTML(this);
     Page->setGeometry(Twips::RectVersPixels(0, 0, 6735, 5535));
     const auto bouton = [this](int x, int l, const QString& texte, const QString& type) {
@@ -48,15 +52,16 @@ frmHTML::frmHTML(QWidget* parent)
     connect(Quitter, &ControlBouton::Click, this, &QDialog::accept);
     connect(ScrollMailing, &QScrollBar::valueChanged, this, &frmHTML::ScrollMailing_Change);
     connect(Page, &ControlHTML::FinAffichagePage, this, &frmHTML::PageAffichee);
-    // A page with a title of its own names the window; one without keeps "Page HTML" (the
-    // engine then gives its address as its title).
+    // A page without a title of its own (the engine then gives its address as its title) leaves
+    // the bar blank.
     connect(Page->WebBrowser, &Navigateur::TitleChange, this, [this](const QString& titre) {
         const QString t = titre.trimmed();
         const bool adresse = t.contains(QLatin1String("://")) || t.contains('/') || t.contains('\\') ||
                              t.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
                              t.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);
-        setWindowTitle(t.isEmpty() || adresse ? QStringLiteral("Page HTML") : t);
+        Plateforme::Titre(*this, adresse ? QString() : t);
     });
+    connect(Page, &ControlHTML::FinAffichagePage, this, &frmHTML::AjustePage);
 }
 
 void frmHTML::Prepare() {
@@ -77,6 +82,8 @@ void frmHTML::Initialisation(QString& path_fichier, bool Modifiable, const QStri
     m_type = type_attr;
     m_nue = nue;
     m_fiche = PageDeFiche;
+    // The program's own pages are fitted to the window; a record's page stays as written.
+    m_ajustee = !PageDeFiche;
     Page->Initialisation(path_fichier, Modifiable, type_attr, PageDeFiche);
     m_mise_en_place = false;
     resizeEvent(nullptr);
@@ -96,6 +103,7 @@ void frmHTML::AfficheSeule(bool fiche, const std::function<void()>& charge) {
     m_modifiable = false;
     m_type.clear();
     m_nue = true;
+    m_ajustee = false;
     if (fiche) m_fiche = true;
     charge();
     m_mise_en_place = false;
@@ -145,6 +153,7 @@ void frmHTML::ImprimePageMailing() {
 }
 
 void frmHTML::Taille(int largeur, int hauteur) {
+    if (largeur > 0) m_taille_libre = false;
     if (largeur > 0 || hauteur > 0)
         resize(largeur > 0 ? Twips::VersPixels(largeur) : width(), hauteur > 0 ? Twips::VersPixels(hauteur) : height());
     if (QScreen* ecran = QGuiApplication::primaryScreen()) {
@@ -152,6 +161,38 @@ void frmHTML::Taille(int largeur, int hauteur) {
         r.moveCenter(ecran->availableGeometry().center());
         move(r.topLeft());
     }
+}
+
+void frmHTML::AjustePage() {
+    if (!m_ajustee) return;
+    QPointer<frmHTML> fenetre(this);
+    Page->WebBrowser->RendLisible([fenetre](int besoin, int vue) {
+        if (fenetre) fenetre->Ajuste(besoin, vue);
+    });
+}
+
+void frmHTML::Ajuste(int besoin, int vue) {
+    Navigateur& n = *Page->WebBrowser;
+    if (besoin <= 0 || vue <= 0) return;
+    // In screen pixels: what the page needs as written, what its view now shows of it.
+    int utile = int(vue * n.Zoom());
+    if (besoin > utile && m_taille_libre) {
+        if (QScreen* ecran = screen()) {
+            const QRect dispo = ecran->availableGeometry();
+            const int cadre = frameGeometry().width() - width();
+            const int largeur = std::min(dispo.width() - cadre, width() + besoin - utile);
+            if (largeur > width()) {
+                utile += largeur - width();
+                resize(largeur, height());
+                QRect r = frameGeometry();
+                r.moveLeft(std::max(dispo.left(), std::min(r.left(), dispo.right() + 1 - r.width())));
+                move(r.topLeft());
+            }
+        }
+    }
+    // A little below the exact ratio, for the scroll bar a narrower page may drop or gain; never
+    // below two thirds, where the page's small print would no longer read: it then scrolls.
+    n.Zoom(besoin > utile ? std::max(2.0 / 3, 0.98 * utile / besoin) : 1.0);
 }
 
 void frmHTML::resizeEvent(QResizeEvent* e) {

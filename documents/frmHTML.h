@@ -58,6 +58,11 @@ private:
     void PageAffichee();
     void ImprimePageMailing();
     void Taille(int largeur, int hauteur);
+    // A page of the program's own, once loaded: made readable, then fitted to its width (the
+    // window widened within the screen unless its caller sized it, then the page zoomed out
+    // as far as it still reads).
+    void AjustePage();
+    void Ajuste(int besoin, int vue);
 
     BarreMailing m_barre;
     QStringList m_mailing;
@@ -68,4 +73,6 @@ private:
     int m_indice = 0;
     bool m_impression = false;
     bool m_mise_en_place = false;
+    bool m_ajustee = false;
+    bool m_taille_libre = true;
 };

@@ -9,9 +9,6 @@ namespace ChargementBD2 {
 
 namespace {
 
-const QString CouleurIhmDefaut = QStringLiteral("&H000080");
-const QString CouleurInternetDefaut = QStringLiteral("#800000");
-
 const MotCleTexte Textes[] = {
     {"PREFIXE_FICHIERS_FILTRE", &ClassTable::PrefixeFichierFiltre},
     {"DOCUMENTS_PAR_DEFAUT", &ClassTable::DocumentsParDefaut},
@@ -116,16 +113,24 @@ bool ChargeMotsClesTableAffichage(EtatChargement& etat, const LigneParametre& li
     if (motcle == QLatin1String("GESTION_TITRES")) {
         // The colours go back to their defaults when the line does not give them.
         etat.Etape([&] { etat.Table().GestionTitres = ligne.Oui(1); });
-        etat.Etape([&] { etat.Table().CouleurTitresIHM = ligne.ChampOptionnel(2, CouleurIhmDefaut); });
-        etat.Etape([&] { etat.Table().CouleurTitresInternet = ligne.ChampOptionnel(3, CouleurInternetDefaut); });
+        etat.Etape([&] {
+            etat.Table().CouleurTitresIHM = ligne.ChampOptionnel(2, ClassTable::CouleurLignesIhmDefaut);
+        });
+        etat.Etape([&] {
+            etat.Table().CouleurTitresInternet = ligne.ChampOptionnel(3, ClassTable::CouleurLignesInternetDefaut);
+        });
         return true;
     }
     if (motcle == QLatin1String("GESTION_SS_TOTAUX") && ligne.A(3)) {
         etat.Etape([&] { etat.Table().GestionSsTotaux = ligne.Oui(1); });
         etat.Etape([&] { etat.Table().NomAttrSsTotaux = ligne.Champ(2); });
         etat.Etape([&] { etat.Table().NomAttrLibSsTotaux = ligne.Champ(3); });
-        etat.Etape([&] { etat.Table().CouleurSsTotauxIHM = ligne.ChampOptionnel(4, CouleurIhmDefaut); });
-        etat.Etape([&] { etat.Table().CouleurSsTotauxInternet = ligne.ChampOptionnel(5, CouleurInternetDefaut); });
+        etat.Etape([&] {
+            etat.Table().CouleurSsTotauxIHM = ligne.ChampOptionnel(4, ClassTable::CouleurLignesIhmDefaut);
+        });
+        etat.Etape([&] {
+            etat.Table().CouleurSsTotauxInternet = ligne.ChampOptionnel(5, ClassTable::CouleurLignesInternetDefaut);
+        });
         return true;
     }
     if (motcle == QLatin1String("GESTION_SEPARATEURS") && ligne.A(2)) {

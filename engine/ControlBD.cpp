@@ -59,7 +59,7 @@ QStringList LignesComptees(const QString& texte) {
 // Whether a file named in the parameter text (relative to the application folder) stays
 // inside it: a parameter file must not make the program read files elsewhere.
 bool DansDossierAppli(const QString& nom) {
-    if (nom.startsWith('\\') || nom.startsWith('/') || (nom.size() > 1 && nom.at(1) == ':')) return false;
+    if (Divers::EstCheminAbsolu(nom)) return false;
     const QString racine = QDir::cleanPath(QFileInfo(Disque::Local(DossierAppli())).absoluteFilePath());
     const QString local = Disque::Local(DossierAppli() + '\\' + nom);
     const QString chemin = QDir::cleanPath(QFileInfo(local).absoluteFilePath());

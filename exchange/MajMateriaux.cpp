@@ -427,11 +427,14 @@ void InitAttributConfirmation(ClassAttribut& a) {
 ClassTable& CreeTableConfirmation() {
     auto t = std::make_shared<ClassTable>();
     t->NomTable = NomConfirmation;
+    // Drawn as a table of the parameter file, and captioned by its title.
+    t->DonneApparenceParDefaut();
     t->Modification = t->Modification_tmp = true;
     t->TriInitial = t->TriAutorise = t->TriInitialAscendant = true;
     t->TriInitialAttr = QStringLiteral("Reference");
     t->Impression = true;
     t->TitreImpression = QStringLiteral("Liste des références à confirmer");
+    t->Libelle = t->TitreImpression;
     t->BoutonsStyles = t->Creation = t->Suppression = false;
     t->PetitsIconesMenus = true;
     t->TabInternetBorderTitre = t->TabInternetTailleTitre = QStringLiteral("1");

@@ -1,6 +1,7 @@
 #include "web/InternetFTP.h"
 
 #include "core/Disque.h"
+#include "core/DiversChemins.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -222,8 +223,7 @@ void InternetFTP::LitMessages() {
 }
 
 QString InternetFTP::CheminLocal(const QString& nom) const {
-    const bool absolu = nom.startsWith('\\') || nom.startsWith('/') || (nom.size() > 1 && nom.at(1) == ':');
-    if (absolu || DossierLocal.isEmpty()) return nom;
+    if (Divers::EstCheminAbsolu(nom) || DossierLocal.isEmpty()) return nom;
     return DossierLocal.endsWith('\\') ? DossierLocal + nom : DossierLocal + '\\' + nom;
 }
 

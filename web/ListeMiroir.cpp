@@ -47,9 +47,7 @@ QString Sous(const QString& dossier, const QString& nom) {
 }
 
 QString SousAppli(const QString& dossier) {
-    if (!dossier.endsWith('\\') && !(dossier.size() > 1 && dossier.at(1) == ':') && !dossier.startsWith('\\'))
-        return Divers::CheminAbsolu(dossier);
-    return dossier;
+    return dossier.endsWith('\\') ? dossier : Divers::CheminAbsolu(dossier);
 }
 
 void AjouteVisite(ListeMiroir& l, const QString& nom) {
@@ -102,8 +100,8 @@ void ListeDossiersSaisis(ListeMiroir& l) {
         if (ligne.isEmpty()) continue;
         ligne.replace('/', '\\');
         const QStringList elements = ligne.split('\\');
-        const bool dehors = ligne.startsWith('\\') || (ligne.size() > 1 && ligne.at(1) == ':') ||
-                            elements.contains(QStringLiteral("..")) || elements.contains(QStringLiteral("."));
+        const bool dehors = Divers::EstCheminAbsolu(ligne) || elements.contains(QStringLiteral("..")) ||
+                            elements.contains(QStringLiteral("."));
         if (dehors || NomRefuse(ligne)) {
             MsgBox(QStringLiteral("Attention: le dossier suivant n'est pas dans le dossier à transférer :\r\n") + ligne,
                    Boutons::OK, QString());

@@ -93,8 +93,7 @@ void frmParamIntAvance::Charge() {
 void frmParamIntAvance::ListeSousDossiers(QString& base, const QString& relatif) {
     QString dossier;
     if (!base.endsWith('\\')) {
-        if (!(base.size() > 1 && base.at(1) == ':') && !base.startsWith('\\'))
-            base = G_frmMain().G_AppPath + '\\' + base;
+        if (!Divers::EstCheminAbsolu(base)) base = G_frmMain().G_AppPath + '\\' + base;
         dossier = base + '\\' + relatif;
     } else {
         dossier = base + relatif;

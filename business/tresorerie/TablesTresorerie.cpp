@@ -48,6 +48,10 @@ std::shared_ptr<ClassAttribut> Ajoute(ClassTable& t, const Champ& c, void (*init
 std::shared_ptr<ClassTable> Nouvelle(const QString& nom, const QString& titre, bool modification) {
     auto t = std::make_shared<ClassTable>();
     t->NomTable = nom;
+    // Drawn as a table of the parameter file, and captioned by its title: its grid and its
+    // printed page colour its title rows and name it as they do for those.
+    t->DonneApparenceParDefaut();
+    t->Libelle = titre;
     t->Modification = modification;
     t->Modification_tmp = modification;
     t->TriInitial = true;

@@ -23,8 +23,9 @@ inline const QString EcritureNonRappr = QStringLiteral("InTeRnE_EcritureNonRappr
 void InitAttributInterne(ClassAttribut& attr);
 void InitAttributCaisse(ClassAttribut& attr);
 
-// The settings every internal list shares: sorted on "Date" ascending, printable under
-// titre, no style buttons, creation or deletion, small icons, the web title look.
+// The settings every internal list shares: captioned and printable under titre, the look of
+// a table of the parameter file, sorted on "Date" ascending, no style buttons, creation or
+// deletion, small icons, the web title look.
 std::shared_ptr<ClassTable> NouvelleTableInterne(const QString& nom, const QString& titre, bool modification);
 // Puts the table at the end of the list in place of the entry of its name; the list's own.
 std::shared_ptr<ClassTable> EnregistreTableInterne(ListeTables& tables, const std::shared_ptr<ClassTable>& table);

@@ -135,8 +135,7 @@ bool ControlCAB::AjouteFichiersDossier(const QString& dossier, const QString& pr
 bool ControlCAB::PrepareListesCab(const QString& source) {
     // The directive file names every file by its full path: a relative folder is read from
     // the current one, where the caller put it.
-    const bool absolu = source.startsWith('\\') || (source.size() > 1 && source[1] == ':');
-    const QString dossier = absolu ? source : Joint(Disque::DossierCourant(), source);
+    const QString dossier = Divers::EstCheminAbsolu(source) ? source : Joint(Disque::DossierCourant(), source);
     DossiersCab.clear();
     FichiersCab.clear();
     NomsDansCab.clear();

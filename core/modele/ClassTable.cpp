@@ -150,13 +150,8 @@ void ClassTable::DonneValeursParDefaut(bool modification_possible) {
     AttrIdentImportExport.clear();
     AttrIdentNomExport.clear();
     GestionTitres = false;
-    CouleurTitresIHM = QStringLiteral("&H000080");
-    CouleurTitresInternet = QStringLiteral("#800000");
     GestionSsTotaux = false;
-    CouleurSsTotauxIHM = QStringLiteral("&H000080");
-    CouleurSsTotauxInternet = QStringLiteral("#800000");
     GestionSeparateurs = false;
-    CouleurSeparateursHtm = QStringLiteral("#C0C0C0");
     NomAttrRecherche.clear();
     NomAttrSaisiNew.clear();
     NomAttrSommaireTiTrE.clear();
@@ -165,6 +160,15 @@ void ClassTable::DonneValeursParDefaut(bool modification_possible) {
     FiltreInitial.clear();
     FiltreParDefaut.clear();
     DesactiverTousLesFiltres = true;
+    DonneApparenceParDefaut();
+}
+
+void ClassTable::DonneApparenceParDefaut() {
+    CouleurTitresIHM = CouleurLignesIhmDefaut;
+    CouleurTitresInternet = CouleurLignesInternetDefaut;
+    CouleurSsTotauxIHM = CouleurLignesIhmDefaut;
+    CouleurSsTotauxInternet = CouleurLignesInternetDefaut;
+    CouleurSeparateursHtm = QStringLiteral("#C0C0C0");
     TabInternetCouleurTitre = QStringLiteral("#000000");
     TabInternetTailleTitre = QStringLiteral("3");
     TabInternetGrasTitre = false;

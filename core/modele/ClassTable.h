@@ -3,9 +3,10 @@
 // import and export, title, sub-total and separator rows, history and change log, MySQL
 // binding, web-page style, and the ordered lists of its fields, tabs, tool-bar functions,
 // filters, charts and formulas.
-// A new descriptor holds the plain empty values (empty text, false, 0, empty lists), as the
-// tables that other subsystems build for themselves expect; the parameter-file loader gives
-// a table of the file its defaults with DonneValeursParDefaut.
+// A new descriptor holds the plain empty values (empty text, false, 0, empty lists); the
+// parameter-file loader gives a table of the file its defaults with DonneValeursParDefaut.
+// A table the program builds for itself takes the look of those with DonneApparenceParDefaut,
+// so that its grid and its printed page show its rows as they show any table's.
 #include "core/modele/ClassAttribut.h"
 #include "core/ListePartagee.h"
 #include "core/modele/ClassFonction.h"
@@ -23,6 +24,9 @@ class ClassTable {
 public:
     // Name of the internal key field, the first field of every table of the parameter file.
     static inline const QString NomCleInterne = QStringLiteral("ClE_InTeRnE");
+    // Colours of title and sub-total rows until a line of the table gives others.
+    static inline const QString CouleurLignesIhmDefaut = QStringLiteral("&H000080");
+    static inline const QString CouleurLignesInternetDefaut = QStringLiteral("#800000");
 
     QString Libelle;
     // Key in the table list.
@@ -184,4 +188,7 @@ public:
     // its own fields are read; modification_possible is false when the application folder
     // cannot be written.
     void DonneValeursParDefaut(bool modification_possible);
+    // The part of those defaults that draws the table: the colours of its title, sub-total and
+    // separator rows on screen and on pages, and the look of its pages' header and rows.
+    void DonneApparenceParDefaut();
 };

@@ -50,6 +50,55 @@ QString ScriptStatut() {
         .arg(Prefixe);
 }
 
+// Run in the program's own script world, so that it works where the page's scripts are off.
+// Values of up to 40 characters are those a cell shows on one line: longer texts may wrap.
+const char* ScriptLisible = R"((function () {
+  var d = document.documentElement, b = document.body;
+  if (!d || !b) return [0, 0];
+  function rgb(t) {
+    var m = String(t).match(/[\d.]+/g);
+    return m && m.length >= 3 ? { r: +m[0], g: +m[1], b: +m[2], a: m.length > 3 ? +m[3] : 1 } : null;
+  }
+  function lum(c) {
+    var p = [0.2126, 0.7152, 0.0722], s = 0;
+    [c.r, c.g, c.b].forEach(function (v, i) {
+      v /= 255;
+      s += p[i] * (v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4));
+    });
+    return s;
+  }
+  function contraste(x, y) {
+    var a = lum(x), c = lum(y);
+    return (Math.max(a, c) + 0.05) / (Math.min(a, c) + 0.05);
+  }
+  function fond(e) {
+    for (; e; e = e.parentElement) {
+      var c = rgb(getComputedStyle(e).backgroundColor);
+      if (c && c.a > 0) return c;
+    }
+    return { r: 255, g: 255, b: 255 };
+  }
+  var noir = { r: 0, g: 0, b: 0 }, blanc = { r: 255, g: 255, b: 255 };
+  var tous = b.getElementsByTagName('*');
+  for (var i = 0; i < tous.length; ++i) {
+    var e = tous[i], texte = false;
+    for (var n = e.firstChild; n && !texte; n = n.nextSibling) texte = n.nodeType == 3 && n.data.trim() != '';
+    if (!texte) continue;
+    var encre = rgb(getComputedStyle(e).color), sol = fond(e);
+    if (!encre) continue;
+    var k = contraste(encre, sol);
+    if (k >= 3 || k < 1.01) continue;
+    e.style.setProperty('color', contraste(noir, sol) >= contraste(blanc, sol) ? '#000000' : '#FFFFFF', 'important');
+  }
+  var cellules = b.querySelectorAll('td, th');
+  for (var j = 0; j < cellules.length; ++j)
+    if (cellules[j].textContent.trim().length <= 40) cellules[j].setAttribute('data-qv-une-ligne', '');
+  var s = document.createElement('style');
+  s.textContent = '@media screen { [data-qv-une-ligne] { white-space: nowrap; } }';
+  (document.head || d).appendChild(s);
+  return [d.scrollWidth, d.clientWidth];
+})())";
+
 // The same server: scheme, host and port (a network address, never a local file).
 int PortDe(const QUrl& u) { return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80); }
 bool MemeServeur(const QUrl& u, const QUrl& origine) {
@@ -292,6 +341,21 @@ QUrl Navigateur::AdresseFichier(const QString& chemin_local) const {
     url.setPath(dossier.mid(racine.size()) + u'/' + QFileInfo(fichier).fileName());
     return url;
 }
+
+void Navigateur::RendLisible(const std::function<void(int, int)>& fait) {
+    m_page->runJavaScript(QString::fromUtf8(ScriptLisible), QWebEngineScript::ApplicationWorld,
+                          [fait](const QVariant& v) {
+                              const QVariantList l = v.toList();
+                              if (l.size() == 2)
+                                  fait(l.at(0).toInt(), l.at(1).toInt());
+                              else
+                                  fait(0, 0);
+                          });
+}
+
+void Navigateur::Zoom(double facteur) { m_vue->setZoomFactor(facteur); }
+
+double Navigateur::Zoom() const { return m_vue->zoomFactor(); }
 
 bool Navigateur::Imprime(QPrinter& imprimante) {
     QEventLoop attente;

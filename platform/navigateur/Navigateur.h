@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 class QPrinter;
 class QWebEngineProfile;
@@ -44,6 +45,16 @@ public:
     // empty address for a file outside the folder), its "file:" address otherwise.
     QUrl AdresseFichier(const QString& chemin_local) const;
     static QString SchemaFiches();
+
+    // Makes the page shown readable without touching its file: a text whose ink hardly stands
+    // out from its ground (under 3:1, not the ground's very colour, which hides it on purpose)
+    // takes black or white, whichever reads better, on screen and on paper; a table cell's
+    // short value keeps to one line on screen. Then gives the width the page needs and the
+    // width its view shows, in the page's pixels (zeros when the page could not say).
+    void RendLisible(const std::function<void(int besoin, int vue)>& fait);
+    // The page's zoom: 1 as written, below 1 smaller.
+    void Zoom(double facteur);
+    double Zoom() const;
 
     // Prints the page shown and waits for the end of the print, letting events run;
     // true when it printed. Without header or footer, backgrounds included.

@@ -10,10 +10,15 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/EcranPage.h"
+#include "documents/ControlHTML.h"
+#include "platform/navigateur/Navigateur.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/Xvfb.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -82,6 +87,57 @@ TEST_F(ImpressionListe, PrintingTheFilteredInvoicesShowsTheirPage) {
     EXPECT_TRUE(texte.contains("733,70")) << texte.toStdString();
     EXPECT_TRUE(texte.contains("<script>x</script>"));
     EXPECT_FALSE(texte.contains("Garage"));
+}
+
+// The invoices' page, which names no title, shows under a blank bar, and the window fits it
+// on a screen narrower than the page: as wide as the screen, the page zoomed out, no value
+// broken over two lines ("F25-001" at its hyphen, a name at its blank). The file stays as
+// written.
+TEST_F(ImpressionListe, UnderXvfbThePrintedInvoicesShowWholeUnderABlankBar) {
+    if (!SurEcranX(QStringLiteral("1280x1024x24"))) return;
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QString titre = "?", utilisateur;
+    QVariantList mise;
+    bool dans_ecran = false;
+    double zoom = 1;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
+                  utilisateur = MultiUser::G_Utilisateur;
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      QWebEngineView& vue = *h.Page->WebBrowser->Vue();
+                      // The cells' values of a line or two each, and the page's width beside the view's.
+                      const QString script = QStringLiteral(
+                          "(function(){if(document.readyState!='complete')return null;var coupees=[],n=0;"
+                          "document.querySelectorAll('td').forEach(function(td){var t=td.textContent.trim();"
+                          "if(!t||t.length>40)return;++n;var r=document.createRange();r.selectNodeContents(td);"
+                          "var hauts=[];Array.from(r.getClientRects()).forEach(function(b){if(b.width<1)return;"
+                          "if(!hauts.some(function(h){return Math.abs(h-b.top)<5;}))hauts.push(b.top);});"
+                          "if(hauts.length>1)coupees.push(t);});var d=document.documentElement;"
+                          "return n?[n,coupees.join(' | '),d.scrollWidth,d.clientWidth]:null;})()");
+                      mise = Ecran::AttendReponse(vue, script, [](const QVariant& v) {
+                                 const QVariantList l = v.toList();
+                                 return l.size() == 4 && l.at(1).toString().isEmpty() &&
+                                        l.at(2).toInt() <= l.at(3).toInt();
+                             }).toList();
+                      titre = h.windowTitle();
+                      zoom = vue.zoomFactor();
+                      dans_ecran = h.screen()->availableGeometry().contains(h.frameGeometry());
+                      EXPECT_EQ(Ecran::Defauts(h), QStringList());
+                      Ecran::Clique(h.Quitter);
+                  });
+                  EXPECT_TRUE(Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Imprimer"));
+              }),
+              0);
+    EXPECT_EQ(titre, " ");
+    ASSERT_EQ(mise.size(), 4);
+    EXPECT_GT(mise.at(0).toInt(), 20);
+    EXPECT_EQ(mise.at(1).toString().toStdString(), "");
+    EXPECT_LE(mise.at(2).toInt(), mise.at(3).toInt());
+    EXPECT_TRUE(dans_ecran);
+    EXPECT_LT(zoom, 1);
+    const QString page = Lit(utilisateur + "\\Impression.htm");
+    EXPECT_TRUE(page.contains(">F25-001<")) << page.toStdString();
+    EXPECT_FALSE(page.contains("nowrap", Qt::CaseInsensitive));
 }
 
 // A name typed with characters the page's encoding lacks: the page is written, each as a

@@ -17,17 +17,28 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/EcranPage.h"
+#include "documents/ControlHTML.h"
+#include "platform/Couleurs.h"
+#include "platform/navigateur/Navigateur.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 using EssaiAppli::QuandFenetre;
+
+// A colour as a page's computed style writes it: "rgb(r, g, b)".
+QColor Rgb(const QString& css) {
+    const QStringList v = QString(css).remove(QRegularExpression("[^0-9,]")).split(',');
+    return v.size() >= 3 ? QColor(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt()) : QColor();
+}
 
 class StockDemo : public EssaiAppli::DossierAppli {
 protected:
@@ -119,10 +130,14 @@ TEST_F(StockDemo, TheDetailRowsWindowTotalsItsRows) {
 }
 
 // The entries' list is named by its print title, and its "Imprimer" prints it under that
-// title: the page written in the user's folder and shown in the HTML window.
+// title: the page written in the user's folder and shown in the HTML window. The page names
+// the table, and its total row has the title rows' colour and borders of any table's page,
+// its figure readable on screen.
 TEST_F(StockDemo, TheEntriesListIsTitledAndPrintedUnderItsTitle) {
     QString titre, page;
     bool imprime = false;
+    QVariantList total;
+    Ecran::Lecture lu;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
                   ControlTableur& t = *f.ControlTableur1;
@@ -131,6 +146,29 @@ TEST_F(StockDemo, TheEntriesListIsTitledAndPrintedUnderItsTitle) {
                           titre = c.windowTitle();
                           QuandModale<frmHTML>(&c, [&](frmHTML& h) {
                               imprime = h.Imprimer->isVisible();
+                              QWebEngineView& vue = *h.Page->WebBrowser->Vue();
+                              // The total cell's ground, bottom border and ink, its place in the
+                              // view, and the text the page shows, once its ink reads.
+                              const QString script = QStringLiteral(
+                                  "(function(){if(document.readyState!='complete')return null;"
+                                  "var c=Array.from(document.querySelectorAll('td')).find(function(t){"
+                                  "return t.textContent.trim()=='5,00';});if(!c)return null;"
+                                  "var e=c;while(e.firstElementChild)e=e.firstElementChild;"
+                                  "var s=getComputedStyle(c),r=c.getBoundingClientRect();"
+                                  "return [s.backgroundColor,s.borderBottomStyle,getComputedStyle(e).color,"
+                                  "r.left,r.top,r.width,r.height,document.body.innerText];})()");
+                              total = Ecran::AttendReponse(vue, script, [](const QVariant& v) {
+                                          const QVariantList l = v.toList();
+                                          return l.size() == 8 && Couleurs::Contraste(Rgb(l.at(0).toString()),
+                                                                                      Rgb(l.at(2).toString())) >= 3;
+                                      }).toList();
+                              if (total.size() == 8) {
+                                  const double z = vue.zoomFactor();
+                                  lu = Ecran::LitEcran(vue, QRectF(total.at(3).toDouble() * z, total.at(4).toDouble() * z,
+                                                                   total.at(5).toDouble() * z, total.at(6).toDouble() * z)
+                                                                .toAlignedRect()
+                                                                .adjusted(2, 2, -2, -2));
+                              }
                               Ecran::Clique(h.Quitter);
                           });
                           Ecran::CliqueBarre(*c.Tableur->MenuXP, "Imprimer");
@@ -149,6 +187,28 @@ TEST_F(StockDemo, TheEntriesListIsTitledAndPrintedUnderItsTitle) {
         << page.toStdString();
     EXPECT_TRUE(page.contains(">E25-002<")) << page.toStdString();
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+
+    // The file: the table's caption, and the total row in the title rows' colour with its
+    // borders as every table's page draws them.
+    EXPECT_TRUE(page.contains(QString::fromUtf8("<i><u>Table:</u></i><b> Relevé des imputations de stock</b>")))
+        << page.toStdString();
+    const qsizetype somme = page.indexOf(QStringLiteral(">5,00<"));
+    ASSERT_GE(somme, 0) << page.toStdString();
+    const qsizetype debut = page.lastIndexOf(QStringLiteral("<td "), somme);
+    const QString cellule = page.mid(debut, page.indexOf('>', debut) - debut);
+    EXPECT_TRUE(cellule.contains(" bgcolor=#800000 ")) << cellule.toStdString();
+    EXPECT_TRUE(cellule.contains(QRegularExpression("STYLE='[^']*border-bottom: 1px solid #C0C0C0;")))
+        << cellule.toStdString();
+    // The screen: that ground and border, a figure that reads on it, the caption shown.
+    ASSERT_EQ(total.size(), 8) << "the total's ink never read on its ground";
+    EXPECT_EQ(total.at(0).toString(), "rgb(128, 0, 0)");
+    EXPECT_EQ(total.at(1).toString(), "solid");
+    EXPECT_GE(Couleurs::Contraste(Rgb(total.at(0).toString()), Rgb(total.at(2).toString())), 3)
+        << total.at(2).toString().toStdString();
+    EXPECT_TRUE(total.at(7).toString().contains(QString::fromUtf8("Table: Relevé des imputations de stock")))
+        << total.at(7).toString().toStdString();
+    EXPECT_EQ(lu.fond, QColor(128, 0, 0)) << lu.fond.name().toStdString();
+    EXPECT_GE(lu.contraste, 3);
 }
 
 TEST_F(StockDemo, ADuplicatedReferenceIsTold) {

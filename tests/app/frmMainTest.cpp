@@ -27,10 +27,16 @@
 #include "grid/frmMotCle.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/EcranControles.h"
+#include "tests/support/EcranPage.h"
+#include "charts/ControlGraphique.h"
+#include "charts/frmGraphique.h"
+#include "controls/frmChoixPeriode.h"
+#include "controls/ControlBouton.h"
 #include "tests/support/Xvfb.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QImage>
 #include <QScreen>
 #include <QScrollBar>
@@ -655,6 +661,73 @@ TEST_F(AccueilDemo, TheHomePagesZonesOpenTheirTableOrTheHelp) {
     EXPECT_EQ(aide, "Aide");
     EXPECT_EQ(clients, "Clients");
     EXPECT_EQ(marquee, "Clients");
+}
+
+// The main window brought down to its minimum size: the home page's title keeps to its line
+// above the one under it, and the charts' period chooser shows each label clear of the lists
+// and buttons beside it; the window checker finds nothing in either.
+TEST_F(AccueilDemo, AtTheMinimumSizeTheHomePageAndThePeriodChooserKeepTheirTextsApart) {
+    QStringList boites, chevauchements, defauts_accueil, defauts_periode, contre;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_NE(f.fond_page_htm, nullptr);
+                  Navigateur& page = *f.fond_page_htm->WebBrowser;
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return page.Titre() == "Accueil"; }, 20000));
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized(); }, 10000));
+                  f.setWindowState(Qt::WindowNoState);
+                  f.resize(f.minimumSize());
+                  QWebEngineView& vue = *page.Vue();
+                  // The page laid out again at the view's new width.
+                  ASSERT_TRUE(QTest::qWaitFor(
+                      [&] {
+                          return f.size() == f.minimumSize() &&
+                                 Ecran::EvaluePage(vue, "innerWidth").toInt() == qRound(vue.width() / vue.zoomFactor());
+                      },
+                      20000));
+                  // The boxes the page's texts are drawn in: the title, the line under it, the zones.
+                  boites = Ecran::EvaluePage(
+                               vue, "Array.from(document.querySelectorAll('h1,p,div.zone')).map(function(e){"
+                                    "var r=document.createRange();r.selectNodeContents(e);var b=r.getBoundingClientRect();"
+                                    "return [e.textContent.trim(),b.left,b.top,b.right,b.bottom].join(';');})")
+                               .toStringList();
+                  defauts_accueil = Ecran::Defauts(f);
+                  QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                      QuandModale<frmChoixPeriode>(&g, [&](frmChoixPeriode& d) {
+                          defauts_periode = Ecran::Defauts(d);
+                          // A label a pixel or less from a list or a button touches it.
+                          for (QLabel* l : d.findChildren<QLabel*>()) {
+                              if (!l->isVisible() || l->text().isEmpty()) continue;
+                              const QRect r(l->mapTo(&d, QPoint()), l->size());
+                              for (QWidget* w : d.findChildren<QWidget*>()) {
+                                  const bool boite = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+                                  if (!w->isVisible() || !boite) continue;
+                                  if (r.adjusted(-1, -1, 1, 1).intersects(QRect(w->mapTo(&d, QPoint()), w->size())))
+                                      contre << l->text() + " / " + w->metaObject()->className();
+                              }
+                          }
+                          Ecran::Clique(d.Annuler);
+                      });
+                      Ecran::Clique(g.Graphique->ChoixPeriode);
+                      g.reject();
+                  });
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Devis"));
+                  Ecran::CliqueBarre(*f.ControlTableur1->MenuXP, "Graphiques");
+              }),
+              0);
+    ASSERT_GE(boites.size(), 7) << boites.join(" | ").toStdString();
+    // "text;left;top;right;bottom"
+    const auto Boite = [](const QString& b) {
+        const QStringList v = b.split(';');
+        return QRectF(QPointF(v.at(1).toDouble(), v.at(2).toDouble()), QPointF(v.at(3).toDouble(), v.at(4).toDouble()));
+    };
+    for (int i = 0; i < boites.size(); ++i)
+        for (int j = i + 1; j < boites.size(); ++j) {
+            if (Boite(boites.at(i)).intersects(Boite(boites.at(j))))
+                chevauchements << boites.at(i) + " / " + boites.at(j);
+        }
+    EXPECT_EQ(chevauchements.join(" | ").toStdString(), "");
+    EXPECT_EQ(defauts_accueil, QStringList());
+    EXPECT_EQ(defauts_periode, QStringList());
+    EXPECT_EQ(contre.join(" | ").toStdString(), "");
 }
 
 // The price calculator's entry starts it from the application folder with its table's

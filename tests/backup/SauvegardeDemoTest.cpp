@@ -374,6 +374,32 @@ TEST_F(SauvegardeDemo, FailedBackupKeepsTheEarlierArchive) {
               QStringList{QFileInfo(archive).fileName()});
 }
 
+// A backup folder written in the system's form in the settings ("/tmp/…"): the window shows it
+// as written and "Sauvegarder" makes the day's archive there.
+TEST_F(SauvegardeDemo, ABackupFolderInTheSystemsFormTakesTheArchive) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString dossier = sauvegardes.Local() + "/sauvegardes";
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    appli.Ecrit("ParamAppli", ("PATH_DOSSIER_ARCHIVE\t" + dossier + "\r\nAVERTIR_ARCHIVAGE\tNON\r\n").toUtf8());
+    const QString archive = dossier + "/Sorvadelline " + QDate::currentDate().toString("dd MM yy") + ".cab";
+    QString montre;
+    LanceSansConnexion([&](frmMain& f) {
+        QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
+            montre = a.PathDossierArchive->text();
+            Ecran::CliqueBouton(a, "Sauvegarder");
+            if (a.isVisible()) Ecran::CliqueBouton(a, "Annuler");
+        });
+        Ecran::CliqueMenuBarre(*f.menuBar(), "Fichier", "Sauvegarder");
+    });
+    EXPECT_EQ(montre, dossier);
+    EXPECT_TRUE(QFile::exists(archive)) << Repondeur().Textes().join("\n").toStdString();
+    EXPECT_TRUE(Repondeur().Textes().contains(QString::fromUtf8("Sauvegarde terminée !")))
+        << Repondeur().Textes().join("\n").toStdString();
+    // Nothing of the work is left beside the archive.
+    EXPECT_EQ(QDir(dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(archive).fileName()});
+}
+
 // Watches, from a thread of its own, the entries of a folder whose names hold one of the
 // words, and all they hold, while the program works: each path seen and the modes it had.
 class Guetteur {

@@ -78,6 +78,8 @@ TEST(DiversChemins, TextFunctionsOnEdgeInputs) {
         {"CheminAbsolu", absolu, "\\\\srv\\x", "\\\\srv\\x"},
         {"CheminAbsolu", absolu, "C:", "C:"},
         {"CheminAbsolu", absolu, "\\home\\x", "\\home\\x"},
+        {"CheminAbsolu", absolu, "/home/x/sauvegardes", "/home/x/sauvegardes"},
+        {"CheminAbsolu", absolu, "x/y", "D:\\Appli\\x/y"},
         {"CheminAbsolu", absolu, "Photos\\p.jpg", "D:\\Appli\\Photos\\p.jpg"},
         {"CheminAbsolu", absolu, "x", "D:\\Appli\\x"},
         {"CheminAbsolu", absolu, "", "D:\\Appli\\"},

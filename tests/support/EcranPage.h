@@ -12,10 +12,36 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace Ecran {
+
+// What a script gives, run in a script world of the program's own on the page shown in `vue`
+// (its elements, even where the page's own scripts are off); invalid when the page does not
+// answer.
+inline QVariant EvaluePage(QWebEngineView& vue, const QString& script) {
+    auto reponse = std::make_shared<std::optional<QVariant>>();
+    vue.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [reponse](const QVariant& v) { *reponse = v; });
+    if (!QTest::qWaitFor([&] { return reponse->has_value(); }, 10000)) return {};
+    return **reponse;
+}
+
+// Runs a script of the page again until its answer is what `pret` waits for (a page loads and
+// lays out in its own time); gives the last answer, ready or not.
+inline QVariant AttendReponse(QWebEngineView& vue, const QString& script,
+                              const std::function<bool(const QVariant&)>& pret, int delai_ms = 30000) {
+    QVariant v;
+    (void)QTest::qWaitFor(
+        [&] {
+            v = EvaluePage(vue, script);
+            return pret(v);
+        },
+        delai_ms);
+    return v;
+}
 
 // Where the page draws the first element matching `selecteur`, in the page's CSS pixels of its
 // view port, or a French reason why a user could not click it.
@@ -40,16 +66,12 @@ inline PointPage OuCliquer(QWebEngineView& vue, const QString& selecteur) {
             .arg(QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{selecteur}).toJson(QJsonDocument::Compact))
                      .mid(1)
                      .chopped(1));
-    // Asked in a script world of the program's own: it shares the page's elements and runs even
-    // where the page's own scripts are off.
-    auto reponse = std::make_shared<std::optional<QVariant>>();
-    vue.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [reponse](const QVariant& v) { *reponse = v; });
+    const QVariant v = EvaluePage(vue, script);
     PointPage r;
-    if (!QTest::qWaitFor([&] { return reponse->has_value(); }, 10000)) {
+    if (!v.isValid()) {
         r.raison = "la page ne répond pas";
         return r;
     }
-    const QVariant v = **reponse;
     if (v.typeId() == QMetaType::QString) {
         r.raison = v.toString();
         return r;
@@ -80,9 +102,7 @@ inline bool CliquePage(QWebEngineView& vue, const QString& selecteur) {
     if (!Clique(rendu, Qt::LeftButton, rendu->mapFrom(&vue, dans_vue))) return false;
     // The renderer takes the click in its own time: one answer from the page after it, so that
     // what follows sees what the click did.
-    auto fait = std::make_shared<bool>(false);
-    vue.page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [fait](const QVariant&) { *fait = true; });
-    if (!QTest::qWaitFor([&] { return *fait; }, 10000)) {
+    if (!EvaluePage(vue, QStringLiteral("0")).isValid()) {
         ADD_FAILURE() << "la page ne répond plus après le clic sur « " << selecteur.toStdString() << " »";
         return false;
     }

@@ -142,8 +142,7 @@ void frmTransfertInternet::Initialisation(const QString& dossier, const QString&
         MsgBox(QStringLiteral("le dossier à transférer n'est pas initialisé"), Boutons::OK, QString(), Icone::Aucune, this);
         return;
     }
-    if (!DossierSource.endsWith('\\') && !(DossierSource.size() > 1 && DossierSource.at(1) == ':') &&
-        !DossierSource.startsWith('\\'))
+    if (!DossierSource.endsWith('\\') && !Divers::EstCheminAbsolu(DossierSource))
         DossierSource = G_frmMain().G_AppPath + '\\' + DossierSource;
     ModeTransfert = mode;
     setWindowTitle(mode == QLatin1String("PJ")           ? QStringLiteral("Transfert des pièces jointes sur Internet ...")

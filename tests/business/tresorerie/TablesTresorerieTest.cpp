@@ -64,6 +64,12 @@ TEST(TablesTresorerie, FieldsOfTheFiveTables) {
         EXPECT_EQ(t.TriInitialAttr, "Date");
         EXPECT_FALSE(t.Creation || t.Suppression || t.BoutonsStyles);
         EXPECT_EQ(t.TabInternetPoliceTitre, "Arial");
+        // Captioned by its title, its rows coloured as a table of the parameter file's.
+        EXPECT_EQ(t.Libelle, QString::fromUtf8(c.titre));
+        EXPECT_EQ(t.CouleurTitresInternet, "#800000");
+        EXPECT_EQ(t.CouleurSsTotauxInternet, "#800000");
+        EXPECT_EQ(t.CouleurSeparateursHtm, "#C0C0C0");
+        EXPECT_EQ(t.TabInternetCouleurFondTitre, "#FFFFFF");
         for (int i = 0; i < t.ListeAttribut.Count(); ++i) {
             const ClassAttribut& a = *t.ListeAttribut.at(i);
             EXPECT_EQ(a.indice, i + 1);
