@@ -248,10 +248,15 @@ Empreinte EmpreinteLocale(const QString& local) {
 }
 
 // The files watched (Surveille), by absolute local path, with the state they were read in or
-// last written in by this process. Writers may run on other threads.
+// last written in by this process, and the changes made elsewhere that their reads found.
+// Writers may run on other threads.
+struct Suivi {
+    Empreinte etat;
+    quint64 changements = 0;
+};
 struct Surveilles {
     std::mutex verrou;
-    QHash<QString, Empreinte> etats;
+    QHash<QString, Suivi> etats;
 };
 Surveilles& LesSurveilles() {
     static Surveilles s;
@@ -264,7 +269,7 @@ void NoteEcrit(const QString& local) {
     std::lock_guard verrou(s.verrou);
     if (s.etats.isEmpty()) return;
     const auto it = s.etats.find(QFileInfo(local).absoluteFilePath());
-    if (it != s.etats.end()) *it = EmpreinteLocale(local);
+    if (it != s.etats.end()) it->etat = EmpreinteLocale(local);
 }
 
 // Removes, in a folder, the temporaries left by killed writes of this computer. Those of a
@@ -478,20 +483,39 @@ Empreinte EmpreinteDe(const QString& chemin) { return chemin.isEmpty() ? Emprein
 
 void Surveille(const QString& chemin, const Empreinte& lue) {
     if (chemin.isEmpty()) return;
+    const QString cle = QFileInfo(Local(chemin)).absoluteFilePath();
     Surveilles& s = LesSurveilles();
     std::lock_guard verrou(s.verrou);
-    s.etats.insert(QFileInfo(Local(chemin)).absoluteFilePath(), lue);
+    const auto it = s.etats.find(cle);
+    if (it == s.etats.end()) {
+        s.etats.insert(cle, {lue, 0});
+        return;
+    }
+    // Found in a state this process did not leave: another program's change, taken in now.
+    if (it->etat != lue) ++it->changements;
+    it->etat = lue;
 }
 
-bool ChangeAilleurs(const QString& chemin) {
+Lecture DerniereLecture(const QString& chemin) {
+    if (chemin.isEmpty()) return {};
+    const QString cle = QFileInfo(Local(chemin)).absoluteFilePath();
+    Surveilles& s = LesSurveilles();
+    std::lock_guard verrou(s.verrou);
+    const auto it = s.etats.constFind(cle);
+    return it == s.etats.constEnd() ? Lecture{} : Lecture{cle, it->changements};
+}
+
+bool ChangeAilleurs(const QString& chemin, const Lecture& depuis) {
     if (chemin.isEmpty()) return false;
     const QString local = Local(chemin);
     const Empreinte maintenant = EmpreinteLocale(local);
     if (!maintenant.existe) return false;
+    const QString cle = QFileInfo(local).absoluteFilePath();
     Surveilles& s = LesSurveilles();
     std::lock_guard verrou(s.verrou);
-    const auto it = s.etats.constFind(QFileInfo(local).absoluteFilePath());
-    return it != s.etats.constEnd() && *it != maintenant;
+    const auto it = s.etats.constFind(cle);
+    if (it == s.etats.constEnd()) return false;
+    return it->etat != maintenant || (depuis.fichier == cle && depuis.changements != it->changements);
 }
 
 QDateTime DateModification(const QString& chemin) { return QFileInfo(Local(chemin)).lastModified(); }

@@ -531,7 +531,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
         if (int erreur = 0; !ecrit_temporaire(erreur)) {
             if (!refus) cause = Disque::CauseErreur(erreur);
         } else if (cause = verifie(temporaire); cause.isEmpty()) {
-            if (!remplacement_accepte && !(remplacement_accepte = RemplacementAccepte(chemin))) {
+            if (!remplacement_accepte && !(remplacement_accepte = RemplacementAccepte(chemin, source.LectureOrigine()))) {
                 Disque::Supprime(temporaire);
                 return false;
             }
@@ -552,9 +552,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     }
 }
 
-bool ControlBD::RemplacementAccepte(const QString& chemin) {
+bool ControlBD::RemplacementAccepte(const QString& chemin, const Disque::Lecture& origine) {
     // Unchanged since, or gone (nothing to lose): no question.
-    if (!Disque::ChangeAilleurs(chemin)) return true;
+    if (!Disque::ChangeAilleurs(chemin, origine)) return true;
     return Plateforme::MsgBox(QStringLiteral("Le fichier ci-dessous a été modifié par ailleurs depuis sa lecture :") +
                                   FinLigne + chemin + FinLigne + FinLigne +
                                   QStringLiteral("Le remplacer par vos modifications ? (celles faites par ailleurs "
