@@ -27,6 +27,13 @@ protected:
     }
 };
 
+// Another program's write of a file: a new file put in its place by a rename.
+bool RemplaceParRenommage(const DossierTemporaire& appli, const QString& relatif, const QByteArray& octets) {
+    const QString temporaire = appli.Ecrit(relatif + ".autre", octets);
+    return std::rename(QFile::encodeName(temporaire).constData(),
+                       QFile::encodeName(appli.Local() + '/' + relatif).constData()) == 0;
+}
+
 enum class Change { ParRenommage, SurPlace };
 enum class Suite { Non, Oui, DisquePlein };
 
@@ -70,10 +77,7 @@ TEST_F(FichierChange, ASaveOverAFileChangedSinceItWasReadAsksAndKeepsTheEdits) {
                       ASSERT_TRUE(EssaiAppli::TapeCellule(t, 1, colonne, "LyonX"));
                       QTest::qWait(20);
                       if (c.change == Change::ParRenommage) {
-                          appli.Ecrit("Donnees/autre.tmp", autre);
-                          ASSERT_EQ(std::rename(QFile::encodeName(appli.Local() + "/Donnees/autre.tmp").constData(),
-                                                QFile::encodeName(appli.Local() + "/Donnees/Clients.txt").constData()),
-                                    0);
+                          ASSERT_TRUE(RemplaceParRenommage(appli, "Donnees/Clients.txt", autre));
                       } else {
                           QFile sur_place(appli.Local() + "/Donnees/Clients.txt");
                           ASSERT_TRUE(sur_place.open(QIODevice::ReadWrite));
@@ -189,10 +193,7 @@ TEST_F(FichierChangeRelu, ASaveAfterALookupReadTheChangedFileStillAsks) {
                   const int colonne_nom = t.G_Table->ListeAttribut.Item("Nom")->indice;
                   const int colonne_resp = t.G_Table->ListeAttribut.Item("Responsable")->indice;
                   ASSERT_TRUE(EssaiAppli::TapeCellule(t, 1, colonne_nom, "Alicia"));
-                  appli.Ecrit("Donnees/autre.tmp", autre);
-                  ASSERT_EQ(std::rename(QFile::encodeName(appli.Local() + "/Donnees/autre.tmp").constData(),
-                                        QFile::encodeName(appli.Local() + "/Donnees/Salaries.txt").constData()),
-                            0);
+                  ASSERT_TRUE(RemplaceParRenommage(appli, "Donnees/Salaries.txt", autre));
                   ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 2, colonne_resp));
                   for (int i = 0; i < t.ZoneDico->count(); ++i) liste << t.ZoneDico->itemText(i);
                   Repondeur().Vide();
