@@ -572,8 +572,8 @@ std::optional<QString> DepuisTexteEdite(const QByteArray& octets, QString* raiso
         if (examen.erreur < 0)
             *raison = QStringLiteral("le fichier commence par la marque UTF-8 mais son texte n'est pas en UTF-8");
         else if (marque)
-            *raison = QStringLiteral("le fichier commence par la marque UTF-8 mais ") + PlaceOctet(octets, examen.erreur) +
-                      QStringLiteral(" n'est pas de l'UTF-8");
+            *raison = QStringLiteral("le fichier commence par la marque UTF-8 mais ") +
+                      PlaceOctet(octets, examen.erreur) + QStringLiteral(" n'est pas de l'UTF-8");
         else
             *raison = QStringLiteral("le texte est en UTF-8 mais ") + PlaceOctet(octets, examen.erreur) +
                       QStringLiteral(" n'en est pas");

@@ -47,7 +47,6 @@ void Surveille(const QString& chemin, const Empreinte& lue);
 struct Lecture {
     QString fichier;
     quint64 changements = 0;
-    bool operator==(const Lecture&) const = default;
 };
 // The latest read of a watched file (empty when it is not watched).
 Lecture DerniereLecture(const QString& chemin);

@@ -531,7 +531,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
         if (int erreur = 0; !ecrit_temporaire(erreur)) {
             if (!refus) cause = Disque::CauseErreur(erreur);
         } else if (cause = verifie(temporaire); cause.isEmpty()) {
-            if (!remplacement_accepte && !(remplacement_accepte = RemplacementAccepte(chemin, source.LectureOrigine()))) {
+            if (!remplacement_accepte)
+                remplacement_accepte = RemplacementAccepte(chemin, source.LectureOrigine());
+            if (!remplacement_accepte) {
                 Disque::Supprime(temporaire);
                 return false;
             }
