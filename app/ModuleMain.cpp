@@ -152,6 +152,7 @@ int Main(const QStringList& arguments) {
     splash.close();
     login.close();
     principale.show();
+    principale.SignaleModificationsGardees();
     if (AuDemarrage) AuDemarrage(principale);
     return QApplication::exec();
 }

@@ -175,7 +175,9 @@ void frmLogin::ChargeIdProduit(ClassApplication& appli) {
     appli.ZelphaneDansSplash = true;
 
     const QString chemin = G_frmMain().G_AppPath + '\\' + G_PathBD2;
-    const QString texte = cryptageV2::ChargeFichierBD2(chemin, ControlFichier);
+    // A file that cannot be read is said once, by the loading that follows the login: the
+    // login keeps its default title and product.
+    const QString texte = cryptageV2::ChargeFichierBD2(chemin, ControlFichier, false);
     for (const QString& ligne : texte.split(QStringLiteral("\r\n"))) {
         const QStringList champs = ligne.split('\t');
         if (champs.size() < 2) continue;

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 
 #include "app/LogiquePrincipale.h"
+#include "app/Recuperation.h"
 #include "app/Branchements.h"
 #include "app/frmAbout.h"
 #include "backup/RestaurationLocale.h"
@@ -38,6 +39,7 @@
 #include "engine/dialogues/frmPreferences.h"
 #include "grid/ControlTableur.h"
 #include "grid/FenetresTableur.h"
+#include "grid/LectureTableur.h"
 #include "grid/frmRecherche.h"
 #include "platform/Couleurs.h"
 #include "platform/fenetres/Fond.h"
@@ -1207,18 +1209,56 @@ bool frmMain::Form_QueryUnload() {
 
 void frmMain::FinSansQuestion() {
     if (m_dechargee) return;
-    // A table being shown is shown to its end first, as for a command.
-    if (m_affichageEnCours) {
-        QTimer::singleShot(50, this, [this] { FinSansQuestion(); });
-        return;
-    }
     // Nobody is there to answer: a save that fails says so on the standard error and
     // keeps the old file; a question takes the answer of a closed box.
     Plateforme::InstalleServiceMessages(&Plateforme::ServiceErreurStandard());
+    // A table being shown is shown to its end first, as for a command; a question or a window
+    // open (a save asking whether to replace a file) is closed, and what opened it ends with
+    // the answer of its closing, before the end goes on.
+    bool ouverte = false;
+    for (QWidget* w : {QApplication::activePopupWidget(), QApplication::activeModalWidget()})
+        if (w) {
+            w->close();
+            ouverte = true;
+        }
+    if (m_affichageEnCours || ouverte) {
+        QTimer::singleShot(50, this, [this] { FinSansQuestion(); });
+        return;
+    }
     // The table functions run at "Quitter" are left out: they may open windows.
-    if (G_frmMain().G_TableCourante && ControlTableur1->G_DonneesModifies) EnregistreCourante();
+    if (G_frmMain().G_TableCourante && ControlTableur1->G_DonneesModifies && !EnregistreCourante())
+        GardeModifications();
     MultiUser::DeconnecteUtilisateur(MultiUser::G_CleApplication, MultiUser::G_Utilisateur);
     Form_Unload();
+}
+
+void frmMain::GardeModifications() {
+    const auto& etat = G_frmMain();
+    const std::shared_ptr<ClassTable> table = ControlTableur1->G_Table;
+    const QString nom = etat.G_TableCourante->NomAffiche();
+    const QString copie = Recuperation::CheminCopie(etat.G_AppPath + '\\' + table->NomFichier, MultiUser::G_Utilisateur,
+                                                   QDateTime::currentDateTime());
+    LectureTableur lignes(*ControlTableur1);
+    if (!BD->SaveContenuUneBD(lignes, copie, *table)) {
+        Plateforme::MsgBox(QStringLiteral("Les modifications de la table « ") + nom +
+                               QStringLiteral(" » n'ont pas pu être enregistrées, ni gardées à part : elles sont perdues."),
+                           Plateforme::Boutons::OK, QStringLiteral("Attention"));
+        return;
+    }
+    const bool notee = Recuperation::Note(etat.G_AppPath, MultiUser::G_Utilisateur, copie);
+    Plateforme::MsgBox(QStringLiteral("Les modifications de la table « ") + nom +
+                           QStringLiteral(" » n'ont pas pu y être enregistrées : elles sont gardées à part dans le "
+                                          "fichier ci-dessous") +
+                           (notee ? QStringLiteral(", que le prochain démarrage signalera.") : QStringLiteral(".")) +
+                           CRLF + copie,
+                       Plateforme::Boutons::OK, QStringLiteral("Attention"));
+}
+
+void frmMain::SignaleModificationsGardees() {
+    const QStringList copies = Recuperation::Notees(G_frmMain().G_AppPath, MultiUser::G_Utilisateur);
+    if (!copies.isEmpty())
+        Plateforme::MsgBox(Recuperation::Message(copies), Plateforme::Boutons::OK, QStringLiteral("Attention"),
+                           Plateforme::Icone::Exclamation, this);
 }
 
 void frmMain::Form_Unload() {

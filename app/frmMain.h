@@ -58,8 +58,11 @@ public:
     void Form_Resize();
     // The end "Quitter" makes, asking nothing (a signal of the desktop): the table shown is
     // saved as a table switch saves it, the user is disconnected, the locks go and the
-    // loop ends. From then on messages go to the standard error.
+    // loop ends. From then on messages go to the standard error. Edits that cannot be saved
+    // (a file changed elsewhere, a full disk) go to a copy beside the table, which the
+    // user's next start names (SignaleModificationsGardees).
     void FinSansQuestion();
+    void SignaleModificationsGardees();
     // The users and rights editor, modal; a super user's entry only.
     void mnuUtilisateurs_Click();
 
@@ -89,6 +92,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    // The grid's rows to a copy beside their table, for an end that could not save them.
+    void GardeModifications();
     // The smallest size the layout has room in (8000 x 6000 twips).
     static QSize Plancher();
     void Form_Load();

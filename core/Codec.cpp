@@ -497,14 +497,89 @@ std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* rai
     return DepuisAnsi(octets);
 }
 
+namespace {
+
+// The length of the UTF-8 sequence of more than one byte that starts at i, 0 when none does
+// (an ASCII byte, or a byte no sequence can start or hold there).
+int SequenceUtf8(const QByteArray& o, qsizetype i) {
+    const auto octet = [&](qsizetype k) { return k < o.size() ? uchar(o[k]) : 0u; };
+    const auto suite = [&](qsizetype k, uchar bas = 0x80, uchar haut = 0xBF) {
+        const uchar c = octet(k);
+        return c >= bas && c <= haut;
+    };
+    const uchar c = octet(i);
+    if (c >= 0xC2 && c <= 0xDF) return suite(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const bool deuxieme = c == 0xE0 ? suite(i + 1, 0xA0) : c == 0xED ? suite(i + 1, 0x80, 0x9F) : suite(i + 1);
+        return deuxieme && suite(i + 2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const bool deuxieme = c == 0xF0 ? suite(i + 1, 0x90) : c == 0xF4 ? suite(i + 1, 0x80, 0x8F) : suite(i + 1);
+        return deuxieme && suite(i + 2) && suite(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Of a text read as UTF-8 from debut on: the place of its first byte that is no UTF-8 (-1 for
+// none), and whether a character of more than one byte is in it anywhere.
+struct ExamenUtf8 {
+    qsizetype erreur = -1;
+    bool multiple = false;
+};
+ExamenUtf8 ExamineUtf8(const QByteArray& o, qsizetype debut) {
+    ExamenUtf8 e;
+    for (qsizetype i = debut; i < o.size();) {
+        if (uchar(o[i]) < 0x80) {
+            ++i;
+        } else if (const int n = SequenceUtf8(o, i); n > 0) {
+            e.multiple = true;
+            i += n;
+        } else {
+            if (e.erreur < 0) e.erreur = i;
+            ++i;
+        }
+    }
+    return e;
+}
+
+// A byte as a reader finds it: "l'octet 0xE9 de la ligne 12" (CR LF, LF and CR each end a
+// line).
+QString PlaceOctet(const QByteArray& o, qsizetype i) {
+    qsizetype ligne = 1;
+    for (qsizetype k = 0; k < i; ++k)
+        if (o[k] == '\n' || (o[k] == '\r' && (k + 1 >= o.size() || o[k + 1] != '\n'))) ++ligne;
+    return QStringLiteral("l'octet 0x") + QString::number(uchar(o[i]), 16).toUpper().rightJustified(2, '0') +
+           QStringLiteral(" de la ligne ") + QString::number(ligne);
+}
+
+} // namespace
+
 std::optional<QString> DepuisTexteEdite(const QByteArray& octets, QString* raison) {
     const bool au_dela_ascii = std::any_of(octets.begin(), octets.end(), [](char o) { return uchar(o) >= 0x80; });
-    if (au_dela_ascii && !octets.startsWith("\xEF\xBB\xBF")) {
+    if (!au_dela_ascii) return DepuisTexteExterne(octets, raison);
+    const bool marque = octets.startsWith("\xEF\xBB\xBF");
+    const ExamenUtf8 examen = ExamineUtf8(octets, marque ? 3 : 0);
+    // UTF-8 throughout, or Windows-1252 (no character of UTF-8 in it): read as it is.
+    if (examen.erreur < 0) {
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString texte = d.decode(octets);
+        QString texte = d.decode(marque ? octets.mid(3) : octets);
         if (!d.hasError()) return texte;
+    } else if (!marque && !examen.multiple) {
+        return DepuisTexteExterne(octets, raison);
     }
-    return DepuisTexteExterne(octets, raison);
+    // UTF-8 with a byte that is not: read either way, part of it would show garbled.
+    if (raison) {
+        if (examen.erreur < 0)
+            *raison = QStringLiteral("le fichier commence par la marque UTF-8 mais son texte n'est pas en UTF-8");
+        else if (marque)
+            *raison = QStringLiteral("le fichier commence par la marque UTF-8 mais ") +
+                      PlaceOctet(octets, examen.erreur) + QStringLiteral(" n'est pas de l'UTF-8");
+        else
+            *raison = QStringLiteral("le texte est en UTF-8 mais ") + PlaceOctet(octets, examen.erreur) +
+                      QStringLiteral(" n'en est pas");
+        *raison += QStringLiteral(" : enregistrez-le tout en UTF-8 ou tout en ANSI");
+    }
+    return std::nullopt;
 }
 
 } // namespace Codec

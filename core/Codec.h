@@ -83,7 +83,9 @@ QString SansNonAnsi(QStringView texte, QString* premier = nullptr);
 std::optional<QString> DepuisTexteExterne(const QByteArray& octets, QString* raison = nullptr);
 // The text of a file written by hand in any editor (a parameter file): as DepuisTexteExterne,
 // and UTF-8 as well without the mark when it is valid UTF-8 holding a character beyond ASCII
-// (a Windows-1252 text reads so only by a freak: "Ã©" for "é").
+// (a Windows-1252 text reads so only by a freak: "Ã©" for "é"). A text holding characters of
+// UTF-8 and a byte that is none, marked or not, is refused, the reason naming that byte and
+// its line; one without a character of UTF-8 is Windows-1252.
 std::optional<QString> DepuisTexteEdite(const QByteArray& octets, QString* raison = nullptr);
 
 } // namespace Codec

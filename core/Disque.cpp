@@ -155,6 +155,7 @@ bool EcritTout(int fd, const char* donnees, qint64 taille) {
     while (ecrit < taille) {
         const ssize_t n = ::write(fd, donnees + ecrit, static_cast<size_t>(taille - ecrit));
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
         if (n <= 0) return false;
         ecrit += n;
     }
@@ -247,10 +248,15 @@ Empreinte EmpreinteLocale(const QString& local) {
 }
 
 // The files watched (Surveille), by absolute local path, with the state they were read in or
-// last written in by this process. Writers may run on other threads.
+// last written in by this process, and the changes made elsewhere that their reads found.
+// Writers may run on other threads.
+struct Suivi {
+    Empreinte etat;
+    quint64 changements = 0;
+};
 struct Surveilles {
     std::mutex verrou;
-    QHash<QString, Empreinte> etats;
+    QHash<QString, Suivi> etats;
 };
 Surveilles& LesSurveilles() {
     static Surveilles s;
@@ -263,7 +269,7 @@ void NoteEcrit(const QString& local) {
     std::lock_guard verrou(s.verrou);
     if (s.etats.isEmpty()) return;
     const auto it = s.etats.find(QFileInfo(local).absoluteFilePath());
-    if (it != s.etats.end()) *it = EmpreinteLocale(local);
+    if (it != s.etats.end()) it->etat = EmpreinteLocale(local);
 }
 
 // Removes, in a folder, the temporaries left by killed writes of this computer. Those of a
@@ -301,7 +307,11 @@ void ASynchroniser(dev_t systeme, const QString& dossier) {
 bool EcritVerifie(int fd, const std::function<bool(int fd)>& ecrit, const QString& dossier) {
     if (!ecrit(fd)) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || ::lseek(fd, 0, SEEK_CUR) != st.st_size) return false;
+    if (::fstat(fd, &st) != 0) return false;
+    if (::lseek(fd, 0, SEEK_CUR) != st.st_size) {
+        errno = EIO;
+        return false;
+    }
     if (t_lus.groupees == 0) return ::fsync(fd) == 0;
     ASynchroniser(st.st_dev, dossier);
     return true;
@@ -319,14 +329,22 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     SupprimeAbandonnes(dossier);
     // In a run flushed as a whole a new file has no old content to keep: it is written in
     // place, and removed again if the write fails.
+    // The cause of a failure is the failing call's: what runs after it (the close, the
+    // removal of the temporary file) may leave another in errno.
+    int cause = 0;
+    const auto retient = [&cause](bool reussi) {
+        if (!reussi && cause == 0) cause = errno != 0 ? errno : EIO;
+        return reussi;
+    };
     if (t_lus.groupees > 0 && !prive) {
         const QByteArray chemin = QFile::encodeName(local);
         const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            bool ok = EcritVerifie(fd, ecrit, dossier);
-            ok = ::close(fd) == 0 && ok;
+            bool ok = retient(EcritVerifie(fd, ecrit, dossier));
+            ok = retient(::close(fd) == 0) && ok;
             if (!ok) {
                 ::unlink(chemin.constData());
+                errno = cause;
             } else {
                 Note(local, true);
                 NoteEcrit(local);
@@ -350,13 +368,14 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
         ::umask(masque);
         mode = 0666 & ~masque;
     }
-    bool ok = ::fchmod(fd, mode) == 0;
-    const off_t debut = ::lseek(fd, 0, SEEK_CUR);
-    ok = ok && debut == 0 && EcritVerifie(fd, ecrit, dossier);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0;
+    bool ok = retient(::fchmod(fd, mode) == 0);
+    ok = ok && retient(::lseek(fd, 0, SEEK_CUR) == 0);
+    ok = ok && retient(EcritVerifie(fd, ecrit, dossier));
+    ok = retient(::close(fd) == 0) && ok;
+    ok = ok && retient(::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0);
     if (!ok) {
         ::unlink(temporaire.constData());
+        errno = cause;
     } else {
         Note(local, true);
         NoteEcrit(local);
@@ -464,20 +483,39 @@ Empreinte EmpreinteDe(const QString& chemin) { return chemin.isEmpty() ? Emprein
 
 void Surveille(const QString& chemin, const Empreinte& lue) {
     if (chemin.isEmpty()) return;
+    const QString cle = QFileInfo(Local(chemin)).absoluteFilePath();
     Surveilles& s = LesSurveilles();
     std::lock_guard verrou(s.verrou);
-    s.etats.insert(QFileInfo(Local(chemin)).absoluteFilePath(), lue);
+    const auto it = s.etats.find(cle);
+    if (it == s.etats.end()) {
+        s.etats.insert(cle, {lue, 0});
+        return;
+    }
+    // Found in a state this process did not leave: another program's change, taken in now.
+    if (it->etat != lue) ++it->changements;
+    it->etat = lue;
 }
 
-bool ChangeAilleurs(const QString& chemin) {
+Lecture DerniereLecture(const QString& chemin) {
+    if (chemin.isEmpty()) return {};
+    const QString cle = QFileInfo(Local(chemin)).absoluteFilePath();
+    Surveilles& s = LesSurveilles();
+    std::lock_guard verrou(s.verrou);
+    const auto it = s.etats.constFind(cle);
+    return it == s.etats.constEnd() ? Lecture{} : Lecture{cle, it->changements};
+}
+
+bool ChangeAilleurs(const QString& chemin, const Lecture& depuis) {
     if (chemin.isEmpty()) return false;
     const QString local = Local(chemin);
     const Empreinte maintenant = EmpreinteLocale(local);
     if (!maintenant.existe) return false;
+    const QString cle = QFileInfo(local).absoluteFilePath();
     Surveilles& s = LesSurveilles();
     std::lock_guard verrou(s.verrou);
-    const auto it = s.etats.constFind(QFileInfo(local).absoluteFilePath());
-    return it != s.etats.constEnd() && *it != maintenant;
+    const auto it = s.etats.constFind(cle);
+    if (it == s.etats.constEnd()) return false;
+    return it->etat != maintenant || (depuis.fichier == cle && depuis.changements != it->changements);
 }
 
 QDateTime DateModification(const QString& chemin) { return QFileInfo(Local(chemin)).lastModified(); }
@@ -626,11 +664,20 @@ int OuvreBrouillon(const QByteArray& local) {
     ::unlink(local.constData());
     return ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
 }
+// Closes the scratch copy fd written whole or not: one cut short is removed, never left to
+// pass for the whole text, and said on the standard error (it is written behind the caller).
+void FermeBrouillon(const QByteArray& local, int fd, bool entier) {
+    int cause = entier ? 0 : (errno != 0 ? errno : EIO);
+    if (fd < 0 && cause == 0) cause = EIO;
+    if (fd >= 0 && ::close(fd) != 0 && cause == 0) cause = errno != 0 ? errno : EIO;
+    if (cause == 0) return;
+    ::unlink(local.constData());
+    qWarning("%s", qUtf8Printable(QStringLiteral("Copie de travail non écrite : ") + QFile::decodeName(local) +
+                                  QStringLiteral(" (") + CauseErreur(cause) + ')'));
+}
 void EcritBrouillonLocal(const QByteArray& local, const QByteArray& octets) {
     const int fd = OuvreBrouillon(local);
-    if (fd < 0) return;
-    EcritTout(fd, octets.constData(), octets.size());
-    ::close(fd);
+    FermeBrouillon(local, fd, fd >= 0 && EcritTout(fd, octets.constData(), octets.size()));
 }
 constexpr qsizetype TailleBrouillonEnFond = qsizetype(1) << 20;
 
@@ -680,20 +727,27 @@ bool CopieEnBrouillon(const QString& source, qint64 debut, const QString& chemin
     const QByteArray local = QFile::encodeName(Local(chemin));
     LanceBrouillon(local, true, [fd_source, debut, local] {
         const int fd = OuvreBrouillon(local);
-        if (fd >= 0) {
-            // Copied by the system where it can, else through a buffer.
+        bool entier = false;
+        struct stat source {};
+        if (fd >= 0 && ::fstat(fd_source, &source) == 0) {
+            // Copied by the system where it can; what it leaves (a file system it cannot copy
+            // on, a copy it cut short) goes through a buffer from where it stopped.
             loff_t depuis = debut;
-            ssize_t n = 0;
-            while ((n = ::copy_file_range(fd_source, &depuis, fd, nullptr, size_t(1) << 30, 0)) > 0) {
+            while (::copy_file_range(fd_source, &depuis, fd, nullptr, size_t(1) << 30, 0) > 0) {
             }
-            if (n < 0 && depuis == debut) {
-                std::vector<char> tampon(size_t(1) << 20);
-                ssize_t lu = 0;
-                while ((lu = ::pread(fd_source, tampon.data(), tampon.size(), depuis)) > 0 && EcritTout(fd, tampon.data(), lu))
-                    depuis += lu;
+            std::vector<char> tampon;
+            ssize_t lu = 0;
+            while (depuis < source.st_size) {
+                if (tampon.empty()) tampon.resize(size_t(1) << 20);
+                if ((lu = ::pread(fd_source, tampon.data(), tampon.size(), depuis)) <= 0 ||
+                    !EcritTout(fd, tampon.data(), lu))
+                    break;
+                depuis += lu;
             }
-            ::close(fd);
+            if (lu == 0) errno = EIO;
+            entier = depuis >= source.st_size;
         }
+        FermeBrouillon(local, fd, entier);
         ::close(fd_source);
     });
     return true;

@@ -42,9 +42,18 @@ Empreinte EmpreinteDe(const QString& chemin);
 // before the read: each write of this process through these helpers then notes the state it
 // leaves, so that a change another program makes is told from its own (ChangeAilleurs).
 void Surveille(const QString& chemin, const Empreinte& lue);
+// One read of a watched file: the file, and how many changes made elsewhere the reads of it
+// had found by then. Empty for no read.
+struct Lecture {
+    QString fichier;
+    quint64 changements = 0;
+};
+// The latest read of a watched file (empty when it is not watched).
+Lecture DerniereLecture(const QString& chemin);
 // Whether a watched file is there in a state neither its read nor this process's last write
-// left; false for a file not watched, or gone.
-bool ChangeAilleurs(const QString& chemin);
+// left; false for a file not watched, or gone. Given the read that what is to be written came
+// from, true as well when a later read of the file (a lookup) found a change made since.
+bool ChangeAilleurs(const QString& chemin, const Lecture& depuis = {});
 QDateTime DateModification(const QString& chemin);
 bool FixeDateModification(const QString& chemin, const QDateTime& date);
 

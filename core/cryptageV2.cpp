@@ -76,7 +76,7 @@ QString DecrypteTexteV2(const QString& texte) {
     return Codec::DepuisAnsi(octets);
 }
 
-QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur) {
+QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur, bool avec_message) {
     if (!Divers::FichierExiste(chemin)) return QString();
     const QString message = QStringLiteral("ChargeFichierBD2: Erreur chargement ") + chemin;
     try {
@@ -89,12 +89,13 @@ QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur) {
         QString raison;
         const std::optional<QString> texte = Codec::DepuisTexteEdite(octets, &raison);
         if (!texte) {
-            Plateforme::MsgBox(message + QStringLiteral("\r\n(") + raison + ')', Plateforme::Boutons::OK);
+            if (avec_message)
+                Plateforme::MsgBox(message + QStringLiteral("\r\n(") + raison + ')', Plateforme::Boutons::OK);
             return QString();
         }
         return FinsDeLigneCRLF(*texte);
     } catch (const std::exception&) {
-        Plateforme::MsgBox(message, Plateforme::Boutons::OK);
+        if (avec_message) Plateforme::MsgBox(message, Plateforme::Boutons::OK);
         return QString();
     }
 }

@@ -11,8 +11,9 @@ namespace cryptageV2 {
 // The plain text of the file, decided by its first characters, its lines ended by CR LF
 // (a file written with LF or CR alone reads alike); "" for a missing file.
 // A file that cannot be read or decoded shows "ChargeFichierBD2: Erreur chargement "
-// and the path, and gives "".
-QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur);
+// and the path (unless avec_message is false: a reader ahead of the one that says it), and
+// gives "".
+QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur, bool avec_message = true);
 // Deciphers the body of a "CRYPTV2:" file (prefix removed).
 QString DecrypteTexteV2(const QString& texte);
 // The substitution table: byte c is enciphered as entry c (a permutation of 0 to 255).

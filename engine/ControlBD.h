@@ -5,6 +5,7 @@
 #include "core/Collection.h"
 #include "core/Codec.h"
 #include "core/ControlFichier.h"
+#include "core/Disque.h"
 
 #include <QString>
 #include <memory>
@@ -86,6 +87,8 @@ public:
     virtual void Fin() {}
     // Where the records written also go as a scratch copy, "" for none.
     virtual QString Brouillon() const { return QString(); }
+    // The read of the file the records came from (a grid's rows), empty when none is known.
+    virtual Disque::Lecture LectureOrigine() const { return {}; }
 };
 
 // What the database control asks of the MySQL layer above it. The program's wiring
@@ -289,9 +292,10 @@ private:
     QString m_cache_contenu;
     // Table files whose last read was refused (local absolute paths).
     QSet<QString> m_non_lus;
-    // Whether chemin may be replaced: it is as it was last read or written here, or gone;
-    // otherwise another program changed it meanwhile, and the user is asked (default Non).
-    static bool RemplacementAccepte(const QString& chemin);
+    // Whether chemin may be replaced: it is as it was last read or written here, or gone, and
+    // no read since the one the records came from (origine) found a change; otherwise another
+    // program changed it meanwhile, and the user is asked (default Non).
+    static bool RemplacementAccepte(const QString& chemin, const Disque::Lecture& origine);
 
     // ---- Settings files, history copies, column readers, lookups and list fillers ----
 public:

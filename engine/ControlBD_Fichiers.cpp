@@ -491,8 +491,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
         return refuse(c, table ? OrigineValeur(*table, attr, ligne)
                                : Codec::Origine{QString(), QString(), QString::number(ligne)});
     };
-    // The header and the records into the temporary file, each piece encoded as it comes.
-    const auto ecrit_temporaire = [&] {
+    // The header and the records into the temporary file, each piece encoded as it comes;
+    // false with the cause of the failing call, taken before the grid is drawn again.
+    const auto ecrit_temporaire = [&](int& cause) {
         taille_attendue = octets_entete.size();
         source.Recommence();
         const bool ecrit = Disque::EcritParMorceaux(temporaire, [&](const Disque::Ecrivain& ecrit) {
@@ -509,6 +510,7 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
             }
             return true;
         });
+        cause = ecrit ? 0 : errno;
         source.Fin();
         if (ecrit && !source.Brouillon().isEmpty())
             Disque::CopieEnBrouillon(temporaire, octets_entete.size(), source.Brouillon());
@@ -526,10 +528,12 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     for (;;) {
         QString cause;
         errno = 0;
-        if (!ecrit_temporaire()) {
-            if (!refus) cause = Disque::CauseErreur(errno);
+        if (int erreur = 0; !ecrit_temporaire(erreur)) {
+            if (!refus) cause = Disque::CauseErreur(erreur);
         } else if (cause = verifie(temporaire); cause.isEmpty()) {
-            if (!remplacement_accepte && !(remplacement_accepte = RemplacementAccepte(chemin))) {
+            if (!remplacement_accepte)
+                remplacement_accepte = RemplacementAccepte(chemin, source.LectureOrigine());
+            if (!remplacement_accepte) {
                 Disque::Supprime(temporaire);
                 return false;
             }
@@ -550,9 +554,9 @@ bool ControlBD::EcritFichierTableVerifie(const QString& chemin, const QString& e
     }
 }
 
-bool ControlBD::RemplacementAccepte(const QString& chemin) {
+bool ControlBD::RemplacementAccepte(const QString& chemin, const Disque::Lecture& origine) {
     // Unchanged since, or gone (nothing to lose): no question.
-    if (!Disque::ChangeAilleurs(chemin)) return true;
+    if (!Disque::ChangeAilleurs(chemin, origine)) return true;
     return Plateforme::MsgBox(QStringLiteral("Le fichier ci-dessous a été modifié par ailleurs depuis sa lecture :") +
                                   FinLigne + chemin + FinLigne + FinLigne +
                                   QStringLiteral("Le remplacer par vos modifications ? (celles faites par ailleurs "

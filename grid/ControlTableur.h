@@ -19,6 +19,7 @@
 // What it asks of the program above it (windows a cell opens, stock, MySQL) goes through
 // HoteTableur (grid/HoteTableur.h); records are deleted through the database control given
 // at Initialisation.
+#include "core/Disque.h"
 #include "grid/BalisesStyle.h"
 #include "grid/ClicTableur.h"
 #include "grid/EditeursTableur.h"
@@ -83,6 +84,10 @@ public:
     // ---- Public variables (the host reads and writes them) ----
     ControlTableur* G_MonIdControle = nullptr;
     bool G_DonneesModifies = false;
+    // The read of the table's file the rows came from, or the write that last put them there:
+    // a save asks first when another program changed the file since, even if a later read of
+    // it (a lookup) took the change in.
+    Disque::Lecture G_LectureLignes;
     QString G_RepPhotos;
     bool G_PhotoPresente = false;
     int G_PhotoHauteurMax = 0;

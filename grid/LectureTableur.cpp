@@ -64,6 +64,8 @@ bool LectureTableur::Suivant(QStringView& morceau) {
 
 QString LectureTableur::Brouillon() const { return ControlTableur::CheminDerniereLecture(); }
 
+Disque::Lecture LectureTableur::LectureOrigine() const { return m_tableur.G_LectureLignes; }
+
 qsizetype LectureTableur::NbLignes() const {
     const qsizetype lignes = m_tableur.FlexGrid->Rows() - 1;
     const qsizetype cachees = m_tableur.LignesCachees().size();

@@ -19,6 +19,7 @@ public:
     bool Suivant(QStringView& morceau) override;
     void Fin() override { FinPasse(); }
     QString Brouillon() const override;
+    Disque::Lecture LectureOrigine() const override;
     // The rows of the text, held-back rows included, as its CR LF count them.
     qsizetype NbLignes() const;
 

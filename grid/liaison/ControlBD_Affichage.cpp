@@ -160,6 +160,8 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     // From here on a failing step is skipped.
     QString texte;
     bool non_lu = false;
+    // The read the rows come from, when they come from one file.
+    Disque::Lecture lecture;
     for (const auto& t : tables) {
         try {
             const QString fichier = la_table->VisuMultiTable
@@ -186,6 +188,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
             } else {
                 const QString chemin = etat.G_AppPath + '\\' + fichier;
                 Ajoute(texte, m_bd.GetContenuUneBD(chemin, *t, true));
+                if (tables.size() == 1) lecture = Disque::DerniereLecture(chemin);
                 // A file that could not be read whole shows, locked, what it gave: nothing.
                 if (m_bd.EstNonLu(chemin)) non_lu = true;
             }
@@ -226,6 +229,7 @@ long ControlBDLiaison::AfficheTableType(const QString& nom_table, const QString&
     // rows, and the text is only kept by this opening until they are in: the load takes it,
     // and gives it back piece by piece.
     m_bd.OublieDernierFichierLu();
+    controle->G_LectureLignes = lecture;
     long n = 0;
     {
         // The rows' pictures and documents are looked for in a few folders: each is read once.

@@ -5,6 +5,7 @@
 #include "engine/ControlBD.h"
 #include "grid/liaison/ControlBDLiaison.h"
 #include "grid/ControlTableur.h"
+#include "core/Disque.h"
 #include "grid/LectureTableur.h"
 #include "platform/Messages.h"
 
@@ -47,7 +48,8 @@ QString ControlBDLiaison::EnregistreTable(const QString& nom_table, const QStrin
     }
     // The rows go to the file as they are read back: no whole text of them is made.
     LectureTableur lignes(*controle);
-    const bool ecrit = m_bd.SaveContenuUneBD(lignes, etat.G_AppPath + '\\' + fichier, *la_table);
+    const QString chemin = etat.G_AppPath + '\\' + fichier;
+    const bool ecrit = m_bd.SaveContenuUneBD(lignes, chemin, *la_table);
     str_nb_objets = QString::number(lignes.NbLignes());
     for (qsizetype i = 0; i < la_table->ListeAttribut.Count(); ++i) {
         const QStringList parties = la_table->ListeAttribut.at(i)->TypeAttr.split(':');
@@ -55,6 +57,9 @@ QString ControlBDLiaison::EnregistreTable(const QString& nom_table, const QStrin
         if (auto* fils = etat.G_ListeTables.Find(parties.value(1)); fils && *fils) m_bd.EnregistrerUneTablePrechargee(**fils);
     }
     // A file the user gave up writing keeps the grid's changes marked, so they are asked again.
-    if (ecrit) controle->G_DonneesModifies = false;
+    if (ecrit) {
+        controle->G_DonneesModifies = false;
+        controle->G_LectureLignes = Disque::DerniereLecture(chemin);
+    }
     return QString();
 }

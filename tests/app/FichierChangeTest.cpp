@@ -27,6 +27,13 @@ protected:
     }
 };
 
+// Another program's write of a file: a new file put in its place by a rename.
+bool RemplaceParRenommage(const DossierTemporaire& appli, const QString& relatif, const QByteArray& octets) {
+    const QString temporaire = appli.Ecrit(relatif + ".autre", octets);
+    return std::rename(QFile::encodeName(temporaire).constData(),
+                       QFile::encodeName(appli.Local() + '/' + relatif).constData()) == 0;
+}
+
 enum class Change { ParRenommage, SurPlace };
 enum class Suite { Non, Oui, DisquePlein };
 
@@ -70,10 +77,7 @@ TEST_F(FichierChange, ASaveOverAFileChangedSinceItWasReadAsksAndKeepsTheEdits) {
                       ASSERT_TRUE(EssaiAppli::TapeCellule(t, 1, colonne, "LyonX"));
                       QTest::qWait(20);
                       if (c.change == Change::ParRenommage) {
-                          appli.Ecrit("Donnees/autre.tmp", autre);
-                          ASSERT_EQ(std::rename(QFile::encodeName(appli.Local() + "/Donnees/autre.tmp").constData(),
-                                                QFile::encodeName(appli.Local() + "/Donnees/Clients.txt").constData()),
-                                    0);
+                          ASSERT_TRUE(RemplaceParRenommage(appli, "Donnees/Clients.txt", autre));
                       } else {
                           QFile sur_place(appli.Local() + "/Donnees/Clients.txt");
                           ASSERT_TRUE(sur_place.open(QIODevice::ReadWrite));
@@ -151,3 +155,74 @@ TEST_F(FichierChange, ASaveOverAFileChangedSinceItWasReadAsksAndKeepsTheEdits) {
 }
 
 } // namespace
+
+namespace {
+
+// An edition whose staff name their manager from the staff's own list: the list is read from
+// the table's file as its cell is clicked.
+const char* const EditionEquipe =
+    "TITRE_APPLI\tEquipe\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+    "TABLE\tSalariés\tDonnees\\Salaries.txt\tSalaries\r\n"
+    "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\nATTRIBUT\tResponsable\tResponsable\tLIEN_DICO:Salaries:Nom\t20\r\n";
+
+class FichierChangeRelu : public EssaiAppli::DossierAppli {};
+
+} // namespace
+
+// The grid's rows came from one read; the other program's change comes after it, and a read
+// of the same file for a list takes the changed file in. The save still asks: the grid would
+// replace what it never showed.
+TEST_F(FichierChangeRelu, ASaveAfterALookupReadTheChangedFileStillAsks) {
+    Utilisateurs("USER\tDEFAUT\t\t0\r\n");
+    Parametres(QString::fromUtf8(EditionEquipe));
+    const QByteArray avant = "EnTeTe:ClE_InTeRnE\tNom\tResponsable\r\n0000001\tAlice\t\r\n0000002\tBruno\tAlice\r\n";
+    const QByteArray autre = avant + "0000003\tChantal\tAlice\r\n";
+    appli.Ecrit("Donnees/Salaries.txt", avant);
+    const auto fichier = [&] {
+        QFile f(appli.Local() + "/Donnees/Salaries.txt");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    };
+    QStringList liste, textes;
+    QString nom;
+    bool marquee = false;
+    QByteArray apres, apres_oui;
+    QStringList apres_seconde;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Salaries"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const int colonne_nom = t.G_Table->ListeAttribut.Item("Nom")->indice;
+                  const int colonne_resp = t.G_Table->ListeAttribut.Item("Responsable")->indice;
+                  ASSERT_TRUE(EssaiAppli::TapeCellule(t, 1, colonne_nom, "Alicia"));
+                  ASSERT_TRUE(RemplaceParRenommage(appli, "Donnees/Salaries.txt", autre));
+                  ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 2, colonne_resp));
+                  for (int i = 0; i < t.ZoneDico->count(); ++i) liste << t.ZoneDico->itemText(i);
+                  Repondeur().Vide();
+                  Repondeur().Repondra(Reponse::Non);
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                  textes = Repondeur().Textes();
+                  nom = t.FlexGrid->TextMatrix(1, colonne_nom);
+                  marquee = t.G_DonneesModifies;
+                  apres = fichier();
+                  // "Oui" writes the edits; the next save, with nothing changed since, asks nothing.
+                  Repondeur().Vide();
+                  Repondeur().Repondra(Reponse::Oui);
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                  apres_oui = fichier();
+                  Repondeur().Vide();
+                  ASSERT_TRUE(EssaiAppli::TapeCellule(t, 2, colonne_nom, "Bruna"));
+                  ASSERT_TRUE(Ecran::CliqueCellule(*t.FlexGrid, 1, colonne_resp));
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                  apres_seconde = Repondeur().Textes();
+              }),
+              0);
+    // The list holds the other program's row: the file was read again after its change.
+    EXPECT_TRUE(liste.contains("Chantal")) << liste.join('|').toStdString();
+    ASSERT_EQ(textes.size(), 1) << textes.join("\n---\n").toStdString();
+    EXPECT_TRUE(textes[0].startsWith(QString::fromUtf8("Le fichier ci-dessous a été modifié par ailleurs depuis sa lecture")))
+        << textes[0].toStdString();
+    EXPECT_EQ(apres, autre);
+    EXPECT_EQ(nom, "Alicia");
+    EXPECT_TRUE(marquee);
+    EXPECT_TRUE(apres_oui.contains("0000001\tAlicia\t")) << apres_oui.toStdString();
+    EXPECT_EQ(apres_seconde, QStringList());
+}

@@ -1,16 +1,20 @@
 // Ends of a run other than "Quitter": a parameter file that cannot be loaded after the login,
 // and the signals of the desktop sent to the program in a process of its own, on a copy of
-// the demo edition.
+// the demo edition, one of two copies of the program on that folder included.
+#include "app/Recuperation.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
+#include "platform/fenetres/ServiceMessagesQt.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/TestEnfant.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -132,6 +136,124 @@ TEST_F(FinParSignal, SaveThatFailsKeepsTheOldFileAndSaysSoOnTheStandardError) {
         << deroule.sortie.toStdString();
     EXPECT_EQ(Verrous(dossier.Local()), QStringList{});
     EXPECT_FALSE(Octets(dossier.Local() + "/quorvantalis.cnx").contains("DEFAUT"));
+}
+
+// Run by the test below in a process of its own, as one of two copies of the program of the
+// same user on one folder. "A" changes the first product and saves. "B" has read the products
+// before; once told, it changes the second one and saves, which asks on screen whether to
+// replace the file A changed; then it waits for the signal.
+TEST_F_ENFANT(FinParSignal, Copie, "QV_FIN_COPIE_DOSSIER") {
+    const QString dossier = qEnvironmentVariable("QV_FIN_COPIE_DOSSIER");
+    const QString role = qEnvironmentVariable("QV_FIN_COPIE_ROLE");
+    QDir::setCurrent(dossier);
+    const auto dit = [](const char* texte) {
+        std::fputs(texte, stdout);
+        std::fflush(stdout);
+    };
+    ModuleMain::AuDemarrage = [&](frmMain& f) {
+        QTimer::singleShot(0, &f, [&] {
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Produits"));
+            ControlTableur& t = *f.ControlTableur1;
+            const int designation = t.G_Table->ListeAttribut.Item("Designation")->indice;
+            if (role == "A") {
+                ASSERT_TRUE(EssaiAppli::TapeCellule(t, 1, designation, "Pain de A"));
+                Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+                ASSERT_FALSE(t.G_DonneesModifies);
+                dit("QV-A-ENREGISTRE\n");
+                f.close();
+                return;
+            }
+            dit("QV-B-OUVERT\n");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(dossier + "/a_enregistre"); }, 120000));
+            ASSERT_TRUE(EssaiAppli::TapeCellule(t, 2, designation, "Farine de B"));
+            // Someone at the screen: the question is a box of its own, open until answered.
+            Plateforme::InstalleServiceMessagesQt();
+            auto* temoin = new QTimer(&f);
+            QObject::connect(temoin, &QTimer::timeout, temoin, [temoin, dit] {
+                const auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!boite || !boite->isVisible() ||
+                    !boite->text().startsWith(QString::fromUtf8("Le fichier ci-dessous a été modifié par ailleurs")))
+                    return;
+                temoin->stop();
+                dit("QV-B-QUESTION\n");
+            });
+            temoin->start(20);
+            Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+        });
+    };
+    EXPECT_EQ(ModuleMain::Main({dossier + "/quorvantalis"}), 0);
+}
+
+// B is ended by the desktop while its question is on screen: the question is closed as Non,
+// nothing is written over A's change, and B's edit goes to a copy beside the table named
+// after it, the user and the time. The next start names that copy, once.
+TEST_F(FinParSignal, ASignalDuringTheQuestionKeepsTheEditInACopyTheNextStartNames) {
+    ASSERT_TRUE(appli.CopieDossier(Demo));
+    const QString produits = appli.Local() + "/Donnees/Produits.txt";
+    const QByteArray avant = Octets(produits);
+    const auto lance = [&](QProcess& p, const char* role) {
+        return EssaiEnfant::DemarreEnfant(p, "FinParSignal.Copie",
+                                          {{"QV_FIN_COPIE_DOSSIER", appli.Local()}, {"QV_FIN_COPIE_ROLE", role}}, [] {
+                                              for (const int s : {SIGTERM, SIGHUP, SIGINT}) ::signal(s, SIG_DFL);
+                                          });
+    };
+    QByteArray sortie_b;
+    // Reads B's output until it says marque.
+    const auto attend_b = [&sortie_b](QProcess& b, const char* marque) {
+        QElapsedTimer attente;
+        attente.start();
+        while (!sortie_b.contains(marque) && attente.elapsed() < 120000 && b.state() == QProcess::Running) {
+            b.waitForReadyRead(1000);
+            sortie_b += b.readAll();
+        }
+        return sortie_b.contains(marque);
+    };
+    QProcess b, a;
+    ASSERT_TRUE(lance(b, "B"));
+    ASSERT_TRUE(attend_b(b, "QV-B-OUVERT\n")) << sortie_b.toStdString();
+    ASSERT_TRUE(lance(a, "A"));
+    ASSERT_TRUE(a.waitForFinished(120000));
+    const QByteArray sortie_a = a.readAll();
+    ASSERT_EQ(a.exitCode(), 0) << sortie_a.toStdString();
+    ASSERT_TRUE(sortie_a.contains("QV-A-ENREGISTRE")) << sortie_a.toStdString();
+    const QByteArray de_a = Octets(produits);
+    ASSERT_TRUE(de_a.contains("\tPain de A\t")) << de_a.toStdString();
+    appli.Ecrit("a_enregistre", "");
+    ASSERT_TRUE(attend_b(b, "QV-B-QUESTION\n")) << sortie_b.toStdString();
+    ::kill(static_cast<pid_t>(b.processId()), SIGTERM);
+    ASSERT_TRUE(b.waitForFinished(120000));
+    sortie_b += b.readAll();
+    EXPECT_EQ(b.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(b.exitCode(), 0) << sortie_b.toStdString();
+    const QString sortie = QString::fromUtf8(sortie_b);
+    EXPECT_TRUE(sortie.contains(QString::fromUtf8("Non : rien n'est enregistré, vos modifications restent à l'écran.")))
+        << sortie.toStdString();
+
+    // A's change stays; B's edit is in the copy alone, with the rows as B had them.
+    EXPECT_EQ(Octets(produits), de_a);
+    const QStringList copies = QDir(appli.Local() + "/Donnees").entryList({"Recuperation_*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression("^Recuperation_DEFAUT_\\d{8}_\\d{6}_Produits\\.txt$").match(copies[0]).hasMatch())
+        << copies[0].toStdString();
+    const QByteArray copie = Octets(appli.Local() + "/Donnees/" + copies[0]);
+    EXPECT_TRUE(copie.startsWith(avant.left(avant.indexOf("\r\n") + 2))) << copie.toStdString();
+    EXPECT_TRUE(copie.contains("\tFarine de B\t")) << copie.toStdString();
+    EXPECT_FALSE(copie.contains("Pain de A")) << copie.toStdString();
+    const QString chemin_copie = appli.Programme() + "\\Donnees\\" + copies[0];
+    EXPECT_TRUE(sortie.contains(chemin_copie)) << sortie.toStdString();
+
+    // The next start says where the edit is; the one after says nothing more.
+    QStringList textes, ensuite;
+    Repondeur().Vide();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) { textes = Repondeur().Textes(); }), 0);
+    NouveauProgramme();
+    Repondeur().Vide();
+    ASSERT_EQ(LanceSansConnexion([&](frmMain&) { ensuite = Repondeur().Textes(); }), 0);
+    EXPECT_EQ(textes, QStringList{Recuperation::Message({chemin_copie})});
+    EXPECT_TRUE(textes.value(0).startsWith(
+        QString::fromUtf8("Des modifications n'avaient pas pu être enregistrées à la fin de votre dernière session.")));
+    EXPECT_EQ(ensuite, QStringList());
+    EXPECT_TRUE(QFile::exists(appli.Local() + "/Donnees/" + copies[0]));
 }
 
 // A load error of the parameter file after the login ends the program with its message:

@@ -26,6 +26,11 @@ TEST_F(ParametresFinsDeLigne, EveryLineEndAndUtf8ReadAlike) {
         return Codec::VersAnsi(lignes.join(QString::fromLatin1(fin)) + QString::fromLatin1(fin));
     };
     const QByteArray utf8 = (lignes.join("\r\n") + "\r\n").toUtf8();
+    // The message of a file refused, said once.
+    const auto refus = [&](const char* raison) {
+        return QString::fromUtf8("ChargeFichierBD2: Erreur chargement ") + appli.Programme() + "\\BD2.bd2\r\n(" +
+               QString::fromUtf8(raison) + QString::fromUtf8(" : enregistrez-le tout en UTF-8 ou tout en ANSI)");
+    };
     // Two hundred lines in LF first, the table's in CR LF after them.
     QByteArray melange = Codec::VersAnsi(lignes.mid(0, 3).join('\n')) + QByteArray(198, '\n');
     melange += Codec::VersAnsi(lignes.mid(3).join("\r\n") + "\r\n");
@@ -44,8 +49,12 @@ TEST_F(ParametresFinsDeLigne, EveryLineEndAndUtf8ReadAlike) {
         {"UTF-8 marqué", "\xEF\xBB\xBF" + utf8, {}},
         {"UTF-8 sans marque", utf8, {}},
         {"UTF-8 marqué mais invalide", "\xEF\xBB\xBF" + ansi("\r\n"),
-         QString::fromUtf8("ChargeFichierBD2: Erreur chargement ") + appli.Programme() +
-             QString::fromUtf8("\\BD2.bd2\r\n(le fichier commence par la marque UTF-8 mais son texte n'est pas en UTF-8)")},
+         refus("le fichier commence par la marque UTF-8 mais l'octet 0xE8 de la ligne 3 n'est pas de l'UTF-8")},
+        // One stray byte in a text of UTF-8: neither reading shows it right.
+        {"UTF-8 et un octet égaré", QByteArray(utf8).insert(utf8.indexOf("Chantiers du Sud"), '\xE9'),
+         refus("le texte est en UTF-8 mais l'octet 0xE9 de la ligne 1 n'en est pas")},
+        {"UTF-8 en LF et un octet égaré plus bas", (lignes.join('\n') + '\n').toUtf8() + "ATTRIBUT\tVille\tVille\xE9\tCHAINE\t30\n",
+         refus("le texte est en UTF-8 mais l'octet 0xE9 de la ligne 6 n'en est pas")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -72,10 +81,8 @@ TEST_F(ParametresFinsDeLigne, EveryLineEndAndUtf8ReadAlike) {
             cellule = f.ControlTableur1->FlexGrid->TextMatrix(1, f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice);
         });
         if (!c.message.isEmpty()) {
-            // Refused where it is read: each reader names it, and nothing of it is shown.
-            const QStringList textes = Repondeur().Textes();
-            ASSERT_FALSE(textes.isEmpty());
-            for (const QString& t : textes) EXPECT_EQ(t, c.message);
+            // Refused, said once, and nothing of it is shown.
+            EXPECT_EQ(Repondeur().Textes(), QStringList{c.message});
             EXPECT_FALSE(titre.contains(QString::fromUtf8("Ã")) || titre.contains("TITRE")) << titre.toStdString();
             EXPECT_EQ(menu, QStringList());
             continue;
@@ -91,3 +98,29 @@ TEST_F(ParametresFinsDeLigne, EveryLineEndAndUtf8ReadAlike) {
 }
 
 } // namespace
+
+// The demo's parameter file saved in UTF-8 by an editor, with one byte of Windows-1252 left in
+// it: the start says so once, naming the file, the line and the byte, and shows no garbled
+// menu ("ModÃ¨les").
+TEST_F(ParametresFinsDeLigne, TheDemoInUtf8WithAStrayByteIsRefusedOnce) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QByteArray octets = Codec::DepuisAnsi(*Disque::LitOctets(appli.Programme() + "\\BD2.bd2")).toUtf8();
+    const qsizetype produits = octets.indexOf("TABLE\tProduits\t");
+    ASSERT_GT(produits, 0);
+    const int ligne = int(octets.left(produits).count('\n')) + 1;
+    octets.insert(produits + 6, '\xE9');
+    appli.Ecrit("BD2.bd2", octets);
+    QStringList menu;
+    try {
+        LanceSansConnexion([&](frmMain& f) {
+            for (int i = 0; i < f.MenuXP->nb_categories(); ++i) menu << f.MenuXP->Categorie(i).Libelle;
+        });
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+    }
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{QString::fromUtf8("ChargeFichierBD2: Erreur chargement ") + appli.Programme() +
+                          QString::fromUtf8("\\BD2.bd2\r\n(le texte est en UTF-8 mais l'octet 0xE9 de la ligne %1 n'en "
+                                            "est pas : enregistrez-le tout en UTF-8 ou tout en ANSI)")
+                              .arg(ligne)});
+    EXPECT_FALSE(menu.join('|').contains(QString::fromUtf8("Ã"))) << menu.join('|').toStdString();
+}

@@ -485,6 +485,33 @@ TEST(Disque, ShortWriteKeepsTheOldFile) {
               (QStringList{"copie.txt", "grande.txt", "table.txt"}));
 }
 
+// A write that fails leaves in errno the cause of the call that failed, not of the removal of
+// its temporary file; a scratch copy the disk cuts short is removed, never left short.
+TEST(Disque, AFailedWriteKeepsItsCauseAndAScratchCopyIsWholeOrNone) {
+    DossierTemporaire d;
+    const QByteArray octets(300000, 'x');
+    const QString source = d.Ecrit("source.txt", "EnTeTe\r\n" + octets);
+    const QString f = d.Programme() + "\\table.txt";
+    const QString brouillon = d.Programme() + "\\brouillon";
+    ASSERT_TRUE(Disque::EcritBrouillon(brouillon, "ancien"));
+    Disque::AttendBrouillons();
+    {
+        LimiteTailleFichiers limite(100000);
+        errno = 0;
+        EXPECT_FALSE(Disque::EcritOctets(f, octets));
+        EXPECT_EQ(errno, EFBIG);
+        EXPECT_EQ(Disque::CauseErreur(errno), QString::fromUtf8("erreur n°27: Fichier trop volumineux"));
+        // The system's copy stops at the limit: what it copied is not kept.
+        ASSERT_TRUE(Disque::CopieEnBrouillon(Disque::Programme(source), 8, brouillon));
+        Disque::AttendBrouillons();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Disque::Local(brouillon)));
+    ASSERT_TRUE(Disque::CopieEnBrouillon(Disque::Programme(source), 8, brouillon));
+    Disque::AttendBrouillons();
+    EXPECT_EQ(Disque::LitOctets(brouillon).value_or("<absent>"), octets);
+    EXPECT_EQ(QDir(d.Local()).entryList(QDir::Files | QDir::Hidden), (QStringList{"brouillon", "source.txt"}));
+}
+
 TEST(Disque, AFileItsOwnerMayNotWriteIsReadOnly) {
     DossierTemporaire d;
     const QString f = d.Programme() + "\\a.txt";
