@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -175,6 +176,13 @@ void EditeursTableur::Entree(QWidget* zone) {
         Fond(ZoneNumerique, ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text()) ? QStringLiteral("#ffffff")
                                                                                       : QStringLiteral("#ff0000"));
     }
+}
+
+bool EditeursTableur::TientLeFocus(QWidget* zone_select) const {
+    const QList<QWidget*> zones = Liste(zone_select);
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (zones.contains(w)) return true;
+    return false;
 }
 
 bool EditeursTableur::NombreRefuse() const {

@@ -66,6 +66,25 @@ BilanEditeurs& Bilan();
 // What differs between a table file's two versions beyond the cells the walk chose (each as
 // chosen), one line each.
 QStringList CellulesChangees(const QByteArray& avant, const QByteArray& apres, const QList<Changement>& voulus);
+// The cells of a grid as they stand, to tell afterwards which ones a key changed.
+class ReleveCellules {
+public:
+    explicit ReleveCellules(ControlTableur& grille);
+    // What changed since, beyond cell (r, c) and the cells its change computes (its row's
+    // formula columns, the sub-total rows); with r < 0, beyond nothing at all. The faults, one
+    // a line; in a main grid (`principale`) the cells that changed as they may are kept for
+    // the file.
+    QStringList Changements(int r, int c, const QString& cas, bool principale) const;
+
+private:
+    ControlTableur& m_grille;
+    QList<QStringList> m_cellules;
+};
+// The rule after a move of the edit: at most one editor shows, over the grid's current cell;
+// a key typed then, where the focus is, changes that cell (and what it computes) and no
+// other, and no cell at all when no editor shows. The faults, one a line.
+QStringList FrappeApresDeplacement(ControlTableur& grille, const QString& cas, bool principale,
+                                   Qt::Key touche = Qt::Key_7);
 // In the first plain row of a grid, the editor of one cell of each editable column kind,
 // opened by a click and by Escape from the cell before; a list's entry chosen (kept for the
 // file in a main grid, `principale`); a window-opening cell or editor button opened and

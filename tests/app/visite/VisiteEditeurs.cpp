@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace Visite {
 
@@ -99,6 +100,32 @@ bool EtapeEchap(ControlTableur& t, int c) {
     return !type.startsWith(QLatin1String("COURBE")) && t.FlexGrid->ColWidth(c) >= 100 && !t.GetVerrouAttr(a->Nom) &&
            a->Visible && a->Modifiable && !type.startsWith(QLatin1String("CLE")) && type != QLatin1String("FORMULE") &&
            a->Longueur != 0 && type != QLatin1String("IF");
+}
+
+const QList<Editeur>& TousLesEditeurs() {
+    static const QList<Editeur> l = {Editeur::Texte, Editeur::Chaine, Editeur::Date,      Editeur::Stock,
+                                     Editeur::RefStock, Editeur::Dico, Editeur::Point,     Editeur::Aide,
+                                     Editeur::Numerique, Editeur::Couleur, Editeur::Select};
+    return l;
+}
+
+// A column whose cells its row's formulas give.
+bool Calculee(const ClassAttribut* a) {
+    return a && (!a->ListeFormules.isEmpty() || a->TypeAttr == QLatin1String("FORMULE"));
+}
+
+// A row's key, its file's first field.
+QString CleDeLigne(ControlTableur& t, int r) {
+    const auto* cle = t.G_Table->ListeAttribut.Find(ClassTable::NomCleInterne);
+    return cle && *cle ? t.FlexGrid->TextMatrix(r, (*cle)->indice) : QString();
+}
+
+// What a text editor shows, which its cell holds; null for the other kinds.
+std::optional<QString> TexteMontre(QWidget& editeur) {
+    if (auto* l = qobject_cast<QLineEdit*>(&editeur)) return l->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(&editeur)) return t->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(&editeur); c && c->isEditable()) return c->currentText();
+    return std::nullopt;
 }
 
 // An entry of the list other than the one shown, or the one shown when it is alone.
@@ -327,6 +354,82 @@ private:
 };
 
 } // namespace
+
+ReleveCellules::ReleveCellules(ControlTableur& grille) : m_grille(grille) {
+    GrilleFlex& g = *grille.FlexGrid;
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList ligne;
+        for (int c = 0; c < g.Cols(); ++c) ligne << g.TextMatrix(r, c);
+        m_cellules << ligne;
+    }
+}
+
+QStringList ReleveCellules::Changements(int r, int c, const QString& cas, bool principale) const {
+    ControlTableur& t = m_grille;
+    GrilleFlex& g = *t.FlexGrid;
+    if (g.Rows() != m_cellules.size())
+        return {QStringLiteral("%1 : la grille est passée de %2 à %3 lignes").arg(cas).arg(m_cellules.size()).arg(g.Rows())};
+    QStringList faux;
+    for (int i = 0; i < g.Rows(); ++i)
+        for (int j = 1; j < g.Cols() && j < m_cellules.at(i).size(); ++j) {
+            const QString& avant = m_cellules.at(i).at(j);
+            const QString apres = g.TextMatrix(i, j);
+            if (apres == avant) continue;
+            const ClassAttribut* a = t.Attribut(j);
+            const bool permise =
+                r >= 0 && ((i == r && (j == c || Calculee(a))) || g.TextMatrix(i, 0) == QLatin1String("SsToTaUx"));
+            if (!permise) {
+                faux << QStringLiteral("%1 : la cellule %2 de la ligne %3 est passée de « %4 » à « %5 » sans éditeur sur elle")
+                            .arg(cas, a ? a->Libelle : QString::number(j))
+                            .arg(i)
+                            .arg(avant.left(60), apres.left(60));
+                continue;
+            }
+            if (principale && a && i >= g.FixedRows())
+                Bilan().changements << Changement{t.G_Table->NomFichier, CleDeLigne(t, i), a->Nom, apres};
+        }
+    return faux;
+}
+
+QStringList FrappeApresDeplacement(ControlTableur& t, const QString& cas, bool principale, Qt::Key touche) {
+    QApplication::processEvents();
+    QStringList faux;
+    GrilleFlex& g = *t.FlexGrid;
+    const int r = g.Row();
+    const int c = g.Col();
+    const ClassAttribut* a = t.Attribut(c);
+    const Editeur sien_genre = c < g.FixedCols() ? Editeur::Select : a ? ClicTableur::EditeurDuType(a->TypeAttr) : Editeur::Aucun;
+    // The editor over the current cell, the one its column gives.
+    QWidget* sien = nullptr;
+    int montres = 0;
+    for (const Editeur e : TousLesEditeurs()) {
+        QWidget* w = EditeurVisible(t, e);
+        if (!w) continue;
+        ++montres;
+        const QString hors = e != sien_genre ? QStringLiteral("ce n'est pas l'éditeur de la colonne courante")
+                                             : HorsCellule(t, *w, e, Ecran::RectCellule(g, r, c, t));
+        if (hors.isEmpty()) sien = w;
+        else
+            faux << QStringLiteral("%1 : un éditeur %2 se montre hors de la cellule courante (%3, %4) : %5")
+                        .arg(cas, QString::fromLatin1(w->metaObject()->className()))
+                        .arg(r)
+                        .arg(a ? a->Libelle : QString::number(c), hors);
+    }
+    if (montres > 1) faux << QStringLiteral("%1 : %2 éditeurs se montrent à la fois").arg(cas).arg(montres);
+    // The key goes where the focus is, as a user's; a text goes on at its end.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || focus->window() != t.window()) return faux;
+    const ReleveCellules avant(t);
+    const bool dans_sien = sien && (focus == sien || sien->isAncestorOf(focus));
+    if (dans_sien && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus)))
+        Ecran::Touche(focus, Qt::Key_End);
+    if (!Ecran::Touche(focus, touche)) return faux;
+    QApplication::processEvents();
+    faux << avant.Changements(sien ? r : -1, c, cas, principale);
+    if (const auto montre = sien ? TexteMontre(*sien) : std::nullopt; montre && g.TextMatrix(r, c) != *montre)
+        faux << QStringLiteral("%1 : la cellule tient « %2 », son éditeur montre « %3 »").arg(cas, g.TextMatrix(r, c), *montre);
+    return faux;
+}
 
 void VisiteEditeurs(Promenade& p, ControlTableur& grille, bool principale) {
     const ClassTable* table = grille.G_Table.get();
