@@ -56,6 +56,9 @@ void ListeCellule::showPopup() {
     if (count() > maxVisibleItems()) entrees += vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
     vue->setMinimumWidth(entrees);
     QComboBox::showPopup();
+    // A list opened on no entry keeps none current: taking the focus, its view would make its
+    // first entry current unmarked, and the first Down would go on to the second.
+    if (currentIndex() < 0) vue->setCurrentIndex(QModelIndex());
     // Kept on the screen.
     QWidget* popup = vue->window();
     const QScreen* ecran = popup && popup != window() ? popup->screen() : nullptr;
