@@ -332,8 +332,6 @@ bool ControlTableur::LigneEnBloc(QStringView ligne) const {
 
 bool ControlTableur::AddLigne(QString& tab_valeurs, long& position_ligne, bool init_en_cours, bool avec_filtre) {
     if (!tableur_pret) return false;
-    // A row added moves the cells under an open editor: it hides first.
-    if (!init_en_cours) AfficheZonesSaisie(false);
     if (!init_en_cours) DeselectTout();
     OublieTri();
     if (!init_en_cours) GriseBoutonsStyle();

@@ -1,8 +1,8 @@
-// A key typed after the edit moves, as a new user types it. After Escape: on "Cabinet Dufresne"'s "Ville" (a
-// string cell, its editor on "Lyon"), Escape, then "X", then a click on another row and
-// "Enregistrer". The "X" lands in the cell whose editor shows after Escape, or nowhere when
-// none shows (the next cell, "Téléphone", has no editor of its own); the clients' file then
-// differs in that cell alone.
+// A key typed after the edit moves, as a new user types it. After Escape: on "Cabinet
+// Dufresne"'s "Ville" (a string cell, its editor on "Lyon"), Escape, then "X", then a click on
+// another row and "Enregistrer". The "X" lands in the cell whose editor shows after Escape, or
+// nowhere when none shows (Escape stops on the next cell, "Téléphone", which has no editor of
+// its own); the clients' file then differs in that cell alone.
 #include "app/frmMain.h"
 #include "controls/ControlMenuBar.h"
 #include "core/Disque.h"
@@ -41,6 +41,8 @@ TEST_F(VisiteDemo, ClientsUneToucheApresEchap) {
         ASSERT_TRUE(t.ZoneChaine->isVisible());
         ASSERT_EQ(t.ZoneChaine->text(), "Lyon");
         ASSERT_TRUE(Ecran::Touche(t.ZoneChaine, Qt::Key_Escape));
+        // Escape stops on the next cell that may be edited, though it opens no editor.
+        EXPECT_EQ(g.Col(), t.G_Table->ListeAttribut.Item("Telephone")->indice);
         for (const QString& faute : Visite::FrappeApresDeplacement(t, QStringLiteral("Clients, Echap depuis Ville"), true, Qt::Key_X))
             ADD_FAILURE() << faute.toStdString();
         ASSERT_TRUE(Ecran::CliqueCellule(g, r == g.FixedRows() ? r + 1 : g.FixedRows(), nom));
