@@ -199,6 +199,16 @@ void ControlTableur::Demarre() {
 }
 
 void ControlTableur::AfficheZonesSaisie(bool visible) {
+    if (!visible) {
+        // The edit ends: no key typed from now on reaches a cell. The focus goes to the grid
+        // before its editor hides, or the window would give it to whatever control follows.
+        m_editeurs.en_cours = false;
+        if (m_editeurs.TientLeFocus(ZoneSelect) && MSFlexGrid1->isVisible()) {
+            m_editeurs.fermeture = true;
+            MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+            m_editeurs.fermeture = false;
+        }
+    }
     AfficheEditeurs(visible);
 }
 
@@ -449,7 +459,6 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     // The rows are read again: the cell an editor or the chosen cell's mark stood on may be
     // gone or elsewhere. Hidden first, so that an editor leaving writes its text back.
     AfficheZonesSaisie(false);
-    AfficheEditeurs(false);
     const bool modifie = G_DonneesModifies;
     const QString lignes = GetTabValeurs(false);
     MSFlexGrid1->hide();

@@ -452,7 +452,7 @@ private:
     void SortieEditeur(QWidget* zone, QWidget* vers);
     bool NombreRefuse() const { return m_editeurs.NombreRefuse(); }
     // choix_liste: an item chosen in a list, which always recomputes the row's formulas.
-    void EcritSaisie(const QString& valeur, bool choix_liste = false);
+    void EcritSaisie(QWidget* zone, const QString& valeur, bool choix_liste = false);
     void NumeriqueChange();
     void CouleurClic();
 

@@ -69,15 +69,12 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
     };
     m_editeurs.dossier_attachements = table_pere ? table_pere->dossier : G_Table->dossier;
 
-    for (QWidget* w : {static_cast<QWidget*>(ZoneSaisieDate), static_cast<QWidget*>(ZoneSaisieStock),
-                       static_cast<QWidget*>(ZoneSaisieRefStock)})
-        if (w) w->hide();
+    // The editor the edit leaves hides first: a cell that opens none takes no key.
+    AfficheZonesSaisie(false);
 
     // Header row.
     if (Y < g->RowHeight(0)) {
         SetRedraw(false);
-        AfficheZonesSaisie(false);
-        AfficheEditeurs(false);
         if (!titres_presents && !separateurs_presents && !ss_totaux_presents) {
             DeselectTout();
             TrieColonne(g->Col(), true);
@@ -213,10 +210,6 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
 
     ClassAttribut* attr = attribut();
     if (!attr || Button != 1 || !G_Table->Modification || !G_Table->Modification_tmp) {
-        Etape([&] {
-            AfficheZonesSaisie(false);
-            AfficheEditeurs(false);
-        });
         FinClic();
         return;
     }
@@ -340,17 +333,17 @@ void ControlTableur::ActivationEditeur(ClassAttribut& attr) {
     m_editeurs.colonne = g->Col();
     m_editeurs.ligne = g->Row();
     if (g->ColWidth(g->Col()) <= 10 || G_Table->ModeVisualisation) return;
-    m_editeurs.en_cours = true;
 
     const Editeur e = ClicTableur::EditeurDuType(attr.TypeAttr);
-    if (e == Editeur::Aucun) return;
-    if (QWidget* zone = EditeurDe(e)) {
+    QWidget* zone = EditeurDe(e);
+    // A column without an editor of its own shows none and takes no key.
+    if (!zone && e != Editeur::AjusteSeul) return;
+    if (zone) {
+        m_editeurs.en_cours = true;
         zone->show();
         zone->raise();
         if (e == Editeur::Chaine) m_editeurs.MontreBoutonsCote();
         zone->setFocus();
-    } else if (e != Editeur::AjusteSeul) {
-        return;
     }
     PlaceZoneSaisie();
     AjusteHauteurLigne(true, g->Col());

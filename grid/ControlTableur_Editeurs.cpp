@@ -52,7 +52,7 @@ void ControlTableur::EntreeEditeur(QWidget* zone) { m_editeurs.Entree(zone); }
 void ControlTableur::SortieEditeur(QWidget* zone, QWidget* vers) {
     if (zone == ZoneSaisieDate && ZoneSaisieDate->G_ChoixDateEnCours) return;
     // A refused number keeps the focus within its window: the move is cancelled.
-    if (zone == ZoneNumerique && vers && vers->window() == window() && NombreRefuse()) {
+    if (zone == ZoneNumerique && vers && vers->window() == window() && NombreRefuse() && !m_editeurs.fermeture) {
         m_editeurs.retour_nombre = true;
         ZoneNumerique->setFocus(Qt::OtherFocusReason);
         m_editeurs.retour_nombre = false;
@@ -65,13 +65,15 @@ void ControlTableur::SortieEditeur(QWidget* zone, QWidget* vers) {
     zone->hide();
 }
 
-void ControlTableur::EcritSaisie(const QString& valeur, bool choix_liste) {
+void ControlTableur::EcritSaisie(QWidget* zone, const QString& valeur, bool choix_liste) {
     if (!m_editeurs.en_cours || m_editeurs.remplissage) return;
     GrilleFlex* g = MSFlexGrid1;
     const int r = int(m_editeurs.ligne);
     const int c = int(m_editeurs.colonne);
     ClassAttribut* attr = Attribut(c);
     if (!attr || r < 1 || r >= g->Rows()) return;
+    // Only the editor shown over its cell writes into it.
+    if (!zone || zone->isHidden() || zone != EditeurDe(ClicTableur::EditeurDuType(attr->TypeAttr))) return;
     const QString texte = ClicTableur::ValeurSaisie(attr->TypeAttr, valeur);
     // An item chosen in a list recomputes the row even when the text stays the same.
     if (g->TextMatrix(r, c) == texte && !choix_liste) return;
@@ -95,7 +97,7 @@ void ControlTableur::NumeriqueChange() {
     const bool valide = ClicTableur::SaisieNumeriqueValide(texte);
     EditeursTableur::Fond(ZoneNumerique, valide ? QStringLiteral("#ffffff") : QStringLiteral("#ff0000"));
     // A text that is no number stays in the box, red, and never reaches the cell.
-    if (valide) EcritSaisie(texte);
+    if (valide) EcritSaisie(ZoneNumerique, texte);
 }
 
 void ControlTableur::CouleurClic() {

@@ -64,22 +64,22 @@ void ControlTableur::BrancheEvenements() {
 
     // Write-back: every change of an editor's value while editing goes into the cell.
     connect(ZoneTexte, &QPlainTextEdit::textChanged, this,
-            [this] { EcritSaisie(NettoieTexteEditeur(ZoneTexte, ZoneTexte->toPlainText())); });
+            [this] { EcritSaisie(ZoneTexte, NettoieTexteEditeur(ZoneTexte, ZoneTexte->toPlainText())); });
     connect(ZoneChaine, &QLineEdit::textChanged, this,
-            [this](const QString& t) { EcritSaisie(NettoieTexteEditeur(ZoneChaine, t)); });
+            [this](const QString& t) { EcritSaisie(ZoneChaine, NettoieTexteEditeur(ZoneChaine, t)); });
     connect(ZoneNumerique, &QLineEdit::textChanged, this, [this] { NumeriqueChange(); });
     // The help list's text is written as it is typed (Change) and again, with the row's
     // formulas, when an item is chosen (Click); the dictionary list only has the choice.
     connect(ZoneAide, &QComboBox::currentTextChanged, this,
-            [this](const QString& t) { EcritSaisie(NettoieTexteEditeur(ZoneAide, t)); });
+            [this](const QString& t) { EcritSaisie(ZoneAide, NettoieTexteEditeur(ZoneAide, t)); });
     for (QComboBox* c : {ZoneDico, ZoneAide})
         connect(c, c == ZoneDico ? &QComboBox::currentIndexChanged : &QComboBox::activated, this,
-                [this, c] { EcritSaisie(NettoieTexteEditeur(c, c->currentText()), true); });
+                [this, c] { EcritSaisie(c, NettoieTexteEditeur(c, c->currentText()), true); });
     BrancheTouchesEditeurs();
-    connect(ZoneSaisieDate, &ControlDate::Change, this, [this] { EcritSaisie(ZoneSaisieDate->GetDate()); });
-    connect(ZonePoint, &ControlPoint::Change, this, [this] { EcritSaisie(ZonePoint->GetXYZ()); });
+    connect(ZoneSaisieDate, &ControlDate::Change, this, [this] { EcritSaisie(ZoneSaisieDate, ZoneSaisieDate->GetDate()); });
+    connect(ZonePoint, &ControlPoint::Change, this, [this] { EcritSaisie(ZonePoint, ZonePoint->GetXYZ()); });
     for (EditeurStockCellule* s : {ZoneSaisieStock, ZoneSaisieRefStock})
-        if (s) connect(s, &EditeurStockCellule::Change, this, [this, s] { EcritSaisie(s->Valeur()); });
+        if (s) connect(s, &EditeurStockCellule::Change, this, [this, s] { EcritSaisie(s, s->Valeur()); });
     connect(ZoneCouleur, &QPushButton::clicked, this, &ControlTableur::CouleurClic);
 
     // Entering and leaving an editor, whichever of its boxes has the focus.

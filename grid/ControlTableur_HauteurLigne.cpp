@@ -301,4 +301,6 @@ void ControlTableur::SaisieCelluleSuivante(int& colonne) {
         ClickCellule(c);
         return;
     }
+    // No cell of the row to go on to: the edit ends where it is.
+    AfficheZonesSaisie(false);
 }

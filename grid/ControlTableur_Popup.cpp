@@ -80,6 +80,7 @@ QString ControlTableur::LigneTexteBrut(long no_ligne) const {
 
 void ControlTableur::popup_ClicSurPopup(short, const QString& MotCle) {
     if (!G_Table || !tableur_pret) return;
+    AfficheZonesSaisie(false);
     const int n = MSFlexGrid1->Rows();
     if (MotCle.startsWith(QLatin1String("COUPER:"))) {
         const QList<long> lignes = LignesDeCle(MotCle.mid(7), n);

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +56,9 @@ void ListeCellule::showPopup() {
     if (count() > maxVisibleItems()) entrees += vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
     vue->setMinimumWidth(entrees);
     QComboBox::showPopup();
+    // A list opened on no entry keeps none current: taking the focus, its view would make its
+    // first entry current unmarked, and the first Down would go on to the second.
+    if (currentIndex() < 0) vue->setCurrentIndex(QModelIndex());
     // Kept on the screen.
     QWidget* popup = vue->window();
     const QScreen* ecran = popup && popup != window() ? popup->screen() : nullptr;
@@ -175,6 +179,13 @@ void EditeursTableur::Entree(QWidget* zone) {
         Fond(ZoneNumerique, ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text()) ? QStringLiteral("#ffffff")
                                                                                       : QStringLiteral("#ff0000"));
     }
+}
+
+bool EditeursTableur::TientLeFocus(QWidget* zone_select) const {
+    const QList<QWidget*> zones = Liste(zone_select);
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (zones.contains(w)) return true;
+    return false;
 }
 
 bool EditeursTableur::NombreRefuse() const {

@@ -47,6 +47,8 @@ public:
     // An editor took the focus: the edit runs; a text is selected whole, a number is
     // coloured by its validity (and keeps its caret when the focus came back to it).
     void Entree(QWidget* zone);
+    // The focus is in one of the editors, or in a pop-up of one of them.
+    bool TientLeFocus(QWidget* zone_select) const;
     // The number editor is shown with a text that is no number.
     bool NombreRefuse() const;
     // The background of an editor (a CSS colour).
@@ -74,6 +76,8 @@ public:
     bool remplissage = false;
     // The focus goes back to a refused number.
     bool retour_nombre = false;
+    // Every editor is being hidden: the one that had the focus lets it go, refused or not.
+    bool fermeture = false;
     // Side buttons of the string cell being prepared.
     bool aff_tel = false;
     bool aff_email = false;

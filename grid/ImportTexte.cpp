@@ -417,7 +417,9 @@ void CallbackIMPORT(ControlTableur& t, const QString& DescCallback, const QStrin
     t.SetRedraw(true);
     attente.Ferme();
     FinModifications(t);
-    Plateforme::MsgBox(QStringLiteral("Import terminé !!") + CRLF + BilanLignes(ajoutees, refusees, refus),
+    // The count is said only when some lines were refused.
+    Plateforme::MsgBox(QStringLiteral("Import terminé !!") +
+                           (refusees.isEmpty() ? QString() : CRLF + BilanLignes(ajoutees, refusees, refus)),
                        Plateforme::Boutons::OK, QStringLiteral(" "));
 }
 

@@ -174,7 +174,7 @@ TEST_F(CaracteresRefuses, EachRouteRefusesWhatTheFileCannotHoldNamingTheCharacte
                     attendus << (majuscule_refusee ? QStringList{Refus(QString::fromUtf8("Μ"), "Notes", "Majuscules", 2,
                                                                        non_ecrit)}
                                                    : QStringList{})
-                             << QString::fromUtf8("Import terminé !!\r\n1 ligne(s) importée(s), 0 refusée(s).");
+                             << QString::fromUtf8("Import terminé !!");
             } else if (voie != Voie::Collage && !car.au_clavier) {
                 // Qt types no lone surrogate nor control character: nothing reached the field.
             } else if (!car.tenu) {

@@ -275,6 +275,46 @@ TEST_F(EditeursDemo, UnderXvfbEachListCellOpensWithTheMouseAndTheKeysAndTheChoic
         << fichier.toStdString();
 }
 
+// A new "Devis d'articles" row's "Priorité" is empty: its list, opened as a user opens it,
+// shows no entry current, and the first Down marks the first entry (not the second), which
+// Enter then puts into the cell.
+TEST_F(EditeursDemo, UnderXvfbTheFirstDownInAListOpenedOnAnEmptyCellMarksTheFirstEntry) {
+    if (!SurEcranX()) return;
+    QStringList faux;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "DevisArticles"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  GrilleFlex& g = *t.FlexGrid;
+                  QComboBox& liste = *t.ZoneDico;
+                  const int priorite = t.G_Table->ListeAttribut.Item("Priorite")->indice;
+                  for (const Ouverture comment : {Ouverture::Fleche, Ouverture::AltBas, Ouverture::F4}) {
+                      const QString cas = Ecran::NomOuverture(comment);
+                      const int lignes = g.Rows();
+                      ASSERT_TRUE(EssaiAppli::CliqueBouton(t, "NewArticle"));
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return g.Rows() > lignes; }, 10000));
+                      const int r = g.Row();
+                      ASSERT_TRUE(g.TextMatrix(r, priorite).isEmpty());
+                      ASSERT_TRUE(Ecran::CliqueCellule(g, r, priorite));
+                      ASSERT_TRUE(liste.isVisible());
+                      QAbstractItemView* vue = Ecran::OuvreListe(liste, comment);
+                      if (!vue) {
+                          faux << cas + QStringLiteral(" : la liste ne s'ouvre pas");
+                          continue;
+                      }
+                      for (const QString& d : DefautsCouleurs(liste, QString())) faux << cas + QStringLiteral(" à l'ouverture : ") + d;
+                      Ecran::Touche(&liste, Qt::Key_Down);
+                      for (const QString& d : DefautsCouleurs(liste, liste.itemText(0))) faux << cas + QStringLiteral(" après Bas : ") + d;
+                      Ecran::Touche(&liste, Qt::Key_Return);
+                      if (!QTest::qWaitFor([vue] { return !vue->isVisible(); }, 10000)) faux << cas + QStringLiteral(" : la liste reste ouverte");
+                      if (g.TextMatrix(r, priorite) != liste.itemText(0))
+                          faux << cas + QStringLiteral(" : Entrée a écrit « ") + g.TextMatrix(r, priorite) + QStringLiteral(" »");
+                  }
+                  t.G_DonneesModifies = false;
+              }),
+              0);
+    EXPECT_TRUE(faux.isEmpty()) << faux.join("\n").toStdString();
+}
+
 // The same kinds in a record form: a contact's "Civilité" (dictionary), "Fonction" (help
 // list) and "Suivi par" (users) in "Infos Fils", by the arrow, then by Alt+Down; each pop-up
 // reads as the grid's lists read, on its field's value.

@@ -116,7 +116,7 @@ TEST_F(ImportsDemo, ImporterProduitsAddsTheFileRowsAndSaysSo) {
               }),
               0);
     EXPECT_EQ(textes, (QStringList{QString::fromUtf8("Démarrer l'importation ?"),
-                                   QString::fromUtf8("Import terminé !!\r\n3 ligne(s) importée(s), 0 refusée(s).")}))
+                                   QString::fromUtf8("Import terminé !!")}))
         << textes.join(" | ").toStdString();
     EXPECT_EQ(apres.mid(avant.size()), (QStringList{"P101", "P102", "P103"})) << apres.join(" ").toStdString();
 }
@@ -302,7 +302,7 @@ TEST_F(ImportsDemo, ExporterEnTexteWritesAFileThatImporterReadsBackToTheSameRows
         rangees = Rangees(t, champs);
     });
     EXPECT_EQ(Repondeur().Textes(), (QStringList{QString::fromUtf8("Démarrer l'importation ?"),
-                                                 QString::fromUtf8("Import terminé !!\r\n6 ligne(s) importée(s), 0 refusée(s).")}));
+                                                 QString::fromUtf8("Import terminé !!")}));
     ASSERT_EQ(rangees.size(), 12) << rangees.join(" ").toStdString();
     EXPECT_EQ(rangees.mid(6), rangees.mid(0, 6));
     QFile f(fichier);
@@ -324,7 +324,9 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
     const QByteArray bom = "\xEF\xBB\xBF";
     const QString demarrer = QString::fromUtf8("Démarrer l'importation ?");
     const QString vide = QString::fromUtf8("Le fichier à importer ne contient aucune ligne de données : rien n'a été importé.");
-    const auto fin = [](int n, const QString& suite = {}) {
+    // The count is said only when some lines were refused.
+    const QString termine = QString::fromUtf8("Import terminé !!");
+    const auto fin = [](int n, const QString& suite) {
         return QString::fromUtf8("Import terminé !!\r\n") + QString::number(n) +
                QString::fromUtf8(" ligne(s) importée(s), ") + suite;
     };
@@ -340,13 +342,13 @@ TEST_F(ImportsDemo, AClearingImportReadsEveryLineEndAndEmptiesNothingForAFileWit
         {"titres et lignes vides", "Reference\tDesignation\r\n\r\n\t\r\n  \r\n", {demarrer, vide}, {}},
         {"fichier vide", "", {demarrer, vide}, {}},
         {"CR LF et LF mêlés", "Reference\tDesignation\r\nP201\tVis\nP202\tClou\r\nP203\tPointe",
-         {demarrer, fin(3, "0 refusée(s).")}, {"P201|Vis", "P202|Clou", "P203|Pointe"}},
-        {"LF seuls", "Reference\tDesignation\nP211\tVis\nP212\tClou\n", {demarrer, fin(2, "0 refusée(s).")},
+         {demarrer, termine}, {"P201|Vis", "P202|Clou", "P203|Pointe"}},
+        {"LF seuls", "Reference\tDesignation\nP211\tVis\nP212\tClou\n", {demarrer, termine},
          {"P211|Vis", "P212|Clou"}},
-        {"CR seuls", "Reference\tDesignation\rP221\tVis\rP222\tClou\r", {demarrer, fin(2, "0 refusée(s).")},
+        {"CR seuls", "Reference\tDesignation\rP221\tVis\rP222\tClou\r", {demarrer, termine},
          {"P221|Vis", "P222|Clou"}},
         {"UTF-8 marqué", bom + "Reference\tDesignation\r\nP231\t\xC3\x89" "cran \xE2\x82\xAC\r\n",
-         {demarrer, fin(1, "0 refusée(s).")}, {QString::fromUtf8("P231|Écran €")}},
+         {demarrer, termine}, {QString::fromUtf8("P231|Écran €")}},
         {"UTF-8 marqué, un caractère hors ANSI",
          bom + "Reference\tDesignation\r\nP241\tL\xC3\xB3" "d\xC5\xBA\r\nP242\tCl\xC3\xA9\r\n",
          {demarrer, fin(1, QString::fromUtf8("1 refusée(s).\r\nLignes refusées : 2\r\nLe caractère \"ź\" (U+017A) ne "

@@ -226,7 +226,7 @@ TEST_F(MateriauxDemo, TheSampleCsvIsImportedIntoClientsWithItsQuotedValues) {
     EXPECT_TRUE(verts);
     EXPECT_EQ(nb, "4");
     EXPECT_EQ(Repondeur().Textes(),
-              (QStringList{"Démarrer l'importation ?", "Import terminé !!\r\n3 ligne(s) importée(s), 0 refusée(s)."}));
+              (QStringList{"Démarrer l'importation ?", "Import terminé !!"}));
     EXPECT_TRUE(noms.contains("Atelier ''Le Copeau''")) << noms.join('/').toStdString();
     EXPECT_TRUE(noms.contains(QString::fromUtf8("Ébénisterie Noël")));
     EXPECT_TRUE(adresses.contains(QString::fromUtf8("3 rue de l'Église; bâtiment B")));

@@ -152,7 +152,7 @@ TEST_F(Imports, ImportAppendsYellowRowsWithTheMarkerAndAsksAboutUnknownTitles) {
     EXPECT_EQ(Repondeur().Textes(),
               (QStringList{"Démarrer l'importation ?",
                            "Les colonnes suivantes ne seront pas importées (mot clé inconnu):\r\nInconnu\r\n\r\nCONTINUER ?",
-                           "Import terminé !!\r\n2 ligne(s) importée(s), 0 refusée(s)."}));
+                           "Import terminé !!"}));
     EXPECT_EQ(Repondeur().Dernier().demande.titre, " ");
     // The empty line gives no row.
     EXPECT_EQ(Colonne("Reference"), (QStringList{"P001", "P002", "P003", "P101", "P102"}));
@@ -349,7 +349,7 @@ TEST_F(Imports, ImportRefusalsLeaveTheGridUntouched) {
         Repondeur().Vide();
         grille.Callback(desc);
         EXPECT_EQ(G().Rows(), 10001);
-        EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!\r\n10000 ligne(s) importée(s), 0 refusée(s).");
+        EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
     }
 }
 
@@ -643,7 +643,7 @@ TEST_F(Imports, AnExportImportedAgainGivesTheSameRows) {
     }
     Repondeur().Vide();
     grille.Callback("IMPORT_CLEAR:contacts.txt");
-    EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!\r\n7 ligne(s) importée(s), 0 refusée(s).");
+    EXPECT_EQ(Repondeur().Textes().last(), "Import terminé !!");
     EXPECT_EQ(grille.GetNbLignes(), 7);
     EXPECT_EQ(sans_cle(grille.GetTabValeurs(false)), avant);
 }

@@ -147,6 +147,7 @@ void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QS
                       if (g_profondeur < ProfondeurMax) {
                           Profondeur profondeur;
                           VisiteBoutonsFiche(p, *d.ControlInfo);
+                          if (garde) VisiteGrillesFiche(p, *d.ControlInfo);
                       }
                       if (garde)
                           p.Etape(QStringLiteral("Annuler"), [&] { p.Ferme(*garde); },
@@ -181,6 +182,12 @@ void VisiteDemo::Promene(const std::function<void(Promenade&)>& marche, const QS
         std::fprintf(stderr, "VISITE genres ouverts : %s\n", genres.join(", ").toUtf8().constData());
         for (const QString& c : Bilan().sans_clavier)
             std::fprintf(stderr, "VISITE sans chemin au clavier : %s\n", c.toUtf8().constData());
+        for (auto g = Bilan().deplacements.cbegin(); g != Bilan().deplacements.cend(); ++g) {
+            QStringList genres(g.value().begin(), g.value().end());
+            genres.sort();
+            std::fprintf(stderr, "VISITE Echap, Tab, Entrée : %s : %s\n", g.key().toUtf8().constData(),
+                         genres.join(", ").toUtf8().constData());
+        }
     }
     // The cells the walk chose in lists of main grids, file by file: their files differ there only.
     QMap<QString, QList<Changement>> voulus;
@@ -401,8 +408,10 @@ void VisiteFiche(Promenade& p, QWidget& fenetre) {
             p.Etape(QStringLiteral("onglet ") + titre, [&] {
                 Ecran::Clique(w.Onglets, Qt::LeftButton, w.Onglets->lblTitre(i).Pixels().center());
                 if (!garde || w.Onglets->IndexSelectionne() != i) return;
-                if (w.ControlInfo->isVisible()) VisiteBoutonsFiche(p, *w.ControlInfo);
-                else if (w.ControlTableur->isVisible()) {
+                if (w.ControlInfo->isVisible()) {
+                    VisiteBoutonsFiche(p, *w.ControlInfo);
+                    if (garde && w.ControlInfo->isVisible()) VisiteGrillesFiche(p, *w.ControlInfo);
+                } else if (w.ControlTableur->isVisible()) {
                     VisiteBarre(p, *w.ControlTableur);
                     if (garde && w.ControlTableur->isVisible()) VisiteEditeurs(p, *w.ControlTableur, false);
                 }

@@ -7,8 +7,11 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/app/visite/Promenade.h"
 
+#include <QMap>
 #include <QSet>
 #include <QStringList>
+
+class ControlInfo;
 
 namespace Visite {
 
@@ -61,16 +64,47 @@ struct BilanEditeurs {
     QList<Changement> changements;
     // The cells that Escape from the cell before cannot reach (that cell has no editor).
     QStringList sans_clavier;
+    // The column kinds whose editor was left by Escape, Tab and Enter (or, without one, that
+    // took a key), grid by grid.
+    QMap<QString, QSet<QString>> deplacements;
 };
 BilanEditeurs& Bilan();
 // What differs between a table file's two versions beyond the cells the walk chose (each as
 // chosen), one line each.
 QStringList CellulesChangees(const QByteArray& avant, const QByteArray& apres, const QList<Changement>& voulus);
+// The cells of a grid as they stand, to tell afterwards which ones a key changed.
+class ReleveCellules {
+public:
+    explicit ReleveCellules(ControlTableur& grille);
+    // What changed since, beyond what a key in cell (r, c) may change: that cell and the
+    // cells its change computes (its row's formula columns, the sub-total rows), or with
+    // `ligne_entiere` its whole row (an article chosen fills it); with r < 0, nothing at all.
+    // The faults, one a line.
+    QStringList Changements(int r, int c, const QString& cas, bool ligne_entiere = false) const;
+    // The cells changed since, kept for the main grid's file (Bilan().changements).
+    void Garde() const;
+    // A cell as it was.
+    QString Cellule(int r, int c) const;
+
+private:
+    ControlTableur& m_grille;
+    QList<QStringList> m_cellules;
+};
+// The rule after a move of the edit: at most one editor shows, over the grid's current cell;
+// a key typed then, where the focus is, changes that cell (and what it computes) and no
+// other, and no cell at all when no editor shows. The faults, one a line; with `garde`, the
+// cells the key changed are kept for the main grid's file.
+QStringList FrappeApresDeplacement(ControlTableur& grille, const QString& cas, bool garde, Qt::Key touche = Qt::Key_7);
 // In the first plain row of a grid, the editor of one cell of each editable column kind,
 // opened by a click and by Escape from the cell before; a list's entry chosen (kept for the
 // file in a main grid, `principale`); a window-opening cell or editor button opened and
-// cancelled (in the main grid its own step opens those cells). Then Escape.
+// cancelled (in the main grid its own step opens those cells). Then Escape. Then Escape, Tab
+// and Enter from each editor, and a key typed after each (FrappeApresDeplacement); a cell
+// without an editor is clicked and reached by Escape, and takes the key. In a main grid the
+// cells changed are then read back from the table's file after "Enregistrer".
 void VisiteEditeurs(Promenade& p, ControlTableur& grille, bool principale);
+// The editors of the grids a record form holds.
+void VisiteGrillesFiche(Promenade& p, ControlInfo& fiche);
 
 // The depth of windows the walk follows: windows opened deeper are only looked at and closed.
 int ProfondeurCourante();
