@@ -1,15 +1,21 @@
 // A record form's web zone loads its page from a real server on 127.0.0.1, with the
-// record's value percent-encoded in the query and no MySQL login in the address.
+// record's value percent-encoded in the query and no MySQL login in the address; a value that
+// would climb out of the address's folder sends nothing.
+#include "controls/navigateur/ControlWebBrowser.h"
+#include "platform/navigateur/Navigateur.h"
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Pairs.h"
 
 #include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,4 +104,48 @@ TEST_F(ZoneWebFiche, TheZoneAsksTheServerForTheRecordsPage) {
     EXPECT_TRUE(journal.contains("GET /fiche.html?nom=Dupont%20%26%20Fils&bd=SERVEUR_SQL=")) << journal.toStdString();
     EXPECT_FALSE(journal.contains("LOGIN_SQL")) << journal.toStdString();
     EXPECT_FALSE(journal.contains("PASSWORD_SQL")) << journal.toStdString();
+}
+
+// A record whose value, a path segment of the zone's address, is "..": the address would
+// climb out of its folder in any browser, so the zone shows an empty page and the server
+// hears nothing but the test's own request.
+TEST_F(ZoneWebFiche, AZoneWhoseAddressADotValueWouldClimbShowsNothing) {
+    appli.Ecrit("site/fiche.html", "<html><head><title>Fiche</title></head><body>ok</body></html>");
+    ASSERT_TRUE(ChoisitPort());
+    Utilisateurs("USER\tALICE\ta\t0\r\n");
+    Parametres(QString("TITRE_APPLI\tEssai\r\nCATEGORIE\tFichiers\tFICHIERS\tARBRE\tOUI\r\n"
+                       "TABLE\tSociete\tDonnees\\Societe\tSociete\r\nUNE_SEULE_INSTANCE\tOUI\r\n"
+                       "ATTRIBUT\tNom\tNom\tCHAINE\t20\r\n"
+                       "ATTRIBUT\tPage\tPage\tZONE_WEB|4000|3000|http://127.0.0.1:%1/g/[Nom]/fiche.html\t10\r\n")
+                   .arg(port));
+    appli.Ecrit("Donnees/Societe", Codec::VersAnsi("EnTeTe:ClE_InTeRnE\tNom\tPage\r\n0000001\t..\t\r\n"));
+    QByteArray journal;
+    QUrl montree;
+    QString raison;
+    bool demarre = false;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  demarre = DemarreServeur(appli.Local() + "/site", raison);
+                  if (!demarre) return;
+                  QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
+                      auto* zone = qobject_cast<ControlWebBrowser*>(d.ControlInfo->ControlZoneWeb.value(0));
+                      ASSERT_TRUE(zone);
+                      (void)QTest::qWaitFor([&] { return !zone->WebBrowser->Vue()->url().isEmpty(); }, 30000);
+                      montree = zone->WebBrowser->Vue()->url();
+                      QNetworkAccessManager reseau;
+                      QNetworkReply* r = reseau.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/temoin").arg(port))));
+                      (void)QTest::qWaitFor([&] { return r->isFinished(); }, 30000);
+                      delete r;
+                      for (QDeadlineTimer fin(30000); !fin.hasExpired() && !journal.contains("GET /temoin");) {
+                          QTest::qWait(100);
+                          journal += serveur.readAllStandardError();
+                      }
+                      d.close();
+                  });
+                  EssaiAppli::OuvreTable(f, "Societe");
+              }),
+              0);
+    ASSERT_TRUE(demarre) << raison.toStdString();
+    EXPECT_EQ(montree, QUrl("about:blank"));
+    EXPECT_EQ(journal.count("\"GET "), 1) << journal.toStdString();
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
