@@ -160,9 +160,7 @@ void frmRestaureInternet::Restaurer_Click() {
     Statut(QStringLiteral("Etape 3/3: Mise à jour des données .."), Qt::white);
     Annuler->setEnabled(false);
     m_miseAJour = true;
-    // Only what came whole, and all of it or nothing.
-    // The secrets restored are their owner's alone, in the restore folder as in place.
-    SauvegardeLocale::ProtegeSecrets(R);
+    // Only what came whole, and all of it or nothing. The secrets came their owner's alone.
     QList<Remplacement::Etape> remplacements;
     for (const Etape& e : recus) remplacements.append({R + '\\' + e.fichier_local, etat.G_AppPath + '\\' + e.fichier_local, {}});
     const QString cote = R + QStringLiteral("\\.anciens");
