@@ -390,7 +390,8 @@ void NoteJournal(QObject* contexte, QStringList& lignes) {
 // The online backup and restore with a backup server that offers TLS: the login goes inside
 // it, the server's certificate known to the system's authorities (SSL_CERT_FILE); with one
 // that offers none, in plain text as such servers need, and the backup's transfer window and
-// the restore window each say so once in their log. Both work either way.
+// the restore window each say so once in their log and at the end of their last message,
+// which the user reads as they close. Both work either way.
 TEST_F(SauvegardeEnLigneDemo, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
     PairFTP chiffre(PairFTP::Tls::Propose);
     ASSERT_TRUE(chiffre.Erreur().isEmpty()) << chiffre.Erreur().toStdString();
@@ -405,17 +406,18 @@ TEST_F(SauvegardeEnLigneDemo, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
         EnLigne(page);
         const QByteArray janvier = Octets("Donnees/Clients.txt");
         QStringList envoi, restauration;
+        QString fin_sauvegarde;
         LanceSansConnexion([&](frmMain& f) {
             page.Date("240105");
             Repondeur().Vide();
             NoteJournal<frmTransfertInternet>(&f, envoi);
             Sauvegarde(f, "client@exemple.fr");
-            EXPECT_TRUE(Textes().contains(QString::fromUtf8("La sauvegarde s'est terminée avec succès !!"))) << Textes().toStdString();
+            fin_sauvegarde = Repondeur().Textes().filter(QString::fromUtf8("La sauvegarde s'est terminée")).value(0);
             appli.Ecrit("Donnees/Clients.txt", "abîmé");
             Repondeur().Vide();
             Restaure(f, "05/01/24", [&] { NoteJournal<frmRestaureInternet>(&f, restauration); });
         });
-        EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration terminée !"))) << Textes().toStdString();
+        const QString fin_restauration = Repondeur().Textes().filter(QString::fromUtf8("Restauration terminée !")).value(0);
         EXPECT_EQ(Octets("Donnees/Clients.txt"), janvier);
         // Each of the three sessions (upload, listing, fetch) logged in once.
         const QStringList journal = serveur->Journal();
@@ -430,6 +432,9 @@ TEST_F(SauvegardeEnLigneDemo, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
         EXPECT_EQ(envoi.filter("Le serveur FTP"), propose ? QStringList() : QStringList{clair}) << envoi.join('\n').toStdString();
         EXPECT_EQ(restauration.filter("Le serveur FTP"), propose ? QStringList() : QStringList{clair})
             << restauration.join('\n').toStdString();
+        const QString avis = propose ? QString() : "\r\n\r\n" + clair;
+        EXPECT_EQ(fin_sauvegarde, QString::fromUtf8("La sauvegarde s'est terminée avec succès !!") + avis);
+        EXPECT_EQ(fin_restauration, QString::fromUtf8("Restauration terminée !") + avis);
     }
 }
 
