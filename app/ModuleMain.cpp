@@ -12,6 +12,7 @@
 #include "platform/FinProgramme.h"
 #include "platform/FinSurSignal.h"
 #include "platform/Messages.h"
+#include "platform/fenetres/TextesBruts.h"
 #include "platform/fenetres/TitresFenetres.h"
 #include "platform/fenetres/Polices.h"
 #include "platform/fenetres/TraductionsQt.h"
@@ -97,6 +98,7 @@ void PrepareApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvantalis"));
     Plateforme::DefinitTitreProgramme(QStringLiteral("Sorvadelline"));
     Plateforme::NommeFenetresSurgissantes();
+    Plateforme::AfficheTextesBruts();
     Plateforme::PreparePolices();
     Plateforme::ChargeTraductionsQt();
 }

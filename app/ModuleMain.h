@@ -34,7 +34,7 @@ void VerifieDossierInstallation(const QString& dossierApplication);
 inline std::function<void(frmMain&)> AuDemarrage;
 
 // What every run sets once the application object exists: the desktop entry's name, the
-// title of messages given none, the fonts.
+// title of messages given none, plain text in every label, the fonts.
 void PrepareApplication();
 
 // The process entry, after the application object exists: start-up checks, login, splash

@@ -87,14 +87,9 @@ bool FichierSauvegarde(const QString& nom) {
            nom.startsWith(QLatin1String("actualise_"));
 }
 
-bool FichierSecret(const QString& nom) {
-    return nom.compare(QLatin1String("ParamInt.dat"), Qt::CaseInsensitive) == 0 ||
-           nom.compare(QLatin1String("password.dat"), Qt::CaseInsensitive) == 0;
-}
-
 void ProtegeSecrets(const QString& dossier) {
     for (const QString& f : Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Fichiers))
-        if (FichierSecret(f)) Disque::RendPrive(Joint(dossier, f));
+        if (Disque::FichierSecret(f)) Disque::RendPrive(Joint(dossier, f));
 }
 
 QStringList DossiersTables(const Collection<std::shared_ptr<ClassTable>>& tables) {
@@ -180,7 +175,8 @@ Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches,
     avance();
 
     if (bilan.echecs.isEmpty()) {
-        if (!G_ControlCAB().MakeCAB(travail, provisoire, true) || !Disque::RendPrive(provisoire))
+        // It holds the secrets: its owner's alone from its creation.
+        if (!G_ControlCAB().MakeCAB(travail, provisoire, true, true))
             bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;
         else if (Relue(provisoire, travail, bilan.echecs) && !Disque::Renomme(provisoire, bilan.archive))
             bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;

@@ -23,10 +23,7 @@ QString GetNomSauvegarde(const QString& dossier, const QString& nom_produit, con
 
 // A file of the application folder's top level that the backup keeps.
 bool FichierSauvegarde(const QString& nom);
-// One of them that holds secrets (the users' passwords, the servers' logins): kept, copied
-// and restored readable by its owner only, as the archives that hold them.
-bool FichierSecret(const QString& nom);
-// Makes private each secret file of the top level of dossier.
+// Makes private each secret file (Disque::FichierSecret) of the top level of dossier.
 void ProtegeSecrets(const QString& dossier);
 
 // One entry per distinct non-empty data folder of the tables, in table order.

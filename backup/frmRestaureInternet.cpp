@@ -85,7 +85,12 @@ void frmRestaureInternet::Restaurer_Click() {
     if (!etat.G_Application) return;
     ClassApplication& a = *etat.G_Application;
     const QString date = a.Archivage_Date_a_restaurer;
-    const auto message = [this](const QString& t) { MsgBox(t, Boutons::OK, QString(), Icone::Aucune, this); };
+    // The line said when the login went in plain text, once the server is reached; the
+    // messages after that end with it.
+    QString clair;
+    const auto message = [this, &clair](const QString& t) {
+        MsgBox(SessionFTP::FinAvecNotice(t, clair), Boutons::OK, QString(), Icone::Aucune, this);
+    };
     if (DateAffichee(date).isEmpty()) return message(QStringLiteral("Date de restauration invalide (") + date + ") !");
     if (!a.Archivage_Liste_fichiers_FTP || a.Archivage_Liste_fichiers_FTP->isEmpty())
         return message(QStringLiteral("Aucun fichier à restaurer !"));
@@ -138,8 +143,10 @@ void frmRestaureInternet::Restaurer_Click() {
         if (e == 11) ListCmdesExecute->addItem(serveur.Session.TexteReponse());
     };
     serveur.Progression = [this] { Avance(); };
-    connect(&serveur.Session.Internet, &InternetFTP::LoginEnClair, this,
-            [this, &serveur] { ListCmdesExecute->addItem(serveur.Session.TexteLoginEnClair()); });
+    connect(&serveur.Session.Internet, &InternetFTP::LoginEnClair, this, [this, &serveur, &clair] {
+        clair = serveur.Session.TexteLoginEnClair();
+        ListCmdesExecute->addItem(clair);
+    });
     Statut(QStringLiteral("Etape 2/3: Restauration en cours .."), Qt::white);
     QStringList echecs;
     const QList<Etape> recus = serveur.Recupere(etapes, R, echecs);
@@ -160,9 +167,7 @@ void frmRestaureInternet::Restaurer_Click() {
     Statut(QStringLiteral("Etape 3/3: Mise à jour des données .."), Qt::white);
     Annuler->setEnabled(false);
     m_miseAJour = true;
-    // Only what came whole, and all of it or nothing.
-    // The secrets restored are their owner's alone, in the restore folder as in place.
-    SauvegardeLocale::ProtegeSecrets(R);
+    // Only what came whole, and all of it or nothing. The secrets came their owner's alone.
     QList<Remplacement::Etape> remplacements;
     for (const Etape& e : recus) remplacements.append({R + '\\' + e.fichier_local, etat.G_AppPath + '\\' + e.fichier_local, {}});
     const QString cote = R + QStringLiteral("\\.anciens");
@@ -203,15 +208,18 @@ void frmRestaureInternet::Restaurer_Click() {
                          ecartes.join(QStringLiteral("\r\n"));
     if (!echecs.isEmpty()) {
         Statut(QStringLiteral("Restauration incomplète"), Qt::white);
-        MsgBox(QStringLiteral("Restauration incomplète : ") + QString::number(echecs.size()) +
-                   QStringLiteral(" fichier(s) n'ont pas pu être récupérés et sont restés inchangés :\r\n") +
-                   echecs.join(QStringLiteral("\r\n")) + non_restaures,
+        MsgBox(SessionFTP::FinAvecNotice(QStringLiteral("Restauration incomplète : ") + QString::number(echecs.size()) +
+                                             QStringLiteral(" fichier(s) n'ont pas pu être récupérés et sont restés "
+                                                            "inchangés :\r\n") +
+                                             echecs.join(QStringLiteral("\r\n")),
+                                         clair) +
+                   non_restaures,
                Boutons::OK, QStringLiteral("Attention"), Icone::Aucune, this);
         return accept();
     }
     Statut(QStringLiteral("Restauration terminée"), Qt::white);
-    MsgBox(QStringLiteral("Restauration terminée !") + non_restaures, Boutons::OK, QStringLiteral("Confirmation"),
-           Icone::Aucune, this);
+    MsgBox(SessionFTP::FinAvecNotice(QStringLiteral("Restauration terminée !"), clair) + non_restaures, Boutons::OK,
+           QStringLiteral("Confirmation"), Icone::Aucune, this);
     accept();
 }
 

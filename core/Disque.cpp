@@ -836,7 +836,7 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
     if (!in.open(QIODevice::ReadOnly)) return false;
     // A secret (a file its owner alone may read) stays one in its copy.
     struct stat droits {};
-    const bool prive = ::fstat(in.handle(), &droits) == 0 && (droits.st_mode & 077) == 0;
+    const bool prive = (::fstat(in.handle(), &droits) == 0 && (droits.st_mode & 077) == 0) || FichierSecret(s);
     const bool ok = RemplaceAtomique(c, [&](int fd) {
         char tampon[1 << 16];
         while (true) {
@@ -869,6 +869,22 @@ bool RendPrive(const QString& chemin) {
     if (::stat(l.constData(), &e) != 0) return false;
     return ::chmod(l.constData(), S_ISDIR(e.st_mode) ? 0700 : 0600) == 0;
 }
+
+bool EstPrive(const QString& chemin) {
+    struct stat e {};
+    return !chemin.isEmpty() && ::stat(QFile::encodeName(Local(chemin)).constData(), &e) == 0 && (e.st_mode & 077) == 0;
+}
+
+bool FichierSecret(const QString& chemin) {
+    const QString nom = chemin.mid(std::max(chemin.lastIndexOf('\\'), chemin.lastIndexOf('/')) + 1);
+    for (const char* secret : {"ParamInt.dat", "password.dat", "messagerie.txt"})
+        if (nom.compare(QLatin1String(secret), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+MasquePrive::MasquePrive() : m_ancien(::umask(077)) {}
+
+MasquePrive::~MasquePrive() { ::umask(m_ancien); }
 
 bool CreeDossier(const QString& chemin) {
     if (chemin.isEmpty()) return false;

@@ -128,8 +128,26 @@ bool Supprime(const QString& chemin);
 bool Renomme(const QString& ancien, const QString& nouveau);
 // Makes a file its owner's alone (0600), a folder too (0700); false when it cannot.
 bool RendPrive(const QString& chemin);
+// True when the file is there and neither its group nor others have any right on it.
+bool EstPrive(const QString& chemin);
+// The files that hold passwords, by their name (in any case; a path's last part counts): the
+// web, FTP and MySQL settings "ParamInt.dat", the users "password.dat", a user's mail account
+// "messagerie.txt". Every copy of one is its owner's alone from its creation, whatever the
+// original's mode (an installation copied from Windows leaves them readable by all).
+bool FichierSecret(const QString& chemin);
+// While it lives, every file and folder this process creates is its owner's alone (umask 077).
+class MasquePrive {
+public:
+    MasquePrive();
+    ~MasquePrive();
+    MasquePrive(const MasquePrive&) = delete;
+    MasquePrive& operator=(const MasquePrive&) = delete;
+
+private:
+    unsigned m_ancien;
+};
 // Copies a file keeping its modification time, and keeping private the copy of a file that
-// others may not read; ecraser allows replacing the target. In an
+// others may not read or that holds secrets; ecraser allows replacing the target. In an
 // operation, a copy made again onto its own copy is found done while both files stand as it
 // left them (the same file, size and times: a change by another hand within the clock's step
 // that keeps the size goes unseen, as a name does).

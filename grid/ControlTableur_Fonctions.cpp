@@ -1,6 +1,7 @@
 // Table functions: a descriptor goes to the handler of its keyword; the exchange-archive
 // import and export, the charts window and the recomputation of every row are the grid's own.
 #include "core/services/AccesReserve.h"
+#include "core/services/DiversTextes.h"
 #include "core/modele/ClassTable.h"
 #include "core/fenetres/ModuleWait.h"
 #include "grid/BarreTableur.h"
@@ -71,6 +72,9 @@ void ControlTableur::Callback(const QString& desc_callback) {
         try {
             a.desc = fonctions.RemplaceAttrEntreCrochets(*this, desc_callback);
             a.valeurs_de_ligne = desc_callback.contains(QLatin1Char('['));
+        } catch (const Divers::SegmentRefuse& e) {
+            Plateforme::MsgBox(e.message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
+            return;
         } catch (const std::exception&) {
             Plateforme::MsgBox(QStringLiteral("Erreur: valeur illisible dans ") + desc_callback, Plateforme::Boutons::OK,
                                QStringLiteral("Attention"));

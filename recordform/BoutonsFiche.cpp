@@ -102,6 +102,8 @@ void BoutonsFiche::Clic(const QString& tag_bouton) {
     if (!Agit(tag, m_fiche.VerrouAttribut(tag.no_attr))) return;
     try {
         Execute(tag.desc);
+    } catch (const Divers::SegmentRefuse& e) {
+        Plateforme::MsgBox(e.message, Plateforme::Boutons::OK, QStringLiteral("Attention"));
     } catch (const std::exception&) {
         // A descriptor naming what the parameter file lacks stops before any change.
         Plateforme::MsgBox(QStringLiteral("Erreur callback Bouton (") + tag.desc + QStringLiteral(")"),

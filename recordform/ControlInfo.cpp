@@ -855,8 +855,17 @@ void ControlInfo::InitZoneWeb(Etat& e, ClassAttribut& a, int k, const QString& v
     QWidget* z = DebutExterne(e, a, k, v, ControlZoneWeb, e.webs, CapacitesFiche::ZonesWeb, QStringLiteral("ZONE_WEB"),
                               c.CreeZoneWeb, 2175, 1215);
     const QStringList parties = a.TypeAttr.split('|');
-    // Built again at each build; without an address it keeps the page it showed.
-    if (c.NaviguerZoneWeb) c.NaviguerZoneWeb(*z, parties.size() >= 4 ? AdresseZoneWeb(parties[3]) : QString());
+    // Built again at each build; without an address it keeps the page it showed. One this
+    // record's values cannot make shows nothing: no other record's page, nothing sent.
+    if (c.NaviguerZoneWeb) {
+        QString adresse;
+        try {
+            adresse = parties.size() >= 4 ? AdresseZoneWeb(parties[3]) : QString();
+        } catch (const Divers::SegmentRefuse&) {
+            adresse = QStringLiteral("about:blank");
+        }
+        c.NaviguerZoneWeb(*z, adresse);
+    }
     MajWidthHeight_UneZoneWeb(e.webs, e.largeur_max, e.hauteur_max);
     FinExterne(e, a, z, e.webs);
 }

@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <optional>
 #include <sys/select.h>
 
 #include <curl/curl.h>
@@ -352,9 +353,14 @@ bool InternetFTP::Execute(const QString& operation) {
             curl_easy_setopt(m_easy, CURLOPT_READDATA, m_source);
             curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(taille));
         } else {
-            // The file lands under its name only once complete.
+            // The file lands under its name only once complete; one that holds secrets is its
+            // owner's alone from its creation.
             m_cible = std::make_unique<QSaveFile>(local);
-            if (!m_cible->open(QIODevice::WriteOnly)) {
+            std::optional<Disque::MasquePrive> masque;
+            if (Disque::FichierSecret(local)) masque.emplace();
+            const bool ouvert = m_cible->open(QIODevice::WriteOnly);
+            masque.reset();
+            if (!ouvert) {
                 m_cible.reset();
                 Echec(0, QStringLiteral("Ecriture du fichier local impossible : ") + m_commande.noms.at(1));
                 return false;

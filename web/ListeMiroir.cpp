@@ -220,6 +220,8 @@ QString FichierDeCommande(const ListeMiroir& l, const QString& commande) {
 
 bool MemeCopie(const QString& fichier, const QString& copie) {
     if (!Disque::EstFichier(fichier) || !Disque::EstFichier(copie)) return false;
+    // A secret's copy that others may read (made by an earlier version) is made again, private.
+    if (Disque::FichierSecret(copie) && !Disque::EstPrive(copie)) return false;
     const qint64 t1 = Disque::Taille(fichier);
     if (t1 < 0 || t1 != Disque::Taille(copie)) return false;
     const QDateTime d1 = Disque::DateModification(fichier);

@@ -36,6 +36,10 @@ QString SessionFTP::TexteLoginEnClair() const {
                           "envoyés en clair.");
 }
 
+QString SessionFTP::FinAvecNotice(const QString& message, const QString& notice) {
+    return notice.isEmpty() ? message : message + QStringLiteral("\r\n\r\n") + notice;
+}
+
 QString SessionFTP::Etat(short etat) const {
     if (etat >= 0 && etat <= 100) return TexteEtat[size_t(etat)];
     return QStringLiteral("Code INCONNU: ") + QString::number(etat);

@@ -25,6 +25,9 @@ struct SessionFTP {
     QString TexteReponse() const;
     // The line of a transfer window's log when the server offered no TLS (LoginEnClair).
     QString TexteLoginEnClair() const;
+    // A run's end message followed by that line (notice, empty when no login of the run went
+    // in plain text), so that the user reads it where the run ends.
+    static QString FinAvecNotice(const QString& message, const QString& notice);
     // The wording of a state; codes beyond the table are worded as unknown too.
     QString Etat(short etat) const;
 };

@@ -7,6 +7,7 @@
 #include "engine/ControlBD.h"
 #include "platform/Messages.h"
 #include "platform/fenetres/Fond.h"
+#include "platform/fenetres/PageInerte.h"
 #include "platform/Couleurs.h"
 #include "core/Codec.h"
 #include "platform/Twips.h"
@@ -17,7 +18,6 @@
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,7 +35,7 @@ frmMySql::frmMySql(QWidget* parent) : QDialog(parent) {
     LabMess = new QLabel(QStringLiteral("Connexion base de données MySql en cours ..."), this);
     LabMess->setAlignment(Qt::AlignCenter);
     Annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    Page = new QTextBrowser(this);
+    Page = new PageInerte(this);
     trace = new QPlainTextEdit(this);
     trace->setReadOnly(true);
     l->addWidget(LabMess);

@@ -12,6 +12,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/fenetres/Fond.h"
+#include "platform/fenetres/PageInerte.h"
 #include "web/ControlBD_MySql.h"
 #include "web/RequetesMySql.h"
 
@@ -22,7 +23,6 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -112,7 +112,7 @@ void frmSchemaMySql::MajSchema_Click() {
         if (i < Pages.size()) {
             page = Pages[i];
         } else {
-            page = new QTextBrowser(TabStrip1);
+            page = new PageInerte(TabStrip1);
             Pages << page;
             TabStrip1->addTab(page, noeud->text(0));
         }

@@ -155,7 +155,8 @@ void ControlCAB::GeneFichierEntreeMakeCab(const QString& PathFichierCAB) {
         Attention(QStringLiteral("Erreur GeneFichierEntreeMakeCab"));
 }
 
-bool ControlCAB::MakeCAB(const QString& PathDossierCAB, const QString& PathFichierCAB, bool avec_dossiers_Photos) {
+bool ControlCAB::MakeCAB(const QString& PathDossierCAB, const QString& PathFichierCAB, bool avec_dossiers_Photos,
+                         bool prive) {
     const auto echec = [&] {
         Attention(QStringLiteral("MakeCAB: Erreur lors de l'écriture du fichier: ") + PathFichierCAB);
         return false;
@@ -205,8 +206,8 @@ bool ControlCAB::MakeCAB(const QString& PathDossierCAB, const QString& PathFichi
         Erreur err;
         if (!gcab_cabinet_add_folder(cab.get(), dossier.get(), &err.e)) return echec();
         Ref<GFile> sortie(g_file_new_for_path(Octets(provisoire).constData()));
-        Ref<GFileOutputStream> flux(
-            g_file_replace(sortie.get(), nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, &err.e));
+        const GFileCreateFlags droits = prive ? G_FILE_CREATE_PRIVATE : G_FILE_CREATE_NONE;
+        Ref<GFileOutputStream> flux(g_file_replace(sortie.get(), nullptr, FALSE, droits, nullptr, &err.e));
         if (!flux) return echec();
         const bool ecrit = gcab_cabinet_write_simple(cab.get(), G_OUTPUT_STREAM(flux.get()), nullptr, nullptr,
                                                      nullptr, &err.e);
@@ -262,11 +263,7 @@ QString CibleRefusee(const QString& racine, const QStringList& parties, const QS
 
 bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossier_dest, bool prive) {
     // Everything this extraction creates is its owner's alone from the start.
-    struct MasquePrive {
-        mode_t ancien = ::umask(077);
-        ~MasquePrive() { ::umask(ancien); }
-    };
-    std::optional<MasquePrive> masque;
+    std::optional<Disque::MasquePrive> masque;
     if (prive) masque.emplace();
     Disque::Operation operation;
     const auto echec = [&] {

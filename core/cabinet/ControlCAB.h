@@ -10,8 +10,10 @@ public:
     // Stores the folder (relative to the current folder, or absolute) with its sub-folders
     // into the cabinet; folders named "Photos" are left out unless avec_dossiers_Photos.
     // The directive file "makecab.ddf" of the user's folder records what was stored. The
-    // target is replaced only once the new cabinet is complete. False after a message.
-    bool MakeCAB(const QString& PathDossierCAB, const QString& PathFichierCAB, bool avec_dossiers_Photos);
+    // target is replaced only once the new cabinet is complete. False after a message. With
+    // prive, the cabinet is its owner's alone from its creation.
+    bool MakeCAB(const QString& PathDossierCAB, const QString& PathFichierCAB, bool avec_dossiers_Photos,
+                 bool prive = false);
     // Extracts the cabinet into the user's "extract_tmp" (its owner's alone, removed at the
     // end), checks every stored name, then copies the files under dossier_dest, creating the
     // folders. False after a message; nothing is copied from a cabinet that cannot be read

@@ -38,9 +38,14 @@ QString RemplaceCrochets(const QString& texte, const std::function<QString(const
             // In an address, a value is one query item after the "?", one path segment before
             // it, whatever it holds; only a value that starts an address is the address itself.
             const bool adresse = resultat.isEmpty() || resultat.endsWith(QLatin1Char('|'));
-            resultat += encode_requete && ((i > debut_requete && debut_requete >= 0) || (encode_chemin && !adresse))
-                            ? QString::fromLatin1(QUrl::toPercentEncoding(v))
-                            : v;
+            const bool requete = encode_requete && i > debut_requete && debut_requete >= 0;
+            const bool segment = encode_requete && encode_chemin && !adresse && !requete;
+            if (segment && (v == QLatin1String(".") || v == QLatin1String("..")))
+                throw SegmentRefuse(QStringLiteral("Adresse refusée : la valeur « ") + v + QStringLiteral(" » du champ ") +
+                                    nom +
+                                    QStringLiteral(" ne peut pas former seule un élément du chemin d'une adresse web "
+                                                   "(un navigateur y lirait le dossier courant ou le dossier parent)."));
+            resultat += requete || segment ? QString::fromLatin1(QUrl::toPercentEncoding(v)) : v;
             nom.clear();
         } else if (dedans) {
             nom += c;

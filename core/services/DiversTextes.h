@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 class ClassIncrustCopyright;
@@ -34,11 +35,19 @@ QString EchappeJavaScript(const QString& valeur);
 // The same string inside a double-quoted attribute (onclick, href="javascript:").
 QString EchappeJavaScriptAttribut(const QString& valeur);
 
+// A value that would be a whole path segment "." or ".." of a web address: browsers, and Qt's
+// address class, take it for this folder or the one above, encoded ("%2E") or not, so the
+// address cannot be sent as written. Its message says so, naming the field.
+struct SegmentRefuse : std::runtime_error {
+    explicit SegmentRefuse(const QString& texte) : std::runtime_error(texte.toStdString()), message(texte) {}
+    QString message;
+};
+
 // The text with each "[name]" replaced by valeur(name) ("[]" goes). With encode_requete, a
 // value placed after the text's first "?" is percent-encoded: one query item of an address,
 // whatever it holds. With encode_chemin too, a value before it is encoded as one path segment
 // ("/", "?", "#", "&", "%" included), but for a value that starts the text or a "|"-separated
-// part of it: that one is the address itself.
+// part of it: that one is the address itself. A value "." or ".." there throws SegmentRefuse.
 QString RemplaceCrochets(const QString& texte, const std::function<QString(const QString&)>& valeur,
                          bool encode_requete, bool encode_chemin = false);
 

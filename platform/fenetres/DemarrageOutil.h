@@ -1,6 +1,7 @@
 #pragma once
 // What each small program sets once its application object exists: its name, the designed
-// fonts, and Qt's French translations, so that Qt's own dialogs and buttons speak French.
+// fonts, plain text in every label, and Qt's French translations, so that Qt's own dialogs and
+// buttons speak French.
 #include <QString>
 
 namespace Plateforme {

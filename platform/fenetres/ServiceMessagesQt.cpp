@@ -14,6 +14,8 @@ public:
     Reponse Message(const DemandeMessage& d, QWidget* parent) override {
         QMessageBox box(parent ? parent : QApplication::activeWindow());
         box.setWindowTitle(d.titre.isEmpty() ? TitreProgramme() : d.titre);
+        // A message often quotes a value or a file name: it is shown as it is.
+        box.setTextFormat(Qt::PlainText);
         box.setText(d.texte);
         switch (d.icone) {
         case Icone::Information: box.setIcon(QMessageBox::Information); break;

@@ -20,6 +20,14 @@
 
 namespace Graphes {
 
+namespace {
+
+// The component lays out every text it draws (title, legend, axis labels) as markup: a label
+// of data is escaped, so that it shows as it is and names no picture to load.
+QString Texte(const QString& t) { return t.toHtmlEscaped(); }
+
+} // namespace
+
 // The view passes double and right clicks up; the chart's own items report points.
 class GrapheQt::Vue : public QChartView {
 public:
@@ -104,7 +112,7 @@ void GrapheQt::PlaceLegende() {
 
 void GrapheQt::SetTitre(const QString& titre) {
     titre_ = titre;
-    vue_->chart()->setTitle(titre);
+    vue_->chart()->setTitle(Texte(titre));
 }
 
 double GrapheQt::Valeur(int serie, int ligne) const {
@@ -149,7 +157,7 @@ void GrapheQt::Redessine() {
         graphe->addAxis(axe_x_, Qt::AlignBottom);
         graphe->addAxis(axe_y_, Qt::AlignLeft);
     }
-    graphe->setTitle(titre_);
+    graphe->setTitle(Texte(titre_));
     graphe->legend()->setVisible(legende_);
     PlaceLegende();
     const bool camembert = type_ == Type::Camembert;
@@ -159,7 +167,7 @@ void GrapheQt::Redessine() {
     if (camembert) {
         auto* parts = new QPieSeries;
         for (int s = 0; s < series_.size(); ++s) {
-            auto* part = parts->append(series_.at(s), Valeur(s, 0));
+            auto* part = parts->append(Texte(series_.at(s)), Valeur(s, 0));
             if (couleurs_.value(s).isValid()) part->setBrush(couleurs_.value(s));
             connect(part, &QPieSlice::clicked, this, [this, s] { ChoisitPoint(s, 0); });
         }
@@ -173,7 +181,7 @@ void GrapheQt::Redessine() {
     if (type_ == Type::Courbe) {
         for (int s = 0; s < series_.size(); ++s) {
             auto* ligne = new QLineSeries;
-            ligne->setName(series_.at(s));
+            ligne->setName(Texte(series_.at(s)));
             ligne->setPointsVisible(true);
             for (int r = 0; r < lignes_.size(); ++r) {
                 ligne->append(r, Valeur(s, r));
@@ -191,7 +199,7 @@ void GrapheQt::Redessine() {
                                              : static_cast<QAbstractBarSeries*>(new QBarSeries);
         QList<double> positif(lignes_.size()), negatif(lignes_.size());
         for (int s = 0; s < series_.size(); ++s) {
-            auto* ensemble = new QBarSet(series_.at(s));
+            auto* ensemble = new QBarSet(Texte(series_.at(s)));
             for (int r = 0; r < lignes_.size(); ++r) {
                 const double v = Valeur(s, r);
                 *ensemble << v;
@@ -237,7 +245,7 @@ void GrapheQt::Redessine() {
         double v = axe_y_->min() + i * pas;
         v = std::round(v / pas * 1e6) * pas / 1e6;
         if (std::abs(v) < pas * 1e-9) v = 0;
-        axe_y_->append(format_valeurs_ ? format_valeurs_(v) : QString::number(v), v);
+        axe_y_->append(Texte(format_valeurs_ ? format_valeurs_(v) : QString::number(v)), v);
     }
     PlaceEtiquettesLignes();
 }
@@ -279,7 +287,7 @@ void GrapheQt::PlaceEtiquettesLignes() {
     QStringList vues;
     for (const int i : gardes) {
         // The component keeps one category a label: a repeated label gets an invisible mark.
-        QString t = lignes_.at(i);
+        QString t = Texte(lignes_.at(i));
         while (vues.contains(t)) t += QChar(0x200B);
         vues << t;
     }

@@ -438,4 +438,57 @@ TEST_F(PagesFichesDemo, AValueBeforeTheQueryOfTheGridsAddressStaysOneSegment) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join('|').toStdString();
 }
 
+// A town of exactly "." or "..", where the grid's address and a client's button take it as a
+// path segment: browsers read such a segment as a folder, encoded or not, so the address is
+// refused, said, and the server hears nothing; three dots are a name like any other and go.
+TEST_F(PagesFichesDemo, ADotSegmentOfAValueIsRefusedAndReachesNoOtherPage) {
+    Remplace("BD2.bd2", "FONCTION\tAUTRE\tAide\tURL|Aide\\clients.htm\r\n",
+             "FONCTION\tAUTRE\tAide\tURL|Aide\\clients.htm\r\nFONCTION\tAUTRE\tPlan\tURL|" + temoin.Adresse() +
+                 "g/[Ville]/p?v=[Ville]\r\n");
+    Remplace("BD2.bd2", "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\n",
+             "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\nBOUTON\tA_LA_SUITE\tFiche\tINTERNET|" +
+                 temoin.Adresse() + "fiche/[Ville]/voir.php?ville=[Ville]|NON\r\n");
+    const struct {
+        QString client, avant, ville;
+    } cas[] = {
+        {"Boulangerie Lemaire", "\t69003\tLyon\t", ".."},
+        {"Garage Moreau", "\t38000\tGrenoble\t", "."},
+        {"Cabinet Dufresne", "\t69002\tLyon\t", "..."},
+    };
+    for (const auto& c : cas) Remplace("Donnees/Clients.txt", c.avant, c.avant.section('\t', 0, 1) + '\t' + c.ville + '\t');
+    QStringList recues;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  for (const auto& c : cas) {
+                      const bool va = c.ville == "...";
+                      // The page of an address that goes shows until the server has its request.
+                      const auto attend = [&](const QString& chemin, QDialog& fenetre) {
+                          QElapsedTimer t;
+                          t.start();
+                          while (temoin.Requetes().filter(chemin).isEmpty() && t.elapsed() < 20000) {
+                          }
+                          fenetre.reject();
+                      };
+                      if (va) QuandModale<frmHTML>(&f, [&](frmHTML& h) { attend("/g/", h); });
+                      ControlTableur* grille = ChoisitClient(f, c.client);
+                      ASSERT_TRUE(grille);
+                      EssaiAppli::CliqueFonction(*grille, "URL|" + temoin.Adresse() + "g/[Ville]/p?v=[Ville]");
+                      DansFiche(f, c.client, [&](frmEditOnglets& w) {
+                          if (va) QuandModale<frmWeb>(&w, [&](frmWeb& web) { attend("/fiche/", web); });
+                          Ecran::Clique(EssaiAppli::BoutonFiche(*w.ControlInfo, "Fiche"));
+                      });
+                  }
+                  recues = RequetesPuisTemoin();
+              }),
+              0);
+    // (The browser also asks for the site's icon.)
+    recues.removeIf([](const QString& r) { return r.startsWith("GET /favicon.ico "); });
+    EXPECT_EQ(recues.size(), 2) << recues.join('\n').toStdString();
+    EXPECT_TRUE(recues.value(0).startsWith("GET /g/.../p?v=...&HR=")) << recues.join('\n').toStdString();
+    EXPECT_TRUE(recues.value(1).startsWith("GET /fiche/.../voir.php?ville=...&HR=")) << recues.join('\n').toStdString();
+    const QString refus = QString::fromUtf8("Adresse refusée : la valeur « %1 » du champ Ville ne peut pas former seule un "
+                                            "élément du chemin d'une adresse web (un navigateur y lirait le dossier "
+                                            "courant ou le dossier parent).");
+    EXPECT_EQ(Repondeur().Textes(), QStringList({refus.arg(".."), refus.arg(".."), refus.arg("."), refus.arg(".")}));
+}
+
 } // namespace

@@ -60,6 +60,8 @@ namespace {
 // What one "Transf.Site" run ended with: its last message and its file log, oldest first.
 struct FinTransfert {
     QString message;
+    // The line that ends the message when the login went in plain text.
+    QString avis;
     QStringList fichiers;
     // The log's lines about the connection itself (a login in plain text).
     QStringList connexion;
@@ -267,6 +269,10 @@ protected:
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             FinTransfert fin;
             if (Repondeur().appels.size() > messages) fin.message = Repondeur().appels.last().demande.texte;
+            if (const qsizetype n = fin.message.indexOf("\r\n\r\nLe serveur FTP "); n >= 0) {
+                fin.avis = fin.message.mid(n + 4);
+                fin.message.truncate(n);
+            }
             for (int i = t.ListCmdesExecute->count() - 1; i >= 0; --i) {
                 const QString ligne = t.ListCmdesExecute->item(i)->text();
                 (ligne.startsWith("Le serveur FTP ") ? fin.connexion : fin.fichiers) << ligne;
@@ -571,7 +577,8 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
 
 // "Transf.Site" to a server that offers TLS: the login goes inside it, the server's certificate
 // known to the system's authorities (SSL_CERT_FILE); to one that offers none, in plain text as
-// such servers need, and the transfer window's log says so once. The site goes up either way.
+// such servers need, and the transfer window's log says so once, as the end message does. The
+// site goes up either way.
 TEST_F(SiteDemo, TransfSiteSendsTheLoginInPlainTextOnlyToAServerWithoutTls) {
     for (const PairFTP::Tls tls : {PairFTP::Tls::Propose, PairFTP::Tls::Aucun}) {
         const bool propose = tls == PairFTP::Tls::Propose;
@@ -602,11 +609,11 @@ TEST_F(SiteDemo, TransfSiteSendsTheLoginInPlainTextOnlyToAServerWithoutTls) {
         if (propose) {
             EXPECT_EQ(journal.filter(QRegularExpression("^CLAIR (?!AUTH )")), QStringList()) << journal.join('\n').toStdString();
         }
-        EXPECT_EQ(fins.at(0).connexion,
-                  propose ? QStringList()
-                          : QStringList{"Le serveur FTP 127.0.0.1:" + pair.Port() +
-                                        QString::fromUtf8(" ne propose pas de connexion chiffrée (TLS) : l'identifiant "
-                                                          "et le mot de passe ont été envoyés en clair.")});
+        const QString clair = "Le serveur FTP 127.0.0.1:" + pair.Port() +
+                              QString::fromUtf8(" ne propose pas de connexion chiffrée (TLS) : l'identifiant et le mot "
+                                                "de passe ont été envoyés en clair.");
+        EXPECT_EQ(fins.at(0).connexion, propose ? QStringList() : QStringList{clair});
+        EXPECT_EQ(fins.at(0).avis, propose ? QString() : clair);
     }
 }
 

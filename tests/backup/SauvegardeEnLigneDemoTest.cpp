@@ -11,8 +11,10 @@
 #include "web/transfert/frmTransfertInternet.h"
 #include "grid/ControlTableur.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/backup/Guetteur.h"
 #include "tests/essais/Enfants.h"
 #include "tests/web/PairFTP.h"
+#include "tests/support/MasqueFichiers.h"
 #include "tests/support/TestEnfant.h"
 
 #include <QAction>
@@ -388,7 +390,8 @@ void NoteJournal(QObject* contexte, QStringList& lignes) {
 // The online backup and restore with a backup server that offers TLS: the login goes inside
 // it, the server's certificate known to the system's authorities (SSL_CERT_FILE); with one
 // that offers none, in plain text as such servers need, and the backup's transfer window and
-// the restore window each say so once in their log. Both work either way.
+// the restore window each say so once in their log and at the end of their last message,
+// which the user reads as they close. Both work either way.
 TEST_F(SauvegardeEnLigneDemo, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
     PairFTP chiffre(PairFTP::Tls::Propose);
     ASSERT_TRUE(chiffre.Erreur().isEmpty()) << chiffre.Erreur().toStdString();
@@ -403,17 +406,18 @@ TEST_F(SauvegardeEnLigneDemo, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
         EnLigne(page);
         const QByteArray janvier = Octets("Donnees/Clients.txt");
         QStringList envoi, restauration;
+        QString fin_sauvegarde;
         LanceSansConnexion([&](frmMain& f) {
             page.Date("240105");
             Repondeur().Vide();
             NoteJournal<frmTransfertInternet>(&f, envoi);
             Sauvegarde(f, "client@exemple.fr");
-            EXPECT_TRUE(Textes().contains(QString::fromUtf8("La sauvegarde s'est terminée avec succès !!"))) << Textes().toStdString();
+            fin_sauvegarde = Repondeur().Textes().filter(QString::fromUtf8("La sauvegarde s'est terminée")).value(0);
             appli.Ecrit("Donnees/Clients.txt", "abîmé");
             Repondeur().Vide();
             Restaure(f, "05/01/24", [&] { NoteJournal<frmRestaureInternet>(&f, restauration); });
         });
-        EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration terminée !"))) << Textes().toStdString();
+        const QString fin_restauration = Repondeur().Textes().filter(QString::fromUtf8("Restauration terminée !")).value(0);
         EXPECT_EQ(Octets("Donnees/Clients.txt"), janvier);
         // Each of the three sessions (upload, listing, fetch) logged in once.
         const QStringList journal = serveur->Journal();
@@ -428,6 +432,9 @@ TEST_F(SauvegardeEnLigneDemo, TheLoginGoesInPlainTextOnlyToAServerWithoutTls) {
         EXPECT_EQ(envoi.filter("Le serveur FTP"), propose ? QStringList() : QStringList{clair}) << envoi.join('\n').toStdString();
         EXPECT_EQ(restauration.filter("Le serveur FTP"), propose ? QStringList() : QStringList{clair})
             << restauration.join('\n').toStdString();
+        const QString avis = propose ? QString() : "\r\n\r\n" + clair;
+        EXPECT_EQ(fin_sauvegarde, QString::fromUtf8("La sauvegarde s'est terminée avec succès !!") + avis);
+        EXPECT_EQ(fin_restauration, QString::fromUtf8("Restauration terminée !") + avis);
     }
 }
 
@@ -507,4 +514,57 @@ TEST_F(SauvegardeEnLigneDemo, AFailedDumpSendsNothing) {
     EXPECT_TRUE(Textes().contains(QString::fromUtf8("Rien n'a été envoyé sur le serveur sécurisé."))) << Textes().toStdString();
     EXPECT_TRUE(Distants().isEmpty()) << Distants().join("\n").toStdString();
     EXPECT_FALSE(Textes().contains(QString::fromUtf8("La sauvegarde s'est terminée avec succès !!")));
+}
+
+// Under the usual umask of 022, the online backup's copies of the secrets in "IMAGE_SAVE" are
+// their owner's alone from their creation, those of the demo as shipped (readable by all) as
+// those of private originals; a copy an earlier version left readable by all is made again,
+// private, and sent again. The data's copies keep their originals' mode.
+TEST_F(SauvegardeEnLigneDemo, TheImagesCopiesOfTheSecretsAreTheirOwnersAloneFromTheirCreation) {
+    MasqueFichiers umask_usuel;
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "client42");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    const QString image = appli.Local() + "/IMAGE_SAVE/";
+    const auto mode = [](const QString& chemin) {
+        struct stat e {};
+        return ::stat(QFile::encodeName(chemin).constData(), &e) == 0 ? int(e.st_mode & 0777) : -1;
+    };
+    const QStringList secrets{"ParamInt.dat", "password.dat"};
+    const auto sauvegarde = [&](const QByteArray& date) {
+        std::map<std::string, Guetteur::Vu> vus;
+        LanceSansConnexion([&](frmMain& f) {
+            page.Date(date);
+            Guetteur guetteur(appli.Local(), {"IMAGE_SAVE"});
+            Sauvegarde(f, "client@exemple.fr");
+            vus = guetteur.Arrete();
+        });
+        EXPECT_TRUE(Textes().contains(QString::fromUtf8("La sauvegarde s'est terminée avec succès !!"))) << Textes().toStdString();
+        return vus;
+    };
+    // Every file the watch saw for a secret, its temporary copy included, and never wider.
+    int vues = 0;
+    for (const auto& [chemin, vu] : sauvegarde("240105"))
+        if (chemin.find("ParamInt.dat") != std::string::npos || chemin.find("password.dat") != std::string::npos) {
+            ++vues;
+            EXPECT_EQ(vu.mode & 077, 0) << chemin << " " << std::oct << vu.mode;
+        }
+    EXPECT_GE(vues, 2);
+    for (const QString& s : secrets) EXPECT_EQ(mode(image + s), 0600) << s.toStdString();
+    EXPECT_EQ(mode(image + "Donnees/Clients.txt"), mode(appli.Local() + "/Donnees/Clients.txt"));
+    EXPECT_EQ(mode(image + "Donnees/Clients.txt"), 0644);
+
+    // The originals made private as the program writes them, their copies left readable by all.
+    for (const QString& s : secrets) {
+        ASSERT_EQ(::chmod(QFile::encodeName(appli.Local() + '/' + s).constData(), 0600), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(image + s).constData(), 0644), 0);
+    }
+    Repondeur().Vide();
+    NouveauProgramme();
+    sauvegarde("240212");
+    for (const QString& s : secrets) {
+        EXPECT_EQ(mode(image + s), 0600) << s.toStdString();
+        EXPECT_TRUE(Distants().contains("client42/" + s + ".240212")) << Distants().join("\n").toStdString();
+    }
+    EXPECT_FALSE(Distants().contains("client42/Donnees/Clients.txt.240212"));
 }

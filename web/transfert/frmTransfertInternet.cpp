@@ -114,8 +114,10 @@ frmTransfertInternet::frmTransfertInternet(QWidget* parent) : QDialog(parent) {
     connect(Enregistrer_dossiers, &QPushButton::clicked, this,
             [this] { Divers::EcritFichierTexte(DossiersATransferer->toPlainText().replace('\n', "\r\n"), FichierDossiers()); });
     connect(&Session.Internet, &InternetFTP::StateChanged, this, &frmTransfertInternet::SurEtat);
-    connect(&Session.Internet, &InternetFTP::LoginEnClair, this,
-            [this] { ListCmdesExecute->insertItem(0, Session.TexteLoginEnClair()); });
+    connect(&Session.Internet, &InternetFTP::LoginEnClair, this, [this] {
+        m_clair = Session.TexteLoginEnClair();
+        ListCmdesExecute->insertItem(0, m_clair);
+    });
 
     // Load.
     QPalette fond = palette();
@@ -249,6 +251,7 @@ void frmTransfertInternet::Transferer_Click() {
     Session.ArretDemande = false;
     NbEchecs = 0;
     Complet = false;
+    m_clair.clear();
     m_sautVisite = 0;
 
     ListeMiroir& l = m_liste;
@@ -335,7 +338,7 @@ void frmTransfertInternet::ExecuteCommandeSuivante() {
     for (;;) {
         if (Session.ArretDemande) {
             Session.Lance(QStringLiteral("CLOSE"));
-            MsgBox(QStringLiteral("Le transfert a été annulé !"), Boutons::OK, Attention, Icone::Aucune, this);
+            MsgBox(Fin(QStringLiteral("Le transfert a été annulé !")), Boutons::OK, Attention, Icone::Aucune, this);
             RetablitBoutons();
             return;
         }
@@ -407,31 +410,31 @@ void frmTransfertInternet::FinDuMode() {
     const QString nombre = QString::number(NbEchecs);
     if (ModeTransfert == QLatin1String("PJ")) {
         if (echecs)
-            MsgBox(nombre + QStringLiteral(" fichier(s) n'ont pas pu être transférés !!"), Boutons::OK, Attention,
+            MsgBox(Fin(nombre + QStringLiteral(" fichier(s) n'ont pas pu être transférés !!")), Boutons::OK, Attention,
                    Icone::Aucune, this);
         accept();
     } else if (ModeTransfert == QLatin1String("SAUVEGARDE")) {
         if (echecs) {
             // The last backup date stays: this one is not complete.
-            MsgBox(QStringLiteral("La sauvegarde est incomplète : ") + nombre +
-                       QStringLiteral(" fichier(s) n'ont pas pu être transférés !!"),
+            MsgBox(Fin(QStringLiteral("La sauvegarde est incomplète : ") + nombre +
+                       QStringLiteral(" fichier(s) n'ont pas pu être transférés !!")),
                    Boutons::OK, Attention, Icone::Aucune, this);
         } else {
             if (auto& a = G_frmMain().G_Application) {
                 a->DateDerniereSauvegarde = Dates::NormaliseDate(QDate::currentDate().toString("dd/MM/yy"));
                 if (G_frmMain().ControlBD) G_frmMain().ControlBD->SaveParamAppli(*a);
             }
-            MsgBox(QStringLiteral("La sauvegarde s'est terminée avec succès !!"), Boutons::OK, QStringLiteral(" "),
+            MsgBox(Fin(QStringLiteral("La sauvegarde s'est terminée avec succès !!")), Boutons::OK, QStringLiteral(" "),
                    Icone::Aucune, this);
         }
         accept();
     } else {
         if (echecs)
-            MsgBox(QStringLiteral("Le transfert s'est terminé avec ") + nombre +
-                       QStringLiteral(" fichier(s) non transféré(s) !!"),
+            MsgBox(Fin(QStringLiteral("Le transfert s'est terminé avec ") + nombre +
+                       QStringLiteral(" fichier(s) non transféré(s) !!")),
                    Boutons::OK, Attention, Icone::Aucune, this);
         else
-            MsgBox(QStringLiteral("Le transfert s'est terminé avec succès !!"), Boutons::OK, QStringLiteral(" "),
+            MsgBox(Fin(QStringLiteral("Le transfert s'est terminé avec succès !!")), Boutons::OK, QStringLiteral(" "),
                    Icone::Aucune, this);
         RetablitBoutons();
     }

@@ -68,8 +68,12 @@ private:
     void RetablitBoutons();
     void Statut(const QString& texte, const QColor& fond);
     QString FichierDossiers() const;
+    // An end message of the run, with the notice of a login sent in plain text.
+    QString Fin(const QString& message) const { return SessionFTP::FinAvecNotice(message, m_clair); }
 
     ListeMiroir m_liste;
+    // The line said when a login of the run went in plain text; empty otherwise.
+    QString m_clair;
     bool EnPreparation = false;
     bool m_active = false;
     // After a failed CD: the commands of that visit still to skip (CD in, CDUP out).

@@ -77,6 +77,12 @@ protected:
         return Repondeur().Textes();
     }
     QString Distant(const QString& r) const { return pair.Racine() + "/www/" + r; }
+    // What ends every message of a run that logged in: this server offers no TLS.
+    QString Clair() const {
+        return "\r\n\r\nLe serveur FTP 127.0.0.1:" + pair.Port() +
+               QString::fromUtf8(" ne propose pas de connexion chiffrée (TLS) : l'identifiant et le mot de passe ont été "
+                                 "envoyés en clair.");
+    }
 
     PairFTP pair;
     DossierTemporaire appli_dossier;
@@ -90,7 +96,7 @@ const QString Succes = QString::fromUtf8("Le transfert s'est terminé avec succ�
 const QString Rien = QString::fromUtf8("Il n'y a rien à transférer !!");
 
 TEST_F(TransfertInternet, SendsTheSiteThenOnlyWhatChanged) {
-    EXPECT_EQ(Run(), QStringList{Succes});
+    EXPECT_EQ(Run(), QStringList{Succes + Clair()});
     for (const char* f : {"index.htm", "images/logo.gif", "pages/a.htm", "pages/b.htm"})
         EXPECT_EQ(Lit(Distant(f)), QByteArray("contenu ") + f) << f;
     EXPECT_FALSE(QFile::exists(Distant("prive/secret.htm")));
@@ -103,7 +109,7 @@ TEST_F(TransfertInternet, SendsTheSiteThenOnlyWhatChanged) {
     Ecrit(site + "/pages/b.htm", "CONTENU pages/b.htm");
     const QString b = appli_dossier.Programme() + "\\SiteInternet\\pages\\b.htm";
     Disque::FixeDateModification(b, Disque::DateModification(b).addSecs(1));
-    EXPECT_EQ(Run(), QStringList{Succes});
+    EXPECT_EQ(Run(), QStringList{Succes + Clair()});
     // The file, after the login's line: this server offers no TLS.
     EXPECT_EQ(journal.size(), 2);
     EXPECT_TRUE(journal.value(0).startsWith("\\pages\\b.htm: ")) << journal.join('|').toStdString();
@@ -183,7 +189,7 @@ TEST_F(TransfertInternet, AFolderTheServerRefusesSendsNothingElsewhere) {
     Ecrit(pair.Racine() + "/www/pages", "un fichier");
     const QStringList m = Run();
     ASSERT_EQ(m.size(), 1);
-    EXPECT_EQ(m.at(0), QString::fromUtf8("Le transfert s'est terminé avec 2 fichier(s) non transféré(s) !!"));
+    EXPECT_EQ(m.at(0), QString::fromUtf8("Le transfert s'est terminé avec 2 fichier(s) non transféré(s) !!") + Clair());
     EXPECT_FALSE(QFile::exists(Distant("a.htm")));
     EXPECT_FALSE(QFile::exists(Distant("b.htm")));
     EXPECT_EQ(Lit(Distant("images/logo.gif")), "contenu images/logo.gif");
@@ -197,7 +203,7 @@ TEST_F(TransfertInternet, AStopEndsAfterTheCurrentUpload) {
             if (e == 5 && f.Session.CommandeEnCours.startsWith("PUT")) Ecran::Clique(f.Annuler);
         });
     });
-    EXPECT_EQ(m, QStringList{QString::fromUtf8("Le transfert a été annulé !")});
+    EXPECT_EQ(m, QStringList{QString::fromUtf8("Le transfert a été annulé !") + Clair()});
     // The upload in progress completed and was mirrored; nothing after it was sent.
     EXPECT_EQ(Lit(Distant("index.htm")), "contenu index.htm");
     EXPECT_TRUE(Disque::EstFichier(appli_dossier.Programme() + "\\SiteInternet_INTERNET\\index.htm"));
@@ -218,7 +224,7 @@ TEST_F(TransfertInternet, AttachmentsGoByThemselvesAndCloseTheWindow) {
     };
     // A file where a folder should be: the uploads of that visit cannot land.
     Ecrit(Distant("pieces/pages"), "un fichier");
-    EXPECT_EQ(pj(), QStringList{QString::fromUtf8("2 fichier(s) n'ont pas pu être transférés !!")});
+    EXPECT_EQ(pj(), QStringList{QString::fromUtf8("2 fichier(s) n'ont pas pu être transférés !!") + Clair()});
     EXPECT_EQ(Lit(Distant("pieces/index.htm")), "contenu index.htm");
     EXPECT_EQ(Lit(Distant("pieces/images/logo.gif")), "contenu images/logo.gif");
     EXPECT_FALSE(QFile::exists(Distant("pieces/prive/secret.htm")));
@@ -234,16 +240,18 @@ TEST_F(TransfertInternet, ARefusedLoginOrAServerDownSendsNothing) {
     ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
     const QString ferme = QString::number(libre.serverPort());
     libre.close();
+    // A refused login went in plain text all the same; a server down heard none.
     const struct {
-        QString port, password, reponse;
+        QString port, password, reponse, fin;
     } cas[] = {
-        {pair.Port(), "faux", QString::fromUtf8("530:Utilisateur ou mot de passe refusé par le serveur FTP")},
-        {ferme, "secret123", "0:Connexion au serveur FTP impossible (code 7)"},
+        {pair.Port(), "faux", QString::fromUtf8("530:Utilisateur ou mot de passe refusé par le serveur FTP"), Clair()},
+        {ferme, "secret123", "0:Connexion au serveur FTP impossible (code 7)", ""},
     };
     for (const auto& c : cas) {
         appli->PortFTP = c.port;
         appli->PassWordFTP = c.password;
-        EXPECT_EQ(Run(), QStringList{QString::fromUtf8("Le transfert s'est terminé avec 4 fichier(s) non transféré(s) !!")});
+        EXPECT_EQ(Run(), QStringList{QString::fromUtf8("Le transfert s'est terminé avec 4 fichier(s) non transféré(s) !!") +
+                                     c.fin});
         EXPECT_TRUE(journal.contains(c.reponse)) << journal.join('|').toStdString();
         EXPECT_FALSE(journal.join('|').contains("faux"));
         EXPECT_TRUE(QDir(pair.Racine()).isEmpty()) << c.reponse.toStdString();
@@ -324,9 +332,10 @@ TEST_F(TransfertInternet, ABackupRecordsItsDateOnlyWhenComplete) {
     ASSERT_EQ(echec.size(), 1);
     EXPECT_TRUE(echec.at(0).startsWith(QString::fromUtf8("La sauvegarde est incomplète : 1 fichier(s)")))
         << echec.at(0).toStdString();
+    EXPECT_TRUE(echec.at(0).endsWith(Clair())) << echec.at(0).toStdString();
     EXPECT_EQ(appli->DateDerniereSauvegarde, "01/01/24");
     QFile::remove(pair.Racine() + "/poste1/Clients");
-    EXPECT_EQ(sauvegarde(), QStringList{QString::fromUtf8("La sauvegarde s'est terminée avec succès !!")});
+    EXPECT_EQ(sauvegarde(), QStringList{QString::fromUtf8("La sauvegarde s'est terminée avec succès !!") + Clair()});
     EXPECT_EQ(appli->DateDerniereSauvegarde, QDate::currentDate().toString("dd/MM/yy"));
     EXPECT_EQ(Lit(pair.Racine() + "/poste1/Clients/clients.txt.240131"), "c");
     EXPECT_EQ(Lit(pair.Racine() + "/poste1/ParamInt.dat.240131"), "p");
