@@ -13,41 +13,82 @@
 
 // A failure the server did not word (no reply, or a refusal of our own side), in French;
 // the failures of the network itself carry libcurl's code after the text.
-QString TexteErreurCurl(int code) {
+QString TexteErreurCurl(int code, const QString& serveur) {
     const CURLcode c = CURLcode(code);
-    const auto avec_code = [code](const char* texte) {
-        return QString::fromUtf8(texte) + QStringLiteral(" (code ") + QString::number(code) + ')';
+    const auto avec_code = [code](const QString& texte) {
+        return texte + QStringLiteral(" (code ") + QString::number(code) + ')';
     };
     switch (c) {
-    case CURLE_COULDNT_RESOLVE_HOST: return avec_code("Serveur FTP introuvable");
-    case CURLE_COULDNT_CONNECT: return avec_code("Connexion au serveur FTP impossible");
-    case CURLE_OPERATION_TIMEDOUT: return avec_code("Le serveur FTP ne répond pas (délai dépassé)");
-    case CURLE_LOGIN_DENIED: return QStringLiteral("Utilisateur ou mot de passe refusé par le serveur FTP");
-    case CURLE_PEER_FAILED_VERIFICATION: return QStringLiteral("Certificat du serveur FTP refusé");
+    case CURLE_COULDNT_RESOLVE_HOST: return avec_code(QStringLiteral("Serveur ") + serveur + QStringLiteral(" introuvable"));
+    case CURLE_COULDNT_CONNECT: return avec_code(QStringLiteral("Connexion au serveur ") + serveur + QStringLiteral(" impossible"));
+    case CURLE_OPERATION_TIMEDOUT:
+        return avec_code(QStringLiteral("Le serveur ") + serveur + QStringLiteral(" ne répond pas (délai dépassé)"));
+    case CURLE_LOGIN_DENIED: return QStringLiteral("Utilisateur ou mot de passe refusé par le serveur ") + serveur;
+    case CURLE_PEER_FAILED_VERIFICATION: return QStringLiteral("Certificat du serveur ") + serveur + QStringLiteral(" refusé");
     case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_USE_SSL_FAILED: return QStringLiteral("Echec de la connexion sécurisée avec le serveur FTP");
+    case CURLE_USE_SSL_FAILED: return QStringLiteral("Echec de la connexion sécurisée avec le serveur ") + serveur;
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+        return avec_code(QStringLiteral("Echec de la connexion sécurisée avec le serveur ") + serveur);
     case CURLE_READ_ERROR: return QStringLiteral("Lecture du fichier local impossible");
     case CURLE_WRITE_ERROR: return QStringLiteral("Ecriture du fichier local impossible");
     case CURLE_REMOTE_FILE_NOT_FOUND: return QStringLiteral("Fichier distant introuvable");
-    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("Accès refusé par le serveur FTP");
+    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("Accès refusé par le serveur ") + serveur;
+    case CURLE_QUOTE_ERROR: return avec_code(QStringLiteral("Commande refusée par le serveur ") + serveur);
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE: return avec_code("Connexion avec le serveur FTP interrompue pendant l'échange");
-    case CURLE_FTP_ACCEPT_TIMEOUT: return avec_code("Le serveur FTP n'a pas ouvert la connexion de données à temps");
+    case CURLE_PARTIAL_FILE:
+        return avec_code(QStringLiteral("Connexion avec le serveur ") + serveur + QStringLiteral(" interrompue pendant l'échange"));
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return avec_code(QStringLiteral("Le serveur ") + serveur + QStringLiteral(" n'a pas ouvert la connexion de données à temps"));
     case CURLE_FTP_ACCEPT_FAILED:
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_WEIRD_227_FORMAT:
     case CURLE_FTP_CANT_GET_HOST:
-    case CURLE_FTP_PORT_FAILED: return avec_code("Ouverture de la connexion de données avec le serveur FTP impossible");
-    case CURLE_WEIRD_SERVER_REPLY: return avec_code("Réponse du serveur FTP incompréhensible");
-    case CURLE_UPLOAD_FAILED: return avec_code("Envoi du fichier refusé par le serveur FTP");
-    case CURLE_REMOTE_DISK_FULL: return avec_code("Le disque du serveur FTP est plein");
-    case CURLE_URL_MALFORMAT: return avec_code("Adresse du serveur FTP incorrecte");
-    case CURLE_ABORTED_BY_CALLBACK: return avec_code("Transfert FTP interrompu");
-    case CURLE_OUT_OF_MEMORY: return avec_code("Mémoire insuffisante pour le transfert FTP");
-    default: return avec_code("Erreur de communication avec le serveur FTP");
+    case CURLE_FTP_PORT_FAILED:
+        return avec_code(QStringLiteral("Ouverture de la connexion de données avec le serveur ") + serveur +
+                         QStringLiteral(" impossible"));
+    case CURLE_WEIRD_SERVER_REPLY: return avec_code(QStringLiteral("Réponse du serveur ") + serveur + QStringLiteral(" incompréhensible"));
+    case CURLE_UPLOAD_FAILED: return avec_code(QStringLiteral("Envoi du fichier refusé par le serveur ") + serveur);
+    case CURLE_REMOTE_DISK_FULL: return avec_code(QStringLiteral("Le disque du serveur ") + serveur + QStringLiteral(" est plein"));
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return avec_code(QStringLiteral("Adresse du serveur ") + serveur + QStringLiteral(" incorrecte"));
+    case CURLE_ABORTED_BY_CALLBACK: return avec_code(QStringLiteral("Transfert ") + serveur + QStringLiteral(" interrompu"));
+    case CURLE_OUT_OF_MEMORY: return avec_code(QStringLiteral("Mémoire insuffisante pour le transfert ") + serveur);
+    default: return avec_code(QStringLiteral("Erreur de communication avec le serveur ") + serveur);
     }
+}
+
+QString TexteRefusServeur(int code, const QString& texte, const QString& serveur) {
+    QString cause;
+    switch (code) {
+    case 421: cause = QStringLiteral("Service du serveur ") + serveur + QStringLiteral(" indisponible"); break;
+    case 425: cause = QStringLiteral("Ouverture de la connexion de données avec le serveur ") + serveur + QStringLiteral(" impossible"); break;
+    case 426: cause = QStringLiteral("Connexion avec le serveur ") + serveur + QStringLiteral(" interrompue pendant l'échange"); break;
+    case 450:
+    case 550: cause = QStringLiteral("Fichier ou dossier distant introuvable, ou accès refusé par le serveur ") + serveur; break;
+    case 451: cause = QStringLiteral("Erreur du serveur ") + serveur + QStringLiteral(" pendant la demande"); break;
+    case 452:
+    case 552: cause = QStringLiteral("Espace insuffisant sur le serveur ") + serveur; break;
+    case 530:
+    case 532: cause = QStringLiteral("Connexion refusée par le serveur ") + serveur; break;
+    case 553: cause = QStringLiteral("Nom de fichier refusé par le serveur ") + serveur; break;
+    default:
+        cause = (code >= 400 && code < 500 ? QStringLiteral("Demande refusée pour l'instant par le serveur ")
+                                           : QStringLiteral("Demande refusée par le serveur ")) +
+                serveur;
+    }
+    // The server's own words follow, as it gave them.
+    return texte.isEmpty() ? cause : cause + QStringLiteral(" (réponse du serveur : ") + texte + ')';
 }
 
 namespace {
@@ -399,7 +440,7 @@ void InternetFTP::Termine(bool ok, int code_curl) {
         if (m_codeServeur > 0) m_connecte = true;
         if (c != CURLE_LOGIN_DENIED && c != CURLE_OPERATION_TIMEDOUT && (RefusDuServeur(c) || c == CURLE_QUOTE_ERROR) &&
             m_codeServeur >= 400)
-            Echec(m_codeServeur, m_texteServeur);
+            Echec(m_codeServeur, TexteRefusServeur(m_codeServeur, m_texteServeur));
         else
             Echec(c == CURLE_LOGIN_DENIED ? m_codeServeur : 0, TexteErreurCurl(c));
         return;

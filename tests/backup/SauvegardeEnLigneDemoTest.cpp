@@ -255,7 +255,11 @@ TEST_F(SauvegardeEnLigneDemo, AFetchFailingMidwayLosesNoFile) {
     EXPECT_EQ(Octets("nofileinstance"), compteur);
     EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration incomplète : 1 fichier(s) n'ont pas pu être récupérés")))
         << Textes().toStdString();
-    EXPECT_TRUE(Textes().contains("Donnees/Clients.txt")) << Textes().toStdString();
+    // The server's refusal in French, its own words after.
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8(
+        "\r\nDonnees/Clients.txt : Fichier ou dossier distant introuvable, ou accès refusé par le serveur FTP (réponse "
+        "du serveur : /client42/Donnees/Clients.txt.240105 is not retrievable.)")))
+        << Textes().toStdString();
     EXPECT_FALSE(Textes().contains(QString::fromUtf8("Restauration terminée !")));
     EXPECT_NE(clients, "modifié");
 }
@@ -479,7 +483,7 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
         });
         EssaiAppli::CliqueMenu(fm, "mnuRestaurer");
     });
-    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1)")))
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1) : Connexion refusée")))
         << Textes().toStdString();
 }
 
