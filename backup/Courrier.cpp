@@ -308,7 +308,8 @@ QString Supprime(const Compte& compte, const QString& uid) {
         curl_easy_reset(s.c);
         code = s.Commande(compte, QStringLiteral("EXPUNGE"), reponse);
     }
-    return code == CURLE_OK ? QString() : Echec(QStringLiteral("Suppression du message impossible"), compte.Imap, s.c, code);
+    return code == CURLE_OK ? QString()
+                            : Echec(QStringLiteral("Suppression du message impossible"), compte.Imap, s.c, code);
 }
 
 } // namespace Courrier

@@ -178,8 +178,8 @@ void ControlCourbe::EcritValeur(long long p, double total) {
     const double haut_texte = mesure.height() * Twips::ParPixel;
     const CalculCourbe::PlaceTexte place = CalculCourbe::PlaceValeur(
         (double(p) - m_min_x) / m_ecart_x * m_w + m_x0, m_y0 - (m_ecart_y + 200 - m_min_y) / m_ecart_y * m_h,
-        mesure.horizontalAdvance(texte) * Twips::ParPixel, haut_texte, m_x0 + ModuleDessin::PointeFleche, 50 + haut_texte, m_y0,
-        Twips::DePixels(m_zone.image.width()));
+        mesure.horizontalAdvance(texte) * Twips::ParPixel, haut_texte, m_x0 + ModuleDessin::PointeFleche,
+        50 + haut_texte, m_y0, Twips::DePixels(m_zone.image.width()));
     ModuleDessin::EcritTexte(m_zone, texte, Entier(place.x), Entier(place.y), Noir);
 }
 

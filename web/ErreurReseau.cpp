@@ -22,6 +22,8 @@ QString TexteErreurReseau(const QNetworkReply& reponse) {
     case QNetworkReply::ProxyAuthenticationRequiredError: return QStringLiteral("Erreur du serveur mandataire (proxy)");
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::ProtocolInvalidOperationError: return QStringLiteral("Adresse de la page incorrecte");
-    default: return QStringLiteral("Erreur de communication avec le serveur (code ") + QString::number(int(reponse.error())) + ')';
+    default:
+        return QStringLiteral("Erreur de communication avec le serveur (code ") +
+               QString::number(int(reponse.error())) + ')';
     }
 }

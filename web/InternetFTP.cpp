@@ -14,19 +14,22 @@
 // A failure the server did not word (no reply, or a refusal of our own side), in French;
 // the failures of the network itself carry libcurl's code after the text.
 QString TexteErreurCurl(int code, const QString& serveur) {
-    const CURLcode c = CURLcode(code);
+    // The text around the kind of server: "Connexion au serveur " + serveur + " impossible".
+    const auto t = [&serveur](const char* avant, const char* apres = "") {
+        return QString::fromUtf8(avant) + QStringLiteral("serveur ") + serveur + QString::fromUtf8(apres);
+    };
     const auto avec_code = [code](const QString& texte) {
         return texte + QStringLiteral(" (code ") + QString::number(code) + ')';
     };
-    switch (c) {
-    case CURLE_COULDNT_RESOLVE_HOST: return avec_code(QStringLiteral("Serveur ") + serveur + QStringLiteral(" introuvable"));
-    case CURLE_COULDNT_CONNECT: return avec_code(QStringLiteral("Connexion au serveur ") + serveur + QStringLiteral(" impossible"));
-    case CURLE_OPERATION_TIMEDOUT:
-        return avec_code(QStringLiteral("Le serveur ") + serveur + QStringLiteral(" ne répond pas (délai dépassé)"));
-    case CURLE_LOGIN_DENIED: return QStringLiteral("Utilisateur ou mot de passe refusé par le serveur ") + serveur;
-    case CURLE_PEER_FAILED_VERIFICATION: return QStringLiteral("Certificat du serveur ") + serveur + QStringLiteral(" refusé");
+    switch (CURLcode(code)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return avec_code(QStringLiteral("Serveur ") + serveur + QStringLiteral(" introuvable"));
+    case CURLE_COULDNT_CONNECT: return avec_code(t("Connexion au ", " impossible"));
+    case CURLE_OPERATION_TIMEDOUT: return avec_code(t("Le ", " ne répond pas (délai dépassé)"));
+    case CURLE_LOGIN_DENIED: return t("Utilisateur ou mot de passe refusé par le ");
+    case CURLE_PEER_FAILED_VERIFICATION: return t("Certificat du ", " refusé");
     case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_USE_SSL_FAILED: return QStringLiteral("Echec de la connexion sécurisée avec le serveur ") + serveur;
+    case CURLE_USE_SSL_FAILED: return t("Echec de la connexion sécurisée avec le ");
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
@@ -35,57 +38,52 @@ QString TexteErreurCurl(int code, const QString& serveur) {
     case CURLE_SSL_ENGINE_INITFAILED:
     case CURLE_SSL_CRL_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_SHUTDOWN_FAILED:
-        return avec_code(QStringLiteral("Echec de la connexion sécurisée avec le serveur ") + serveur);
+    case CURLE_SSL_SHUTDOWN_FAILED: return avec_code(t("Echec de la connexion sécurisée avec le "));
     case CURLE_READ_ERROR: return QStringLiteral("Lecture du fichier local impossible");
     case CURLE_WRITE_ERROR: return QStringLiteral("Ecriture du fichier local impossible");
     case CURLE_REMOTE_FILE_NOT_FOUND: return QStringLiteral("Fichier distant introuvable");
-    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("Accès refusé par le serveur ") + serveur;
-    case CURLE_QUOTE_ERROR: return avec_code(QStringLiteral("Commande refusée par le serveur ") + serveur);
+    case CURLE_REMOTE_ACCESS_DENIED: return t("Accès refusé par le ");
+    case CURLE_QUOTE_ERROR: return avec_code(t("Commande refusée par le "));
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-        return avec_code(QStringLiteral("Connexion avec le serveur ") + serveur + QStringLiteral(" interrompue pendant l'échange"));
-    case CURLE_FTP_ACCEPT_TIMEOUT:
-        return avec_code(QStringLiteral("Le serveur ") + serveur + QStringLiteral(" n'a pas ouvert la connexion de données à temps"));
+    case CURLE_PARTIAL_FILE: return avec_code(t("Connexion avec le ", " interrompue pendant l'échange"));
+    case CURLE_FTP_ACCEPT_TIMEOUT: return avec_code(t("Le ", " n'a pas ouvert la connexion de données à temps"));
     case CURLE_FTP_ACCEPT_FAILED:
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_WEIRD_227_FORMAT:
     case CURLE_FTP_CANT_GET_HOST:
-    case CURLE_FTP_PORT_FAILED:
-        return avec_code(QStringLiteral("Ouverture de la connexion de données avec le serveur ") + serveur +
-                         QStringLiteral(" impossible"));
-    case CURLE_WEIRD_SERVER_REPLY: return avec_code(QStringLiteral("Réponse du serveur ") + serveur + QStringLiteral(" incompréhensible"));
-    case CURLE_UPLOAD_FAILED: return avec_code(QStringLiteral("Envoi du fichier refusé par le serveur ") + serveur);
-    case CURLE_REMOTE_DISK_FULL: return avec_code(QStringLiteral("Le disque du serveur ") + serveur + QStringLiteral(" est plein"));
+    case CURLE_FTP_PORT_FAILED: return avec_code(t("Ouverture de la connexion de données avec le ", " impossible"));
+    case CURLE_WEIRD_SERVER_REPLY: return avec_code(t("Réponse du ", " incompréhensible"));
+    case CURLE_UPLOAD_FAILED: return avec_code(t("Envoi du fichier refusé par le "));
+    case CURLE_REMOTE_DISK_FULL: return avec_code(t("Le disque du ", " est plein"));
     case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        return avec_code(QStringLiteral("Adresse du serveur ") + serveur + QStringLiteral(" incorrecte"));
-    case CURLE_ABORTED_BY_CALLBACK: return avec_code(QStringLiteral("Transfert ") + serveur + QStringLiteral(" interrompu"));
+    case CURLE_UNSUPPORTED_PROTOCOL: return avec_code(t("Adresse du ", " incorrecte"));
+    case CURLE_ABORTED_BY_CALLBACK:
+        return avec_code(QStringLiteral("Transfert ") + serveur + QStringLiteral(" interrompu"));
     case CURLE_OUT_OF_MEMORY: return avec_code(QStringLiteral("Mémoire insuffisante pour le transfert ") + serveur);
-    default: return avec_code(QStringLiteral("Erreur de communication avec le serveur ") + serveur);
+    default: return avec_code(t("Erreur de communication avec le "));
     }
 }
 
 QString TexteRefusServeur(int code, const QString& texte, const QString& serveur) {
+    const auto t = [&serveur](const char* avant, const char* apres = "") {
+        return QString::fromUtf8(avant) + QStringLiteral("serveur ") + serveur + QString::fromUtf8(apres);
+    };
     QString cause;
     switch (code) {
-    case 421: cause = QStringLiteral("Service du serveur ") + serveur + QStringLiteral(" indisponible"); break;
-    case 425: cause = QStringLiteral("Ouverture de la connexion de données avec le serveur ") + serveur + QStringLiteral(" impossible"); break;
-    case 426: cause = QStringLiteral("Connexion avec le serveur ") + serveur + QStringLiteral(" interrompue pendant l'échange"); break;
+    case 421: cause = t("Service du ", " indisponible"); break;
+    case 425: cause = t("Ouverture de la connexion de données avec le ", " impossible"); break;
+    case 426: cause = t("Connexion avec le ", " interrompue pendant l'échange"); break;
     case 450:
-    case 550: cause = QStringLiteral("Fichier ou dossier distant introuvable, ou accès refusé par le serveur ") + serveur; break;
-    case 451: cause = QStringLiteral("Erreur du serveur ") + serveur + QStringLiteral(" pendant la demande"); break;
+    case 550: cause = t("Fichier ou dossier distant introuvable, ou accès refusé par le "); break;
+    case 451: cause = t("Erreur du ", " pendant la demande"); break;
     case 452:
-    case 552: cause = QStringLiteral("Espace insuffisant sur le serveur ") + serveur; break;
+    case 552: cause = t("Espace insuffisant sur le "); break;
     case 530:
-    case 532: cause = QStringLiteral("Connexion refusée par le serveur ") + serveur; break;
-    case 553: cause = QStringLiteral("Nom de fichier refusé par le serveur ") + serveur; break;
-    default:
-        cause = (code >= 400 && code < 500 ? QStringLiteral("Demande refusée pour l'instant par le serveur ")
-                                           : QStringLiteral("Demande refusée par le serveur ")) +
-                serveur;
+    case 532: cause = t("Connexion refusée par le "); break;
+    case 553: cause = t("Nom de fichier refusé par le "); break;
+    default: cause = code < 500 ? t("Demande refusée pour l'instant par le ") : t("Demande refusée par le ");
     }
     // The server's own words follow, as it gave them.
     return texte.isEmpty() ? cause : cause + QStringLiteral(" (réponse du serveur : ") + texte + ')';

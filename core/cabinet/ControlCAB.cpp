@@ -345,7 +345,8 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
         const QString cible = Disque::Programme(racine + '/' + parties.join('/'));
         // Moved when the destination shares the disk, and flushed with the others below.
         QString cause;
-        if (!Disque::Renomme(source, cible) && !Divers::CopieFichier(source, cible, &cause)) NonExtraits.append({nom, cause});
+        if (!Disque::Renomme(source, cible) && !Divers::CopieFichier(source, cible, &cause))
+            NonExtraits.append({nom, cause});
     }
     if (!Disque::Synchronise(dossier_dest)) return echec();
     if (!refuses.isEmpty())

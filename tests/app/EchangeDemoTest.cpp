@@ -267,7 +267,8 @@ TEST_F(EchangeDemo, UnderXvfbTheKeywordBrowserShowsEveryLineWhole) {
         QTreeWidgetItem* longue = nullptr;
         for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
             const QRect r = arbre->visualItemRect(*it);
-            const int fin = r.left() + arbre->horizontalScrollBar()->value() + arbre->fontMetrics().horizontalAdvance((*it)->text(0));
+            const int debut = r.left() + arbre->horizontalScrollBar()->value();
+            const int fin = debut + arbre->fontMetrics().horizontalAdvance((*it)->text(0));
             EXPECT_LE(fin, arbre->columnWidth(0)) << (*it)->text(0).toStdString();
             if (fin > plus_longue) {
                 plus_longue = fin;
@@ -290,7 +291,8 @@ TEST_F(EchangeDemo, UnderXvfbTheKeywordBrowserShowsEveryLineWhole) {
         f.reject();
     });
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  Ecran::CliqueMenuBarre(*f.menuBar(), QStringList{"Outils", QString::fromUtf8("Mots clés"), "Clients"});
+                  Ecran::CliqueMenuBarre(*f.menuBar(),
+                                         QStringList{"Outils", QString::fromUtf8("Mots clés"), "Clients"});
               }),
               0);
     EXPECT_TRUE(vue);

@@ -188,7 +188,8 @@ EncreAxes EncreDesAxes(const QImage& image) {
             break;
         }
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) e.texte += !vu[size_t(y * image.width() + x)] && encre(x, y) && !bleu(x, y);
+        for (int x = 0; x < image.width(); ++x)
+            e.texte += !vu[size_t(y * image.width() + x)] && encre(x, y) && !bleu(x, y);
     return e;
 }
 

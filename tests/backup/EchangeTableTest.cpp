@@ -371,7 +371,8 @@ TEST_F(EchangeTable, AMailFailureIsWordedInFrench) {
                       textes_liste = Repondeur().Textes();
                   }),
                   0);
-        EXPECT_TRUE(textes_envoi.contains(QString::fromUtf8("Envoi du message impossible (") + c.smtp + ") : " + c.envoi))
+        EXPECT_TRUE(
+            textes_envoi.contains(QString::fromUtf8("Envoi du message impossible (") + c.smtp + ") : " + c.envoi))
             << textes_envoi.join('|').toStdString();
         if (!c.lecture.isEmpty()) {
             EXPECT_TRUE(textes_liste.contains(QString::fromUtf8("Lecture de la messagerie impossible (") + c.imap +

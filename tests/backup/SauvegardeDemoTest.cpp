@@ -718,14 +718,16 @@ TEST_F(SauvegardeDemo, AMemberNameTooLongIsNamedWithItsCause) {
     EXPECT_TRUE(fin);
     EXPECT_EQ(Octets("Donnees/Clients.txt"), QString::fromLatin1(QByteArray("EnTeTe:restauré\r\n").toHex()));
     EXPECT_EQ(Octets("nofileinstance"), QString::fromLatin1(QByteArray("NO_INSTANCE\t1").toHex()));
+    const QString cause = "\r\nErreur: 52 - Nom de fichier trop long";
     const QStringList copies = textes.filter("Erreur copie fichier: ");
     ASSERT_EQ(copies.size(), 2) << textes.join("\n").toStdString();
-    for (const QString& c : copies) EXPECT_TRUE(c.endsWith("\r\nErreur: 52 - Nom de fichier trop long")) << c.toStdString();
-    EXPECT_TRUE(copies[0].contains("\r\nDest.: ") && copies[0].endsWith(long_racine + "\r\nErreur: 52 - Nom de fichier trop long"));
+    EXPECT_TRUE(copies[0].endsWith(long_racine + cause)) << copies[0].toStdString();
+    EXPECT_TRUE(copies[1].endsWith(long_donnees + cause)) << copies[1].toStdString();
     EXPECT_EQ(textes.value(textes.size() - 1),
               QString::fromUtf8("Restauration terminée !!\r\nVeuillez relancer le logiciel pour prendre en compte les "
                                 "nouvelles données.\r\n\r\nNon restaurés: ") +
-                  long_racine + " (Nom de fichier trop long), Donnees\\" + long_donnees + " (Nom de fichier trop long)");
+                  long_racine + " (Nom de fichier trop long), Donnees\\" + long_donnees +
+                  " (Nom de fichier trop long)");
 }
 
 } // namespace

@@ -483,7 +483,8 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
         });
         EssaiAppli::CliqueMenu(fm, "mnuRestaurer");
     });
-    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1) : Connexion refusée")))
+    EXPECT_TRUE(
+        Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1) : Connexion refusée")))
         << Textes().toStdString();
 }
 
