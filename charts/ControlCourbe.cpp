@@ -21,8 +21,6 @@ using CalculCourbe::Proche;
 namespace {
 
 constexpr int Noir = 0;
-// The room left between a text and the ink beside it, in twips.
-constexpr double Ecart = 30;
 
 } // namespace
 
@@ -103,21 +101,11 @@ bool ControlCourbe::DessineAxes(double min_x, double max_x, double max_y) {
     m_y0 = Entier(hauteur - 300);
     m_w = Entier(largeur - 500);
     m_h = Entier(hauteur - 500);
-    const double haut_texte = QFontMetricsF(m_zone.police, &m_zone.image).height() * Twips::ParPixel;
-    // The horizontal axis's caption stands clear under its arrow's head and whole inside the
-    // picture: the axis rises as far as it takes, the top of the plot staying where it is.
-    if (!m_lib_axe_x.isEmpty()) {
-        const int y0 = Entier(hauteur - haut_texte - ModuleDessin::PointeFleche - Ecart);
-        if (y0 < m_y0 && m_h - (m_y0 - y0) > 0) {
-            m_h -= m_y0 - y0;
-            m_y0 = y0;
-        }
-    }
     // The vertical axis and the highest bar stop under the title written above them, which
     // they would otherwise cover from its descenders down.
     if (!m_lib_axe_y.isEmpty()) {
-        const double bas_titre = 50 + haut_texte;
-        const int sous_titre = Entier(m_y0 - bas_titre - Ecart);
+        const double bas_titre = 50 + QFontMetricsF(m_zone.police, &m_zone.image).height() * Twips::ParPixel;
+        const int sous_titre = Entier(m_y0 - bas_titre - 30);
         if (sous_titre > 0) m_h = std::min(m_h, sous_titre);
     }
     m_zone.image.fill(Qt::white);
@@ -125,8 +113,7 @@ bool ControlCourbe::DessineAxes(double min_x, double max_x, double max_y) {
     ModuleDessin::TraceFleche(m_zone, m_x0, m_y0, m_x0 + m_w, m_y0, Noir);
     ModuleDessin::TraceFleche(m_zone, m_x0, m_y0, m_x0, m_y0 - m_h, Noir);
     ModuleDessin::EcritTexte(m_zone, m_lib_axe_y, 250, 50, Noir);
-    ModuleDessin::EcritTexte(m_zone, m_lib_axe_x, m_x0 + m_w - 300,
-                             Entier(m_y0 + ModuleDessin::PointeFleche + Ecart), Noir);
+    ModuleDessin::EcritTexte(m_zone, m_lib_axe_x, m_x0 + m_w - 300, m_y0 + 50, Noir);
     return true;
 }
 
@@ -172,14 +159,14 @@ void ControlCourbe::EcritValeur(long long p, double total) {
     const QString texte = Nombres::Format(total, QStringLiteral("#,##0")) + QLatin1Char(' ') +
                           (appli ? appli->SteMonnaie : QString());
     // At the data point (p, ecart_y + 200), moved only as far as it takes to stay clear of
-    // the axis and its arrow's head, of the axis title (the title's line from 50 twips) and
-    // whole inside the picture.
+    // the axis and of the axis title (the title's line from 50 twips) and whole inside the
+    // picture.
     const QFontMetricsF mesure(m_zone.police, &m_zone.image);
     const double haut_texte = mesure.height() * Twips::ParPixel;
     const CalculCourbe::PlaceTexte place = CalculCourbe::PlaceValeur(
         (double(p) - m_min_x) / m_ecart_x * m_w + m_x0, m_y0 - (m_ecart_y + 200 - m_min_y) / m_ecart_y * m_h,
-        mesure.horizontalAdvance(texte) * Twips::ParPixel, haut_texte, m_x0 + ModuleDessin::PointeFleche,
-        50 + haut_texte, m_y0, Twips::DePixels(m_zone.image.width()));
+        mesure.horizontalAdvance(texte) * Twips::ParPixel, haut_texte, m_x0, 50 + haut_texte, m_y0,
+        Twips::DePixels(m_zone.image.width()));
     ModuleDessin::EcritTexte(m_zone, texte, Entier(place.x), Entier(place.y), Noir);
 }
 

@@ -31,8 +31,8 @@ void TraceFleche(Divers::ZoneImage& zone, int x1, int y1, int x2, int y2, int co
     const int largeur = zone.DrawWidth;
     Ligne(zone, x1, y1, x2, y2, c);
     zone.DrawWidth = 1;
-    Ligne(zone, x2, y2, x2 - PointeFleche, y2 + PointeFleche, c);
-    Ligne(zone, x2, y2, x2 + PointeFleche, y2 + PointeFleche, c);
+    Ligne(zone, x2, y2, x2 - 50, y2 + 50, c);
+    Ligne(zone, x2, y2, x2 + 50, y2 + 50, c);
     zone.DrawWidth = largeur;
 }
 

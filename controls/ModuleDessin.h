@@ -10,9 +10,7 @@ struct ZoneImage;
 namespace ModuleDessin {
 
 // The line (x1, y1)-(x2, y2) at the area's width, then a head of two 1-pixel strokes
-// opening downwards from (x2, y2), PointeFleche twips across and down each; the area's
-// width is given back.
-constexpr int PointeFleche = 50;
+// opening downwards from (x2, y2); the area's width is given back.
 void TraceFleche(Divers::ZoneImage& zone, int x1, int y1, int x2, int y2, int couleur);
 // The box between the two corners at that line width: filled and outlined in the colour
 // with remplir 1, outlined only otherwise. The area keeps the width.

@@ -37,8 +37,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QtMath>
-#include <optional>
-#include <vector>
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QTimer>
@@ -156,49 +154,11 @@ TEST_F(FicheDemo, AContactCellOpensItsRecordAndOkSavesIt) {
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
 
-// The ink joined to the vertical axis (dark pixels, through the bars, which stand on the
-// horizontal axis) lies on the two axes and their heads alone: no caption or amount touches
-// them. Gives the first pixel that does not, and how much text ink lies apart from them.
-struct EncreAxes {
-    std::optional<QPoint> touche;
-    int texte = 0;
-};
-EncreAxes EncreDesAxes(const QImage& image) {
-    const auto bleu = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 255); };
-    const auto encre = [&](int x, int y) { return bleu(x, y) || qGray(image.pixel(x, y)) < 160; };
-    // The vertical axis: the column 100 twips in, from its middle.
-    const int ax = qRound(100 / 15.0);
-    std::vector<char> vu(size_t(image.width() * image.height()), 0);
-    QList<QPoint> pile{QPoint(ax, image.height() / 2)}, joints;
-    while (!pile.isEmpty()) {
-        const QPoint p = pile.takeLast();
-        if (!image.rect().contains(p) || vu[size_t(p.y() * image.width() + p.x())] || !encre(p.x(), p.y())) continue;
-        vu[size_t(p.y() * image.width() + p.x())] = 1;
-        joints << p;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) pile << p + QPoint(dx, dy);
-    }
-    int ay = 0;
-    for (const QPoint& p : joints)
-        if (std::abs(p.x() - ax) <= 1 && !bleu(p.x(), p.y())) ay = std::max(ay, p.y());
-    EncreAxes e;
-    for (const QPoint& p : joints)
-        if (!bleu(p.x(), p.y()) && std::abs(p.x() - ax) > 4 && (p.y() < ay - 2 || p.y() > ay + 4)) {
-            e.touche = p;
-            break;
-        }
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            e.texte += !vu[size_t(y * image.width() + x)] && encre(x, y) && !bleu(x, y);
-    return e;
-}
-
 TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
     QString base;
     QSize picture;
     std::vector<ClassValeurCourbe> points;
     int bleus = 0;
-    QImage courbe_vue;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
@@ -216,7 +176,6 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
                           points = courbe->Points();
                           // The bars' colour, &HFF0000 being blue.
                           const QImage& image = courbe->Image();
-                          courbe_vue = image;
                           for (int y = 0; y < image.height(); ++y)
                               for (int x = 0; x < image.width(); ++x) bleus += image.pixel(x, y) == qRgb(0, 0, 255);
                       }
@@ -233,10 +192,6 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
     EXPECT_EQ(points[0].Y, 5);
     EXPECT_EQ(points[1].Y, 2500);
     EXPECT_GT(bleus, 0);
-    // The amount at position 1 and the captions stand clear of the axes' heads.
-    const EncreAxes axes = EncreDesAxes(courbe_vue);
-    EXPECT_FALSE(axes.touche) << axes.touche.value_or(QPoint()).x() << "," << axes.touche.value_or(QPoint()).y();
-    EXPECT_GT(axes.texte, 0);
     EXPECT_TRUE(Existe("Donnees\\Courbes\\I0000052.jpg"));
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
 }
