@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/select.h>
 
 #include <curl/curl.h>
@@ -164,7 +165,10 @@ struct PlomberieCurl {
             return taille * n;
         }
         if (!f->m_cible) return taille * n;
-        return size_t(f->m_cible->write(donnees, qint64(taille * n)));
+        const qint64 ecrits = f->m_cible->write(donnees, qint64(taille * n));
+        // Taken at once, before libcurl's own calls: the cause the user reads.
+        if (ecrits != qint64(taille * n)) f->m_erreurLocale = errno;
+        return ecrits < 0 ? 0 : size_t(ecrits);
     }
 };
 
@@ -381,7 +385,11 @@ bool InternetFTP::Execute(const QString& operation) {
         if (envoi) {
             m_source = std::fopen(QFile::encodeName(local).constData(), "rb");
             if (!m_source) {
-                Echec(0, QStringLiteral("Fichier local introuvable : ") + m_commande.noms.at(0));
+                const int erreur = errno;
+                Echec(0, erreur == ENOENT ? QStringLiteral("Fichier local introuvable : ") + m_commande.noms.at(0)
+                                          : QStringLiteral("Lecture du fichier local impossible : ") +
+                                                m_commande.noms.at(0) + QStringLiteral(" (") +
+                                                Disque::TexteErreur(erreur) + ')');
                 return false;
             }
             std::fseek(m_source, 0, SEEK_END);
@@ -391,11 +399,14 @@ bool InternetFTP::Execute(const QString& operation) {
             curl_easy_setopt(m_easy, CURLOPT_READDATA, m_source);
             curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(taille));
         } else {
-            // The file lands under its name only once complete.
+            // The file lands under its name only once complete; unbuffered, a write that fails
+            // tells why at once.
+            m_erreurLocale = 0;
             m_cible = std::make_unique<QSaveFile>(local);
-            if (!m_cible->open(QIODevice::WriteOnly)) {
+            if (!m_cible->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                const int erreur = errno;
                 m_cible.reset();
-                Echec(0, QStringLiteral("Ecriture du fichier local impossible : ") + m_commande.noms.at(1));
+                Echec(0, EcritureImpossible(erreur));
                 return false;
             }
         }
@@ -417,6 +428,7 @@ void InternetFTP::Termine(bool ok, int code_curl) {
     }
     if (m_cible) {
         if (ok && !m_cible->commit()) {
+            m_erreurLocale = errno;
             ok = false;
             code_curl = CURLE_WRITE_ERROR;
         }
@@ -439,6 +451,8 @@ void InternetFTP::Termine(bool ok, int code_curl) {
         if (c != CURLE_LOGIN_DENIED && c != CURLE_OPERATION_TIMEDOUT && (RefusDuServeur(c) || c == CURLE_QUOTE_ERROR) &&
             m_codeServeur >= 400)
             Echec(m_codeServeur, TexteRefusServeur(m_codeServeur, m_texteServeur));
+        else if (c == CURLE_WRITE_ERROR && m_commande.mot == "GET")
+            Echec(0, EcritureImpossible(m_erreurLocale));
         else
             Echec(c == CURLE_LOGIN_DENIED ? m_codeServeur : 0, TexteErreurCurl(c));
         return;
@@ -448,6 +462,11 @@ void InternetFTP::Termine(bool ok, int code_curl) {
     m_enCours = false;
     Emet(8);
     Emet(12);
+}
+
+QString InternetFTP::EcritureImpossible(int erreur) const {
+    return QStringLiteral("Ecriture du fichier local impossible : ") + m_commande.noms.at(1) + QStringLiteral(" (") +
+           Disque::TexteErreur(erreur ? erreur : EIO) + ')';
 }
 
 void InternetFTP::Echec(int code, const QString& texte) {

@@ -81,6 +81,8 @@ private:
     void PrepareEchange(const QByteArray& url);
     void Termine(bool ok, int code_curl);
     void Echec(int code, const QString& texte);
+    // The local file of GET could not be written: its name and the system's cause (errno).
+    QString EcritureImpossible(int erreur) const;
     void Emet(short etat);
     void Ferme();
 
@@ -110,6 +112,7 @@ private:
     QStringList m_dossierVise;
     FILE* m_source = nullptr;
     std::unique_ptr<QSaveFile> m_cible;
+    int m_erreurLocale = 0;  // errno of the local write that failed
     int m_codeServeur = 0;
     QString m_texteServeur;
     int m_codeReponse = 0;
