@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using EssaiAppli::QuandOnglets;
@@ -42,6 +44,22 @@ protected:
         for (int r = 1; r < t.FlexGrid->Rows(); ++r)
             if (Cellule(t, r, champ) == valeur) return r;
         return -1;
+    }
+    // "Fiches clients" in the main window's tree, a double-click on Garage Moreau's row, its
+    // "Appeler": dans runs in the "Téléphone" window it opens, then the client's window quits.
+    static void Appelle(frmMain& f, const std::function<void(frmEditOnglets&, frmTelephone&)>& dans) {
+        ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
+        ControlTableur& clients = *f.ControlTableur1;
+        const int r = Ligne(clients, "Nom", "Garage Moreau");
+        ASSERT_GT(r, 0);
+        QuandOnglets([&](frmEditOnglets& w) {
+            QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Appeler");
+            ASSERT_TRUE(b);
+            QuandModale<frmTelephone>(&w, [&](frmTelephone& t) { dans(w, t); });
+            Ecran::Clique(b);
+            Ecran::Clique(w.Quitter);
+        });
+        EssaiAppli::DoubleClicLigne(clients, r);
     }
 };
 
@@ -121,24 +139,13 @@ TEST_F(BoutonsDemo, AClientsWindowFromTheMainWindowDialsFromItsCallButton) {
     QString titre, numero, onglet;
     bool compte = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
-                  ControlTableur& clients = *f.ControlTableur1;
-                  const int r = Ligne(clients, "Nom", "Garage Moreau");
-                  ASSERT_GT(r, 0);
-                  QuandOnglets([&](frmEditOnglets& w) {
+                  Appelle(f, [&](frmEditOnglets& w, frmTelephone& t) {
                       onglet = w.NomTableOnglet();
                       compte = EssaiAppli::BoutonFiche(*w.ControlInfo, "Allouer un compte") != nullptr;
-                      QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Appeler");
-                      ASSERT_TRUE(b);
-                      QuandModale<frmTelephone>(&w, [&](frmTelephone& t) {
-                          titre = t.windowTitle();
-                          numero = t.NoTelephone->text();
-                          Ecran::Clique(t.Annuler);
-                      });
-                      Ecran::Clique(b);
-                      Ecran::Clique(w.Quitter);
+                      titre = t.windowTitle();
+                      numero = t.NoTelephone->text();
+                      Ecran::Clique(t.Annuler);
                   });
-                  EssaiAppli::DoubleClicLigne(clients, r);
               }),
               0);
     EXPECT_EQ(onglet, "FichesClients");
@@ -158,10 +165,11 @@ TEST_F(BoutonsDemo, AFailedDialSaysWhyInFrench) {
     QTemporaryDir dossier;
     const QString modem = dossier.path() + "/modem", fichier = dossier.path() + "/fichier";
     QFile(fichier).open(QIODevice::WriteOnly);
+    const QString ligne = dossier.path() + "/ligne";
     QProcess paire;
-    paire.start(socat, {"pty,raw,echo=0,link=" + modem, "pty,raw,echo=0,link=" + dossier.path() + "/ligne"});
+    paire.start(socat, {"pty,raw,echo=0,link=" + modem, "pty,raw,echo=0,link=" + ligne});
     ASSERT_TRUE(paire.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(modem) && QFile::exists(dossier.path() + "/ligne"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(modem) && QFile::exists(ligne); }, 10000));
     QSerialPort autre_programme(modem);
     struct Cas {
         QString port;
@@ -183,29 +191,18 @@ TEST_F(BoutonsDemo, AFailedDialSaysWhyInFrench) {
     };
     QStringList messages;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
-                  ControlTableur& clients = *f.ControlTableur1;
-                  const int r = Ligne(clients, "Nom", "Garage Moreau");
-                  ASSERT_GT(r, 0);
-                  QuandOnglets([&](frmEditOnglets& w) {
-                      QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Appeler");
-                      ASSERT_TRUE(b);
-                      QuandModale<frmTelephone>(&w, [&](frmTelephone& t) {
-                          for (const Cas& c : cas) {
-                              if (c.avant) c.avant();
-                              Ecran::Clique(t.PortCOM->lineEdit());
-                              QTest::keyClick(t.PortCOM->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-                              Ecran::Tape(t.PortCOM->lineEdit(), c.port);
-                              Repondeur().Vide();
-                              Ecran::Clique(t.Valider);
-                              messages << Repondeur().Textes().join("|");
-                          }
-                          Ecran::Clique(t.Annuler);
-                      });
-                      Ecran::Clique(b);
-                      Ecran::Clique(w.Quitter);
+                  Appelle(f, [&](frmEditOnglets&, frmTelephone& t) {
+                      for (const Cas& c : cas) {
+                          if (c.avant) c.avant();
+                          Ecran::Clique(t.PortCOM->lineEdit());
+                          QTest::keyClick(t.PortCOM->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+                          Ecran::Tape(t.PortCOM->lineEdit(), c.port);
+                          Repondeur().Vide();
+                          Ecran::Clique(t.Valider);
+                          messages << Repondeur().Textes().join("|");
+                      }
+                      Ecran::Clique(t.Annuler);
                   });
-                  EssaiAppli::DoubleClicLigne(clients, r);
               }),
               0);
     ASSERT_EQ(messages.size(), qsizetype(std::size(cas)));

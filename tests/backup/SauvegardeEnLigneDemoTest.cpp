@@ -299,7 +299,8 @@ TEST_F(SauvegardeEnLigneDemo, AFileThatCannotBeWrittenHereIsNamedWithItsCause) {
         LimiteTailleFichiers limite(3000);
         Restaure(f, "05/01/24");
     });
-    const QString fin = Repondeur().Textes().filter(QString::fromUtf8("Restauration incomplète : 2 fichier(s)")).value(0);
+    const QString fin =
+        Repondeur().Textes().filter(QString::fromUtf8("Restauration incomplète : 2 fichier(s)")).value(0);
     ASSERT_FALSE(fin.isEmpty()) << Textes().toStdString();
     for (const Cas& c : cas) {
         const QString local = QString(ici + c.chemin).replace('/', '\\');
