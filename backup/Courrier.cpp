@@ -8,6 +8,7 @@
 #include "core/EtatApplication.h"
 #include "core/chryptage.h"
 #include "core/services/MultiUser.h"
+#include "web/InternetFTP.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -75,13 +76,20 @@ struct Session {
     }
 };
 
-QString Echec(const QString& quoi, const QString& serveur, CURLcode code) {
+QString Echec(const QString& quoi, const QString& serveur, CURL* session, CURLcode code) {
     if (code == CURLE_USE_SSL_FAILED)
         return quoi + QStringLiteral(" (") + serveur +
                QStringLiteral(") : le serveur ne propose pas de connexion chiffrée (TLS), l'identifiant et le mot de "
                               "passe n'ont pas été envoyés. Pour un serveur sans chiffrement, cochez « Connexion non "
                               "chiffrée autorisée » dans le compte de messagerie.");
-    return quoi + QStringLiteral(" (") + serveur + QStringLiteral(") : ") + QString::fromUtf8(curl_easy_strerror(code));
+    // A refusal of the mail server (an address, the message) comes with its reply code.
+    long reponse = 0;
+    curl_easy_getinfo(session, CURLINFO_RESPONSE_CODE, &reponse);
+    const QString cause = reponse >= 400 && code != CURLE_LOGIN_DENIED
+                              ? QStringLiteral("Demande refusée par le serveur de messagerie (réponse ") +
+                                    QString::number(reponse) + ')'
+                              : TexteErreurCurl(code, QStringLiteral("de messagerie"));
+    return quoi + QStringLiteral(" (") + serveur + QStringLiteral(") : ") + cause;
 }
 
 QString EnTete(const QString& nom, const QString& valeur) {
@@ -174,7 +182,7 @@ QString Envoie(const Compte& compte, const QStringList& destinataires, const QSt
     curl_mime_free(mime);
     curl_slist_free_all(entetes);
     curl_slist_free_all(rcpt);
-    return code == CURLE_OK ? QString() : Echec(QStringLiteral("Envoi du message impossible"), compte.Smtp, code);
+    return code == CURLE_OK ? QString() : Echec(QStringLiteral("Envoi du message impossible"), compte.Smtp, s.c, code);
 }
 
 Message Lit(const QByteArray& brut, QByteArray& piece, QString& nom_piece) {
@@ -250,7 +258,7 @@ QString Liste(const Compte& compte, const QString& dossier_pieces, QList<Message
     if (!s.c) return QStringLiteral("Messagerie indisponible");
     QByteArray reponse;
     CURLcode code = s.Commande(compte, QStringLiteral("UID SEARCH ALL"), reponse);
-    if (code != CURLE_OK) return Echec(QStringLiteral("Lecture de la messagerie impossible"), compte.Imap, code);
+    if (code != CURLE_OK) return Echec(QStringLiteral("Lecture de la messagerie impossible"), compte.Imap, s.c, code);
     QStringList uids, refuses;
     for (const QByteArray& ligne : reponse.split('\n'))
         if (ligne.startsWith("* SEARCH"))
@@ -270,7 +278,7 @@ QString Liste(const Compte& compte, const QString& dossier_pieces, QList<Message
         code = curl_easy_perform(s.c);
         if (code != CURLE_OK) {
             messages.clear();
-            return Echec(QStringLiteral("Lecture du message impossible"), compte.Imap, code);
+            return Echec(QStringLiteral("Lecture du message impossible"), compte.Imap, s.c, code);
         }
         QByteArray piece;
         QString nom;
@@ -300,7 +308,8 @@ QString Supprime(const Compte& compte, const QString& uid) {
         curl_easy_reset(s.c);
         code = s.Commande(compte, QStringLiteral("EXPUNGE"), reponse);
     }
-    return code == CURLE_OK ? QString() : Echec(QStringLiteral("Suppression du message impossible"), compte.Imap, code);
+    return code == CURLE_OK ? QString()
+                            : Echec(QStringLiteral("Suppression du message impossible"), compte.Imap, s.c, code);
 }
 
 } // namespace Courrier

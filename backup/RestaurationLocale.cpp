@@ -117,6 +117,14 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
         Attention(QStringLiteral("Erreur lors de la décompression du fichier de sauvegarde !"));
         return Issue::Echec;
     }
+    // What could not be written is named at the end, under its place in the application folder.
+    QStringList non_extraits;
+    const auto note_non_extraits = [&](const QString& dossier) {
+        for (const ControlCAB::NonExtrait& n : G_ControlCAB().NonExtraits)
+            non_extraits << (dossier.isEmpty() ? QString() : dossier + '\\') + QString(n.nom).replace('%', '\\') +
+                                QStringLiteral(" (") + n.raison + ')';
+    };
+    note_non_extraits(QString());
     SauvegardeLocale::ProtegeSecrets(extraction);
     const QString info = Joint(extraction, QStringLiteral("info.txt"));
     if (!Disque::EstFichier(info)) {
@@ -147,6 +155,7 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
             Disque::SupprimeDossier(preparation);
             return Issue::Echec;
         }
+        note_non_extraits(cible);
         liste += Remplacement::Plan(prepare, Joint(app, cible), nouveaux_dossiers);
     }
     for (const QString& f : tri.fichiers) liste.append({Joint(extraction, f), Joint(app, f), QString()});
@@ -170,8 +179,9 @@ Issue Restaure(const QString& archive, const std::function<bool(const QString& p
 
     QString fin = QStringLiteral("Restauration terminée !!") + CRLF +
                   QStringLiteral("Veuillez relancer le logiciel pour prendre en compte les nouvelles données.");
-    if (!tri.ignores.isEmpty())
-        fin += CRLF + CRLF + QStringLiteral("Non restaurés: ") + tri.ignores.join(QStringLiteral(", "));
+    const QStringList non_restaures = tri.ignores + non_extraits;
+    if (!non_restaures.isEmpty())
+        fin += CRLF + CRLF + QStringLiteral("Non restaurés: ") + non_restaures.join(QStringLiteral(", "));
     Plateforme::MsgBox(fin, Plateforme::Boutons::OK, QStringLiteral("Re-démarrage"));
     return Issue::Restauree;
 }

@@ -17,6 +17,7 @@
 #include "core/services/DiversParametres.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "web/ErreurReseau.h"
 #include "web/RequetesMySql.h"
 
 #include <QDir>
@@ -124,7 +125,7 @@ void frmSauveAutorisation::PageRecue(QNetworkReply* r) {
     if (r->error() != QNetworkReply::NoError || statut >= 400) {
         // Waiting on would only hide it: the user is told which service failed.
         MsgBox(QStringLiteral("Le service de sauvegarde ne répond pas (") + r->url().host() + QStringLiteral(") : ") +
-                   r->errorString(),
+                   TexteErreurReseau(*r),
                Boutons::OK, QString(), Icone::Aucune, this);
         reject();
         return;

@@ -21,6 +21,7 @@
 #include <thread>
 #include <csignal>
 #include <functional>
+#include <climits>
 #include <limits>
 #include <vector>
 
@@ -353,8 +354,11 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
         }
         if (errno != EEXIST) return false;
     }
-    const QByteArray modele = QFile::encodeName(dossier + "/." + nom + '.' + Proprietaire() + ".XXXXXX");
-    QByteArray temporaire = modele;
+    // A name the file system holds gets a temporary it holds too: its own name shortened.
+    const QString suite = '.' + Proprietaire() + QStringLiteral(".XXXXXX");
+    QString court = nom;
+    while (court.size() > 1 && QFile::encodeName('.' + court + suite).size() > NAME_MAX) court.chop(1);
+    QByteArray temporaire = QFile::encodeName(dossier + "/." + court + suite);
     const int fd = ::mkstemp(temporaire.data());
     if (fd < 0) return false;
     struct stat ancien {};
@@ -374,6 +378,7 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     ok = retient(::close(fd) == 0) && ok;
     ok = ok && retient(::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0);
     if (!ok) {
+        const int cause = errno;
         ::unlink(temporaire.constData());
         errno = cause;
     } else {
@@ -759,8 +764,6 @@ bool AjouteTexte(const QString& chemin, const QString& texte) {
     return ok && AjouteOctets(chemin, octets);
 }
 
-namespace {
-
 QString TexteErreur(int erreur) {
     switch (erreur) {
     case EACCES:
@@ -775,11 +778,17 @@ QString TexteErreur(int erreur) {
     case EBUSY:
     case ETXTBSY: return QStringLiteral("Fichier en cours d'utilisation");
     case EIO: return QStringLiteral("Erreur d'entrée-sortie");
-    default: return QString::fromLocal8Bit(std::strerror(erreur));
+    case ENAMETOOLONG: return QStringLiteral("Nom de fichier trop long");
+    case EEXIST: return QStringLiteral("Le fichier existe déjà");
+    case ELOOP: return QStringLiteral("Trop de liens symboliques dans le chemin");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("Trop de fichiers ouverts");
+    case EXDEV: return QStringLiteral("Déplacement impossible vers un autre disque");
+    case EINVAL: return QStringLiteral("Nom ou opération invalide");
+    case ENOMEM: return QStringLiteral("Mémoire insuffisante");
+    default: return QStringLiteral("Erreur système n°") + QString::number(erreur);
     }
 }
-
-} // namespace
 
 QString CauseErreur(int erreur) {
     if (erreur == 0) erreur = EIO;
@@ -830,8 +839,14 @@ bool Copie(const QString& source, const QString& cible, bool ecraser) {
             Inchange(c, faite->etat_cible))
             return true;
     }
-    if (!QFileInfo(s).isFile()) return false;
-    if (QFileInfo::exists(c) && !ecraser) return false;
+    if (!QFileInfo(s).isFile()) {
+        errno = QFileInfo(s).isDir() ? EISDIR : ENOENT;
+        return false;
+    }
+    if (QFileInfo::exists(c) && !ecraser) {
+        errno = EEXIST;
+        return false;
+    }
     QFile in(s);
     if (!in.open(QIODevice::ReadOnly)) return false;
     // A secret (a file its owner alone may read) stays one in its copy.

@@ -123,6 +123,8 @@ void AttendBrouillons();
 // The cause of a failed file operation as a message gives it, from the system's error code
 // (errno): "erreur n°28: Disque plein"; 0 counts as an input-output error.
 QString CauseErreur(int erreur);
+// The same cause in words alone: "Disque plein".
+QString TexteErreur(int erreur);
 
 bool Supprime(const QString& chemin);
 bool Renomme(const QString& ancien, const QString& nouveau);
@@ -150,7 +152,7 @@ private:
 // others may not read or that holds secrets; ecraser allows replacing the target. In an
 // operation, a copy made again onto its own copy is found done while both files stand as it
 // left them (the same file, size and times: a change by another hand within the clock's step
-// that keeps the size goes unseen, as a name does).
+// that keeps the size goes unseen, as a name does). False with errno telling why.
 bool Copie(const QString& source, const QString& cible, bool ecraser = true);
 bool CreeDossier(const QString& chemin);  // with its parents
 bool SupprimeDossier(const QString& chemin);  // with its content

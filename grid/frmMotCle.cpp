@@ -26,8 +26,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmMotCle::frmMotCle(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Mots clés"));
@@ -41,6 +45,10 @@ frmMotCle::frmMotCle(QWidget* parent) : QDialog(parent) {
     QFont fixe(QStringLiteral("Courier New"));
     fixe.setStyleHint(QFont::Monospace);
     TreeViewMotsCle->setFont(fixe);
+    // A line is read whole: the column is as wide as its longest line, scrolled sideways.
+    TreeViewMotsCle->header()->setStretchLastSection(false);
+    TreeViewMotsCle->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeViewMotsCle->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     gauche->addWidget(TreeViewMotsCle);
     PrintMotsCle = new QPushButton(QStringLiteral("Imprimer"), this);
     PrintMotsCle->setObjectName(QStringLiteral("PrintMotsCle"));
@@ -130,6 +138,13 @@ void frmMotCle::Initialisation(ClassTable& table, const QList<std::shared_ptr<Cl
         items << item;
     }
     TreeViewMotsCle->expandAll();
+    // Wider, within the screen, so that the longest line reads without scrolling.
+    TreeViewMotsCle->resizeColumnToContents(0);
+    const int arbre = TreeViewMotsCle->columnWidth(0) + 2 * TreeViewMotsCle->frameWidth() +
+                      TreeViewMotsCle->verticalScrollBar()->sizeHint().width() + 4;
+    const int voulue = layout()->sizeHint().width() - TreeViewMotsCle->sizeHint().width() + arbre;
+    const int ecran = screen() ? screen()->availableGeometry().width() * 9 / 10 : voulue;
+    if (voulue > width()) resize(std::min(voulue, std::max(ecran, width())), height());
     const auto& appli = G_frmMain().G_Application;
     FramePreferences->setVisible(appli && appli->Preferences);
     ImageTitrePreferences->setVisible(appli && appli->Preferences);

@@ -16,6 +16,28 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
+namespace {
+
+// The port's failure as the user reads it, in French: what the port layer classed it as.
+QString CausePort(QSerialPort::SerialPortError erreur) {
+    switch (erreur) {
+    case QSerialPort::DeviceNotFoundError: return QStringLiteral("Port introuvable");
+    case QSerialPort::PermissionError: return QStringLiteral("Port déjà utilisé ou accès refusé");
+    case QSerialPort::OpenError: return QStringLiteral("Port déjà ouvert");
+    case QSerialPort::UnsupportedOperationError:
+        return QStringLiteral("Ce périphérique n'est pas un port série ou refuse ses réglages");
+    case QSerialPort::WriteError: return QStringLiteral("Envoi de la commande au port impossible");
+    // A line cut while the command goes out reads as one or the other.
+    case QSerialPort::ReadError:
+    case QSerialPort::ResourceError: return QStringLiteral("Liaison avec le port interrompue (modem débranché ?)");
+    case QSerialPort::TimeoutError: return QStringLiteral("Le port ne répond pas (délai dépassé)");
+    case QSerialPort::NotOpenError: return QStringLiteral("Port non ouvert");
+    default: return QStringLiteral("Erreur du port (code ") + QString::number(int(erreur)) + ')';
+    }
+}
+
+} // namespace
+
 frmTelephone::frmTelephone(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Téléphone"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -99,11 +121,15 @@ QString frmTelephone::Numerote(const QString& commande) {
         MSCommunique->setParity(QSerialPort::NoParity);
         MSCommunique->setDataBits(QSerialPort::Data8);
         MSCommunique->setStopBits(QSerialPort::OneStop);
-        if (!MSCommunique->open(QIODevice::ReadWrite)) return MSCommunique->errorString();
+        if (!MSCommunique->open(QIODevice::ReadWrite)) return CausePort(MSCommunique->error());
     }
     const QByteArray octets = commande.toLatin1();
-    if (MSCommunique->write(octets) != octets.size() || !MSCommunique->waitForBytesWritten(3000))
-        return MSCommunique->errorString();
+    if (MSCommunique->write(octets) != octets.size() || !MSCommunique->waitForBytesWritten(3000)) {
+        const QString cause = CausePort(MSCommunique->error());
+        // The next try opens the port afresh.
+        MSCommunique->close();
+        return cause;
+    }
     return QString();
 }
 

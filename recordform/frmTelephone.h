@@ -24,7 +24,7 @@ public:
     // "1" to "8" name COM1 to COM8 (/dev/ttyS0 to /dev/ttyS7); any other text is a device path.
     static QString Peripherique(const QString& port_com);
     // Opens the port when it is not open yet and sends the command; "" when sent, else the
-    // system's error.
+    // cause in French.
     QString Numerote(const QString& commande);
 
     QLineEdit* NoTelephone;

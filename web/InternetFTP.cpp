@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <sys/select.h>
 
@@ -15,41 +16,80 @@
 
 // A failure the server did not word (no reply, or a refusal of our own side), in French;
 // the failures of the network itself carry libcurl's code after the text.
-QString TexteErreurCurl(int code) {
-    const CURLcode c = CURLcode(code);
-    const auto avec_code = [code](const char* texte) {
-        return QString::fromUtf8(texte) + QStringLiteral(" (code ") + QString::number(code) + ')';
+QString TexteErreurCurl(int code, const QString& serveur) {
+    // The text around the kind of server: "Connexion au serveur " + serveur + " impossible".
+    const auto t = [&serveur](const char* avant, const char* apres = "") {
+        return QString::fromUtf8(avant) + QStringLiteral("serveur ") + serveur + QString::fromUtf8(apres);
     };
-    switch (c) {
-    case CURLE_COULDNT_RESOLVE_HOST: return avec_code("Serveur FTP introuvable");
-    case CURLE_COULDNT_CONNECT: return avec_code("Connexion au serveur FTP impossible");
-    case CURLE_OPERATION_TIMEDOUT: return avec_code("Le serveur FTP ne répond pas (délai dépassé)");
-    case CURLE_LOGIN_DENIED: return QStringLiteral("Utilisateur ou mot de passe refusé par le serveur FTP");
-    case CURLE_PEER_FAILED_VERIFICATION: return QStringLiteral("Certificat du serveur FTP refusé");
+    const auto avec_code = [code](const QString& texte) {
+        return texte + QStringLiteral(" (code ") + QString::number(code) + ')';
+    };
+    switch (CURLcode(code)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return avec_code(QStringLiteral("Serveur ") + serveur + QStringLiteral(" introuvable"));
+    case CURLE_COULDNT_CONNECT: return avec_code(t("Connexion au ", " impossible"));
+    case CURLE_OPERATION_TIMEDOUT: return avec_code(t("Le ", " ne répond pas (délai dépassé)"));
+    case CURLE_LOGIN_DENIED: return t("Utilisateur ou mot de passe refusé par le ");
+    case CURLE_PEER_FAILED_VERIFICATION: return t("Certificat du ", " refusé");
     case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_USE_SSL_FAILED: return QStringLiteral("Echec de la connexion sécurisée avec le serveur FTP");
+    case CURLE_USE_SSL_FAILED: return t("Echec de la connexion sécurisée avec le ");
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_SHUTDOWN_FAILED: return avec_code(t("Echec de la connexion sécurisée avec le "));
     case CURLE_READ_ERROR: return QStringLiteral("Lecture du fichier local impossible");
     case CURLE_WRITE_ERROR: return QStringLiteral("Ecriture du fichier local impossible");
     case CURLE_REMOTE_FILE_NOT_FOUND: return QStringLiteral("Fichier distant introuvable");
-    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("Accès refusé par le serveur FTP");
+    case CURLE_REMOTE_ACCESS_DENIED: return t("Accès refusé par le ");
+    case CURLE_QUOTE_ERROR: return avec_code(t("Commande refusée par le "));
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE: return avec_code("Connexion avec le serveur FTP interrompue pendant l'échange");
-    case CURLE_FTP_ACCEPT_TIMEOUT: return avec_code("Le serveur FTP n'a pas ouvert la connexion de données à temps");
+    case CURLE_PARTIAL_FILE: return avec_code(t("Connexion avec le ", " interrompue pendant l'échange"));
+    case CURLE_FTP_ACCEPT_TIMEOUT: return avec_code(t("Le ", " n'a pas ouvert la connexion de données à temps"));
     case CURLE_FTP_ACCEPT_FAILED:
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_WEIRD_227_FORMAT:
     case CURLE_FTP_CANT_GET_HOST:
-    case CURLE_FTP_PORT_FAILED: return avec_code("Ouverture de la connexion de données avec le serveur FTP impossible");
-    case CURLE_WEIRD_SERVER_REPLY: return avec_code("Réponse du serveur FTP incompréhensible");
-    case CURLE_UPLOAD_FAILED: return avec_code("Envoi du fichier refusé par le serveur FTP");
-    case CURLE_REMOTE_DISK_FULL: return avec_code("Le disque du serveur FTP est plein");
-    case CURLE_URL_MALFORMAT: return avec_code("Adresse du serveur FTP incorrecte");
-    case CURLE_ABORTED_BY_CALLBACK: return avec_code("Transfert FTP interrompu");
-    case CURLE_OUT_OF_MEMORY: return avec_code("Mémoire insuffisante pour le transfert FTP");
-    default: return avec_code("Erreur de communication avec le serveur FTP");
+    case CURLE_FTP_PORT_FAILED: return avec_code(t("Ouverture de la connexion de données avec le ", " impossible"));
+    case CURLE_WEIRD_SERVER_REPLY: return avec_code(t("Réponse du ", " incompréhensible"));
+    case CURLE_UPLOAD_FAILED: return avec_code(t("Envoi du fichier refusé par le "));
+    case CURLE_REMOTE_DISK_FULL: return avec_code(t("Le disque du ", " est plein"));
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL: return avec_code(t("Adresse du ", " incorrecte"));
+    case CURLE_ABORTED_BY_CALLBACK:
+        return avec_code(QStringLiteral("Transfert ") + serveur + QStringLiteral(" interrompu"));
+    case CURLE_OUT_OF_MEMORY: return avec_code(QStringLiteral("Mémoire insuffisante pour le transfert ") + serveur);
+    default: return avec_code(t("Erreur de communication avec le "));
     }
+}
+
+QString TexteRefusServeur(int code, const QString& texte, const QString& serveur) {
+    const auto t = [&serveur](const char* avant, const char* apres = "") {
+        return QString::fromUtf8(avant) + QStringLiteral("serveur ") + serveur + QString::fromUtf8(apres);
+    };
+    QString cause;
+    switch (code) {
+    case 421: cause = t("Service du ", " indisponible"); break;
+    case 425: cause = t("Ouverture de la connexion de données avec le ", " impossible"); break;
+    case 426: cause = t("Connexion avec le ", " interrompue pendant l'échange"); break;
+    case 450:
+    case 550: cause = t("Fichier ou dossier distant introuvable, ou accès refusé par le "); break;
+    case 451: cause = t("Erreur du ", " pendant la demande"); break;
+    case 452:
+    case 552: cause = t("Espace insuffisant sur le "); break;
+    case 530:
+    case 532: cause = t("Connexion refusée par le "); break;
+    case 553: cause = t("Nom de fichier refusé par le "); break;
+    default: cause = code < 500 ? t("Demande refusée pour l'instant par le ") : t("Demande refusée par le ");
+    }
+    // The server's own words follow, as it gave them.
+    return texte.isEmpty() ? cause : cause + QStringLiteral(" (réponse du serveur : ") + texte + ')';
 }
 
 namespace {
@@ -127,7 +167,10 @@ struct PlomberieCurl {
             return taille * n;
         }
         if (!f->m_cible) return taille * n;
-        return size_t(f->m_cible->write(donnees, qint64(taille * n)));
+        const qint64 ecrits = f->m_cible->write(donnees, qint64(taille * n));
+        // Taken at once, before libcurl's own calls: the cause the user reads.
+        if (ecrits != qint64(taille * n)) f->m_erreurLocale = errno;
+        return ecrits < 0 ? 0 : size_t(ecrits);
     }
 };
 
@@ -343,7 +386,11 @@ bool InternetFTP::Execute(const QString& operation) {
         if (envoi) {
             m_source = std::fopen(QFile::encodeName(local).constData(), "rb");
             if (!m_source) {
-                Echec(0, QStringLiteral("Fichier local introuvable : ") + m_commande.noms.at(0));
+                const int erreur = errno;
+                Echec(0, erreur == ENOENT ? QStringLiteral("Fichier local introuvable : ") + m_commande.noms.at(0)
+                                          : QStringLiteral("Lecture du fichier local impossible : ") +
+                                                m_commande.noms.at(0) + QStringLiteral(" (") +
+                                                Disque::TexteErreur(erreur) + ')');
                 return false;
             }
             std::fseek(m_source, 0, SEEK_END);
@@ -354,15 +401,17 @@ bool InternetFTP::Execute(const QString& operation) {
             curl_easy_setopt(m_easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(taille));
         } else {
             // The file lands under its name only once complete; one that holds secrets is its
-            // owner's alone from its creation.
+            // owner's alone from its creation. Unbuffered, a write that fails tells why at once.
+            m_erreurLocale = 0;
             m_cible = std::make_unique<QSaveFile>(local);
             std::optional<Disque::MasquePrive> masque;
             if (Disque::FichierSecret(local)) masque.emplace();
-            const bool ouvert = m_cible->open(QIODevice::WriteOnly);
+            const bool ouvert = m_cible->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            const int erreur = errno;
             masque.reset();
             if (!ouvert) {
                 m_cible.reset();
-                Echec(0, QStringLiteral("Ecriture du fichier local impossible : ") + m_commande.noms.at(1));
+                Echec(0, EcritureImpossible(erreur));
                 return false;
             }
         }
@@ -384,6 +433,7 @@ void InternetFTP::Termine(bool ok, int code_curl) {
     }
     if (m_cible) {
         if (ok && !m_cible->commit()) {
+            m_erreurLocale = errno;
             ok = false;
             code_curl = CURLE_WRITE_ERROR;
         }
@@ -405,7 +455,9 @@ void InternetFTP::Termine(bool ok, int code_curl) {
         if (m_codeServeur > 0) m_connecte = true;
         if (c != CURLE_LOGIN_DENIED && c != CURLE_OPERATION_TIMEDOUT && (RefusDuServeur(c) || c == CURLE_QUOTE_ERROR) &&
             m_codeServeur >= 400)
-            Echec(m_codeServeur, m_texteServeur);
+            Echec(m_codeServeur, TexteRefusServeur(m_codeServeur, m_texteServeur));
+        else if (c == CURLE_WRITE_ERROR && m_commande.mot == "GET")
+            Echec(0, EcritureImpossible(m_erreurLocale));
         else
             Echec(c == CURLE_LOGIN_DENIED ? m_codeServeur : 0, TexteErreurCurl(c));
         return;
@@ -415,6 +467,11 @@ void InternetFTP::Termine(bool ok, int code_curl) {
     m_enCours = false;
     Emet(8);
     Emet(12);
+}
+
+QString InternetFTP::EcritureImpossible(int erreur) const {
+    return QStringLiteral("Ecriture du fichier local impossible : ") + m_commande.noms.at(1) + QStringLiteral(" (") +
+           Disque::TexteErreur(erreur ? erreur : EIO) + ')';
 }
 
 void InternetFTP::Echec(int code, const QString& texte) {

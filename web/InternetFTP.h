@@ -21,8 +21,11 @@
 
 class QSocketNotifier;
 
-// What a failure of libcurl (its CURLcode) is to the user, in French.
-QString TexteErreurCurl(int code);
+// What a failure of libcurl (its CURLcode) is to the user, in French; serveur names the
+// kind of server after "serveur" ("FTP", "de messagerie").
+QString TexteErreurCurl(int code, const QString& serveur = QStringLiteral("FTP"));
+// A refusal the server replied (its reply code and text), in French, its words after.
+QString TexteRefusServeur(int code, const QString& texte, const QString& serveur = QStringLiteral("FTP"));
 
 class InternetFTP : public QObject {
     Q_OBJECT
@@ -46,8 +49,9 @@ public:
     // started: that command still ends with its state 11.
     bool Execute(const QString& operation);
     bool StillExecuting() const { return m_enCours; }
-    // The last failure: the server's reply code and text, or 0 and a French text when the
-    // server gave none (no connection, time-out, certificate refused).
+    // The last failure: the server's reply code and its French cause (the server's words
+    // after), or 0 and a French text when the server gave none (no connection, time-out,
+    // certificate refused).
     int ResponseCode() const { return m_codeReponse; }
     QString ResponseInfo() const { return m_texteReponse; }
     // The remote folder the session stands in, one element per entry.
@@ -77,6 +81,8 @@ private:
     void PrepareEchange(const QByteArray& url);
     void Termine(bool ok, int code_curl);
     void Echec(int code, const QString& texte);
+    // The local file of GET could not be written: its name and the system's cause (errno).
+    QString EcritureImpossible(int erreur) const;
     void Emet(short etat);
     void Ferme();
 
@@ -106,6 +112,7 @@ private:
     QStringList m_dossierVise;
     FILE* m_source = nullptr;
     std::unique_ptr<QSaveFile> m_cible;
+    int m_erreurLocale = 0;  // errno of the local write that failed
     int m_codeServeur = 0;
     QString m_texteServeur;
     int m_codeReponse = 0;

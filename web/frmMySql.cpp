@@ -11,6 +11,7 @@
 #include "platform/Couleurs.h"
 #include "core/Codec.h"
 #include "platform/Twips.h"
+#include "web/ErreurReseau.h"
 #include "web/RequetesMySql.h"
 
 #include <QLabel>
@@ -106,7 +107,7 @@ void frmMySql::PageRecue(QNetworkReply* reponse) {
     NavigationEnCours = false;
     Journal(QStringLiteral("WebBrowser_NavigateComplete2"));
     if (reponse->error() != QNetworkReply::NoError || statut >= 400) {
-        Journal(QStringLiteral("Erreur: ") + reponse->errorString());
+        Journal(QStringLiteral("Erreur: ") + TexteErreurReseau(*reponse));
         G_frmMain().G_OK_tmp = false;
         if (!TraceMySql) accept();
         return;

@@ -14,6 +14,7 @@
 #include "platform/fenetres/Fond.h"
 #include "platform/fenetres/PageInerte.h"
 #include "web/ControlBD_MySql.h"
+#include "web/ErreurReseau.h"
 #include "web/RequetesMySql.h"
 
 #include <QFontMetrics>
@@ -145,8 +146,9 @@ void frmSchemaMySql::MajSchema_Click() {
             r->deleteLater();
             --m_en_cours;
             const QByteArray corps = r->readAll();
-            if (r->error() != QNetworkReply::NoError && corps.isEmpty())
-                page->setPlainText(QStringLiteral("Erreur : ") + r->errorString());
+            // A failure gives its cause, not the web server's own error page.
+            if (r->error() != QNetworkReply::NoError)
+                page->setPlainText(QStringLiteral("Erreur : ") + TexteErreurReseau(*r));
             else
                 page->setHtml(Codec::DepuisAnsi(corps));
         });

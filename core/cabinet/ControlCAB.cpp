@@ -266,6 +266,7 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
     std::optional<Disque::MasquePrive> masque;
     if (prive) masque.emplace();
     Disque::Operation operation;
+    NonExtraits.clear();
     const auto echec = [&] {
         Attention(QStringLiteral("ExtractCAB: Erreur lors de l'extraction du fichier: ") + PathFichierCAB);
         return false;
@@ -325,6 +326,7 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
         if (pourquoi.isEmpty() && deja.contains(nom.toLower())) pourquoi = QStringLiteral("en double");
         if (!pourquoi.isEmpty()) {
             refuses << nom + QStringLiteral(" (") + pourquoi + ')';
+            NonExtraits.append({nom, pourquoi});
             continue;
         }
         deja.insert(nom.toLower(), 1);
@@ -338,7 +340,9 @@ bool ControlCAB::ExtractCAB(const QString& PathFichierCAB, const QString& dossie
         const QString source = Disque::Programme(local_tmp + QStringLiteral("/f%1").arg(i + 1, 6, 10, QChar('0')));
         const QString cible = Disque::Programme(racine + '/' + parties.join('/'));
         // Moved when the destination shares the disk, and flushed with the others below.
-        if (!Disque::Renomme(source, cible)) Divers::CopieFichier(source, cible);
+        QString cause;
+        if (!Disque::Renomme(source, cible) && !Divers::CopieFichier(source, cible, &cause))
+            NonExtraits.append({nom, cause});
     }
     if (!Disque::Synchronise(dossier_dest)) return echec();
     if (!refuses.isEmpty())

@@ -3,6 +3,7 @@
 // to the stored folder with "%" in place of "\"; the extraction turns "%" back into folder
 // levels. Built in process over libgcab (MSZIP); no outside program is started.
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 class ControlCAB {
@@ -19,6 +20,12 @@ public:
     // folders. False after a message; nothing is copied from a cabinet that cannot be read
     // whole. With prive, dossier_dest and all that is written in it are its owner's alone.
     bool ExtractCAB(const QString& PathFichierCAB, const QString& dossier_dest, bool prive = false);
+    // The stored names the last extraction left out (refused or not written), each with why.
+    struct NonExtrait {
+        QString nom;
+        QString raison;
+    };
+    QList<NonExtrait> NonExtraits;
 
     // Lines of the directive file for a target and the lists (CRLF after each line).
     static QString DirectivesMakeCab(const QString& PathFichierCAB, const QStringList& fichiers,

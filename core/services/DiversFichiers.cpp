@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -39,16 +40,6 @@ QString DateDuJour() { return Dates::NormaliseDate(Plateforme::Systeme::DateEnTe
 QString Pointilles() {
     static const QString p = QStringLiteral(" ") + QString(22, '.');
     return p;
-}
-
-// The platform's error number and text for a failed copy, worked out from what is on disk.
-QString ErreurCopie(const QString& source, const QString& cible) {
-    if (!FichierExiste(source)) return QStringLiteral("53 - Fichier introuvable");
-    const QString dossier = cible.contains('\\') ? DossierDuFichier(cible) : QString();
-    if (cible.isEmpty() || (!dossier.isEmpty() && !DossierExiste(dossier)))
-        return QStringLiteral("76 - Chemin d'accès introuvable");
-    if (DossierExiste(cible)) return QStringLiteral("75 - Erreur d'accès au chemin/fichier");
-    return QStringLiteral("70 - Permission refusée");
 }
 
 // Folder depth beyond which a copy is taken to loop through a link.
@@ -123,10 +114,33 @@ QStringList LignesTexte(const QString& texte) {
     return lignes;
 }
 
-bool CopieFichier(const QString& source, const QString& cible) {
+ErreurDeCopie ErreurCopie(const QString& source, int erreur) {
+    switch (erreur) {
+    case ENOENT:
+        if (!FichierExiste(source)) return {53, QStringLiteral("Fichier introuvable")};
+        return {76, Disque::TexteErreur(erreur)};
+    case ENOTDIR: return {76, Disque::TexteErreur(erreur)};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EBUSY:
+    case ETXTBSY: return {70, Disque::TexteErreur(erreur)};
+    case ENAMETOOLONG: return {52, Disque::TexteErreur(erreur)};
+    case ENOSPC:
+    case EDQUOT: return {61, Disque::TexteErreur(erreur)};
+    case 0:
+    case EIO: return {57, Disque::TexteErreur(EIO)};
+    default: return {75, Disque::TexteErreur(erreur)};
+    }
+}
+
+bool CopieFichier(const QString& source, const QString& cible, QString* cause) {
     if (Disque::Copie(source, cible, true)) return true;
+    // Taken at once: the message box runs code of its own.
+    const ErreurDeCopie e = ErreurCopie(source, errno);
+    if (cause) *cause = e.texte;
     Plateforme::MsgBox(QStringLiteral("Erreur copie fichier: \r\nSource: ") + source + QStringLiteral("\r\nDest.: ") + cible +
-                           QStringLiteral("\r\nErreur: ") + ErreurCopie(source, cible),
+                           QStringLiteral("\r\nErreur: ") + QString::number(e.numero) + QStringLiteral(" - ") + e.texte,
                        Plateforme::Boutons::OK, Attention);
     return false;
 }

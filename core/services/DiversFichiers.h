@@ -44,9 +44,17 @@ public:
     static void Installe(HoteGabarits* hote);
 };
 
+// A failed copy's error as users of the platform know it: its number ("70") and its cause in
+// French, from the system's error code (errno) the copy failed with.
+struct ErreurDeCopie {
+    int numero = 0;
+    QString texte;
+};
+ErreurDeCopie ErreurCopie(const QString& source, int erreur);
 // Copies a file (an existing target is replaced). A failure shows "Erreur copie
-// fichier: " with source, target and error, titled "Attention"; the result tells it too.
-bool CopieFichier(const QString& source, const QString& cible);
+// fichier: " with source, target and error, titled "Attention"; the result tells it too,
+// and cause, when given, gets the error's text.
+bool CopieFichier(const QString& source, const QString& cible, QString* cause = nullptr);
 // As CopieFichier; the old target is replaced only by a successful copy.
 bool RemplaceFichier(const QString& source, const QString& cible);
 // Copies a file; every error is ignored.

@@ -229,6 +229,10 @@ void Navigateur::PrepareMoteur() {
     if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine's own pages (a site that cannot be reached) speak French, as every text the
+    // program shows, whatever the system's language.
+    const QByteArray drapeaux = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!drapeaux.contains("--lang=")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (drapeaux + " --lang=fr").trimmed());
     QWebEngineUrlScheme schema(Schema);
     schema.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     schema.setFlags(QWebEngineUrlScheme::SecureScheme);

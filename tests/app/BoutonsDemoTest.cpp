@@ -11,13 +11,20 @@
 #include "recordform/frmTelephone.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Ecran.h"
+#include "tests/support/Pairs.h"
 #include "tests/support/Xvfb.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSerialPort>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -37,6 +44,22 @@ protected:
         for (int r = 1; r < t.FlexGrid->Rows(); ++r)
             if (Cellule(t, r, champ) == valeur) return r;
         return -1;
+    }
+    // "Fiches clients" in the main window's tree, a double-click on Garage Moreau's row, its
+    // "Appeler": dans runs in the "Téléphone" window it opens, then the client's window quits.
+    static void Appelle(frmMain& f, const std::function<void(frmEditOnglets&, frmTelephone&)>& dans) {
+        ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
+        ControlTableur& clients = *f.ControlTableur1;
+        const int r = Ligne(clients, "Nom", "Garage Moreau");
+        ASSERT_GT(r, 0);
+        QuandOnglets([&](frmEditOnglets& w) {
+            QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Appeler");
+            ASSERT_TRUE(b);
+            QuandModale<frmTelephone>(&w, [&](frmTelephone& t) { dans(w, t); });
+            Ecran::Clique(b);
+            Ecran::Clique(w.Quitter);
+        });
+        EssaiAppli::DoubleClicLigne(clients, r);
     }
 };
 
@@ -116,24 +139,13 @@ TEST_F(BoutonsDemo, AClientsWindowFromTheMainWindowDialsFromItsCallButton) {
     QString titre, numero, onglet;
     bool compte = false;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "FichesClients"));
-                  ControlTableur& clients = *f.ControlTableur1;
-                  const int r = Ligne(clients, "Nom", "Garage Moreau");
-                  ASSERT_GT(r, 0);
-                  QuandOnglets([&](frmEditOnglets& w) {
+                  Appelle(f, [&](frmEditOnglets& w, frmTelephone& t) {
                       onglet = w.NomTableOnglet();
                       compte = EssaiAppli::BoutonFiche(*w.ControlInfo, "Allouer un compte") != nullptr;
-                      QPushButton* b = EssaiAppli::BoutonFiche(*w.ControlInfo, "Appeler");
-                      ASSERT_TRUE(b);
-                      QuandModale<frmTelephone>(&w, [&](frmTelephone& t) {
-                          titre = t.windowTitle();
-                          numero = t.NoTelephone->text();
-                          Ecran::Clique(t.Annuler);
-                      });
-                      Ecran::Clique(b);
-                      Ecran::Clique(w.Quitter);
+                      titre = t.windowTitle();
+                      numero = t.NoTelephone->text();
+                      Ecran::Clique(t.Annuler);
                   });
-                  EssaiAppli::DoubleClicLigne(clients, r);
               }),
               0);
     EXPECT_EQ(onglet, "FichesClients");
@@ -141,4 +153,63 @@ TEST_F(BoutonsDemo, AClientsWindowFromTheMainWindowDialsFromItsCallButton) {
     EXPECT_EQ(titre, QString::fromUtf8("Téléphone"));
     EXPECT_EQ(numero, "04 76 45 67 89");
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
+}
+
+// A dial that fails, in the "Téléphone" window a client's "Appeler" opens: the port typed in
+// its box is a path to nothing, a file, a modem line another program holds, then a line that
+// dials and is cut before the next dial; each message gives the cause in French.
+TEST_F(BoutonsDemo, AFailedDialSaysWhyInFrench) {
+    if (!SurEcranX()) return;
+    const QString socat = Pairs::Programme("socat", "socat");
+    ASSERT_FALSE(socat.isEmpty());
+    QTemporaryDir dossier;
+    const QString modem = dossier.path() + "/modem", fichier = dossier.path() + "/fichier";
+    QFile(fichier).open(QIODevice::WriteOnly);
+    const QString ligne = dossier.path() + "/ligne";
+    QProcess paire;
+    paire.start(socat, {"pty,raw,echo=0,link=" + modem, "pty,raw,echo=0,link=" + ligne});
+    ASSERT_TRUE(paire.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(modem) && QFile::exists(ligne); }, 10000));
+    QSerialPort autre_programme(modem);
+    struct Cas {
+        QString port;
+        std::function<void()> avant;
+        QString message;  // after "Numérotation impossible sur le port " + port + " : "; "" when sent
+    };
+    const Cas cas[] = {
+        {"/nonexistent/modem", {}, "Port introuvable"},
+        {fichier, {}, QString::fromUtf8("Ce périphérique n'est pas un port série ou refuse ses réglages")},
+        {modem, [&] { ASSERT_TRUE(autre_programme.open(QIODevice::ReadWrite)); },
+         QString::fromUtf8("Port déjà utilisé ou accès refusé")},
+        {modem, [&] { autre_programme.close(); }, ""},
+        {modem,
+         [&] {
+             paire.kill();
+             paire.waitForFinished();
+         },
+         QString::fromUtf8("Liaison avec le port interrompue (modem débranché ?)")},
+    };
+    QStringList messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Appelle(f, [&](frmEditOnglets&, frmTelephone& t) {
+                      for (const Cas& c : cas) {
+                          if (c.avant) c.avant();
+                          Ecran::Clique(t.PortCOM->lineEdit());
+                          QTest::keyClick(t.PortCOM->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+                          Ecran::Tape(t.PortCOM->lineEdit(), c.port);
+                          Repondeur().Vide();
+                          Ecran::Clique(t.Valider);
+                          messages << Repondeur().Textes().join("|");
+                      }
+                      Ecran::Clique(t.Annuler);
+                  });
+              }),
+              0);
+    ASSERT_EQ(messages.size(), qsizetype(std::size(cas)));
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        const QString attendu = cas[i].message.isEmpty() ? QString()
+                                                         : QString::fromUtf8("Numérotation impossible sur le port ") +
+                                                               cas[i].port + " : " + cas[i].message;
+        EXPECT_EQ(messages[qsizetype(i)].toStdString(), attendu.toStdString()) << i;
+    }
 }

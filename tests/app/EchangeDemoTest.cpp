@@ -10,10 +10,16 @@
 #include "grid/frmMotCle.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Xvfb.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <QTreeWidget>
 #include <QLabel>
 #include <QProcess>
@@ -209,7 +215,8 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
         QTreeWidget* arbre = f.TreeViewMotsCle;
         for (int i = 0; i < arbre->topLevelItemCount(); ++i) noeuds << arbre->topLevelItem(i)->text(0);
         // A right click on the first keyword, then the first entry of its menu.
-        const QPoint premier = arbre->visualItemRect(arbre->topLevelItem(0)).center();
+        const QRect ligne = arbre->visualItemRect(arbre->topLevelItem(0));
+        const QPoint premier(ligne.left() + 40, ligne.center().y());
         Ecran::Clique(arbre->viewport(), Qt::LeftButton, premier);
         Ecran::Clique(arbre->viewport(), Qt::RightButton, premier);
         if (f.popup->isVisible() && !f.popup->actions().isEmpty()) Ecran::CliqueAction(*f.popup, "Copier");
@@ -244,6 +251,51 @@ TEST_F(EchangeDemo, TheKeywordBrowserListsCopiesAndPrints) {
     // The list is shown in the page window.
     EXPECT_TRUE(imprimee);
     EXPECT_TRUE(Repondeur().Textes().isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+}
+
+// On a small real screen, "Outils", "Mots clés", "Clients" opens the browser within the
+// screen, and every line can be read to its end: the column holds it whole, and where the
+// window cannot show it all, the tree scrolls sideways to its end.
+TEST_F(EchangeDemo, UnderXvfbTheKeywordBrowserShowsEveryLineWhole) {
+    QV_RELANCE_SOUS_XVFB("EchangeDemo.UnderXvfbTheKeywordBrowserShowsEveryLineWhole", "800x600x24");
+    bool vue = false;
+    QuandModale<frmMotCle>(nullptr, [&](frmMotCle& f) {
+        vue = QTest::qWaitForWindowExposed(&f);
+        QTreeWidget* arbre = f.TreeViewMotsCle;
+        EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry())) << f.frameGeometry().width();
+        int plus_longue = 0;
+        QTreeWidgetItem* longue = nullptr;
+        for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
+            const QRect r = arbre->visualItemRect(*it);
+            const int debut = r.left() + arbre->horizontalScrollBar()->value();
+            const int fin = debut + arbre->fontMetrics().horizontalAdvance((*it)->text(0));
+            EXPECT_LE(fin, arbre->columnWidth(0)) << (*it)->text(0).toStdString();
+            if (fin > plus_longue) {
+                plus_longue = fin;
+                longue = *it;
+            }
+        }
+        ASSERT_TRUE(longue);
+        if (arbre->columnWidth(0) > arbre->viewport()->width()) {
+            // The user clicks the scroll bar beside its slider until its end: the longest line's
+            // end shows.
+            QScrollBar* barre = arbre->horizontalScrollBar();
+            ASSERT_TRUE(barre->isVisible());
+            for (int i = 0; i < 100 && barre->value() < barre->maximum(); ++i)
+                Ecran::Clique(barre, Qt::LeftButton, QPoint(barre->width() - barre->height() - 3, barre->height() / 2));
+            EXPECT_EQ(barre->value(), barre->maximum());
+            const QRect r = arbre->visualItemRect(longue);
+            EXPECT_LE(r.left() + arbre->fontMetrics().horizontalAdvance(longue->text(0)), arbre->viewport()->width())
+                << longue->text(0).toStdString();
+        }
+        f.reject();
+    });
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  Ecran::CliqueMenuBarre(*f.menuBar(),
+                                         QStringList{"Outils", QString::fromUtf8("Mots clés"), "Clients"});
+              }),
+              0);
+    EXPECT_TRUE(vue);
 }
 
 TEST_F(EchangeDemo, TheRefreshStampShowsInTheFooter) {

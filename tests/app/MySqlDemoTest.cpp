@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -268,6 +269,54 @@ TEST_F(MySqlDemo, EachCatalogueLineGetsItsOwnRecord) {
         EXPECT_EQ(pair->Sql("SELECT Article FROM essai.catalogue WHERE Id=" + ids[i]), articles[i].section('|', 0, 0))
             << ids[i].toStdString();
     EXPECT_EQ(pair->Sql("SELECT COUNT(*) FROM essai.catalogue"), "3");
+}
+
+// The server's pages out of reach, or missing: the schema update's tab and the request
+// window's trace give the cause in French.
+TEST_F(MySqlDemo, APageThatFailsSaysWhyInFrench) {
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
+    const QString mort = "http://127.0.0.1:" + QString::number(ferme.serverPort()) + "/";
+    ferme.close();
+    struct Cas {
+        QString page, texte;
+    };
+    const Cas cas[] = {
+        {mort + "schema.php", QString::fromUtf8("Erreur : Connexion refusée")},
+        {pair->Pages() + "absente.php", QString::fromUtf8("Erreur : Le serveur a répondu par l'erreur HTTP 404")},
+    };
+    QList<QStringList> onglets;
+    QString trace;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  for (const Cas& c : cas) {
+                      QuandModale<frmParamMySql>(&f, [&](frmParamMySql& d) {
+                          onglets << RegleMySql(d, *pair, 0, "LOCAL", {}, c.page).textes;
+                      });
+                      EssaiAppli::CliqueMenu(f, "mnuMySql");
+                  }
+                  // In trace mode the request window stays, its trace showing the cause.
+                  QuandModale<frmParamMySql>(&f, [&](frmParamMySql& d) {
+                      Ecran::Clique(d.ModeTraceMySql);
+                      Ecran::Clique(d.bd[0].PhpExtraction);
+                      QTest::keyClick(d.bd[0].PhpExtraction, Qt::Key_A, Qt::ControlModifier);
+                      Ecran::Tape(d.bd[0].PhpExtraction, mort + "extraction.php");
+                      Ecran::Clique(d.Valider);
+                  });
+                  EssaiAppli::CliqueMenu(f, "mnuMySql");
+                  QuandModale<frmMySql>(&f, [&](frmMySql& m) {
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return m.trace->toPlainText().contains("Erreur"); }, 30000));
+                      trace = m.trace->toPlainText();
+                      Ecran::Clique(m.Annuler);
+                  });
+                  EssaiAppli::OuvreTable(f, "CatalogueWeb");
+              }),
+              0);
+    ASSERT_EQ(onglets.size(), qsizetype(std::size(cas)));
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        ASSERT_FALSE(onglets[qsizetype(i)].isEmpty()) << i;
+        for (const QString& t : onglets[qsizetype(i)]) EXPECT_EQ(t.toStdString(), cas[i].texte.toStdString()) << i;
+    }
+    EXPECT_TRUE(trace.endsWith(QString::fromUtf8("\nErreur: Connexion refusée"))) << trace.toStdString();
 }
 
 // The treasury of an edition whose receipts are kept in MySQL: the table is read again

@@ -45,7 +45,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -167,6 +169,38 @@ TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainWidth"), QString::number(largeur * 15));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "MainLeft"), QString::number(gauche * 15));
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "mnuAffDossiersALICE"), "1");
+}
+
+// A table shown as a server's page, the server down: the browser's own page says so in French,
+// whatever the system's language.
+TEST_F(FenetrePrincipale, AServerPageThatCannotBeReachedSaysSoInFrench) {
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
+    const QString port = QString::number(ferme.serverPort());
+    ferme.close();
+    Parametres(Schema + "\r\nTABLE\tPage\tHTML:http://127.0.0.1:" + port + "/page.php\tPage\r\n");
+    QString texte;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(CliqueMenu(f, "Page"));
+                  ControlWebBrowser* vue = nullptr;
+                  for (ControlWebBrowser* n : f.findChildren<ControlWebBrowser*>())
+                      if (n->isVisible()) vue = n;
+                  ASSERT_TRUE(vue);
+                  QWebEnginePage& page = *vue->WebBrowser->Vue()->page();
+                  // Read again until the engine's page is there; a read still pending when the
+                  // window closes answers "" into lu, not into texte.
+                  auto lu = std::make_shared<QString>();
+                  EXPECT_TRUE(QTest::qWaitFor(
+                      [&] {
+                          page.toPlainText([lu](const QString& t) { *lu = t; });
+                          return lu->contains("127.0.0.1");
+                      },
+                      30000));
+                  texte = *lu;
+              }),
+              0);
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Ce site est inaccessible"))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("This site")) << texte.toStdString();
 }
 
 // With no table shown, the status bar counts nothing and "Enregistrer", which would save

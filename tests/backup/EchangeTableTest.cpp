@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -325,6 +326,58 @@ TEST_F(EchangeTable, ALoginGoesOnlyOverTlsUnlessTheAccountAllowsOtherwise) {
             EXPECT_TRUE(textes_liste.join('|').contains(serveur.Adresse() + attendu)) << textes_liste.join('|').toStdString();
             EXPECT_TRUE(textes_envoi.join('|').contains(pair.Compte().Smtp + attendu)) << textes_envoi.join('|').toStdString();
             EXPECT_EQ(pair.Recus(), recus_avant);
+        }
+    }
+}
+
+// A mail peer without TLS reached as a TLS server, a peer down and a recipient the server
+// refuses: sending a table and reading the mailbox each say why in French.
+TEST_F(EchangeTable, AMailFailureIsWordedInFrench) {
+    PairMessagerie pair;
+    ASSERT_TRUE(pair.Erreur().isEmpty()) << pair.Erreur().toStdString();
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    QTcpServer ferme;
+    ferme.listen(QHostAddress::LocalHost, 0);
+    const QString mort = "127.0.0.1:" + QString::number(ferme.serverPort());
+    ferme.close();
+    const QString smtp = pair.Compte().Smtp.mid(7), imap = pair.Compte().Imap.mid(7);
+    const QString tls = QString::fromUtf8("Echec de la connexion sécurisée avec le serveur de messagerie");
+    const QString coupe = QString::fromUtf8("Connexion au serveur de messagerie impossible (code 7)");
+    struct Cas {
+        QString smtp, imap, destinataire, envoi, lecture;
+    };
+    const Cas cas[] = {
+        {"smtps://" + smtp, "imaps://" + imap, "dest@exemple.fr", tls, tls},
+        {"smtp://" + mort, "imap://" + mort, "dest@exemple.fr", coupe, coupe},
+        {pair.Compte().Smtp, pair.Compte().Imap, "refuse@exemple.fr",
+         QString::fromUtf8("Demande refusée par le serveur de messagerie (réponse 550)"), QString()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.smtp.toStdString());
+        Courrier::Compte compte = pair.Compte();
+        compte.Smtp = c.smtp;
+        compte.Imap = c.imap;
+        QStringList textes_envoi, textes_liste;
+        NouveauProgramme();
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      ASSERT_TRUE(G_frmMain().AfficheTable("Clients", false, false, false));
+                      Repondeur().Vide();
+                      Exporte(f, true, c.destinataire, &compte);
+                      textes_envoi = Repondeur().Textes();
+                      Repondeur().Vide();
+                      QuandModale<frmImportInternet>(&f, [&](frmImportInternet& i) { i.reject(); }, {},
+                                                     c.lecture.isEmpty());
+                      Ecran::CliqueMenuBarre(f, "Importation messagerie");
+                      textes_liste = Repondeur().Textes();
+                  }),
+                  0);
+        EXPECT_TRUE(
+            textes_envoi.contains(QString::fromUtf8("Envoi du message impossible (") + c.smtp + ") : " + c.envoi))
+            << textes_envoi.join('|').toStdString();
+        if (!c.lecture.isEmpty()) {
+            EXPECT_TRUE(textes_liste.contains(QString::fromUtf8("Lecture de la messagerie impossible (") + c.imap +
+                                              ") : " + c.lecture))
+                << textes_liste.join('|').toStdString();
         }
     }
 }

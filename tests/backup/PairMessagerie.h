@@ -1,6 +1,7 @@
 #pragma once
 // A real mail peer for the tests: aiosmtpd delivering into a Maildir that dovecot serves over
-// IMAP, both on 127.0.0.1 and free ports, without TLS, with the account "essai" / "secret123".
+// IMAP, both on 127.0.0.1 and free ports, without TLS, with the account "essai" / "secret123";
+// it refuses the recipients "refuse@...".
 #include "backup/Courrier.h"
 
 #include <QDir>

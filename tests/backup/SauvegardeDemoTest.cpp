@@ -12,6 +12,7 @@
 #include "tests/app/EssaiAppli.h"
 #include "tests/backup/Guetteur.h"
 #include "tests/backup/PiloteRestauration.h"
+#include "tests/core/cabinet/ArbreCab.h"
 #include "tests/support/Xvfb.h"
 #include "tests/essais/Enfants.h"
 
@@ -667,6 +668,44 @@ TEST_F(SauvegardeDemo, ARestoreKilledDuringItsReplacementIsFinishedAtTheNextStar
     EXPECT_EQ(clients, lignes_clients - 1);
     for (const char* reste : {"restauration.journal", "DEFAUT/dossier_restaure", "DEFAUT/restaure_prep", "DEFAUT/restaure_ancien"})
         EXPECT_FALSE(QFileInfo::exists(appli.Local() + '/' + reste)) << reste;
+}
+
+
+// An archive whose members hold a name too long for the file system, at its top and inside
+// the data's cabinet: each copy says why it failed, the rest is restored, and the end message
+// names what was not.
+TEST_F(SauvegardeDemo, AMemberNameTooLongIsNamedWithItsCause) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QString long_donnees = QString(300, 'd') + ".txt", long_racine = QString(300, 'r') + ".txt";
+    cabinet_test::CabinetBrut(sauvegardes.Local() + "/Donnees.cab",
+                              {{"Clients.txt", "EnTeTe:restauré\r\n"}, {long_donnees, "trop long"}});
+    QFile interne(sauvegardes.Local() + "/Donnees.cab");
+    ASSERT_TRUE(interne.open(QIODevice::ReadOnly));
+    const QString archive = sauvegardes.Local() + "/longs.cab";
+    cabinet_test::CabinetBrut(archive, {{"info.txt", "NOM_PRODUIT\tSorvadelline\r\nDATE_SAVE\t01/01/26\r\n"},
+                                        {"nofileinstance", "NO_INSTANCE\t1"},
+                                        {long_racine, "trop long"},
+                                        {"Donnees.cab", interne.readAll()}});
+    bool fin = false;
+    QStringList textes;
+    LanceSansConnexion([&](frmMain& f) {
+        Repondeur().Vide();
+        fin = Restaure(f, archive);
+        textes = Repondeur().Textes();
+    });
+    EXPECT_TRUE(fin);
+    EXPECT_EQ(Octets("Donnees/Clients.txt"), QString::fromLatin1(QByteArray("EnTeTe:restauré\r\n").toHex()));
+    EXPECT_EQ(Octets("nofileinstance"), QString::fromLatin1(QByteArray("NO_INSTANCE\t1").toHex()));
+    const QString cause = "\r\nErreur: 52 - Nom de fichier trop long";
+    const QStringList copies = textes.filter("Erreur copie fichier: ");
+    ASSERT_EQ(copies.size(), 2) << textes.join("\n").toStdString();
+    EXPECT_TRUE(copies[0].endsWith(long_racine + cause)) << copies[0].toStdString();
+    EXPECT_TRUE(copies[1].endsWith(long_donnees + cause)) << copies[1].toStdString();
+    EXPECT_EQ(textes.value(textes.size() - 1),
+              QString::fromUtf8("Restauration terminée !!\r\nVeuillez relancer le logiciel pour prendre en compte les "
+                                "nouvelles données.\r\n\r\nNon restaurés: ") +
+                  long_racine + " (Nom de fichier trop long), Donnees\\" + long_donnees +
+                  " (Nom de fichier trop long)");
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -257,9 +258,61 @@ TEST_F(SauvegardeEnLigneDemo, AFetchFailingMidwayLosesNoFile) {
     EXPECT_EQ(Octets("nofileinstance"), compteur);
     EXPECT_TRUE(Textes().contains(QString::fromUtf8("Restauration incomplète : 1 fichier(s) n'ont pas pu être récupérés")))
         << Textes().toStdString();
-    EXPECT_TRUE(Textes().contains("Donnees/Clients.txt")) << Textes().toStdString();
+    // The server's refusal in French, its own words after.
+    EXPECT_TRUE(Textes().contains(QString::fromUtf8(
+        "\r\nDonnees/Clients.txt : Fichier ou dossier distant introuvable, ou accès refusé par le serveur FTP (réponse "
+        "du serveur : /client42/Donnees/Clients.txt.240105 is not retrievable.)")))
+        << Textes().toStdString();
     EXPECT_FALSE(Textes().contains(QString::fromUtf8("Restauration terminée !")));
     EXPECT_NE(clients, "modifié");
+}
+
+// Files the server holds that cannot be written here: each is named with the system's cause,
+// nothing of it is left, and the rest is restored.
+TEST_F(SauvegardeEnLigneDemo, AFileThatCannotBeWrittenHereIsNamedWithItsCause) {
+    // The backup folder "c" is shorter than the restore folder: a path the server holds whole
+    // is too long here.
+    PairAutorisation page("127.0.0.1:" + ftp.Port() + ";essai;secret123;", "c");
+    ASSERT_TRUE(page.Erreur().isEmpty()) << page.Erreur().toStdString();
+    EnLigne(page);
+    const QString serveur = ftp.Racine() + "/c/", ici = appli.Local() + "/RESTORE_240105/";
+    const QString nom_long = QString(200, 'f') + ".txt";
+    QString profond = "Donnees";
+    while ((serveur + profond + '/' + QString(200, 'd') + '/' + nom_long + ".240105").size() < PATH_MAX - 1)
+        profond += '/' + QString(200, 'd');
+    profond += '/' + QString(PATH_MAX - 2 - (serveur + profond + '/' + nom_long + ".240105").size(), 'e');
+    profond += '/' + nom_long;
+    ASSERT_EQ((serveur + profond + ".240105").size(), PATH_MAX - 1);
+    ASSERT_GE((ici + profond).size(), PATH_MAX);
+    struct Cas {
+        QString chemin;
+        QByteArray octets;
+        QString cause;
+    };
+    const Cas cas[] = {
+        {profond, "x", "Nom de fichier trop long"},
+        // Bigger than the files this process may write.
+        {"Donnees/Gros.txt", QByteArray(5000, 'g'), "Fichier trop volumineux"},
+    };
+    for (const Cas& c : cas) FichiersFTP::Ecrit(serveur + c.chemin + ".240105", c.octets);
+    FichiersFTP::Ecrit(serveur + "nofileinstance.240105", "NO_INSTANCE\t7");
+    LanceSansConnexion([&](frmMain& f) {
+        Repondeur().Vide();
+        LimiteTailleFichiers limite(3000);
+        Restaure(f, "05/01/24");
+    });
+    const QString fin =
+        Repondeur().Textes().filter(QString::fromUtf8("Restauration incomplète : 2 fichier(s)")).value(0);
+    ASSERT_FALSE(fin.isEmpty()) << Textes().toStdString();
+    for (const Cas& c : cas) {
+        const QString local = QString(ici + c.chemin).replace('/', '\\');
+        EXPECT_TRUE(fin.contains("\r\n" + c.chemin + QString::fromUtf8(" : Ecriture du fichier local impossible : ") +
+                                 local + " (" + c.cause + ')'))
+            << c.cause.toStdString() << "\n" << fin.right(300).toStdString();
+    }
+    EXPECT_EQ(QDir(ici + "Donnees").entryList({"Gros*", ".Gros*"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(QFile::exists(appli.Local() + "/Donnees/Gros.txt"));
+    EXPECT_EQ(Octets("nofileinstance"), "NO_INSTANCE\t7");
 }
 
 // Names the server gives that would leave the restore folder are refused before any use,
@@ -486,7 +539,8 @@ TEST_F(SauvegardeEnLigneDemo, APeerDownOrARefusedLoginIsNamed) {
         });
         EssaiAppli::CliqueMenu(fm, "mnuRestaurer");
     });
-    EXPECT_TRUE(Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1)")))
+    EXPECT_TRUE(
+        Textes().contains(QString::fromUtf8("Le service de sauvegarde ne répond pas (127.0.0.1) : Connexion refusée")))
         << Textes().toStdString();
 }
 

@@ -1,5 +1,6 @@
 """Mail peer of the tests: aiosmtpd on 127.0.0.1 delivering every message into a Maildir that
-dovecot serves over IMAP, both on free ports, printed as "SMTP IMAP" once both answer.
+dovecot serves over IMAP, both on free ports, printed as "SMTP IMAP" once both answer. A
+recipient "refuse@..." is refused.
 
 pair_messagerie.py FOLDER USER PASSWORD
 Dovecot runs unprivileged from a configuration of its own under FOLDER.
@@ -28,6 +29,13 @@ def port_libre():
 class Livraison:
     def __init__(self, boite):
         self.boite = boite
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        # The address that tests a refusal.
+        if address.startswith("refuse@"):
+            return "550 No such user here"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         mailbox.Maildir(self.boite, create=True).add(envelope.original_content)

@@ -133,6 +133,8 @@ TEST_F(SessionServeur, RefusalsEndInStateElevenWithTheServersReply) {
         {"CD \"absent\"", 11, "550:"},
         {"GET \"absent.txt\" \"garde.txt\"", 11, "550:"},
         {"PUT \"manque.txt\" \"x.txt\"", 11, "0:Fichier local introuvable"},
+        {"GET \"absent.txt\" \"manque/x.txt\"", 11,
+         "0:Ecriture du fichier local impossible : manque/x.txt (Chemin d'accès introuvable)"},
         {"PUT \"f.txt\"", 11, "0:Commande FTP invalide"},
         {"MKDIR \"x\r\nDELE f.txt\"", 11, "0:Commande FTP invalide"},
         {"CD \"existe\"", 12, ""},

@@ -2,10 +2,12 @@
 
 #include "core/Disque.h"
 #include "core/DiversChemins.h"
+#include "core/services/DiversFichiers.h"
 #include "platform/FinProgramme.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <exception>
 #include <utility>
 
@@ -25,7 +27,6 @@ bool EstDossierLisible(const QString& chemin) {
     const QFileInfo fi(Disque::Local(chemin));
     return fi.isDir() && fi.isReadable() && fi.isExecutable();
 }
-bool EstFichierLisible(const QString& chemin) { return QFileInfo(Disque::Local(chemin)).isReadable(); }
 // A linked folder may lead back to one of its parents: the walk would never end.
 bool EstLien(const QString& chemin) { return QFileInfo(Disque::Local(chemin)).isSymLink(); }
 
@@ -33,16 +34,6 @@ QStringList FichiersVisibles(const QString& dossier) {
     QStringList noms = Disque::Liste(dossier, QStringLiteral("*"), Disque::Entrees::Fichiers);
     noms.removeIf(EstCache);
     return noms;
-}
-
-// The error number and text of a failed copy, in the terms users of the original tool know.
-std::pair<int, QString> ErreurCopie(const QString& source, const QString& dest) {
-    if (!Disque::EstFichier(source)) return {53, QStringLiteral("Fichier introuvable")};
-    if (!EstFichierLisible(source)) return {70, QStringLiteral("Permission refusée")};
-    if (Disque::EstDossier(dest)) return {75, QStringLiteral("Erreur d'accès au chemin/fichier")};
-    const QString dossier = Divers::DossierOuVide(dest);
-    if (!dossier.isEmpty() && !Disque::EstDossier(dossier)) return {76, QStringLiteral("Chemin d'accès introuvable")};
-    return {70, QStringLiteral("Permission refusée")};
 }
 
 QString Normalise(const QString& chemin) { return QDir::cleanPath(Disque::Local(chemin)); }
@@ -324,7 +315,7 @@ void MoteurSauvegarde::CopyFichier(const QString& source, const QString& dest) {
     m_obs.MontreFichierEnCours(source);
     m_obs.Evenements();
     if (!Disque::Copie(source, dest, true)) {
-        const auto [numero, description] = ErreurCopie(source, dest);
+        const auto [numero, description] = Divers::ErreurCopie(source, errno);
         m_obs.AjouteTrace(QStringLiteral("Erreur ") + QString::number(numero) + QStringLiteral(" (") + description +
                     QStringLiteral(") lors de la copie du fichier: ") + source + QStringLiteral(" dans le fichier: ") +
                     dest + '.' + CRLF);

@@ -3,6 +3,11 @@
 // our cabinets or write theirs.
 #include "tests/support/TestSupport.h"
 
+// GLib names a member "signals", which Qt defines as a word of its own.
+#pragma push_macro("signals")
+#undef signals
+#include <libgcab.h>
+#pragma pop_macro("signals")
 #include <QDir>
 #include <QMap>
 #include <QProcess>
@@ -63,6 +68,30 @@ inline Sortie Lance(const QString& programme, const QStringList& args, const QSt
     p.start(programme, args);
     if (!p.waitForFinished(120000)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// A cabinet written by libgcab itself under the given stored names, whatever a file system
+// could hold.
+inline void CabinetBrut(const QString& chemin, const QList<QPair<QString, QByteArray>>& entrees) {
+    GCabCabinet* cab = gcab_cabinet_new();
+    GCabFolder* dossier = gcab_folder_new(GCAB_COMPRESSION_MSZIP);
+    for (const auto& [nom, octets] : entrees) {
+        GBytes* b = g_bytes_new(octets.constData(), size_t(octets.size()));
+        GCabFile* f = gcab_file_new_with_bytes(nom.toUtf8().constData(), b);
+        ASSERT_TRUE(gcab_folder_add_file(dossier, f, FALSE, nullptr, nullptr));
+        g_object_unref(f);
+        g_bytes_unref(b);
+    }
+    ASSERT_TRUE(gcab_cabinet_add_folder(cab, dossier, nullptr));
+    GFile* sortie = g_file_new_for_path(QFile::encodeName(chemin).constData());
+    GFileOutputStream* flux = g_file_replace(sortie, nullptr, FALSE, G_FILE_CREATE_NONE, nullptr, nullptr);
+    ASSERT_TRUE(flux);
+    ASSERT_TRUE(gcab_cabinet_write_simple(cab, G_OUTPUT_STREAM(flux), nullptr, nullptr, nullptr, nullptr));
+    g_output_stream_close(G_OUTPUT_STREAM(flux), nullptr, nullptr);
+    g_object_unref(flux);
+    g_object_unref(sortie);
+    g_object_unref(dossier);
+    g_object_unref(cab);
 }
 
 } // namespace cabinet_test

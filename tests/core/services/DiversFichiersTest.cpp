@@ -57,6 +57,8 @@ TEST(DiversFichiers, FileCopyReportsFailureInAMessage) {
     const Cas cas[] = {
         {d.Programme() + "\\absent.txt", b, "53 - Fichier introuvable"},
         {a, d.Programme() + "\\absent\\x.txt", "76 - Chemin d'accès introuvable"},
+        {a, d.Programme() + "\\" + QString(300, 'x'), "52 - Nom de fichier trop long"},
+        {a, d.Programme(), "75 - Le chemin désigne un dossier"},
     };
     for (const Cas& c : cas) {
         Repondeur().Vide();
@@ -66,6 +68,11 @@ TEST(DiversFichiers, FileCopyReportsFailureInAMessage) {
                                                            c.cible + "\r\nErreur: " + c.erreur);
         EXPECT_EQ(Repondeur().Dernier().demande.titre, "Attention");
     }
+    // A name the file system holds is copied, however little room it leaves its temporary.
+    Repondeur().Vide();
+    EXPECT_TRUE(Divers::CopieFichier(a, d.Programme() + "\\" + QString(255, 'y')));
+    EXPECT_EQ(Octets(d.Programme() + "\\" + QString(255, 'y')), "nouveau");
+    EXPECT_TRUE(Repondeur().appels.isEmpty());
     // A replacement whose source is missing keeps the old target.
     Repondeur().Vide();
     EXPECT_FALSE(Divers::RemplaceFichier(d.Programme() + "\\absent.txt", b));

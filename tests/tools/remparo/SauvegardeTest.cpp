@@ -304,7 +304,7 @@ TEST(Execute, FailedCopyIsTracedAndTheRunDoesNotEndSound) {
     EXPECT_EQ(b.nonCopies, QStringList{a.source + "\\.\\B\\b.txt"});
     EXPECT_EQ(b.crees, 2);
     ASSERT_GE(obs.traces.size(), 1);
-    EXPECT_EQ(obs.traces[0], "Erreur 75 (Erreur d'accès au chemin/fichier) lors de la copie du fichier: " + a.source +
+    EXPECT_EQ(obs.traces[0], "Erreur 75 (Le chemin désigne un dossier) lors de la copie du fichier: " + a.source +
                                  "\\.\\B\\b.txt dans le fichier: " + a.cible + "\\Docs\\.\\B\\b.txt.\r\n");
     EXPECT_FALSE(obs.copies.contains(a.source + "\\.\\B\\b.txt ... NOUVEAU"));
     EXPECT_EQ(obs.etats.last(), Observateur::Etat::Erreurs);
