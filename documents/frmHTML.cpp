@@ -172,8 +172,8 @@ void frmHTML::AjustePage() {
 }
 
 void frmHTML::Ajuste(int besoin, int vue) {
-    Navigateur& n = *Page->WebBrowser;
     if (besoin <= 0 || vue <= 0) return;
+    Navigateur& n = *Page->WebBrowser;
     // In screen pixels: what the page needs as written, what its view now shows of it.
     int utile = int(vue * n.Zoom());
     if (besoin > utile && m_taille_libre) {

@@ -349,11 +349,10 @@ QUrl Navigateur::AdresseFichier(const QString& chemin_local) const {
 void Navigateur::RendLisible(const std::function<void(int, int)>& fait) {
     m_page->runJavaScript(QString::fromUtf8(ScriptLisible), QWebEngineScript::ApplicationWorld,
                           [fait](const QVariant& v) {
+                              // A page destroyed before the script ended answers with nothing:
+                              // whoever asked may be gone too.
                               const QVariantList l = v.toList();
-                              if (l.size() == 2)
-                                  fait(l.at(0).toInt(), l.at(1).toInt());
-                              else
-                                  fait(0, 0);
+                              if (l.size() == 2) fait(l.at(0).toInt(), l.at(1).toInt());
                           });
 }
 
