@@ -92,7 +92,7 @@ TEST_F(BoutonsDemo, TheClientsCallButtonOpensTelephoneOnItsNumber) {
                   EssaiAppli::ConstruitFiche(*fiche, "Clients", "Nom", "Garage Moreau");
                   hote.resize(700, 500);
                   hote.show();
-                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote, DelaiAttente));
                   QPushButton* b = EssaiAppli::BoutonFiche(*fiche, "Appeler");
                   ASSERT_TRUE(b);
                   hote.ensureWidgetVisible(b);

@@ -383,7 +383,7 @@ TEST_F(ListesEdition, UnderXvfbEachListKindOpensOnItsValueReadableAndWideEnough)
                           if (fm.horizontalAdvance(liste->itemText(r)) >= vue->viewport()->width())
                               faux << nom + QStringLiteral(" : « %1 » coupée dans %2 px").arg(liste->itemText(r)).arg(vue->viewport()->width());
                       Ecran::Touche(liste, Qt::Key_Return);
-                      (void)QTest::qWaitFor([vue] { return !vue->isVisible(); }, 2000);
+                      (void)QTest::qWaitFor([vue] { return !vue->isVisible(); }, DelaiAttente);
                       if (g.TextMatrix(1, col) != valeur) faux << nom + " : Entrée a écrit « " + g.TextMatrix(1, col) + " »";
                   }
                   t.G_DonneesModifies = false;

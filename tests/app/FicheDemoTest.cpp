@@ -37,7 +37,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QtMath>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QTimer>
 #include <QStyle>
@@ -644,9 +643,17 @@ bool EntreeOuvreUnCalendrier(ControlDate& date) {
     });
     guet.start(5);
     QTest::keyClick(date.JJour, Qt::Key_Return);
-    QTest::qWait(30);
+    // Enter moves on: the day box gives the focus away, or the calendar took it.
+    (void)QTest::qWaitFor([&] { return ouvert || QApplication::focusWidget() != date.JJour; }, DelaiAttente);
     guet.stop();
     return ouvert;
+}
+
+// A click in a box of the date gives it the focus; a box that takes the focus then selects its
+// text once the click's events have run.
+bool CliqueBoite(QLineEdit* boite) {
+    return Ecran::Clique(boite) && QTest::qWaitFor([boite] { return boite->hasFocus(); }, DelaiAttente) &&
+           Ecran::LaissePasserEvenements();
 }
 
 // The month and year the calendar opens on when the date's button is clicked in `fenetre`.
@@ -680,8 +687,7 @@ TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
                   for (auto [boite, texte] : {std::pair{fiche.saisie_date->JJour, "05"},
                                               std::pair{fiche.saisie_date->MMois, "03"},
                                               std::pair{fiche.saisie_date->AAnnee, "25"}}) {
-                      Ecran::Clique(boite);
-                      QTest::qWait(0);
+                      EXPECT_TRUE(CliqueBoite(boite));
                       QTest::keyClicks(boite, texte);
                   }
                   std::tie(mois, annee) = CalendrierOuvertSur(d, *fiche.saisie_date);
@@ -719,8 +725,7 @@ TEST_F(FicheDemo, EnterInAQuotesDateMovesOnAndTheCalendarOpensOnItsDate) {
                       for (auto [boite, texte] : {std::pair{date.JJour, "17"}, std::pair{date.MMois, "11"},
                                                   std::pair{date.AAnnee, "23"}}) {
                           // The quote's own date is in the boxes: selected, then typed over.
-                          Ecran::Clique(boite);
-                          QTest::qWait(0);
+                          EXPECT_TRUE(CliqueBoite(boite));
                           QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
                           QTest::keyClicks(boite, texte);
                       }
@@ -758,14 +763,17 @@ TEST_F(FicheDemo, TheClientsInvoiceListShowsItsInvoicesAlone) {
                       EXPECT_EQ(g.TextMatrix(r, client), "Boulangerie Lemaire") << r;
                   }
                   ASSERT_GT(g.Rows(), g.FixedRows());
-                  QObject garde;
-                  QTimer::singleShot(300, &garde, [&] {
+                  QTimer guet;
+                  QObject::connect(&guet, &QTimer::timeout, [&] {
                       QWidget* m = QApplication::activeModalWidget();
-                      fenetre = m && m != &w;
-                      if (fenetre) m->close();
+                      if (m && m != &w) {
+                          fenetre = true;
+                          m->close();
+                      }
                   });
+                  guet.start(5);
                   Ecran::DoubleCliqueCellule(g, 1, numero);
-                  QTest::qWait(400);
+                  EXPECT_TRUE(Ecran::LaissePasserEvenements());
               }),
               0);
     EXPECT_TRUE(visible);
@@ -790,10 +798,8 @@ TEST_F(FicheDemo, TheLetterAndPageButtonsOpenTheClientsOwnDocuments) {
                   });
                   Ecran::Clique(courrier);
                   QuandModale<frmHTML>(&fiche, [&](frmHTML& h) {
-                      QElapsedTimer t;
-                      t.start();
-                      while (h.Page->WebBrowser->Titre() != "Boulangerie Lemaire" && t.elapsed() < 20000)
-                          QTest::qWait(50);
+                      (void)QTest::qWaitFor([&] { return h.Page->WebBrowser->Titre() == "Boulangerie Lemaire"; },
+                                            DelaiAttente);
                       page = h.Page->WebBrowser->Titre();
                       Ecran::Clique(h.Quitter);
                   });

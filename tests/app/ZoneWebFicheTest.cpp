@@ -3,9 +3,9 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecoute.h"
 #include "tests/support/Pairs.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -49,12 +49,7 @@ protected:
             raison = "http.server ne démarre pas";
             return false;
         }
-        for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, port);
-            if (s.waitForConnected(200)) return true;
-            QTest::qWait(100);
-        }
+        if (AttendEcoute(port)) return true;
         raison = "http.server n'écoute pas";
         return false;
     }
@@ -83,10 +78,12 @@ TEST_F(ZoneWebFiche, TheZoneAsksTheServerForTheRecordsPage) {
                   if (!demarre) return;
                   QuandModale<frmEditInfosFils>(&f, [&](frmEditInfosFils& d) {
                       zone = !d.ControlInfo->ControlZoneWeb.isEmpty() && d.ControlInfo->ControlZoneWeb[0]->isVisibleTo(d.ControlInfo);
-                      for (QDeadlineTimer fin(30000); !fin.hasExpired() && !journal.contains("GET /fiche.html");) {
-                          QTest::qWait(100);
-                          journal += serveur.readAllStandardError();
-                      }
+                      (void)QTest::qWaitFor(
+                          [&] {
+                              journal += serveur.readAllStandardError();
+                              return journal.contains("GET /fiche.html");
+                          },
+                          DelaiAttente);
                       d.close();
                   });
                   EssaiAppli::OuvreTable(f, "Societe");

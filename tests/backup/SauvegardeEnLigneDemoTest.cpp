@@ -14,6 +14,7 @@
 #include "tests/essais/Enfants.h"
 #include "tests/web/PairFTP.h"
 #include "tests/support/TestEnfant.h"
+#include "tests/support/Ecoute.h"
 
 #include <QAction>
 #include <QDate>
@@ -55,12 +56,7 @@ public:
             m_erreur = "php did not start (package php-cli)";
             return;
         }
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, quint16(m_port.toInt()));
-            if (s.waitForConnected(100)) return;
-            QThread::msleep(50);
-        }
+        if (AttendEcoute(quint16(m_port.toInt()))) return;
         m_erreur = "php -S did not listen (package php-cli)";
     }
     ~PairAutorisation() {

@@ -129,7 +129,7 @@ TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
     QProcess paire;
     paire.start(socat, {"pty,raw,echo=0,link=" + modem, "pty,raw,echo=0,link=" + ligne});
     ASSERT_TRUE(paire.waitForStarted());
-    for (int i = 0; i < 100 && !(QFile::exists(modem) && QFile::exists(ligne)); ++i) QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return QFile::exists(modem) && QFile::exists(ligne); }, DelaiAttente);
     ASSERT_TRUE(QFile::exists(ligne));
     const int fd = ::open(QFile::encodeName(ligne).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(fd, 0);
@@ -142,14 +142,15 @@ TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
         EXPECT_EQ(f.PortCOM->currentText(), modem);
         f.Initialisation("12 34-5");
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         Ecran::Clique(f.Valider);
-        for (int i = 0; i < 100 && !recu.endsWith('\r'); ++i) {
-            char tampon[64];
-            const ssize_t n = ::read(fd, tampon, sizeof tampon);
-            if (n > 0) recu.append(tampon, n);
-            else QTest::qWait(20);
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                char tampon[64];
+                for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) > 0;) recu.append(tampon, n);
+                return recu.endsWith('\r');
+            },
+            DelaiAttente);
     }
     ::close(fd);
     paire.kill();
@@ -164,7 +165,7 @@ TEST(Telephone, APortThatCannotOpenSaysSo) {
     frmTelephone f;
     f.Initialisation("0478");
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     Ecran::Clique(f.Valider);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Numérotation impossible sur le port /nonexistent/modem : "))
@@ -246,7 +247,7 @@ protected:
     void Montre() {
         hote.resize(900, 700);
         hote.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote, DelaiAttente));
     }
     // Scrolls the form to the button, as the user does, and clicks it.
     void Clique(QWidget* b) {
@@ -417,7 +418,7 @@ TEST_F(BoutonsDemo, LissageRunsTheWorkbookInLibreOfficeAndOkStoresItsTwoAmounts)
     bool fini = false;
     QuandModale<frmLissagePret>(&fiche, [&](frmLissagePret& f) {
         message = f.MessOp->text();
-        for (int i = 0; i < 1200 && !f.Valider->isEnabled(); ++i) QTest::qWait(100);
+        (void)QTest::qWaitFor([&] { return f.Valider->isEnabled(); }, 120000);
         fini = f.MessOp->text() == "Terminé !!";
         Ecran::Clique(f.Valider);
     });
@@ -510,7 +511,7 @@ TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
     const QString bouton = AjouteBouton("Devis", "PROG_EXTERNE|" + programme + "|devis [Numero] de [Client]");
     Construit("Devis", "Numero", "D25-002");
     CliqueBouton(bouton);
-    for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return QFile::exists(trace); }, DelaiAttente);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(t.readAll()), "devis D25-002 de Garage Moreau|");
@@ -553,8 +554,12 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
         boutons << AjouteBouton("Devis", desc);
     Construit("Devis", "Numero", "D25-002");
     for (const QString& b : boutons) CliqueBouton(b);
-    for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
-    QTest::qWait(500);
+    // The two addresses let through, each by a browser started on its own.
+    const auto lignes = [&] {
+        QFile t(trace);
+        return t.open(QIODevice::ReadOnly) ? t.readAll().count('\n') : 0;
+    };
+    (void)QTest::qWaitFor([&] { return lignes() >= 2; }, DelaiAttente);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     const QStringList ouvertes = QString::fromUtf8(t.readAll()).split('\n', Qt::SkipEmptyParts);

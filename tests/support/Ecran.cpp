@@ -44,6 +44,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace Ecran {
@@ -1175,7 +1176,7 @@ bool Touche(QWidget* widget, Qt::Key touche, Qt::KeyboardModifiers modificateurs
     QWidget* popup = QApplication::activePopupWidget();
     QWidget* fenetre = widget ? widget->window() : nullptr;
     if (fenetre && !popup && fenetre->windowHandle() && fenetre != g_activee && QGuiApplication::focusWindow() != fenetre->windowHandle())
-        (void)QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); }, 1000);
+        (void)QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); }, DelaiAttente);
     QWidget* cible = popup ? popup : fenetre;
     QWidget* focus = cible ? cible->focusWidget() : nullptr;
     QString raison;
@@ -1242,7 +1243,7 @@ QAbstractItemView* OuvreListe(QComboBox& liste, Ouverture comment) {
     }
     // The pop-up shows once the events of the click have run.
     const auto ouverte = [&] { return vue->isVisible() && QApplication::activePopupWidget() == vue->window(); };
-    if (!QTest::qWaitFor(ouverte, 2000)) {
+    if (!QTest::qWaitFor(ouverte, DelaiAttente)) {
         QWidget* focus = QApplication::focusWidget();
         ADD_FAILURE() << "la liste " << Decrit(&liste).toStdString() << " ne s'est pas ouverte ("
                       << NomOuverture(comment).toStdString() << " ; le focus : "
@@ -1328,7 +1329,7 @@ bool CliqueChemin(QMenuBar& barre, const QList<QAction*>& chemin) {
     QMenu* menu = titre->menu();
     for (int i = 1; i < chemin.size(); ++i) {
         // A sub-menu opens a moment after its entry is pressed.
-        (void)QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000);
+        (void)QTest::qWaitFor([menu] { return menu->isVisible(); }, DelaiAttente);
         if (!menu->isVisible()) {
             ADD_FAILURE() << "le menu de « " << SansMnemonique(chemin.at(i - 1)->text()).toStdString()
                           << " » ne s'est pas ouvert";
@@ -1420,7 +1421,7 @@ Lecture LitEcran(QWidget& widget, const QRect& zone) {
     Lecture l;
     QWidget* fenetre = widget.window();
     QScreen* ecran = fenetre->screen();
-    if (!ecran || !fenetre->windowHandle() || !QTest::qWaitForWindowExposed(fenetre)) return l;
+    if (!ecran || !fenetre->windowHandle() || !QTest::qWaitForWindowExposed(fenetre, DelaiAttente)) return l;
     // What it shows now, painted and handed to the window system before the screen is read
     // (a pop-up just opened may not have painted yet).
     fenetre->repaint();
@@ -1431,6 +1432,16 @@ Lecture LitEcran(QWidget& widget, const QRect& zone) {
         for (int x = r.left(); x <= r.right(); ++x)
             l.contraste = std::max(l.contraste, Couleurs::Contraste(l.fond, QColor::fromRgb(image.pixel(x, y))));
     return l;
+}
+
+bool LaissePasserEvenements() {
+    // A call posted after them runs once they have: twice, for what they post.
+    for (int tour = 0; tour < 2; ++tour) {
+        auto passe = std::make_shared<bool>(false);
+        QTimer::singleShot(0, qApp, [passe] { *passe = true; });
+        if (!QTest::qWaitFor([passe] { return *passe; }, DelaiAttente)) return false;
+    }
+    return true;
 }
 
 int FenetresVues() { return g_fenetres; }

@@ -28,6 +28,8 @@
 // scroll area's viewport. A panel laid over other controls by design (a progress panel over a
 // grid) carries "ecran_flottant" set true: its parts may lie over what is beside it, not over
 // one another.
+#include "tests/support/Attente.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -115,6 +117,11 @@ QStringList DefautsPopup(QWidget& popup);
 // Types `texte` into `widget` key by key, accented letters too (QTest::keyClicks only knows
 // ASCII and aborts on the others).
 void Tape(QWidget* widget, const QString& texte);
+
+// Lets every event already posted run, and those they post in turn: the wait before a check
+// that something did not happen (a window that a queued call would have opened), which has
+// no sign to wait for. False when the events do not run within DelaiAttente.
+bool LaissePasserEvenements();
 
 // How a text reads in a part of a shown widget (its coordinates), read from the screen: the
 // colour most of the part shows, and the contrast against it of the pixel that differs most.

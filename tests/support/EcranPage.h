@@ -14,8 +14,31 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace Ecran {
+
+// What a script gives in the page shown, asked in a script world of the program's own (it shares
+// the page's elements and runs even where the page's own scripts are off); nothing when the page
+// gives no answer within DelaiAttente. The answer comes after whatever the page was doing, so a
+// check through it sees what came before.
+inline std::optional<QVariant> EvaluePage(QWebEngineView& vue, const QString& script) {
+    auto reponse = std::make_shared<std::optional<QVariant>>();
+    vue.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [reponse](const QVariant& v) { *reponse = v; });
+    if (!QTest::qWaitFor([&] { return reponse->has_value(); }, DelaiAttente)) return std::nullopt;
+    return *reponse;
+}
+
+// Waits until the page shown has loaded whole, its pictures and frames included: true then.
+inline bool AttendPageChargee(QWebEngineView& vue) {
+    return QTest::qWaitFor(
+        [&] {
+            if (vue.page()->isLoading() || vue.url().isEmpty()) return false;
+            const std::optional<QVariant> etat = EvaluePage(vue, QStringLiteral("document.readyState"));
+            return etat && etat->toString() == QLatin1String("complete");
+        },
+        DelaiAttente);
+}
 
 // Where the page draws the first element matching `selecteur`, in the page's CSS pixels of its
 // view port, or a French reason why a user could not click it.
@@ -40,16 +63,13 @@ inline PointPage OuCliquer(QWebEngineView& vue, const QString& selecteur) {
             .arg(QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{selecteur}).toJson(QJsonDocument::Compact))
                      .mid(1)
                      .chopped(1));
-    // Asked in a script world of the program's own: it shares the page's elements and runs even
-    // where the page's own scripts are off.
-    auto reponse = std::make_shared<std::optional<QVariant>>();
-    vue.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [reponse](const QVariant& v) { *reponse = v; });
+    const std::optional<QVariant> reponse = EvaluePage(vue, script);
     PointPage r;
-    if (!QTest::qWaitFor([&] { return reponse->has_value(); }, 10000)) {
+    if (!reponse) {
         r.raison = "la page ne répond pas";
         return r;
     }
-    const QVariant v = **reponse;
+    const QVariant v = *reponse;
     if (v.typeId() == QMetaType::QString) {
         r.raison = v.toString();
         return r;
@@ -80,9 +100,7 @@ inline bool CliquePage(QWebEngineView& vue, const QString& selecteur) {
     if (!Clique(rendu, Qt::LeftButton, rendu->mapFrom(&vue, dans_vue))) return false;
     // The renderer takes the click in its own time: one answer from the page after it, so that
     // what follows sees what the click did.
-    auto fait = std::make_shared<bool>(false);
-    vue.page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [fait](const QVariant&) { *fait = true; });
-    if (!QTest::qWaitFor([&] { return *fait; }, 10000)) {
+    if (!EvaluePage(vue, QStringLiteral("0"))) {
         ADD_FAILURE() << "la page ne répond plus après le clic sur « " << selecteur.toStdString() << " »";
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/EtatApplication.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
+#include "tests/support/Attente.h"
 
 #include <QByteArray>
 #include <QList>

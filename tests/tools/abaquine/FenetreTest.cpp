@@ -149,7 +149,7 @@ TEST_F(FenetreTest, AClickedNumberIsReplacedByWhatIsTyped) {
     BoiteBande* nombre = Nombre(1);
     ASSERT_EQ(nombre->text(), "756,00");
     f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), DelaiAttente));
     const QFontMetrics fm(nombre->font());
     // Between "756" and ",00", as a user clicks on the middle of the number.
     const QPoint dans_le_nombre(nombre->width() - 4 - fm.horizontalAdvance(",00"), nombre->height() / 2);
@@ -184,20 +184,20 @@ TEST_F(FenetreTest, UnderXvfbTheClickThatBringsTheWindowBackSelectsTheNumber) {
         ASSERT_FALSE(avant.isEmpty());
         // The number typed in before, in its box with the tape's focus.
         Ecran::Clique(Nombre(1), Qt::LeftButton, QPoint(Nombre(1)->width() / 2, Nombre(1)->height() / 2));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), DelaiAttente));
         ASSERT_EQ(QApplication::focusWidget(), Nombre(1));
         QLabel autre(QStringLiteral("Un autre programme"));
         autre.setWindowTitle(QStringLiteral("Autre programme"));
         autre.setGeometry(500, 100, 300, 120);
         autre.show();
         autre.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre, DelaiAttente));
         ASSERT_FALSE(f->isActiveWindow());
         // Between the last digits and the decimals, as a user clicks a number.
         const QPoint milieu(nombre->width() - 4 - fm.horizontalAdvance(",00"), nombre->height() / 2);
         ASSERT_GT(nombre->cursorPositionAt(milieu), 0);
         Ecran::Clique(nombre, Qt::LeftButton, milieu);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), DelaiAttente));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), nombre);
         EXPECT_EQ(f->bande().FocusCourant(), (Focus{TypeBoite::Nombre, ligne}));

@@ -289,7 +289,7 @@ TEST(TransfertInternetFenetre, TheLogsSetTheWindowsHeight) {
         // At each of its heights, the smallest with both logs hidden, it shows its captions
         // whole and its controls apart.
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << c.hauteur << '\n' << Ecran::Defauts(f).join('\n').toStdString();
     }
 }
