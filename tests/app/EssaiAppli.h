@@ -43,7 +43,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -227,15 +229,30 @@ inline QPushButton* BoutonFiche(ControlInfo& fiche, const QString& texte) {
     return nullptr;
 }
 
-// Opens a table by a click on its row of the side menu, once the main window has taken its
-// place (it is maximised only after it shows); true when the table is then the one shown.
-inline bool OuvreTable(frmMain& f, const QString& nom) {
+// Waits until the main window has taken its place: it places itself once first exposed (a
+// window system that does not maximise it leaves it to cover the screen itself), and its size
+// then holds once the events of that placement have run.
+inline void AttendPlace(frmMain& f) {
+    const auto exposee = [&f] { return f.isVisible() && f.windowHandle() && f.windowHandle()->isExposed(); };
+    (void)QTest::qWaitFor(exposee, DelaiAttente);
+    const auto couvre = [&f] {
+        if (!f.isMaximized() || !f.screen()) return true;
+        const QSize dispo = f.screen()->availableGeometry().size(), cadre = f.frameGeometry().size();
+        return cadre.width() >= dispo.width() - 8 && cadre.height() >= dispo.height() - 8;
+    };
     QSize avant;
-    for (int stable = 0, essais = 0; stable < 3 && essais < 200; ++essais) {
-        QTest::qWait(10);
-        stable = f.isVisible() && f.size() == avant ? stable + 1 : 0;
-        avant = f.size();
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            avant = f.size();
+            return Ecran::LaissePasserEvenements() && f.size() == avant && couvre();
+        },
+        DelaiAttente);
+}
+
+// Opens a table by a click on its row of the side menu, once the main window has taken its
+// place; true when the table is then the one shown.
+inline bool OuvreTable(frmMain& f, const QString& nom) {
+    AttendPlace(f);
     if (!Ecran::CliqueMenuTables(*f.MenuXP, nom)) return false;
     const auto& courante = G_frmMain().G_TableCourante;
     return courante && courante->NomTable == nom;

@@ -248,10 +248,16 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserOpensWithItsFolderInViewAndTheKe
                     const QModelIndex i = c.LeDir->currentIndex();
                     return i == c.Modele->index(racine) && c.LeDir->viewport()->rect().contains(c.LeDir->visualRect(i));
                 };
-                // Its rows come and sort for a while as the tree reads the folders above: in view
-                // once they have, the events they brought run.
-                en_vue = QTest::qWaitFor([&] { return montre() && Ecran::LaissePasserEvenements() && montre(); },
-                                         DelaiAttente);
+                // Its rows come and sort for a while as the tree reads the folders above and the
+                // application's folder, open on its own folders: in view once they have, the
+                // events they brought run.
+                const auto ouvert = [&] {
+                    const QModelIndex i = c.Modele->index(racine);
+                    return c.LeDir->isExpanded(i) && c.LeDir->indexBelow(i).parent() == i;
+                };
+                en_vue = QTest::qWaitFor(
+                    [&] { return ouvert() && montre() && Ecran::LaissePasserEvenements() && ouvert() && montre(); },
+                    DelaiAttente);
                 dans_l_arbre = QApplication::focusWidget() == c.LeDir;
                 lecteur_avant = c.LeDrive->currentData().toString();
                 Ecran::Touche(c.LeDir, Qt::Key_Down);

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QListWidget>
 #include <QMap>
@@ -110,12 +111,10 @@ protected:
     // Once the list shows (looked at from the event loop, never waiting inside it, as the
     // listing runs in nested loops of its own), the rows are read and the date chosen.
     static void Choisit(frmSauveAutorisation& a, const QString& date, const std::function<void()>& avant_choix,
-                        QStringList& lignes, int essais) {
+                        QStringList& lignes, QDeadlineTimer fin) {
         if (!a.isVisible()) return;
-        if (!a.Restaurer->isVisible() && essais > 0) {
-            QTimer::singleShot(50, &a, [&a, date, avant_choix, &lignes, essais] {
-                Choisit(a, date, avant_choix, lignes, essais - 1);
-            });
+        if (!a.Restaurer->isVisible() && !fin.hasExpired()) {
+            QTimer::singleShot(50, &a, [&a, date, avant_choix, &lignes, fin] { Choisit(a, date, avant_choix, lignes, fin); });
             return;
         }
         for (const QString& l : a.ListeSauvegardes->GetTabValeurs(false).split("\r\n", Qt::SkipEmptyParts))
@@ -130,7 +129,7 @@ protected:
     QStringList Restaure(frmMain& f, const QString& date, const std::function<void()>& avant_choix = {}) {
         QStringList lignes;
         QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
-            QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) { Choisit(a, date, avant_choix, lignes, 600); });
+            QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) { Choisit(a, date, avant_choix, lignes, QDeadlineTimer(DelaiAttente)); });
             Ecran::Clique(r.RetaureVellacorde);
             if (r.isVisible()) r.reject();
         });

@@ -40,6 +40,7 @@ public:
         appels.clear();
         reponses.clear();
         saisies.clear();
+        pendant_message = nullptr;
     }
     // Texts of the messages shown, in order.
     QStringList Textes() const;
@@ -52,6 +53,9 @@ public:
         QString texte;
     };
     std::deque<SaisiePrevue> saisies;
+    // Run while each message is shown, before it is answered: what happens meanwhile (another
+    // program letting go of a lock as the user reads the question).
+    std::function<void(const Plateforme::DemandeMessage&)> pendant_message;
 };
 
 // The answerer installed for the whole test program; emptied before each test.
