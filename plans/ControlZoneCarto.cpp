@@ -12,7 +12,6 @@
 #include "engine/ControlBD.h"
 #include "engine/dialogues/ChoixBD.h"
 #include "platform/Messages.h"
-#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 #include "plans/ModuleDessin.h"
 #include "plans/DessinsZoneCarto.h"
@@ -69,10 +68,10 @@ void Suit(QLabel* valeur, const QLabel* legende) {
                         valeur->height());
 }
 
+// A step done: "OK" in a green dark enough to read on the frame's ground.
 QLabel* MarqueOK(QWidget* parent, int top) {
     QLabel* l = Etiquette(parent, QStringLiteral("OK"), 240, top, 330, 255);
-    l->setStyleSheet(QStringLiteral("color: #00c000; font-weight: bold;"));
-    Plateforme::EncreVoulue(l, QColor(0, 0xC0, 0));
+    l->setStyleSheet(QStringLiteral("color: #007000; font-weight: bold;"));
     return l;
 }
 
@@ -137,11 +136,12 @@ QFrame* ControlZoneCarto::Cadre(const QString& titre, int left, int top, int lar
     Place(f, left, top, largeur, hauteur);
     // The title band stops where its close mark begins.
     titre_label = Etiquette(f, titre, 0, 0, largeur - 375, 255);
-    titre_label->setStyleSheet(QStringLiteral("background: rgb(129,129,129); color: white; font-weight: bold;"));
+    // White on a grey dark enough to read it.
+    titre_label->setStyleSheet(QStringLiteral("background: rgb(112,112,112); color: white; font-weight: bold;"));
     titre_label->setCursor(Qt::SizeAllCursor);
     titre_label->installEventFilter(this);
     croix = Etiquette(f, QStringLiteral("X"), largeur - 375, 0, 375, 255);
-    croix->setStyleSheet(QStringLiteral("background: rgb(129,129,129); color: white; font-weight: bold;"));
+    croix->setStyleSheet(QStringLiteral("background: rgb(112,112,112); color: white; font-weight: bold;"));
     croix->setAlignment(Qt::AlignCenter);
     croix->installEventFilter(this);
     f->hide();

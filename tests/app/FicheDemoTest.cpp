@@ -34,6 +34,7 @@
 #include "tests/support/EcranControles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QtMath>
@@ -196,8 +197,9 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
 }
 
 // A product's record window: its curve's title, the product's name, reads whole above the
-// bars, whose highest stops under its line.
-TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleClearOfItsBars) {
+// bars, whose highest stops under its line; its total, the price, stands on the white above
+// the bars, none of its letters on a bar.
+TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleAndTotalClearOfItsBars) {
     QImage image;
     QString titre;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
@@ -230,6 +232,18 @@ TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleClearOfItsBars) {
     EXPECT_GT(encre, 0);
     EXPECT_GT(barres, 0);
     EXPECT_EQ(barre, 0);
+    // Letters beside a bar's pixel, the axes and their arrows left aside.
+    const auto bleu = [&](int x, int y) { return image.rect().contains(x, y) && image.pixel(x, y) == qRgb(0, 0, 255); };
+    int sur_barre = 0, lettres = 0;
+    for (int y = bas_titre; y < image.height() - 24; ++y)
+        for (int x = 12; x < image.width(); ++x) {
+            if (bleu(x, y) || qGray(image.pixel(x, y)) >= 128) continue;
+            ++lettres;
+            sur_barre += bleu(x - 1, y) || bleu(x + 1, y) || bleu(x, y - 1) || bleu(x, y + 1);
+        }
+    EXPECT_GT(lettres, 0);
+    EXPECT_EQ(sur_barre, 0);
+    image.save(QDir::tempPath() + "/fiche-produit-courbe.png");
 }
 
 TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {

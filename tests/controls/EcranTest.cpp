@@ -421,17 +421,35 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
              Options(f.get(), fautif ? QColor(0x40, 0x40, 0x40) : QColor(Qt::white));
              return f;
          },
-         "QLabel \"options\" « Options » à 10,10 100×20 : texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
+         "QLabel \"options\" « Options » à 10,10 100×20 : texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (4.5:1 au moins)"},
+        // Read at 3:1, short of what a reader needs.
+        {"texte sous 4,5:1 sur son fond",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Options(f.get(), fautif ? QColor(0xCC, 0xCC, 0xCC) : QColor(Qt::white));
+             return f;
+         },
+         "texte « Options » à 10,13 38×14 en #cccccc sur #666672, contraste de 3.5:1 (4.5:1 au moins)"},
         // The same ink on the same ground is meant when a design or the parameter file names
         // them both (a firm's sub-total colour); noted for another ground, it is read.
         {"texte pâle sur un fond que le dessin ne nomme pas",
          [](bool fautif) {
              auto f = Fenetre();
-             Options(f.get(), QColor(0x40, 0x40, 0x40));
-             Plateforme::EncreVoulue(f.get(), QColor(0x40, 0x40, 0x40), fautif ? QColor(Qt::white) : QColor(0x66, 0x66, 0x72));
+             QLabel* l = Options(f.get(), QColor(0x40, 0x40, 0x40));
+             Plateforme::EncreVoulue(l, QColor(0x40, 0x40, 0x40), fautif ? QColor(Qt::white) : QColor(0x66, 0x66, 0x72));
              return f;
          },
-         "texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
+         "texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (4.5:1 au moins)"},
+        // Noted on the widget that draws it only: a note on its window leaves its children read.
+        {"texte pâle noté sur sa fenêtre",
+         [](bool fautif) {
+             auto f = Fenetre();
+             QLabel* l = Options(f.get(), QColor(0x40, 0x40, 0x40));
+             Plateforme::EncreVoulue(fautif ? static_cast<QWidget*>(f.get()) : l, QColor(0x40, 0x40, 0x40),
+                                     QColor(0x66, 0x66, 0x72));
+             return f;
+         },
+         "texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (4.5:1 au moins)"},
         {"bouton sans libellé ni image",
          [](bool fautif) {
              auto f = Fenetre();

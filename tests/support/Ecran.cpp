@@ -470,6 +470,9 @@ bool PeintureIgnoree(const QWidget* w) {
     return false;
 }
 
+// What a text needs against its ground to be read, as for body text.
+constexpr double ContrasteMinimal = 4.5;
+
 // A text the program colours itself: drawn in a widget given a palette or a style sheet of
 // its own (a style sheet applies to what lies inside), in a cell of a list or grid, by a
 // control of the program's own, or in a colour that no standard palette gives.
@@ -487,6 +490,16 @@ bool CouleurDuProgramme(const QWidget* w, const QColor& encre) {
                                                QPalette::PlaceholderText, QPalette::Link, QPalette::LinkVisited})
             if (standard.color(g, role).rgb() == encre.rgb()) return false;
     return true;
+}
+
+// A text in the standard palette's selection colours: selected text as the style shows it.
+bool SelectionDuStyle(const QWidget* w, const QColor& encre, const QColor& fond) {
+    const QPalette standard = QApplication::palette(w);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        if (standard.color(g, QPalette::HighlightedText).rgb() == encre.rgb() &&
+            standard.color(g, QPalette::Highlight).rgb() == fond.rgb())
+            return true;
+    return false;
 }
 
 // The colour most of the box shows: the ground its text lies on.
@@ -679,13 +692,14 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
                 Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 coupé par ses parents à %2").arg(quoi, ou(parents)));
             }
         }
-        // An ink and ground a design or the parameter file names are theirs, read or not.
-        if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre) &&
+        // An ink and ground a design or the parameter file names are theirs, read or not; the
+        // style's own selection colours are the platform's.
+        if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre) && !SelectionDuStyle(w, t.encre, *fond) &&
             !Plateforme::EstEncreVoulue(w, t.encre, *fond)) {
             const double contraste = Couleurs::Contraste(t.encre, *fond);
-            if (contraste < 3) {
+            if (contraste < ContrasteMinimal) {
                 pale = true;
-                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 en %2 sur %3, contraste de %4:1 (3:1 au moins)")
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 en %2 sur %3, contraste de %4:1 (4.5:1 au moins)")
                                               .arg(quoi, t.encre.name(), fond->name())
                                               .arg(contraste, 0, 'f', 1));
             }

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -269,7 +270,6 @@ void frmMain::ConstruitFenetre() {
         l->setCursor(Qt::PointingHandCursor);
         // Black on the keypad's picture, as designed.
         Colore(l, QPalette::WindowText, Qt::black);
-        Plateforme::EncreVoulue(l, Qt::black);
         connect(l, &ImageCliquable::clic, this, action);
         return l;
     };
@@ -460,6 +460,10 @@ void frmMain::Form_Resize() {
     Place(LabOptions, 0, hautLiens, 840, 240);
     Place(LabAbout, 840, hautLiens, 720, 240);
     Place(LabAide, 1560, hautLiens, W - 1560, 240);
+    // The links' black on the keypad's picture, both the design's.
+    const QImage clavier = ImgClavier->pixmap().toImage();
+    for (QWidget* l : {static_cast<QWidget*>(LabOptions), static_cast<QWidget*>(LabAbout), static_cast<QWidget*>(LabAide)})
+        Plateforme::EncreVoulueSurImage(l, Qt::black, clavier, QRect(l->geometry().topLeft() - ImgClavier->geometry().topLeft(), l->size()));
     ImgBordBas->setPixmap(ImagesBoutons::Decor(QStringLiteral("bord_bas"), Twips::TailleVersPixels(largeur, HauteurBordBas)));
     Place(ImgBordBas, 10, hautClavier + hauteurClavier, largeur, HauteurBordBas);
 
