@@ -659,11 +659,7 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
     const QString liste = AjouteBouton("Devis", "LISTE_DICO:Clients:Nom:Contact:Nom>Client");
     Construit("Devis", "Numero", "D25-002");
     // The popup is closed as the user would, without a choice.
-    const auto ferme = [] {
-        QTimer::singleShot(200, [] {
-            if (QWidget* m = QApplication::activePopupWidget()) m->close();
-        });
-    };
+    const auto ferme = [this] { Ecran::QuandPopup(&fiche, [](QWidget& m) { m.close(); }); };
     ferme();
     CliqueBouton("Autre client");
     QList<QPair<QString, QString>> items;

@@ -91,6 +91,17 @@ inline void QuandMenus(QObject* contexte, const QStringList& chemin, QMenu* avan
 
 inline void QuandMenu(QObject* contexte, const QString& texte) { QuandMenus(contexte, {texte}); }
 
+// Runs action on the next pop-up window (a menu, a list) that shows, looked for every 10 ms
+// while events run, for DelaiAttente; one that never shows fails the test.
+inline void QuandPopup(QObject* contexte, std::function<void(QWidget&)> action,
+                       QDeadlineTimer fin = QDeadlineTimer(DelaiAttente), bool premiere = true) {
+    QTimer::singleShot(premiere ? 0 : 10, contexte ? contexte : qApp, [contexte, action = std::move(action), fin]() mutable {
+        if (QWidget* p = QApplication::activePopupWidget(); p && p->isVisible()) return action(*p);
+        if (!fin.hasExpired()) return QuandPopup(contexte, std::move(action), fin, false);
+        ADD_FAILURE() << "aucune fenêtre surgissante ne s'est ouverte";
+    });
+}
+
 // Opens the menu of a button (a push or tool button with a menu) by a click on it and clicks
 // down the path of entries in the menus that show; the menu runs its own loop from the click
 // on, so its entries are clicked from there.
