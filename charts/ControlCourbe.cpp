@@ -90,7 +90,8 @@ void ControlCourbe::Refresh() {
             const double dessous = PlusHautSous(paliers, e);
             if (dessous > m_min_y) {
                 const double place = m_y0 - (50 + e.hauteur) - e.hauteur - 15;
-                m_h = std::min(m_h, std::max(1, Entier(std::floor(place * m_ecart_y / (dessous - m_min_y)))));
+                const double haut = std::floor(place * m_ecart_y / (dessous - m_min_y));
+                if (haut < m_h) m_h = std::max(1, int(haut));
             }
         }
     DessineBarres(paliers);
