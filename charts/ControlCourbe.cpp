@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <algorithm>
-#include <cmath>
 
 using CalculCourbe::Entier;
 using CalculCourbe::Proche;
@@ -82,22 +81,10 @@ void ControlCourbe::Refresh() {
     } affiche{this};
     if (!DessineAxes(bornes.minimum, bornes.maximum, plus_haut)) return;
     if (!(m_ecart_x > 0 && m_ecart_y > 0)) return;
-    // A total stands on the picture's white above the bars under it, as high as the title's
-    // band lets it: where even there it would lie on a bar, the bars are drawn lower.
-    for (const long long p : {1LL, 17LL})
-        if (const double total = CalculCourbe::SommeA(paliers, p); total > 0) {
-            const Etiquette e = EtiquetteDe(p, total);
-            const double dessous = PlusHautSous(paliers, e);
-            if (dessous > m_min_y) {
-                const double place = m_y0 - (50 + e.hauteur) - e.hauteur - 15;
-                const double haut = std::floor(place * m_ecart_y / (dessous - m_min_y));
-                if (haut < m_h) m_h = std::max(1, int(haut));
-            }
-        }
     DessineBarres(paliers);
     for (const long long p : {1LL, 17LL}) {
         const double total = CalculCourbe::SommeA(paliers, p);
-        if (total > 0) EcritValeur(p, total, paliers);
+        if (total > 0) EcritValeur(p, total);
     }
 }
 
@@ -167,34 +154,20 @@ void ControlCourbe::DessineBarres(const std::vector<CalculCourbe::Palier>& palie
     }
 }
 
-ControlCourbe::Etiquette ControlCourbe::EtiquetteDe(long long p, double total) const {
+void ControlCourbe::EcritValeur(long long p, double total) {
     const auto& appli = G_frmMain().G_Application;
-    Etiquette e;
-    e.texte = Nombres::Format(total, QStringLiteral("#,##0")) + QLatin1Char(' ') + (appli ? appli->SteMonnaie : QString());
-    const QFontMetricsF mesure(m_zone.police, &m_zone.image);
-    e.hauteur = mesure.height() * Twips::ParPixel;
-    e.largeur = mesure.horizontalAdvance(e.texte) * Twips::ParPixel;
-    e.point_x = (double(p) - m_min_x) / m_ecart_x * m_w + m_x0;
-    e.x = CalculCourbe::PlaceValeur(e.point_x, 0, e.largeur, e.hauteur, m_x0, 0, 0, Twips::DePixels(m_zone.image.width()), 0).x;
-    return e;
-}
-
-double ControlCourbe::PlusHautSous(const std::vector<CalculCourbe::Palier>& paliers, const Etiquette& e) const {
-    return CalculCourbe::PlusHautSous(paliers, e.x, e.x + e.largeur,
-                                      [this](double q) { return (q - m_min_x) / m_ecart_x * m_w + m_x0; });
-}
-
-void ControlCourbe::EcritValeur(long long p, double total, const std::vector<CalculCourbe::Palier>& paliers) {
+    const QString texte = Nombres::Format(total, QStringLiteral("#,##0")) + QLatin1Char(' ') +
+                          (appli ? appli->SteMonnaie : QString());
     // At the data point (p, ecart_y + 200), moved only as far as it takes to stay clear of
-    // the axis and of the axis title (the title's line from 50 twips), whole inside the picture
-    // and above the bars under it, on the picture's white.
-    const Etiquette e = EtiquetteDe(p, total);
-    const double y = m_y0 - (m_ecart_y + 200 - m_min_y) / m_ecart_y * m_h;
-    const double dessous = PlusHautSous(paliers, e);
-    const double haut_barres = dessous > m_min_y ? m_y0 - (dessous - m_min_y) / m_ecart_y * m_h : m_y0;
+    // the axis and of the axis title (the title's line from 50 twips) and whole inside the
+    // picture.
+    const QFontMetricsF mesure(m_zone.police, &m_zone.image);
+    const double haut_texte = mesure.height() * Twips::ParPixel;
     const CalculCourbe::PlaceTexte place = CalculCourbe::PlaceValeur(
-        e.point_x, y, e.largeur, e.hauteur, m_x0, 50 + e.hauteur, m_y0, Twips::DePixels(m_zone.image.width()), haut_barres);
-    ModuleDessin::EcritTexte(m_zone, e.texte, Entier(place.x), Entier(place.y), Noir);
+        (double(p) - m_min_x) / m_ecart_x * m_w + m_x0, m_y0 - (m_ecart_y + 200 - m_min_y) / m_ecart_y * m_h,
+        mesure.horizontalAdvance(texte) * Twips::ParPixel, haut_texte, m_x0, 50 + haut_texte, m_y0,
+        Twips::DePixels(m_zone.image.width()));
+    ModuleDessin::EcritTexte(m_zone, texte, Entier(place.x), Entier(place.y), Noir);
 }
 
 bool ControlCourbe::GeneImageCourbe() {

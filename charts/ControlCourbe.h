@@ -45,15 +45,7 @@ private:
     // False when a scale width is 0: nothing more is drawn.
     bool DessineAxes(double min_x, double max_x, double max_y);
     void DessineBarres(const std::vector<CalculCourbe::Palier>& paliers);
-    // A total's text and where it stands across (twips): its point, its left side, its size.
-    struct Etiquette {
-        QString texte;
-        double point_x = 0, x = 0, largeur = 0, hauteur = 0;
-    };
-    Etiquette EtiquetteDe(long long p, double total) const;
-    // The highest total of the bars under that text.
-    double PlusHautSous(const std::vector<CalculCourbe::Palier>& paliers, const Etiquette& e) const;
-    void EcritValeur(long long p, double total, const std::vector<CalculCourbe::Palier>& paliers);
+    void EcritValeur(long long p, double total);
     void Montre();
     // The picture and its label at the widget's size; a new size starts a blank picture.
     void AjusteImage();

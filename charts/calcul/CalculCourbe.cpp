@@ -86,24 +86,12 @@ double PlusHautTotal(const std::vector<Palier>& paliers) {
 }
 
 PlaceTexte PlaceValeur(double x, double y, double largeur_texte, double hauteur_texte, double x_axe, double bas_titre,
-                       double y_base, double largeur_image, double haut_barres) {
+                       double y_base, double largeur_image) {
     constexpr double Marge = 60;
-    // A pixel of white between the text and a bar.
-    constexpr double Pixel = 15;
     PlaceTexte p;
     p.x = std::max(std::min(x, largeur_image - largeur_texte - Marge), x_axe + Marge);
-    const double dessous = haut_barres < y_base ? haut_barres - Pixel : y_base;
-    p.y = std::max(std::min(y, dessous - hauteur_texte), bas_titre);
+    p.y = std::max(std::min(y, y_base - hauteur_texte), bas_titre);
     return p;
-}
-
-double PlusHautSous(const std::vector<Palier>& paliers, double x1, double x2, const std::function<double(double)>& place) {
-    double haut = 0;
-    for (const Palier& pa : paliers) {
-        const double debut = place(double(pa.debut)), fin = place(double(pa.fin) + 1);
-        if (std::max(debut, fin) >= x1 && std::min(debut, fin) <= x2) haut = std::max(haut, pa.total);
-    }
-    return haut;
 }
 
 } // namespace CalculCourbe

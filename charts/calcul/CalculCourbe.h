@@ -2,7 +2,6 @@
 // The record curve's arithmetic: the positions its points cover, the total at each position
 // and the runs of positions sharing one total. Work follows the number of points, never
 // the width of the range they span, since the range comes from record values.
-#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -47,17 +46,13 @@ double SommeA(const std::vector<Palier>& paliers, long long p);
 double PlusHautTotal(const std::vector<Palier>& paliers);
 
 // Where a total is written (its top left, in twips): at its point (x, y), or as near as it
-// lies right of the vertical axis, below the band of the axis title, above the bars under it
-// (haut_barres, the top of the highest; y_base when none), above the base line and inside the
-// picture's width, as far as it fits.
+// lies right of the vertical axis, below the band of the axis title, above the base line and
+// inside the picture's width, as far as it fits.
 struct PlaceTexte {
     double x = 0;
     double y = 0;
 };
 PlaceTexte PlaceValeur(double x, double y, double largeur_texte, double hauteur_texte, double x_axe, double bas_titre,
-                       double y_base, double largeur_image, double haut_barres);
-// The largest total of the runs whose positions lie, by place(position) in twips, under the
-// span x1..x2 (a run covers place(debut) to place(fin + 1)); 0 when none does.
-double PlusHautSous(const std::vector<Palier>& paliers, double x1, double x2, const std::function<double(double)>& place);
+                       double y_base, double largeur_image);
 
 } // namespace CalculCourbe

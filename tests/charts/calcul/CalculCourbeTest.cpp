@@ -29,11 +29,6 @@ TEST(CalculCourbe, OverlappingPointsAddUp) {
     const std::pair<long long, double> totaux[] = {{0, 0}, {1, 100}, {6, 100}, {7, 150}, {12, 150}, {13, 50}, {17, 50},
                                                    {18, 50}, {19, 0}};
     for (const auto& [position, total] : totaux) EXPECT_EQ(SommeA(p, position), total) << position;
-    // The highest bar under a text's span, position q drawn from q × 100 twips.
-    const auto place = [](double q) { return q * 100; };
-    EXPECT_EQ(PlusHautSous(p, 150, 450, place), 100);
-    EXPECT_EQ(PlusHautSous(p, 650, 750, place), 150);
-    EXPECT_EQ(PlusHautSous(p, 2000, 2100, place), 0);
 }
 
 TEST(CalculCourbe, RangeStartsAtOneAndGapsTotalZero) {
@@ -74,29 +69,24 @@ TEST(CalculCourbe, AWideRangeCostsRunsNotPositions) {
 }
 
 // A total is written at its point, moved only off the vertical axis, out of the axis title's
-// band, off the bars under it, above the base line and inside the picture (twips: axis at 100,
-// title band down to 260, base at 2000, picture 3000 wide; text 450 by 210).
-TEST(CalculCourbe, ATotalIsWrittenAtItsPointClearOfTheAxisTheTitleAndTheBars) {
+// band, above the base line and inside the picture (twips: axis at 100, title band down to
+// 260, base at 2000, picture 3000 wide; text 450 by 210).
+TEST(CalculCourbe, ATotalIsWrittenAtItsPointClearOfTheAxisAndTheTitle) {
     struct Cas {
         const char* nom;
         double x_point, y_point;
-        double haut_barres;
         double x, y;
     };
     const Cas cas[] = {
-        {"point dégagé", 1500, 400, 2000, 1500, 400},
-        {"point sur l'axe", 100, 400, 2000, 160, 400},
-        {"point dans la bande du titre", 1500, 150, 2000, 1500, 260},
-        {"point au-dessus de l'image", 1500, -900, 2000, 1500, 260},
-        {"point au bord droit", 2900, 400, 2000, 2490, 400},
-        {"point sous la base", 1500, 2100, 2000, 1500, 1790},
-        {"point au-dessus d'une barre", 1500, 400, 700, 1500, 400},
-        {"point sur une barre", 1500, 400, 500, 1500, 275},
-        {"barre jusque sous le titre", 1500, 400, 300, 1500, 260},
+        {"point dégagé", 1500, 400, 1500, 400},
+        {"point sur l'axe", 100, 400, 160, 400},
+        {"point dans la bande du titre", 1500, 150, 1500, 260},
+        {"point au-dessus de l'image", 1500, -900, 1500, 260},
+        {"point au bord droit", 2900, 400, 2490, 400},
+        {"point sous la base", 1500, 2100, 1500, 1790},
     };
     for (const Cas& c : cas) {
-        const CalculCourbe::PlaceTexte p =
-            CalculCourbe::PlaceValeur(c.x_point, c.y_point, 450, 210, 100, 260, 2000, 3000, c.haut_barres);
+        const CalculCourbe::PlaceTexte p = CalculCourbe::PlaceValeur(c.x_point, c.y_point, 450, 210, 100, 260, 2000, 3000);
         EXPECT_DOUBLE_EQ(p.x, c.x) << c.nom;
         EXPECT_DOUBLE_EQ(p.y, c.y) << c.nom;
     }
