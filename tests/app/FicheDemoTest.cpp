@@ -15,6 +15,7 @@
 #include "grid/ControlTableur.h"
 #include "engine/ControlBD.h"
 #include "grid/ClicTableur.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "controls/ControlOnglet.h"
@@ -34,7 +35,6 @@
 #include "tests/support/EcranControles.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QtMath>
@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -197,19 +198,50 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
 }
 
 // A product's record window: its curve's title, the product's name, reads whole above the
-// bars, whose highest stops under its line; its total, the price, stands on the white above
-// the bars, none of its letters on a bar.
-TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleAndTotalClearOfItsBars) {
+// bars, whose highest stops under its line. Its totals are written in black, over the bars'
+// colour where they fall on a bar: that pair is noted on the curve's picture alone, and any
+// other text of the window in that ink on that ground is still read.
+TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleClearOfItsBarsAndItsTotalsInkToItself) {
     QImage image;
     QString titre;
+    bool notee = false, ailleurs = true;
+    QStringList defauts;
+    QString libelle;
+    const QColor bleu(0, 0, 255), noir(Qt::black);
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "FichesProduits"));
                   QuandModale<frmEditOnglets>(&f, [&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       const auto& attrs = fiche.TableFiche()->ListeAttribut;
-                      if (auto* c = qobject_cast<ControlCourbe*>(fiche.ControlCourbe.value(attrs.Item("Courbe")->NoWidget)))
-                          image = c->Image();
+                      auto* c = qobject_cast<ControlCourbe*>(fiche.ControlCourbe.value(attrs.Item("Courbe")->NoWidget));
                       titre = fiche.Valeur(attrs.Item("Designation")->indice);
+                      if (!c) {
+                          Ecran::CliqueBouton(w, "Annuler");
+                          return;
+                      }
+                      image = c->Image();
+                      notee = Plateforme::EstEncreVoulue(c->PictureCourbe, noir, bleu);
+                      ailleurs = Plateforme::EstEncreVoulue(c, noir, bleu) || Plateforme::EstEncreVoulue(&w, noir, bleu);
+                      // A caption of the window given the curve's pair.
+                      QLabel* autre = nullptr;
+                      for (QLabel* l : w.findChildren<QLabel*>())
+                          if (l != c->PictureCourbe && l->isVisible() && !l->text().trimmed().isEmpty()) {
+                              autre = l;
+                              break;
+                          }
+                      if (autre) {
+                          libelle = autre->text();
+                          const QPalette avant = autre->palette();
+                          const bool plein = autre->autoFillBackground();
+                          QPalette p = avant;
+                          p.setColor(QPalette::WindowText, noir);
+                          p.setColor(QPalette::Window, bleu);
+                          autre->setPalette(p);
+                          autre->setAutoFillBackground(true);
+                          defauts = Ecran::Defauts(w);
+                          autre->setPalette(avant);
+                          autre->setAutoFillBackground(plein);
+                      }
                       Ecran::CliqueBouton(w, "Annuler");
                   });
                   EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
@@ -222,28 +254,22 @@ TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleAndTotalClearOfItsBars) {
     int encre = 0, barre = 0, barres = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 17; x < image.width(); ++x) {
-            const bool bleu = image.pixel(x, y) == qRgb(0, 0, 255);
-            barres += bleu;
+            const bool sur_bleu = image.pixel(x, y) == bleu.rgb();
+            barres += sur_bleu;
             if (y < bas_titre) {
-                encre += qGray(image.pixel(x, y)) < 128 && !bleu;
-                barre += bleu;
+                encre += qGray(image.pixel(x, y)) < 128 && !sur_bleu;
+                barre += sur_bleu;
             }
         }
     EXPECT_GT(encre, 0);
     EXPECT_GT(barres, 0);
     EXPECT_EQ(barre, 0);
-    // Letters beside a bar's pixel, the axes and their arrows left aside.
-    const auto bleu = [&](int x, int y) { return image.rect().contains(x, y) && image.pixel(x, y) == qRgb(0, 0, 255); };
-    int sur_barre = 0, lettres = 0;
-    for (int y = bas_titre; y < image.height() - 24; ++y)
-        for (int x = 12; x < image.width(); ++x) {
-            if (bleu(x, y) || qGray(image.pixel(x, y)) >= 128) continue;
-            ++lettres;
-            sur_barre += bleu(x - 1, y) || bleu(x + 1, y) || bleu(x, y - 1) || bleu(x, y + 1);
-        }
-    EXPECT_GT(lettres, 0);
-    EXPECT_EQ(sur_barre, 0);
-    image.save(QDir::tempPath() + "/fiche-produit-courbe.png");
+    EXPECT_TRUE(notee);
+    EXPECT_FALSE(ailleurs);
+    ASSERT_FALSE(libelle.isEmpty());
+    const QString attendu = QStringLiteral("en #000000 sur #0000ff, contraste de 2.4:1 (4.5:1 au moins)");
+    EXPECT_TRUE(std::any_of(defauts.cbegin(), defauts.cend(), [&](const QString& d) { return d.contains(attendu); }))
+        << libelle.toStdString() << "\n" << defauts.join('\n').toStdString();
 }
 
 TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {
