@@ -39,10 +39,7 @@ frmTelephone::frmTelephone(QWidget* parent) : QDialog(parent) {
     const bool clair = QStringList{"2013", "2014", "2016"}.contains(::Look::LookEnCours());
     const auto libelle = [&](const QString& texte, const QColor& encre) {
         auto* l = new QLabel(texte, this);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, encre);
-        l->setPalette(p);
-        Plateforme::EncreVoulue(l, encre, fond);
+        Plateforme::EncreSurFond(l, encre, fond);
         return l;
     };
     const QColor encre = clair ? QColor(Qt::black) : QColor(Qt::white);

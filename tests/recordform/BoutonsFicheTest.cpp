@@ -11,9 +11,11 @@
 #include "core/modele/ClassTable.h"
 #include "core/DiversChemins.h"
 #include "core/Disque.h"
+#include "core/services/Look.h"
 #include "core/services/MultiUser.h"
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
+#include "platform/Couleurs.h"
 #include "platform/Reglages.h"
 #include "grid/ControlTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -25,6 +27,7 @@
 #include "platform/Processus.h"
 #include "platform/grille/GrilleFlex.h"
 #include "controls/ControlBouton.h"
+#include "tests/controls/LookEssai.h"
 #include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
@@ -119,6 +122,35 @@ TEST(Telephone, TheDialStringKeepsDigitsAndPausesAfterAPrefix) {
     EXPECT_EQ(frmTelephone::ChaineNumerotation("-", "abc"), "");
     EXPECT_EQ(frmTelephone::Peripherique("3"), "/dev/ttyS2");
     EXPECT_EQ(frmTelephone::Peripherique("/dev/pts/7"), "/dev/pts/7");
+}
+
+// On the theme's window colour: the three captions in white and the three steps in yellow,
+// all six in black on the later themes; the checker reads the window as a user sees it.
+TEST(Telephone, ItsCaptionsTakeTheThemesInksOnItsWindowColour) {
+    struct Cas {
+        const char* look;
+        QColor libelles, aides;
+    };
+    const QStringList libelles{"Numéro à appeler:", "Préfixe:", "Port COM:"};
+    const QStringList aides{"1 - Numéroter", "2 - Décrocher votre téléphone", "3 - Vous pouvez fermer cette fenêtre"};
+    for (const Cas& c : {Cas{"2016", Qt::black, Qt::black}, Cas{"2013", Qt::black, Qt::black},
+                         Cas{"2011", Qt::white, Qt::yellow}, Cas{"", Qt::white, Qt::yellow}}) {
+        SCOPED_TRACE(c.look);
+        EssaiControles::LookTemporaire look(c.look);
+        frmTelephone f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
+        EXPECT_EQ(f.palette().color(QPalette::Window), Couleurs::VersQColor(Look::CouleurFondFenetre()));
+        int vus = 0;
+        for (const QLabel* l : f.findChildren<QLabel*>()) {
+            const bool aide = aides.contains(l->text());
+            if (!aide && !libelles.contains(l->text())) continue;
+            ++vus;
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), aide ? c.aides : c.libelles) << l->text().toStdString();
+        }
+        EXPECT_EQ(vus, 6);
+        EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
+    }
 }
 
 TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
