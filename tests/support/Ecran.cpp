@@ -650,7 +650,7 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
         const TextePeint& t = peinture.textes[i];
         // What the text's clip and its widget let show of it.
         const QRectF limite = t.coupe ? (*t.coupe & cadre) : cadre;
-        const QRectF montre = t.boite & limite & visible;
+        const QRectF montre = t.boite & limite & visible & t.montre.value_or(t.boite);
         const QRect dans_fenetre = montre.toAlignedRect().translated(origine);
         std::optional<QColor> fond = peinture.FondSous(i, montre.center());
         if (!fond && !image.isNull() && !dans_fenetre.isEmpty()) fond = Fond(image, dans_fenetre);
@@ -1025,7 +1025,9 @@ QStringList Defauts(QWidget& fenetre) {
         if (place.isEmpty()) {
             if (PartieVisible(w).contains(centre)) {
                 const QWidget* trouve = fenetre.childAt(centre);
-                if (!Couvre(trouve, w))
+                // A floating panel lies over what is beside it by design.
+                const bool flottant = trouve && PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w);
+                if (!Couvre(trouve, w) && !flottant)
                     place = QStringLiteral("couvert par ") + (trouve ? Decrit(trouve) : QStringLiteral("rien"));
                 else
                     place = CoinCouvert(fenetre, w, recouvrants);
