@@ -171,11 +171,8 @@ void frmMain::ConstruitFenetre() {
     Plateforme::FondUni(LabFondEcran, Qt::black);
 
     Ecran = new EcranBande(this);
-    // The tape scrolls by moving its lines: those out of view wait above the band (keeping
-    // their focus), and each operator box reaches into the next line, as on a paper roll.
-    Ecran->setProperty("ecran_hors_regle",
-                       QStringLiteral("bande qui défile en déplaçant ses lignes : celles hors de vue attendent "
-                                      "au-dessus, chaque opérateur déborde sur la ligne suivante"));
+    // Scrolled by its own bar: its rows move through it, the first operator reaching above it.
+    Ecran->setProperty("ecran_defilant", true);
     connect(Ecran, &EcranBande::clic, this, [this] {
         m_bande.MasqueAides();
         Rafraichit();
@@ -257,6 +254,9 @@ void frmMain::ConstruitFenetre() {
     Imprimer = outil(QStringLiteral("Imprimer"), &frmMain::Imprimer_Click);
     Ouvrir = outil(QStringLiteral("Ouvrir"), &frmMain::Ouvrir_Click);
     Enregistrer = outil(QStringLiteral("Enregistrer"), &frmMain::Enregistrer_Click);
+    // Laid over the foot of the screen area, where the tape's last row may reach.
+    for (QWidget* b : {static_cast<QWidget*>(Imprimer), static_cast<QWidget*>(Ouvrir), static_cast<QWidget*>(Enregistrer)})
+        b->setProperty("ecran_flottant", true);
 
     ImgClavier = new ImageCliquable(this, QStringLiteral("ImgClavier"));
     ImgClavier->setScaledContents(true);
@@ -287,6 +287,8 @@ void frmMain::ConstruitFenetre() {
 
     auto aide = [this](const QString& nomCadre, const QString& nomTexte, ImageCliquable*& texte) {
         auto* cadre = new ImageCliquable(this, nomCadre);
+        // Laid over the tape until the user starts.
+        cadre->setProperty("ecran_flottant", true);
         cadre->setFrameShape(QFrame::Box);
         Plateforme::FondUni(cadre, QColor(0xFF, 0xFF, 0xC0));
         texte = new ImageCliquable(cadre, nomTexte);
@@ -499,7 +501,9 @@ void frmMain::PlaceLignes() {
         // Rows out of view stay out of the screen's clip, so that a box keeps its focus.
         const int haut = visible ? HauteurLigneTwips * j : -20000;
         const QRect nombre = Twips::RectVersPixels(0, haut, 1800, HauteurLigneTwips);
-        const QRect op = Twips::RectVersPixels(1850, haut - 50, 450, 300);
+        // An operator box is one row high, from 50 twips above its number's: it meets the next
+        // one without lying over it.
+        const QRect op = Twips::RectVersPixels(1850, haut - 50, 450, HauteurLigneTwips);
         if (m_nombres[i]->geometry() != nombre) m_nombres[i]->setGeometry(nombre);
         if (m_ops[i]->geometry() != op) m_ops[i]->setGeometry(op);
     }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -110,6 +111,15 @@ TEST_F(FenetreTest, FirstStartShowsTheDemonstrationAndTheHelp) {
     EXPECT_TRUE(aide2->isVisible());
     EXPECT_EQ(Enfant<QLabel>("LabMessAide1")->text(),
               QString::fromUtf8("Ecrivez dans cette zone avec votre clavier numérique"));
+    // The checker reads the tape: its white and orange on black pass, a faint ink is found.
+    EXPECT_TRUE(Ecran::Defauts(*f).isEmpty()) << Ecran::Defauts(*f).join('\n').toStdString();
+    const QPalette avant = Nombre(1)->palette();
+    QPalette pale = avant;
+    pale.setColor(QPalette::Text, QColor(0x33, 0x33, 0x33));
+    Nombre(1)->setPalette(pale);
+    const QString defauts = Ecran::Defauts(*f).join('\n');
+    Nombre(1)->setPalette(avant);
+    EXPECT_TRUE(defauts.contains(QRegularExpression("\"Nombre_1\" .* en #333333 sur #000000"))) << defauts.toStdString();
     // A click on the tape, above the help frames, puts them away.
     Ecran::Clique(Enfant("Ecran"), Qt::LeftButton, QPoint(5, 5));
     EXPECT_FALSE(aide1->isVisible());
