@@ -14,7 +14,7 @@
 // parents, a text under 8 px, a text the program colours below 4.5:1 against its ground (a
 // text in its ground's very colour is hidden on purpose; an ink on a ground that a design or
 // the parameter file names, noted by Plateforme::EncreVoulue on the widget that draws it, is
-// theirs), texts or a picture over one
+// theirs; an edit box's selected text is read in the selection's colours), texts or a picture over one
 // another, a text or a picture (not a ground) covered by another widget, a text crossed by
 // a frame drawn over it. A framed
 // pane shows its frame whole and no caption on its line; a push button shows a caption or a
