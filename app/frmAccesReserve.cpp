@@ -72,14 +72,12 @@ frmAccesReserve::frmAccesReserve(QWidget* parent) : QDialog(parent) {
 }
 
 void frmAccesReserve::Initialisation(ClassUneAdresse& param) {
-    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    for (QLabel* l : {LabMess1, LabMess2, LabUser, LabPass}) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, noir ? QColor(Qt::black) : QColor(Qt::white));
-        l->setPalette(p);
-    }
+    for (QLabel* l : {LabMess1, LabMess2, LabUser, LabPass})
+        Plateforme::EncreSurFond(l, noir ? QColor(Qt::black) : QColor(Qt::white), fond);
     G_param = &param;
     param.Valeur_bool = false;
     if (const QWidget* principale = G_frmMain().Fenetre) setWindowIcon(principale->windowIcon());

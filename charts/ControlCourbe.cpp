@@ -7,7 +7,9 @@
 #include "core/Nombres.h"
 #include "core/modele/ClassApplication.h"
 #include "engine/ControlBD.h"
+#include "platform/Couleurs.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -61,6 +63,8 @@ void ControlCourbe::Initialisation(const QString& lib_axe_x, const QString& lib_
     m_val_max_y = val_max_y;
     m_no_instances = no_instances;
     m_rep_courbe = rep_courbe;
+    // The totals are written in black where they fall, on the bars' colour too.
+    Plateforme::EncreVoulue(PictureCourbe, Couleurs::VersQColor(Noir), Couleurs::VersQColor(Couleur));
     resize(Twips::TailleVersPixels(largeur, hauteur));
     // A hidden widget gets its resize event only when shown, which would blank a curve
     // drawn before.

@@ -54,7 +54,6 @@ ControlDescGraphique::ControlDescGraphique(QWidget* parent) : QWidget(parent) {
     LibTable->setFont(gras);
     LibTable->setAlignment(Qt::AlignCenter);
     LibTable->setStyleSheet(QStringLiteral("color: #C00000"));
-    Plateforme::EncreVoulue(LibTable, QColor(0xC0, 0, 0));
     LibTable->setGeometry(Twips::RectVersPixels(0, 360, 5415, 375));
     Libelle(this, QStringLiteral("Attribut temporel (DATE)"), 120, 840, 2175, 255);
     ChoixAttrDate = Liste(this, 2400, 840);
@@ -66,7 +65,6 @@ ControlDescGraphique::ControlDescGraphique(QWidget* parent) : QWidget(parent) {
     cadre->setGeometry(Twips::RectVersPixels(120, 2400, 5175, 2295));
     CheckTableAssocie = new QCheckBox(QString::fromUtf8("Les couleurs des catégories sont dans une table associée"), cadre);
     CheckTableAssocie->setStyleSheet(QStringLiteral("color: #C00000"));
-    Plateforme::EncreVoulue(CheckTableAssocie, QColor(0xC0, 0, 0));
     CheckTableAssocie->setGeometry(Twips::RectVersPixels(240, 0, 4575, 255));
     LabTableAssocie = Libelle(cadre, QString::fromUtf8("Table associée"), 1080, 480, 1095, 255);
     ChoixTableAssocie = Liste(cadre, 2280, 480);
@@ -149,6 +147,12 @@ void ControlDescGraphique::CheckTableAssocie_Click() {
     G_DocumentModifie = true;
 }
 
+void ControlDescGraphique::EncresSur(const QColor& fond) {
+    // The table's caption and the box's text in the design's dark red.
+    Plateforme::EncreVoulue(LibTable, QColor(0xC0, 0, 0), fond);
+    Plateforme::EncreVoulue(CheckTableAssocie, QColor(0xC0, 0, 0), fond);
+}
+
 QString ControlDescGraphique::GetDescGraphique() const {
     ValeurDescGraphique v{Choix(ChoixAttrDate),     Choix(ChoixAttrMontant),      Choix(ChoixAttrCategorie),
                           Choix(ChoixTableAssocie), Choix(ChoixAttrCategAssocie), Choix(ChoixAttrCouleurAssocie)};
@@ -172,10 +176,12 @@ frmDescGraphique::frmDescGraphique(QWidget* parent)
 
 void frmDescGraphique::Initialisation(const QString& nom_table, const QString& desc_graphique,
                                       ClassUneAdresse& identifiant_sortie) {
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     QPalette p = palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    p.setColor(QPalette::Window, fond);
     setPalette(p);
     setAutoFillBackground(true);
+    m_ControlDescGraphique->EncresSur(fond);
     auto& tables = G_frmMain().G_ListeTables;
     std::shared_ptr<ClassTable> table;
     if (nom_table.endsWith('*')) {

@@ -3,6 +3,7 @@
 // amount and category attributes and, optionally, the table giving the categories' names
 // and colours, chosen in lists; the dialog "Graphique" holds the control.
 #include <QDialog>
+#include <QColor>
 #include <QWidget>
 
 class ClassTable;
@@ -19,6 +20,8 @@ public:
 
     void Initialisation(const ClassTable& table, const QString& desc_graphique);
     QString GetDescGraphique() const;
+    // The design's inks noted on the ground its host gives it.
+    void EncresSur(const QColor& fond);
 
     bool G_DocumentModifie = false;
 

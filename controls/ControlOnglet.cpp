@@ -1,13 +1,15 @@
 #include "controls/ControlOnglet.h"
 
 #include "controls/ImagesControles.h"
+#include "platform/fenetres/Fond.h"
 #include "core/services/Look.h"
+#include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
-#include "platform/fenetres/Fond.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -48,7 +50,6 @@ ControlOnglet::ControlOnglet(QWidget* parent) : QWidget(parent) {
     m_unselDroite = QStringLiteral("imgUnselDroite");
     m_couleurSel = CouleurSelDessin;
     m_couleurUnsel = CouleurUnselDessin;
-    NoteEncres();
     for (int i = 0; i < NbPositions; ++i) {
         // Designed place: the pieces of one empty tab at the left.
         m_gauche[i].Width = LargeurBord;
@@ -63,19 +64,12 @@ ControlOnglet::ControlOnglet(QWidget* parent) : QWidget(parent) {
     PlaceCadre();
 }
 
-void ControlOnglet::NoteEncres() {
-    // The titles' designed colours on the theme's tab pictures.
-    Plateforme::EncreVoulue(this, Couleurs::VersQColor(m_couleurSel));
-    Plateforme::EncreVoulue(this, Couleurs::VersQColor(m_couleurUnsel));
-}
-
 void ControlOnglet::Initialisation() {
     const QString look = Look::LookEnCours();
     if (LookNoir(look)) {
         m_couleurSel = Noir;
         m_couleurUnsel = Noir;
     }
-    NoteEncres();
     m_nb = 0;
     m_capacite = NbMaxOnglets;
     m_selection = 0;
@@ -296,6 +290,23 @@ bool ControlOnglet::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void ControlOnglet::NoteEncre(const PartieAffichage& milieu, const QColor& encre) {
+    const QRect r = milieu.Pixels();
+    if (!milieu.Visible || r.isEmpty()) return;
+    const QString cle = milieu.Image + QLatin1Char(' ') + QString::number(r.width()) + QLatin1Char('x') + QString::number(r.height());
+    auto it = m_images_milieux.find(cle);
+    if (it == m_images_milieux.end()) {
+        QImage image(r.size(), QImage::Format_RGB32);
+        image.fill(Couleurs::VersQColor(Look::CouleurFondPanneau()));
+        QPainter peintre(&image);
+        if (!milieu.Picture.isNull()) peintre.drawPixmap(image.rect(), milieu.Picture);
+        else ImagesControles::Dessine(peintre, QRectF(image.rect()), milieu.Image);
+        peintre.end();
+        it = m_images_milieux.insert(cle, image);
+    }
+    Plateforme::EncreVoulueSurImage(this, encre, *it, it->rect());
+}
+
 void ControlOnglet::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Couleurs::VersQColor(Look::CouleurFondPanneau()));
@@ -311,6 +322,9 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
         const StyleTitre& s = m_style[i];
         const QRect r = t.Pixels();
         if (s.marqueur) p.fillRect(r, QColor(255, 255, 0));
+        const QColor encre = Couleurs::VersQColor(s.couleur);
+        if (s.marqueur) Plateforme::EncreVoulue(this, encre, QColor(255, 255, 0));
+        else NoteEncre(m_milieu[i], encre);
         QFont f = font();
         f.setBold(s.gras);
         f.setUnderline(s.souligne);

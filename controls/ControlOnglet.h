@@ -5,6 +5,8 @@
 // (OngletClick). Places and sizes are in twips.
 #include "controls/PartieAffichage.h"
 
+#include <QHash>
+#include <QImage>
 #include <QLineF>
 #include <QString>
 #include <QWidget>
@@ -88,11 +90,12 @@ protected:
 private:
     static constexpr int NbPositions = 32;
     void Selectionne(int p, bool clic);
-    // The titles' colours noted as the design's (Plateforme::EncreVoulue).
-    void NoteEncres();
     void Survol(int h);
     void PlaceCadre();
     int TitreEn(QPoint pixels) const;
+    // Notes the title's ink on the colours its tab's middle picture shows: the theme's
+    // pictures and the titles' colours are the design's.
+    void NoteEncre(const PartieAffichage& milieu, const QColor& encre);
 
     std::array<std::shared_ptr<ClassOnglet>, NbMaxOnglets + 1> m_onglets{};
     int m_nb = 0;
@@ -107,4 +110,6 @@ private:
     int m_couleurUnsel = 0;
     PartieAffichage m_bande;
     QLineF m_lnHaut, m_lnBas, m_lnGauche, m_lnDroite;
+    // Each middle picture at each size it was drawn.
+    QHash<QString, QImage> m_images_milieux;
 };

@@ -11,6 +11,7 @@
 #include "engine/dialogues/ChoixBD.h"
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ frmIncrustCopyright::frmIncrustCopyright(QWidget* parent) : QDialog(parent) {
     auto* attention =
         new QLabel(QString::fromUtf8("Attention: Après validation, l'incrustation sera irréversible !!"), this);
     attention->setStyleSheet(QStringLiteral("color: red; background: white;"));
+    Plateforme::EncreVoulue(attention, Qt::red, Qt::white);
     Valider = new QPushButton(QStringLiteral("OK"), this);
     Valider->setDefault(true);
     Annuler = new QPushButton(QStringLiteral("Annuler"), this);

@@ -138,6 +138,8 @@ frmExportMetre::frmExportMetre(QWidget* parent) : QDialog(parent) {
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(FrameOrseZrd),
                        static_cast<QWidget*>(FrameOpenEntreprise), static_cast<QWidget*>(FrameColonnes)})
         Plateforme::FondUni(w, fond);
+    // The advert's link in the design's green on the panel colour.
+    Plateforme::EncreVoulue(LabSiteInternet, QColor(0, 0x80, 0), fond);
 
     connect(Parcourir, &QPushButton::clicked, this, &frmExportMetre::Parcourir_Click);
     connect(Enregistrer, &QPushButton::clicked, this, &frmExportMetre::Enregistrer_Click);

@@ -23,7 +23,10 @@ void Peint(QLabel* l, int fond, int texte) {
     p.setColor(QPalette::WindowText, Couleurs::VersQColor(texte));
     l->setAutoFillBackground(fond >= 0);
     l->setPalette(p);
-    Plateforme::EncreVoulue(l, Couleurs::VersQColor(texte));
+    // On its own ground, or on the frame's for a state mark.
+    const QWidget* cadre = l->parentWidget();
+    const QColor sol = fond >= 0 ? Couleurs::VersQColor(fond) : cadre->palette().color(cadre->backgroundRole());
+    Plateforme::EncreVoulue(l, Couleurs::VersQColor(texte), sol);
 }
 
 } // namespace

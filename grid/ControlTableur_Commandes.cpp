@@ -261,7 +261,7 @@ void ControlTableur::MenuXP_SsBoutonClick(const QString& Cle, const QString& tag
             break;
         case C::Couleur:
             g->SetCellForeColor(quint32(BarreTableur::CouleurDeTag(tag_bouton)));
-            Plateforme::EncreVoulue(g, Couleurs::VersQColor(BarreTableur::CouleurDeTag(tag_bouton)));
+            Plateforme::EncreVoulue(g, Couleurs::VersQColor(BarreTableur::CouleurDeTag(tag_bouton)), g->CellFondAffiche());
             G_DonneesModifies = true;
             break;
         case C::Choix:

@@ -58,8 +58,11 @@ void ControlTableur::AppliqueRendu(const RenduCellule& rendu, bool avec_texte) {
     std::optional<quint32> fond, encre;
     if (rendu.fond) fond = quint32(*rendu.fond);
     if (rendu.encre) encre = quint32(*rendu.encre);
-    // A value shown in an ink of its own (a ticked box's green) is drawn as its type gives it.
-    if (rendu.encre && rendu.encre != rendu.fond) Plateforme::EncreVoulue(MSFlexGrid1, Couleurs::VersQColor(*rendu.encre));
+    // A value shown in an ink of its own (a ticked box's green) is drawn as its type gives it,
+    // on the ground its type gives it or the cell's.
+    if (rendu.encre && rendu.encre != rendu.fond)
+        Plateforme::EncreVoulue(MSFlexGrid1, Couleurs::VersQColor(*rendu.encre),
+                                rendu.fond ? Couleurs::VersQColor(*rendu.fond) : MSFlexGrid1->CellFondAffiche());
     std::optional<QPixmap> image;
     if (rendu.image) image = ImageDuRendu(*rendu.image);
     // Colours and picture in one change of the cell's style.

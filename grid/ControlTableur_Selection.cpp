@@ -117,7 +117,7 @@ void EncreCadi(GrilleFlex& g, bool coche) {
         return;
     }
     g.SetCellForeColor(quint32(CouleurVertCadi));
-    Plateforme::EncreVoulue(&g, Couleurs::VersQColor(CouleurVertCadi));
+    Plateforme::EncreVoulue(&g, Couleurs::VersQColor(CouleurVertCadi), g.CellFondAffiche());
 }
 
 void ControlTableur::SurligneLigne() {
@@ -125,8 +125,12 @@ void ControlTableur::SurligneLigne() {
         if (!ColonnePeinte(c)) continue;
         MSFlexGrid1->SetCol(c);
         const quint32 fond = MSFlexGrid1->CellBackColor();
-        if (fond == 0 || fond == MSFlexGrid1->BackColor() || fond == quint32(m_couleur_fond))
+        if (fond == 0 || fond == MSFlexGrid1->BackColor() || fond == quint32(m_couleur_fond)) {
             ChangeFond(*MSFlexGrid1, fond, quint32(m_couleur_selection));
+            // The design's highlight under the inks the cell's type or data gave it (a tick's green).
+            if (const quint32 encre = MSFlexGrid1->CellForeColor(); encre != 0)
+                Plateforme::EncreVoulue(MSFlexGrid1, Couleurs::VersQColor(encre), Couleurs::VersQColor(m_couleur_selection));
+        }
     }
 }
 

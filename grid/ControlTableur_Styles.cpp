@@ -53,9 +53,9 @@ void ControlTableur::AppliqueStyles(const StylesBalises& s) {
     if (s.taille) MSFlexGrid1->SetCellFontSize(*s.taille);
     if (s.alignement) MSFlexGrid1->SetCellAlignment(*s.alignement);
     if (s.couleur_texte) {
-        // The data's own colour, shown as the firm chose it.
+        // The data's own colour, shown as the firm chose it on the cell's ground.
         MSFlexGrid1->SetCellForeColor(quint32(*s.couleur_texte));
-        Plateforme::EncreVoulue(MSFlexGrid1, Couleurs::VersQColor(*s.couleur_texte));
+        Plateforme::EncreVoulue(MSFlexGrid1, Couleurs::VersQColor(*s.couleur_texte), MSFlexGrid1->CellFondAffiche());
     }
 }
 

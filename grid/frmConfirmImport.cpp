@@ -3,6 +3,7 @@
 #include "core/ClassUneAdresse.h"
 #include "core/services/Look.h"
 #include "platform/Couleurs.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,18 +48,15 @@ frmConfirmImport::frmConfirmImport(QWidget* parent) : QDialog(parent) {
 }
 
 void frmConfirmImport::Initialisation(const QString& elt_trouve, ClassUneAdresse& zone_res) {
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     QPalette p = palette();
-    p.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    p.setColor(QPalette::Window, fond);
     setPalette(p);
     setAutoFillBackground(true);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     m_encre = noir ? Qt::black : Qt::white;
-    for (QLabel* l : {LabElt, LabRemplacer}) {
-        QPalette pl = l->palette();
-        pl.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
-        l->setPalette(pl);
-    }
+    for (QLabel* l : {LabElt, LabRemplacer}) Plateforme::EncreSurFond(l, m_encre, fond);
     EltTrouve->setText(elt_trouve);
     m_res = &zone_res;
     zone_res.Selection = QStringLiteral("ANNULER");

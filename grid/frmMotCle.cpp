@@ -13,6 +13,7 @@
 #include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,11 +123,8 @@ void frmMotCle::Initialisation(ClassTable& table, const QList<std::shared_ptr<Cl
     };
     titre(ImageTitrePreferences, FramePreferences->title());
     titre(ImageTitreAide, ZoneAide->title());
-    for (QGroupBox* f : {FramePreferences, ZoneAide}) {
-        QPalette pf = f->palette();
-        pf.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
-        f->setPalette(pf);
-    }
+    for (QGroupBox* f : {FramePreferences, ZoneAide})
+        Plateforme::EncreSurFond(f, noir ? Qt::black : Qt::white, p.color(QPalette::Window));
     table_pere = &table;
     TreeViewMotsCle->clear();
     m_arbre = MotsCles::Remplit(table, liste_attr);

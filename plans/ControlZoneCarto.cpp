@@ -69,11 +69,20 @@ void Suit(QLabel* valeur, const QLabel* legende) {
                         valeur->height());
 }
 
+// The frames' designed colours: white on their grey title band, a step done in green.
+const QColor GrisTitre(129, 129, 129);
+const QColor VertOK(0, 0xC0, 0);
+
 QLabel* MarqueOK(QWidget* parent, int top) {
     QLabel* l = Etiquette(parent, QStringLiteral("OK"), 240, top, 330, 255);
     l->setStyleSheet(QStringLiteral("color: #00c000; font-weight: bold;"));
-    Plateforme::EncreVoulue(l, QColor(0, 0xC0, 0));
     return l;
+}
+
+// A label of the title band: white on its grey.
+void BandeTitre(QLabel* l) {
+    l->setStyleSheet(QStringLiteral("background: rgb(129,129,129); color: white; font-weight: bold;"));
+    Plateforme::EncreVoulue(l, Qt::white, GrisTitre);
 }
 
 // A base name or suffix that would lead out of the pictures folder.
@@ -137,11 +146,11 @@ QFrame* ControlZoneCarto::Cadre(const QString& titre, int left, int top, int lar
     Place(f, left, top, largeur, hauteur);
     // The title band stops where its close mark begins.
     titre_label = Etiquette(f, titre, 0, 0, largeur - 375, 255);
-    titre_label->setStyleSheet(QStringLiteral("background: rgb(129,129,129); color: white; font-weight: bold;"));
+    BandeTitre(titre_label);
     titre_label->setCursor(Qt::SizeAllCursor);
     titre_label->installEventFilter(this);
     croix = Etiquette(f, QStringLiteral("X"), largeur - 375, 0, 375, 255);
-    croix->setStyleSheet(QStringLiteral("background: rgb(129,129,129); color: white; font-weight: bold;"));
+    BandeTitre(croix);
     croix->setAlignment(Qt::AlignCenter);
     croix->installEventFilter(this);
     f->hide();
@@ -311,6 +320,10 @@ QString ControlZoneCarto::Mode() const {
 }
 
 void ControlZoneCarto::MontreCadre(QFrame* cadre) {
+    // The steps' green on the ground the frame shows.
+    if (cadre == FrameInitPlan)
+        for (QLabel* l : {Lab_ChoisirPlan, Lab_2Points, Lab_DistPts})
+            Plateforme::EncreVoulue(l, VertOK, cadre->palette().color(cadre->backgroundRole()));
     PlaceCadre(cadre);
     cadre->show();
     cadre->raise();

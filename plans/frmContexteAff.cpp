@@ -59,15 +59,16 @@ bool frmContexteAff::EstOffert(const QString& nom) {
 
 void frmContexteAff::Initialisation(Collection<TypeDessin>* liste_type_dessin, ClassUneAdresse* params) {
     setAutoFillBackground(true);
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    pal.setColor(QPalette::Window, fond);
     setPalette(pal);
     const QString look = Look::LookEnCours();
     const bool clair = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
     // In white, in black on the later themes.
     const QColor encre = clair ? QColor(Qt::black) : QColor(Qt::white);
     LabSel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(encre.name()));
-    Plateforme::EncreVoulue(LabSel, encre);
+    Plateforme::EncreVoulue(LabSel, encre, fond);
     m_liste = liste_type_dessin;
     m_params = params;
     ListeSelectAff->clear();

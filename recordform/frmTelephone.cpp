@@ -3,6 +3,7 @@
 #include "core/EtatApplication.h"
 #include "core/modele/ClassApplication.h"
 #include "core/services/Look.h"
+#include "platform/Couleurs.h"
 #include "platform/Messages.h"
 #include "platform/fenetres/Fond.h"
 #include "platform/Reglages.h"
@@ -53,22 +54,27 @@ frmTelephone::frmTelephone(QWidget* parent) : QDialog(parent) {
     Valider = new QPushButton(QStringLiteral("Numéroter"), this);
     Valider->setDefault(true);
     Annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    grille->addWidget(new QLabel(QStringLiteral("Numéro à appeler:"), this), 0, 0);
-    grille->addWidget(NoTelephone, 0, 1);
-    grille->addWidget(new QLabel(QStringLiteral("Préfixe:"), this), 1, 0);
-    grille->addWidget(PrefixeNumerotation, 1, 1);
-    grille->addWidget(new QLabel(QStringLiteral("Port COM:"), this), 2, 0);
-    grille->addWidget(PortCOM, 2, 1);
+    // On the theme's window colour, the labels in white and the steps in yellow; all in black
+    // on the later themes.
+    const QColor fond = Couleurs::VersQColor(::Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
     const bool clair = QStringList{"2013", "2014", "2016"}.contains(::Look::LookEnCours());
-    // The steps in yellow, in black on the later themes.
-    const QColor encre = clair ? QColor(Qt::black) : QColor(Qt::yellow);
+    const auto libelle = [&](const QString& texte, const QColor& encre) {
+        auto* l = new QLabel(texte, this);
+        Plateforme::EncreSurFond(l, encre, fond);
+        return l;
+    };
+    const QColor encre = clair ? QColor(Qt::black) : QColor(Qt::white);
+    grille->addWidget(libelle(QStringLiteral("Numéro à appeler:"), encre), 0, 0);
+    grille->addWidget(NoTelephone, 0, 1);
+    grille->addWidget(libelle(QStringLiteral("Préfixe:"), encre), 1, 0);
+    grille->addWidget(PrefixeNumerotation, 1, 1);
+    grille->addWidget(libelle(QStringLiteral("Port COM:"), encre), 2, 0);
+    grille->addWidget(PortCOM, 2, 1);
+    const QColor encre_aide = clair ? QColor(Qt::black) : QColor(Qt::yellow);
     int ligne = 3;
-    for (const char* aide : {"1 - Numéroter", "2 - Décrocher votre téléphone", "3 - Vous pouvez fermer cette fenêtre"}) {
-        auto* l = new QLabel(QString::fromUtf8(aide), this);
-        l->setStyleSheet(QStringLiteral("color: %1").arg(encre.name()));
-        Plateforme::EncreVoulue(l, encre);
-        grille->addWidget(l, ligne++, 0, 1, 2);
-    }
+    for (const char* aide : {"1 - Numéroter", "2 - Décrocher votre téléphone", "3 - Vous pouvez fermer cette fenêtre"})
+        grille->addWidget(libelle(QString::fromUtf8(aide), encre_aide), ligne++, 0, 1, 2);
     grille->addWidget(Valider, ligne, 0);
     grille->addWidget(Annuler, ligne, 1);
     MSCommunique = new QSerialPort(this);

@@ -53,10 +53,13 @@ frmMySql::~frmMySql() {
 }
 
 void frmMySql::Initialisation(const RequetesMySql::Requete& path_php, bool attente_result) {
-    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
     const QString look = Look::LookEnCours();
     const bool noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
+    // White on the theme's window colour, black on the later themes.
     LabMess->setStyleSheet(noir ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+    Plateforme::EncreVoulue(LabMess, noir ? QColor(Qt::black) : QColor(Qt::white), fond);
     const auto& appli = G_frmMain().G_Application;
     TraceMySql = appli && appli->ModeTraceMySql;
     RequetePhp = path_php.adresse;

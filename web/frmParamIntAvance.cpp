@@ -49,13 +49,11 @@ frmParamIntAvance::frmParamIntAvance(ControlBD& bd, ClassApplication& appli, QWi
 }
 
 void frmParamIntAvance::Charge() {
-    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
     const QString look = Look::LookEnCours();
-    QPalette pal = LabCocher->palette();
-    pal.setColor(QPalette::WindowText,
-                 look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016") ? Qt::black
-                                                                                                                 : Qt::white);
-    LabCocher->setPalette(pal);
+    const bool noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
+    Plateforme::EncreSurFond(LabCocher, noir ? Qt::black : Qt::white, fond);
     SousDossiers.clear();
     const QString reference = Divers::CheminAbsolu(m_appli.PathGeneInternetLocal);
     if (!Divers::DossierExiste(m_appli.PathDossierATransferer)) {

@@ -1,6 +1,6 @@
 // Benchmark of the grid's text exchanges on the 100,000 generated records written as an
 // import text (attribute names as titles): in one run, the import as ten files of 10,000
-// lines (three times, after a run not counted), the merge of the whole file without key, the merge by the unique Email over the
+// lines (four times, each counted, the first from the program's start), the merge of the whole file without key, the merge by the unique Email over the
 // loaded rows and the export of every row, each beside the raw read-and-split of its files
 // (the floor: the ten files imported, for the import) and sqlite3's TAB import of the same
 // text (the peer); the peak memory of each step. Checks the row counts and a merged cell. Runs offscreen unless told.
@@ -98,9 +98,24 @@ double Sqlite(const QString& local) {
     return Ms(t);
 }
 
+// The texts the benchmark imports, written into the folder: the whole file (ANSI and UTF-8)
+// and its ten parts.
+bool EcritTextes(const QString& local) {
+    const QStringList lignes = LignesImport(Enregistrements());
+    const QString tout = lignes.join(QStringLiteral("\r\n"));
+    bool ok = Ecrit(local + "/tout.txt", tout, true) && Ecrit(local + "/tout_utf8.txt", tout, false);
+    for (int n = 0; n < 10; ++n)
+        ok = ok && Ecrit(local + QStringLiteral("/partie%1.txt").arg(n), QStringList(lignes.mid(0, 1) + lignes.mid(1 + n * 10000, 10000)).join(QStringLiteral("\r\n")), true);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && QByteArrayView(argv[1]) == "--textes") {
+        QCoreApplication app(argc, argv);
+        return EcritTextes(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Reponses messages;
@@ -112,16 +127,18 @@ int main(int argc, char** argv) {
     G_frmMain().ControlBD = &bd;
     const QString local = dossier.path();
 
-    const QStringList lignes = LignesImport(Enregistrements());
-    const QString tout = lignes.join(QStringLiteral("\r\n"));
-    bool ok = Ecrit(local + "/tout.txt", tout, true) && Ecrit(local + "/tout_utf8.txt", tout, false);
-    for (int n = 0; n < 10; ++n)
-        ok = ok && Ecrit(local + QStringLiteral("/partie%1.txt").arg(n), QStringList(lignes.mid(0, 1) + lignes.mid(1 + n * 10000, 10000)).join(QStringLiteral("\r\n")), true);
-    if (!ok) {
+    // The texts made by a process of their own: this one imports with the memory of a program
+    // just started, not with the room that making 100,000 records here would leave free.
+    QProcess ecriture;
+    ecriture.setProcessChannelMode(QProcess::ForwardedChannels);
+    ecriture.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--textes"), local});
+    if (!ecriture.waitForFinished(-1) || ecriture.exitStatus() != QProcess::NormalExit || ecriture.exitCode() != 0) {
         std::fprintf(stderr, "écriture impossible\n");
         return 1;
     }
-    std::printf("Texte: %d lignes de %d champs, %.1f Mo\n\n", NbLignes, NbChamps, double(tout.size()) / 1048576.0);
+    bool ok = true;
+    std::printf("Texte: %d lignes de %d champs, %.1f Mo\n\n", NbLignes, NbChamps,
+                double(QFileInfo(local + "/tout.txt").size()) / 1048576.0);
 
     PicMemoire::Remet();
     const Mesure brut10 = Chronometre([&] { CompteChampsBruts(local + "/partie0.txt"); });
@@ -135,15 +152,17 @@ int main(int argc, char** argv) {
     Ligne("sqlite3 .import en mode TAB, 100 000 lignes (pair)", sqlite, NbLignes);
     std::printf("\n");
 
-    // The ten imports, into a new grid each time, after one such run that is not counted: every
-    // counted import finds the memory as the one before it left it, not as the benchmark's
-    // own preparation did. Each run beside the floor of the ten imports (each of the ten files
-    // read and split once), measured just before it.
+    // The ten imports, into a new grid each time, four times, each series counted: the first
+    // is what a user gets after starting the program, each import taking its rows' memory from
+    // the system; the next ones find the memory the grid before them left, which their first
+    // imports take again (their tenth then costs more than their first, by its page faults).
+    // Each series beside the floor of the ten imports (each of the ten files read and split
+    // once), measured just before it; each import of the first series printed.
     auto table = TableClientsTypee();
-    constexpr int Series = 3;
-    std::vector<double> totaux, cpu_totaux, planchers, cpu_planchers, rapports, rapports_cpu;
-    for (int serie = 0; serie <= Series; ++serie) {
-        const bool comptee = serie > 0;
+    constexpr int Series = 4;
+    std::vector<double> totaux, cpu_totaux, planchers, cpu_planchers;
+    double rapport_premiere = 0, rapport_cpu_premiere = 0;
+    for (int serie = 1; serie <= Series; ++serie) {
         const double plancher = Chronometre(plancher_dix, 3).min;
         double cpu_plancher = CpuMs();
         plancher_dix();
@@ -152,6 +171,7 @@ int main(int argc, char** argv) {
         grille.Initialisation(bd, table, QString(), false, false, QStringLiteral("NORMAL"), nullptr, QString(), 0);
         QElapsedTimer t;
         double premier = 0, dixieme = 0, cpu_premier = 0, cpu_dixieme = 0, total = 0, cpu_total = 0;
+        long defauts_premier = 0, defauts_dixieme = 0;
         PicMemoire::Remet();
         for (int n = 0; n < 10; ++n) {
             const double cpu_debut = CpuMs();
@@ -160,29 +180,30 @@ int main(int argc, char** argv) {
             ImportsTableur::CallbackIMPORT(grille, QStringLiteral("IMPORT:partie%1.txt").arg(n), QString());
             const double ms = Ms(t);
             const double cpu = CpuMs() - cpu_debut;
+            const long defauts = DefautsDePage() - defauts_avant;
             total += ms;
             cpu_total += cpu;
-            if (n == 0) premier = ms, cpu_premier = cpu;
-            if (n == 9) dixieme = ms, cpu_dixieme = cpu;
-            if (serie == Series) {
+            if (n == 0) premier = ms, cpu_premier = cpu, defauts_premier = defauts;
+            if (n == 9) dixieme = ms, cpu_dixieme = cpu, defauts_dixieme = defauts;
+            if (serie == 1) {
                 const QByteArray quoi = QStringLiteral("IMPORT du fichier %1 (10 000 lignes)").arg(n + 1).toUtf8();
                 Ligne(quoi.constData(), ms, 10000);
-                std::printf("%-52s %9.1f ms   %ld défauts de page\n", "  temps processeur", cpu, DefautsDePage() - defauts_avant);
+                std::printf("%-52s %9.1f ms   %ld défauts de page\n", "  temps processeur", cpu, defauts);
             }
         }
         if (grille.FlexGrid->Rows() - 1 != NbLignes) {
             std::printf("ERREUR: %d rangs importés\n", grille.FlexGrid->Rows() - 1);
             ok = false;
         }
-        if (!comptee) continue;
-        std::printf("série %d: les 10 IMPORT %.1f ms, plancher %.1f ms, rapport %.2f; dixième / premier %.2f (temps processeur %.2f)\n",
-                    serie, total, plancher, total / plancher, dixieme / premier, cpu_dixieme / cpu_premier);
+        std::printf("série %d: les 10 IMPORT %.1f ms, plancher %.1f ms, rapport %.2f; dixième / premier %.2f (temps "
+                    "processeur %.2f, défauts de page %ld / %ld)\n",
+                    serie, total, plancher, total / plancher, dixieme / premier, cpu_dixieme / cpu_premier,
+                    defauts_dixieme, defauts_premier);
         totaux.push_back(total);
         cpu_totaux.push_back(cpu_total);
         planchers.push_back(plancher);
         cpu_planchers.push_back(cpu_plancher);
-        rapports.push_back(dixieme / premier);
-        rapports_cpu.push_back(cpu_dixieme / cpu_premier);
+        if (serie == 1) rapport_premiere = dixieme / premier, rapport_cpu_premiere = cpu_dixieme / cpu_premier;
     }
     const Mesure imports = DeMesures(totaux), brut_dix = DeMesures(planchers);
     Ligne("les 10 IMPORT ensemble (100 000 lignes), médiane", imports.mediane, NbLignes);
@@ -191,9 +212,11 @@ int main(int argc, char** argv) {
                 DeMesures(cpu_totaux).mediane / DeMesures(cpu_planchers).mediane);
     std::printf("%-52s %9.2f\n", "  import / lecture brute du fichier de 100 000 lignes", imports.mediane / brut.min);
     if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", imports.mediane / sqlite);
-    std::printf("%-52s %9.2f\n", "  dixième / premier, temps processeur, médiane", DeMesures(rapports_cpu).mediane);
     AfficheVisee("les 10 IMPORT / leur plancher", imports, brut_dix, 10);
-    AfficheVisee("dixième IMPORT / premier", DeMesures(rapports).mediane, DeMesures(rapports).min, 1.1);
+    // The first series, one figure a run: a sitting of several runs gives its median.
+    char detail[64];
+    std::snprintf(detail, sizeof detail, "(temps processeur %.2f)", rapport_cpu_premiere);
+    AfficheVisee("dixième IMPORT / premier, première série", rapport_premiere, rapport_premiere, 1.1, detail);
     std::printf("\n");
     {
         ControlTableur grille;
@@ -215,7 +238,10 @@ int main(int argc, char** argv) {
         t.restart();
         ImportsTableur::CallbackFUSION(grille, QStringLiteral("FUSION:tout.txt:Email::"), true);
         Ligne("FUSION par Email sur les rangs chargés", Ms(t), NbLignes);
-        if (g.Rows() - 1 != NbLignes || g.TextMatrix(NbLignes, ville) != lignes.last().section('\t', 3, 3)) {
+        QFile texte(local + "/tout.txt");
+        const QByteArray tout = texte.open(QIODevice::ReadOnly) ? texte.readAll() : QByteArray();
+        const QString derniere = Codec::DepuisAnsi(tout.mid(tout.lastIndexOf("\r\n") + 2));
+        if (g.Rows() - 1 != NbLignes || g.TextMatrix(NbLignes, ville) != derniere.section('\t', 3, 3)) {
             std::printf("ERREUR: fusion par Email: %d rangs, ville \"%s\"\n", g.Rows() - 1,
                         g.TextMatrix(NbLignes, ville).toLocal8Bit().constData());
             ok = false;
@@ -238,7 +264,7 @@ int main(int argc, char** argv) {
         const Mesure brut_export = Chronometre([&] { CompteChampsBruts(sortie); }, 1);
         Ligne("  lecture et découpage bruts du fichier écrit", brut_export.min, NbLignes);
         QFile f(sortie);
-        if (!f.open(QIODevice::ReadOnly) || f.readAll() != Codec::VersAnsi(tout + QStringLiteral("\r\n"))) {
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != tout + "\r\n") {
             std::printf("ERREUR: le fichier exporté diffère du texte importé\n");
             ok = false;
         }

@@ -35,12 +35,11 @@ frmWait::frmWait(QWidget* parent)
 }
 
 void HabilleFenetreAttente(QWidget* fenetre, QLabel* message) {
-    Plateforme::FondUni(fenetre, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(fenetre, fond);
     const QString look = Look::LookEnCours();
     const bool texteNoir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    QPalette texte = message->palette();
-    texte.setColor(QPalette::WindowText, texteNoir ? Qt::black : Qt::white);
-    message->setPalette(texte);
+    Plateforme::EncreSurFond(message, texteNoir ? Qt::black : Qt::white, fond);
 }
 
 void frmWait::Initialisation(const QString& le_message, int nb_total_traitements) {

@@ -91,14 +91,11 @@ std::array<QComboBox*, 7> frmParamDocuments::Combos() const {
 }
 
 void frmParamDocuments::Initialisation(ClassApplication& appli) {
-    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
     const QString look = Look::LookEnCours();
     const bool texte_noir = look == QLatin1String("2016") || look == QLatin1String("2014") || look == QLatin1String("2013");
-    for (QLabel* l : Libelles) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, texte_noir ? Qt::black : Qt::white);
-        l->setPalette(pal);
-    }
+    for (QLabel* l : Libelles) Plateforme::EncreSurFond(l, texte_noir ? Qt::black : Qt::white, fond);
 
     m_appli = &appli;
     const auto combos = Combos();

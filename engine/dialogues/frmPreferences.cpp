@@ -235,12 +235,11 @@ frmPreferences::frmPreferences(ControlBD& bd, QWidget* parent) : QDialog(parent)
 }
 
 void frmPreferences::Initialisation(ClassApplication& appli) {
-    Plateforme::FondUni(this, Couleurs::VersQColor(Look::CouleurFondFenetre()));
+    const QColor fond = Couleurs::VersQColor(Look::CouleurFondFenetre());
+    Plateforme::FondUni(this, fond);
     const QString look = Look::LookEnCours();
     const bool titre_noir = look == QLatin1String("2013") || look == QLatin1String("2014") || look == QLatin1String("2016");
-    QPalette titre = LabTitre->palette();
-    titre.setColor(QPalette::WindowText, titre_noir ? Qt::black : Qt::white);
-    LabTitre->setPalette(titre);
+    Plateforme::EncreSurFond(LabTitre, titre_noir ? Qt::black : Qt::white, fond);
     for (QFrame* cadre : {ShapeCoord, ShapeCoul, ShapePied, ShapeMonnaie}) {
         QPalette pal = cadre->palette();
         pal.setColor(QPalette::Window, Couleurs::VersQColor(Look::CouleurFondTableur()));

@@ -33,9 +33,8 @@ QLabel* Label(QWidget* parent, const QString& texte, int x, int y, int l, int h,
     lab->setFont(f);
     lab->setAlignment(a | Qt::AlignVCenter);
     lab->setGeometry(Twips::RectVersPixels(x, y, l, h));
-    QPalette p = lab->palette();
-    p.setColor(QPalette::WindowText, noir ? Qt::black : Qt::white);
-    lab->setPalette(p);
+    // On the theme's window colour, its own ground.
+    Plateforme::EncreSurFond(lab, noir ? Qt::black : Qt::white, parent->palette().color(QPalette::Window));
     return lab;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/filtres/LookFiltres.h"
 
 #include "core/services/Look.h"
+#include "platform/fenetres/Fond.h"
 
 #include <QWidget>
 
@@ -17,7 +18,10 @@ void Applique(QWidget& fenetre, const QList<QWidget*>& textes) {
     p.setColor(QPalette::WindowText, TexteNoir() ? Qt::black : Qt::white);
     fenetre.setPalette(p);
     fenetre.setAutoFillBackground(true);
-    for (QWidget* w : textes) w->setPalette(p);
+    for (QWidget* w : textes) {
+        w->setPalette(p);
+        Plateforme::EncreVoulue(w, p.color(QPalette::WindowText), p.color(QPalette::Window));
+    }
 }
 
 } // namespace LookFiltres

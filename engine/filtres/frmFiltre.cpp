@@ -100,6 +100,8 @@ void frmFiltre::CouleurCategorie(QRadioButton* bouton, bool marquee, int couleur
     bouton->setPalette(p);
     bouton->setBackgroundRole(QPalette::Window);
     bouton->setAutoFillBackground(true);
+    // The theme's caption colour on its window colour, black on the marked category's colour.
+    Plateforme::EncreVoulue(bouton, p.color(QPalette::WindowText), p.color(QPalette::Window));
 }
 
 void frmFiltre::Initialisation(const QString& nom_table, const QString& pref_fichiers_filtre,

@@ -1,6 +1,9 @@
 #include "platform/fenetres/Fond.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QImage>
+#include <QList>
 #include <QPalette>
 #include <QRadioButton>
 #include <QVariant>
@@ -12,10 +15,9 @@ namespace {
 
 const char* const Propriete = "encres_voulues";
 
-// An ink and its ground in one number; a ground not valid is any ground.
+// An ink and its ground in one number.
 qulonglong Paire(const QColor& encre, const QColor& fond) {
-    const qulonglong sol = fond.isValid() ? fond.rgb() & 0xFFFFFFu : 0x1000000u;
-    return (qulonglong(encre.rgb() & 0xFFFFFFu) << 32) | sol;
+    return (qulonglong(encre.rgb() & 0xFFFFFFu) << 32) | (fond.rgb() & 0xFFFFFFu);
 }
 
 } // namespace
@@ -31,6 +33,10 @@ void FondUni(QWidget* w, const QColor& couleur) {
 
 void TexteSurFond(QWidget* w, const QColor& fond, const QColor& encre) {
     FondUni(w, fond);
+    EncreSurFond(w, encre, fond);
+}
+
+void EncreSurFond(QWidget* w, const QColor& encre, const QColor& fond) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, encre);
     w->setPalette(p);
@@ -38,7 +44,7 @@ void TexteSurFond(QWidget* w, const QColor& fond, const QColor& encre) {
 }
 
 void EncreVoulue(QWidget* w, const QColor& encre, const QColor& fond) {
-    if (!w || !encre.isValid()) return;
+    if (!w || !encre.isValid() || !fond.isValid()) return;
     QVariantList paires = w->property(Propriete).toList();
     const QVariant paire = QVariant::fromValue(Paire(encre, fond));
     if (paires.contains(paire)) return;
@@ -46,14 +52,22 @@ void EncreVoulue(QWidget* w, const QColor& encre, const QColor& fond) {
     w->setProperty(Propriete, paires);
 }
 
+void EncreVoulueSurImage(QWidget* w, const QColor& encre, const QImage& image, const QRect& zone) {
+    const QRect r = zone & image.rect();
+    QList<QRgb> vues;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (const QRgb c = image.pixel(x, y) | 0xFF000000u; !vues.contains(c)) vues << c;
+    for (const QRgb c : vues) EncreVoulue(w, encre, QColor::fromRgb(c));
+}
+
 bool EstEncreVoulue(const QWidget* w, const QColor& encre, const QColor& fond) {
-    const QVariant exacte = QVariant::fromValue(Paire(encre, fond));
-    const QVariant partout = QVariant::fromValue(Paire(encre, QColor()));
-    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QVariantList paires = w->property(Propriete).toList();
-        if (paires.contains(exacte) || paires.contains(partout)) return true;
-    }
-    return false;
+    if (!w) return false;
+    const QVariant paire = QVariant::fromValue(Paire(encre, fond));
+    if (w->property(Propriete).toList().contains(paire)) return true;
+    // A scroll area draws its contents in its view port.
+    const auto* zone = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return zone && zone->viewport() == w && zone->property(Propriete).toList().contains(paire);
 }
 
 } // namespace Plateforme

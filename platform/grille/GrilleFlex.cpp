@@ -407,6 +407,12 @@ quint32 GrilleFlex::CellBackColor() const {
     return s ? s->fond : 0;
 }
 
+QColor GrilleFlex::CellFondAffiche() const {
+    if (const quint32 fond = CellBackColor(); fond != 0) return Couleurs::VersQColor(fond);
+    const bool fixe = m_row < FixedRows() || m_col < FixedCols();
+    return Couleurs::VersQColor(fixe ? BackColorFixed() : BackColor());
+}
+
 void GrilleFlex::SetCellBackColor(quint32 couleur) {
     if (!m_modele->Valide(m_row, m_col)) return;
     m_modele->SetFond(m_row, m_col, couleur & 0xFFFFFF);

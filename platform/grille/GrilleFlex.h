@@ -18,6 +18,7 @@
 #include <functional>
 #include <QString>
 #include <QStringView>
+#include <QColor>
 #include <QTableView>
 #include <algorithm>
 #include <functional>
@@ -108,6 +109,9 @@ public:
     // Style of the current cell. A cell without a style of its own reads 0 for its colours,
     // the grid's font for its font, 9 (general: follows the column) for its alignment.
     quint32 CellBackColor() const;
+    // The ground the current cell shows: its own colour, else the grid's (the fixed cells'
+    // for a fixed one).
+    QColor CellFondAffiche() const;
     void SetCellBackColor(quint32 couleur);
     quint32 CellForeColor() const;
     void SetCellForeColor(quint32 couleur);

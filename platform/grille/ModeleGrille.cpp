@@ -109,8 +109,8 @@ quint32 ModeleGrille::NouvelleCase() {
         m_libres.pop_back();
         return cas;
     }
-    m_stock.emplace_back();
-    m_debuts.resize(m_debuts.size() + size_t(m_cols), 0);
+    m_stock.Ajoute();
+    m_debuts.Ajoute();
     return quint32(m_stock.size() - 1);
 }
 
@@ -159,10 +159,10 @@ void ModeleGrille::SetLignes(int n) {
         for (int r = avant - 1; r >= n; --r) LibereCase(m_ordre[size_t(r)]);
         m_ordre.resize(size_t(n));
         if (n == 0) {  // nothing left: give the memory back
-            m_stock = {};
+            m_stock.Vide();
             m_blocs = std::vector<Bloc>(1);
             m_blocs_libres = {};
-            m_debuts = {};
+            m_debuts = Tranches<quint32>(size_t(m_cols));
             m_ordre = {};
             m_libres = {};
             VideAutres();
@@ -186,12 +186,14 @@ void ModeleGrille::SetColonnes(int n) {
     const int avant = m_cols;
     if (n == avant) return;
     const auto change = [&] {
-        std::vector<quint32> debuts(m_stock.size() * size_t(n), 0);
+        Tranches<quint32> debuts{size_t(n)};
+        debuts.Reserve(m_stock.size());
         const int gardees = std::min(n, avant);
         for (size_t cas = 0; cas < m_stock.size(); ++cas) {
             Ligne& l = m_stock[cas];
-            const quint32* ancien = m_debuts.data() + cas * size_t(avant);
-            quint32* nouveau = debuts.data() + cas * size_t(n);
+            const quint32* ancien = m_debuts.Ligne(cas);
+            debuts.Ajoute();
+            quint32* nouveau = debuts.Ligne(cas);
             if (n < avant) {
                 QuitteBloc(quint32(cas));
                 l.texte.truncate(n == 0 ? 0 : qsizetype(ancien[n]));
@@ -439,7 +441,8 @@ bool ModeleGrille::SupprimeLigne(int r) {
 
 ModeleGrille::Occupation ModeleGrille::Octets() const {
     Occupation o;
-    for (const Ligne& l : m_stock) {
+    for (size_t cas = 0; cas < m_stock.size(); ++cas) {
+        const Ligne& l = m_stock[cas];
         if (!l.texte.isEmpty()) o.textes += l.texte.capacity() * qsizetype(sizeof(QChar));
         o.caracteres += l.texte.size();
         o.styles += qsizetype(l.styles.capacity() * sizeof(StyleColonne));
@@ -448,8 +451,8 @@ ModeleGrille::Occupation ModeleGrille::Octets() const {
     for (const Bloc& b : m_blocs) o.textes += b.taille * qsizetype(sizeof(char16_t));
     o.styles += qsizetype(m_autres.capacity() * sizeof(EntreeAutres) + m_autres_libres.capacity() * sizeof(quint32)) +
                 m_index_autres.capacity() * qsizetype(sizeof(AutresStyles) + sizeof(quint32));
-    o.debuts = qsizetype(m_debuts.capacity() * sizeof(quint32));
-    o.lignes = qsizetype(m_stock.capacity() * sizeof(Ligne) + (m_ordre.capacity() + m_libres.capacity()) * sizeof(quint32));
+    o.debuts = qsizetype(m_debuts.Octets());
+    o.lignes = qsizetype(m_stock.Octets() + (m_ordre.capacity() + m_libres.capacity()) * sizeof(quint32));
     return o;
 }
 
@@ -809,10 +812,8 @@ void ModeleGrille::ReserveLignes(int n) {
     const size_t lignes = m_ordre.size() + size_t(n);
     if (m_ordre.capacity() < lignes) m_ordre.reserve(lignes);
     const size_t cases = m_stock.size() + (m_libres.size() >= size_t(n) ? 0 : size_t(n) - m_libres.size());
-    if (m_stock.capacity() < cases) {
-        m_stock.reserve(cases);
-        m_debuts.reserve(cases * size_t(m_cols));
-    }
+    m_stock.Reserve(cases);
+    m_debuts.Reserve(cases);
 }
 
 void ModeleGrille::SetAlignementColonne(int c, int code) {

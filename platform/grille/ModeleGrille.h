@@ -4,6 +4,8 @@
 // Rows and columns are counted as the grid counts them, fixed ones included; the item model
 // that the table view sees holds only the non-fixed part (the fixed rows and columns are
 // drawn by the grid's own headers).
+#include "platform/grille/Tranches.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
@@ -257,8 +259,8 @@ private:
     void VideAutres();
     quint32 NouvelleCase();
     void LibereCase(quint32 cas);
-    const quint32* Debuts(quint32 cas) const { return m_debuts.data() + size_t(cas) * size_t(m_cols); }
-    quint32* Debuts(quint32 cas) { return m_debuts.data() + size_t(cas) * size_t(m_cols); }
+    const quint32* Debuts(quint32 cas) const { return m_debuts.Ligne(cas); }
+    quint32* Debuts(quint32 cas) { return m_debuts.Ligne(cas); }
     QStringView Cellule(quint32 cas, int c) const;
     void SetCellule(quint32 cas, int c, QStringView texte);
     void RemplitLigne(quint32 cas, QStringView ligne, int colonne, int derniere_colonne, bool remplace);
@@ -268,10 +270,10 @@ private:
     void InsereCases(int position, const std::vector<quint32>& cases);
     bool Corps(int r, int c) const { return r >= m_fixes_l && c >= m_fixes_c; }
 
-    std::vector<Ligne> m_stock;     // by slot
+    Tranches<Ligne> m_stock;        // by slot
     std::vector<Bloc> m_blocs = std::vector<Bloc>(1);  // [0]: none
     std::vector<quint32> m_blocs_libres;
-    std::vector<quint32> m_debuts;  // by slot, m_cols each: where each cell starts in the text
+    Tranches<quint32> m_debuts{0};  // by slot, m_cols each: where each cell starts in the text
     std::vector<quint32> m_ordre;   // grid row -> slot
     std::vector<quint32> m_libres;  // slots free for reuse
     std::vector<Colonne> m_colonnes;

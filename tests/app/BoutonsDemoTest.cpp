@@ -115,7 +115,7 @@ TEST_F(BoutonsDemo, TheClientsCallButtonOpensTelephoneOnItsNumber) {
                   EssaiAppli::ConstruitFiche(*fiche, "Clients", "Nom", "Garage Moreau");
                   hote.resize(700, 500);
                   hote.show();
-                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote, DelaiAttente));
                   QPushButton* b = EssaiAppli::BoutonFiche(*fiche, "Appeler");
                   ASSERT_TRUE(b);
                   hote.ensureWidgetVisible(b);
@@ -169,7 +169,7 @@ TEST_F(BoutonsDemo, AFailedDialSaysWhyInFrench) {
     QProcess paire;
     paire.start(socat, {"pty,raw,echo=0,link=" + modem, "pty,raw,echo=0,link=" + ligne});
     ASSERT_TRUE(paire.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(modem) && QFile::exists(ligne); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(modem) && QFile::exists(ligne); }, DelaiAttente));
     QSerialPort autre_programme(modem);
     struct Cas {
         QString port;

@@ -20,11 +20,11 @@ namespace EssaiAppli {
 // the user closes the window at once); the viewer is closed once a basket came back.
 inline void DansLeCatalogue(QObject* contexte, std::function<void(QWebEngineView&)> geste = {}) {
     QuandModale<frmCDROM>(contexte, [geste](frmCDROM& c) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return c.brwWebBrowser->Titre() == "Catalogue fournisseur"; }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.brwWebBrowser->Titre() == "Catalogue fournisseur"; }, DelaiAttente));
         if (geste) {
             Repondeur().Repondra(Plateforme::Reponse::Oui);
             geste(*c.brwWebBrowser->Vue());
-            EXPECT_TRUE(QTest::qWaitFor([] { return !G_frmMain().G_Panier.isEmpty(); }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([] { return !G_frmMain().G_Panier.isEmpty(); }, DelaiAttente));
         }
         c.reject();
     });

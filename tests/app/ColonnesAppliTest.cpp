@@ -34,7 +34,8 @@ TEST_F(ColonnesAppli, ARightClickOnAColumnTitleOpensTheChooserWhichShrinksWithou
                   QuandModale<frmAfficheColonnes>(&f, [&](frmAfficheColonnes& c) {
                       ouverte = true;
                       c.resize(1, 1);
-                      QTest::qWait(0);
+                      // The layout sets the floor once its events have run.
+                      (void)QTest::qWaitFor([&] { return c.size() == c.minimumSize(); }, DelaiAttente);
                       taille = c.size();
                       minimum = c.minimumSize();
                       defauts = Ecran::Defauts(c);

@@ -99,13 +99,13 @@ TEST_F(DemoDocuments, UnderXvfbChoisirUnDocumentOpensItsChooser) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmLettre>(&f, [&](frmLettre& l) {
-                      lettre = QTest::qWaitForWindowExposed(&l);
+                      lettre = QTest::qWaitForWindowExposed(&l, DelaiAttente);
                       QPushButton* choisir = l.Lettre->Choisir;
                       EXPECT_TRUE(choisir->isVisible());
                       // Nothing lies over the button where a user clicks it.
                       EXPECT_EQ(l.childAt(choisir->mapTo(&l, choisir->rect().center())), choisir);
                       QuandModale<QFileDialog>(&l, [&](QFileDialog& d) {
-                          choix = QTest::qWaitForWindowExposed(&d);
+                          choix = QTest::qWaitForWindowExposed(&d, DelaiAttente);
                           filtre = d.nameFilters().join(";");
                           d.reject();
                       });

@@ -17,9 +17,9 @@
 #include "controls/ControlOnglet.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecoute.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
@@ -216,16 +216,7 @@ TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
             p.waitForFinished(5000);
         }
     } arret{serveur};
-    QElapsedTimer t;
-    t.start();
-    bool pret = false;
-    while (!pret && t.elapsed() < 10000) {
-        QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, port);
-        pret = s.waitForConnected(200);
-        if (!pret) QTest::qWait(50);
-    }
-    ASSERT_TRUE(pret) << "le serveur web ne répond pas";
+    ASSERT_TRUE(AttendEcoute(port)) << "le serveur web ne répond pas";
     const QString adresse = QStringLiteral("URL|http://127.0.0.1:%1/clients.htm").arg(port);
     QString parametres = Lit("BD2.bd2");
     parametres.replace("URL|Aide\\clients.htm", adresse);
@@ -234,7 +225,7 @@ TEST_F(DemoFonctions, HelpPageFromALocalWebServer) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   QuandModale<frmHTML>(&f, [&](frmHTML& w) {
-                      (void)QTest::qWaitFor([&] { return w.Page->WebBrowser->Titre() == "Aide - Clients"; }, 30000);
+                      (void)QTest::qWaitFor([&] { return w.Page->WebBrowser->Titre() == "Aide - Clients"; }, DelaiAttente);
                       titre = w.Page->WebBrowser->Titre();
                       EssaiAppli::Ferme(w, w.Quitter);
                   });
@@ -265,9 +256,7 @@ TEST_F(DemoFonctions, GuideOpensWithTheDesktopsProgram) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   ASSERT_TRUE(Fonction(*f.ControlTableur1, "DOCUMENTATION:Aide\\guide.txt"));
                   QFile args(enreg + ".args");
-                  QElapsedTimer t;
-                  t.start();
-                  while (!args.exists() && t.elapsed() < 5000) QTest::qWait(20);
+                  (void)QTest::qWaitFor([&] { return args.exists(); }, DelaiAttente);
                   if (args.open(QIODevice::ReadOnly)) recu = args.readAll();
               }),
               0);

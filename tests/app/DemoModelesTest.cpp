@@ -14,6 +14,7 @@
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/Ecran.h"
+#include "tests/support/EcranPage.h"
 #include "tests/support/LectureExterne.h"
 #include "tests/support/ServeurTemoin.h"
 #include "documents/ControlHTML.h"
@@ -321,15 +322,15 @@ TEST_F(DemoModeles, EditionPagesRunNoScriptAndReachNoServer) {
                       Navigateur& n = *h.Page->WebBrowser;
                       fiche = n.EstModeFiche();
                       // Each page of the mailing in turn.
-                      QTest::qWait(1500);
+                      EXPECT_TRUE(Ecran::AttendPageChargee(*n.Vue()));
                       for (int page = 1; page <= 3; ++page) {
                           if (page > 1) {
                               // The mailing's scroll bar, its right arrow.
                               QSignalSpy fin(h.Page, &ControlHTML::FinAffichagePage);
                               Ecran::Clique(h.ScrollMailing, Qt::LeftButton,
                                             QPoint(h.ScrollMailing->width() - 3, h.ScrollMailing->height() / 2));
-                              fin.wait(20000);
-                              QTest::qWait(300);
+                              EXPECT_TRUE(QTest::qWaitFor([&] { return !fin.isEmpty(); }, DelaiAttente)) << page;
+                              EXPECT_TRUE(Ecran::AttendPageChargee(*n.Vue())) << page;
                           }
                           titres << n.Titre();
                       }
@@ -337,7 +338,7 @@ TEST_F(DemoModeles, EditionPagesRunNoScriptAndReachNoServer) {
                           "Array.from(document.images).filter(i=>i.src.indexOf('LogoPref')>=0)"
                           ".map(i=>i.naturalWidth).reduce((a,b)=>Math.max(a,b),0)",
                           1, [&](const QVariant& v) { logo = v.toInt(); });
-                      (void)QTest::qWaitFor([&] { return logo >= 0; }, 5000);
+                      (void)QTest::qWaitFor([&] { return logo >= 0; }, DelaiAttente);
                       Ecran::Clique(h.Quitter);
                   });
                   Bouton(t, QString::fromUtf8("Édition"));
@@ -384,9 +385,9 @@ TEST_F(DemoModeles, EditionCopiesNothingFromOutsideTheApplicationFolder) {
                   ChoisitModele(f, "0000951");
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
                       Navigateur& n = *h.Page->WebBrowser;
-                      QTest::qWait(1500);
+                      EXPECT_TRUE(Ecran::AttendPageChargee(*n.Vue()));
                       n.Vue()->page()->toPlainText([&](const QString& texte) { textes << texte; });
-                      (void)QTest::qWaitFor([&] { return !textes.isEmpty(); }, 5000);
+                      (void)QTest::qWaitFor([&] { return !textes.isEmpty(); }, DelaiAttente);
                       Ecran::Clique(h.Quitter);
                   });
                   Bouton(t, QString::fromUtf8("Édition"));
@@ -423,10 +424,10 @@ TEST_F(DemoModeles, APublishedProductGetsItsFolderAndItsIndexIsShown) {
                                   *texte = t;
                                   *lu = true;
                               });
-                              (void)QTest::qWaitFor([&] { return *lu; }, 2000);
+                              (void)QTest::qWaitFor([&] { return *lu; }, DelaiAttente);
                               return texte->contains(QString::fromUtf8("Référence"));
                           },
-                          20000);
+                          DelaiAttente);
                       montre = n.EstModeFiche() && texte->contains(QString::fromUtf8("Référence : ") + reference);
                       Ecran::Clique(h.Quitter);
                   });

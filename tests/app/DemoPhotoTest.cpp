@@ -21,7 +21,6 @@
 #include <QClipboard>
 #include <algorithm>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -222,7 +221,7 @@ TEST_F(DemoPhoto, OnlyAnInstanceNumberNamesAPicture) {
                       },
                       {}, false);
                   Clic(t, ligne, "Photo");
-                  QTest::qWait(100);
+                  EXPECT_TRUE(Ecran::LaissePasserEvenements());
                   t.G_DonneesModifies = false;
               }),
               0);
@@ -296,9 +295,7 @@ TEST_F(DemoPhoto, AWordDocumentOpensWithTheDesktopsProgramForIt) {
                       Ecran::Clique(w.Photo->Choisir);
                       libelle = w.Photo->LabDocAutre->text();
                       Ecran::Clique(w.Photo->LabDocAutre);
-                      QElapsedTimer minuteur;
-                      minuteur.start();
-                      while (!QFile::exists(trace) && minuteur.elapsed() < 10000) QTest::qWait(50);
+                      (void)QTest::qWaitFor([&] { return QFile::exists(trace); }, DelaiAttente);
                   });
                   instance = t.FlexGrid->TextMatrix(ligne, t.G_Table->ListeAttribut.Item("Photo")->indice);
                   t.G_DonneesModifies = false;

@@ -844,7 +844,7 @@ TEST_F_ENFANT(EcrituresDemo, PlanEnAttenteTue, "QV_PLAN_TUE_DOSSIER") {
                 Ecran::Clique(z->ChoisirFichierPlan);
                 std::fputs("QV-PRET\n", stdout);
                 std::fflush(stdout);
-                QTest::qWait(120000);
+                EssaiEnfant::AttendDEtreTue();
             });
             EssaiAppli::DoubleClicLigne(t, Projet(t));
         });

@@ -291,7 +291,7 @@ TEST_F(EditeursDemo, UnderXvfbTheFirstDownInAListOpenedOnAnEmptyCellMarksTheFirs
                       const QString cas = Ecran::NomOuverture(comment);
                       const int lignes = g.Rows();
                       ASSERT_TRUE(EssaiAppli::CliqueBouton(t, "NewArticle"));
-                      ASSERT_TRUE(QTest::qWaitFor([&] { return g.Rows() > lignes; }, 10000));
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return g.Rows() > lignes; }, DelaiAttente));
                       const int r = g.Row();
                       ASSERT_TRUE(g.TextMatrix(r, priorite).isEmpty());
                       ASSERT_TRUE(Ecran::CliqueCellule(g, r, priorite));
@@ -305,7 +305,7 @@ TEST_F(EditeursDemo, UnderXvfbTheFirstDownInAListOpenedOnAnEmptyCellMarksTheFirs
                       Ecran::Touche(&liste, Qt::Key_Down);
                       for (const QString& d : DefautsCouleurs(liste, liste.itemText(0))) faux << cas + QStringLiteral(" après Bas : ") + d;
                       Ecran::Touche(&liste, Qt::Key_Return);
-                      if (!QTest::qWaitFor([vue] { return !vue->isVisible(); }, 10000)) faux << cas + QStringLiteral(" : la liste reste ouverte");
+                      if (!QTest::qWaitFor([vue] { return !vue->isVisible(); }, DelaiAttente)) faux << cas + QStringLiteral(" : la liste reste ouverte");
                       if (g.TextMatrix(r, priorite) != liste.itemText(0))
                           faux << cas + QStringLiteral(" : Entrée a écrit « ") + g.TextMatrix(r, priorite) + QStringLiteral(" »");
                   }
@@ -423,7 +423,7 @@ TEST_F(ListesEdition, UnderXvfbEachListKindOpensOnItsValueReadableAndWideEnough)
                           if (fm.horizontalAdvance(liste->itemText(r)) >= vue->viewport()->width())
                               faux << nom + QStringLiteral(" : « %1 » coupée dans %2 px").arg(liste->itemText(r)).arg(vue->viewport()->width());
                       Ecran::Touche(liste, Qt::Key_Return);
-                      (void)QTest::qWaitFor([vue] { return !vue->isVisible(); }, 2000);
+                      (void)QTest::qWaitFor([vue] { return !vue->isVisible(); }, DelaiAttente);
                       if (g.TextMatrix(1, col) != valeur) faux << nom + " : Entrée a écrit « " + g.TextMatrix(1, col) + " »";
                   }
                   t.G_DonneesModifies = false;

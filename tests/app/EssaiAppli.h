@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -42,7 +43,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -101,15 +104,15 @@ protected:
     QString ancienApp;
 };
 
-// Runs action on the login window once it shows modal, while the driver lives. A window
-// still open after a few seconds is closed, so that a failing test never hangs.
+// Runs action on the login window once it shows modal, while the driver lives. A login
+// window still open after DelaiAttente is closed, so that a failing test never hangs.
 class PiloteConnexion {
 public:
     // With fenetre_attendue false the action runs only if the window shows after all.
     explicit PiloteConnexion(std::function<void(frmLogin&)> action, bool fenetre_attendue = true) {
         QuandModale<frmLogin>(&m_contexte, std::move(action), {}, fenetre_attendue);
-        QTimer::singleShot(5000, &m_contexte, [] {
-            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        QTimer::singleShot(DelaiAttente, &m_contexte, [] {
+            if (auto* w = qobject_cast<frmLogin*>(QApplication::activeModalWidget())) {
                 ADD_FAILURE() << "fenêtre restée ouverte: " << w->metaObject()->className() << " "
                               << w->windowTitle().toStdString();
                 w->reject();
@@ -178,25 +181,26 @@ inline int DossierAppli::Lance(std::function<void(frmMain&)> pilote, const QStri
 }
 
 // Runs action on the child-table window of that caption once it is the modal one.
-inline void QuandFenetre(const QString& titre, std::function<void(frmEditTableFils&)> action, int essais = 500) {
-    QTimer::singleShot(10, [titre, action, essais] {
+inline void QuandFenetre(const QString& titre, std::function<void(frmEditTableFils&)> action,
+                         QDeadlineTimer fin = QDeadlineTimer(DelaiAttente)) {
+    QTimer::singleShot(10, [titre, action, fin] {
         auto* f = qobject_cast<frmEditTableFils*>(QApplication::activeModalWidget());
         if (f && f->windowTitle() == titre) return action(*f);
-        if (essais > 0) return QuandFenetre(titre, action, essais - 1);
+        if (!fin.hasExpired()) return QuandFenetre(titre, action, fin);
         ADD_FAILURE() << "la fenêtre " << titre.toStdString() << " n'est pas affichée";
     });
 }
 
 // Runs action on the record window once it shows modal; a window that never shows fails,
 // and one a failed check left open is closed.
-inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, int essais = 500) {
-    QTimer::singleShot(10, [action, essais] {
+inline void QuandOnglets(std::function<void(frmEditOnglets&)> action, QDeadlineTimer fin = QDeadlineTimer(DelaiAttente)) {
+    QTimer::singleShot(10, [action, fin] {
         if (auto* f = qobject_cast<frmEditOnglets*>(QApplication::activeModalWidget())) {
             action(*f);
             if (f->isVisible()) f->done(QDialog::Rejected);
             return;
         }
-        if (essais > 0) return QuandOnglets(action, essais - 1);
+        if (!fin.hasExpired()) return QuandOnglets(action, fin);
         ADD_FAILURE() << "la fenêtre Propriétés n'est pas affichée";
     });
 }
@@ -225,15 +229,30 @@ inline QPushButton* BoutonFiche(ControlInfo& fiche, const QString& texte) {
     return nullptr;
 }
 
-// Opens a table by a click on its row of the side menu, once the main window has taken its
-// place (it is maximised only after it shows); true when the table is then the one shown.
-inline bool OuvreTable(frmMain& f, const QString& nom) {
+// Waits until the main window has taken its place: it places itself once first exposed (a
+// window system that does not maximise it leaves it to cover the screen itself), and its size
+// then holds once the events of that placement have run.
+inline void AttendPlace(frmMain& f) {
+    const auto exposee = [&f] { return f.isVisible() && f.windowHandle() && f.windowHandle()->isExposed(); };
+    (void)QTest::qWaitFor(exposee, DelaiAttente);
+    const auto couvre = [&f] {
+        if (!f.isMaximized() || !f.screen()) return true;
+        const QSize dispo = f.screen()->availableGeometry().size(), cadre = f.frameGeometry().size();
+        return cadre.width() >= dispo.width() - 8 && cadre.height() >= dispo.height() - 8;
+    };
     QSize avant;
-    for (int stable = 0, essais = 0; stable < 3 && essais < 200; ++essais) {
-        QTest::qWait(10);
-        stable = f.isVisible() && f.size() == avant ? stable + 1 : 0;
-        avant = f.size();
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            avant = f.size();
+            return Ecran::LaissePasserEvenements() && f.size() == avant && couvre();
+        },
+        DelaiAttente);
+}
+
+// Opens a table by a click on its row of the side menu, once the main window has taken its
+// place; true when the table is then the one shown.
+inline bool OuvreTable(frmMain& f, const QString& nom) {
+    AttendPlace(f);
     if (!Ecran::CliqueMenuTables(*f.MenuXP, nom)) return false;
     const auto& courante = G_frmMain().G_TableCourante;
     return courante && courante->NomTable == nom;

@@ -15,6 +15,7 @@
 #include "grid/ControlTableur.h"
 #include "engine/ControlBD.h"
 #include "grid/ClicTableur.h"
+#include "platform/fenetres/Fond.h"
 #include "platform/grille/GrilleFlex.h"
 #include "recordform/ControlInfo.h"
 #include "controls/ControlOnglet.h"
@@ -37,7 +38,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QtMath>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QTimer>
 #include <QStyle>
@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -197,18 +198,50 @@ TEST_F(FicheDemo, TheContactShowsItsPictureAndCurveAndOkWritesTheCurvePicture) {
 }
 
 // A product's record window: its curve's title, the product's name, reads whole above the
-// bars, whose highest stops under its line.
-TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleClearOfItsBars) {
+// bars, whose highest stops under its line. Its totals are written in black, over the bars'
+// colour where they fall on a bar: that pair is noted on the curve's picture alone, and any
+// other text of the window in that ink on that ground is still read.
+TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleClearOfItsBarsAndItsTotalsInkToItself) {
     QImage image;
     QString titre;
+    bool notee = false, ailleurs = true;
+    QStringList defauts;
+    QString libelle;
+    const QColor bleu(0, 0, 255), noir(Qt::black);
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "FichesProduits"));
                   QuandModale<frmEditOnglets>(&f, [&](frmEditOnglets& w) {
                       ControlInfo& fiche = *w.ControlInfo;
                       const auto& attrs = fiche.TableFiche()->ListeAttribut;
-                      if (auto* c = qobject_cast<ControlCourbe*>(fiche.ControlCourbe.value(attrs.Item("Courbe")->NoWidget)))
-                          image = c->Image();
+                      auto* c = qobject_cast<ControlCourbe*>(fiche.ControlCourbe.value(attrs.Item("Courbe")->NoWidget));
                       titre = fiche.Valeur(attrs.Item("Designation")->indice);
+                      if (!c) {
+                          Ecran::CliqueBouton(w, "Annuler");
+                          return;
+                      }
+                      image = c->Image();
+                      notee = Plateforme::EstEncreVoulue(c->PictureCourbe, noir, bleu);
+                      ailleurs = Plateforme::EstEncreVoulue(c, noir, bleu) || Plateforme::EstEncreVoulue(&w, noir, bleu);
+                      // A caption of the window given the curve's pair.
+                      QLabel* autre = nullptr;
+                      for (QLabel* l : w.findChildren<QLabel*>())
+                          if (l != c->PictureCourbe && l->isVisible() && !l->text().trimmed().isEmpty()) {
+                              autre = l;
+                              break;
+                          }
+                      if (autre) {
+                          libelle = autre->text();
+                          const QPalette avant = autre->palette();
+                          const bool plein = autre->autoFillBackground();
+                          QPalette p = avant;
+                          p.setColor(QPalette::WindowText, noir);
+                          p.setColor(QPalette::Window, bleu);
+                          autre->setPalette(p);
+                          autre->setAutoFillBackground(true);
+                          defauts = Ecran::Defauts(w);
+                          autre->setPalette(avant);
+                          autre->setAutoFillBackground(plein);
+                      }
                       Ecran::CliqueBouton(w, "Annuler");
                   });
                   EssaiAppli::DoubleClicLigne(*f.ControlTableur1, 1);
@@ -221,16 +254,22 @@ TEST_F(FicheDemo, TheProductsCurveKeepsItsTitleClearOfItsBars) {
     int encre = 0, barre = 0, barres = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 17; x < image.width(); ++x) {
-            const bool bleu = image.pixel(x, y) == qRgb(0, 0, 255);
-            barres += bleu;
+            const bool sur_bleu = image.pixel(x, y) == bleu.rgb();
+            barres += sur_bleu;
             if (y < bas_titre) {
-                encre += qGray(image.pixel(x, y)) < 128 && !bleu;
-                barre += bleu;
+                encre += qGray(image.pixel(x, y)) < 128 && !sur_bleu;
+                barre += sur_bleu;
             }
         }
     EXPECT_GT(encre, 0);
     EXPECT_GT(barres, 0);
     EXPECT_EQ(barre, 0);
+    EXPECT_TRUE(notee);
+    EXPECT_FALSE(ailleurs);
+    ASSERT_FALSE(libelle.isEmpty());
+    const QString attendu = QStringLiteral("en #000000 sur #0000ff, contraste de 2.4:1 (4.5:1 au moins)");
+    EXPECT_TRUE(std::any_of(defauts.cbegin(), defauts.cend(), [&](const QString& d) { return d.contains(attendu); }))
+        << libelle.toStdString() << "\n" << defauts.join('\n').toStdString();
 }
 
 TEST_F(FicheDemo, ClosingWithChangesAsksFirst) {
@@ -644,9 +683,17 @@ bool EntreeOuvreUnCalendrier(ControlDate& date) {
     });
     guet.start(5);
     QTest::keyClick(date.JJour, Qt::Key_Return);
-    QTest::qWait(30);
+    // Enter moves on: the day box gives the focus away, or the calendar took it.
+    (void)QTest::qWaitFor([&] { return ouvert || QApplication::focusWidget() != date.JJour; }, DelaiAttente);
     guet.stop();
     return ouvert;
+}
+
+// A click in a box of the date gives it the focus; a box that takes the focus then selects its
+// text once the click's events have run.
+bool CliqueBoite(QLineEdit* boite) {
+    return Ecran::Clique(boite) && QTest::qWaitFor([boite] { return boite->hasFocus(); }, DelaiAttente) &&
+           Ecran::LaissePasserEvenements();
 }
 
 // The month and year the calendar opens on when the date's button is clicked in `fenetre`.
@@ -680,8 +727,7 @@ TEST_F(FicheDemo, EnterInADateFieldMovesOnAndTheCalendarOpensOnItsMonth) {
                   for (auto [boite, texte] : {std::pair{fiche.saisie_date->JJour, "05"},
                                               std::pair{fiche.saisie_date->MMois, "03"},
                                               std::pair{fiche.saisie_date->AAnnee, "25"}}) {
-                      Ecran::Clique(boite);
-                      QTest::qWait(0);
+                      EXPECT_TRUE(CliqueBoite(boite));
                       QTest::keyClicks(boite, texte);
                   }
                   std::tie(mois, annee) = CalendrierOuvertSur(d, *fiche.saisie_date);
@@ -719,8 +765,7 @@ TEST_F(FicheDemo, EnterInAQuotesDateMovesOnAndTheCalendarOpensOnItsDate) {
                       for (auto [boite, texte] : {std::pair{date.JJour, "17"}, std::pair{date.MMois, "11"},
                                                   std::pair{date.AAnnee, "23"}}) {
                           // The quote's own date is in the boxes: selected, then typed over.
-                          Ecran::Clique(boite);
-                          QTest::qWait(0);
+                          EXPECT_TRUE(CliqueBoite(boite));
                           QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
                           QTest::keyClicks(boite, texte);
                       }
@@ -758,14 +803,17 @@ TEST_F(FicheDemo, TheClientsInvoiceListShowsItsInvoicesAlone) {
                       EXPECT_EQ(g.TextMatrix(r, client), "Boulangerie Lemaire") << r;
                   }
                   ASSERT_GT(g.Rows(), g.FixedRows());
-                  QObject garde;
-                  QTimer::singleShot(300, &garde, [&] {
+                  QTimer guet;
+                  QObject::connect(&guet, &QTimer::timeout, [&] {
                       QWidget* m = QApplication::activeModalWidget();
-                      fenetre = m && m != &w;
-                      if (fenetre) m->close();
+                      if (m && m != &w) {
+                          fenetre = true;
+                          m->close();
+                      }
                   });
+                  guet.start(5);
                   Ecran::DoubleCliqueCellule(g, 1, numero);
-                  QTest::qWait(400);
+                  EXPECT_TRUE(Ecran::LaissePasserEvenements());
               }),
               0);
     EXPECT_TRUE(visible);
@@ -790,10 +838,8 @@ TEST_F(FicheDemo, TheLetterAndPageButtonsOpenTheClientsOwnDocuments) {
                   });
                   Ecran::Clique(courrier);
                   QuandModale<frmHTML>(&fiche, [&](frmHTML& h) {
-                      QElapsedTimer t;
-                      t.start();
-                      while (h.Page->WebBrowser->Titre() != "Boulangerie Lemaire" && t.elapsed() < 20000)
-                          QTest::qWait(50);
+                      (void)QTest::qWaitFor([&] { return h.Page->WebBrowser->Titre() == "Boulangerie Lemaire"; },
+                                            DelaiAttente);
                       page = h.Page->WebBrowser->Titre();
                       Ecran::Clique(h.Quitter);
                   });

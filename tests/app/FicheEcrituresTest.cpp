@@ -49,7 +49,7 @@ TEST_F(FicheEcritures, AUsersListOffersEachUserOnceThenOneEmptyEntry) {
                       const QRect fleche =
                           liste->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, liste);
                       Ecran::Clique(liste, Qt::LeftButton, fleche.center());
-                      ouverte = QTest::qWaitFor([&] { return liste->view()->isVisible(); }, 5000);
+                      ouverte = QTest::qWaitFor([&] { return liste->view()->isVisible(); }, DelaiAttente);
                       const QAbstractItemModel& m = *liste->view()->model();
                       for (int i = 0; i < m.rowCount(); ++i)
                           entrees << m.index(i, 0).data().toString();

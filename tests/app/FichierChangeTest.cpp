@@ -5,7 +5,9 @@
 // the other program's file as it is.
 #include "tests/app/EssaiAppli.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -75,7 +77,7 @@ TEST_F(FichierChange, ASaveOverAFileChangedSinceItWasReadAsksAndKeepsTheEdits) {
                       ControlTableur& t = *f.ControlTableur1;
                       const int colonne = t.G_Table->ListeAttribut.Item("Ville")->indice;
                       ASSERT_TRUE(EssaiAppli::TapeCellule(t, 1, colonne, "LyonX"));
-                      QTest::qWait(20);
+                      const QDateTime lue = QFileInfo(appli.Local() + "/Donnees/Clients.txt").lastModified();
                       if (c.change == Change::ParRenommage) {
                           ASSERT_TRUE(RemplaceParRenommage(appli, "Donnees/Clients.txt", autre));
                       } else {
@@ -83,6 +85,13 @@ TEST_F(FichierChange, ASaveOverAFileChangedSinceItWasReadAsksAndKeepsTheEdits) {
                           ASSERT_TRUE(sur_place.open(QIODevice::ReadWrite));
                           ASSERT_EQ(sur_place.write(autre), autre.size());
                           sur_place.close();
+                      }
+                      {
+                          // The other program wrote a moment after the read, however fast it
+                          // came: its file carries a later time.
+                          QFile ecrit(appli.Local() + "/Donnees/Clients.txt");
+                          ASSERT_TRUE(ecrit.open(QIODevice::ReadWrite));
+                          ASSERT_TRUE(ecrit.setFileTime(lue.addSecs(2), QFileDevice::FileModificationTime));
                       }
                       std::optional<LimiteTailleFichiers> limite;
                       switch (c.suite) {

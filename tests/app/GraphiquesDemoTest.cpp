@@ -350,8 +350,15 @@ TEST_F(GraphiquesDemo, TheSummaryTableTheYearsChartAndThePeriodShowWhole) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
                       Ecran::Clique(g.OptionSommaire.at(1));
-                      QTest::qWait(50);
                       ControlGraphique& c = *g.Graphique;
+                      // The summary once written and laid out: whole, under charts of their height.
+                      (void)QTest::qWaitFor(
+                          [&] {
+                              return c.tableau->toPlainText().contains("Totaux") &&
+                                     c.tableau->verticalScrollBar()->maximum() == 0 &&
+                                     c.Separation->sizes().value(0) >= c.Separation->widget(0)->minimumSizeHint().height();
+                          },
+                          DelaiAttente);
                       defilement = c.tableau->verticalScrollBar()->maximum();
                       totaux = c.tableau->toPlainText();
                       lignes_clients = totaux.count("\n");
@@ -361,7 +368,14 @@ TEST_F(GraphiquesDemo, TheSummaryTableTheYearsChartAndThePeriodShowWhole) {
                   });
                   OuvreGraphiques(f, "Factures", 1, 24, 36);
                   QuandModale<frmStatistiques>(&f, [&](frmStatistiques& s) {
-                      QTest::qWait(50);
+                      // Its splitter where the window places it once laid out.
+                      (void)QTest::qWaitFor(
+                          [&] {
+                              return std::abs(s.Separation->geometry().top() + s.Separation->sizes().value(0) -
+                                              Twips::VersPixels(6500)) <= 2 &&
+                                     s.Courbe->height() > s.tableau->height();
+                          },
+                          DelaiAttente);
                       barre = s.Separation->geometry().top() + s.Separation->sizes().value(0);
                       haut_courbe = s.Courbe->geometry().top();
                       hauteur_courbe = s.Courbe->height();
@@ -528,6 +542,18 @@ TEST_F(GraphiquesDemo, AClientCellDescribesItsChart) {
     EXPECT_TRUE(fichier.contains("\tGRAPHIQUE:Date;TotalHT;NomPrenom:Clients;Nom;Couleur")) << fichier.toStdString();
 }
 
+// The green and the red pixels of a picture, every other one counted.
+std::pair<int, int> Couleurs(const QImage& image) {
+    int verts = 0, rouges = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 60 && c.blue() < 60) ++verts;
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++rouges;
+        }
+    return {verts, rouges};
+}
+
 // On a real X screen the chart window draws its bars: its picture is left in the
 // temporary folder and holds the invoices' colours.
 TEST_F(GraphiquesDemo, UnderXvfbTheChartWindowDraws) {
@@ -536,8 +562,14 @@ TEST_F(GraphiquesDemo, UnderXvfbTheChartWindowDraws) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
                       g.resize(1100, 800);
-                      QTest::qWait(300);
-                      image = g.grab().toImage();
+                      // Its picture once the bars show in the invoices' colours.
+                      (void)QTest::qWaitFor(
+                          [&] {
+                              image = g.grab().toImage();
+                              const auto [verts, rouges] = Couleurs(image);
+                              return verts > 50 && rouges > 50;
+                          },
+                          DelaiAttente);
                       g.reject();
                   });
                   OuvreGraphiques(f, "Factures", 1, 24, 36);
@@ -545,13 +577,7 @@ TEST_F(GraphiquesDemo, UnderXvfbTheChartWindowDraws) {
               0);
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(QDir::tempPath() + "/graphiques-factures.png"));
-    int verts = 0, rouges = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.green() > 200 && c.red() < 60 && c.blue() < 60) ++verts;
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++rouges;
-        }
+    const auto [verts, rouges] = Couleurs(image);
     EXPECT_GT(verts, 50);
     EXPECT_GT(rouges, 50);
 }

@@ -600,7 +600,14 @@ TEST_F(ImportsDemo, TheFileDialogShowsItsColumnsWholeAndInFrench) {
         // A screen without a window manager keeps the main window small: widened by hand, as a
         // user would, so that the tool bar's button shows.
         t.window()->resize(1660, 1000);
-        QTest::qWait(100);
+        (void)QTest::qWaitFor(
+            [&t] {
+                for (int i = 0; i < t.MenuXP->nb_boutons(); ++i)
+                    if (t.MenuXP->Bouton(i).Libelle == "Exporter en texte")
+                        return !t.MenuXP->Deborde(i) && t.MenuXP->ZoneClick(i).Visible;
+                return false;
+            },
+            DelaiAttente);
         QuandModale<QFileDialog>(&t, [&](QFileDialog& d) {
             auto* nom = d.findChild<QLineEdit*>("fileNameEdit");
             auto* liste = d.findChild<QTreeView*>("treeView");
@@ -616,16 +623,17 @@ TEST_F(ImportsDemo, TheFileDialogShowsItsColumnsWholeAndInFrench) {
                 return QModelIndex();
             };
             // The folder the dialog opens on, then the exchange folder, by a double click.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ligne("Echanges").isValid(); }, 10000));
-            QTest::qWait(300);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ligne("Echanges").isValid(); }, DelaiAttente));
             // Each column of the folder shown holds its header and its widest text, and the
-            // columns hold in the list.
-            const auto mesure = [&] {
+            // columns hold in the list: the cuts seen, once the list has taken in what the
+            // folder holds (its details come in a moment after its names).
+            const auto mesure = [&](QStringList* vus) {
+                QStringList ici;
                 int occupe = 0;
                 for (int c = 0; c < liste->header()->count(); ++c) {
                     if (liste->isColumnHidden(c)) continue;
                     const QString entete = liste->model()->headerData(c, Qt::Horizontal).toString();
-                    entetes << entete;
+                    if (vus) *vus << entete;
                     occupe += liste->columnWidth(c);
                     // Qt draws a text wider than its cell elided: each must hold its widest one.
                     int besoin = liste->header()->sectionSizeHint(c);
@@ -638,22 +646,27 @@ TEST_F(ImportsDemo, TheFileDialogShowsItsColumnsWholeAndInFrench) {
                         besoin = std::max(besoin, liste->itemDelegateForIndex(i)->sizeHint(option, i).width());
                     }
                     if (besoin > liste->columnWidth(c))
-                        coupes << QString("%1 : %2 px pour %3").arg(entete).arg(besoin).arg(liste->columnWidth(c));
+                        ici << QString("%1 : %2 px pour %3").arg(entete).arg(besoin).arg(liste->columnWidth(c));
                 }
                 if (occupe > liste->viewport()->width())
-                    coupes << QString("colonnes de %1 px pour %2").arg(occupe).arg(liste->viewport()->width());
+                    ici << QString("colonnes de %1 px pour %2").arg(occupe).arg(liste->viewport()->width());
                 // The places down the side, "Ordinateur" first.
                 if (auto* cote = d.findChild<QListView*>("sidebar"); cote && cote->sizeHintForColumn(0) > cote->viewport()->width())
-                    coupes << QString("côté de %1 px pour %2").arg(cote->sizeHintForColumn(0)).arg(cote->viewport()->width());
+                    ici << QString("côté de %1 px pour %2").arg(cote->sizeHintForColumn(0)).arg(cote->viewport()->width());
+                return ici;
             };
-            mesure();
+            const auto type = [&](const QString& texte) {
+                return liste->model()->index(ligne(texte).row(), 2, liste->rootIndex()).data().toString();
+            };
+            (void)QTest::qWaitFor([&] { return mesure(nullptr).isEmpty() && !type("Echanges").isEmpty(); }, DelaiAttente);
+            coupes << mesure(&entetes);
             taille = d.size();
             liste->scrollTo(ligne("Echanges"));
             Ecran::DoubleClique(liste->viewport(), liste->visualRect(ligne("Echanges")).center());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ligne("import_produits.txt").isValid(); }, 10000));
-            QTest::qWait(300);
-            mesure();
-            types << liste->model()->index(ligne("Catalogue").row(), 2, liste->rootIndex()).data().toString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ligne("import_produits.txt").isValid(); }, DelaiAttente));
+            (void)QTest::qWaitFor([&] { return mesure(nullptr).isEmpty() && type("Catalogue") == "Dossier"; }, DelaiAttente);
+            coupes << mesure(&entetes);
+            types << type("Catalogue");
             Ecran::Tape(nom, "export_produits.txt");
             // The name's completion list closes as a user leaves it.
             if (QWidget* completion = QApplication::activePopupWidget()) QTest::keyClick(completion, Qt::Key_Escape);

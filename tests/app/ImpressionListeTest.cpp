@@ -192,6 +192,7 @@ TEST_F(ImpressionListe, ThePreviewsZoomReadsAsTheProgramWritesNumbers) {
     ASSERT_TRUE(Plateforme::ChargeTraductionsQt());
     QStringList zooms, choix;
     double apres_choix = 0;
+    const QRegularExpression forme("^\\d+(,\\d)? %$");
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
@@ -199,7 +200,8 @@ TEST_F(ImpressionListe, ThePreviewsZoomReadsAsTheProgramWritesNumbers) {
                           auto* zoom = d.findChild<QComboBox*>();
                           auto* vue = d.findChild<QPrintPreviewWidget*>();
                           ASSERT_TRUE(zoom && vue);
-                          QTest::qWait(50);
+                          // The box shows the figure the window's own fitting gave it.
+                          (void)QTest::qWaitFor([&] { return forme.match(zoom->currentText()).hasMatch(); }, DelaiAttente);
                           zooms << zoom->currentText();
                           for (int i = 0; i < zoom->count(); ++i) choix << zoom->itemText(i);
                           for (QToolButton* b : d.findChildren<QToolButton*>())
@@ -219,7 +221,6 @@ TEST_F(ImpressionListe, ThePreviewsZoomReadsAsTheProgramWritesNumbers) {
               }),
               0);
     ASSERT_EQ(zooms.size(), 3) << zooms.join(" | ").toStdString();
-    const QRegularExpression forme("^\\d+(,\\d)? %$");
     for (const QString& z : zooms) EXPECT_TRUE(forme.match(z).hasMatch()) << z.toStdString();
     EXPECT_NE(zooms.at(0), zooms.at(1));
     EXPECT_EQ(zooms.at(2), "200 %");

@@ -27,9 +27,9 @@ protected:
 QRect ListeOuverte(QWidget* w, const QPoint& point) {
     QRect place;
     QTimer::singleShot(0, w, [&place] {
-        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, DelaiAttente);
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            (void)QTest::qWaitForWindowExposed(menu);
+            (void)QTest::qWaitForWindowExposed(menu, DelaiAttente);
             place = menu->frameGeometry();
             QTest::keyClick(menu, Qt::Key_Escape);
         }

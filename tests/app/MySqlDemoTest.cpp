@@ -304,7 +304,7 @@ TEST_F(MySqlDemo, APageThatFailsSaysWhyInFrench) {
                   });
                   EssaiAppli::CliqueMenu(f, "mnuMySql");
                   QuandModale<frmMySql>(&f, [&](frmMySql& m) {
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return m.trace->toPlainText().contains("Erreur"); }, 30000));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return m.trace->toPlainText().contains("Erreur"); }, DelaiAttente));
                       trace = m.trace->toPlainText();
                       Ecran::Clique(m.Annuler);
                   });

@@ -483,10 +483,12 @@ TEST_F(OngletsDemo, TheEuroAndLoanButtonsStartTheBuiltCalculators) {
     EXPECT_TRUE(visibles);
     for (const char* nom : {"monnexa", "pretoval"}) {
         QList<qint64> pids;
-        for (int i = 0; i < 100 && pids.isEmpty(); ++i) {
-            pids = Processus(appli.Local() + '/' + nom);
-            if (pids.isEmpty()) QTest::qWait(50);
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                pids = Processus(appli.Local() + '/' + nom);
+                return !pids.isEmpty();
+            },
+            DelaiAttente);
         EXPECT_FALSE(pids.isEmpty()) << nom << " was not started";
         for (qint64 pid : pids) ::kill(pid_t(pid), SIGTERM);
     }
@@ -580,14 +582,14 @@ TEST_F(OngletsDemo, UnderXvfbAQuoteEditedInItsWindowShowsItsNewTotals) {
                       ControlTableur& grille = *w.ControlTableur;
                       ASSERT_TRUE(EssaiAppli::TapeCellule(grille, 1, Col(grille, "Quantite"), "2"));
                       CliqueOnglet(w, 1);
-                      QTest::qWait(100);
+                      EXPECT_TRUE(Ecran::LaissePasserEvenements());
                       image_fenetre = w.grab().save(QDir::tempPath() + "/onglets-devis-fenetre.png");
                       Ecran::Clique(w.Valider);
                   });
                   DoubleClic(devis, 1);
                   client = Cellule(devis, 1, "Client");
                   total_ht = Cellule(devis, 1, "TotalHT");
-                  QTest::qWait(100);
+                  EXPECT_TRUE(Ecran::LaissePasserEvenements());
                   image_grille = f.grab().save(QDir::tempPath() + "/onglets-devis-grille.png");
                   ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
                   fichier = Lit("Donnees\\Devis.txt");

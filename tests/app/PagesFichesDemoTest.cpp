@@ -18,10 +18,7 @@
 #include "tests/support/ServeurTemoin.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -55,18 +52,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(Codec::VersAnsi(texte));
     }
-    // What the server got, then a request of the test's own, which it must log: run inside
-    // the program, while its event loop turns.
-    QStringList RequetesPuisTemoin() {
-        const QStringList recues = temoin.Requetes();
-        QNetworkAccessManager reseau;
-        QNetworkReply* r = reseau.get(QNetworkRequest(QUrl(temoin.Adresse() + "temoin")));
-        QSignalSpy fin(r, &QNetworkReply::finished);
-        fin.wait(10000);
-        delete r;
-        EXPECT_EQ(temoin.Requetes(), recues + QStringList{"GET /temoin HTTP/1.1"});
-        return recues;
-    }
     static bool Charge(ControlHTML& c) {
         if (!c.WebBrowser->Titre().isEmpty() && !c.WebBrowser->Titre().startsWith("qv-fiche")) return true;
         QSignalSpy fin(&c, &ControlHTML::FinAffichagePage);
@@ -85,11 +70,14 @@ protected:
                         *texte = v.toString();
                         *lu = true;
                     });
-                (void)QTest::qWaitFor([&] { return *lu; }, 2000);
+                (void)QTest::qWaitFor([&] { return *lu; }, DelaiAttente);
                 return !texte->isEmpty();
             },
-            20000);
+            DelaiAttente);
         return *texte;
+    }
+    static QString TitrePage(Navigateur& n) {
+        return Ecran::EvaluePage(*n.Vue(), "document.title").value_or(QVariant()).toString();
     }
     // The client's window of "Fiches clients", opened by a double click on its row; action
     // runs in it, then "Quitter" closes it.
@@ -164,13 +152,13 @@ TEST_F(PagesFichesDemo, ARecordPageReachesNoServer) {
                       QObject::connect(vue.page(), &QWebEnginePage::navigationRequested,
                                        [&](QWebEngineNavigationRequest& n) { suivis << n.url().toString(); });
                       EXPECT_TRUE(Ecran::CliquePage(vue, "#l"));
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return suivis.contains(a + "lien.htm"); }, 10000))
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return suivis.contains(a + "lien.htm"); }, DelaiAttente))
                           << suivis.join(' ').toStdString();
-                      QTest::qWait(1000);
+                      EXPECT_TRUE(Ecran::AttendPageChargee(vue));
                       Ecran::Clique(h.Quitter);
                   });
                   Ecran::CliqueCellule(*grille.FlexGrid, r, grille.G_Table->ListeAttribut.Item("PageWeb")->indice);
-                  recues = RequetesPuisTemoin();
+                  recues = temoin.Requetes();
               }),
               0);
     EXPECT_TRUE(fiche);
@@ -210,10 +198,12 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
                       Ecran::Clique(EssaiAppli::BoutonFiche(fiche, "Plan"));
                       QuandModale<frmWeb>(&w, [&](frmWeb& web) {
                           page_web = true;
-                          QElapsedTimer t;
-                          t.start();
-                          while (requetes.isEmpty() && t.elapsed() < 20000)
-                              requetes = temoin.Requetes().filter("/base.php");
+                          (void)QTest::qWaitFor(
+                              [&] {
+                                  requetes = temoin.Recues().filter("/base.php");
+                                  return !requetes.isEmpty();
+                              },
+                              DelaiAttente);
                           web.reject();
                       });
                       Ecran::Clique(EssaiAppli::BoutonFiche(fiche, "Base"));
@@ -221,13 +211,13 @@ TEST_F(PagesFichesDemo, TheClientsButtonsSendEncodedValuesAndNoLogin) {
               }),
               0);
     QStringList ouvertes;
-    QElapsedTimer t;
-    t.start();
-    while (ouvertes.isEmpty() && t.elapsed() < 10000) {
-        QTest::qWait(50);
-        QFile lu(trace);
-        if (lu.open(QIODevice::ReadOnly)) ouvertes = QString::fromUtf8(lu.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            QFile lu(trace);
+            if (lu.open(QIODevice::ReadOnly)) ouvertes = QString::fromUtf8(lu.readAll()).split('\n', Qt::SkipEmptyParts);
+            return !ouvertes.isEmpty();
+        },
+        DelaiAttente);
     EXPECT_EQ(ouvertes.join(' ').toStdString(),
               "https://www.openstreetmap.org/search?query=Lyon%20%26%20Co%20%232%20%C3%A9t%C3%A9");
     EXPECT_TRUE(page_web);
@@ -262,11 +252,13 @@ TEST_F(PagesFichesDemo, AValueInTheAddressStaysInItsPlace) {
                   for (const auto& c : cas)
                       DansFiche(f, c.client, [&](frmEditOnglets& w) {
                           QuandModale<frmWeb>(&w, [&](frmWeb& web) {
-                              QElapsedTimer t;
-                              t.start();
                               const qsizetype avant = requetes.size();
-                              while (requetes.size() == avant && t.elapsed() < 20000)
-                                  requetes = temoin.Requetes().filter("/fiche/");
+                              (void)QTest::qWaitFor(
+                                  [&] {
+                                      requetes = temoin.Recues().filter("/fiche/");
+                                      return requetes.size() != avant;
+                                  },
+                                  DelaiAttente);
                               web.reject();
                           });
                           Ecran::Clique(EssaiAppli::BoutonFiche(*w.ControlInfo, "Fiche"));
@@ -346,9 +338,9 @@ TEST_F(PagesFichesDemo, DocumentsOfEveryKindMadeFromARecordRunNothingAndReachNot
                               Vu vu;
                               vu.fiche = n.EstModeFiche();
                               vu.texte = TexteAffiche(n);
-                              // Time for a script to do what it would.
-                              QTest::qWait(1000);
-                              vu.titre = n.Titre();
+                              // A script of the page would have run by the end of its load: its
+                              // title as the page holds it.
+                              vu.titre = TitrePage(n);
                               vus << vu;
                               h.close();
                           });
@@ -357,7 +349,7 @@ TEST_F(PagesFichesDemo, DocumentsOfEveryKindMadeFromARecordRunNothingAndReachNot
                           Ecran::Clique(b);
                       }
                   });
-                  recues = RequetesPuisTemoin();
+                  recues = temoin.Requetes();
               }),
               0);
     ASSERT_EQ(vus.size(), std::size(cas)) << Repondeur().Textes().join('|').toStdString();
@@ -396,13 +388,13 @@ TEST_F(PagesFichesDemo, AGridPageNamedByARowShowsAsARecordPage) {
                       Navigateur& n = *h.Page->WebBrowser;
                       fiche = n.EstModeFiche();
                       texte = TexteAffiche(n);
-                      // Time for a script to do what it would.
-                      QTest::qWait(1000);
-                      titre = n.Titre();
+                      // A script of the page would have run by the end of its load: its title as
+                      // the page holds it.
+                      titre = TitrePage(n);
                       h.close();
                   });
                   EssaiAppli::CliqueFonction(*grille, "URL|Aide\\[Ville].htm");
-                  recues = RequetesPuisTemoin();
+                  recues = temoin.Requetes();
               }),
               0);
     EXPECT_TRUE(fiche);
@@ -424,9 +416,12 @@ TEST_F(PagesFichesDemo, AValueBeforeTheQueryOfTheGridsAddressStaysOneSegment) {
                   ControlTableur* grille = ChoisitClient(f, "Boulangerie Lemaire");
                   ASSERT_TRUE(grille);
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
-                      QElapsedTimer t;
-                      t.start();
-                      while (requetes.isEmpty() && t.elapsed() < 20000) requetes = temoin.Requetes().filter("/g/");
+                      (void)QTest::qWaitFor(
+                          [&] {
+                              requetes = temoin.Recues().filter("/g/");
+                              return !requetes.isEmpty();
+                          },
+                          DelaiAttente);
                       h.close();
                   });
                   EssaiAppli::CliqueFonction(*grille, "URL|" + temoin.Adresse() + "g/[Ville]/p?v=[Ville]");
@@ -462,10 +457,7 @@ TEST_F(PagesFichesDemo, ADotSegmentOfAValueIsRefusedAndReachesNoOtherPage) {
                       const bool va = c.ville == "...";
                       // The page of an address that goes shows until the server has its request.
                       const auto attend = [&](const QString& chemin, QDialog& fenetre) {
-                          QElapsedTimer t;
-                          t.start();
-                          while (temoin.Requetes().filter(chemin).isEmpty() && t.elapsed() < 20000) {
-                          }
+                          (void)QTest::qWaitFor([&] { return !temoin.Recues().filter(chemin).isEmpty(); }, DelaiAttente);
                           fenetre.reject();
                       };
                       if (va) QuandModale<frmHTML>(&f, [&](frmHTML& h) { attend("/g/", h); });
@@ -477,7 +469,7 @@ TEST_F(PagesFichesDemo, ADotSegmentOfAValueIsRefusedAndReachesNoOtherPage) {
                           Ecran::Clique(EssaiAppli::BoutonFiche(*w.ControlInfo, "Fiche"));
                       });
                   }
-                  recues = RequetesPuisTemoin();
+                  recues = temoin.Requetes();
               }),
               0);
     // (The browser also asks for the site's icon.)

@@ -14,6 +14,7 @@
 #include "tests/web/PairFTP.h"
 #include "tests/web/mysql/PairMySql.h"
 #include "tests/support/EcranPage.h"
+#include "tests/support/Ecoute.h"
 #include "tests/web/site/Chromium.h"
 #include "web/ListeMiroir.h"
 #include "web/ServeurSiteLocal.h"
@@ -82,12 +83,7 @@ public:
             m_erreur = "php is missing: install the Debian package php8.2-cli";
             return;
         }
-        QElapsedTimer t;
-        t.start();
-        for (QTcpSocket s; t.elapsed() < 20000; QThread::msleep(50)) {
-            s.connectToHost(QHostAddress::LocalHost, m_port);
-            if (s.waitForConnected(200)) return;
-        }
+        if (AttendEcoute(m_port)) return;
         m_erreur = "php -S did not listen";
     }
     ~ServeurPhp() {
@@ -113,7 +109,7 @@ bool CliqueVers(QWebEngineView& vue, const QString& selecteur, const QString& pa
     for (int essai = 0; essai < 2 && !arrive; ++essai) {
         if ((essai == 0 || fin.isEmpty()) && !Ecran::CliquePage(vue, selecteur)) return false;
         arrive = QTest::qWaitFor(
-            [&] { return !fin.isEmpty() && fin.last().first().toBool() && vue.url().fileName() == page; }, 15000);
+            [&] { return !fin.isEmpty() && fin.last().first().toBool() && vue.url().fileName() == page; }, DelaiAttente);
     }
     EXPECT_TRUE(arrive) << selecteur.toStdString() << " -> " << vue.url().toString().toStdString() << ", attendu " << page.toStdString();
     return arrive;
@@ -124,7 +120,7 @@ QString TexteDe(QWebEngineView& vue) {
     auto texte = std::make_shared<std::optional<QString>>();
     vue.page()->runJavaScript("document.body.innerText", QWebEngineScript::ApplicationWorld,
                               [texte](const QVariant& v) { *texte = v.toString(); });
-    return QTest::qWaitFor([&] { return texte->has_value(); }, 10000) ? **texte : QString();
+    return QTest::qWaitFor([&] { return texte->has_value(); }, DelaiAttente) ? **texte : QString();
 }
 
 // The generated site served from its folder and shown in a browser window a user clicks in;
@@ -531,9 +527,7 @@ TEST_F(SiteDemo, VisuSiteOpensTheAddress) {
     AjouteParamInt("ADRESSE_SITE_INTERNET\thttp://127.0.0.1:8088/site/accueil.htm\r\nPATH_NAVIGATEUR_INTERNET\t" +
                    Disque::Programme(navigateur));
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) { Bouton(f, "Visu.Site"); }), 0);
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(sortie) && t.elapsed() < 20000) QThread::msleep(50);
+    (void)QTest::qWaitFor([&] { return QFile::exists(sortie); }, DelaiAttente);
     QFile lu(sortie);
     ASSERT_TRUE(lu.open(QIODevice::ReadOnly)) << Repondeur().Textes().join("|").toStdString();
     EXPECT_EQ(lu.readAll(), "http://127.0.0.1:8088/site/accueil.htm");
@@ -747,7 +741,7 @@ TEST_F(SiteDemo, TheListPageLeadsToEachProductsPageByAClick) {
         site.Vue().page()->runJavaScript("Array.from(document.links,a=>a.getAttribute('href'))",
                                          QWebEngineScript::ApplicationWorld,
                                          [reponse](const QVariant& v) { *reponse = v.toStringList(); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reponse->has_value(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reponse->has_value(); }, DelaiAttente));
         liens = **reponse;
         fiche = PageProduit("P002");
         ASSERT_FALSE(fiche.isEmpty());
@@ -763,7 +757,7 @@ TEST_F(SiteDemo, TheListPageLeadsToEachProductsPageByAClick) {
                                          "a.scrollIntoView();a.getAttribute('href')",
                                          QWebEngineScript::ApplicationWorld,
                                          [cible](const QVariant& v) { *cible = v.toString(); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cible->has_value(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cible->has_value(); }, DelaiAttente));
         script_fiche = **cible;
         ASSERT_TRUE(site.Clique("h2 ~ * a[href$='_fiche.htm']", script_fiche));
         script_titre = site.Vue().title();
@@ -1008,17 +1002,17 @@ TEST_F(SiteDemo, ABasketFromTheGeneratedSiteBecomesRows) {
                       QWebEngineView& vue = *c.brwWebBrowser->Vue();
                       const QString fiche = PageProduit("P001");
                       ASSERT_FALSE(fiche.isEmpty());
-                      ASSERT_TRUE(QTest::qWaitFor([&] { return vue.focusProxy() && vue.focusProxy()->isVisible(); }, 10000));
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return vue.focusProxy() && vue.focusProxy()->isVisible(); }, DelaiAttente));
                       // The list is there once the page has loaded whole: a link clicked while the
                       // page still loads its pictures may lead nowhere.
                       const auto chargee = [&] {
                           auto etat = std::make_shared<QString>();
                           vue.page()->runJavaScript("document.readyState", QWebEngineScript::ApplicationWorld,
                                                     [etat](const QVariant& v) { *etat = v.toString(); });
-                          return QTest::qWaitFor([&] { return !etat->isEmpty(); }, 5000) && *etat == "complete";
+                          return QTest::qWaitFor([&] { return !etat->isEmpty(); }, DelaiAttente) && *etat == "complete";
                       };
-                      EXPECT_TRUE(QTest::qWaitFor(chargee, 20000)) << vue.url().toString().toStdString();
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return Ecran::OuCliquer(vue, "a[href='" + fiche + "']").trouve; }, 20000))
+                      EXPECT_TRUE(QTest::qWaitFor(chargee, DelaiAttente)) << vue.url().toString().toStdString();
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return Ecran::OuCliquer(vue, "a[href='" + fiche + "']").trouve; }, DelaiAttente))
                           << vue.url().toString().toStdString();
                       ASSERT_TRUE(CliqueVers(vue, "a[href='" + fiche + "']", fiche));
                       ASSERT_TRUE(CliqueVers(vue, "a[href^='javascript:put_panier']", "panier.htm"));

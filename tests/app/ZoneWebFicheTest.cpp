@@ -6,9 +6,9 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditInfosFils.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecoute.h"
 #include "tests/support/Pairs.h"
 
-#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -56,12 +56,7 @@ protected:
             raison = "http.server ne démarre pas";
             return false;
         }
-        for (QDeadlineTimer fin(10000); !fin.hasExpired();) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, port);
-            if (s.waitForConnected(200)) return true;
-            QTest::qWait(100);
-        }
+        if (AttendEcoute(port)) return true;
         raison = "http.server n'écoute pas";
         return false;
     }
@@ -98,10 +93,12 @@ protected:
     // The server's log, read until it holds attendu.
     QByteArray JournalJusqua(const QByteArray& attendu) {
         QByteArray journal;
-        for (QDeadlineTimer fin(30000); !fin.hasExpired() && !journal.contains(attendu);) {
-            QTest::qWait(100);
-            journal += serveur.readAllStandardError();
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                journal += serveur.readAllStandardError();
+                return journal.contains(attendu);
+            },
+            DelaiAttente);
         return journal;
     }
     QProcess serveur;
@@ -136,11 +133,11 @@ TEST_F(ZoneWebFiche, AZoneWhoseAddressADotValueWouldClimbShowsNothing) {
     const QString raison = LanceFiche([&](frmEditInfosFils& d) {
         auto* zone = qobject_cast<ControlWebBrowser*>(d.ControlInfo->ControlZoneWeb.value(0));
         ASSERT_TRUE(zone);
-        (void)QTest::qWaitFor([&] { return !zone->WebBrowser->Vue()->url().isEmpty(); }, 30000);
+        (void)QTest::qWaitFor([&] { return !zone->WebBrowser->Vue()->url().isEmpty(); }, DelaiAttente);
         montree = zone->WebBrowser->Vue()->url();
         QNetworkAccessManager reseau;
         QNetworkReply* r = reseau.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/temoin").arg(port))));
-        (void)QTest::qWaitFor([&] { return r->isFinished(); }, 30000);
+        (void)QTest::qWaitFor([&] { return r->isFinished(); }, DelaiAttente);
         delete r;
         journal = JournalJusqua("GET /temoin");
     });

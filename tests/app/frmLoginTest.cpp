@@ -149,7 +149,7 @@ TEST_F(Connexion, WebLinkWithoutBrowserDoesNothing) {
     login.Initialisation(autoConnexion);
     ASSERT_FALSE(login.SiteInternet->isHidden());
     login.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login, DelaiAttente));
     Ecran::Clique(login.SiteInternet);
     Plateforme::Processus::InstalleLanceur(nullptr);
     EXPECT_TRUE(Existe("tmp.htm"));

@@ -552,7 +552,7 @@ TEST_F(FenetrePrincipale, UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenA
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   dispo = f.screen()->availableGeometry();
                   // The window system's answer comes once the window shows.
-                  (void)QTest::qWaitFor([&] { return f.frameGeometry().size() == dispo.size(); }, 5000);
+                  (void)QTest::qWaitFor([&] { return f.frameGeometry().size() == dispo.size(); }, DelaiAttente);
                   cadre = f.frameGeometry();
                   ASSERT_TRUE(Ecran::CliqueMenuTables(*f.MenuXP, "Produits"));
                   ControlMenuBar& barre = *f.ControlTableur1->MenuXP;
@@ -575,8 +575,8 @@ TEST_F(FenetrePrincipale, UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenA
                   // Another program asking the X server for a smaller window: no window
                   // manager holds the floor, the window's own resize puts it back.
                   f.windowHandle()->resize(400, 300);
-                  (void)QTest::qWaitFor([&] { return f.size() != reduite; }, 2000);
-                  (void)QTest::qWaitFor([&] { return f.width() >= plancher.width() && f.height() >= plancher.height(); }, 2000);
+                  (void)QTest::qWaitFor([&] { return f.size() != reduite; }, DelaiAttente);
+                  (void)QTest::qWaitFor([&] { return f.width() >= plancher.width() && f.height() >= plancher.height(); }, DelaiAttente);
                   QApplication::processEvents();
                   par_le_serveur = f.size();
                   grille_dedans = f.rect().contains(QRect(f.ControlTableur1->mapTo(&f, QPoint(0, 0)), f.ControlTableur1->size()));
@@ -675,13 +675,13 @@ TEST_F(AccueilDemo, TheHomePagesZonesOpenTheirTableOrTheHelp) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_NE(f.fond_page_htm, nullptr);
                   Navigateur& page = *f.fond_page_htm->WebBrowser;
-                  ASSERT_TRUE(QTest::qWaitFor([&] { return page.Titre() == "Accueil" && page.Vue()->focusProxy(); }, 20000));
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return page.Titre() == "Accueil" && page.Vue()->focusProxy(); }, DelaiAttente));
                   // A point of the page, in its pixels, as the view shows it.
                   auto point = [&](int x, int y) { return page.Vue()->mapTo(f.fond_page_htm, QPoint(x, y)); };
                   Ecran::Clique(f.fond_page_htm, Qt::LeftButton, point(600, 60));
                   dehors = G_frmMain().G_TableCourante ? G_frmMain().G_TableCourante->NomTable : "";
                   QuandModale<frmHTML>(&f, [&](frmHTML& h) {
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return h.Page->WebBrowser->Titre() == "Aide"; }, 20000));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return h.Page->WebBrowser->Titre() == "Aide"; }, DelaiAttente));
                       aide = h.Page->WebBrowser->Titre();
                       EssaiAppli::Ferme(h, h.Quitter);
                   });
@@ -705,8 +705,8 @@ TEST_F(AccueilDemo, AtTheMinimumSizeTheHomePageAndThePeriodChooserKeepTheirTexts
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   ASSERT_NE(f.fond_page_htm, nullptr);
                   Navigateur& page = *f.fond_page_htm->WebBrowser;
-                  ASSERT_TRUE(QTest::qWaitFor([&] { return page.Titre() == "Accueil"; }, 20000));
-                  ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized(); }, 10000));
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return page.Titre() == "Accueil"; }, DelaiAttente));
+                  ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized(); }, DelaiAttente));
                   f.setWindowState(Qt::WindowNoState);
                   f.resize(f.minimumSize());
                   QWebEngineView& vue = *page.Vue();
@@ -714,7 +714,7 @@ TEST_F(AccueilDemo, AtTheMinimumSizeTheHomePageAndThePeriodChooserKeepTheirTexts
                   ASSERT_TRUE(QTest::qWaitFor(
                       [&] {
                           return f.size() == f.minimumSize() &&
-                                 Ecran::EvaluePage(vue, "innerWidth").toInt() == qRound(vue.width() / vue.zoomFactor());
+                                 Ecran::EvaluePage(vue, "innerWidth").value_or(QVariant()).toInt() == qRound(vue.width() / vue.zoomFactor());
                       },
                       20000));
                   // The boxes the page's texts are drawn in: the title, the line under it, the zones.
@@ -722,6 +722,7 @@ TEST_F(AccueilDemo, AtTheMinimumSizeTheHomePageAndThePeriodChooserKeepTheirTexts
                                vue, "Array.from(document.querySelectorAll('h1,p,div.zone')).map(function(e){"
                                     "var r=document.createRange();r.selectNodeContents(e);var b=r.getBoundingClientRect();"
                                     "return [e.textContent.trim(),b.left,b.top,b.right,b.bottom].join(';');})")
+                               .value_or(QVariant())
                                .toStringList();
                   defauts_accueil = Ecran::Defauts(f);
                   QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {

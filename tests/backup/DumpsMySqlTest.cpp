@@ -270,7 +270,12 @@ TEST_F(DumpsDemo, BothBasesInOrderAndABreakSkipsTheSecond) {
         // The first request broken off by the user: the second base is not asked for.
         Reglages(f, "lent.php");
         appli.Ecrit("Dumps/dump_base_2.sql", "ancien 2");
-        QuandModale<frmMySql>(&f, [](frmMySql& m) { QTimer::singleShot(500, &m, [&m] { Ecran::Clique(m.Annuler); }); });
+        // Broken off once the server has taken the request.
+        const qsizetype acceptees = pair->JournalServeur().count("Accepted");
+        QuandModale<frmMySql>(&f, [&](frmMySql& m) {
+            (void)QTest::qWaitFor([&] { return pair->JournalServeur().count("Accepted") > acceptees; }, DelaiAttente);
+            Ecran::Clique(m.Annuler);
+        });
         coupe = DumpsMySql::SauveBasesMySql();
         j_coupe = pair->Journal();
         EXPECT_EQ(Dump("dump_base_2.sql"), "ancien 2");

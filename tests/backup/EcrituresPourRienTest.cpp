@@ -52,17 +52,21 @@ protected:
     DossierTemporaire sauvegardes;
 };
 
-// Runs commande, closing each window it opens.
+// Runs commande, closing each window it opens: a modal one while it runs, those left open
+// once it has returned.
 void Ferme(frmMain& f, const std::function<void()>& commande) {
-    QTimer t;
-    QObject::connect(&t, &QTimer::timeout, [&f] {
+    const auto ferme = [&f] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != &f && w->isVisible() && !w->isModal() && w->isWindow() && !qobject_cast<QMenu*>(w)) w->close();
-    });
+    };
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, ferme);
     t.start(300);
     commande();
-    QTest::qWait(600);
+    EXPECT_TRUE(Ecran::LaissePasserEvenements());
+    ferme();
+    EXPECT_TRUE(Ecran::LaissePasserEvenements());
 }
 
 // A command that saves the table shown before it runs, as a user reaches it.

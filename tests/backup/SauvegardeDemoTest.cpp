@@ -147,7 +147,7 @@ TEST_F(SauvegardeDemo, UnderXvfbTheMenuShowsBothButtonsAndBacksUp) {
     bool vue = false;
     LanceSansConnexion([&](frmMain& f) {
         QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
-            vue = QTest::qWaitForWindowExposed(&a);
+            vue = QTest::qWaitForWindowExposed(&a, DelaiAttente);
             for (const char* texte : {"Sauvegarder", "Annuler"}) {
                 QWidget* b = Ecran::Bouton(a, texte);
                 ASSERT_NE(b, nullptr) << texte;
@@ -186,12 +186,13 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
             c.LeDir->scrollTo(i);
             return c.LeDir->visualRect(i) & c.LeDir->viewport()->rect();
         };
+        // The rows sort once they are read: the place holds once the events they brought have run.
+        QRect vu;
         (void)QTest::qWaitFor([&] {
-            return (freres < 0 || c.Modele->rowCount(c.Modele->index(parent)) == freres) && !place().isEmpty();
-        }, 5000);
-        // The rows sort a moment after they are read.
-        QTest::qWait(50);
-        (void)QTest::qWaitFor([&] { return !place().isEmpty(); }, 5000);
+            vu = place();
+            return (freres < 0 || c.Modele->rowCount(c.Modele->index(parent)) == freres) && !vu.isEmpty() &&
+                   Ecran::LaissePasserEvenements() && place() == vu;
+        }, DelaiAttente);
         return place();
     };
     QString ouvert, au_clic, au_clavier, au_dessus;
@@ -199,7 +200,7 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
     LanceSansConnexion([&](frmMain& f) {
         QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
             QuandModale<frmChoixDossier>(&a, [&](frmChoixDossier& c) {
-                (void)QTest::qWaitForWindowExposed(&c);
+                (void)QTest::qWaitForWindowExposed(&c, DelaiAttente);
                 ouvert = c.DossierOuvert();
                 visible = !ligne(c, racine).isEmpty() && c.LeDir->currentIndex() == c.Modele->index(racine);
                 Ecran::Clique(c.LeDir->viewport(), Qt::LeftButton, ligne(c, racine + "/Donnees").center());
@@ -210,7 +211,7 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserTakesTheHighlightedFolder) {
             // Opened on "Donnees" now: the up arrow highlights the folder above it (its parent
             // or a sibling, as far as the tree has read them).
             QuandModale<frmChoixDossier>(&a, [&](frmChoixDossier& c) {
-                (void)QTest::qWaitForWindowExposed(&c);
+                (void)QTest::qWaitForWindowExposed(&c, DelaiAttente);
                 Ecran::Clique(c.LeDir->viewport(), Qt::LeftButton, ligne(c, racine + "/Donnees").center());
                 QTest::keyClick(c.LeDir, Qt::Key_Up);
                 au_dessus = c.Modele->filePath(c.LeDir->currentIndex());
@@ -244,15 +245,21 @@ TEST_F(SauvegardeDemo, UnderXvfbTheFolderChooserOpensWithItsFolderInViewAndTheKe
     LanceSansConnexion([&](frmMain& f) {
         QuandModale<frmArchiver>(&f, [&](frmArchiver& a) {
             QuandModale<frmChoixDossier>(&a, [&](frmChoixDossier& c) {
-                (void)QTest::qWaitForWindowExposed(&c);
+                (void)QTest::qWaitForWindowExposed(&c, DelaiAttente);
                 const auto montre = [&c, &racine] {
                     const QModelIndex i = c.LeDir->currentIndex();
                     return i == c.Modele->index(racine) && c.LeDir->viewport()->rect().contains(c.LeDir->visualRect(i));
                 };
-                // Its rows come and sort for a while as the tree reads the folders above.
-                (void)QTest::qWaitFor(montre, 5000);
-                QTest::qWait(500);
-                en_vue = QTest::qWaitFor(montre, 2000);
+                // Its rows come and sort for a while as the tree reads the folders above and the
+                // application's folder, open on its own folders: in view once they have, the
+                // events they brought run.
+                const auto ouvert = [&] {
+                    const QModelIndex i = c.Modele->index(racine);
+                    return c.LeDir->isExpanded(i) && c.LeDir->indexBelow(i).parent() == i;
+                };
+                en_vue = QTest::qWaitFor(
+                    [&] { return ouvert() && montre() && Ecran::LaissePasserEvenements() && ouvert() && montre(); },
+                    DelaiAttente);
                 dans_l_arbre = QApplication::focusWidget() == c.LeDir;
                 lecteur_avant = c.LeDrive->currentData().toString();
                 Ecran::Touche(c.LeDir, Qt::Key_Down);

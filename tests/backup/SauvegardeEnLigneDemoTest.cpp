@@ -16,9 +16,11 @@
 #include "tests/web/PairFTP.h"
 #include "tests/support/MasqueFichiers.h"
 #include "tests/support/TestEnfant.h"
+#include "tests/support/Ecoute.h"
 
 #include <QAction>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QListWidget>
 #include <QMap>
@@ -58,12 +60,7 @@ public:
             m_erreur = "php did not start (package php-cli)";
             return;
         }
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, quint16(m_port.toInt()));
-            if (s.waitForConnected(100)) return;
-            QThread::msleep(50);
-        }
+        if (AttendEcoute(quint16(m_port.toInt()))) return;
         m_erreur = "php -S did not listen (package php-cli)";
     }
     ~PairAutorisation() {
@@ -117,12 +114,10 @@ protected:
     // Once the list shows (looked at from the event loop, never waiting inside it, as the
     // listing runs in nested loops of its own), the rows are read and the date chosen.
     static void Choisit(frmSauveAutorisation& a, const QString& date, const std::function<void()>& avant_choix,
-                        QStringList& lignes, int essais) {
+                        QStringList& lignes, QDeadlineTimer fin) {
         if (!a.isVisible()) return;
-        if (!a.Restaurer->isVisible() && essais > 0) {
-            QTimer::singleShot(50, &a, [&a, date, avant_choix, &lignes, essais] {
-                Choisit(a, date, avant_choix, lignes, essais - 1);
-            });
+        if (!a.Restaurer->isVisible() && !fin.hasExpired()) {
+            QTimer::singleShot(50, &a, [&a, date, avant_choix, &lignes, fin] { Choisit(a, date, avant_choix, lignes, fin); });
             return;
         }
         for (const QString& l : a.ListeSauvegardes->GetTabValeurs(false).split("\r\n", Qt::SkipEmptyParts))
@@ -137,7 +132,7 @@ protected:
     QStringList Restaure(frmMain& f, const QString& date, const std::function<void()>& avant_choix = {}) {
         QStringList lignes;
         QuandModale<frmRestauration>(&f, [&](frmRestauration& r) {
-            QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) { Choisit(a, date, avant_choix, lignes, 600); });
+            QuandModale<frmSauveAutorisation>(&r, [&](frmSauveAutorisation& a) { Choisit(a, date, avant_choix, lignes, QDeadlineTimer(DelaiAttente)); });
             Ecran::Clique(r.RetaureVellacorde);
             if (r.isVisible()) r.reject();
         });

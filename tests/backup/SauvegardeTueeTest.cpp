@@ -36,7 +36,7 @@ TEST_F_ENFANT(SauvegardeTuee, Enfant, "QV_SAUVEGARDE_TUEE_DOSSIER") {
     ModuleMain::AuDemarrage = [cible](frmMain& f) {
         QTimer::singleShot(0, &f, [&f, cible] {
             SauvegardeParMenu(f, cible);
-            QTest::qWait(120000);
+            EssaiEnfant::AttendDEtreTue();
         });
     };
     ModuleMain::Main({dossier + "/quorvantalis"});

@@ -142,7 +142,7 @@ TEST_F(ComptaDemo, UnderXvfbTheToolBarShowsThePeriodAndItChanges) {
     QString debut, fin, rouvert_debut, rouvert_fin;
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmCompta>(&f, [&](frmCompta& c) {
-                      vue = QTest::qWaitForWindowExposed(&c);
+                      vue = QTest::qWaitForWindowExposed(&c, DelaiAttente);
                       for (ControlDate* d : {c.DateDebPeriode, c.DateFinPeriode})
                           for (QWidget* b : {static_cast<QWidget*>(d->JJour), static_cast<QWidget*>(d->MMois),
                                              static_cast<QWidget*>(d->AAnnee)}) {

@@ -144,7 +144,8 @@ TEST_F(TresorerieDemo, AtItsSmallestSizeEachTabShowsItsBandAndLegendsWhole) {
                       EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
                       Ecran::Clique(t.ChoixPeriode);
                       t.resize(1, 1);
-                      QTest::qWait(0);
+                      // The layout sets the floor once its events have run.
+                      (void)QTest::qWaitFor([&] { return t.size() == t.minimumSize(); }, DelaiAttente);
                       taille = t.size();
                       minimum = t.minimumSize();
                       for (int i = 1; i <= t.Onglets->GetNbOnglets(); ++i) {
@@ -169,25 +170,6 @@ TEST_F(TresorerieDemo, AtItsSmallestSizeEachTabShowsItsBandAndLegendsWhole) {
 TEST_F(TresorerieDemo, UnderXvfbTheWindowDraws) {
     QV_RELANCE_SOUS_XVFB("TresorerieDemo.UnderXvfbTheWindowDraws", "1280x1024x24");
     ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
-    QImage courbe, barres;
-    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
-                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
-                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
-                      t.resize(1100, 800);
-                      Ecran::Clique(t.ChoixPeriode);
-                      QTest::qWait(300);
-                      courbe = t.grab().toImage();
-                      Ecran::CliqueOnglet(*t.Onglets, "Balance");
-                      QTest::qWait(300);
-                      barres = t.grab().toImage();
-                      t.reject();
-                  });
-                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
-              }),
-              0);
-    ASSERT_FALSE(courbe.isNull());
-    EXPECT_TRUE(courbe.save(QDir::tempPath() + "/tresorerie-courbe.png"));
-    EXPECT_TRUE(barres.save(QDir::tempPath() + "/tresorerie-balance.png"));
     const auto couleurs = [](const QImage& image) {
         QSet<QRgb> vues;
         for (int y = 0; y < image.height(); y += 3)
@@ -197,6 +179,32 @@ TEST_F(TresorerieDemo, UnderXvfbTheWindowDraws) {
             }
         return vues.size();
     };
+    QImage courbe, barres;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmTresorerie>(&f, [&](frmTresorerie& t) {
+                      EssaiAppli::ChoisiraPeriode(&t, 1, 25, 3);
+                      t.resize(1100, 800);
+                      Ecran::Clique(t.ChoixPeriode);
+                      // Each picture once the window draws its colours.
+                      const auto peinte = [&](QImage& image) {
+                          return QTest::qWaitFor(
+                              [&] {
+                                  image = t.grab().toImage();
+                                  return couleurs(image) >= 2;
+                              },
+                              DelaiAttente);
+                      };
+                      (void)peinte(courbe);
+                      Ecran::CliqueOnglet(*t.Onglets, "Balance");
+                      (void)peinte(barres);
+                      t.reject();
+                  });
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Tresorerie");
+              }),
+              0);
+    ASSERT_FALSE(courbe.isNull());
+    EXPECT_TRUE(courbe.save(QDir::tempPath() + "/tresorerie-courbe.png"));
+    EXPECT_TRUE(barres.save(QDir::tempPath() + "/tresorerie-balance.png"));
     EXPECT_GE(couleurs(courbe), 2);
     EXPECT_GE(couleurs(barres), 2);
 }

@@ -136,7 +136,7 @@ TEST_F(Statistiques, RowsWhoseDateFallsInNoPeriodAreToldOnScreen) {
         frmStatistiques f;
         f.Initialisation(1);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         EXPECT_FALSE(f.SansPeriode->isVisible());
     }
     dossier.Ecrit("Donnees/Factures", Codec::VersAnsi(QString("EnTeTe:ClE_InTeRnE\tDATE\tMONTANT\tCLIENT\r\n"
@@ -148,7 +148,7 @@ TEST_F(Statistiques, RowsWhoseDateFallsInNoPeriodAreToldOnScreen) {
     frmStatistiques f;
     f.Initialisation(1);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
     EXPECT_EQ(f.Courbe->EtiquetteSerie(1), QString::number(an) + " : 15,00");
     EXPECT_TRUE(f.SansPeriode->isVisible());

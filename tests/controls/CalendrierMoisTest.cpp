@@ -140,7 +140,7 @@ TEST_F(CalendrierMois, DoubleClickHandsTheDayBackAndClickDoesNothing) {
     frmChoixDate2 f;
     f.Initialisation();
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     // 1 April 2005 is a Friday: cell 20 is the 15th.
     Ecran::Clique(f.Calendar[20]);
     EXPECT_EQ(G_frmMain().G_Date_tmp, "3/4/5");

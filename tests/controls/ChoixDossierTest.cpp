@@ -23,7 +23,7 @@ protected:
     void Ouvre(frmChoixDossier& f, const QString& depart) {
         f.G_DossierChoisi = depart;
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     }
     QString Lecteur(const frmChoixDossier& f) const { return f.LeDrive->currentData().toString(); }
     // Clicks or double-clicks a folder's line in the tree, once the tree shows it.

@@ -33,7 +33,7 @@ protected:
         autre->move(10, 150);
         hote.show();
         hote.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote, DelaiAttente));
         // A double-click of QTest leaves its button down; the drop button reads it.
         QTest::mouseRelease(&hote, Qt::LeftButton);
         spy = std::make_unique<QSignalSpy>(choix, &ControlChoixDate::DateChanged);
@@ -301,7 +301,7 @@ TEST_F(Selecteur, MonthListFollowsTheDragAndTicks) {
     choix->TimerMonthTicker.setInterval(1);
     Glisse(choix->lblDateTitle, QPoint(r.center().x(), r.top() - 10));
     EXPECT_TRUE(choix->TimerMonthTicker.isActive());
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return choix->DateDeLigne(3) < QDate(2024, 3, 1); }, DelaiAttente));
     Glisse(choix->lblDateTitle, QPoint(r.right() + 20, r.top() - 10));
     EXPECT_FALSE(choix->TimerMonthTicker.isActive());
     EXPECT_LT(choix->DateDeLigne(3), QDate(2024, 3, 1));
@@ -374,7 +374,7 @@ protected:
         f.Initialisation();
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, DelaiAttente));
     }
 };
 

@@ -32,7 +32,7 @@ protected:
         apres->move(0, 40);
         hote.show();
         hote.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote, DelaiAttente));
         change = std::make_unique<QSignalSpy>(date, &ControlDate::Change);
         suivant = std::make_unique<QSignalSpy>(date, &ControlDate::ChampSuivant);
     }
@@ -254,9 +254,8 @@ TEST_F(ChampDate, EnterMovesOnAndNeverOpensTheCalendar) {
         QTest::keyClick(b, Qt::Key_Return);
     }
     QTest::keyClick(date->AAnnee, Qt::Key_Enter);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suivant->count() == 4; }, DelaiAttente)) << suivant->count();
     EXPECT_FALSE(calendrier);
-    EXPECT_EQ(suivant->count(), 4);
     EXPECT_EQ(date->GetDate(), "12/05/24");
     EXPECT_TRUE(hote.isVisible());
 
@@ -277,17 +276,19 @@ TEST(ChampDateDialogue, EnterPressesTheDialogsButtonNotTheCalendars) {
     ok->move(0, 40);
     QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, DelaiAttente));
     bool calendrier = false;
-    QTimer::singleShot(50, [&calendrier] {
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&calendrier] {
         if (auto* c = qobject_cast<frmChoixDate2*>(QApplication::activeModalWidget())) {
             calendrier = true;
             c->close();
         }
     });
+    guet.start(5);
     date->DebutSaisie();
     QTest::keyClick(date->JJour, Qt::Key_Return);
-    QTest::qWait(80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, DelaiAttente));
     EXPECT_FALSE(calendrier);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());

@@ -23,7 +23,7 @@ protected:
         apres->move(0, 40);
         hote.show();
         hote.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote, DelaiAttente));
         change = std::make_unique<QSignalSpy>(point, &ControlPoint::Change);
     }
     QDialog hote;

@@ -306,6 +306,17 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
          },
          "QLineEdit \"saisie\" à 10,10 200×24 et QLabel \"connexion\" « Connexion » dans QWidget \"panneau\" à 155,15 100×20 se chevauchent",
          2},
+        // Laid over an input's middle (a help over a tape): by design when floating.
+        {"panneau flottant sur le milieu d'une saisie",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Pose(new QLineEdit, f.get(), "saisie", {10, 10, 200, 24});
+             auto* panneau = Pose(new QLabel(QStringLiteral("Aide")), f.get(), "aide", {80, 0, 60, 60});
+             if (!fautif) panneau->setProperty("ecran_flottant", true);
+             return f;
+         },
+         "QLineEdit \"saisie\" à 10,10 200×24 : couvert par QLabel \"aide\" « Aide »",
+         2},
         {"parties d'un même panneau flottant",
          [](bool fautif) {
              auto f = Fenetre();
@@ -421,17 +432,49 @@ TEST(Ecran, EachLaterRuleFindsItsFaultAndLetsTheSoundWindowPass) {
              Options(f.get(), fautif ? QColor(0x40, 0x40, 0x40) : QColor(Qt::white));
              return f;
          },
-         "QLabel \"options\" « Options » à 10,10 100×20 : texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
+         "QLabel \"options\" « Options » à 10,10 100×20 : texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (4.5:1 au moins)"},
+        // An edit box paints its selected text again in the selection's colours, its own ink
+        // left out there.
+        {"texte pâle d'une saisie, sélectionné ou non",
+         [](bool fautif) {
+             auto f = Fenetre();
+             auto* e = Pose(new QLineEdit(QStringLiteral("Options")), f.get(), "saisie", {10, 10, 100, 24});
+             QPalette p = e->palette();
+             p.setColor(QPalette::Base, QColor(0x66, 0x66, 0x72));
+             p.setColor(QPalette::Text, QColor(0x40, 0x40, 0x40));
+             e->setPalette(p);
+             if (!fautif) e->selectAll();
+             return f;
+         },
+         "QLineEdit \"saisie\" « Options » à 10,10 100×24 : texte « Options » à"},
+        // Read at 3:1, short of what a reader needs.
+        {"texte sous 4,5:1 sur son fond",
+         [](bool fautif) {
+             auto f = Fenetre();
+             Options(f.get(), fautif ? QColor(0xCC, 0xCC, 0xCC) : QColor(Qt::white));
+             return f;
+         },
+         "texte « Options » à 10,13 38×14 en #cccccc sur #666672, contraste de 3.5:1 (4.5:1 au moins)"},
         // The same ink on the same ground is meant when a design or the parameter file names
         // them both (a firm's sub-total colour); noted for another ground, it is read.
         {"texte pâle sur un fond que le dessin ne nomme pas",
          [](bool fautif) {
              auto f = Fenetre();
-             Options(f.get(), QColor(0x40, 0x40, 0x40));
-             Plateforme::EncreVoulue(f.get(), QColor(0x40, 0x40, 0x40), fautif ? QColor(Qt::white) : QColor(0x66, 0x66, 0x72));
+             QLabel* l = Options(f.get(), QColor(0x40, 0x40, 0x40));
+             Plateforme::EncreVoulue(l, QColor(0x40, 0x40, 0x40), fautif ? QColor(Qt::white) : QColor(0x66, 0x66, 0x72));
              return f;
          },
-         "texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (3:1 au moins)"},
+         "texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (4.5:1 au moins)"},
+        // Noted on the widget that draws it only: a note on its window leaves its children read.
+        {"texte pâle noté sur sa fenêtre",
+         [](bool fautif) {
+             auto f = Fenetre();
+             QLabel* l = Options(f.get(), QColor(0x40, 0x40, 0x40));
+             Plateforme::EncreVoulue(fautif ? static_cast<QWidget*>(f.get()) : l, QColor(0x40, 0x40, 0x40),
+                                     QColor(0x66, 0x66, 0x72));
+             return f;
+         },
+         "texte « Options » à 10,13 38×14 en #404040 sur #666672, contraste de 1.8:1 (4.5:1 au moins)"},
         {"bouton sans libellé ni image",
          [](bool fautif) {
              auto f = Fenetre();

@@ -1,4 +1,5 @@
 #include "controls/Molette2009.h"
+#include "tests/support/Attente.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -28,7 +29,7 @@ struct FenetreGrille {
     }
     void Active() {
         QApplication::setActiveWindow(&fenetre);
-        (void)QTest::qWaitForWindowActive(&fenetre, 1000);
+        (void)QTest::qWaitForWindowActive(&fenetre, DelaiAttente);
     }
     QPoint Centre() const { return grille->mapToGlobal(grille->rect().center()); }
     int Haut() const { return grille->verticalScrollBar()->value(); }

@@ -39,7 +39,7 @@ protected:
         p.Initialisation(3, 24, 6, QStringLiteral("Mois"), true);
         // On screen, where the user clicks its arrows.
         p.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&p, DelaiAttente));
         spy = std::make_unique<QSignalSpy>(&p, &ControlPeriode::PeriodeModifie);
     }
     Periode Variables() const { return {p.G_MoisCourant, p.G_AnneeCourante, p.G_AmplitudeCourante, p.G_EchelleCourante}; }
@@ -181,7 +181,7 @@ class SemainePeriode : public ::testing::Test {
 protected:
     void SetUp() override {
         s.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, DelaiAttente));
     }
     void Attend(short no, short an, short nb) const {
         EXPECT_EQ(s.G_NoSemaineCourant, no);
@@ -285,7 +285,7 @@ protected:
     static void Montre(frmChoixPeriode& f) {
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, DelaiAttente));
     }
 
     DossierTemporaire dossier;
@@ -307,7 +307,7 @@ TEST_F(DialoguePeriode, BothChoosersAndTheModeFollowTheFocus) {
     EXPECT_EQ(f.Annuler->y(), f.Valider->y());
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, DelaiAttente));
     f.m_ControlPeriode->Amplitude->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(f.OptionMOIS->isChecked());
     f.m_ControlPeriodSemaine->NbSemaines->setFocus(Qt::MouseFocusReason);

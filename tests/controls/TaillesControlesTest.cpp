@@ -120,7 +120,7 @@ TEST(TaillesControles, ALayoutNeverSqueezesAControlToNothing) {
             rangee->addStretch(1);
             fenetre.resize(1, 1);
             fenetre.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre, DelaiAttente));
             const QSize mini = w->minimumSizeHint();
             EXPECT_GE(mini.width(), 5);
             EXPECT_GE(mini.height(), 5);
@@ -146,11 +146,10 @@ TEST(TaillesControles, AButtonsWishFollowsItsCaption) {
     rangee->addWidget(b);
     rangee->addStretch(1);
     fenetre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre, DelaiAttente));
     const int court = b->minimumSizeHint().width();
     b->Caption("Enregistrer et fermer la fiche");
     EXPECT_GT(b->minimumSizeHint().width(), court + 50);
-    QTest::qWait(0);
-    fenetre.layout()->activate();
-    EXPECT_GE(b->width(), b->minimumSizeHint().width());
+    // The row makes room once the layout's events have run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b->width() >= b->minimumSizeHint().width(); }, DelaiAttente)) << b->width();
 }

@@ -296,7 +296,7 @@ TEST_F(Popup, ASeparatorIsALineWithoutText) {
     p.AddItem("", "");
     p.AddItem("Filtrer", "F");
     p.popup->popup(QPoint(100, 100));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.popup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.popup, DelaiAttente));
     const QImage image = p.popup->grab().toImage();
     for (int slot : {2, 3}) {
         const QRect r = p.popup->actionGeometry(p.choix(slot));

@@ -77,7 +77,7 @@ TEST_F(Lettres, AShiftEnterTypedIsALineBreakForLibreOffice) {
     frmLettre f;
     f.Initialisation(appli, "Documents\\D0000004", "RTF", true);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     BoiteLettre* boite = f.Lettre->Lettre;
     Ecran::Clique(boite);
     Tape(boite, "ligne1");

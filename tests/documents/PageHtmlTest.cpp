@@ -12,6 +12,7 @@
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
 #include "tests/documents/DossierDocuments.h"
+#include "tests/support/Ecoute.h"
 #include "tests/support/Pairs.h"
 #include "tests/support/ServeurImpression.h"
 
@@ -63,7 +64,7 @@ protected:
             r = v;
             fait = true;
         });
-        (void)QTest::qWaitFor([&] { return fait; }, 10000);
+        (void)QTest::qWaitFor([&] { return fait; }, DelaiAttente);
         return r;
     }
 
@@ -136,7 +137,7 @@ TEST_F(PagesHtml, ARecordPageRunsNoScriptAndShowsOnlyItsOwnPicture) {
     ASSERT_TRUE(Charge(*f.Page));
     EXPECT_EQ(f.Page->WebBrowser->Titre(), "Fiche");
     EXPECT_EQ(f.Page->AdresseDemandee().scheme(), Navigateur::SchemaFiches());
-    (void)QTest::qWaitFor([&] { return Lit(*f.Page, "document.getElementById('a').complete").toBool(); }, 10000);
+    (void)QTest::qWaitFor([&] { return Lit(*f.Page, "document.getElementById('a').complete").toBool(); }, DelaiAttente);
     EXPECT_EQ(Lit(*f.Page, "document.getElementById('a').naturalWidth").toInt(), 8);
     EXPECT_EQ(Lit(*f.Page, "document.getElementById('b').naturalWidth").toInt(), 0);
     EXPECT_EQ(Lit(*f.Page, "document.getElementById('c').naturalWidth").toInt(), 0);
@@ -148,7 +149,7 @@ TEST_F(PagesHtml, ARecordPageRunsNoScriptAndShowsOnlyItsOwnPicture) {
     rapport.Initialisation(r, false, "", true);
     rapport.show();
     ASSERT_TRUE(Charge(*rapport.Page));
-    (void)QTest::qWaitFor([&] { return rapport.Page->WebBrowser->Titre() == "script"; }, 5000);
+    (void)QTest::qWaitFor([&] { return rapport.Page->WebBrowser->Titre() == "script"; }, DelaiAttente);
     EXPECT_EQ(rapport.Page->WebBrowser->Titre(), "script");
 }
 
@@ -182,7 +183,16 @@ TEST_F(PagesHtml, AMailingWithFramesPrintsEachPageOnce) {
     ImpressionDocument::InstalleFabrique(fabrique);
     Ecran::Clique(f.Imprimer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pdfs.size() >= 3; }, 90000)) << pdfs.size();
-    QTest::qWait(1000);
+    // Each PDF once written whole, the last page shown.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString& pdf : pdfs) {
+                QFile lu(pdf);
+                if (!lu.open(QIODevice::ReadOnly) || !lu.readAll().trimmed().endsWith("%%EOF")) return false;
+            }
+            return f.Page->AdresseDemandee().path().endsWith("/P3.htm");
+        },
+        DelaiAttente));
     EXPECT_EQ(imprimees, QStringList({"P1.htm", "P2.htm", "P3.htm"}));
     for (const QString& pdf : pdfs) {
         QProcess info;
@@ -205,8 +215,7 @@ TEST_F(PagesHtml, AWebPageIsAskedAfreshWithTheTime) {
     serveur.setProcessChannelMode(QProcess::MergedChannels);
     serveur.start("python3", {"-u", "-m", "http.server", QString::number(port), "--bind", "127.0.0.1"});
     ASSERT_TRUE(serveur.waitForStarted());
-    (void)QTest::qWaitFor([&] { return serveur.waitForReadyRead(100); }, 5000);
-    QTest::qWait(300);
+    ASSERT_TRUE(AttendEcoute(quint16(port)));
     frmHTML f;
     f.InitialisationURL(QString("http://127.0.0.1:%1/page.htm").arg(port));
     f.show();

@@ -45,7 +45,7 @@ protected:
     void Ouvre(frmPrefLogo& f, long n) {
         f.Initialisation("LogoPref" + QString::number(n), n);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     }
     static ControlPhoto& Photo(frmPrefLogo& f) { return *qobject_cast<ZoneLogoPhoto*>(f.ControlPhoto)->Photo; }
     static bool Rouge(const QLineEdit* zone) { return zone->palette().color(QPalette::Base) == QColor(255, 0, 0); }

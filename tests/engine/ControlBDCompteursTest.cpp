@@ -248,8 +248,8 @@ TEST_F(Compteurs, LockHeldElsewhereAsksAndGivingUpDrawsNothing) {
 
 TEST_F(Compteurs, RetryAfterTheOtherProgramLetGoDraws) {
     Pose("nofileinstance.lck", "AUTRE\r\nautre-poste:4242\r\n");
-    // The other program lets go during the second wait (the wait runs the event loop).
-    QTimer::singleShot(4500, [this] { QFile::remove(Local("nofileinstance.lck")); });
+    // The other program lets go while the question is shown: the wait after "Réessayer" draws.
+    Repondeur().pendant_message = [this](const Plateforme::DemandeMessage&) { QFile::remove(Local("nofileinstance.lck")); };
     Repondeur().Repondra(Reponse::Reessayer);
     EXPECT_EQ(bd.GetNomFichierInstance(), "0000001");
     EXPECT_EQ(Repondeur().appels.size(), 1);

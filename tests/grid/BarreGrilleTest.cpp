@@ -112,7 +112,7 @@ protected:
         grille.RefreshBoutonsMenu();
         grille.resize(1400, 600);
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     }
     // A Ctrl click on the row's "Nom" cell adds the row to the selection.
     void Selectionne(int ligne) {
@@ -517,7 +517,7 @@ TEST_F(BarreGrille, CutCopyAndPasteRows) {
     grille.resize(1200, 400);
     grille.BrancheEvenements();
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     struct Coupe {
         QList<int> lignes;
         Plateforme::Reponse reponse;

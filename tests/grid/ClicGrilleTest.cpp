@@ -88,7 +88,7 @@ protected:
         grille.resize(1200, 400);
         grille.BrancheEvenements();
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     // A click on a data cell through the screen.
@@ -145,7 +145,7 @@ TEST_F(GrilleClic, ModeChoixCocheLaLigneSansViderLaSelection) {
     grille.AddLignes(QStringList{Ligne("A"), Ligne("B"), Ligne("C")}.join("\r\n"), false, false, true, true);
     grille.BrancheEvenements();
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     Clic(1, "Nom");
     Clic(3, "Nom");
     EXPECT_EQ(G().TextMatrix(1, 0), "1");

@@ -32,7 +32,7 @@ protected:
         grille.AddLignes(lignes.join("\r\n"), false, false, true, true);
         grille.resize(900, 500);
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     void Clique(int ligne, int colonne, Qt::KeyboardModifiers touches) {

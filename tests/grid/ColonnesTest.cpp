@@ -274,9 +274,10 @@ TEST_F(Choix, OneCategoryColonnesExpandedWithoutHiddenFields) {
 TEST_F(Choix, AtItsSmallestSizeTheListAndButtonsShowWhole) {
     auto t = TableColonnes({{"Ref", "Identité"}, {"Nom", "Identité"}, {"Prix", "Tarif"}, {"Remise", "Tarif"}});
     Prepare(t);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre, DelaiAttente));
     fenetre.resize(1, 1);
-    QTest::qWait(0);
+    // The layout sets the floor once its events have run.
+    (void)QTest::qWaitFor([&] { return fenetre.size() == fenetre.minimumSize(); }, DelaiAttente);
     EXPECT_EQ(fenetre.size(), fenetre.minimumSize());
     EXPECT_EQ(fenetre.size(), Twips::TailleVersPixels(5000, 1500));
     EXPECT_TRUE(Ecran::Defauts(fenetre).isEmpty()) << Ecran::Defauts(fenetre).join('\n').toStdString();

@@ -80,7 +80,7 @@ protected:
         if (!grille.isVisible()) {
             grille.resize(1200, 500);
             grille.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
         }
         Qt::KeyboardModifiers touches;
         for (int r : lignes) {

@@ -528,7 +528,7 @@ TEST_F(GrilleEssai, DeletesTheSelectedRowsFromTheSelectionState) {
     // Row 2 clicked, row 4 added with Ctrl.
     grille.resize(1000, 500);
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     Ecran::CliqueCellule(G(), 2, 2);
     Ecran::CliqueCellule(G(), 4, 2, Qt::LeftButton, Qt::ControlModifier);
     // A cell painted like a selected row does not make it selected.

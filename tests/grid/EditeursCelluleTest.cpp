@@ -105,7 +105,7 @@ protected:
         grille.BrancheEvenements();
         grille.show();
         grille.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grille, DelaiAttente));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     void Clic(int r, int c) { ClicCellule(grille, r, c); }
@@ -303,7 +303,7 @@ TEST_F(Editeurs, LaPoliceDeLaCelluleVaALEditeur) {
         grille.AddLignes("\tun\ta\t", false, false, true, true);
         grille.BrancheEvenements();
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
         G().SetRow(1);
         G().SetCol(2);
         G().SetCellFontBold(true);

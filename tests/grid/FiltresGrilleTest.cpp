@@ -145,7 +145,7 @@ protected:
     void Montre() {
         grille.resize(1200, 600);
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     }
     // The tab i of the filter window, clicked on its title.
     static void Onglet(frmFiltre& d, int i) { Ecran::CliqueOnglet(*d.Onglets, d.Onglets->GetCLE(i)); }

@@ -169,7 +169,7 @@ TEST_F(IdsMySql, AnEditedCellListsItsRow) {
     grille.resize(1200, 400);
     grille.BrancheEvenements();
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     ClicCellule(grille, 2, 2);
     ASSERT_FALSE(grille.ZoneChaine->isHidden());
     grille.ZoneChaine->setText("Neuf");
@@ -274,7 +274,7 @@ TEST_F(ColonnesStock, AChosenArticleFillsTheRowThenItsQuantity) {
     grille.resize(1200, 400);
     grille.BrancheEvenements();
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     G().SetRow(1);
     G().SetCol(2);
 
@@ -312,7 +312,7 @@ TEST_F(Grille, DictionaryListTakesOnlyItsValues) {
     grille.resize(1200, 400);
     grille.BrancheEvenements();
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     const auto clic = [&](int r) { ClicCellule(grille, r, 3); };
     clic(1);
     ASSERT_FALSE(grille.ZoneDico->isHidden());

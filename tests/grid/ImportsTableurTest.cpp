@@ -87,7 +87,7 @@ protected:
         if (!grille.isVisible()) {
             grille.resize(1400, 600);
             grille.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
         }
         Qt::KeyboardModifiers touches;
         for (int r : lignes) {

@@ -151,7 +151,7 @@ TEST(MenuContexte, RightPressOnRowsShowsTheMenu) {
     grille.AddLignes("0000001\tA\r\n0000002\tB\r\n0000003\tC", false, false, true, true);
     grille.resize(800, 400);
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     // Row 3 clicked, then a right click on it.
     ASSERT_TRUE(Ecran::CliqueCellule(*grille.FlexGrid, 3, 2));
     // The menu, once open, is looked at and closed.
@@ -167,7 +167,7 @@ TEST(MenuContexte, RightPressOnRowsShowsTheMenu) {
     });
     guet.start();
     ASSERT_TRUE(Ecran::CliqueCellule(*grille.FlexGrid, 3, 2, Qt::RightButton));
-    (void)QTest::qWaitFor([&] { return montre; }, 2000);
+    (void)QTest::qWaitFor([&] { return montre; }, DelaiAttente);
     guet.stop();
     EXPECT_TRUE(montre);
     ASSERT_EQ(grille.popup->NbItems(), 2);

@@ -12,7 +12,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -39,7 +38,7 @@ QString CopieDeuxLignes(ControlTableur& grille, DossierTemporaire& dossier) {
     // Small enough for the 800×600 screen of Xvfb.
     grille.resize(600, 300);
     grille.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     // Row 2 clicked, row 1 added with Ctrl, then "Copier" in the right click's menu.
     Ecran::CliqueCellule(*grille.FlexGrid, 2, 2);
     Ecran::CliqueCellule(*grille.FlexGrid, 1, 2, Qt::LeftButton, Qt::ControlModifier);
@@ -69,9 +68,7 @@ TEST(PressePapier, AnotherProgramReadsItUnderXvfb) {
         QProcess xclip;
         xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
         ASSERT_TRUE(xclip.waitForStarted());
-        QElapsedTimer t;
-        t.start();
-        while (xclip.state() != QProcess::NotRunning && t.elapsed() < 10000) QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, DelaiAttente));
         EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), TexteAttendu);
         return;
     }

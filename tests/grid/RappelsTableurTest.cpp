@@ -41,18 +41,33 @@ protected:
         G_FonctionsTableur() = FonctionsTableur();
         G_frmMain().G_Application.reset();
     }
-    // A program that writes each of its arguments on a line of enreg.sh.args.
+    // A program that writes each of its arguments on a line of enreg.sh.args, and adds a line
+    // of them all to enreg.sh.journal for each run.
     QString Enregistreur() {
         const QString chemin = dossier.Ecrit("enreg.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done "
-                                                         "> \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+                                                         "> \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n"
+                                                         "printf '%s\\n' \"$*\" >> \"$0.journal\"\n");
         QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::ExeOwner);
         return dossier.Programme() + "\\enreg.sh";
     }
     QStringList ArgumentsRecus() {
         QFile f(dossier.Local() + "/enreg.sh.args");
-        for (int i = 0; i < 500 && !f.exists(); ++i) QTest::qWait(10);
+        (void)QTest::qWaitFor([&f] { return f.exists(); }, DelaiAttente);
         if (!f.open(QIODevice::ReadOnly)) return {"<rien>"};
         return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QStringList Journal() {
+        QFile f(dossier.Local() + "/enreg.sh.journal");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts) : QStringList();
+    }
+    // The runs of the recorder after the first `depuis` ones and before the run of the call
+    // `temoin`, made now, which starts it the same way with arguments `sa_ligne`: a run that a
+    // call before it started has had its turn once that one has come.
+    QStringList RunsAvant(qsizetype depuis, const QString& temoin, const QString& sa_ligne) {
+        grille.Callback(temoin);
+        (void)QTest::qWaitFor([&] { return Journal().mid(depuis).contains(sa_ligne); }, DelaiAttente);
+        const QStringList runs = Journal().mid(depuis);
+        return runs.contains(sa_ligne) ? runs.mid(0, runs.indexOf(sa_ligne)) : QStringList{"<pas de témoin>"} + runs;
     }
 
     DossierTemporaire dossier;
@@ -88,11 +103,10 @@ TEST_F(Rappels, AnOutsideProgramGetsItsArgumentWhole) {
     EXPECT_FALSE(QFile::exists(dossier.Local() + "/x"));
 
     // A value holding "|" makes a descriptor of the wrong shape: nothing starts.
-    QFile::remove(dossier.Local() + "/enreg.sh.args");
+    qsizetype depuis = Journal().size();
     grille.Callback("PROG_EXTERNE|" + prog + "|[Lien]");
     grille.Callback("PROG_EXTERNE|" + prog);
-    QTest::qWait(200);
-    EXPECT_FALSE(QFile::exists(dossier.Local() + "/enreg.sh.args"));
+    EXPECT_EQ(RunsAvant(depuis, "PROG_EXTERNE|" + prog + "|temoin", "temoin"), QStringList());
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 
     grille.Callback("prog_externe|" + dossier.Programme() + "\\absent|x");
@@ -100,9 +114,9 @@ TEST_F(Rappels, AnOutsideProgramGetsItsArgumentWhole) {
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "Erreur: Outils inexistant: " + dossier.Programme() + "\\absent");
 
     // A name that cannot be read starts nothing and says so.
+    depuis = Journal().size();
     grille.Callback("PROG_EXTERNE|" + prog + "|[Lien.Nom]");
-    QTest::qWait(200);
-    EXPECT_FALSE(QFile::exists(dossier.Local() + "/enreg.sh.args"));
+    EXPECT_EQ(RunsAvant(depuis, "PROG_EXTERNE|" + prog + "|temoin", "temoin"), QStringList());
     EXPECT_EQ(Repondeur().appels.size(), 2);
 }
 
@@ -126,11 +140,13 @@ TEST_F(Rappels, DocumentationOpensWithTheAssociatedProgram) {
     QDir::setCurrent(avant);
     EXPECT_EQ(recus, QStringList{"doc/guide.txt"});
     // A drive letter, a missing file: nothing, no message.
-    QFile::remove(dossier.Local() + "/enreg.sh.args");
+    const qsizetype depuis = Journal().size();
     grille.Callback("DOCUMENTATION:C:\\doc\\guide.txt");
     grille.Callback("DOCUMENTATION:absent.txt");
-    QTest::qWait(200);
-    EXPECT_FALSE(QFile::exists(dossier.Local() + "/enreg.sh.args"));
+    QDir::setCurrent(dossier.Local());
+    const QStringList runs = RunsAvant(depuis, "DOCUMENTATION:doc\\guide.txt", "doc/guide.txt");
+    QDir::setCurrent(avant);
+    EXPECT_EQ(runs, QStringList());
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 

@@ -70,7 +70,7 @@ protected:
     void Montre() {
         grille.resize(900, 400);
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     }
     bool Introuvable() const {
         return !Repondeur().appels.isEmpty() && Repondeur().Dernier().demande.texte == "Mot introuvable !!" &&
@@ -174,7 +174,7 @@ TEST_F(Recherche, TheCaseBoxFitsANarrowGrid) {
     grille.Initialisation(BdEssai(), table, "", false, false, "SELECT", nullptr, "", -1);
     grille.resize(480, 300);
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     QCheckBox& c = *grille.CheckRespecterCasse;
     EXPECT_TRUE(c.isVisible());
     EXPECT_TRUE(c.text().endsWith(QChar(0x2026))) << c.text().toStdString();
@@ -215,7 +215,7 @@ TEST_F(Recherche, FindDialogSearchesItsGrid) {
     frmRecherche f;
     f.Initialisation(&grille);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     ASSERT_TRUE(Ecran::Clique(f.Suivant));  // empty text: nothing, no message
     EXPECT_EQ(G().Row(), 1);
     EXPECT_TRUE(Repondeur().appels.isEmpty());
@@ -241,7 +241,7 @@ TEST_F(Recherche, TableFunctionKeepsOneModelessDialogPerGrid) {
     EXPECT_EQ(f->Tableur(), &grille);
     grille.CallbackCHERCHER("RECHERCHE");
     EXPECT_EQ(grille.G_fRecherche, f);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f, DelaiAttente));
     ASSERT_TRUE(Ecran::Clique(f->Annuler));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f);

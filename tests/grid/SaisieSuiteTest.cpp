@@ -68,7 +68,7 @@ protected:
         grille.resize(1500, 600);
         grille.BrancheEvenements();
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     void Clic(int r, int c) { ClicCellule(grille, r, c); }

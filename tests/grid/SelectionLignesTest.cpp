@@ -41,7 +41,7 @@ protected:
         grille.AddLignes(l.join("\r\n"), false, false, true, true);
         grille.resize(1400, 500);
         grille.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     }
     GrilleFlex& G() { return *grille.FlexGrid; }
     quint32 Fond(int r, int c) { return FondCellule(G(), r, c); }

@@ -303,7 +303,7 @@ TEST_F(GrilleTotaux, SubTotalsWithoutFormulas) {
     grille.InitFonctions();
     grille.RefreshBoutonsMenu();
     grille.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grille, DelaiAttente));
     ClicCellule(grille, 3, Col("Prix"));
     grille.ZoneNumerique->setText("12,5");
     EXPECT_EQ(G().TextMatrix(3, Col("Prix")), "12,5");

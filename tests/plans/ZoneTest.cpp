@@ -242,7 +242,8 @@ TEST_F(Zone, ANarrowZoneKeepsItsBarAndMessageWithinIt) {
         SCOPED_TRACE(c.largeur);
         z.resize(c.largeur, 301);
         ASSERT_TRUE(Charge("0001234:jpg:12:9"));
-        QTest::qWait(0);
+        // The bar lays itself out for the zone's width once the events of the resize have run.
+        (void)QTest::qWaitFor([&] { return z.MenuImage->G_mode_reduit == c.icones_seules; }, DelaiAttente);
         Ecran::CliqueBarre(*z.MenuImage, "MesureLigne");
         ASSERT_EQ(z.Mode(), "ML");
         EXPECT_EQ(z.MenuImage->G_mode_reduit, c.icones_seules);

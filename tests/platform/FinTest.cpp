@@ -26,7 +26,7 @@ namespace {
 bool Attend(const std::function<bool()>& fait) {
     QElapsedTimer duree;
     duree.start();
-    while (!fait() && duree.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!fait() && duree.elapsed() < DelaiAttente) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return fait();
 }
 

@@ -81,9 +81,9 @@ TEST(Fenetres, ADropDownListCarriesTheProgramsTitle) {
     liste->setGeometry(10, 10, 150, 24);
     hote.resize(200, 80);
     hote.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote, DelaiAttente));
     ASSERT_TRUE(Ecran::Clique(liste));
-    ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->view()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->view()->isVisible(); }, DelaiAttente));
     EXPECT_EQ(liste->view()->window()->windowTitle(), "Sorvadelline");
     liste->hidePopup();
     DefinitTitreProgramme(QString());

@@ -11,9 +11,11 @@
 #include "core/modele/ClassTable.h"
 #include "core/DiversChemins.h"
 #include "core/Disque.h"
+#include "core/services/Look.h"
 #include "core/services/MultiUser.h"
 #include "core/services/mot_de_passe.h"
 #include "engine/ControlBD.h"
+#include "platform/Couleurs.h"
 #include "platform/Reglages.h"
 #include "grid/ControlTableur.h"
 #include "grid/liaison/frmEditTableFils.h"
@@ -25,6 +27,7 @@
 #include "platform/Processus.h"
 #include "platform/grille/GrilleFlex.h"
 #include "controls/ControlBouton.h"
+#include "tests/controls/LookEssai.h"
 #include "tests/support/EcranControles.h"
 #include "tests/support/Modales.h"
 #include "tests/support/TestSupport.h"
@@ -121,6 +124,35 @@ TEST(Telephone, TheDialStringKeepsDigitsAndPausesAfterAPrefix) {
     EXPECT_EQ(frmTelephone::Peripherique("/dev/pts/7"), "/dev/pts/7");
 }
 
+// On the theme's window colour: the three captions in white and the three steps in yellow,
+// all six in black on the later themes; the checker reads the window as a user sees it.
+TEST(Telephone, ItsCaptionsTakeTheThemesInksOnItsWindowColour) {
+    struct Cas {
+        const char* look;
+        QColor libelles, aides;
+    };
+    const QStringList libelles{"Numéro à appeler:", "Préfixe:", "Port COM:"};
+    const QStringList aides{"1 - Numéroter", "2 - Décrocher votre téléphone", "3 - Vous pouvez fermer cette fenêtre"};
+    for (const Cas& c : {Cas{"2016", Qt::black, Qt::black}, Cas{"2013", Qt::black, Qt::black},
+                         Cas{"2011", Qt::white, Qt::yellow}, Cas{"", Qt::white, Qt::yellow}}) {
+        SCOPED_TRACE(c.look);
+        EssaiControles::LookTemporaire look(c.look);
+        frmTelephone f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
+        EXPECT_EQ(f.palette().color(QPalette::Window), Couleurs::VersQColor(Look::CouleurFondFenetre()));
+        int vus = 0;
+        for (const QLabel* l : f.findChildren<QLabel*>()) {
+            const bool aide = aides.contains(l->text());
+            if (!aide && !libelles.contains(l->text())) continue;
+            ++vus;
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), aide ? c.aides : c.libelles) << l->text().toStdString();
+        }
+        EXPECT_EQ(vus, 6);
+        EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
+    }
+}
+
 TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
     const QString socat = Pairs::Programme("socat", "socat");
     ASSERT_FALSE(socat.isEmpty());
@@ -129,7 +161,7 @@ TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
     QProcess paire;
     paire.start(socat, {"pty,raw,echo=0,link=" + modem, "pty,raw,echo=0,link=" + ligne});
     ASSERT_TRUE(paire.waitForStarted());
-    for (int i = 0; i < 100 && !(QFile::exists(modem) && QFile::exists(ligne)); ++i) QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return QFile::exists(modem) && QFile::exists(ligne); }, DelaiAttente);
     ASSERT_TRUE(QFile::exists(ligne));
     const int fd = ::open(QFile::encodeName(ligne).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(fd, 0);
@@ -142,14 +174,15 @@ TEST(Telephone, NumeroterSendsTheHayesCommandOnARealLine) {
         EXPECT_EQ(f.PortCOM->currentText(), modem);
         f.Initialisation("12 34-5");
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         Ecran::Clique(f.Valider);
-        for (int i = 0; i < 100 && !recu.endsWith('\r'); ++i) {
-            char tampon[64];
-            const ssize_t n = ::read(fd, tampon, sizeof tampon);
-            if (n > 0) recu.append(tampon, n);
-            else QTest::qWait(20);
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                char tampon[64];
+                for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) > 0;) recu.append(tampon, n);
+                return recu.endsWith('\r');
+            },
+            DelaiAttente);
     }
     ::close(fd);
     paire.kill();
@@ -164,7 +197,7 @@ TEST(Telephone, APortThatCannotOpenSaysSo) {
     frmTelephone f;
     f.Initialisation("0478");
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     Ecran::Clique(f.Valider);
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Numérotation impossible sur le port /nonexistent/modem : "))
@@ -246,7 +279,7 @@ protected:
     void Montre() {
         hote.resize(900, 700);
         hote.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote, DelaiAttente));
     }
     // Scrolls the form to the button, as the user does, and clicks it.
     void Clique(QWidget* b) {
@@ -417,7 +450,7 @@ TEST_F(BoutonsDemo, LissageRunsTheWorkbookInLibreOfficeAndOkStoresItsTwoAmounts)
     bool fini = false;
     QuandModale<frmLissagePret>(&fiche, [&](frmLissagePret& f) {
         message = f.MessOp->text();
-        for (int i = 0; i < 1200 && !f.Valider->isEnabled(); ++i) QTest::qWait(100);
+        (void)QTest::qWaitFor([&] { return f.Valider->isEnabled(); }, 120000);
         fini = f.MessOp->text() == "Terminé !!";
         Ecran::Clique(f.Valider);
     });
@@ -510,7 +543,7 @@ TEST_F(BoutonsDemo, ProgExterneStartsTheProgramWithTheExpandedArgument) {
     const QString bouton = AjouteBouton("Devis", "PROG_EXTERNE|" + programme + "|devis [Numero] de [Client]");
     Construit("Devis", "Numero", "D25-002");
     CliqueBouton(bouton);
-    for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return QFile::exists(trace); }, DelaiAttente);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(t.readAll()), "devis D25-002 de Garage Moreau|");
@@ -553,8 +586,12 @@ TEST_F(BoutonsDemo, InternetOpensOnlyWebAddressesInTheDesktopsBrowser) {
         boutons << AjouteBouton("Devis", desc);
     Construit("Devis", "Numero", "D25-002");
     for (const QString& b : boutons) CliqueBouton(b);
-    for (int i = 0; i < 250 && !QFile::exists(trace); ++i) QTest::qWait(20);
-    QTest::qWait(500);
+    // The two addresses let through, each by a browser started on its own.
+    const auto lignes = [&] {
+        QFile t(trace);
+        return t.open(QIODevice::ReadOnly) ? t.readAll().count('\n') : 0;
+    };
+    (void)QTest::qWaitFor([&] { return lignes() >= 2; }, DelaiAttente);
     QFile t(trace);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     const QStringList ouvertes = QString::fromUtf8(t.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -654,11 +691,7 @@ TEST_F(BoutonsDemo, ChoiceListsOfferCopiesFromTablesAndFromRows) {
     const QString liste = AjouteBouton("Devis", "LISTE_DICO:Clients:Nom:Contact:Nom>Client");
     Construit("Devis", "Numero", "D25-002");
     // The popup is closed as the user would, without a choice.
-    const auto ferme = [] {
-        QTimer::singleShot(200, [] {
-            if (QWidget* m = QApplication::activePopupWidget()) m->close();
-        });
-    };
+    const auto ferme = [this] { Ecran::QuandPopup(&fiche, [](QWidget& m) { m.close(); }); };
     ferme();
     CliqueBouton("Autre client");
     QList<QPair<QString, QString>> items;

@@ -265,7 +265,7 @@ TEST_F(Fiche, TheChildRecordDialogSavesOrOpensReadOnly) {
         EXPECT_GE(Twips::DePixels(d.height()), 5000);
         d.ControlInfo->texte_attribut[0]->setPlainText("c");
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, DelaiAttente));
         Ecran::Clique(d.Valider);
         EXPECT_EQ(sortie.str_valeur, Divers::PaireAvecPointilles("Martin|0000005"));
     }
@@ -357,7 +357,7 @@ TEST_F(Fiche, AChildRecordWhoseTableCannotBeWrittenKeepsTheDialogAndItsEdits) {
     Repondeur().Vide();
     Repondeur().Repondra(Plateforme::Reponse::Non);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, DelaiAttente));
     Ecran::Clique(d.Valider);
     const QStringList textes = Repondeur().Textes();
     ASSERT_EQ(textes.size(), 3) << textes.join('|').toStdString();

@@ -58,7 +58,7 @@ protected:
     void Montre() {
         if (f.isVisible()) return;
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     }
     // Another table, kept in the folder "Donnees" under the base name.
     static std::shared_ptr<ClassTable> AutreTable(const QString& nom, const QString& base) {

@@ -44,6 +44,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace Ecran {
@@ -469,6 +470,9 @@ bool PeintureIgnoree(const QWidget* w) {
     return false;
 }
 
+// What a text needs against its ground to be read, as for body text.
+constexpr double ContrasteMinimal = 4.5;
+
 // A text the program colours itself: drawn in a widget given a palette or a style sheet of
 // its own (a style sheet applies to what lies inside), in a cell of a list or grid, by a
 // control of the program's own, or in a colour that no standard palette gives.
@@ -486,6 +490,16 @@ bool CouleurDuProgramme(const QWidget* w, const QColor& encre) {
                                                QPalette::PlaceholderText, QPalette::Link, QPalette::LinkVisited})
             if (standard.color(g, role).rgb() == encre.rgb()) return false;
     return true;
+}
+
+// A text in the standard palette's selection colours: selected text as the style shows it.
+bool SelectionDuStyle(const QWidget* w, const QColor& encre, const QColor& fond) {
+    const QPalette standard = QApplication::palette(w);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        if (standard.color(g, QPalette::HighlightedText).rgb() == encre.rgb() &&
+            standard.color(g, QPalette::Highlight).rgb() == fond.rgb())
+            return true;
+    return false;
 }
 
 // The colour most of the box shows: the ground its text lies on.
@@ -636,7 +650,7 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
         const TextePeint& t = peinture.textes[i];
         // What the text's clip and its widget let show of it.
         const QRectF limite = t.coupe ? (*t.coupe & cadre) : cadre;
-        const QRectF montre = t.boite & limite & visible;
+        const QRectF montre = t.boite & limite & visible & t.montre.value_or(t.boite);
         const QRect dans_fenetre = montre.toAlignedRect().translated(origine);
         std::optional<QColor> fond = peinture.FondSous(i, montre.center());
         if (!fond && !image.isNull() && !dans_fenetre.isEmpty()) fond = Fond(image, dans_fenetre);
@@ -678,13 +692,14 @@ void DefautsPeints(QStringList& d, QWidget& fenetre, QWidget* w, const Peinture&
                 Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 coupé par ses parents à %2").arg(quoi, ou(parents)));
             }
         }
-        // An ink and ground a design or the parameter file names are theirs, read or not.
-        if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre) &&
+        // An ink and ground a design or the parameter file names are theirs, read or not; the
+        // style's own selection colours are the platform's.
+        if (!pale && w->isEnabled() && fond && CouleurDuProgramme(w, t.encre) && !SelectionDuStyle(w, t.encre, *fond) &&
             !Plateforme::EstEncreVoulue(w, t.encre, *fond)) {
             const double contraste = Couleurs::Contraste(t.encre, *fond);
-            if (contraste < 3) {
+            if (contraste < ContrasteMinimal) {
                 pale = true;
-                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 en %2 sur %3, contraste de %4:1 (3:1 au moins)")
+                Ajoute(d, &fenetre, qui + QStringLiteral(" : texte %1 en %2 sur %3, contraste de %4:1 (4.5:1 au moins)")
                                               .arg(quoi, t.encre.name(), fond->name())
                                               .arg(contraste, 0, 'f', 1));
             }
@@ -1010,7 +1025,9 @@ QStringList Defauts(QWidget& fenetre) {
         if (place.isEmpty()) {
             if (PartieVisible(w).contains(centre)) {
                 const QWidget* trouve = fenetre.childAt(centre);
-                if (!Couvre(trouve, w))
+                // A floating panel lies over what is beside it by design.
+                const bool flottant = trouve && PanneauFlottant(trouve) && PanneauFlottant(trouve) != PanneauFlottant(w);
+                if (!Couvre(trouve, w) && !flottant)
                     place = QStringLiteral("couvert par ") + (trouve ? Decrit(trouve) : QStringLiteral("rien"));
                 else
                     place = CoinCouvert(fenetre, w, recouvrants);
@@ -1175,7 +1192,7 @@ bool Touche(QWidget* widget, Qt::Key touche, Qt::KeyboardModifiers modificateurs
     QWidget* popup = QApplication::activePopupWidget();
     QWidget* fenetre = widget ? widget->window() : nullptr;
     if (fenetre && !popup && fenetre->windowHandle() && fenetre != g_activee && QGuiApplication::focusWindow() != fenetre->windowHandle())
-        (void)QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); }, 1000);
+        (void)QTest::qWaitFor([fenetre] { return QGuiApplication::focusWindow() == fenetre->windowHandle(); }, DelaiAttente);
     QWidget* cible = popup ? popup : fenetre;
     QWidget* focus = cible ? cible->focusWidget() : nullptr;
     QString raison;
@@ -1242,7 +1259,7 @@ QAbstractItemView* OuvreListe(QComboBox& liste, Ouverture comment) {
     }
     // The pop-up shows once the events of the click have run.
     const auto ouverte = [&] { return vue->isVisible() && QApplication::activePopupWidget() == vue->window(); };
-    if (!QTest::qWaitFor(ouverte, 2000)) {
+    if (!QTest::qWaitFor(ouverte, DelaiAttente)) {
         QWidget* focus = QApplication::focusWidget();
         ADD_FAILURE() << "la liste " << Decrit(&liste).toStdString() << " ne s'est pas ouverte ("
                       << NomOuverture(comment).toStdString() << " ; le focus : "
@@ -1328,7 +1345,7 @@ bool CliqueChemin(QMenuBar& barre, const QList<QAction*>& chemin) {
     QMenu* menu = titre->menu();
     for (int i = 1; i < chemin.size(); ++i) {
         // A sub-menu opens a moment after its entry is pressed.
-        (void)QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000);
+        (void)QTest::qWaitFor([menu] { return menu->isVisible(); }, DelaiAttente);
         if (!menu->isVisible()) {
             ADD_FAILURE() << "le menu de « " << SansMnemonique(chemin.at(i - 1)->text()).toStdString()
                           << " » ne s'est pas ouvert";
@@ -1420,7 +1437,7 @@ Lecture LitEcran(QWidget& widget, const QRect& zone) {
     Lecture l;
     QWidget* fenetre = widget.window();
     QScreen* ecran = fenetre->screen();
-    if (!ecran || !fenetre->windowHandle() || !QTest::qWaitForWindowExposed(fenetre)) return l;
+    if (!ecran || !fenetre->windowHandle() || !QTest::qWaitForWindowExposed(fenetre, DelaiAttente)) return l;
     // What it shows now, painted and handed to the window system before the screen is read
     // (a pop-up just opened may not have painted yet).
     fenetre->repaint();
@@ -1431,6 +1448,16 @@ Lecture LitEcran(QWidget& widget, const QRect& zone) {
         for (int x = r.left(); x <= r.right(); ++x)
             l.contraste = std::max(l.contraste, Couleurs::Contraste(l.fond, QColor::fromRgb(image.pixel(x, y))));
     return l;
+}
+
+bool LaissePasserEvenements() {
+    // A call posted after them runs once they have: twice, for what they post.
+    for (int tour = 0; tour < 2; ++tour) {
+        auto passe = std::make_shared<bool>(false);
+        QTimer::singleShot(0, qApp, [passe] { *passe = true; });
+        if (!QTest::qWaitFor([passe] { return *passe; }, DelaiAttente)) return false;
+    }
+    return true;
 }
 
 int FenetresVues() { return g_fenetres; }

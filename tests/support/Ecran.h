@@ -11,9 +11,10 @@
 // carries a title of its own, not the program file's name.
 // It also reads what each widget paints (tests/support/EcranPeinture.h): a text cut without
 // an ellipsis by its clip (a grid cell, a header section, a self-drawn control) or by its
-// parents, a text under 8 px, a text the program colours below 3:1 against its ground (a
+// parents, a text under 8 px, a text the program colours below 4.5:1 against its ground (a
 // text in its ground's very colour is hidden on purpose; an ink on a ground that a design or
-// the parameter file names, noted by Plateforme::EncreVoulue, is theirs), texts or a picture over one
+// the parameter file names, noted by Plateforme::EncreVoulue on the widget that draws it, is
+// theirs; an edit box's selected text is read in the selection's colours), texts or a picture over one
 // another, a text or a picture (not a ground) covered by another widget, a text crossed by
 // a frame drawn over it. A framed
 // pane shows its frame whole and no caption on its line; a push button shows a caption or a
@@ -28,6 +29,8 @@
 // scroll area's viewport. A panel laid over other controls by design (a progress panel over a
 // grid) carries "ecran_flottant" set true: its parts may lie over what is beside it, not over
 // one another.
+#include "tests/support/Attente.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -115,6 +118,11 @@ QStringList DefautsPopup(QWidget& popup);
 // Types `texte` into `widget` key by key, accented letters too (QTest::keyClicks only knows
 // ASCII and aborts on the others).
 void Tape(QWidget* widget, const QString& texte);
+
+// Lets every event already posted run, and those they post in turn: the wait before a check
+// that something did not happen (a window that a queued call would have opened), which has
+// no sign to wait for. False when the events do not run within DelaiAttente.
+bool LaissePasserEvenements();
 
 // How a text reads in a part of a shown widget (its coordinates), read from the screen: the
 // colour most of the part shows, and the contrast against it of the pixel that differs most.

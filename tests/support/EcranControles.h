@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -62,12 +63,13 @@ inline bool CliqueCoche(QTreeWidget& arbre, QTreeWidgetItem* item) {
 
 // Chooses the entries of `chemin` in the next drop-down list that opens, as a popup menu or,
 // for a long list, as a list window: the first entry in the menu that opens, each next one
-// in the sub-menu the entry before opened. It looks every 10 ms for about five seconds while
+// in the sub-menu the entry before opened. It looks every 10 ms for DelaiAttente while
 // events run. A list that never opens fails the test; an entry it lacks fails the test and
 // closes the list.
-inline void QuandMenus(QObject* contexte, const QStringList& chemin, int essais = 500, QMenu* avant = nullptr) {
+inline void QuandMenus(QObject* contexte, const QStringList& chemin, QMenu* avant = nullptr,
+                       QDeadlineTimer fin = QDeadlineTimer(DelaiAttente), bool premiere = true) {
     QPointer<QMenu> precedent(avant);
-    QTimer::singleShot(essais == 500 ? 0 : 10, contexte ? contexte : qApp, [contexte, chemin, essais, precedent] {
+    QTimer::singleShot(premiere ? 0 : 10, contexte ? contexte : qApp, [contexte, chemin, precedent, fin] {
         if (chemin.isEmpty()) return;
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             menu && menu->isVisible() && menu != precedent) {
@@ -75,19 +77,30 @@ inline void QuandMenus(QObject* contexte, const QStringList& chemin, int essais 
                 menu->close();
                 return;
             }
-            if (chemin.size() > 1) QuandMenus(contexte, chemin.mid(1), 500, menu);
+            if (chemin.size() > 1) QuandMenus(contexte, chemin.mid(1), menu);
             return;
         }
         if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("frmChoixDansListe") && w->isVisible()) {
             if (auto* liste = w->findChild<QListWidget*>(); !liste || !CliqueLigneListe(*liste, chemin.first())) w->close();
             return;
         }
-        if (essais > 0) return QuandMenus(contexte, chemin, essais - 1, precedent);
+        if (!fin.hasExpired()) return QuandMenus(contexte, chemin, precedent, fin, false);
         ADD_FAILURE() << "la liste où choisir « " << chemin.first().toStdString() << " » ne s'est jamais ouverte";
     });
 }
 
 inline void QuandMenu(QObject* contexte, const QString& texte) { QuandMenus(contexte, {texte}); }
+
+// Runs action on the next pop-up window (a menu, a list) that shows, looked for every 10 ms
+// while events run, for DelaiAttente; one that never shows fails the test.
+inline void QuandPopup(QObject* contexte, std::function<void(QWidget&)> action,
+                       QDeadlineTimer fin = QDeadlineTimer(DelaiAttente), bool premiere = true) {
+    QTimer::singleShot(premiere ? 0 : 10, contexte ? contexte : qApp, [contexte, action = std::move(action), fin]() mutable {
+        if (QWidget* p = QApplication::activePopupWidget(); p && p->isVisible()) return action(*p);
+        if (!fin.hasExpired()) return QuandPopup(contexte, std::move(action), fin, false);
+        ADD_FAILURE() << "aucune fenêtre surgissante ne s'est ouverte";
+    });
+}
 
 // Opens the menu of a button (a push or tool button with a menu) by a click on it and clicks
 // down the path of entries in the menus that show; the menu runs its own loop from the click

@@ -19,27 +19,39 @@
 
 namespace Ecran {
 
-// What a script gives, run in a script world of the program's own on the page shown in `vue`
-// (its elements, even where the page's own scripts are off); invalid when the page does not
-// answer.
-inline QVariant EvaluePage(QWebEngineView& vue, const QString& script) {
+// What a script gives in the page shown, asked in a script world of the program's own (it shares
+// the page's elements and runs even where the page's own scripts are off); nothing when the page
+// gives no answer within DelaiAttente. The answer comes after whatever the page was doing, so a
+// check through it sees what came before.
+inline std::optional<QVariant> EvaluePage(QWebEngineView& vue, const QString& script) {
     auto reponse = std::make_shared<std::optional<QVariant>>();
     vue.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [reponse](const QVariant& v) { *reponse = v; });
-    if (!QTest::qWaitFor([&] { return reponse->has_value(); }, 10000)) return {};
-    return **reponse;
+    if (!QTest::qWaitFor([&] { return reponse->has_value(); }, DelaiAttente)) return std::nullopt;
+    return *reponse;
+}
+
+// Waits until the page shown has loaded whole, its pictures and frames included: true then.
+inline bool AttendPageChargee(QWebEngineView& vue) {
+    return QTest::qWaitFor(
+        [&] {
+            if (vue.page()->isLoading() || vue.url().isEmpty()) return false;
+            const std::optional<QVariant> etat = EvaluePage(vue, QStringLiteral("document.readyState"));
+            return etat && etat->toString() == QLatin1String("complete");
+        },
+        DelaiAttente);
 }
 
 // Runs a script of the page again until its answer is what `pret` waits for (a page loads and
-// lays out in its own time); gives the last answer, ready or not.
+// lays out in its own time); gives the last answer, ready or not (invalid when none came).
 inline QVariant AttendReponse(QWebEngineView& vue, const QString& script,
-                              const std::function<bool(const QVariant&)>& pret, int delai_ms = 30000) {
+                              const std::function<bool(const QVariant&)>& pret) {
     QVariant v;
     (void)QTest::qWaitFor(
         [&] {
-            v = EvaluePage(vue, script);
+            v = EvaluePage(vue, script).value_or(QVariant());
             return pret(v);
         },
-        delai_ms);
+        DelaiAttente);
     return v;
 }
 
@@ -66,12 +78,13 @@ inline PointPage OuCliquer(QWebEngineView& vue, const QString& selecteur) {
             .arg(QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{selecteur}).toJson(QJsonDocument::Compact))
                      .mid(1)
                      .chopped(1));
-    const QVariant v = EvaluePage(vue, script);
+    const std::optional<QVariant> reponse = EvaluePage(vue, script);
     PointPage r;
-    if (!v.isValid()) {
+    if (!reponse) {
         r.raison = "la page ne répond pas";
         return r;
     }
+    const QVariant v = *reponse;
     if (v.typeId() == QMetaType::QString) {
         r.raison = v.toString();
         return r;
@@ -102,7 +115,7 @@ inline bool CliquePage(QWebEngineView& vue, const QString& selecteur) {
     if (!Clique(rendu, Qt::LeftButton, rendu->mapFrom(&vue, dans_vue))) return false;
     // The renderer takes the click in its own time: one answer from the page after it, so that
     // what follows sees what the click did.
-    if (!EvaluePage(vue, QStringLiteral("0")).isValid()) {
+    if (!EvaluePage(vue, QStringLiteral("0"))) {
         ADD_FAILURE() << "la page ne répond plus après le clic sur « " << selecteur.toStdString() << " »";
         return false;
     }

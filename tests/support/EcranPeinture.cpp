@@ -49,8 +49,16 @@ public:
         const QTransform t = peintre->deviceTransform();
         TextePeint texte;
         texte.texte = item.text();
-        texte.boite = t.mapRect(QRectF(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
-        if (peintre->hasClipping()) texte.coupe = t.mapRect(peintre->clipBoundingRect());
+        const QRectF boite(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        texte.boite = t.mapRect(boite);
+        if (peintre->hasClipping()) {
+            texte.coupe = t.mapRect(peintre->clipBoundingRect());
+            // A clip that is no rectangle may leave out part of the text: the selected part of
+            // an edit box's text is painted again in the selection's colours.
+            QPainterPath cadre;
+            cadre.addRect(boite);
+            texte.montre = t.mapRect(peintre->clipPath().intersected(cadre).boundingRect());
+        }
         const double echelle = std::hypot(t.m12(), t.m22());
         texte.pixels = QFontInfo(item.font()).pixelSize() * echelle;
         texte.encre = peintre->pen().color();

@@ -18,6 +18,7 @@ struct TextePeint {
     QString texte;
     QRectF boite;                 // from the top of its ascent to the bottom of its descent
     std::optional<QRectF> coupe;  // the clip the text was drawn in, if any
+    std::optional<QRectF> montre; // the part of its box that clip shows, if any
     double pixels = 0;            // the height of its font on screen
     QColor encre;
     QFont police;                 // the face asked for, as the painter had it

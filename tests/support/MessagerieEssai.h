@@ -1,8 +1,10 @@
 #pragma once
 // A private desktop for xdg-open: its "mailto" handler is a script that records the link
 // it is given. The environment is put back when the object goes.
+#include "tests/support/Attente.h"
+
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
 #include <QStandardPaths>
@@ -40,9 +42,7 @@ public:
 
     // The link the mail program got, waiting for it a while; nullopt when it never came.
     std::optional<QByteArray> Recu() {
-        QElapsedTimer t;
-        t.start();
-        while (!QFile::exists(recu) && t.elapsed() < 20000) QThread::msleep(50);
+        for (QDeadlineTimer fin(DelaiAttente); !QFile::exists(recu) && !fin.hasExpired();) QThread::msleep(50);
         RemetEnvironnement();
         QFile f(recu);
         if (!f.open(QIODevice::ReadOnly)) return std::nullopt;

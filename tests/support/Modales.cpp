@@ -3,6 +3,7 @@
 #include "tests/support/Ecran.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,12 +13,10 @@
 
 namespace {
 
-constexpr int EssaisModale = 500;
-
 void AttendModale(QObject* contexte, std::function<bool(QWidget&)> prend, bool obligatoire, const char* attendue,
-                  int essais) {
-    QTimer::singleShot(essais == EssaisModale ? 0 : 10, contexte ? contexte : qApp,
-                       [contexte, prend = std::move(prend), obligatoire, attendue, essais]() mutable {
+                  QDeadlineTimer fin, bool premiere) {
+    QTimer::singleShot(premiere ? 0 : 10, contexte ? contexte : qApp,
+                       [contexte, prend = std::move(prend), obligatoire, attendue, fin]() mutable {
                            QPointer<QWidget> w = QApplication::activeModalWidget();
                            const bool echec_avant = ::testing::Test::HasFailure();
                            if (w && w->isVisible() && prend(*w)) {
@@ -28,7 +27,7 @@ void AttendModale(QObject* contexte, std::function<bool(QWidget&)> prend, bool o
                                    w->close();
                                return;
                            }
-                           if (essais > 0) return AttendModale(contexte, std::move(prend), obligatoire, attendue, essais - 1);
+                           if (!fin.hasExpired()) return AttendModale(contexte, std::move(prend), obligatoire, attendue, fin, false);
                            if (!obligatoire) return;
                            ADD_FAILURE() << "fenêtre modale " << attendue << " jamais affichée";
                            // Whatever stands in its way is closed, so that the test does not hang.
@@ -40,7 +39,7 @@ void AttendModale(QObject* contexte, std::function<bool(QWidget&)> prend, bool o
 
 void QuandModaleWidget(QObject* contexte, std::function<bool(QWidget&)> prend, bool obligatoire,
                        const char* attendue) {
-    AttendModale(contexte, std::move(prend), obligatoire, attendue, EssaisModale);
+    AttendModale(contexte, std::move(prend), obligatoire, attendue, QDeadlineTimer(DelaiAttente), true);
 }
 
 void QuandSaisie(QObject* contexte, const QString& titre, const QString& texte) {

@@ -6,7 +6,7 @@
 #include <functional>
 
 // Runs action on the modal window of type W once it shows: it looks at once, then every 10 ms
-// while events run (the window may show only after other events), for about five seconds.
+// while events run (the window may show only after other events), for DelaiAttente.
 // est_la, when given, must also accept the window. The watch ends with contexte (qApp when
 // null), so that it never outlives the objects the action uses. A window that never shows
 // fails the test and the modal window in its way is closed, unless obligatoire is false.

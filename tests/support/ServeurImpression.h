@@ -4,6 +4,7 @@
 // arrives there as the bytes it was given. CUPS_SERVER naming Adresse() sends a program's
 // prints to it.
 #include "core/fenetres/ImprimanteCourante.h"
+#include "tests/support/Ecoute.h"
 #include "tests/support/Pairs.h"
 #include "tests/support/TestSupport.h"
 
@@ -63,12 +64,7 @@ public:
                   .arg(d));
         cupsd.start(Programme("cupsd"), {"-f", "-c", d + "/etc/cupsd.conf", "-s", d + "/etc/cups-files.conf"});
         if (!cupsd.waitForStarted()) return false;
-        if (!QTest::qWaitFor([this] {
-                QTcpSocket s;
-                s.connectToHost(QHostAddress::LocalHost, port);
-                return s.waitForConnected(200);
-            }, 20000))
-            return false;
+        if (!AttendEcoute(port)) return false;
         QProcess lpadmin;
         lpadmin.start(Programme("lpadmin"), {"-h", Adresse(), "-p", "fiches", "-E", "-v",
                                              QStringLiteral("socket://127.0.0.1:%1").arg(imprimante.serverPort()), "-m", "raw"});

@@ -2,13 +2,19 @@
 // A web server that only keeps a log: Python's http.server on 127.0.0.1 and a free port,
 // serving an empty folder, one line per request it received. A page that must reach
 // nothing is shown, then the log tells whether it tried. An absent python3 fails the test.
+#include "tests/support/Attente.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 class ServeurTemoin {
 public:
@@ -25,7 +31,7 @@ public:
         QByteArray sortie;
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 20000) {
+        while (t.elapsed() < DelaiAttente) {
             m_processus.waitForReadyRead(100);
             sortie += m_processus.readAll();
             const auto m = motif.match(QString::fromLatin1(sortie));
@@ -44,21 +50,34 @@ public:
     QString Erreur() const { return m_erreur; }
     // "http://127.0.0.1:port/".
     QString Adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
-    // The request lines received so far ("GET /x.png HTTP/1.1"), oldest first; events run
-    // a moment first, so that a request on its way is counted.
-    QStringList Requetes() {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 300) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            m_processus.waitForReadyRead(10);
-            m_journal += QString::fromLatin1(m_processus.readAll());
-        }
-
+    // The request lines logged so far ("GET /x.png HTTP/1.1"), oldest first, the test's own
+    // marks left out.
+    QStringList Recues() {
+        m_journal += QString::fromLatin1(m_processus.readAll());
         static const QRegularExpression ligne(QStringLiteral("\"((GET|POST|HEAD|PUT|DELETE|OPTIONS) [^\"]*)\""));
         QStringList r;
-        for (auto it = ligne.globalMatch(m_journal); it.hasNext();) r << it.next().captured(1);
+        for (auto it = ligne.globalMatch(m_journal); it.hasNext();)
+            if (const QString l = it.next().captured(1); !l.contains(QLatin1String(" /temoin-"))) r << l;
         return r;
+    }
+    // The request lines received before a request of the test's own, which it sends and waits
+    // for in the log: a request the program sent before it is counted, however busy the
+    // machine. Fails the test when the server never logs it.
+    QStringList Requetes() {
+        const QString marque = QStringLiteral("GET /temoin-%1 ").arg(++m_marques);
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+        if (s.waitForConnected(DelaiAttente)) {
+            s.write((marque + QStringLiteral("HTTP/1.0\r\n\r\n")).toLatin1());
+            s.waitForBytesWritten(DelaiAttente);
+        }
+        for (QDeadlineTimer fin(DelaiAttente); !m_journal.contains(marque) && !fin.hasExpired();) {
+            QCoreApplication::processEvents();
+            m_processus.waitForReadyRead(50);
+            m_journal += QString::fromLatin1(m_processus.readAll());
+        }
+        if (!m_journal.contains(marque)) ADD_FAILURE() << "le serveur témoin ne répond pas";
+        return Recues();
     }
 
 private:
@@ -66,4 +85,5 @@ private:
     QProcess m_processus;
     QString m_erreur, m_journal;
     int m_port = 0;
+    int m_marques = 0;
 };

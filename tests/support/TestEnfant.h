@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <cstdlib>
+#include <unistd.h>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -34,6 +37,19 @@ inline bool DemarreEnfant(QProcess& enfant, const QString& filtre,
     if (modificateur) enfant.setChildProcessModifier(modificateur);
     enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filtre});
     return enfant.waitForStarted();
+}
+
+// In a child that its parent kills at a moment of its choosing: lets events run until then, or
+// until the parent is gone (the child then ends, its test cut short).
+inline void AttendDEtreTue() {
+    const pid_t parent = ::getppid();
+    QEventLoop boucle;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, &boucle, [&boucle, parent] {
+        if (::getppid() != parent) boucle.quit();
+    });
+    guet.start(100);
+    boucle.exec();
 }
 
 } // namespace EssaiEnfant

@@ -14,6 +14,7 @@ using namespace Plateforme;
 
 Reponse RepondeurScripte::Message(const DemandeMessage& demande, QWidget*) {
     appels.push_back({demande, false});
+    if (pendant_message) pendant_message(demande);
     if (!reponses.empty()) {
         const Reponse r = reponses.front();
         reponses.pop_front();

@@ -4,6 +4,7 @@
 #include "core/EtatApplication.h"
 #include "platform/FinProgramme.h"
 #include "platform/Messages.h"
+#include "tests/support/Attente.h"
 
 #include <QByteArray>
 #include <QList>
@@ -39,6 +40,7 @@ public:
         appels.clear();
         reponses.clear();
         saisies.clear();
+        pendant_message = nullptr;
     }
     // Texts of the messages shown, in order.
     QStringList Textes() const;
@@ -51,6 +53,9 @@ public:
         QString texte;
     };
     std::deque<SaisiePrevue> saisies;
+    // Run while each message is shown, before it is answered: what happens meanwhile (another
+    // program letting go of a lock as the user reads the question).
+    std::function<void(const Plateforme::DemandeMessage&)> pendant_message;
 };
 
 // The answerer installed for the whole test program; emptied before each test.

@@ -3,6 +3,7 @@
 // only a real X server shows (the clipboard of other programs, real window pictures).
 #include <QCoreApplication>
 #include <QDir>
+#include "tests/support/Attente.h"
 #include "tests/support/Pairs.h"
 #include <QGuiApplication>
 #include <QElapsedTimer>
@@ -35,7 +36,7 @@ inline RelanceXvfb RelanceSousXvfb(const QString& filtre, const QString& ecran_t
     QElapsedTimer t;
     t.start();
     QByteArray ecran;
-    while (!ecran.contains('\n') && t.elapsed() < 10000) {
+    while (!ecran.contains('\n') && t.elapsed() < DelaiAttente) {
         serveur.waitForReadyRead(100);
         ecran += serveur.readAllStandardOutput();
     }

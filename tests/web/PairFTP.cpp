@@ -67,5 +67,5 @@ short AttendFin(InternetFTP& f, int delai_ms, QList<short>* etats) {
 
 short Commande(InternetFTP& f, const QString& commande, QList<short>* etats) {
     f.Execute(commande);
-    return AttendFin(f, 30000, etats);
+    return AttendFin(f, DelaiAttente, etats);
 }

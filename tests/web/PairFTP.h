@@ -4,6 +4,7 @@
 // and the read-only account "lecteur" / "lire456". The TLS variants offer or require TLS on
 // both channels with a certificate made for the test; its authority file is Autorites().
 // Journal() gives each command line as the server got it, after "TLS " or "CLAIR ".
+#include "tests/support/Attente.h"
 #include "web/InternetFTP.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ private:
 
 // Runs the event loop until the control ends its command (state 12 or 11) or the delay
 // passes (then -1). Every state seen is appended to etats when given.
-short AttendFin(InternetFTP& f, int delai_ms = 30000, QList<short>* etats = nullptr);
+short AttendFin(InternetFTP& f, int delai_ms = DelaiAttente, QList<short>* etats = nullptr);
 
 // One command to its end.
 short Commande(InternetFTP& f, const QString& commande, QList<short>* etats = nullptr);

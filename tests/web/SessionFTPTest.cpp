@@ -2,12 +2,14 @@
 #include "tests/web/PairFTP.h"
 #include "web/InternetFTP.h"
 #include "web/SessionFTP.h"
+#include "tests/support/Ecran.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -87,9 +89,13 @@ TEST_F(SessionServeur, OneConnectionCarriesTheCommandsInTheSessionsFolder) {
     EXPECT_EQ(etats.count(4), 1);
     EXPECT_EQ(etats.count(12), 8);
     EXPECT_FALSE(s.Internet.StillExecuting());
-    s.Lance("CLOSE");
+    // CLOSE says "closing" then "closed", and no end of a command.
     QList<short> apres;
-    EXPECT_EQ(AttendFin(s.Internet, 500, &apres), -1);
+    const auto c = QObject::connect(&s.Internet, &InternetFTP::StateChanged, [&apres](short e) { apres.append(e); });
+    s.Lance("CLOSE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return apres.contains(10); }, DelaiAttente));
+    EXPECT_TRUE(Ecran::LaissePasserEvenements());
+    QObject::disconnect(c);
     EXPECT_EQ(apres, (QList<short>{9, 10}));
 }
 

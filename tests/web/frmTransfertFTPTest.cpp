@@ -47,7 +47,7 @@ protected:
             if (f.isVisible() && f.Quitter->isEnabled() && !Repondeur().appels.isEmpty()) Ecran::Clique(f.Quitter);
         });
         attente.start(50);
-        QTimer::singleShot(30000, &f, [&] { f.hide(); });
+        QTimer::singleShot(DelaiAttente, &f, [&] { f.hide(); });
         f.exec();
         QObject::disconnect(connect_quitter);
     }

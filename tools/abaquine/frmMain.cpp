@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -170,11 +171,8 @@ void frmMain::ConstruitFenetre() {
     Plateforme::FondUni(LabFondEcran, Qt::black);
 
     Ecran = new EcranBande(this);
-    // The tape scrolls by moving its lines: those out of view wait above the band (keeping
-    // their focus), and each operator box reaches into the next line, as on a paper roll.
-    Ecran->setProperty("ecran_hors_regle",
-                       QStringLiteral("bande qui défile en déplaçant ses lignes : celles hors de vue attendent "
-                                      "au-dessus, chaque opérateur déborde sur la ligne suivante"));
+    // Scrolled by its own bar: its rows move through it, the first operator reaching above it.
+    Ecran->setProperty("ecran_defilant", true);
     connect(Ecran, &EcranBande::clic, this, [this] {
         m_bande.MasqueAides();
         Rafraichit();
@@ -256,6 +254,9 @@ void frmMain::ConstruitFenetre() {
     Imprimer = outil(QStringLiteral("Imprimer"), &frmMain::Imprimer_Click);
     Ouvrir = outil(QStringLiteral("Ouvrir"), &frmMain::Ouvrir_Click);
     Enregistrer = outil(QStringLiteral("Enregistrer"), &frmMain::Enregistrer_Click);
+    // Laid over the foot of the screen area, where the tape's last row may reach.
+    for (QWidget* b : {static_cast<QWidget*>(Imprimer), static_cast<QWidget*>(Ouvrir), static_cast<QWidget*>(Enregistrer)})
+        b->setProperty("ecran_flottant", true);
 
     ImgClavier = new ImageCliquable(this, QStringLiteral("ImgClavier"));
     ImgClavier->setScaledContents(true);
@@ -269,7 +270,6 @@ void frmMain::ConstruitFenetre() {
         l->setCursor(Qt::PointingHandCursor);
         // Black on the keypad's picture, as designed.
         Colore(l, QPalette::WindowText, Qt::black);
-        Plateforme::EncreVoulue(l, Qt::black);
         connect(l, &ImageCliquable::clic, this, action);
         return l;
     };
@@ -287,6 +287,8 @@ void frmMain::ConstruitFenetre() {
 
     auto aide = [this](const QString& nomCadre, const QString& nomTexte, ImageCliquable*& texte) {
         auto* cadre = new ImageCliquable(this, nomCadre);
+        // Laid over the tape until the user starts.
+        cadre->setProperty("ecran_flottant", true);
         cadre->setFrameShape(QFrame::Box);
         Plateforme::FondUni(cadre, QColor(0xFF, 0xFF, 0xC0));
         texte = new ImageCliquable(cadre, nomTexte);
@@ -460,6 +462,10 @@ void frmMain::Form_Resize() {
     Place(LabOptions, 0, hautLiens, 840, 240);
     Place(LabAbout, 840, hautLiens, 720, 240);
     Place(LabAide, 1560, hautLiens, W - 1560, 240);
+    // The links' black on the keypad's picture, both the design's.
+    const QImage clavier = ImgClavier->pixmap().toImage();
+    for (QWidget* l : {static_cast<QWidget*>(LabOptions), static_cast<QWidget*>(LabAbout), static_cast<QWidget*>(LabAide)})
+        Plateforme::EncreVoulueSurImage(l, Qt::black, clavier, QRect(l->geometry().topLeft() - ImgClavier->geometry().topLeft(), l->size()));
     ImgBordBas->setPixmap(ImagesBoutons::Decor(QStringLiteral("bord_bas"), Twips::TailleVersPixels(largeur, HauteurBordBas)));
     Place(ImgBordBas, 10, hautClavier + hauteurClavier, largeur, HauteurBordBas);
 
@@ -495,7 +501,9 @@ void frmMain::PlaceLignes() {
         // Rows out of view stay out of the screen's clip, so that a box keeps its focus.
         const int haut = visible ? HauteurLigneTwips * j : -20000;
         const QRect nombre = Twips::RectVersPixels(0, haut, 1800, HauteurLigneTwips);
-        const QRect op = Twips::RectVersPixels(1850, haut - 50, 450, 300);
+        // An operator box is one row high, from 50 twips above its number's: it meets the next
+        // one without lying over it.
+        const QRect op = Twips::RectVersPixels(1850, haut - 50, 450, HauteurLigneTwips);
         if (m_nombres[i]->geometry() != nombre) m_nombres[i]->setGeometry(nombre);
         if (m_ops[i]->geometry() != op) m_ops[i]->setGeometry(op);
     }

@@ -71,7 +71,7 @@ TEST_F(VisiteDemo, DefilementEtNouvelleLigne) {
         ASSERT_TRUE(barre->isVisible());
         const int position = barre->value();
         ASSERT_TRUE(Ecran::Clique(barre, Qt::LeftButton, QPoint(barre->width() - 3, barre->height() / 2)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return barre->value() != position; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return barre->value() != position; }, DelaiAttente));
         EXPECT_FALSE(t.ZoneChaine->isVisible());
         regle(QStringLiteral("Clients, défilement"));
 

@@ -15,7 +15,7 @@ namespace {
 void ChoisitMenu(frmMain& f, const QList<QAction*>& chemin) {
     QMenuBar* barre = f.menuBar();
     // The menu of the step before closes first, or this click would only close it.
-    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 10000)) {
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, DelaiAttente)) {
         ADD_FAILURE() << "le menu de l'étape précédente reste ouvert";
         return;
     }
@@ -24,7 +24,7 @@ void ChoisitMenu(frmMain& f, const QList<QAction*>& chemin) {
         return QTest::qWaitFor([&] {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return menu && menu != avant && menu->isVisible();
-        }, 10000);
+        }, DelaiAttente);
     };
     QMenu* menu = nullptr;
     // A click that reaches the bar while the window is still laying itself out after the step

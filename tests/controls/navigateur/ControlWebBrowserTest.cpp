@@ -46,7 +46,7 @@ TEST(AdresseWeb, ProgramPathsBecomeLocalFiles) {
 namespace {
 
 // QtWebEngine pages run in a helper process; a page that never loads skips the test.
-bool Attend(QSignalSpy& spy, int ms = 20000) { return spy.count() > 0 || spy.wait(ms); }
+bool Attend(QSignalSpy& spy) { return QTest::qWaitFor([&spy] { return spy.count() > 0; }, DelaiAttente); }
 
 struct Navigation : ::testing::Test {
     Navigation() {
@@ -134,10 +134,10 @@ TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
     controle.Navigate2(dossier.Programme() + "\\page.htm");
     ASSERT_TRUE(Attend(fin)) << "QtWebEngine ne charge pas la page";
     ASSERT_TRUE(fin[0][0].toBool());
-    for (int i = 0; i < 50 && (titres.isEmpty() || titres.last()[0].toString() != "Second titre"); ++i) titres.wait(100);
+    (void)QTest::qWaitFor([&] { return !titres.isEmpty() && titres.last()[0].toString() == "Second titre"; }, DelaiAttente);
     ASSERT_FALSE(titres.isEmpty());
     EXPECT_EQ(titres.last()[0].toString(), "Second titre");
-    for (int i = 0; i < 50 && statuts.count() < 2; ++i) statuts.wait(100);
+    (void)QTest::qWaitFor([&] { return statuts.count() >= 2; }, DelaiAttente);
     ASSERT_EQ(statuts.count(), 2);
     EXPECT_EQ(statuts[0][0].toString(), "Enregistrement OK");
     EXPECT_EQ(statuts[1][0].toString(), "Pret");
@@ -147,10 +147,10 @@ TEST_F(Navigation, TitleAndStatusTextOfALocalPage) {
     controle.Navigate2("data:text/html,<title>Deux</title>");
     ASSERT_TRUE(Attend(fin2));
     Ecran::CliqueBarre(*controle.MenuXP, "Precedent");
-    for (int i = 0; i < 50 && controle.WebBrowser->Titre() != "Second titre"; ++i) QTest::qWait(100);
+    (void)QTest::qWaitFor([&] { return controle.WebBrowser->Titre() == "Second titre"; }, DelaiAttente);
     EXPECT_EQ(controle.WebBrowser->Titre(), "Second titre");
     Ecran::CliqueBarre(*controle.MenuXP, "Suivant");
-    for (int i = 0; i < 50 && controle.WebBrowser->Titre() != "Deux"; ++i) QTest::qWait(100);
+    (void)QTest::qWaitFor([&] { return controle.WebBrowser->Titre() == "Deux"; }, DelaiAttente);
     EXPECT_EQ(controle.WebBrowser->Titre(), "Deux");
     Ecran::CliqueBarre(*controle.MenuXP, "Suivant");
 }
@@ -195,7 +195,7 @@ TEST(FenetreWeb, ThePageOfABrowserCoversWhatItLiesOver) {
         vue->Navigue(QUrl(QStringLiteral("data:text/html,<p>Page</p>")));
         f.setProperty("ecran_hors_regle", "les défauts sont lus par le test");
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         QApplication::processEvents();
         f.setProperty("ecran_hors_regle", QVariant());
         const QStringList d = Ecran::Defauts(f);

@@ -41,7 +41,7 @@ struct PageEssai {
         vue->setHtml(Page);
         fenetre.show();
         EXPECT_TRUE(charge.wait(20000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return vue->focusProxy() && vue->focusProxy()->isVisible(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vue->focusProxy() && vue->focusProxy()->isVisible(); }, DelaiAttente));
     }
 };
 
@@ -52,7 +52,7 @@ TEST(EcranPage, ClickLandsOnTheElementAtAnyZoom) {
         PageEssai p(zoom);
         ASSERT_TRUE(Ecran::CliquePage(*p.vue, "#b")) << zoom;
         // The button's centre, in the page's own pixels.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p.vue->title() == "clic 190 115"; }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.vue->title() == "clic 190 115"; }, DelaiAttente))
             << zoom << " " << p.vue->title().toStdString();
     }
 }
@@ -68,6 +68,7 @@ TEST(EcranPage, ClickRefusesWhatAUserCouldNotReach) {
         {"#loin", "hors de la vue"}, {"#dessous", "couvert"},
     };
     for (const Cas& c : cas) EXPECT_NONFATAL_FAILURE(Ecran::CliquePage(*p.vue, c.selecteur), c.raison);
-    QTest::qWait(200);
+    // No click reached the page: its title, as the page answers after whatever it was doing.
+    EXPECT_EQ(Ecran::EvaluePage(*p.vue, "document.title").value_or(QVariant()).toString().toStdString(), "-");
     EXPECT_EQ(p.vue->title(), "-");
 }

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -187,8 +186,9 @@ TEST_F(frmAttenteTest, WithoutACommandItStaysUntilClosed) {
     EXPECT_EQ(a.parentWidget(), &principale);
     EXPECT_FALSE(a.windowIcon().isNull());
     bool visible = false;
-    QTimer::singleShot(50, &a, [&] {
-        visible = a.isVisible();
+    // Still open once the events its opening posted have run.
+    QTimer::singleShot(0, &a, [&] {
+        visible = Ecran::LaissePasserEvenements() && a.isVisible();
         a.close();
     });
     a.exec();
@@ -206,13 +206,12 @@ TEST_F(frmAttenteTest, ClosesItselfWhenTheProgramEnds) {
     EXPECT_FALSE(a.Abandon());
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 
-    // A program that cannot start is not waited for.
+    // A program that cannot start is not waited for: the window closes, following no process.
     frmAttente b;
     b.Initialisation("/chemin/absent/programme");
-    QElapsedTimer t;
-    t.start();
     b.exec();
-    EXPECT_LT(t.elapsed(), 400);
+    EXPECT_LT(b.ProcessusSuivi(), 0);
+    EXPECT_FALSE(b.EnCours());
     EXPECT_TRUE(Repondeur().appels.isEmpty());
 }
 
@@ -220,13 +219,18 @@ TEST_F(frmAttenteTest, GivingUpAsksAndLeavesTheProgramRunning) {
     frmAttente a;
     a.Initialisation("sleep", {"30"});
     bool resteApresNon = false;
-    QTimer::singleShot(100, &a, [&] {
+    // Looked at from the wait's own loop, once the program runs.
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, &a, [&] {
+        if (!a.EnCours() || a.ProcessusSuivi() <= 0) return;
+        guet.stop();
         Repondeur().Repondra(Plateforme::Reponse::Non);
         a.close();
         resteApresNon = a.isVisible() && a.EnCours();
         Repondeur().Repondra(Plateforme::Reponse::Oui);
         a.reject();
     });
+    guet.start(10);
     a.exec();
     EXPECT_TRUE(resteApresNon);
     EXPECT_TRUE(a.Abandon());

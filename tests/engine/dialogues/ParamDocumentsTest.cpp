@@ -35,7 +35,7 @@ TEST_F(ParamDocuments, OnlyTheRowsOfTheDocumentKindsShowFromTheTop) {
     frmParamDocuments f(bd);
     f.Initialisation(A());
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Paramètres Documents"));
     EXPECT_EQ(f.size(), Twips::TailleVersPixels(6240, 5445));
     const auto combos = Combos(f);
@@ -81,7 +81,7 @@ TEST_F(ParamDocuments, OkStoresEveryPathAndRewritesTheWholeFile) {
     frmParamDocuments f(bd);
     f.Initialisation(A());
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     f.PathPLAN->setCurrentIndex(1);
     f.PathPLAN->setFocus();
     QTest::keyClick(f.PathPLAN, Qt::Key_Return);

@@ -37,7 +37,7 @@ protected:
     void Ouvre(frmPreferences& f) {
         f.Initialisation(A());
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     }
     static void Ok(frmPreferences& f) { Ecran::Clique(f.Valider); }
 };

@@ -6,7 +6,6 @@
 #include "tests/support/Ecran.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -136,9 +135,7 @@ TEST_F(ProchaineCle, KeysDrawnByAnotherProgramMeanwhileAreNotOverwritten) {
     // The other program holds the lock while the user presses OK: OK waits for it, then sees
     // that the counter moved and writes nothing.
     QProcess* autre = Tire(3, 0.2);
-    QElapsedTimer t;
-    t.start();
-    while (!Existe("nofilecle_Factures.lck") && t.elapsed() < 5000) QTest::qWait(5);
+    (void)QTest::qWaitFor([this] { return Existe("nofilecle_Factures.lck"); }, DelaiAttente);
     Ecran::Clique(f.Valider);
     ASSERT_TRUE(autre->waitForFinished(10000));
     EXPECT_NE(f.result(), QDialog::Accepted);

@@ -29,7 +29,7 @@ TEST_F(Liaison, StoredUserColumnsApplyAtTheNextDisplay) {
     choix.G_ListeTaillesCourantes = grille.GetLargeursColonnes();
     choix.Initialisation();
     choix.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&choix));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&choix, DelaiAttente));
     // The user clicks the field's line in the tree, then "Enregistrer par défaut" and "Annuler".
     QTreeWidgetItem* lignes = choix.Noeud("Lignes");
     ASSERT_TRUE(lignes);

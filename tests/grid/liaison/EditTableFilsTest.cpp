@@ -52,7 +52,7 @@ protected:
 void Montre(frmEditTableFils& f) {
     if (f.isVisible()) return;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
 }
 void Valide(frmEditTableFils& f) {
     Montre(f);
@@ -300,7 +300,7 @@ TEST_F(TableFils, TitleAboveTheGridAndTallTablesAtTheTopOfTheWorkArea) {
     QEvent activation(QEvent::ActivationChange);
     haute.activateWindow();
     QApplication::sendEvent(&haute, &activation);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&haute));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haute, DelaiAttente));
     EXPECT_EQ(haute.y(), zone.top());
     EXPECT_LE(haute.Tableur->geometry().bottom(), haute.height());
 }
@@ -339,7 +339,7 @@ TEST_F(TableFils, ThePickWindowsSearchBarTakesTheLooksTextColour) {
             ClassUneAdresse s;
             f.Initialisation("SUPER_DICO", "Articles", "Articles", "", s, "", "", "", false, "", "", false);
             f.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
             for (QWidget* w : {static_cast<QWidget*>(f.Tableur->LabSommaire), static_cast<QWidget*>(f.Tableur->LabChercher),
                                static_cast<QWidget*>(f.Tableur->CheckRespecterCasse)})
                 EXPECT_EQ(w->palette().color(QPalette::WindowText), Couleurs::VersQColor(Look::CouleurTexteTable()))
@@ -361,9 +361,10 @@ TEST_F(TableFils, ThePickWindowsRowsStaySideBySideAtItsNarrowest) {
         ClassUneAdresse s;
         f.Initialisation(mode, "Articles", "Articles", "", s, "", "", "", false, "", "", false);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         f.resize(10, f.height());
-        QTest::qWait(0);
+        // The window holds its floor once the layout's events have run.
+        (void)QTest::qWaitFor([&] { return f.width() > 10 && Ecran::Defauts(f).isEmpty(); }, DelaiAttente);
         EXPECT_GT(f.width(), 10);
         EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << Ecran::Defauts(f).join('\n').toStdString();
     }
@@ -398,9 +399,10 @@ TEST_F(TableFils, APickWindowOnATableWiderThanTheScreenFitsItFrameIncluded) {
     ClassUneAdresse s;
     f.Initialisation("SUPER_DICO", "Larges", "Larges", "", s, "", "", "", false, "", "", false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QTest::qWait(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     const QRect dispo = f.screen()->availableGeometry();
+    // Placed once the window system has given it its frame.
+    (void)QTest::qWaitFor([&] { return f.frameGeometry().width() > dispo.width() - 20; }, DelaiAttente);
     ASSERT_EQ(dispo.width(), 1600);
     // The window system gives it a frame, which counts in the screen's width.
     EXPECT_GT(f.frameGeometry().width(), f.width());

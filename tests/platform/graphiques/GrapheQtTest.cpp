@@ -70,7 +70,7 @@ TEST(GrapheQt, AClickedPointReachesTheCallerWithItsSeriesAndRow) {
     g.resize(600, 400);
     Remplit(g);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g, DelaiAttente));
     QSignalSpy choix(&g, &GrapheQt::PointChoisi);
     // The negative bar of the second series, below the first's.
     const auto barre = g.PositionPoint(1, 0);
@@ -113,7 +113,7 @@ TEST(GrapheQt, AxesWriteTheCallersNumbersAndRowLabelsWhole) {
     g.SetFormatValeurs([](double v) { return "[" + QString::number(v) + "]"; });
     g.SetDonnees({"Ventes"}, {"Jan24", "Fév24", "Mar24"}, {{1000, 3000, 2000}});
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g, DelaiAttente));
     QApplication::processEvents();
     // The component's earlier axes go once events run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -694,7 +694,7 @@ TEST(GrilleFlexLignes, HeightsLeftToFitAreFittedWhenTheRowIsNeeded) {
     const int defaut = g.rowHeight(0);
     g.resize(600, 400);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g, DelaiAttente));
     QApplication::processEvents();
     (void)g.grab();
 
@@ -894,7 +894,7 @@ TEST(GrilleFlexRedraw, NothingIsPaintedWhileOff) {
     g.AjouteLignes(Table(50, 3), -1, 1);
     g.resize(400, 300);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g, DelaiAttente));
     QApplication::processEvents();
     QSignalSpy changements(g.model(), &QAbstractItemModel::dataChanged);
 
@@ -933,7 +933,7 @@ struct GrilleAffichee : ::testing::Test {
         for (int r = 0; r < g.Rows(); ++r) g.SetRowHeight(r, 300);
         g.resize(400, 300);
         g.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&g, DelaiAttente));
     }
     QPoint Dans(int r, int c) const { return g.visualRect(g.model()->index(r - g.FixedRows(), c)).center(); }
     QPoint EnTete(int c) const {
@@ -1002,7 +1002,7 @@ TEST_F(GrilleAffichee, ATextTooLongForItsCellEndsInAnEllipsisAndShowsWholeAsItsT
     EXPECT_TRUE(Ecran::Defauts(g).isEmpty()) << Ecran::Defauts(g).join('\n').toStdString();
     const auto bulle = [](QWidget* surface, QPoint p) {
         QToolTip::hideText();
-        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, DelaiAttente);
         QHelpEvent aide(QEvent::ToolTip, p, surface->mapToGlobal(p));
         QApplication::sendEvent(surface, &aide);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -1136,7 +1136,7 @@ TEST(GrilleFlexPeinture, FirstPaintTouchesOnlyVisibleCells) {
     g.SetRedraw(true);
     g.resize(800, 600);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g, DelaiAttente));
     QApplication::processEvents();
 
     const auto visibles = [&] {

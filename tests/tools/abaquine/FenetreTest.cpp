@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -110,6 +111,15 @@ TEST_F(FenetreTest, FirstStartShowsTheDemonstrationAndTheHelp) {
     EXPECT_TRUE(aide2->isVisible());
     EXPECT_EQ(Enfant<QLabel>("LabMessAide1")->text(),
               QString::fromUtf8("Ecrivez dans cette zone avec votre clavier numérique"));
+    // The checker reads the tape: its white and orange on black pass, a faint ink is found.
+    EXPECT_TRUE(Ecran::Defauts(*f).isEmpty()) << Ecran::Defauts(*f).join('\n').toStdString();
+    const QPalette avant = Nombre(1)->palette();
+    QPalette pale = avant;
+    pale.setColor(QPalette::Text, QColor(0x33, 0x33, 0x33));
+    Nombre(1)->setPalette(pale);
+    const QString defauts = Ecran::Defauts(*f).join('\n');
+    Nombre(1)->setPalette(avant);
+    EXPECT_TRUE(defauts.contains(QRegularExpression("\"Nombre_1\" .* en #333333 sur #000000"))) << defauts.toStdString();
     // A click on the tape, above the help frames, puts them away.
     Ecran::Clique(Enfant("Ecran"), Qt::LeftButton, QPoint(5, 5));
     EXPECT_FALSE(aide1->isVisible());
@@ -149,7 +159,7 @@ TEST_F(FenetreTest, AClickedNumberIsReplacedByWhatIsTyped) {
     BoiteBande* nombre = Nombre(1);
     ASSERT_EQ(nombre->text(), "756,00");
     f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), DelaiAttente));
     const QFontMetrics fm(nombre->font());
     // Between "756" and ",00", as a user clicks on the middle of the number.
     const QPoint dans_le_nombre(nombre->width() - 4 - fm.horizontalAdvance(",00"), nombre->height() / 2);
@@ -184,20 +194,20 @@ TEST_F(FenetreTest, UnderXvfbTheClickThatBringsTheWindowBackSelectsTheNumber) {
         ASSERT_FALSE(avant.isEmpty());
         // The number typed in before, in its box with the tape's focus.
         Ecran::Clique(Nombre(1), Qt::LeftButton, QPoint(Nombre(1)->width() / 2, Nombre(1)->height() / 2));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), DelaiAttente));
         ASSERT_EQ(QApplication::focusWidget(), Nombre(1));
         QLabel autre(QStringLiteral("Un autre programme"));
         autre.setWindowTitle(QStringLiteral("Autre programme"));
         autre.setGeometry(500, 100, 300, 120);
         autre.show();
         autre.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre, DelaiAttente));
         ASSERT_FALSE(f->isActiveWindow());
         // Between the last digits and the decimals, as a user clicks a number.
         const QPoint milieu(nombre->width() - 4 - fm.horizontalAdvance(",00"), nombre->height() / 2);
         ASSERT_GT(nombre->cursorPositionAt(milieu), 0);
         Ecran::Clique(nombre, Qt::LeftButton, milieu);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get(), DelaiAttente));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), nombre);
         EXPECT_EQ(f->bande().FocusCourant(), (Focus{TypeBoite::Nombre, ligne}));

@@ -72,7 +72,7 @@ TEST_F(Pretoval_, RatesAndDurations) {
 
 TEST_F(Pretoval_, PickingADurationRecomputesAsTypingDoes) {
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
     ASSERT_TRUE(Ecran::ChoisitDansListe(*f.NbAnnee2, "30"));
     const QString choisi = f.Mensualite2->text();
     f.NbAnnee2->setEditText("20");

@@ -208,7 +208,7 @@ TEST_F(Tarivo_, ShowsTheFiguresOfTheExample) {
 TEST_F(Tarivo_, BadInputTurnsRedAndKeepsTheFocus) {
     OuvreExemple();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, DelaiAttente));
     f.PF->setFocus();
     f.PF->setText("abc");
     EXPECT_EQ(Fond(f.PF), QColor(255, 0, 0));

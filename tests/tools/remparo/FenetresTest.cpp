@@ -395,7 +395,7 @@ TEST(ChoixDossier, OkTakesTheHighlightedLine) {
         frmChoixDossier f;
         f.G_DossierChoisi = d.Programme();
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         ListeDossiers* l = f.LeDir;
         const int b = l->count() - 1;
         ASSERT_EQ(l->CheminLigne(b), d.Programme() + "\\B");

@@ -80,7 +80,7 @@ protected:
         Ecran::Clique(s.MajSchema);
         QElapsedTimer t;
         t.start();
-        while (s.EnCours() > 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (s.EnCours() > 0 && t.elapsed() < DelaiAttente) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         ASSERT_EQ(s.EnCours(), 0);
         ASSERT_EQ(s.Pages.size(), 1);
         // The server's answer is readable where it shows: some lines of some words.

@@ -3,6 +3,7 @@
 #include "core/Codec.h"
 #include "core/Disque.h"
 #include "core/modele/ClassApplication.h"
+#include "tests/support/Ecoute.h"
 #include "tests/support/Pairs.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ PairMySql::PairMySql(const QString& interface) {
         m_erreur = "mariadbd did not start (package mariadb-server)";
         return;
     }
-    for (int i = 0; i < 300 && !QFile::exists(m_socket); ++i) QThread::msleep(100);
+    for (QDeadlineTimer fin(DelaiAttente); !fin.hasExpired() && !QFile::exists(m_socket);) QThread::msleep(100);
     const QString pret = Sql("CREATE DATABASE essai CHARACTER SET latin1; CREATE USER 'qv'@'127.0.0.1' IDENTIFIED BY '" +
                              MotDePasse() + "'; GRANT ALL ON essai.* TO 'qv'@'127.0.0.1'; SELECT 'pret';");
     if (!pret.contains("pret")) {
@@ -92,12 +93,7 @@ PairMySql::PairMySql(const QString& interface) {
         m_erreur = "php did not start (package php-cli)";
         return;
     }
-    for (int i = 0; i < 100; ++i) {
-        QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, quint16(m_port_php));
-        if (s.waitForConnected(100)) return;
-        QThread::msleep(100);
-    }
+    if (AttendEcoute(quint16(m_port_php))) return;
     m_erreur = "php -S did not listen (package php-cli)";
 }
 

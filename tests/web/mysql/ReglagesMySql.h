@@ -46,7 +46,7 @@ inline ReglagesMySql RegleMySql(frmParamMySql& d, const PairMySql& pair, int cad
         Ecran::Clique(s.MajSchema);
         QElapsedTimer t;
         t.start();
-        while (s.EnCours() > 0 && t.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (s.EnCours() > 0 && t.elapsed() < DelaiAttente) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         r.pages = s.Pages.size();
         for (const auto* page : s.Pages) r.textes << page->toPlainText();
         Ecran::Clique(s.Quitter);

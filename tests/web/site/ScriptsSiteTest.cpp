@@ -337,24 +337,27 @@ TEST_F(ScriptsSite, AScriptLinkOfTheListingHandsItsValueAndRunsNothing) {
     fenetre.show();
     ASSERT_TRUE(charge.wait(20000));
     ASSERT_TRUE(charge.first().first().toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vue->focusProxy() && vue->focusProxy()->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vue->focusProxy() && vue->focusProxy()->isVisible(); }, DelaiAttente));
     // What the page's script received, as the page shows it.
     const auto vus = [&] {
-        auto texte = std::make_shared<std::optional<QString>>();
-        vue->page()->runJavaScript("document.getElementById('vu').textContent", QWebEngineScript::ApplicationWorld,
-                                   [texte](const QVariant& v) { *texte = v.toString(); });
-        if (!QTest::qWaitFor([&] { return texte->has_value(); }, 10000)) return QJsonArray();
-        return QJsonDocument::fromJson(texte->value_or(QString()).toUtf8()).array();
+        const QString texte = Ecran::EvaluePage(*vue, "document.getElementById('vu').textContent").value_or(QString()).toString();
+        return QJsonDocument::fromJson(texte.toUtf8()).array();
     };
     for (qsizetype i = 0; i < valeurs.size(); ++i) {
         ASSERT_TRUE(Ecran::CliquePage(*vue, QString("a[href^='javascript:voir']:is(tr:nth-of-type(%1) *)").arg(i + 1)))
             << i;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return vus().size() == i + 1; }, 10000)) << i;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vus().size() == i + 1; }, DelaiAttente)) << i;
     }
-    QTest::qWait(300);
     const QJsonArray recus = vus();
     ASSERT_EQ(recus.size(), valeurs.size());
     for (qsizetype i = 0; i < valeurs.size(); ++i) EXPECT_EQ(recus[i].toString().toStdString(), valeurs[i].toStdString()) << i;
+    // What a value's code would have done shows in the page itself: its title, an element
+    // with a handler of its own.
+    EXPECT_EQ(Ecran::EvaluePage(*vue, "document.title+'|'+document.querySelectorAll('[onerror],img').length")
+                  .value_or(QString())
+                  .toString()
+                  .toStdString(),
+              "liste|0");
     EXPECT_EQ(vue->title(), "liste");
     EXPECT_FALSE(titres.contains("PWNED")) << titres.join('|').toStdString();
 }

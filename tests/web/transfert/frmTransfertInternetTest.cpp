@@ -1,5 +1,6 @@
 // Mirror runs through the window against a real pyftpdlib server.
 #include "tests/support/Ecran.h"
+#include "tests/support/EcranPage.h"
 #include "tests/support/ServeurTemoin.h"
 #include "tests/support/TestSupport.h"
 #include "tests/web/PairFTP.h"
@@ -70,7 +71,7 @@ protected:
             });
             attente->start(50);
         });
-        QTimer::singleShot(30000, &f, [&] { f.accept(); });
+        QTimer::singleShot(DelaiAttente, &f, [&] { f.accept(); });
         f.exec();
         journal.clear();
         for (int i = 0; i < f.ListCmdesExecute->count(); ++i) journal << f.ListCmdesExecute->item(i)->text();
@@ -154,7 +155,7 @@ TEST_F(TransfertInternet, ThePageAfterTheTransferReachesNoOtherHost) {
             // In the window's first layout, the logs hidden: the page gets a room of its own,
             // "Quitter" stays clear of it.
             Ecran::Clique(f.Transferer);
-            // Once the page has loaded, given a moment to do what it would, then "Quitter".
+            // Once the page has loaded and answered after whatever it was doing, "Quitter".
             QTimer* attente = new QTimer(&f);
             QObject::connect(attente, &QTimer::timeout, &f, [&, attente] {
                 if (!f.WebBrowser1 || f.WebBrowser1->Titre().isEmpty() || f.WebBrowser1->Titre().startsWith("127.0.0.1") ||
@@ -163,14 +164,12 @@ TEST_F(TransfertInternet, ThePageAfterTheTransferReachesNoOtherHost) {
                 attente->stop();
                 montree = f.WebBrowser1->isVisible();
                 liste_cachee = !f.ListCmdesExecute->isVisible();
-                QTimer::singleShot(1500, &f, [&] {
-                    titre = f.WebBrowser1->Titre();
-                    Ecran::Clique(f.Quitter);
-                });
+                titre = Ecran::EvaluePage(*f.WebBrowser1->Vue(), "document.title").value_or(QVariant()).toString();
+                Ecran::Clique(f.Quitter);
             });
             attente->start(50);
         });
-        QTimer::singleShot(30000, &f, [&] { f.accept(); });
+        QTimer::singleShot(DelaiAttente, &f, [&] { f.accept(); });
         f.exec();
     }
     EXPECT_TRUE(liste_cachee);
@@ -218,7 +217,7 @@ TEST_F(TransfertInternet, AttachmentsGoByThemselvesAndCloseTheWindow) {
         Repondeur().Vide();
         frmTransfertInternet f;
         f.Initialisation("SiteInternet", "PJ");
-        QTimer::singleShot(30000, &f, [&] { f.done(0); });
+        QTimer::singleShot(DelaiAttente, &f, [&] { f.done(0); });
         EXPECT_EQ(f.exec(), int(QDialog::Accepted));
         return Repondeur().Textes();
     };
@@ -297,7 +296,7 @@ TEST(TransfertInternetFenetre, TheLogsSetTheWindowsHeight) {
         // At each of its heights, the smallest with both logs hidden, it shows its captions
         // whole and its controls apart.
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, DelaiAttente));
         EXPECT_TRUE(Ecran::Defauts(f).isEmpty()) << c.hauteur << '\n' << Ecran::Defauts(f).join('\n').toStdString();
     }
 }
@@ -322,7 +321,7 @@ TEST_F(TransfertInternet, ABackupRecordsItsDateOnlyWhenComplete) {
         Repondeur().Vide();
         frmTransfertInternet f;
         f.Initialisation(appli_dossier.Programme(), "SAUVEGARDE");
-        QTimer::singleShot(30000, &f, [&] { f.done(0); });
+        QTimer::singleShot(DelaiAttente, &f, [&] { f.done(0); });
         f.exec();
         return Repondeur().Textes();
     };
