@@ -62,14 +62,6 @@ QIcon ImageUser() {
     return QIcon(p);
 }
 
-// A caption in its designed colour, on the theme's window colour.
-void Encre(QWidget* w, const QColor& couleur, const QColor& fond) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    w->setPalette(p);
-    Plateforme::EncreVoulue(w, couleur, fond);
-}
-
 } // namespace
 
 frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
@@ -176,10 +168,10 @@ frmUtilisateurs::frmUtilisateurs(QWidget* parent) : QDialog(parent) {
     const QColor texte = noir ? QColor(Qt::black) : QColor(Qt::white);
     for (QWidget* w : {static_cast<QWidget*>(LabNom), static_cast<QWidget*>(LabPass), static_cast<QWidget*>(LabAide),
                        static_cast<QWidget*>(titre_col), static_cast<QWidget*>(SuperUtilisateur)})
-        Encre(w, texte, fond);
-    for (QCheckBox* c : Profil) Encre(c, texte, fond);
-    for (QLabel* t : TitreCateg) Encre(t, texte, fond);
-    Encre(SuperUtilisateur_sup, noir ? QColor(Qt::black) : Couleurs::VersQColor(0xC0FFFF), fond);
+        Plateforme::EncreSurFond(w, texte, fond);
+    for (QCheckBox* c : Profil) Plateforme::EncreSurFond(c, texte, fond);
+    for (QLabel* t : TitreCateg) Plateforme::EncreSurFond(t, texte, fond);
+    Plateforme::EncreSurFond(SuperUtilisateur_sup, noir ? QColor(Qt::black) : Couleurs::VersQColor(0xC0FFFF), fond);
 
     // Width: the frame holds every column of rights.
     const int largeur_cadre = std::max(8000, Twips::DePixels(SuperUtilisateur->x() + SuperUtilisateur->width()) + 200);

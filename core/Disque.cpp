@@ -378,7 +378,6 @@ bool RemplaceAtomique(const QString& local, const std::function<bool(int fd)>& e
     ok = retient(::close(fd) == 0) && ok;
     ok = ok && retient(::rename(temporaire.constData(), QFile::encodeName(local).constData()) == 0);
     if (!ok) {
-        const int cause = errno;
         ::unlink(temporaire.constData());
         errno = cause;
     } else {

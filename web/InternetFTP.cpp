@@ -14,12 +14,20 @@
 
 #include <curl/curl.h>
 
+namespace {
+
+// The text around the kind of server: "Connexion au serveur " + serveur + " impossible".
+QString AutourDuServeur(const QString& serveur, const char* avant, const char* apres) {
+    return QString::fromUtf8(avant) + QStringLiteral("serveur ") + serveur + QString::fromUtf8(apres);
+}
+
+} // namespace
+
 // A failure the server did not word (no reply, or a refusal of our own side), in French;
 // the failures of the network itself carry libcurl's code after the text.
 QString TexteErreurCurl(int code, const QString& serveur) {
-    // The text around the kind of server: "Connexion au serveur " + serveur + " impossible".
     const auto t = [&serveur](const char* avant, const char* apres = "") {
-        return QString::fromUtf8(avant) + QStringLiteral("serveur ") + serveur + QString::fromUtf8(apres);
+        return AutourDuServeur(serveur, avant, apres);
     };
     const auto avec_code = [code](const QString& texte) {
         return texte + QStringLiteral(" (code ") + QString::number(code) + ')';
@@ -71,7 +79,7 @@ QString TexteErreurCurl(int code, const QString& serveur) {
 
 QString TexteRefusServeur(int code, const QString& texte, const QString& serveur) {
     const auto t = [&serveur](const char* avant, const char* apres = "") {
-        return QString::fromUtf8(avant) + QStringLiteral("serveur ") + serveur + QString::fromUtf8(apres);
+        return AutourDuServeur(serveur, avant, apres);
     };
     QString cause;
     switch (code) {

@@ -41,12 +41,13 @@ protected:
         G_FonctionsTableur() = FonctionsTableur();
         G_frmMain().G_Application.reset();
     }
-    // A program that writes each of its arguments on a line of enreg.sh.args, and adds a line
-    // of them all to enreg.sh.journal for each run.
+    // A program that adds a line of its arguments to enreg.sh.journal for each run, then
+    // writes each of them on a line of enreg.sh.args: once the arguments are there, so is the
+    // run's line.
     QString Enregistreur() {
-        const QString chemin = dossier.Ecrit("enreg.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done "
-                                                         "> \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n"
-                                                         "printf '%s\\n' \"$*\" >> \"$0.journal\"\n");
+        const QString chemin = dossier.Ecrit("enreg.sh", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$0.journal\"\n"
+                                                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done "
+                                                         "> \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
         QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::ExeOwner);
         return dossier.Programme() + "\\enreg.sh";
     }
