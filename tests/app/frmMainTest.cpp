@@ -38,6 +38,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QImage>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QLabel>
@@ -534,6 +535,27 @@ TEST_F(FenetrePrincipale, UnderXvfbQtsColourDialogSpeaksFrench) {
         EXPECT_FALSE(textes.contains(anglais)) << anglais;
 }
 
+// Notes a resize of the watched window below a floor.
+class GuetteRedimension : public QObject {
+public:
+    GuetteRedimension(QWidget& w, QSize plancher, bool& vu) : m_w(w), m_plancher(plancher), m_vu(vu) {
+        w.installEventFilter(this);
+    }
+    ~GuetteRedimension() override { m_w.removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &m_w && e->type() == QEvent::Resize) {
+            const QSize s = static_cast<QResizeEvent*>(e)->size();
+            if (s.width() < m_plancher.width() || s.height() < m_plancher.height()) m_vu = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_w;
+    QSize m_plancher;
+    bool& m_vu;
+};
+
 // On a bare X server, where no window manager maximises it, the main window takes the
 // screen's free room, never shrinks below its layout's floor (asked by the program, or by
 // another program through the X server), and the demo's longest tool bar (Produits) reaches
@@ -573,9 +595,14 @@ TEST_F(FenetrePrincipale, UnderXvfbWithoutAWindowManagerTheWindowTakesTheScreenA
                   QApplication::processEvents();
                   reduite = f.size();
                   // Another program asking the X server for a smaller window: no window
-                  // manager holds the floor, the window's own resize puts it back.
+                  // manager holds the floor, the window's own resize puts it back. The
+                  // server's answer is seen as the resize it brings, which the window undoes
+                  // within the same event.
+                  bool sous_plancher = false;
+                  const GuetteRedimension guetteur(f, plancher, sous_plancher);
                   f.windowHandle()->resize(400, 300);
-                  (void)QTest::qWaitFor([&] { return f.size() != reduite; }, DelaiAttente);
+                  (void)QTest::qWaitFor([&] { return sous_plancher; }, DelaiAttente);
+                  EXPECT_TRUE(sous_plancher);
                   (void)QTest::qWaitFor([&] { return f.width() >= plancher.width() && f.height() >= plancher.height(); }, DelaiAttente);
                   QApplication::processEvents();
                   par_le_serveur = f.size();
