@@ -234,8 +234,21 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
     for (QString& morceau : morceaux) {
         lignes = LignesCrLf(morceau);
         for (qsizetype i = 0; i < lignes.size(); ++i) {
-            if (en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i)) &&
-                (!filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i)))) {
+            const bool ligne_en_bloc = en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i));
+            const bool passe = !ligne_en_bloc || !filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i));
+            if (ligne_en_bloc && !passe && tableur_pret) {
+                // A plain row the filters hide is set aside as the row-by-row way would; the
+                // rows before it go in first when they may overflow the grid into the rows
+                // set aside, so that these keep the file's order.
+                if (!bloc.empty() && qsizetype(MSFlexGrid1->Rows() + qsizetype(bloc.size())) * MSFlexGrid1->Cols() >
+                                         LignesTableur::CapaciteCellules())
+                    verse_bloc();
+                OublieTri();
+                lignes_cachees.append(lignes.at(i).toString());
+                if (avec_wait) ModuleWait::MajProgressionAttente(int(avant_morceau + i + 1));
+                continue;
+            }
+            if (ligne_en_bloc && passe) {
                 if (!reserve && MSFlexGrid1->Cols() > 0) {
                     // Room for the rows left at once, so that the grid keeps no spare room
                     // (room the filters leave unused is never written, so never resident).

@@ -55,6 +55,37 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
         // Every cell holds its stored value: the rows are read back in one pass, into the
         // text that the held-back rows then follow.
         MSFlexGrid1->AjouteTexteLignes(texte, 1, MSFlexGrid1->Rows() - 1, 1, taille_cachees);
+    } else if (const ContexteLecture ctx = ContexteDeLecture(); !ctx.avec_style) {
+        // Without styles a cell's stored value depends on its column alone: the reading
+        // context is taken once a column, and only special rows go the cell-by-cell way.
+        const int nb_colonnes = MSFlexGrid1->Cols();
+        std::vector<ContexteLecture> par_colonne(size_t(std::max(nb_colonnes, 1)), ctx);
+        // The columns whose cells are their stored value are copied as they stand.
+        std::vector<const ClassAttribut*> attributs(size_t(std::max(nb_colonnes, 1)), nullptr);
+        for (int c = 1; c < nb_colonnes; ++c) {
+            const ClassAttribut* attr = Attribut(c);
+            if (!attr || RenduTableur::StockeeSansChangement(*attr)) continue;
+            attributs[size_t(c)] = attr;
+            par_colonne[size_t(c)].exclusions.style_modifiable = attr->StyleModifiable;
+        }
+        const StyleCellule sans_style;
+        texte.reserve(taille_cachees + qsizetype(MSFlexGrid1->Rows()) * 64);
+        for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+            if (r > 1) texte += QLatin1String("\r\n");
+            if (!MSFlexGrid1->VueTextMatrix(r, 0).isEmpty() &&
+                !RenduTableur::PrefixeMarque(MSFlexGrid1->VueTextMatrix(r, 0).toString()).isEmpty()) {
+                texte += GetLigneStockee(r);
+                continue;
+            }
+            for (int c = 1; c < nb_colonnes; ++c) {
+                if (c > 1) texte += QLatin1Char('\t');
+                const QStringView cellule = MSFlexGrid1->VueTextMatrix(r, c);
+                if (const ClassAttribut* attr = attributs[size_t(c)])
+                    texte += RenduTableur::ValeurStockee(par_colonne[size_t(c)], *attr, cellule.toString(), sans_style);
+                else
+                    texte += cellule;
+            }
+        }
     } else {
         QStringList lignes;
         lignes.reserve(MSFlexGrid1->Rows());
@@ -104,9 +135,8 @@ bool ControlTableur::CellulesCommeStockees() const {
         const ClassAttribut* attr = Attribut(c);
         if (!attr) continue;
         // The types whose stored value differs from the cell's text (RenduTableur::ValeurStockee).
-        const QString t = attr->TypeAttr.toUpper();
-        if (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2") || t.startsWith(QLatin1String("INFOS")) ||
-            t.startsWith(QLatin1String("TABLE")) || (!turbo && t.startsWith(QLatin1String("LISTE"))))
+        if (!RenduTableur::StockeeSansChangement(*attr) &&
+            !(turbo && attr->TypeAttr.startsWith(QLatin1String("LISTE"), Qt::CaseInsensitive)))
             return false;
     }
     // Special rows get their markers back.

@@ -57,23 +57,32 @@ bool PasseFiltresDe(const ClassTable& table, Nombre&& nb, Valeur&& valeur) {
         const auto* attr = table.ListeAttribut.Find(filtre->NomAttribut);
         const qsizetype k = attr && *attr ? (*attr)->indice - 1 : -1;
         const bool a_cellule = k >= 0 && k < nb();
-        const QString cellule = a_cellule ? valeur(k) : QString();
+        const QStringView cellule = a_cellule ? valeur(k) : QStringView();
         if (filtre->IsFiltreDate) {
             // A row without a cell for the date holds no date of the period.
             if (!a_cellule) return false;
             short annee = filtre->AnneeDeb;
             bool apres = false;
-            if (!Dates::DateDansDerniersMois(cellule, filtre->MoisDeb, annee, filtre->Amplitude, apres)) return false;
+            if (!Dates::DateDansDerniersMois(cellule.toString(), filtre->MoisDeb, annee, filtre->Amplitude, apres))
+                return false;
         } else if (filtre->IsFiltreNumerique) {
             bool ok = false;
-            const double n = a_cellule ? Nombres::Lit(cellule, &ok) : 0;
+            const double n = a_cellule ? Nombres::Lit(cellule.toString(), &ok) : 0;
             if (!ok || n < filtre->ValMin || n > filtre->ValMax) return false;
         } else {
             if (!a_cellule) return false;
-            const QStringList items = cellule.split(';');
+            // One of the cell's ";"-separated items is a chosen value (read in place).
+            const auto un_item_vaut = [&](const QString& choisie) {
+                for (qsizetype debut = 0;;) {
+                    const qsizetype fin = cellule.indexOf(u';', debut);
+                    if (cellule.sliced(debut, (fin < 0 ? cellule.size() : fin) - debut) == choisie) return true;
+                    if (fin < 0) return false;
+                    debut = fin + 1;
+                }
+            };
             bool passe = false;
-            for (const QString& valeur : *filtre->ListeValeurs) {
-                if (items.contains(valeur) || (cellule.isEmpty() && valeur == QLatin1String("NiL"))) {
+            for (const QString& choisie : *filtre->ListeValeurs) {
+                if (un_item_vaut(choisie) || (cellule.isEmpty() && choisie == QLatin1String("NiL"))) {
                     passe = true;
                     break;
                 }
@@ -87,7 +96,7 @@ bool PasseFiltresDe(const ClassTable& table, Nombre&& nb, Valeur&& valeur) {
 } // namespace
 
 bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
-    return PasseFiltresDe(table, [&] { return valeurs.size(); }, [&](qsizetype k) { return valeurs.at(k); });
+    return PasseFiltresDe(table, [&] { return valeurs.size(); }, [&](qsizetype k) { return QStringView(valeurs.at(k)); });
 }
 
 bool PasseFiltres(const ClassTable& table, QStringView ligne) {
@@ -95,7 +104,7 @@ bool PasseFiltres(const ClassTable& table, QStringView ligne) {
         qsizetype debut = 0;
         for (; k > 0; --k) debut = ligne.indexOf(u'\t', debut) + 1;
         const qsizetype tab = ligne.indexOf(u'\t', debut);
-        return ligne.sliced(debut, (tab < 0 ? ligne.size() : tab) - debut).toString();
+        return ligne.sliced(debut, (tab < 0 ? ligne.size() : tab) - debut);
     });
 }
 

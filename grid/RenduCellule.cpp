@@ -157,18 +157,30 @@ bool RenduTexteTelQuel(const ContexteRendu& ctx, const ClassAttribut& attr) {
     return !ctx.avec_style && (g == Genre::Texte || g == Genre::Tablo);
 }
 
+bool StockeeSansChangement(const ClassAttribut& attr) {
+    const QString& t = attr.TypeAttr;
+    for (const char* mot : {"TEXTE", "TEXT2"})
+        if (t.compare(QLatin1String(mot), Qt::CaseInsensitive) == 0) return false;
+    for (const char* debut : {"INFOS", "TABLE", "LISTE"})
+        if (t.startsWith(QLatin1String(debut), Qt::CaseInsensitive)) return false;
+    return true;
+}
+
 QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& s,
                       const StyleCellule& style) {
-    const QString t = attr.TypeAttr.toUpper();
+    // Read for every cell a table is saved with: the type is compared, never copied.
+    const QString& t = attr.TypeAttr;
+    const auto est = [&](QLatin1String mot) { return t.compare(mot, Qt::CaseInsensitive) == 0; };
+    const auto commence = [&](QLatin1String mot) { return t.startsWith(mot, Qt::CaseInsensitive); };
     const auto avec_balises = [&](const QString& texte, bool est_texte, bool est_text2) {
         return BalisesStyle::Ecrit(texte, est_texte, est_text2, style, ctx.exclusions);
     };
-    if (t == QLatin1String("TEXTE") || t == QLatin1String("TEXT2")) {
-        const bool est_texte = t == QLatin1String("TEXTE");
+    if (est(QLatin1String("TEXTE")) || est(QLatin1String("TEXT2"))) {
+        const bool est_texte = est(QLatin1String("TEXTE"));
         if (ctx.avec_style) return avec_balises(s, est_texte, !est_texte);
         return BalisesStyle::RemplaceRetoursLigne(s, est_texte, !est_texte);
     }
-    if (t.startsWith(QLatin1String("INFOS")) || t.startsWith(QLatin1String("TABLE"))) {
+    if (commence(QLatin1String("INFOS")) || commence(QLatin1String("TABLE"))) {
         // Poured in as stored: a cell without the dots still holds its stored value.
         if (ctx.turbo && !s.contains(DebutPointilles)) return s;
         QString code, libelle;
@@ -176,8 +188,8 @@ QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, con
         if (ctx.avec_style) code = avec_balises(code, false, false);
         return code + "|" + libelle;
     }
-    if (t.startsWith(QLatin1String("LISTE"))) return ctx.turbo ? s : QString();
-    if (t.startsWith(QLatin1String("TABLO")) || t.startsWith(QLatin1String("CLICK_ATTR"))) return s;
+    if (commence(QLatin1String("LISTE"))) return ctx.turbo ? s : QString();
+    if (commence(QLatin1String("TABLO")) || commence(QLatin1String("CLICK_ATTR"))) return s;
     const QString& brut = attr.TypeAttr;
     if (ctx.avec_style && brut != QLatin1String("COULEUR") && !brut.startsWith(QLatin1String("PHOTO")) &&
         !brut.startsWith(QLatin1String("DOCUMENT")) && !brut.startsWith(QLatin1String("HTML")) &&

@@ -88,6 +88,10 @@ const QString& FormeAncienneTablo();
 // instance number.
 QString CheminVignette(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& instance);
 
+// True when a cell of the column without style stores exactly the text it shows, whatever
+// that text (ValeurStockee gives it back unchanged).
+bool StockeeSansChangement(const ClassAttribut& attr);
+
 // The stored value of a cell that shows texte with style.
 QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& texte,
                       const StyleCellule& style);

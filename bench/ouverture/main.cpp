@@ -2,8 +2,9 @@
 // with its Clients grown to 100,000 rows of every field kind it has (texts, phone numbers,
 // INFOS links, documents, web pages, key, dates, colours, charts, LISTE) and TEXTE,
 // NUMERIQUE, TEXT2, picture and TABLE link fields, the opening timed until the grid is
-// painted, five times, beside the raw read and split of its file (the floor); the same for
-// the demo's Factures grown to 100,000 rows. Prints the bytes read per
+// painted, five times, beside the raw read and split of its file (the floor); on the open
+// Clients a quick filter, its removal and a period change, each against the opening; the same
+// opening for the demo's Factures grown to 100,000 rows. Prints the bytes read per
 // opening against the file's size, the time of the filter's value list taken from the text
 // read, the program's memory against the file, with the grid's own bytes by structure and
 // the file copy the program keeps. Runs offscreen unless a platform is given.
@@ -47,7 +48,8 @@ bool AjouteChamps(const QString& bd2) {
                                     "ATTRIBUT\tEncours\tEncours\tNUMERIQUE\t10\r\n"
                                     "ATTRIBUT\tRemarques\tRemarques\tTEXT2\t30\r\n"
                                     "ATTRIBUT\tPhoto\tPhoto\tPHOTO:160;120;100;70\t10\r\n"
-                                    "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n");
+                                    "ATTRIBUT\tAppels\tAppels\tTABLE:AppelsContact:OUI\t4\r\n"
+                                    "FILTRE\tCr\xe9\xe9 le\tFILTRE_DATE:DateCreation\r\n");
 }
 
 // 100,000 invoices of the demo's Factures over ten years, for the chart window.
@@ -108,13 +110,18 @@ void Attend(int ms) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Opens the table as the side menu does and waits for its paint; the paint the events left
-// to do is forced when the platform painted nothing.
-bool Ouvre(frmMain& f, const QString& table) {
-    const bool ok = G_frmMain().AfficheTable(table, false, false, false);
+// Waits for the grid's paint; the paint the events left to do is forced when the platform
+// painted nothing.
+void Peint(frmMain& f) {
     QApplication::processEvents();
     if (ControlTableur* t = f.ControlTableur1; t && t->FlexGrid && t->FlexGrid->AppelsDonnees() == 0)
         (void)t->FlexGrid->grab();
+}
+
+// Opens the table as the side menu does and waits for its paint.
+bool Ouvre(frmMain& f, const QString& table) {
+    const bool ok = G_frmMain().AfficheTable(table, false, false, false);
+    Peint(f);
     return ok;
 }
 
@@ -133,9 +140,42 @@ struct Resultats {
     qsizetype cachees = 0;
     qsizetype copie_fichier = 0;
     Mesure filtre;
+    Mesure filtre_rapide, sans_filtre, periode;
+    int lignes_filtre_rapide = 0, lignes_periode = 0;
     int lignes = 0;
     bool ok = false;
 };
+
+// On the open Clients: the quick filter "Ville=Lyon" (1 row in 16), its removal, and a period
+// of ten years chosen as a saved filter gives it, each until painted; the period then
+// removed, untimed.
+void MesureFiltres(frmMain& f, Resultats& r) {
+    ControlTableur& g = *f.ControlTableur1;
+    std::vector<double> mf, ms, mp;
+    Minuteur t;
+    for (int i = 0; i < Repetitions; ++i) {
+        t.start();
+        g.FiltreRapide(QStringLiteral("Ville=Lyon"));
+        Peint(f);
+        mf.push_back(double(t.nsecsElapsed()) / 1e6);
+        r.lignes_filtre_rapide = g.FlexGrid->Rows() - 1;
+        t.restart();
+        g.FiltreRapide(QString());
+        Peint(f);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        emit g.MenuXP->SsBoutonClick(QStringLiteral("FILTRE_USER_1"), QStringLiteral("FILTRE_DATE:DateCreation:1;10;120"),
+                                     QStringLiteral("Filtrer"));
+        Peint(f);
+        mp.push_back(double(t.nsecsElapsed()) / 1e6);
+        r.lignes_periode = g.FlexGrid->Rows() - 1;
+        g.FiltreRapide(QString());
+        Peint(f);
+    }
+    r.filtre_rapide = DeMesures(mf);
+    r.sans_filtre = DeMesures(ms);
+    r.periode = DeMesures(mp);
+}
 
 void Mesure1(frmMain& f, Resultats& r) {
     // The window takes its size first, as the user sees it.
@@ -173,7 +213,8 @@ void Mesure1(frmMain& f, Resultats& r) {
     }
     r.ouverture = DeMesures(ms);
     r.ouvertures = ms;
-    r.ok = true;
+    MesureFiltres(f, r);
+    r.ok = f.ControlTableur1 && f.ControlTableur1->FlexGrid->Rows() - 1 == NbClients;
 
     // The filter's list of towns (FILTRE_TABLE:Ville:Clients:Ville) as the opening builds it,
     // from the text it has just read.
@@ -302,6 +343,11 @@ int main(int argc, char** argv) {
     std::printf("  lignes retenues hors de la grille: %.1f Mo\n", mo(r.cachees));
     std::printf("  copie du fichier gardée par le programme: %.1f Mo\n", mo(r.copie_fichier));
     Affiche("liste du filtre Ville, depuis le texte lu", r.filtre);
+    std::printf("filtre rapide Ville=Lyon: %d lignes; période de dix ans: %d lignes\n", r.lignes_filtre_rapide,
+                r.lignes_periode);
+    Affiche("filtre rapide Ville=Lyon, peint", r.filtre_rapide);
+    Affiche("filtre enlevé, peint", r.sans_filtre);
+    Affiche("changement de période (filtre enregistré), peint", r.periode);
     if (r.graphiques < 0 || r.lignes_factures != NbClients) {
         std::fprintf(stderr, "fenêtre des graphiques manquée (%d factures)\n", r.lignes_factures);
         return 1;
@@ -332,6 +378,9 @@ int main(int argc, char** argv) {
     std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n\n", r.graphiques / brut_factures.min);
     AfficheVisee("ouverture de Clients / plancher (but: 6)", r.ouverture, brut, 10);
     AfficheVisee("ouverture de Factures / plancher", r.factures, brut_factures, 15);
+    AfficheVisee("filtre rapide / ouverture de Clients", r.filtre_rapide, r.ouverture, 1);
+    AfficheVisee("filtre enlevé / ouverture de Clients", r.sans_filtre, r.ouverture, 1);
+    AfficheVisee("changement de période / ouverture de Clients", r.periode, r.ouverture, 1);
     char detail[120];
     std::snprintf(detail, sizeof detail, "(%.1f Mo au pic, fichier %.1f Mo)", pic_propre, taille_mo);
     AfficheVisee("mémoire propre au pic / fichier", pic_propre / taille_mo, pic_propre / taille_mo, 6, detail);

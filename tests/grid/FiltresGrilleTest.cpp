@@ -241,6 +241,30 @@ TEST_F(FiltresDemo, QuickFilterHidesRowsThatTheSaveStillWrites) {
     EXPECT_EQ(grille.GetNbLignes(), 7);
 }
 
+// A quick filter and its removal read every row back as stored, whatever its fields (INFOS
+// pairs, lists, documents): the same rows, none changed, the shown ones first.
+TEST_F(FiltresDemo, AQuickFilterAndItsRemovalGiveBackEveryRowAsStored) {
+    const auto trie = [](QString texte) {
+        QStringList lignes = texte.split("\r\n");
+        lignes.sort();
+        return lignes;
+    };
+    for (const auto& [table, filtre] : {std::pair{"Clients", "Ville=Lyon"}, std::pair{"Factures", "Payee=NON"}}) {
+        SCOPED_TRACE(table);
+        Affiche(table);
+        const QStringList avant = trie(grille.GetTabValeurs(false));
+        ASSERT_GT(avant.size(), 2);
+        grille.FiltreRapide(filtre);
+        ASSERT_GT(grille.GetNbLignes(), 0);
+        ASSERT_LT(grille.GetNbLignes(), avant.size());
+        EXPECT_EQ(trie(grille.GetTabValeurs(false)), avant);
+        grille.FiltreRapide("");
+        EXPECT_EQ(grille.GetNbLignes(), avant.size());
+        EXPECT_EQ(trie(grille.GetTabValeurs(false)), avant);
+        EXPECT_EQ(trie(grille.GetTabValeurs(true)), avant);
+    }
+}
+
 TEST_F(FiltresDemo, DefaultFilterOfTheUserComesBackAfterARestart) {
     Affiche("Factures");
     ASSERT_TRUE(Divers::EcritParametre("filtre_DEFAUT_Factures", "FILTRE_DATE:Date:2;25;1\t"));
