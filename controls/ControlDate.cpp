@@ -99,7 +99,10 @@ ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
     connect(AAnnee, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Annee); });
     connect(JJour, &ChampSaisie::Echap, this, [this] { MMois->setFocus(Qt::TabFocusReason); });
     connect(MMois, &ChampSaisie::Echap, this, [this] { AAnnee->setFocus(Qt::TabFocusReason); });
-    connect(AAnnee, &ChampSaisie::Echap, this, &ControlDate::ChampSuivant);
+    // A refused year keeps the edit here, as a refused box keeps the focus.
+    connect(AAnnee, &ChampSaisie::Echap, this, [this] {
+        if (!AAnnee->EstRefuse()) emit ChampSuivant();
+    });
     connect(ClearDate, &QPushButton::clicked, this, &ControlDate::Efface);
     connect(DateCourante, &QPushButton::clicked, this, &ControlDate::ChoisitDansCalendrier);
 }
@@ -173,6 +176,8 @@ QString ControlDate::GetDate() const {
 void ControlDate::PutBackColor(int back_color) {
     Plateforme::FondUni(this, Couleurs::VersQColor(back_color));
 }
+
+bool ControlDate::EstRefusee() const { return JJour->EstRefuse() || MMois->EstRefuse() || AAnnee->EstRefuse(); }
 
 void ControlDate::DebutSaisie() {
     JJour->setFocus(Qt::OtherFocusReason);

@@ -30,6 +30,8 @@ public:
     QString GetDate() const;
     // Background of the widget itself (0x00BBGGRR).
     void PutBackColor(int back_color);
+    // A box is shown refused (red): the date may not be left as it is.
+    bool EstRefusee() const;
     // Focus in the day box, its text selected.
     void DebutSaisie();
     // Background of the three boxes, until the next typed change marks them.

@@ -122,7 +122,7 @@ std::optional<QDate> LitDate(const QString& date) {
 }
 
 QString TexteDate(const QDate& d) {
-    return DeuxChiffres(d.day()) + '/' + DeuxChiffres(d.month()) + '/' + DeuxChiffres(d.year() % 100);
+    return DeuxChiffres(d.day()) + '/' + DeuxChiffres(d.month()) + '/' + DeuxChiffres((d.year() % 100 + 100) % 100);
 }
 
 int NumeroSemaine(const QDate& date) {

@@ -516,11 +516,7 @@ std::optional<QDate> DateDe(QStringView texte) {
 
 QString TexteDate(const QDate& d) {
     if (!d.isValid()) throw ErreurFormule("date hors limites");
-    const int an = ((d.year() % 100) + 100) % 100;
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(an, 2, 10, QLatin1Char('0'));
+    return Dates::TexteDate(d);
 }
 
 // A whole number as QString::number writes it.

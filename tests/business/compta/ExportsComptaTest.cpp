@@ -240,7 +240,7 @@ TEST_F(ExportsCompta, RowsWhoseDateCannotBeReadAreNamedAtTheEnd) {
                                                "Laissées hors de l'export, leur date ne se lit pas :\r\n") +
                                  ecartee);
     const QString fichier = Lit("ecritures.txt");
-    EXPECT_FALSE(fichier.contains("103")) << fichier.toStdString();
+    EXPECT_FALSE(fichier.contains("\t103\t")) << fichier.toStdString();
     EXPECT_TRUE(fichier.contains("010325")) << fichier.toStdString();
     EXPECT_TRUE(fichier.contains("100325")) << fichier.toStdString();
     EXPECT_FALSE(fichier.contains("2025")) << fichier.toStdString();
