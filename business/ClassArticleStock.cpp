@@ -6,15 +6,8 @@
 
 namespace {
 
-// A D/M/Y text that is a calendar date; a null date otherwise.
-QDate DateValide(const QString& texte) {
-    if (texte.isEmpty()) return QDate();
-    try {
-        return Dates::DateDepuisTexte(texte);
-    } catch (const Dates::ErreurConversion&) {
-        return QDate();
-    }
-}
+// A date of any form the files may hold that is a calendar date; a null date otherwise.
+QDate DateValide(const QString& texte) { return Dates::LitDate(texte).value_or(QDate()); }
 
 } // namespace
 

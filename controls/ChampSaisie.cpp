@@ -22,9 +22,15 @@ void ChampSaisie::FixeFond(const QColor& couleur) {
 QColor ChampSaisie::Fond() const { return palette().color(QPalette::Base); }
 
 void ChampSaisie::MarqueValide(bool valide) {
+    m_voisins.clear();
     m_refuse = !valide;
     FixeFond(valide ? QColor(255, 255, 255) : QColor(255, 0, 0));
     MajGarde();
+}
+
+void ChampSaisie::RefuseSaufVers(const QList<QWidget*>& voisins) {
+    MarqueValide(false);
+    for (QWidget* w : voisins) m_voisins.append(w);
 }
 
 void ChampSaisie::keyPressEvent(QKeyEvent* e) {
@@ -68,13 +74,14 @@ void ChampSaisie::focusOutEvent(QFocusEvent* e) {
 }
 
 bool ChampSaisie::focusNextPrevChild(bool next) {
-    if (m_refuse) return true;
+    if (m_refuse && m_voisins.isEmpty()) return true;
     return QLineEdit::focusNextPrevChild(next);
 }
 
 bool ChampSaisie::EstLibre(const QWidget* w) const {
-    for (const QPointer<QWidget>& libre : m_libres)
-        if (libre && (libre == w || libre->isAncestorOf(w))) return true;
+    for (const QList<QPointer<QWidget>>* liste : {&m_libres, &m_voisins})
+        for (const QPointer<QWidget>& libre : *liste)
+            if (libre && (libre == w || libre->isAncestorOf(w))) return true;
     return false;
 }
 

@@ -23,6 +23,9 @@ public:
 
     // The focus may go to these widgets (and their children) while the box is red.
     void SortieLibreVers(QWidget* w) { m_libres.append(w); }
+    // Red like MarqueValide(false), but the focus may also go to these widgets, which can
+    // mend the cause (the other boxes of one date); the next mark ends it.
+    void RefuseSaufVers(const QList<QWidget*>& voisins);
     // A "." typed is entered as "," (decimal-comma regional format).
     void RemplacePointParVirgule(bool oui) { m_pointEnVirgule = oui; }
 
@@ -45,4 +48,5 @@ private:
     bool m_pointEnVirgule = false;
     bool m_garde = false;
     QList<QPointer<QWidget>> m_libres;
+    QList<QPointer<QWidget>> m_voisins;
 };

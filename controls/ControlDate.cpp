@@ -6,6 +6,7 @@
 #include "controls/CouleursControles.h"
 #include "core/services/Look.h"
 #include "controls/frmChoixDate2.h"
+#include "core/Dates.h"
 #include "core/EtatApplication.h"
 #include "core/Nombres.h"
 #include "platform/fenetres/Fond.h"
@@ -17,6 +18,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
 #include <QStringList>
@@ -55,7 +57,12 @@ ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
     JJour->setObjectName(QStringLiteral("JJour"));
     MMois->setObjectName(QStringLiteral("MMois"));
     AAnnee->setObjectName(QStringLiteral("AAnnee"));
-    for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->setTextMargins(0, 0, 0, 0);
+    // One or two plain digits a box, nothing else: no sign, exponent, blank or third digit.
+    for (ChampSaisie* c : {JJour, MMois, AAnnee}) {
+        c->setTextMargins(0, 0, 0, 0);
+        c->setMaxLength(2);
+        c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), c));
+    }
     // Each box shows its two digits whole in the font it has; the buttons follow the year
     // box edge to edge, so that nothing lies over a box.
     const int cadre = 2 * JJour->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, JJour);
@@ -92,7 +99,10 @@ ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
     connect(AAnnee, &QLineEdit::textChanged, this, [this] { Modifie(Boite::Annee); });
     connect(JJour, &ChampSaisie::Echap, this, [this] { MMois->setFocus(Qt::TabFocusReason); });
     connect(MMois, &ChampSaisie::Echap, this, [this] { AAnnee->setFocus(Qt::TabFocusReason); });
-    connect(AAnnee, &ChampSaisie::Echap, this, &ControlDate::ChampSuivant);
+    // A refused year keeps the edit here, as a refused box keeps the focus.
+    connect(AAnnee, &ChampSaisie::Echap, this, [this] {
+        if (!AAnnee->EstRefuse()) emit ChampSuivant();
+    });
     connect(ClearDate, &QPushButton::clicked, this, &ControlDate::Efface);
     connect(DateCourante, &QPushButton::clicked, this, &ControlDate::ChoisitDansCalendrier);
 }
@@ -100,6 +110,17 @@ ControlDate::ControlDate(QWidget* parent) : QWidget(parent) {
 // Enter in a box moves on to the host's next field, as in its other fields; a refused box
 // keeps the focus. With no host listening, Enter goes to the window as usual.
 bool ControlDate::eventFilter(QObject* objet, QEvent* e) {
+    // Two digits typed after the box took the focus move on, whatever an earlier edit left;
+    // the window coming back to the front (a message, a pop-up) and a refused box taking the
+    // focus back are no new entry.
+    if (e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        auto* boite = qobject_cast<ChampSaisie*>(objet);
+        if (boite && !boite->EstRefuse() && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            if (objet == JJour) LgJour = 0;
+            else if (objet == MMois) LgMois = 0;
+        }
+    }
     if (e->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         auto* boite = qobject_cast<ChampSaisie*>(objet);
@@ -115,11 +136,19 @@ bool ControlDate::eventFilter(QObject* objet, QEvent* e) {
 void ControlDate::InitDate(const QString& val_date) {
     RemplissageEnCours = true;
     G_ChoixDateEnCours = false;
+    LgJour = 0;
+    LgMois = 0;
     JJour->clear();
     MMois->clear();
     AAnnee->clear();
-    const QStringList p = val_date.split('/');
-    if (p.size() == 3) {
+    // A real date of any form the files may hold ("1/3/2025" from an import) shows its day,
+    // month and year; a year that two digits would move to another century stays empty.
+    if (const std::optional<QDate> d = Dates::LitDate(val_date)) {
+        const QString t = Dates::TexteDate(*d);
+        JJour->setText(t.left(2));
+        MMois->setText(t.mid(3, 2));
+        if (Dates::LitDate(t) == d) AAnnee->setText(t.right(2));
+    } else if (const QStringList p = val_date.split('/'); p.size() == 3) {
         if (Accepte(p[0], 1, 31)) JJour->setText(p[0]);
         if (Accepte(p[1], 1, 12)) MMois->setText(p[1]);
         if (Accepte(p[2], 0, 99)) AAnnee->setText(p[2]);
@@ -131,14 +160,24 @@ void ControlDate::Verrouillage(bool Etat) {
     for (ChampSaisie* c : {JJour, MMois, AAnnee}) c->setEnabled(!Etat);
 }
 
+std::optional<QDate> ControlDate::DateSaisie() const {
+    if (JJour->text().isEmpty() || MMois->text().isEmpty() || AAnnee->text().isEmpty()) return std::nullopt;
+    if (!Accepte(JJour->text(), 1, 31) || !Accepte(MMois->text(), 1, 12) || !Accepte(AAnnee->text(), 0, 99))
+        return std::nullopt;
+    return Dates::LitDate(JJour->text() + '/' + MMois->text() + '/' + AAnnee->text());
+}
+
 QString ControlDate::GetDate() const {
     if (JJour->text().isEmpty() && MMois->text().isEmpty() && AAnnee->text().isEmpty()) return QString();
+    if (const std::optional<QDate> d = DateSaisie()) return Dates::TexteDate(*d);
     return JJour->text() + '/' + MMois->text() + '/' + AAnnee->text();
 }
 
 void ControlDate::PutBackColor(int back_color) {
     Plateforme::FondUni(this, Couleurs::VersQColor(back_color));
 }
+
+bool ControlDate::EstRefusee() const { return JJour->EstRefuse() || MMois->EstRefuse() || AAnnee->EstRefuse(); }
 
 void ControlDate::DebutSaisie() {
     JJour->setFocus(Qt::OtherFocusReason);
@@ -151,7 +190,9 @@ void ControlDate::SetBackColor(int Couleur) {
 
 // A typed change. Two digits typed into a box whose counter was cleared move on to the
 // next box: the counter remembers the length after the first accepted digit (or 1 for a
-// lone "0", refused but a valid start of "05").
+// lone "0", refused but a valid start of "05"). A box whose value makes the three boxes a
+// day no calendar has (31/02) is refused like one out of range. The host hears of a change
+// only when the boxes make a real date, handed on as "DD/MM/YY".
 void ControlDate::Modifie(Boite b) {
     if (RemplissageEnCours) return;
     ChampSaisie* boite = b == Boite::Jour ? JJour : b == Boite::Mois ? MMois : AAnnee;
@@ -168,15 +209,29 @@ void ControlDate::Modifie(Boite b) {
     const double max = b == Boite::Jour ? 31 : b == Boite::Mois ? 12 : 99;
     const double min = b == Boite::Annee ? 0 : 1;
     short* compteur = b == Boite::Jour ? &LgJour : b == Boite::Mois ? &LgMois : nullptr;
-    if (Accepte(texte, min, max)) {
+    const bool complete = !JJour->text().isEmpty() && !MMois->text().isEmpty() && !AAnnee->text().isEmpty();
+    const std::optional<QDate> date = DateSaisie();
+    if (Accepte(texte, min, max) && (!complete || date)) {
         boite->MarqueValide(true);
-        QPointer<ControlDate> moi(this);
-        emit Change();
-        if (!moi) return;
+        if (date) {
+            // A box refused only because the day did not exist is mended with it.
+            if (JJour->EstRefuse() && Accepte(JJour->text(), 1, 31)) JJour->MarqueValide(true);
+            if (MMois->EstRefuse() && Accepte(MMois->text(), 1, 12)) MMois->MarqueValide(true);
+            if (AAnnee->EstRefuse() && Accepte(AAnnee->text(), 0, 99)) AAnnee->MarqueValide(true);
+            QPointer<ControlDate> moi(this);
+            emit Change();
+            if (!moi) return;
+        }
         if (compteur) {
             if (*compteur == 1) (b == Boite::Jour ? MMois : AAnnee)->setFocus(Qt::TabFocusReason);
             *compteur = static_cast<short>(texte.size());
         }
+    } else if (Accepte(texte, min, max)) {
+        // In range, but no such day: the other boxes may mend it, so they stay reachable.
+        QList<QWidget*> voisins;
+        for (ChampSaisie* c : {JJour, MMois, AAnnee})
+            if (c != boite) voisins << c;
+        boite->RefuseSaufVers(voisins);
     } else {
         boite->MarqueValide(false);
         if (compteur && texte == QLatin1String("0")) *compteur = 1;

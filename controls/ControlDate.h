@@ -1,9 +1,11 @@
 #pragma once
 // The small date entry placed wherever one date is typed: three boxes (day, month,
 // two-digit year) checked at every keystroke, a green button that opens the month
-// calendar at the mouse pointer and a red one that empties the boxes. The value is the
-// boxes' texts joined by "/", as typed.
+// calendar at the mouse pointer and a red one that empties the boxes. Each box takes one or
+// two digits; the value handed on is "DD/MM/YY" or empty, never a day the calendar lacks.
+#include <QDate>
 #include <QWidget>
+#include <optional>
 
 class ChampSaisie;
 class QPushButton;
@@ -17,15 +19,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // Shows a date; raises no event. Parts missing, not numeric or out of range leave their
-    // box empty; nothing is padded.
+    // Shows a date; raises no event. A real date of any form NormaliseDate reads shows
+    // padded; otherwise the parts of a D/M/Y text in range show as they are and the others
+    // leave their box empty.
     void InitDate(const QString& val_date);
     // True disables the three boxes (not the buttons).
     void Verrouillage(bool Etat);
-    // "" when the three boxes are empty, else day "/" month "/" year as typed.
+    // "" when the three boxes are empty; "DD/MM/YY" when they make a real date; else the
+    // boxes' texts joined by "/" (no date: a host that reads it must refuse it).
     QString GetDate() const;
     // Background of the widget itself (0x00BBGGRR).
     void PutBackColor(int back_color);
+    // A box is shown refused (red): the date may not be left as it is.
+    bool EstRefusee() const;
     // Focus in the day box, its text selected.
     void DebutSaisie();
     // Background of the three boxes, until the next typed change marks them.
@@ -55,6 +61,8 @@ private:
     enum class Boite { Jour, Mois, Annee };
     void Modifie(Boite b);
     void Efface();
+    // The day the three boxes make; nothing while one is empty or it is no real date.
+    std::optional<QDate> DateSaisie() const;
 
     bool RemplissageEnCours = false;
     short LgJour = 0;

@@ -115,14 +115,10 @@ void ControlPeriodSemaine::Montre() {
 }
 
 void ControlPeriodSemaine::ChangeDateDebut() {
-    QDate d;
-    try {
-        d = Dates::DateDepuisTexte(DateSemaineDebut->GetDate());
-    } catch (const Dates::ErreurConversion&) {
-        return;
-    }
-    G_NoSemaineCourant = static_cast<short>(Dates::NumeroSemaine(d));
-    G_AnSemaineCourant = AnneeCourte(d);
+    const std::optional<QDate> d = Dates::LitDate(DateSemaineDebut->GetDate());
+    if (!d) return;
+    G_NoSemaineCourant = static_cast<short>(Dates::NumeroSemaine(*d));
+    G_AnSemaineCourant = AnneeCourte(*d);
     Montre();
 }
 

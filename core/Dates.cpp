@@ -6,6 +6,7 @@
 #include <QTime>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Dates {
 
@@ -58,6 +59,24 @@ bool EstChiffres(const QString& t) {
     return true;
 }
 
+// The day, month and year parts of a date as typed: "/", "." or "-" between three numeric
+// parts, year first when the first part is above 2000.
+bool PartiesDate(const QString& date, QStringList& parties) {
+    bool trouve = false;
+    for (const QChar sep : {QChar('/'), QChar('.'), QChar('-')}) {
+        parties = date.split(sep);
+        if (parties.size() == 3) {
+            trouve = true;
+            break;
+        }
+    }
+    if (!trouve) return false;
+    for (const QString& p : parties)
+        if (!Nombres::EstNumerique(p)) return false;
+    if (Nombres::Lit(parties[0]) > 2000) std::swap(parties[0], parties[2]);
+    return true;
+}
+
 } // namespace
 
 bool EstTexteJMA(const QString& date) {
@@ -68,9 +87,10 @@ bool EstTexteJMA(const QString& date) {
     return true;
 }
 
-// The Windows platform's conversion of a date text reads a one- or two-digit year through
-// its century window: 0-29 are 2000-2029, 30-99 are 1930-1999. A longer year is taken as
-// written.
+// A D/M/Y text read day first: a year written with one or two digits is widened as every
+// other date rule of the program widens it (0-49 are 2000-2049, 50-99 are 1950-1999), so
+// that sorting, periods, day counts and week numbers place a date in one year. A longer
+// year is taken as written.
 QDate DateDepuisTexte(const QString& date) {
     const QStringList p = date.split('/');
     if (p.size() != 3) throw ErreurConversion("date invalide: " + date.toStdString());
@@ -78,11 +98,31 @@ QDate DateDepuisTexte(const QString& date) {
     if (!EstChiffres(j) || !EstChiffres(m) || !EstChiffres(a) || j.size() > 4 || m.size() > 4 || a.size() > 4)
         throw ErreurConversion("date invalide: " + date.toStdString());
     int annee = a.toInt();
-    if (a.size() <= 2) annee += annee < 30 ? 2000 : 1900;
+    if (a.size() <= 2) annee = Elargit(static_cast<short>(annee));
     else if (annee < 100) throw ErreurConversion("date invalide: " + date.toStdString());
     const QDate d(annee, m.toInt(), j.toInt());
     if (!d.isValid()) throw ErreurConversion("date invalide: " + date.toStdString());
     return d;
+}
+
+std::optional<QDate> LitDate(const QString& date) {
+    QStringList p;
+    if (!PartiesDate(date, p)) return std::nullopt;
+    const QString& jour = p[0];
+    const QString& mois = p[1];
+    const QString& annee = p[2];
+    const double j = std::round(Nombres::Lit(jour)), m = std::round(Nombres::Lit(mois)),
+                 a = std::round(Nombres::Lit(annee));
+    if (j < 1 || j > 31 || m < 1 || m > 12 || a < 0 || a > 9999) return std::nullopt;
+    // A year of three digits or less keeps its last two, as the normalised text does.
+    const int an = a >= 1000 ? int(a) : Elargit(static_cast<short>(int(a) % 100));
+    const QDate d(an, int(m), int(j));
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+QString TexteDate(const QDate& d) {
+    return DeuxChiffres(d.day()) + '/' + DeuxChiffres(d.month()) + '/' + DeuxChiffres((d.year() % 100 + 100) % 100);
 }
 
 int NumeroSemaine(const QDate& date) {
@@ -93,25 +133,9 @@ int NumeroSemaine(const QDate& date) {
 
 QString NormaliseDate(const QString& date) {
     QStringList parties;
-    bool trouve = false;
-    for (const QChar sep : {QChar('/'), QChar('.'), QChar('-')}) {
-        parties = date.split(sep);
-        if (parties.size() == 3) {
-            trouve = true;
-            break;
-        }
-    }
-    if (!trouve) return DateParDefaut;
-    for (const QString& p : parties)
-        if (!Nombres::EstNumerique(p)) return DateParDefaut;
-
-    QString jour = parties[0], mois = parties[1], annee = parties[2];
-    if (Nombres::Lit(parties[0]) > 2000) {
-        jour = parties[2];
-        annee = parties[0];
-    }
-    return Nombres::Format(Nombres::Lit(jour), "00") + '/' + Nombres::Format(Nombres::Lit(mois), "00") + '/' +
-           annee.right(2);
+    if (!PartiesDate(date, parties)) return DateParDefaut;
+    return Nombres::Format(Nombres::Lit(parties[0]), "00") + '/' + Nombres::Format(Nombres::Lit(parties[1]), "00") +
+           '/' + parties[2].right(2);
 }
 
 QString HeureCourante() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }

@@ -64,11 +64,17 @@ int DernierJourDuMois(const QDate& date);
 
 // True when the text splits on "/" into exactly three numeric parts.
 bool EstTexteJMA(const QString& date);
-// Reads a D/M/Y text day first the way the Windows platform's date conversion does: a
-// year written with one or two digits reads 0-29 as 2000-2029 and 30-99 as 1930-1999.
+// Reads a D/M/Y text day first; a year written with one or two digits reads 0-49 as
+// 2000-2049 and 50-99 as 1950-1999, as every other date rule of the program does.
 // Throws ErreurConversion when the text is not a calendar date.
 QDate DateDepuisTexte(const QString& date);
 // Week number: weeks begin on Monday and week 1 is the one holding 1 January (not ISO).
 int NumeroSemaine(const QDate& date);
+// Any date that NormaliseDate reads ("1/3/2025", "2025-03-01", "01.03.25", "5/2/24") as a
+// calendar day; nothing for a text that is no real date (31/02, a part not numeric). A year
+// of up to three digits keeps its last two, widened as above.
+std::optional<QDate> LitDate(const QString& date);
+// A calendar day as "DD/MM/YY".
+QString TexteDate(const QDate& d);
 
 } // namespace Dates

@@ -451,6 +451,7 @@ private:
     // vers: the widget that takes the focus (nullptr when the program loses it).
     void SortieEditeur(QWidget* zone, QWidget* vers);
     bool NombreRefuse() const { return m_editeurs.NombreRefuse(); }
+    bool SaisieRefusee() const { return m_editeurs.SaisieRefusee(); }
     // choix_liste: an item chosen in a list, which always recomputes the row's formulas.
     void EcritSaisie(QWidget* zone, const QString& valeur, bool choix_liste = false);
     void NumeriqueChange();

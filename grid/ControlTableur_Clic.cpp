@@ -56,9 +56,9 @@ void ControlTableur::FlexGrid_MouseUp(int Button, int Shift, int, int Y) {
     if (G_DblClick_EnCours || !tableur_pret || import_cab_en_cours || !G_Table || g->Cols() < 1 || g->Rows() < 1 ||
         m_editeurs.clic_en_cours)
         return;
-    // While the number box holds a refused text the focus stays in it: a click elsewhere in
-    // the grid would give the box another cell to write into.
-    if (NombreRefuse()) return;
+    // While the number box or a date box holds a refused text the focus stays in it: a click
+    // elsewhere in the grid would give the editor another cell to write into.
+    if (SaisieRefusee()) return;
     if (!redirige) m_editeurs.redirections.Commence();
 
     m_editeurs.clic_en_cours = true;

@@ -57,7 +57,7 @@ void ControlTableur::BrancheEvenements() {
     connect(g, &GrilleFlex::MouseMove, this, &ControlTableur::FlexGrid_MouseMove);
     // A click elsewhere while the number box refuses its text leaves the box, and the cell it
     // writes into, where they are.
-    g->SetSourisRefusee([this] { return NombreRefuse(); });
+    g->SetSourisRefusee([this] { return SaisieRefusee(); });
     connect(bout_tel, &QPushButton::clicked, this, &ControlTableur::bout_tel_Click);
     connect(bout_email, &QPushButton::clicked, this, &ControlTableur::bout_email_Click);
     connect(bout_dico, &QPushButton::clicked, this, &ControlTableur::bout_dico_Click);

@@ -188,6 +188,10 @@ bool EditeursTableur::TientLeFocus(QWidget* zone_select) const {
     return false;
 }
 
+bool EditeursTableur::SaisieRefusee() const {
+    return NombreRefuse() || (ZoneSaisieDate && !ZoneSaisieDate->isHidden() && ZoneSaisieDate->EstRefusee());
+}
+
 bool EditeursTableur::NombreRefuse() const {
     return ZoneNumerique && !ZoneNumerique->isHidden() && !ClicTableur::SaisieNumeriqueValide(ZoneNumerique->text());
 }

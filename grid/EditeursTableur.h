@@ -51,6 +51,9 @@ public:
     bool TientLeFocus(QWidget* zone_select) const;
     // The number editor is shown with a text that is no number.
     bool NombreRefuse() const;
+    // The number editor, or a box of the date editor, is shown refused: its value may not
+    // be left.
+    bool SaisieRefusee() const;
     // The background of an editor (a CSS colour).
     static void Fond(QWidget* w, const QString& couleur);
 

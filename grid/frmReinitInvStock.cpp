@@ -3,8 +3,10 @@
 #include "controls/ChampSaisie.h"
 #include "controls/ControlDate.h"
 #include "core/ClassUneAdresse.h"
+#include "core/Dates.h"
 #include "core/Nombres.h"
 #include "grid/DialogueColonne.h"
+#include "platform/Messages.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -52,6 +54,12 @@ void frmReinitInvStock::Initialisation(ClassUneAdresse& val_init) { m_sortie = &
 
 void frmReinitInvStock::Valider_Click() {
     if (ValReinitQte->EstRefuse()) return;
+    // A date left half typed would be written into every article.
+    if (const QString date = ValReinitDateInv->GetDate(); !date.isEmpty() && !Dates::LitDate(date)) {
+        Plateforme::MsgBox(QString::fromUtf8("La date d'inventaire est incomplète ou n'existe pas !"));
+        ValReinitDateInv->DebutSaisie();
+        return;
+    }
     if (m_sortie) {
         m_sortie->str_valeur = ValReinitDateInv->GetDate();
         m_sortie->Valeur_bool = OptionValeur->isChecked();

@@ -150,12 +150,19 @@ QString ExportCompta::VerifieLongueurs() const {
 }
 
 bool ExportCompta::DansPeriode(const QString& date) const {
-    try {
-        return Dates::DateDansIntervalle(date, r.debut, r.fin);
-    } catch (...) {
-        // Three numbers that make no calendar date lie outside every period.
-        return false;
+    const std::optional<QDate> d = Dates::LitDate(date), debut = Dates::LitDate(r.debut), fin = Dates::LitDate(r.fin);
+    return d && debut && fin && *debut <= *d && *d <= *fin;
+}
+
+std::optional<QString> ExportCompta::DateDansPeriode(const QString& date, const QString& quoi) {
+    const std::optional<QDate> d = Dates::LitDate(date);
+    if (!d) {
+        Ecartees << ligne_en_cours_ + " : " + quoi + QString::fromUtf8(", date « ") + date + QString::fromUtf8(" »");
+        return std::nullopt;
     }
+    const QString texte = Dates::TexteDate(*d);
+    if (!DansPeriode(texte)) return std::nullopt;
+    return texte;
 }
 
 bool ExportCompta::PeriodeValide() const { return DansPeriode(r.debut) && DansPeriode(r.fin); }
@@ -208,6 +215,7 @@ bool ExportCompta::LitTable(const QString& nom_table, const QStringList& requis,
             for (qsizetype i = 1; i < cellules.size() && i < entete.size(); ++i)
                 origines_.Note(cellules.at(i), {nom_table, entete.at(i).toString(), QString::number(no)});
         if (cellules.size() < 2) continue;
+        ligne_en_cours_ = QString::fromUtf8("Table <%1> ligne %2").arg(nom_table).arg(no);
         ligne(c, cellules);
     }
     return true;
@@ -238,7 +246,9 @@ void ExportCompta::ChargeUneTableFactures(const QString& nom_table) {
                  const QString libelle = piece + ' ' + c(v, "NomPrenom");
                  const QString date = c(v, "Date");
                  const QString compte_client = GetNoCompteCompta(CompteClient(c(v, "NoClient")));
-                 const bool ventes = r.params.ExportVentes && ttc != 0 && DansPeriode(date);
+                 const std::optional<QString> jour =
+                     r.params.ExportVentes && ttc != 0 ? DateDansPeriode(date, "Facture <" + libelle + ">") : std::nullopt;
+                 const bool ventes = jour.has_value();
                  if ((ventes || r.params.ExportBanque) && cegid && !Nombres::EstNumerique(piece)) {
                      Erreurs << "Recette <" + libelle + "> du " + date +
                                     QString::fromUtf8(": ERREUR export CEGID: Le n° de pièce est obligatoire et doit "
@@ -246,7 +256,7 @@ void ExportCompta::ChargeUneTableFactures(const QString& nom_table) {
                      return;
                  }
                  if (ventes)
-                     GenereEcrituresVente(c(v, "Articles"), date, ttc, remise, tva1, tva2, tva3, libelle, compte_client,
+                     GenereEcrituresVente(c(v, "Articles"), *jour, ttc, remise, tva1, tva2, tva3, libelle, compte_client,
                                           piece, c(v, "Echeance"));
                  if (r.params.ExportBanque)
                      GenereEcrituresBanque("RECETTE", c(v, "ListePaiements"), date, libelle, compte_client, piece);
@@ -345,7 +355,8 @@ bool ExportCompta::GenereEcrituresBanque(const QString& sens, const QString& lis
         bool ok = false;
         const double montant = Nombres::Lit(f.at(1), &ok);
         if (!ok || montant == 0) continue;
-        if (!DansPeriode(f.at(0))) continue;
+        const std::optional<QString> jour = DateDansPeriode(f.at(0), QString::fromUtf8("Règlement <") + libelle + ">");
+        if (!jour) continue;
         if (r.params.FormatExport == QLatin1String("CEGID") && !Nombres::EstNumerique(piece)) {
             Erreurs << sens + " <" + libelle + "> du " + date +
                            QString::fromUtf8(": ERREUR export CEGID: Le n° de pièce est obligatoire et doit être "
@@ -354,7 +365,7 @@ bool ExportCompta::GenereEcrituresBanque(const QString& sens, const QString& lis
         }
         ClassEcritureCompta e;
         e.VE_AC_ou_BA = r.params.CodeBanque;
-        e.DateEcriture = DateCompacte(f.at(0));
+        e.DateEcriture = DateCompacte(*jour);
         e.Libelle = libelle;
         e.Montant = std::fabs(montant);
         e.Piece = piece + (recette ? "1" : "2") + QString::number(i);
@@ -393,7 +404,10 @@ void ExportCompta::ChargeUneTableDepenses(const QString& nom_table) {
         const double tva = signe * MontantOuZero(c(v, "MontDTVA"));
         QString imputation = c(v, "CpteImputation");
         const QString fournisseur = GetNoCompteCompta(CompteFournisseur(c(v, "CpteFournisseur")));
-        if (r.params.ExportAchats && DansPeriode(date) && total != 0) {
+        const std::optional<QString> jour = r.params.ExportAchats && total != 0
+                                                ? DateDansPeriode(date, QString::fromUtf8("Dépense <") + libelle + ">")
+                                                : std::nullopt;
+        if (jour) {
             if (imputation.isEmpty()) imputation = r.params.CpteImput;
             QString erreur;
             if (imputation.isEmpty()) erreur = QStringLiteral("ERREUR export: Compte imputation absent !");
@@ -403,7 +417,7 @@ void ExportCompta::ChargeUneTableDepenses(const QString& nom_table) {
                 Erreurs << QString::fromUtf8("Dépense <") + libelle + "> du " + date + ": " + erreur;
                 return;
             }
-            GenereEcrituresAchat(date, libelle, total, tva, fournisseur, imputation, piece, c(v, "Echeance"));
+            GenereEcrituresAchat(*jour, libelle, total, tva, fournisseur, imputation, piece, c(v, "Echeance"));
         }
         if (r.params.ExportBanque)
             GenereEcrituresBanque(remboursements ? "RECETTE" : "DEPENSE", c(v, "ListePaiements"), date, libelle,
@@ -445,13 +459,16 @@ void ExportCompta::ChargeUneTableOpCompta(const QString& nom_table) {
              [&](const Colonnes& c, const QStringList& v) {
                  const QString date = c(v, "DateF");
                  const double montant = MontantOuZero(c(v, "Montant"));
-                 if (!DansPeriode(date) || montant == 0) return;
+                 if (montant == 0) return;
+                 const std::optional<QString> jour =
+                     DateDansPeriode(date, QString::fromUtf8("Opération <") + c(v, "LibPiece") + ">");
+                 if (!jour) return;
                  const QString debit = c(v, "CpteDebit"), credit = c(v, "CpteCredit");
                  const bool banque = debit.startsWith(QLatin1String("512")) || credit.startsWith(QLatin1String("512"));
                  for (const auto& [compte, au_debit] : {std::pair{debit, montant > 0}, std::pair{credit, !(montant > 0)}}) {
                      ClassEcritureCompta e;
                      e.VE_AC_ou_BA = banque ? r.params.CodeBanque : r.params.CodeAchats;
-                     e.DateEcriture = DateCompacte(date);
+                     e.DateEcriture = DateCompacte(*jour);
                      e.CompteGene = CompleteCompte(compte);
                      e.Libelle = c(v, "LibPiece");
                      e.D_ou_C = au_debit ? QStringLiteral("D") : QStringLiteral("C");
@@ -696,6 +713,7 @@ void ExportCompta::CopieDescription(const QString& nom, const QString& chemin, c
 
 bool ExportCompta::Debut(bool tiers) {
     Erreurs.clear();
+    Ecartees.clear();
     origines_ = Codec::OriginesNonAnsi();
     if (tiers) {
         ListeTiers.clear();
@@ -740,6 +758,9 @@ IssueCompta ExportCompta::ExporteEcritures(const TablesCompta& t, const QString&
     if (!EcritFichiers(fichiers, issue)) return issue;
     issue.titre = QStringLiteral(" ");
     issue.message = QString::fromUtf8("Export des écritures comptables terminé !!");
+    if (!Ecartees.isEmpty())
+        issue.message += CRLF + CRLF + QString::fromUtf8("Laissées hors de l'export, leur date ne se lit pas :") + CRLF +
+                         Ecartees.join(CRLF);
     return issue;
 }
 

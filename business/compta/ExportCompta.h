@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // One line of an accounting entry.
 class ClassEcritureCompta {
@@ -74,6 +75,8 @@ public:
     QList<ClassTiers> ListeTiers;
     QList<ClassTiers> ListeComptesGene;
     QStringList Erreurs;
+    // The rows an entries export left out because their date cannot be read, each named.
+    QStringList Ecartees;
 
     ExportCompta();
 
@@ -88,6 +91,9 @@ public:
     // The refusal of a length setting (naming it); "" when both lengths are sound.
     QString VerifieLongueurs() const;
     bool DansPeriode(const QString& date) const;
+    // A row's date as "DD/MM/YY" when it lies in the period; nothing otherwise. One that
+    // cannot be read is noted in Ecartees with the row and quoi.
+    std::optional<QString> DateDansPeriode(const QString& date, const QString& quoi);
     // The period is two dates, the first not after the second.
     bool PeriodeValide() const;
 
@@ -148,5 +154,6 @@ private:
 
     QHash<QString, QString> index_compta_;  // NoCompte -> NoCompteCompta of the first record
     Codec::OriginesNonAnsi origines_;         // the cells read that Windows-1252 cannot write
+    QString ligne_en_cours_;                  // the table and line being read, for Ecartees
     QHash<QString, int> comptes_exportes_;  // NoCompteCompta -> its record in ListeTiers
 };

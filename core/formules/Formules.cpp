@@ -489,7 +489,7 @@ std::optional<QDate> DateDe(QStringView texte) {
         const auto chiffre = [](char16_t c) { return c >= u'0' && c <= u'9'; };
         if (chiffre(t[0]) && chiffre(t[1]) && chiffre(t[3]) && chiffre(t[4]) && chiffre(t[6]) && chiffre(t[7])) {
             const int an = (t[6] - u'0') * 10 + (t[7] - u'0');
-            const QDate d(an < 30 ? 2000 + an : 1900 + an, (t[3] - u'0') * 10 + (t[4] - u'0'),
+            const QDate d(an < 50 ? 2000 + an : 1900 + an, (t[3] - u'0') * 10 + (t[4] - u'0'),
                           (t[0] - u'0') * 10 + (t[1] - u'0'));
             if (!d.isValid()) return std::nullopt;
             return d;
@@ -502,29 +502,21 @@ std::optional<QDate> DateDe(QStringView texte) {
         int j = 0, m = 0, an = 0;
         if (b > a && PartieSimple(v.mid(0, a), j) && PartieSimple(v.mid(a + 1, b - a - 1), m) &&
             PartieSimple(v.mid(b + 1), an)) {
-            if (v.size() - b - 1 <= 2) an += an < 30 ? 2000 : 1900;
-            else if (an < 100) return std::nullopt;
-            const QDate d(an, m, j);
-            if (!d.isValid()) return std::nullopt;
-            return d;
+            if (v.size() - b - 1 <= 2) {
+                an += an < 50 ? 2000 : 1900;
+                const QDate d(an, m, j);
+                if (!d.isValid()) return std::nullopt;
+                return d;
+            }
         }
     }
-    const QString general = texte.toString();
-    if (!Dates::EstTexteJMA(general)) return std::nullopt;
-    try {
-        return Dates::DateDepuisTexte(general);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    // Every other form the files may hold ("1/3/2025", "2025-03-01", "01.03.25").
+    return Dates::LitDate(texte.toString());
 }
 
 QString TexteDate(const QDate& d) {
     if (!d.isValid()) throw ErreurFormule("date hors limites");
-    const int an = ((d.year() % 100) + 100) % 100;
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(an, 2, 10, QLatin1Char('0'));
+    return Dates::TexteDate(d);
 }
 
 // A whole number as QString::number writes it.
@@ -737,8 +729,12 @@ static QString CalculDateBrut(const QString& texte, ContexteFormule& ctx, const 
     if (!ok) n = Nombres::Lit(ctx.Texte(p.at(2)), &ok);
     if (!ok) n = 0;
     if (date.isEmpty() || date == QLatin1String("//")) return QString();
-    if (jeu.date_illisible_vide && !Dates::EstTexteJMA(date)) return QString();
-    const QDate d = Dates::DateDepuisTexte(date);
+    const std::optional<QDate> lue = DateDe(date);
+    if (!lue) {
+        if (jeu.date_illisible_vide) return QString();
+        throw Dates::ErreurConversion("date invalide: " + date.toStdString());
+    }
+    const QDate d = *lue;
     int k = Entier(n);
     if (p.at(0) == QLatin1String("-")) k = -k;
     const QString unite = p.size() > 3 ? p.at(3) : QString();

@@ -51,14 +51,20 @@ protected:
     std::unique_ptr<QSignalSpy> suivant;
 };
 
-TEST_F(ChampDate, InitDateShowsOnlyTheAcceptablePartsUnchanged) {
+// A real date of any form the files hold shows its day, month and year padded; any other
+// text shows the parts a D/M/Y text has in range, as they are.
+TEST_F(ChampDate, InitDateShowsARealDateOfAnyFormAndOnlyTheAcceptablePartsOfAnother) {
     struct Cas { const char* valeur; const char* jour; const char* mois; const char* annee; const char* lue; };
     const Cas cas[] = {
         {"", "", "", "", ""},
         {"12/05", "", "", "", ""},
-        {"12/05/2024", "12", "05", "", "12/05/"},
+        {"12/05/2024", "12", "05", "24", "12/05/24"},
+        {"1/3/2025", "01", "03", "25", "01/03/25"},
+        {"2025-03-01", "01", "03", "25", "01/03/25"},
+        {"01.03.49", "01", "03", "49", "01/03/49"},
+        {"01/03/1925", "01", "03", "", "01/03/"},
         {"31/02/24", "31", "02", "24", "31/02/24"},
-        {"5/2/24", "5", "2", "24", "5/2/24"},
+        {"5/2/24", "05", "02", "24", "05/02/24"},
         {"0/13/100", "", "", "", ""},
         {"x/2/3", "", "2", "3", "/2/3"},
         {"1/2/3/4", "", "", "", ""},
@@ -74,20 +80,22 @@ TEST_F(ChampDate, InitDateShowsOnlyTheAcceptablePartsUnchanged) {
     EXPECT_EQ(change->count(), 0);
 }
 
-// Keys typed one by one into one box of a new widget.
+// Keys typed one by one into one box of a new widget: one or two plain digits are all a box
+// takes, and a box alone makes no date to hand on.
 TEST_F(ChampDate, TypedKeysAreCheckedAtEveryStroke) {
     struct Cas {
         int boite;           // 0 day, 1 month, 2 year
         const char* touches;
+        const char* texte;   // what the box holds
         bool accepte;        // white at the end
-        int changes;
         int focus;           // box holding the focus at the end
     };
     const Cas cas[] = {
-        {0, "31", true, 2, 1},  {0, "05", true, 1, 1},  {0, "45", false, 1, 0}, {0, "0", false, 0, 0},
-        {0, "32", false, 1, 0}, {0, "a", false, 0, 0},  {0, "7", true, 1, 0},   {1, "12", true, 2, 2},
-        {1, "13", false, 1, 1}, {1, "09", true, 1, 2},  {1, "00", false, 0, 1}, {2, "99", true, 2, 2},
-        {2, "0", true, 1, 2},   {2, "100", false, 2, 2}, {2, "-", false, 0, 2},
+        {0, "31", "31", true, 1},  {0, "05", "05", true, 1}, {0, "45", "45", false, 0}, {0, "0", "0", false, 0},
+        {0, "32", "32", false, 0}, {0, "a", "", true, 0},    {0, "7", "7", true, 0},    {0, "1e1", "11", true, 1},
+        {0, " 7", "7", true, 0},   {0, "-3", "3", true, 0},  {1, "12", "12", true, 2},  {1, "13", "13", false, 1},
+        {1, "09", "09", true, 2},  {1, "00", "00", false, 1}, {2, "99", "99", true, 2}, {2, "0", "0", true, 2},
+        {2, "100", "10", true, 2}, {2, "026", "02", true, 2}, {2, "-", "", true, 2},    {2, "2,5", "25", true, 2},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string("boîte ") + std::to_string(c.boite) + " : " + c.touches);
@@ -97,11 +105,81 @@ TEST_F(ChampDate, TypedKeysAreCheckedAtEveryStroke) {
         QSignalSpy spy(date, &ControlDate::Change);
         ChampSaisie* b = Boite(c.boite);
         Tape(b, QString::fromLatin1(c.touches));
-        EXPECT_EQ(b->text(), QString::fromLatin1(c.touches));
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.texte));
         EXPECT_EQ(b->Fond(), c.accepte ? Blanc : Rouge);
-        EXPECT_EQ(spy.count(), c.changes);
+        EXPECT_EQ(spy.count(), 0);
         EXPECT_TRUE(Boite(c.focus)->hasFocus());
     }
+}
+
+// What the host hears: "DD/MM/YY" each time the boxes make a real date, never a day the
+// calendar lacks. 31/02 turns the box typed red; it keeps the focus from the rest of the
+// window but lets the other boxes mend the date.
+TEST_F(ChampDate, OnlyARealDateIsHandedOnAndPadded) {
+    QStringList remis;
+    QObject::connect(date, &ControlDate::Change, date, [&] { remis << date->GetDate(); });
+    Tape(date->JJour, "5");
+    QTest::keyClick(date->JJour, Qt::Key_Tab);
+    Tape(date->MMois, "2");
+    QTest::keyClick(date->MMois, Qt::Key_Tab);
+    ASSERT_TRUE(date->AAnnee->hasFocus());
+    QTest::keyClicks(date->AAnnee, "24");
+    EXPECT_EQ(remis, QStringList({"05/02/02", "05/02/24"}));
+    EXPECT_EQ(date->GetDate(), "05/02/24");
+
+    remis.clear();
+    date->InitDate("28/02/25");
+    Tape(date->JJour, "");
+    date->JJour->selectAll();
+    QTest::keyClicks(date->JJour, "31");
+    EXPECT_EQ(date->JJour->Fond(), Rouge);
+    EXPECT_EQ(remis, QStringList({"03/02/25"}));
+    Ecran::Clique(apres);
+    EXPECT_TRUE(date->JJour->hasFocus());
+    // The month box may mend it: March has a 31st.
+    Ecran::Clique(date->MMois);
+    ASSERT_TRUE(date->MMois->hasFocus());
+    date->MMois->selectAll();
+    QTest::keyClicks(date->MMois, "3");
+    EXPECT_EQ(date->JJour->Fond(), Blanc);
+    EXPECT_EQ(date->MMois->Fond(), Blanc);
+    EXPECT_EQ(remis, QStringList({"03/02/25", "31/03/25"}));
+
+    // 29/02 exists in 2024 only: the year box refuses 25.
+    remis.clear();
+    date->InitDate("29/02/24");
+    Tape(date->AAnnee, "");
+    date->AAnnee->selectAll();
+    QTest::keyClicks(date->AAnnee, "25");
+    EXPECT_EQ(date->AAnnee->Fond(), Rouge);
+    EXPECT_TRUE(remis.isEmpty());  // "2" alone is 2002, which has no 29 February either
+    EXPECT_EQ(date->GetDate(), "29/02/25");
+}
+
+// The count of keys starts again each time a box takes the focus and each time the editor
+// opens: a lone digit left by an earlier edit never moves the next date's first digit on.
+TEST_F(ChampDate, TheKeyCountStartsAgainOnFocusAndOnOpening) {
+    date->InitDate("15/01/25");
+    Tape(date->JJour, "");
+    date->JJour->selectAll();
+    QTest::keyClicks(date->JJour, "9");
+    EXPECT_EQ(date->GetDate(), "09/01/25");
+    date->InitDate("05/02/25");
+    Tape(date->JJour, "");
+    date->JJour->selectAll();
+    QTest::keyClicks(date->JJour, "15");
+    EXPECT_EQ(date->GetDate(), "15/02/25");
+    EXPECT_TRUE(date->MMois->hasFocus());
+
+    // The same after the focus left the box and came back.
+    Tape(date->JJour, "");
+    date->JJour->selectAll();
+    QTest::keyClicks(date->JJour, "2");
+    Ecran::Clique(apres);
+    Ecran::Clique(date->JJour);
+    date->JJour->selectAll();
+    QTest::keyClicks(date->JJour, "17");
+    EXPECT_EQ(date->GetDate(), "17/02/25");
 }
 
 TEST_F(ChampDate, TwoDigitsAfterAnotherBoxChangedMoveOn) {
@@ -154,7 +232,7 @@ TEST_F(ChampDate, ClearButtonEmptiesTheBoxesAndKeepsTheirColours) {
     EXPECT_EQ(date->GetDate(), "");
     EXPECT_EQ(date->JJour->Fond(), Rouge);
     EXPECT_EQ(date->MMois->Fond(), Blanc);
-    EXPECT_EQ(change->count(), 2);  // the "4", then the clear button
+    EXPECT_EQ(change->count(), 1);  // the clear button: "4" alone made no date
 }
 
 TEST_F(ChampDate, EscapeMovesOnAndRaisesChampSuivantFromTheYear) {
@@ -212,15 +290,15 @@ TEST_F(ChampDate, DayDoubleClickedInTheCalendarReplacesTheDate) {
     bool enCours = false;
     SurCalendrier([&](frmChoixDate2* cal) {
         enCours = date->G_ChoixDateEnCours;
-        EXPECT_EQ(G_frmMain().G_Date_tmp, "5/2/24");
-        QLabel* c = CaseDeTag(cal, "05/02/24");
+        EXPECT_EQ(G_frmMain().G_Date_tmp, "05/02/24");
+        QLabel* c = CaseDeTag(cal, "12/02/24");
         ASSERT_NE(c, nullptr);
         Ecran::DoubleClique(c);
     });
     Ecran::Clique(date->DateCourante);
     EXPECT_TRUE(enCours);
     EXPECT_FALSE(date->G_ChoixDateEnCours);
-    EXPECT_EQ(date->JJour->text(), "05");
+    EXPECT_EQ(date->JJour->text(), "12");
     EXPECT_EQ(date->MMois->text(), "02");
     EXPECT_EQ(date->AAnnee->text(), "24");
     EXPECT_EQ(change->count(), 1);
@@ -259,7 +337,10 @@ TEST_F(ChampDate, EnterMovesOnAndNeverOpensTheCalendar) {
     EXPECT_EQ(date->GetDate(), "12/05/24");
     EXPECT_TRUE(hote.isVisible());
 
-    Tape(date->JJour, "45");
+    Tape(date->JJour, "");
+    date->JJour->selectAll();
+    QTest::keyClicks(date->JJour, "45");
+    ASSERT_EQ(date->JJour->Fond(), Rouge);
     QTest::keyClick(date->JJour, Qt::Key_Return);
     EXPECT_EQ(suivant->count(), 4);
     EXPECT_TRUE(date->JJour->hasFocus());

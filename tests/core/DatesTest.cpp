@@ -69,16 +69,42 @@ TEST(Dates, AjouteSemainesCrossesOneYearEnd) {
     EXPECT_THROW(Dates::AjouteSemaines(s, a, 2), Dates::ErreurConversion);
 }
 
-TEST(Dates, TwoDigitYearsFollowTheWindowsWindowInDayCounts) {
+// Day counts, periods and week numbers widen two-digit years as sorting and month counts
+// do: 00-49 are 2000-2049, 50-99 are 1950-1999.
+TEST(Dates, TwoDigitYearsReadOneWayByEveryRule) {
     EXPECT_EQ(Dates::DateDepuisTexte("01/01/29"), QDate(2029, 1, 1));
-    EXPECT_EQ(Dates::DateDepuisTexte("01/01/30"), QDate(1930, 1, 1));
+    EXPECT_EQ(Dates::DateDepuisTexte("01/01/30"), QDate(2030, 1, 1));
+    EXPECT_EQ(Dates::DateDepuisTexte("31/12/49"), QDate(2049, 12, 31));
+    EXPECT_EQ(Dates::DateDepuisTexte("01/01/50"), QDate(1950, 1, 1));
     EXPECT_EQ(Dates::DateDepuisTexte("5/6/6"), QDate(2006, 6, 5));
     EXPECT_EQ(Dates::DateDepuisTexte("05/06/2006"), QDate(2006, 6, 5));
     EXPECT_THROW(Dates::DateDepuisTexte("31/02/06"), Dates::ErreurConversion);
-    // 29 is 2029 and 30 is 1930: a century apart, more days than 16 bits hold.
-    EXPECT_THROW(Dates::NbJoursEntre("31/12/29", "01/01/30"), Dates::ErreurDepassement);
-    EXPECT_TRUE(Dates::DateDansIntervalle("01/06/95", "01/01/90", "31/12/29"));
-    EXPECT_FALSE(Dates::DateDansIntervalle("01/06/29", "01/01/30", "31/12/99"));
+    EXPECT_EQ(Dates::NbJoursEntre("31/12/29", "01/01/30"), 1);
+    // 49 is 2049 and 50 is 1950: a century apart, more days than 16 bits hold.
+    EXPECT_THROW(Dates::NbJoursEntre("31/12/49", "01/01/50"), Dates::ErreurDepassement);
+    EXPECT_TRUE(Dates::DateDansIntervalle("15/06/30", "01/01/24", "31/12/30"));
+    EXPECT_TRUE(Dates::DateDansIntervalle("01/06/95", "01/01/90", "31/12/49"));
+    EXPECT_FALSE(Dates::DateDansIntervalle("01/06/49", "01/01/50", "31/12/99"));
+    short mois = 1, annee = 30, date_annee = 30;
+    EXPECT_EQ(Dates::NbMoisEntre(mois, annee, 6, date_annee), 5);
+    EXPECT_EQ(annee, 2030);
+}
+
+// Every form NormaliseDate reads is a calendar day to the readers that need one; a text that
+// is no real day gives nothing.
+TEST(Dates, LitDateReadsEveryNormalisedForm) {
+    const std::pair<const char*, QDate> lues[] = {
+        {"15/02/25", QDate(2025, 2, 15)}, {"1/3/2025", QDate(2025, 3, 1)},   {"2025-03-01", QDate(2025, 3, 1)},
+        {"01.03.25", QDate(2025, 3, 1)},  {"5/2/24", QDate(2024, 2, 5)},     {"14/01/026", QDate(2026, 1, 14)},
+        {"1/3/025", QDate(2025, 3, 1)},   {"1e1/3/24", QDate(2024, 3, 10)},  {" 7/10/24", QDate(2024, 10, 7)},
+        {"31/12/30", QDate(2030, 12, 31)}, {"01/01/50", QDate(1950, 1, 1)}, {"29/02/24", QDate(2024, 2, 29)},
+    };
+    for (const auto& [texte, jour] : lues) {
+        EXPECT_EQ(Dates::LitDate(texte), std::optional<QDate>(jour)) << texte;
+        EXPECT_EQ(Dates::TexteDate(jour), Dates::NormaliseDate(texte)) << texte;
+    }
+    for (const char* texte : {"", "31/2/25", "29/02/25", "12/05", "abc", "0/3/24", "12/13/24", "1/2/3/4", "12//24"})
+        EXPECT_EQ(Dates::LitDate(texte), std::nullopt) << texte;
 }
 
 TEST(Dates, NbJoursDuMois) {

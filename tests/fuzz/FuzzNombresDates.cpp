@@ -5,6 +5,7 @@
 #include "tests/fuzz/SupportFuzz.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -41,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         Dates::FormateDateCompacte(a);
         Dates::DateAvecSiecle(a);
         Dates::DateTriable(a);
+        // A date read is a real day, and its text reads back to it.
+        if (const std::optional<QDate> lue = Dates::LitDate(a)) {
+            if (!lue->isValid()) std::abort();
+            const QString texte = Dates::TexteDate(*lue);
+            if (texte.size() != 8 || !Dates::LitDate(texte)) std::abort();
+        }
         Dates::NbJoursEntre(a, b);
         Dates::DateDansIntervalle(a, b, normale);
         if (Dates::EstTexteJMA(a)) {

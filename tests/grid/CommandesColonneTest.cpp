@@ -225,6 +225,23 @@ TEST_F(CommandesColonne, StockInventoryReset) {
     ASSERT_EQ(Repondeur().appels.size(), 1);
     EXPECT_EQ(Repondeur().Dernier().demande.texte, "Réinitialisation terminée !!");
 
+    // A date left half typed is refused, said so, and written nowhere.
+    Repondeur().Vide();
+    bool ouverte_apres_refus = false;
+    QuandModale<frmReinitInvStock>(&grille, [&](frmReinitInvStock& f) {
+        f.ValReinitDateInv->InitDate("");
+        f.ValReinitDateInv->DebutSaisie();
+        QTest::keyClicks(f.ValReinitDateInv->JJour, "15");
+        QTest::keyClicks(f.ValReinitDateInv->MMois, "01");
+        Ecran::Clique(f.Valider);
+        ouverte_apres_refus = f.isVisible();
+        f.reject();
+    });
+    grille.Callback("REINIT_STOCK");
+    EXPECT_TRUE(ouverte_apres_refus);
+    EXPECT_EQ(Repondeur().Textes(), QStringList{QString::fromUtf8("La date d'inventaire est incomplète ou n'existe pas !")});
+    EXPECT_EQ(Colonne("DateInv"), (QStringList{"31/12/26", "31/12/26", "31/12/26", "31/12/26", "31/12/26"}));
+
     QuandModale<frmReinitInvStock>(&grille, [](frmReinitInvStock& f) {
         f.OptionValeur->setChecked(true);
         Ecran::Clique(f.Valider);

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two-digit years: 00 to 29 after 2000, the others before.
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "29/02/24", "59", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "31/12/29", "2191", Effet::Aucun, 0, ""},
-        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "05/01/30", "-34329", Effet::Aucun, 0, ""},
+        Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "05/01/30", "2196", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "31/02/24", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "00/01/24", "", Effet::Aucun, 0, ""},
         Cas{"FORMULE", "DIFF_DATE D1 Statut d", "", "", "Res", "", "", "1a/01/24", "", Effet::Aucun, 0, ""},

@@ -214,3 +214,36 @@ TEST_F(ExportsCompta, AFileThatCannotBeWrittenIsNamedInTheMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// A row whose date cannot be read (an older file, an import) is named in the end message,
+// never left out in silence; a date of another form is read and written as the others. When
+// the file cannot be written, the message says so and claims no export.
+TEST_F(ExportsCompta, RowsWhoseDateCannotBeReadAreNamedAtTheEnd) {
+    const QString article = QString::fromUtf8("\tEnTeTe:ClE_InTeRnE¤MontantHT¤PF¤TxTVA¤MontantTVA|1¤20¤0¤0¤0\t");
+    Ecrit("Factures", Factures + CRLF + "0000005\t103\t31/2/25\tBernard\tMARTIN\t20\t0\t0\t0\t0\t" + article + CRLF +
+                          "0000006\t104\t1/3/2025\tLeroy\tMARTIN\t20\t0\t0\t0\t0\t" + article + CRLF +
+                          "0000007\t105\t1e1/3/25\tPetit\tMARTIN\t20\t0\t0\t0\t0\t" + article);
+    const QString ecartee =
+        QString::fromUtf8("Table <Factures> ligne 3 : Facture <103 Bernard>, date « 31/2/25 »");
+
+    const QString absent = Chemin("absent\\ecritures.txt");
+    const IssueCompta echec = e.ExporteEcritures(tables, absent);
+    EXPECT_FALSE(echec.ecrit);
+    EXPECT_EQ(echec.message, QString::fromUtf8("Impossible d'écrire le fichier ") + absent + " !");
+
+    const IssueCompta issue = e.ExporteEcritures(tables, Chemin("ecritures.txt"));
+    ASSERT_TRUE(issue.ecrit) << issue.message.toStdString();
+    EXPECT_EQ(e.Ecartees, QStringList{ecartee});
+    EXPECT_EQ(issue.message, QString::fromUtf8("Export des écritures comptables terminé !!\r\n\r\n"
+                                               "Laissées hors de l'export, leur date ne se lit pas :\r\n") +
+                                 ecartee);
+    const QString fichier = Lit("ecritures.txt");
+    EXPECT_FALSE(fichier.contains("\t103\t")) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("010325")) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("100325")) << fichier.toStdString();
+    EXPECT_FALSE(fichier.contains("2025")) << fichier.toStdString();
+}
+
+} // namespace

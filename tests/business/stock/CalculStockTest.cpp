@@ -115,7 +115,11 @@ TEST_F(CalculStock, MovementsBeforeTheInventoryDateDoNotCount) {
         const char* date_inv;
         double factures, entrees, en_stock;
     };
-    for (const Cas& c : {Cas{"10/01/25", 2, 6, 14}, Cas{"", 5, 6, 11}, Cas{"32/13/25", 5, 6, 11}}) {
+    // An inventory date of another form (an import, an older file) is read as NormaliseDate
+    // reads it; one that is no date lets every movement count.
+    for (const Cas& c : {Cas{"10/01/25", 2, 6, 14}, Cas{"", 5, 6, 11}, Cas{"32/13/25", 5, 6, 11},
+                         Cas{"10/1/025", 2, 6, 14}, Cas{"10/01/2025", 2, 6, 14}, Cas{"2025-01-10", 2, 6, 14},
+                         Cas{"16/1/25", 0, 1, 11}, Cas{"31/2/25", 5, 6, 11}}) {
         Articles({QString("A1\tF1\t%1\t10\tx").arg(c.date_inv)});
         stock.Initialisation();
         const ClassArticleStock& a = Article();

@@ -142,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"CALCUL_DATE + D 2 y", {{"D", "29/02/24"}}, "28/02/26"},
         Cas{"CALCUL_DATE + D N", {{"D", "05/03/24"}, {"N", "beaucoup"}}, "05/03/24"},
         Cas{"CALCUL_DATE + D 3", {{"D", ""}}, ""},
+        // Every form the files may hold, and the years of 2030 on.
+        Cas{"CALCUL_DATE + D 30", {{"D", "1/3/2025"}}, "31/03/25"},
+        Cas{"CALCUL_DATE + D 30", {{"D", "2025-03-01"}}, "31/03/25"},
+        Cas{"CALCUL_DATE + D 30", {{"D", "04/03/026"}}, "03/04/26"},
+        Cas{"CALCUL_DATE + D 1", {{"D", "28/02/32"}}, "29/02/32"},
+        Cas{"DIFF_DATE D1 D2 d", {{"D1", "31/12/29"}, {"D2", "01/01/30"}}, "1"},
         Cas{"CALCUL_DATE + D", {{"D", "05/03/24"}}, "<erreur>"},
         Cas{"DIFF_DATE D1 D2 d", {{"D1", "01/01/24"}, {"D2", "01/03/24"}}, "60"},
         Cas{"DIFF_DATE D1 D2 m", {{"D1", "31/01/24"}, {"D2", "01/02/24"}}, "1"},

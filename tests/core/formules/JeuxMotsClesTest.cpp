@@ -98,9 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{F, "CALCUL_DATE + d n m", {{"d", "15/01/08"}, {"n", "abc"}}, "15/01/08", "15/01/08"},
         Cas{F, "CALCUL_DATE + d 3 m", {{"d", ""}}, "", ""},
         // A date the record form cannot read is empty there; the grid fails.
-        Cas{F, "CALCUL_DATE + d 3 m", {{"d", "15.01.08"}}, "<erreur>", ""},
+        Cas{F, "CALCUL_DATE + d 3 m", {{"d", "31/02/08"}}, "<erreur>", ""},
+        Cas{F, "CALCUL_DATE + d 3 m", {{"d", "15.01.08"}}, "15/04/08", "15/04/08"},
         Cas{F, "CALCUL_DATE d 3 m", {{"d", "15/01/08"}}, "<erreur>", ""},
-        Cas{"CALCUL_DATE", "+|d|3|m", {{"d", "15.01.08"}}, "<erreur>", ""},
+        Cas{"CALCUL_DATE", "+|d|3|m", {{"d", "15.01.08"}}, "15/04/08", "15/04/08"},
         Cas{F, "DIFF_DATE a b d", {{"a", "28/02/08"}, {"b", "01/03/08"}}, "2", "2"},
         Cas{F, "DIFF_DATE a b yyyy", {{"a", "31/12/07"}, {"b", "01/01/08"}}, "1", "1"},
         Cas{F, "DIFF_DATE a b m", {{"a", "31/01/08"}, {"b", "01/02/08"}}, "1", "1"},
