@@ -254,6 +254,52 @@ TEST(RemparoFenetre, RunWithAFailedCopyDoesNotEndGreen) {
     EXPECT_EQ(r.f->DernierBilan().nonCopies, QStringList{r.P("Docs\\a.txt")});
 }
 
+// Every copy of a secret ends its owner's alone: the users' and the Internet settings' files
+// by their name (also when the installation left the original open to all), any file its
+// owner alone may read; whether the run copies it again or finds its older copy up to date
+// but open to all. A file open to all stays so.
+TEST(RemparoFenetre, EveryCopyOfASecretEndsPrivate) {
+    const QFile::Permissions p600 = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions p644 = p600 | QFile::ReadGroup | QFile::ReadOther;
+    struct Cas {
+        const char* nom;
+        QFile::Permissions source;
+        bool a_jour;  // the older copy has the original's time: not copied again
+        bool prive;
+    };
+    const Cas cas[] = {
+        {"password.dat", p600, true, true},   {"ParamInt.dat", p644, true, true},
+        {"notes.txt", p600, true, true},      {"public.txt", p644, true, false},
+        {"A/password.dat", p600, false, true}, {"A/ParamInt.dat", p644, false, true},
+    };
+    Remparo_ r;
+    QDir(r.d.Local()).mkpath("Cible/Docs/A");
+    const QDateTime heure = QDateTime::currentDateTime().addSecs(-3600);
+    for (const Cas& c : cas) {
+        const QString source = r.d.Local() + "/Docs/" + c.nom, copie = r.d.Local() + "/Cible/Docs/" + c.nom;
+        r.d.Ecrit(QString("Docs/") + c.nom, "secret");
+        r.d.Ecrit(QString("Cible/Docs/") + c.nom, c.a_jour ? "secret" : "ancien");
+        ASSERT_TRUE(QFile::setPermissions(source, c.source));
+        ASSERT_TRUE(QFile::setPermissions(copie, p644));
+        QFile s(source), d(copie);
+        ASSERT_TRUE(s.open(QIODevice::ReadWrite) && d.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(s.setFileTime(heure, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(d.setFileTime(c.a_jour ? heure : heure.addDays(-1), QFileDevice::FileModificationTime));
+    }
+    r.d.Ecrit("desc_save.txt", Reglages({r.P("Docs")}, r.P("Cible")));
+    r.Ouvre();
+    Ecran::Clique(r.f->Sauvegarder);
+    EXPECT_EQ(r.f->MessOp->text(), "Sauvegarde TERMINEE") << r.f->Trace->toPlainText().toStdString();
+    EXPECT_EQ(r.f->FichiersModifies->text(), "2 fichiers modifiés");
+    for (const Cas& c : cas) {
+        const QString copie = r.d.Local() + "/Cible/Docs/" + c.nom;
+        EXPECT_EQ(Disque::EstPrive(copie), c.prive) << c.nom;
+        QFile f(copie);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "secret") << c.nom;
+    }
+}
+
 TEST(RemparoFenetre, GoInAnyCaseOnly) {
     struct Cas { const char* ligne; bool automatique; } cas[] = {
         {"GO", true}, {"go", true}, {"Go", true}, {"GO x", false}, {"\"GO\"", false}, {"", false}};
