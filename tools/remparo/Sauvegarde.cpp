@@ -318,6 +318,7 @@ void MoteurSauvegarde::CopyFichier(const QString& source, const QString& dest) {
             const auto [numero, description] = Divers::ErreurCopie(dest, errno);
             m_obs.AjouteTrace(QStringLiteral("Erreur ") + QString::number(numero) + QStringLiteral(" (") + description +
                               QStringLiteral(") lors de la protection du fichier: ") + dest + '.' + CRLF);
+            m_bilan.nonCopies << source;
         }
         return;
     }

@@ -2,6 +2,7 @@
 #include "core/Disque.h"
 #include "platform/Twips.h"
 #include "tests/support/Ecran.h"
+#include "tests/support/PetitDisque.h"
 #include "tests/support/TestSupport.h"
 #include "tools/remparo/frmChoixDossier.h"
 #include "tools/remparo/frmMain.h"
@@ -385,6 +386,36 @@ TEST(RemparoProgramme, GoRunsUnattendedAndExitsWithItsStatus) {
     std::tie(code, erreurs) = lance();
     EXPECT_NE(code, 0);
     EXPECT_TRUE(erreurs.contains("Dossier de sauvegarde introuvable ! ... Abandon")) << erreurs.toStdString();
+}
+
+// An older copy of a secret that cannot be made private (the backup disk is read-only): the
+// unattended run names the cause and the file, and does not end as a sound backup.
+TEST(RemparoProgramme, ASecretsCopyThatCannotBeMadePrivateIsTold) {
+    DossierTemporaire d;
+    ASSERT_TRUE(QFile::link(QStringLiteral(REMPARO_EXE), d.Local() + "/remparo"));
+    d.Ecrit("Docs/password.dat", "secret");
+    d.Ecrit("Cible/Docs/password.dat", "secret");
+    ASSERT_TRUE(QFile::setPermissions(d.Local() + "/Docs/password.dat", QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(d.Local() + "/Cible/Docs/password.dat",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QDateTime heure = QDateTime::currentDateTime().addSecs(-3600);
+    ASSERT_TRUE(Disque::FixeDateModification(d.Programme() + "\\Docs\\password.dat", heure));
+    ASSERT_TRUE(Disque::FixeDateModification(d.Programme() + "\\Cible\\Docs\\password.dat", heure));
+    const QString cible = d.Programme() + "\\Cible";
+    d.Ecrit("desc_save.txt", Reglages({d.Programme() + "\\Docs"}, cible));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier(PetitDisque::LectureSeule(d.Local() + "/Cible"));
+    p.start(d.Local() + "/remparo", {"GO"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QString::fromUtf8("Erreur 70 (") + Disque::TexteErreur(EROFS) +
+                                 ") lors de la protection du fichier: " + cible + "\\Docs\\password.dat."))
+        << erreurs.toStdString();
+    EXPECT_FALSE(Disque::EstPrive(cible + "\\Docs\\password.dat"));
 }
 
 TEST(ChoixDossier, OpensAtTheGivenFolderOrTheDefaultOne) {
