@@ -134,3 +134,22 @@ TEST_F(ParametresFinsDeLigne, TheDemoInUtf8WithAStrayByteIsRefusedOnce) {
                               .arg(ligne)});
     EXPECT_FALSE(menu.join('|').contains(QString::fromUtf8("Ã"))) << menu.join('|').toStdString();
 }
+
+// An included file that cannot be read right ends the start alike, naming that file.
+TEST_F(ParametresFinsDeLigne, AnIncludedFileWithAStrayByteEndsTheStart) {
+    Parametres("TITRE_APPLI\tChantiers du Sud\r\nINCLUDE\tTables.bd2\r\n");
+    appli.Ecrit("Tables.bd2", "TABLE\tChantiers\tDonnees\\Chantiers.txt\tChantiers\r\nATTRIBUT\tNom\tNom\tCHAINE\t30\r\n" +
+                                  QString::fromUtf8("ATTRIBUT\tVille\tVillé\tCHAINE\t30\r\n").toUtf8() + "\xE9\r\n");
+    bool arrete = false, fenetre = false;
+    try {
+        LanceSansConnexion([&](frmMain&) { fenetre = true; });
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        arrete = true;
+    }
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{QString::fromUtf8("ChargeFichierBD2: Erreur chargement ") + appli.Programme() +
+                          QString::fromUtf8("\\Tables.bd2\r\n(le texte est en UTF-8 mais l'octet 0xE9 de la ligne 4 n'en "
+                                            "est pas : enregistrez-le tout en UTF-8 ou tout en ANSI)")});
+    EXPECT_TRUE(arrete);
+    EXPECT_FALSE(fenetre);
+}
