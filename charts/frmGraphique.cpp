@@ -81,7 +81,6 @@ void frmGraphique::Initialisation(const QString& nom, const ListeGraphiques& lis
     setWindowTitle(table && !(*table)->Libelle.isEmpty() ? QStringLiteral("Graphiques : ") + (*table)->Libelle
                                                          : QStringLiteral("Graphiques"));
     liste_onglets = OngletsDuSommaire(liste_graphique, Sommaire);
-    categories_onglets = QList<QStringList>(liste_onglets.size());
     while (Onglets->count() > 0) Onglets->removeTab(0);
     for (const auto& g : liste_onglets) {
         const int i = Onglets->addTab(g->LibOnglet);
@@ -161,16 +160,12 @@ void frmGraphique::AfficheGraphique(int index) {
         if (!erreur.isEmpty()) {
             Plateforme::MsgBox(erreur, Plateforme::Boutons::OK);
         } else {
-            QStringList& categories = categories_onglets[index - 1];
+            // Categories and colours as the chart gives them, whatever an earlier visit added.
             QStringList couleurs;
-            if (categories.isEmpty()) {
-                CategoriesDe(g, categories, couleurs);
-            } else {
-                QStringList ignorees;
-                CategoriesDe(g, ignorees, couleurs);
-            }
+            categories_.clear();
+            CategoriesDe(g, categories_, couleurs);
             if (Graphique->Initialisation(g.TitreGraphique, *t, lignes, g.NomAttrDate, g.NomAttrQte, g.NomAttrCateg,
-                                          categories, couleurs, g.CouleurTotal, g.NomAttrZoom, true))
+                                          categories_, couleurs, g.CouleurTotal, g.NomAttrZoom, true))
                 Graphique->show();
         }
     }

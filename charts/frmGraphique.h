@@ -50,7 +50,8 @@ private:
     QStringList liste_lignes;
     QString tab_valeurs;
     ListeGraphiques liste_onglets;
-    // Each chart's category list, kept so that the categories found in the rows stay.
-    QList<QStringList> categories_onglets;
+    // The drawn chart's categories, built anew at each drawing; the chart control reads
+    // and extends them while it shows.
+    QStringList categories_;
     bool chargement_en_cours = false;
 };

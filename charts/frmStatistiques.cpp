@@ -92,6 +92,8 @@ frmStatistiques::frmStatistiques(QWidget* parent)
     auto* tout = new QVBoxLayout(this);
     tout->addLayout(haut);
     tout->addWidget(Separation, 1);
+    // Never below 5000 twips a side, nor below what its controls need.
+    setMinimumSize(tout->minimumSize().expandedTo(Twips::TailleVersPixels(5000, 5000)));
     Courbe->SetEmpile(false);
     Courbe->SetFormatValeurs([](double v) {
         const auto& appli = G_frmMain().G_Application;

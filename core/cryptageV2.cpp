@@ -76,7 +76,8 @@ QString DecrypteTexteV2(const QString& texte) {
     return Codec::DepuisAnsi(octets);
 }
 
-QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur, bool avec_message) {
+QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur, bool avec_message, bool* illisible) {
+    if (illisible) *illisible = false;
     if (!Divers::FichierExiste(chemin)) return QString();
     const QString message = QStringLiteral("ChargeFichierBD2: Erreur chargement ") + chemin;
     try {
@@ -89,12 +90,14 @@ QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur, bool av
         QString raison;
         const std::optional<QString> texte = Codec::DepuisTexteEdite(octets, &raison);
         if (!texte) {
+            if (illisible) *illisible = true;
             if (avec_message)
                 Plateforme::MsgBox(message + QStringLiteral("\r\n(") + raison + ')', Plateforme::Boutons::OK);
             return QString();
         }
         return FinsDeLigneCRLF(*texte);
     } catch (const std::exception&) {
+        if (illisible) *illisible = true;
         if (avec_message) Plateforme::MsgBox(message, Plateforme::Boutons::OK);
         return QString();
     }

@@ -12,8 +12,9 @@ namespace cryptageV2 {
 // (a file written with LF or CR alone reads alike); "" for a missing file.
 // A file that cannot be read or decoded shows "ChargeFichierBD2: Erreur chargement "
 // and the path (unless avec_message is false: a reader ahead of the one that says it), and
-// gives "".
-QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur, bool avec_message = true);
+// gives ""; illisible, when given, tells it apart from a missing or empty file.
+QString ChargeFichierBD2(const QString& chemin, ControlFichier& lecteur, bool avec_message = true,
+                         bool* illisible = nullptr);
 // Deciphers the body of a "CRYPTV2:" file (prefix removed).
 QString DecrypteTexteV2(const QString& texte);
 // The substitution table: byte c is enciphered as entry c (a permutation of 0 to 255).

@@ -152,10 +152,17 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
     QString nom_eclateur;
     QStringList valeurs_eclateur;
     QString texte_sauve;
+    // A parameter text that is there but cannot be read ends the program once its reader
+    // said why: the edition would open as an empty window.
+    const auto lit = [this](const QString& chemin) {
+        bool illisible = false;
+        QString texte = cryptageV2::ChargeFichierBD2(chemin, m_lecteur, true, &illisible);
+        if (illisible) Plateforme::FinProgramme(1);
+        return texte;
+    };
     try {
         const QString utilisateur = MultiUser::G_Utilisateur;
-        fichier_tmp = preliminaires + FinLigne +
-                      cryptageV2::ChargeFichierBD2(DossierAppli() + '\\' + fichier_bd2, m_lecteur);
+        fichier_tmp = preliminaires + FinLigne + lit(DossierAppli() + '\\' + fichier_bd2);
 
         QList<Variable> variables;
         QStringList includes;
@@ -216,12 +223,12 @@ void ControlBD::ChargeSchemaBD(ClassApplication& appli, Collection<std::shared_p
             const QString chemin = DossierAppli() + '\\' + nom;
             if (!DansDossierAppli(nom) || !Divers::FichierExiste(chemin))
                 Abandonne(QStringLiteral("ERREUR: Fichier ") + chemin + QStringLiteral(" absent !!"));
-            RemplaceBorne(fichier_tmp, include + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
+            RemplaceBorne(fichier_tmp, include + nom, lit(chemin));
         }
         for (const QString& nom : includes_opt) {
             if (!DansDossierAppli(nom)) throw std::invalid_argument("fichier hors du dossier de l'application");
             const QString chemin = DossierAppli() + '\\' + nom;
-            RemplaceBorne(fichier_tmp, include_opt + nom, cryptageV2::ChargeFichierBD2(chemin, m_lecteur));
+            RemplaceBorne(fichier_tmp, include_opt + nom, lit(chemin));
         }
 
         for (const Variable& variable : variables)

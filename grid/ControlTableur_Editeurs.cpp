@@ -191,9 +191,8 @@ void ControlTableur::RemplitListe(ClassAttribut& attr, const QString& cellule, i
 
 namespace {
 
-// A document cell that names no document yet gets a new number for its window; the number
-// stays only when the window leaves a document under it (a letter saved or chosen, a page
-// changed), and only then is it a change of the grid's.
+// A page cell that names no page yet gets a new number for its window; the number stays
+// only when the window leaves a page under it, and only then is it a change of the grid's.
 class NumeroDocument {
 public:
     NumeroDocument(GrilleFlex& g, const std::function<QString()>& tire)
@@ -410,9 +409,13 @@ void ControlTableur::BrancheDocument(ClassAttribut& attr) {
     // A cell whose window is missing opens nothing and changes nothing.
     if (!HoteTableur::Courant().Disponible(HoteTableur::Service::Lettre)) return;
     GrilleFlex* g = MSFlexGrid1;
-    NumeroDocument numero(*g, [this] { return NouveauNoInstance(); });
+    // An empty cell takes its number before the window opens, and keeps it whatever the
+    // window leaves: a change of the grid's.
+    if (g->Text().isEmpty()) {
+        g->SetText(NouveauNoInstance());
+        G_DonneesModifies = true;
+    }
     if (!ClicTableur::NomFichierSur(g->Text())) return;
-    const QString fichier = ClicTableur::FichierDocument(G_Table->dossier, g->Text(), attr.TypeAttr);
     ArgsLettre a;
     a.path_fichier = ClicTableur::CheminDocument(G_Table->dossier, g->Text());
     a.Suffixe = ClicTableur::SuffixeDocument(attr.TypeAttr);
@@ -429,7 +432,6 @@ void ControlTableur::BrancheDocument(ClassAttribut& attr) {
     SetRedraw(true);
     HoteTableur::Courant().Lettre(a);
     SetRedraw(false);
-    if (numero.Garde(fichier)) G_DonneesModifies = true;
     unsetCursor();
 }
 

@@ -180,13 +180,13 @@ QString PageStatistiques(const CumulsStatistiques& cumuls, const ClassStatistiqu
     }
     l << tete + StyleB + "><font face='Times New Roman' size='2'><b>Totaux</b></font></td>";
     l << tete + StyleB + "><font face='Times New Roman' size='1'><b>Progression</b></font></td>";
-    // One previous row per kind: a year's colours compare it with the same kind's year before.
-    std::array<double, 13> precedent{}, precedent_compare{};
+    // The row written before, whatever its kind: with compared tables a year's colours
+    // follow the previous year's compared figures, its progression its own year before.
+    std::array<double, 13> precedent{};
     double total_precedent = 0;
     const QString lib_compare = stat.LibCompare.toHtmlEscaped();
     const auto ligne = [&](int i, bool compare, double P) {
         const int annee = c.debut + i - 1;
-        auto& prec = compare ? precedent_compare : precedent;
         l << QStringLiteral("</tr><tr>");
         l << "<td align=center " + StyleA + "><font face='Times New Roman' size='2'>" +
                  (compare ? Bleu + lib_compare + "</span>" : "<b>" + QString::number(annee) + "</b>") + "</font></td>";
@@ -199,12 +199,12 @@ QString PageStatistiques(const CumulsStatistiques& cumuls, const ClassStatistiqu
             const QString v = FormateMontant(S, QStringLiteral("0.00"));
             if (compare)
                 l << Bleu + v + "</span>";
-            else if (i == 1 || S == prec[m] || prec[m] == 0)
+            else if (i == 1 || S == precedent[m] || precedent[m] == 0)
                 l << v;
             else
-                l << (S > prec[m] ? Vert : Rouge) + v + "</span>";
+                l << (S > precedent[m] ? Vert : Rouge) + v + "</span>";
             l << QStringLiteral("</font></td>");
-            prec[m] = S;
+            precedent[m] = S;
         }
         const QString t = Nombres::Format(T, QStringLiteral("0.00"));
         l << "<td align=right bgcolor=#EEEEEE " + StyleB + "><font face='Times New Roman' size='2'><b>" +

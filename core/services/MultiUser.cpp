@@ -105,12 +105,12 @@ std::optional<QString> UtilisateurDeLigne(const QString& ligne) {
 } // namespace
 
 bool IsNomUtilisateurValide(const QString& nom) {
-    return !nom.contains('\\') && !nom.contains('/') && !nom.contains(QStringLiteral(".."));
+    return !nom.contains('\\') && !nom.contains('/') && !nom.contains(QStringLiteral("..")) && nom != QLatin1String(".");
 }
 
 bool VerifieNomUtilisateur(const QString& nom) {
     if (IsNomUtilisateurValide(nom)) return true;
-    Plateforme::MsgBox(QStringLiteral("Nom d'utilisateur invalide: il ne doit contenir ni \"\\\", ni \"/\", ni \"..\" !"),
+    Plateforme::MsgBox(QStringLiteral("Nom d'utilisateur invalide: il ne doit contenir ni \"\\\", ni \"/\", ni \"..\", et ne peut pas être \".\" !"),
                        Plateforme::Boutons::OK, QStringLiteral("Connexion"));
     return false;
 }

@@ -27,7 +27,8 @@ public:
 // One entry per application key, registered by the login for the whole run.
 inline Collection<std::shared_ptr<ClassParamAppli>> ListeParamAppli;
 
-// A user name becomes part of folder and file names: it may not hold "\" or "/", nor "..".
+// A user name becomes part of folder and file names: it may not hold "\" or "/", nor "..",
+// nor be "." (its folder would be the application folder).
 bool IsNomUtilisateurValide(const QString& nom);
 // False, after a message titled "Connexion", when the name is not valid.
 bool VerifieNomUtilisateur(const QString& nom);

@@ -108,6 +108,25 @@ const QStringList& LignesUtilisateurs() { return LeCache().lignes; }
 void ChargeFichierUtilisateurs() {
     if (!LeCache().lignes.isEmpty()) return;
     Remplit(LitFichierUtilisateurs());
+    // A user's name names his folder: one that is no folder of its own (the application
+    // folder itself, or one outside it) makes no user, and the file's reader says so.
+    QStringList refuses;
+    for (QStringList& champs : LeCache().champs) {
+        if (!EstLigneUtilisateur(champs)) continue;
+        const QString& nom = champs.at(1);
+        if (!nom.isEmpty() && MultiUser::IsNomUtilisateurValide(nom)) continue;
+        refuses << '"' + nom + '"';
+        champs.clear();
+    }
+    if (refuses.isEmpty()) return;
+    Plateforme::MsgBox(QStringLiteral("Le fichier des utilisateurs ") + CheminFichierUtilisateurs() +
+                           QStringLiteral(" nomme un utilisateur refusé : ") + refuses.join(QStringLiteral(", ")) +
+                           FinLigne + FinLigne +
+                           QStringLiteral("Un nom d'utilisateur ne peut être ni vide, ni \".\", ni contenir \"..\", "
+                                          "\"\\\" ou \"/\" : le dossier de cet utilisateur serait le dossier de "
+                                          "l'application ou un dossier hors de celui-ci. Cet utilisateur ne peut pas "
+                                          "se connecter."),
+                       Plateforme::Boutons::OK, QStringLiteral("Attention"));
 }
 
 void VideCache() { Remplit(QString()); }

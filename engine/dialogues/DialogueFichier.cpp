@@ -23,7 +23,9 @@ QString Choisit(QWidget* parent, const QString& titre, bool ouvrir, const QStrin
     dialogue.setNameFilter(description.left(description.lastIndexOf('(')) + '(' + motifs + ')');
     if (!propose.isEmpty()) {
         const QString local = Disque::Local(propose);
-        if (QFileInfo(local).isDir()) dialogue.setDirectory(local);
+        // A bare name is a file name to propose, even where a folder bears it.
+        const bool nom_seul = !propose.contains('\\') && !propose.contains('/');
+        if (!nom_seul && QFileInfo(local).isDir()) dialogue.setDirectory(local);
         else dialogue.selectFile(local);
     }
     const bool choisi = dialogue.exec() == QDialog::Accepted;

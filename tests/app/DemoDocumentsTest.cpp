@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -171,19 +172,21 @@ TEST_F(DemoDocuments, ANewPageIsMadeFromTheTemplateAndTheHelpZoneShowsItsPage) {
 }
 
 // A letter or a page opened on a client's empty "Courrier" or "Fiche web", from its cell or
-// from the field of its record window, and left by "Annuler" without a change changes
-// nothing: the cell or field empty again, the grid or form with no change to save, no file
-// under the number drawn. A letter typed and not saved is no document either.
+// from the field of its record window, and left by "Annuler" without a change leaves no file
+// under the number drawn; a letter typed and not saved is no document either. The letter's
+// cell keeps the number it took before its window opened, a change of the grid's that the
+// closing saves; the page's cell and both fields are empty again, with no change to save.
 struct AnnuleDocument {
     const char* nom;
     const char* champ;
     bool fiche;
     bool tape = false;
+    bool garde_numero = false;
 };
 
 class DocumentAnnule : public DemoDocuments, public ::testing::WithParamInterface<AnnuleDocument> {};
 
-TEST_P(DocumentAnnule, OnAnEmptyCellOrFieldChangesNothing) {
+TEST_P(DocumentAnnule, OnAnEmptyCellOrFieldLeavesNoDocument) {
     const AnnuleDocument& c = GetParam();
     const QString donnees = appli.Local() + "/Donnees";
     const QMap<QString, QByteArray> avant = ContenusDossier(donnees);
@@ -237,20 +240,29 @@ TEST_P(DocumentAnnule, OnAnEmptyCellOrFieldChangesNothing) {
               }),
               0);
     EXPECT_EQ(fenetres, 1);
-    EXPECT_EQ(valeur.toStdString(), "");
-    EXPECT_FALSE(modifiee);
     const QMap<QString, QByteArray> apres = ContenusDossier(donnees);
     EXPECT_EQ(QStringList(apres.keys()).join(' ').toStdString(), QStringList(avant.keys()).join(' ').toStdString());
-    for (auto i = avant.begin(); i != avant.end(); ++i)
+    if (c.garde_numero) {
+        EXPECT_TRUE(QRegularExpression("^\\d{7}$").match(valeur).hasMatch()) << valeur.toStdString();
+        EXPECT_TRUE(modifiee);
+        EXPECT_TRUE(Fichiers("D" + valeur + ".rtf").isEmpty());
+        EXPECT_TRUE(Lit("Donnees\\Clients.txt").contains("\t" + valeur + "\t")) << valeur.toStdString();
+    } else {
+        EXPECT_EQ(valeur.toStdString(), "");
+        EXPECT_FALSE(modifiee);
+    }
+    for (auto i = avant.begin(); i != avant.end(); ++i) {
+        if (c.garde_numero && i.key() == "Clients.txt") continue;
         EXPECT_TRUE(apres.value(i.key()) == *i) << i.key().toStdString() << " réécrit";
+    }
     // Only a letter typed asks whether to save it.
     EXPECT_EQ(Repondeur().Textes(), c.tape ? QStringList{"Sauvegarder les modifications ?"} : QStringList{})
         << Repondeur().Textes().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DocumentAnnule,
-                         ::testing::Values(AnnuleDocument{"CelluleLettre", "Courrier", false},
-                                           AnnuleDocument{"CelluleLettreTapee", "Courrier", false, true},
+                         ::testing::Values(AnnuleDocument{"CelluleLettre", "Courrier", false, false, true},
+                                           AnnuleDocument{"CelluleLettreTapee", "Courrier", false, true, true},
                                            AnnuleDocument{"CellulePage", "PageWeb", false},
                                            AnnuleDocument{"ChampLettre", "Courrier", true},
                                            AnnuleDocument{"ChampPage", "PageWeb", true}),

@@ -26,6 +26,8 @@
 #include "tests/support/ServeurImpression.h"
 #include "tests/support/Xvfb.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -580,6 +582,115 @@ TEST_F(GraphiquesDemo, UnderXvfbTheChartWindowDraws) {
     const auto [verts, rouges] = Couleurs(image);
     EXPECT_GT(verts, 50);
     EXPECT_GT(rouges, 50);
+}
+
+
+// The colour the chart paints the first bars in, as its bar set holds it.
+QString CouleurBarres(const Graphes::GrapheQt& g) {
+    auto* dessin = qobject_cast<QChart*>(g.Dessin());
+    if (!dessin) return "<aucun graphique>";
+    for (QAbstractSeries* s : dessin->series())
+        if (auto* barres = qobject_cast<QAbstractBarSeries*>(s); barres && !barres->barSets().isEmpty())
+            return barres->barSets().first()->color().name();
+    return "<aucune barre>";
+}
+
+// A chart of one series drawn again after another tab keeps its line's colour: the invoices'
+// count and the quotes' total (16711680, blue), at each visit.
+TEST_F(GraphiquesDemo, UnderXvfbATabDrawnAgainKeepsItsColour) {
+    QV_RELANCE_SOUS_XVFB("GraphiquesDemo.UnderXvfbATabDrawnAgainKeepsItsColour", "1280x1024x24");
+    struct Cas {
+        const char* table;
+        int sommaire, onglet, autre;
+    };
+    const Cas cas[] = {{"Factures", 1, 1, 0}, {"Devis", 0, 1, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.table);
+        NouveauProgramme();
+        Repondeur().Vide();
+        QStringList visites;
+        QString onglet;
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      QuandModale<frmGraphique>(&f, [&](frmGraphique& g) {
+                          g.resize(1100, 800);
+                          if (c.sommaire > 0) Ecran::Clique(g.OptionSommaire.at(c.sommaire));
+                          onglet = g.Onglets->tabText(c.onglet);
+                          for (int tab : {c.onglet, c.autre, c.onglet, c.autre, c.onglet}) {
+                              CliqueOnglet(*g.Onglets, tab);
+                              if (tab == c.onglet) visites << CouleurBarres(*g.Graphique->Courbe);
+                          }
+                          QApplication::processEvents();
+                          g.grab().save(QDir::tempPath() + "/graphiques-" + QString(c.table) + "-second.png");
+                          g.reject();
+                      });
+                      OuvreGraphiques(f, c.table, 1, 24, 36);
+                  }),
+                  0);
+        EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+        EXPECT_EQ(onglet, QString(c.table) == "Factures" ? "Nombre" : "Total");
+        EXPECT_EQ(visites.join(" ").toStdString(), "#0000ff #0000ff #0000ff");
+    }
+}
+
+// The text and ink of a cell of a shown table, its first run of text.
+std::pair<QString, QString> Cellule(QTextTable& t, int ligne, int colonne) {
+    const QTextTableCell cellule = t.cellAt(ligne, colonne);
+    for (QTextFrame::iterator it = cellule.begin(); !it.atEnd(); ++it)
+        for (QTextBlock::iterator f = it.currentBlock().begin(); !f.atEnd(); ++f)
+            if (!f.fragment().text().trimmed().isEmpty() || f.fragment().text().contains(QChar(0x00A0)))
+                return {f.fragment().text(),
+                        f.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush)
+                            ? f.fragment().charFormat().foreground().color().name()
+                            : QString("encre du texte")};
+    return {};
+}
+
+// "Factures et devis" over 2024 to 2026: a year's months are coloured against the row above
+// them, the quotes of the year before. February 2025's 2724 beats February 2024's quote of
+// 1718 (green) where the invoices of February 2024 were none; March 2025 with nothing after
+// no quote in March 2024 is left plain, where March 2024 invoiced 1718. The progression
+// still follows the invoices' year before (3872 / 5021,70). The window holds at 5000 twips.
+TEST_F(GraphiquesDemo, UnderXvfbTheYearsAreColouredAgainstTheRowAbove) {
+    QV_RELANCE_SOUS_XVFB("GraphiquesDemo.UnderXvfbTheYearsAreColouredAgainstTheRowAbove", "1280x1024x24");
+    QStringList lignes;
+    std::pair<QString, QString> fevrier, mars, progression;
+    QSize minimum, reduite;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  QuandModale<frmStatistiques>(&f, [&](frmStatistiques& s) {
+                      Ecran::ChoisitDansListe(*s.AnneeDebut, "2024");
+                      Ecran::ChoisitDansListe(*s.AnneeFin, "2026");
+                      QApplication::processEvents();
+                      s.grab().save(QDir::tempPath() + "/statistiques-factures-devis.png");
+                      QTextTable* table = nullptr;
+                      for (QTextFrame* t : s.tableau->document()->rootFrame()->childFrames())
+                          if (auto* tt = qobject_cast<QTextTable*>(t)) table = tt;
+                      ASSERT_TRUE(table);
+                      for (int r = 1; r < table->rows(); ++r) lignes << Cellule(*table, r, 0).first;
+                      // Row 3: 2025, under the quotes of 2024; column 2 February, 3 March.
+                      fevrier = Cellule(*table, 3, 2);
+                      mars = Cellule(*table, 3, 3);
+                      progression = Cellule(*table, 3, table->columns() - 1);
+                      minimum = s.minimumSize();
+                      s.resize(200, 200);
+                      (void)QTest::qWaitFor([&] { return s.isVisible() && s.size() != QSize(200, 200); }, DelaiAttente);
+                      reduite = s.size();
+                      s.grab().save(QDir::tempPath() + "/statistiques-minimum.png");
+                      s.reject();
+                  });
+                  Ecran::CliqueSsBouton(*f.MenuBarXP, "Statistiques", "Statistiques_2");
+              }),
+              0);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(lignes.join("|").toStdString(), "2024|Devis|2025|Devis|2026|Devis");
+    EXPECT_EQ(fevrier.first.replace(NBSP, " ").toStdString(), "2724,00");
+    EXPECT_EQ(fevrier.second.toStdString(), "#00bb00");
+    EXPECT_EQ(mars.second.toStdString(), "encre du texte") << mars.first.toStdString();
+    EXPECT_EQ(progression.first.replace(NBSP, " ").trimmed().toStdString(), "-22,9");
+    EXPECT_EQ(progression.second.toStdString(), "#dd0000");
+    EXPECT_GE(minimum.width(), Twips::VersPixels(5000));
+    EXPECT_GE(minimum.height(), Twips::VersPixels(5000));
+    EXPECT_GE(reduite.width(), Twips::VersPixels(5000));
+    EXPECT_GE(reduite.height(), Twips::VersPixels(5000));
 }
 
 } // namespace

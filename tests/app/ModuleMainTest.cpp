@@ -227,7 +227,9 @@ TEST_F(Demarrage, NameThatWouldLeaveTheFolderIsRefusedAtLogin) {
     const bool deja = Disque::EstDossier(dehors);
     EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) {
         EssaiAppli::Saisit(login, "..\\x", "");
-        ASSERT_EQ(Repondeur().appels.size(), 1);
+        // The users file's reader refused the name first; the login refuses it again.
+        ASSERT_EQ(Repondeur().appels.size(), 2);
+        EXPECT_TRUE(Repondeur().appels.first().demande.texte.startsWith("Le fichier des utilisateurs"));
         EXPECT_TRUE(Repondeur().Dernier().demande.texte.startsWith("Nom d'utilisateur invalide"));
         EXPECT_TRUE(login.isVisible());
         EssaiAppli::Saisit(login, "Bob", "B");
@@ -236,6 +238,63 @@ TEST_F(Demarrage, NameThatWouldLeaveTheFolderIsRefusedAtLogin) {
     EXPECT_EQ(MultiUser::G_Utilisateur, "BOB");
     EXPECT_TRUE(Disque::EstDossier(appli.Programme() + "\\BOB"));
     EXPECT_TRUE(deja || !Disque::EstDossier(dehors));
+}
+
+// A users file naming a user whose folder would be no folder of his own: the application
+// folder itself ("." or an empty name, whose loan smoothing would then delete the
+// application's Lissage.xls), or one outside it. The reader of the file refuses the name and
+// says so once; that user cannot log in, another one can, and the application folder keeps
+// its files. A name with dots inside it is a name like any other.
+TEST_F(Demarrage, UsersWhoseFolderWouldBeNoneOfTheirOwnAreRefusedFromTheFile) {
+    struct Cas {
+        const char* nom;    // in the users file
+        const char* tape;   // at the login
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {".", ".", true},        {"..", "..", true},       {"", "", true},
+        {"a\\b", "a\\b", true},  {"a/b", "a/b", true},     {"..\\X", "..\\x", true},
+        {"J.P. MARTIN", "j.p. martin", false},
+    };
+    appli.Ecrit("Lissage.xls", "classeur");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NouveauProgramme();
+        Repondeur().Vide();
+        Utilisateurs(QString("USER\tDEFAUT\t\t0\r\nUSER\t") + c.nom + "\t\t0\r\nUSER\tbob\tb\t0\r\n");
+        QStringList avant, a_la_connexion;
+        bool refusee = false;
+        EssaiAppli::PiloteConnexion pilote([&](frmLogin& login) {
+            avant = Repondeur().Textes();
+            EssaiAppli::Saisit(login, c.tape, "");
+            refusee = login.isVisible() && !login.OK;
+            a_la_connexion = Repondeur().Textes().mid(avant.size());
+            if (refusee) EssaiAppli::Saisit(login, "Bob", "B");
+        });
+        EXPECT_EQ(ModuleMain::Main({Executable()}), 0);
+        const QStringList textes = Repondeur().Textes();
+        const QString lecture = QString::fromUtf8("Le fichier des utilisateurs ") + appli.Programme() +
+                                "\\password.dat nomme un utilisateur refusé : \"" + c.nom + "\"";
+        EXPECT_EQ(textes.filter("Le fichier des utilisateurs").size(), c.refuse ? 1 : 0) << textes.join(" | ").toStdString();
+        if (c.refuse) {
+            EXPECT_TRUE(textes.value(0).startsWith(lecture)) << textes.join(" | ").toStdString();
+            EXPECT_TRUE(textes.value(0).contains(QString::fromUtf8("le dossier de cet utilisateur serait le dossier de "
+                                                                   "l'application ou un dossier hors de celui-ci")));
+            EXPECT_EQ(Repondeur().appels.value(0).demande.titre, "Attention");
+            EXPECT_TRUE(refusee);
+            ASSERT_EQ(a_la_connexion.size(), 1) << a_la_connexion.join(" | ").toStdString();
+            EXPECT_TRUE(a_la_connexion.first().startsWith("Nom d'utilisateur invalide") ||
+                        a_la_connexion.first() == Invalide)
+                << a_la_connexion.first().toStdString();
+            EXPECT_EQ(MultiUser::G_Utilisateur, "BOB");
+        } else {
+            EXPECT_FALSE(refusee);
+            EXPECT_TRUE(textes.isEmpty()) << textes.join(" | ").toStdString();
+            EXPECT_EQ(MultiUser::G_Utilisateur, QString(c.nom).toUpper());
+        }
+        EXPECT_TRUE(Existe("Lissage.xls"));
+        EXPECT_TRUE(Existe("password.dat"));
+    }
 }
 
 TEST_F(Demarrage, SecondProgramOnTheFolderMeetsTheFirstsTableLock) {

@@ -1,7 +1,8 @@
 // A parameter file written on another system or in another editor starts the same edition as
 // one in Windows-1252 ended by CR LF, its title, its side menu, its table and its rows: lines
 // ended by LF or CR alone, or by both mixed, UTF-8 with or without its mark. One that cannot
-// be read right is refused with a message naming it, never shown garbled.
+// be read right is refused with a message naming it, never shown garbled, and the program
+// ends.
 #include "tests/app/EssaiAppli.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +65,16 @@ TEST_F(ParametresFinsDeLigne, EveryLineEndAndUtf8ReadAlike) {
         QString titre, cellule;
         QStringList menu;
         int fin = -1;
+        bool arrete = false, fenetre = false;
         const auto lance = [&](std::function<void(frmMain&)> pilote) {
             try {
                 fin = LanceSansConnexion(std::move(pilote));
             } catch (const Plateforme::FinProgrammeDemandee&) {
-                ADD_FAILURE() << "programme arrêté: " << Repondeur().Textes().join("|").toStdString();
+                arrete = true;
             }
         };
         lance([&](frmMain& f) {
+            fenetre = true;
             titre = f.windowTitle();
             for (int i = 0; i < f.MenuXP->nb_categories(); ++i)
                 for (const UneTableMenu& t : f.MenuXP->Categorie(i).tables)
@@ -81,12 +84,13 @@ TEST_F(ParametresFinsDeLigne, EveryLineEndAndUtf8ReadAlike) {
             cellule = f.ControlTableur1->FlexGrid->TextMatrix(1, f.ControlTableur1->G_Table->ListeAttribut.Item("Nom")->indice);
         });
         if (!c.message.isEmpty()) {
-            // Refused, said once, and nothing of it is shown.
+            // Refused, said once, and the program ends there: no main window, empty or not.
             EXPECT_EQ(Repondeur().Textes(), QStringList{c.message});
-            EXPECT_FALSE(titre.contains(QString::fromUtf8("Ã")) || titre.contains("TITRE")) << titre.toStdString();
-            EXPECT_EQ(menu, QStringList());
+            EXPECT_TRUE(arrete);
+            EXPECT_FALSE(fenetre) << titre.toStdString();
             continue;
         }
+        EXPECT_FALSE(arrete) << "programme arrêté: " << Repondeur().Textes().join("|").toStdString();
         EXPECT_EQ(fin, 0);
         if (fin != 0) continue;
         EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join("|").toStdString();
@@ -111,16 +115,41 @@ TEST_F(ParametresFinsDeLigne, TheDemoInUtf8WithAStrayByteIsRefusedOnce) {
     octets.insert(produits + 6, '\xE9');
     appli.Ecrit("BD2.bd2", octets);
     QStringList menu;
+    bool arrete = false, fenetre = false;
     try {
         LanceSansConnexion([&](frmMain& f) {
+            fenetre = true;
             for (int i = 0; i < f.MenuXP->nb_categories(); ++i) menu << f.MenuXP->Categorie(i).Libelle;
         });
     } catch (const Plateforme::FinProgrammeDemandee&) {
+        arrete = true;
     }
+    // Then the program ends: no window titled "Application" is left open without its tables.
+    EXPECT_TRUE(arrete);
+    EXPECT_FALSE(fenetre);
     EXPECT_EQ(Repondeur().Textes(),
               QStringList{QString::fromUtf8("ChargeFichierBD2: Erreur chargement ") + appli.Programme() +
                           QString::fromUtf8("\\BD2.bd2\r\n(le texte est en UTF-8 mais l'octet 0xE9 de la ligne %1 n'en "
                                             "est pas : enregistrez-le tout en UTF-8 ou tout en ANSI)")
                               .arg(ligne)});
     EXPECT_FALSE(menu.join('|').contains(QString::fromUtf8("Ã"))) << menu.join('|').toStdString();
+}
+
+// An included file that cannot be read right ends the start alike, naming that file.
+TEST_F(ParametresFinsDeLigne, AnIncludedFileWithAStrayByteEndsTheStart) {
+    Parametres("TITRE_APPLI\tChantiers du Sud\r\nINCLUDE\tTables.bd2\r\n");
+    appli.Ecrit("Tables.bd2", "TABLE\tChantiers\tDonnees\\Chantiers.txt\tChantiers\r\nATTRIBUT\tNom\tNom\tCHAINE\t30\r\n" +
+                                  QString::fromUtf8("ATTRIBUT\tVille\tVillé\tCHAINE\t30\r\n").toUtf8() + "\xE9\r\n");
+    bool arrete = false, fenetre = false;
+    try {
+        LanceSansConnexion([&](frmMain&) { fenetre = true; });
+    } catch (const Plateforme::FinProgrammeDemandee&) {
+        arrete = true;
+    }
+    EXPECT_EQ(Repondeur().Textes(),
+              QStringList{QString::fromUtf8("ChargeFichierBD2: Erreur chargement ") + appli.Programme() +
+                          QString::fromUtf8("\\Tables.bd2\r\n(le texte est en UTF-8 mais l'octet 0xE9 de la ligne 4 n'en "
+                                            "est pas : enregistrez-le tout en UTF-8 ou tout en ANSI)")});
+    EXPECT_TRUE(arrete);
+    EXPECT_FALSE(fenetre);
 }

@@ -185,4 +185,32 @@ TEST_F(ArchivesDemo, ImportTableReplacesOnlyTheChosenTablesFiles) {
               0);
 }
 
+// "Remplacer la table" proposes the table's folder name in its chooser; left by "Annuler",
+// it asks nothing and replaces nothing.
+TEST_F(ArchivesDemo, ImportTableProposesTheTablesFolderName) {
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    const QByteArray clients = Disque::LitOctets(appli.Programme() + "\\Donnees\\Clients.txt").value_or("?");
+    QString titre, nom, dossier;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  dossier = G_frmMain().G_TableCourante->dossier;
+                  Repondeur().Vide();
+                  QuandModale<frmImportTable>(&f, [&](frmImportTable& d) {
+                      QuandModale<QFileDialog>(&d, [&](QFileDialog& fd) {
+                          titre = fd.windowTitle();
+                          nom = fd.findChild<QLineEdit*>("fileNameEdit")->text();
+                          fd.reject();
+                      });
+                      Ecran::Clique(d.Continuer);
+                  });
+                  ASSERT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "IMPORT_TABLE"));
+              }),
+              0);
+    EXPECT_EQ(dossier, "Donnees");
+    EXPECT_EQ(titre, "Ouvrir");
+    EXPECT_EQ(nom, dossier);
+    EXPECT_TRUE(Repondeur().appels.isEmpty()) << Repondeur().Textes().join(" | ").toStdString();
+    EXPECT_EQ(Disque::LitOctets(appli.Programme() + "\\Donnees\\Clients.txt").value_or("?"), clients);
+}
+
 } // namespace

@@ -2,7 +2,8 @@
 // A small file system for a child process alone: the child, before its program starts, gets
 // a mount namespace of its own (and a user namespace when it is not run by root) and a
 // tmpfs of the size asked mounted over a folder, so that a write there fails for want of
-// room (ENOSPC) as on a full disk. Nothing outside the child sees it, and it goes with it.
+// room (ENOSPC) as on a full disk; or a folder made read-only there (EROFS). Nothing outside
+// the child sees it, and it goes with it.
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +35,25 @@ inline bool EcritProc(const char* chemin, const char* texte) {
     return n == ssize_t(std::strlen(texte));
 }
 
+// Mounts of the child's own (a mount namespace, in a user namespace when it is not run by
+// root), hidden from the rest of the system; false when it cannot have them.
+inline bool MontagesPropres() {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0) return false;
+    } else {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        char ligne[64];
+        EcritProc("/proc/self/setgroups", "deny");
+        std::snprintf(ligne, sizeof ligne, "0 %u 1", unsigned(uid));
+        EcritProc("/proc/self/uid_map", ligne);
+        std::snprintf(ligne, sizeof ligne, "0 %u 1", unsigned(gid));
+        EcritProc("/proc/self/gid_map", ligne);
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 } // namespace detail
 
 // The modifier of a QProcess that mounts a tmpfs of `taille` ("2m") over `dossier` in the
@@ -42,21 +62,20 @@ inline std::function<void()> Monte(const QString& dossier, const QByteArray& tai
     const QByteArray cible = QFile::encodeName(dossier);
     const QByteArray options = "size=" + taille + ",mode=0755";
     return [cible, options] {
-        const uid_t uid = ::geteuid();
-        const gid_t gid = ::getegid();
-        if (uid == 0) {
-            if (::unshare(CLONE_NEWNS) != 0) return;
-        } else {
-            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return;
-            char ligne[64];
-            detail::EcritProc("/proc/self/setgroups", "deny");
-            std::snprintf(ligne, sizeof ligne, "0 %u 1", unsigned(uid));
-            detail::EcritProc("/proc/self/uid_map", ligne);
-            std::snprintf(ligne, sizeof ligne, "0 %u 1", unsigned(gid));
-            detail::EcritProc("/proc/self/gid_map", ligne);
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+        if (!detail::MontagesPropres()) return;
         ::mount("tmpfs", cible.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData());
+    };
+}
+
+// The modifier of a QProcess that makes `dossier`, with what it holds, read-only in the
+// child (EROFS on every write or mode change there). A child where it fails can write there:
+// its test sees it.
+inline std::function<void()> LectureSeule(const QString& dossier) {
+    const QByteArray cible = QFile::encodeName(dossier);
+    return [cible] {
+        if (!detail::MontagesPropres()) return;
+        if (::mount(cible.constData(), cible.constData(), nullptr, MS_BIND, nullptr) != 0) return;
+        ::mount(nullptr, cible.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
     };
 }
 

@@ -311,7 +311,17 @@ void MoteurSauvegarde::CopyFichier(const QString& source, const QString& dest) {
     const bool existe = Disque::EstFichier(dest);
     const Action action = RegleCopie(existe, Disque::DateModification(source).toSecsSinceEpoch(),
                                      existe ? Disque::DateModification(dest).toSecsSinceEpoch() : 0);
-    if (action == Action::Aucune) return;
+    if (action == Action::Aucune) {
+        // A copy of a secret left readable by an older run ends its owner's alone too.
+        if ((Disque::FichierSecret(source) || Disque::EstPrive(source)) && !Disque::EstPrive(dest) &&
+            !Disque::RendPrive(dest)) {
+            const auto [numero, description] = Divers::ErreurCopie(dest, errno);
+            m_obs.AjouteTrace(QStringLiteral("Erreur ") + QString::number(numero) + QStringLiteral(" (") + description +
+                              QStringLiteral(") lors de la protection du fichier: ") + dest + '.' + CRLF);
+            m_bilan.nonCopies << source;
+        }
+        return;
+    }
     m_obs.MontreFichierEnCours(source);
     m_obs.Evenements();
     if (!Disque::Copie(source, dest, true)) {

@@ -78,7 +78,7 @@ TEST(CumulsStatistiques, ScalesColoursAndLabels) {
     EXPECT_EQ(MoisParBucket("autre"), 1);
 }
 
-TEST(CumulsStatistiques, ThePageColoursEachKindAgainstItsOwnPreviousYear) {
+TEST(CumulsStatistiques, ThePageColoursAYearAgainstTheRowAboveAndItsProgressionAgainstItsOwnYearBefore) {
     const auto s = Stat("COMPARE_TABLES:2:::F;DATE;MONTANT:D;DATE;MONTANT:Devis <b>");
     CumulsStatistiques c;
     c.AjouteValeur(false, 2024, 1, 100, FiltreVide, FiltreVide);
@@ -90,9 +90,10 @@ TEST(CumulsStatistiques, ThePageColoursEachKindAgainstItsOwnPreviousYear) {
     choix.fin = 2025;
     choix.echelle = QString::fromUtf8("Année");
     const QString page = PageStatistiques(c, s, choix, "27/12/26");
-    // 2025's own cell rises from 100 (green), whatever the compared 500 of 2024.
-    EXPECT_TRUE(page.contains("<span style='color:#00BB00;'>150,00</span>")) << page.toStdString();
-    EXPECT_FALSE(page.contains("<span style='color:#DD0000;'>150,00</span>"));
+    // 2025's own cell comes under the compared 500 of 2024: below it (red), though it rises
+    // from its own 100; its progression follows the own 100 (+50 %, green).
+    EXPECT_TRUE(page.contains("<span style='color:#DD0000;'>150,00</span>")) << page.toStdString();
+    EXPECT_FALSE(page.contains("<span style='color:#00BB00;'>150,00</span>"));
     EXPECT_TRUE(page.contains("<b>Progression</b>"));
     EXPECT_TRUE(page.contains("<span style='color:#00BB00;'>\r\n50,0\r\n</span>"));
     EXPECT_TRUE(page.contains("Devis &lt;b&gt;"));

@@ -134,7 +134,7 @@ TEST_F(Connexions, LineWithoutLineEndIsNotJoined) {
 }
 
 TEST_F(Connexions, NameThatWouldLeaveItsFolderIsRefused) {
-    for (const char* nom : {"..", "../autre", "a\\b", "a/b", "x..y"}) {
+    for (const char* nom : {"..", ".", "../autre", "a\\b", "a/b", "x..y"}) {
         Repondeur().Vide();
         EXPECT_FALSE(Connecte(nom)) << nom;
         ASSERT_EQ(Repondeur().appels.size(), 1);
@@ -143,7 +143,7 @@ TEST_F(Connexions, NameThatWouldLeaveItsFolderIsRefused) {
         EXPECT_TRUE(MultiUser::G_Utilisateur.isEmpty());
     }
     EXPECT_FALSE(Existe("appli.cnx"));
-    for (const char* nom : {"DUPONT", "J.P. MARTIN", "", "."}) EXPECT_TRUE(MultiUser::IsNomUtilisateurValide(nom)) << nom;
+    for (const char* nom : {"DUPONT", "J.P. MARTIN", "", ".X", "X."}) EXPECT_TRUE(MultiUser::IsNomUtilisateurValide(nom)) << nom;
 }
 
 TEST_F(Connexions, StaleSerialisingLockIsTakenOver) {

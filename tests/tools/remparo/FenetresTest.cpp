@@ -2,6 +2,7 @@
 #include "core/Disque.h"
 #include "platform/Twips.h"
 #include "tests/support/Ecran.h"
+#include "tests/support/PetitDisque.h"
 #include "tests/support/TestSupport.h"
 #include "tools/remparo/frmChoixDossier.h"
 #include "tools/remparo/frmMain.h"
@@ -254,6 +255,52 @@ TEST(RemparoFenetre, RunWithAFailedCopyDoesNotEndGreen) {
     EXPECT_EQ(r.f->DernierBilan().nonCopies, QStringList{r.P("Docs\\a.txt")});
 }
 
+// Every copy of a secret ends its owner's alone: the users' and the Internet settings' files
+// by their name (also when the installation left the original open to all), any file its
+// owner alone may read; whether the run copies it again or finds its older copy up to date
+// but open to all. A file open to all stays so.
+TEST(RemparoFenetre, EveryCopyOfASecretEndsPrivate) {
+    const QFile::Permissions p600 = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions p644 = p600 | QFile::ReadGroup | QFile::ReadOther;
+    struct Cas {
+        const char* nom;
+        QFile::Permissions source;
+        bool a_jour;  // the older copy has the original's time: not copied again
+        bool prive;
+    };
+    const Cas cas[] = {
+        {"password.dat", p600, true, true},   {"ParamInt.dat", p644, true, true},
+        {"notes.txt", p600, true, true},      {"public.txt", p644, true, false},
+        {"A/password.dat", p600, false, true}, {"A/ParamInt.dat", p644, false, true},
+    };
+    Remparo_ r;
+    QDir(r.d.Local()).mkpath("Cible/Docs/A");
+    const QDateTime heure = QDateTime::currentDateTime().addSecs(-3600);
+    for (const Cas& c : cas) {
+        const QString source = r.d.Local() + "/Docs/" + c.nom, copie = r.d.Local() + "/Cible/Docs/" + c.nom;
+        r.d.Ecrit(QString("Docs/") + c.nom, "secret");
+        r.d.Ecrit(QString("Cible/Docs/") + c.nom, c.a_jour ? "secret" : "ancien");
+        ASSERT_TRUE(QFile::setPermissions(source, c.source));
+        ASSERT_TRUE(QFile::setPermissions(copie, p644));
+        QFile s(source), d(copie);
+        ASSERT_TRUE(s.open(QIODevice::ReadWrite) && d.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(s.setFileTime(heure, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(d.setFileTime(c.a_jour ? heure : heure.addDays(-1), QFileDevice::FileModificationTime));
+    }
+    r.d.Ecrit("desc_save.txt", Reglages({r.P("Docs")}, r.P("Cible")));
+    r.Ouvre();
+    Ecran::Clique(r.f->Sauvegarder);
+    EXPECT_EQ(r.f->MessOp->text(), "Sauvegarde TERMINEE") << r.f->Trace->toPlainText().toStdString();
+    EXPECT_EQ(r.f->FichiersModifies->text(), "2 fichiers modifiés");
+    for (const Cas& c : cas) {
+        const QString copie = r.d.Local() + "/Cible/Docs/" + c.nom;
+        EXPECT_EQ(Disque::EstPrive(copie), c.prive) << c.nom;
+        QFile f(copie);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "secret") << c.nom;
+    }
+}
+
 TEST(RemparoFenetre, GoInAnyCaseOnly) {
     struct Cas { const char* ligne; bool automatique; } cas[] = {
         {"GO", true}, {"go", true}, {"Go", true}, {"GO x", false}, {"\"GO\"", false}, {"", false}};
@@ -339,6 +386,36 @@ TEST(RemparoProgramme, GoRunsUnattendedAndExitsWithItsStatus) {
     std::tie(code, erreurs) = lance();
     EXPECT_NE(code, 0);
     EXPECT_TRUE(erreurs.contains("Dossier de sauvegarde introuvable ! ... Abandon")) << erreurs.toStdString();
+}
+
+// An older copy of a secret that cannot be made private (the backup disk is read-only): the
+// unattended run names the cause and the file, and does not end as a sound backup.
+TEST(RemparoProgramme, ASecretsCopyThatCannotBeMadePrivateIsTold) {
+    DossierTemporaire d;
+    ASSERT_TRUE(QFile::link(QStringLiteral(REMPARO_EXE), d.Local() + "/remparo"));
+    d.Ecrit("Docs/password.dat", "secret");
+    d.Ecrit("Cible/Docs/password.dat", "secret");
+    ASSERT_TRUE(QFile::setPermissions(d.Local() + "/Docs/password.dat", QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(d.Local() + "/Cible/Docs/password.dat",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QDateTime heure = QDateTime::currentDateTime().addSecs(-3600);
+    ASSERT_TRUE(Disque::FixeDateModification(d.Programme() + "\\Docs\\password.dat", heure));
+    ASSERT_TRUE(Disque::FixeDateModification(d.Programme() + "\\Cible\\Docs\\password.dat", heure));
+    const QString cible = d.Programme() + "\\Cible";
+    d.Ecrit("desc_save.txt", Reglages({d.Programme() + "\\Docs"}, cible));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier(PetitDisque::LectureSeule(d.Local() + "/Cible"));
+    p.start(d.Local() + "/remparo", {"GO"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QString::fromUtf8("Erreur 70 (") + Disque::TexteErreur(EROFS) +
+                                 ") lors de la protection du fichier: " + cible + "\\Docs\\password.dat."))
+        << erreurs.toStdString();
+    EXPECT_FALSE(Disque::EstPrive(cible + "\\Docs\\password.dat"));
 }
 
 TEST(ChoixDossier, OpensAtTheGivenFolderOrTheDefaultOne) {
