@@ -93,6 +93,7 @@ void VerifieDossierInstallation(const QString& dossierApplication) {
 }
 
 void PrepareApplication() {
+    Plateforme::Systeme::RegleAllocateur();
     // No display name: Qt would append it to every window caption. Messages given no title
     // still carry the product's name.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvantalis"));

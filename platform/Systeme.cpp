@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -46,5 +47,12 @@ QString ParamRegional(ParametreRegional parametre) {
 }
 
 void Pause(int millisecondes) { QThread::msleep(static_cast<unsigned long>(qMax(0, millisecondes))); }
+
+void RegleAllocateur() {
+    // glibc's own ceiling for its moving threshold on 64 bits, and twice it for the trim.
+    constexpr int Seuil = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, Seuil);
+    mallopt(M_TRIM_THRESHOLD, 2 * Seuil);
+}
 
 } // namespace Plateforme::Systeme

@@ -23,4 +23,9 @@ QString ParamRegional(ParametreRegional parametre);
 // Sleep, letting nothing run.
 void Pause(int millisecondes);
 
+// The allocator set at the start where it settles after the first large table: blocks below
+// 32 MB come from its heap and up to 64 MB freed stay there, so that each table opened or
+// imported reuses the memory of the last instead of asking the system for it page by page.
+void RegleAllocateur();
+
 } // namespace Plateforme::Systeme

@@ -14,6 +14,7 @@
 #include "grid/ImportsTableur.h"
 #include "grid/LignesTableur.h"
 #include "platform/Messages.h"
+#include "platform/Systeme.h"
 #include "platform/grille/GrilleFlex.h"
 
 #include "bench/GenerateurTable.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The allocator as the program sets it at its start.
+    Plateforme::Systeme::RegleAllocateur();
     Reponses messages;
     Plateforme::InstalleServiceMessages(&messages);
     QTemporaryDir dossier;
@@ -212,7 +215,12 @@ int main(int argc, char** argv) {
                 DeMesures(cpu_totaux).mediane / DeMesures(cpu_planchers).mediane);
     std::printf("%-52s %9.2f\n", "  import / lecture brute du fichier de 100 000 lignes", imports.mediane / brut.min);
     if (sqlite > 0) std::printf("%-52s %9.2f\n", "  import / sqlite3 .import", imports.mediane / sqlite);
-    AfficheVisee("les 10 IMPORT / leur plancher", imports, brut_dix, 10);
+    // The aim is judged on the first series, what a user gets after starting the program: a
+    // sitting of several runs gives its median. The warmed series are for information.
+    AfficheVisee("les 10 IMPORT / leur plancher, première série", totaux[0] / planchers[0], totaux[0] / planchers[0], 10);
+    std::printf("%-52s %9.2f\n", "  séries suivantes, médiane (pour information)",
+                DeMesures(std::vector<double>(totaux.begin() + 1, totaux.end())).mediane /
+                    DeMesures(std::vector<double>(planchers.begin() + 1, planchers.end())).mediane);
     // The first series, one figure a run: a sitting of several runs gives its median.
     char detail[64];
     std::snprintf(detail, sizeof detail, "(temps processeur %.2f)", rapport_cpu_premiere);
