@@ -542,6 +542,10 @@ void frmUtilisateurs::reject() {
 
 bool frmUtilisateurs::eventFilter(QObject* objet, QEvent* e) {
     if (objet == articles->viewport()) {
+        // A click beside the names is on no user: it changes nothing, the selection included.
+        const bool souris = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                            e->type() == QEvent::MouseButtonDblClick;
+        if (souris && !articles->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint())) return true;
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             AfficheUtilisateur();
             SelectionneNom();
