@@ -331,10 +331,8 @@ inline std::optional<QPoint> PointHorsCellules(GrilleFlex& grille, HorsCellules 
     if (ligne < 0 || colonne < 0) return std::nullopt;
     const int droite = derniere.right() + 1;
     if (vue.width() - droite < 2 * marge) return std::nullopt;
-    int haut = 0;
-    while (haut < ligne && grille.isRowHidden(haut)) ++haut;
-    const QRect r = grille.visualRect(m.index(haut, colonne));
-    return QPoint(droite + std::min(marge * 2, (vue.width() - droite) / 2), std::clamp(r.center().y(), 0, vue.height() - 1));
+    // Beside the last row, or the lowest row shown when it lies further down.
+    return QPoint(droite + std::min(marge * 2, (vue.width() - droite) / 2), std::clamp(derniere.center().y(), 1, vue.height() - 2));
 }
 
 inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bouton = Qt::LeftButton,
