@@ -542,6 +542,13 @@ void frmUtilisateurs::reject() {
 
 bool frmUtilisateurs::eventFilter(QObject* objet, QEvent* e) {
     if (objet == articles->viewport()) {
+        // A left click beside the names is on no user: it changes nothing, the selection
+        // included. The right button's menu, which adds a user, is the list's own anywhere.
+        const bool souris = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                            e->type() == QEvent::MouseButtonDblClick;
+        if (souris && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+            !articles->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            return true;
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             AfficheUtilisateur();
             SelectionneNom();

@@ -59,6 +59,8 @@ bool ControlTableur::eventFilter(QObject* objet, QEvent* e) {
         return true;
     }
     if (touche->key() == Qt::Key_Escape) {
+        // Escape belongs to the editors of a text: on the row's selector it does nothing.
+        if (objet == ZoneSelect) return true;
         // A refused number does not let the edit move on.
         if (objet == ZoneNumerique && NombreRefuse()) return true;
         m_editeurs.en_cours = false;

@@ -95,9 +95,11 @@ frmMotCle::frmMotCle(QWidget* parent) : QDialog(parent) {
     connect(PrintMotsCle, &QPushButton::clicked, this, &frmMotCle::PrintMotsCle_Click);
     connect(TreeViewMotsCle, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         popup->clear();
-        if (QTreeWidgetItem* n = TreeViewMotsCle->itemAt(p)) TreeViewMotsCle->setCurrentItem(n);
-        const QTreeWidgetItem* n = TreeViewMotsCle->currentItem();
-        if (!n || !n->data(0, Qt::UserRole).toString().startsWith('_')) return;
+        // Beside the entries, the click is on none: no menu.
+        QTreeWidgetItem* n = TreeViewMotsCle->itemAt(p);
+        if (!n) return;
+        TreeViewMotsCle->setCurrentItem(n);
+        if (!n->data(0, Qt::UserRole).toString().startsWith('_')) return;
         popup->addAction(QStringLiteral("Copier"), this, [this] { ClicSurPopup(QStringLiteral("COPIER")); });
         popup->popup(TreeViewMotsCle->viewport()->mapToGlobal(p));
     });

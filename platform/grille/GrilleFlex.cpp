@@ -1111,6 +1111,21 @@ void GrilleFlex::TraiteSouris(QWidget* source, QMouseEvent* e) {
     const int shift = CodeShift(e->modifiers());
     const int fixes_l = FixedRows();
     const int fixes_c = FixedCols();
+    // A press, release or double-click on no cell (below the last row, beside the last
+    // column) is on nothing the user can aim at: it says nothing, nor does the release of a
+    // press that fell there.
+    const bool sur_cellule = r >= 0 && c >= 0;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        m_appui_hors_cellule = !sur_cellule;
+        if (!sur_cellule) {
+            m_glisse = false;
+            return;
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease && (m_appui_hors_cellule || !sur_cellule)) {
+        if (e->button() == Qt::LeftButton) m_glisse = m_apres_double = false;
+        if (e->buttons() == Qt::NoButton) m_appui_hors_cellule = false;
+        return;
+    }
     switch (e->type()) {
     case QEvent::MouseButtonDblClick:
         if (e->button() == Qt::LeftButton) {

@@ -346,6 +346,7 @@ private:
     std::function<bool()> m_souris_refusee;
     bool m_apres_double = false;
     bool m_glisse = false;
+    bool m_appui_hors_cellule = false;
     std::function<void(int)> m_ajusteur;
     std::function<EnteteSansLignes()> m_entete_sans_lignes;
 };

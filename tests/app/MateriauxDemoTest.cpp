@@ -12,6 +12,8 @@
 #include "grid/liaison/frmEditTableFils.h"
 #include "platform/grille/GrilleFlex.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/EcranControles.h"
+#include "tests/support/Xvfb.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,6 +59,11 @@ protected:
         return Codec::DepuisAnsi(f.readAll()).replace("JJ/MM/AA", QDate::currentDate().toString("dd/MM/yy"));
     }
     QString Materiaux() const { return Lit("Donnees\\MateriauxMetres.txt"); }
+    // The settings of the demo's WK update file, as its settings window writes them.
+    void RegleWK() {
+        const QString wk = appli.Programme() + "\\Echanges\\MajMateriaux_WK.txt";
+        appli.Ecrit("ParamAppli", Codec::VersAnsi("FORMAT_FICH_MAJ_MAT\tWK\r\nPATH_FICH_MAJ_MAT\t" + wk + "\r\n"));
+    }
     static void Clique(ControlTableur& t, const QString& commande) { EssaiAppli::CliqueFonction(t, commande); }
     static int Ligne(ControlTableur& t, const QString& champ, const QString& valeur) {
         const int c = t.G_Table->ListeAttribut.Item(champ)->indice;
@@ -119,9 +126,54 @@ TEST_F(MateriauxDemo, TheWkUpdateRunsAtTheNextStartAfterItsSettingsThenOnlyForAN
     EXPECT_EQ(Materiaux(), Attendu("MateriauxMetres_WK.txt"));
 }
 
+// The confirmation list of the flagged prices: clicks below its rows (left, right, double)
+// tick nothing, not even the current row, and OK then applies no flagged price; the others
+// are applied.
+TEST_F(MateriauxDemo, ClicksBelowTheConfirmationRowsTickNothing) {
+    if (!SurEcranX()) return;
+    RegleWK();
+    const auto ligne = [](const QString& table, const QString& ref) {
+        for (const QString& l : table.split("\r\n"))
+            if (l.section('\t', 1, 1) == ref) return l;
+        return QString();
+    };
+    const QString avant = Materiaux();
+    QStringList a_confirmer, coches;
+    QObject contexte;
+    QuandModale<frmEditTableFils>(&contexte, [&](frmEditTableFils& f) {
+        GrilleFlex& g = *f.Tableur->FlexGrid;
+        const auto releve = [&] {
+            QStringList l;
+            for (int r = 0; r < g.Rows(); ++r) l << g.TextMatrix(r, 0);
+            coches << l.join(',');
+        };
+        for (int r = 1; r < g.Rows(); ++r) a_confirmer << f.Tableur->GetLigneNo(r, false);
+        // The user ticks the row and unticks it again: it is the current row.
+        for (int fois = 0; fois < 2; ++fois) Ecran::CliqueCellule(g, 1, 1);
+        QApplication::processEvents();
+        releve();
+        const auto point = Ecran::PointHorsCellules(g, Ecran::HorsCellules::Dessous);
+        ASSERT_TRUE(point);
+        for (const Qt::MouseButton bouton : {Qt::LeftButton, Qt::RightButton}) {
+            Ecran::Clique(g.viewport(), bouton, *point);
+            QApplication::processEvents();
+            releve();
+        }
+        Ecran::DoubleClique(g.viewport(), *point);
+        QApplication::processEvents();
+        releve();
+        Ecran::Clique(f.Valider);
+    });
+    ASSERT_EQ(LanceSansConnexion([](frmMain&) {}), 0);
+    ASSERT_EQ(a_confirmer.size(), 1);
+    EXPECT_TRUE(a_confirmer.value(0).contains("RAIL48"));
+    EXPECT_EQ(coches, QStringList(4, ",0"));
+    EXPECT_EQ(ligne(Materiaux(), "RAIL48"), ligne(avant, "RAIL48"));
+    EXPECT_EQ(ligne(Materiaux(), "PL13"), ligne(Attendu("MateriauxMetres_WK.txt"), "PL13"));
+}
+
 TEST_F(MateriauxDemo, TheUpdateWaitsWhileAnotherUserHoldsTheTable) {
-    const QString wk = appli.Programme() + "\\Echanges\\MajMateriaux_WK.txt";
-    appli.Ecrit("ParamAppli", Codec::VersAnsi("FORMAT_FICH_MAJ_MAT\tWK\r\nPATH_FICH_MAJ_MAT\t" + wk + "\r\n"));
+    RegleWK();
     appli.Ecrit("Donnees_MateriauxMetres.txt.lck", "AUTRE\r\n");
     ASSERT_EQ(LanceSansConnexion([](frmMain&) {}), 0);
     EXPECT_TRUE(Repondeur().Textes().isEmpty());

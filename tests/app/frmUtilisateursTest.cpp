@@ -217,6 +217,26 @@ TEST_F(EditeurUtilisateurs, CreatesCopiesAndDeletesUsersAndTheNextStartAppliesTh
     EXPECT_FALSE(mot_de_passe::IsSuperUtilisateur("CARL"));
 }
 
+// A left click beside the names is on no user: the user shown stays shown and selected, and
+// a key typed then does not replace the name.
+TEST_F(EditeurUtilisateurs, AClickBesideTheNamesChangesNothing) {
+    Utilisateurs(Alice + "\r\nUSER\tBOB\t\t0\tstock\r\n");
+    auto f = Ouvre();
+    Clique(*f, 1);
+    ASSERT_EQ(f->Utilisateur->text(), "BOB");
+    const QString ligne = Ligne(*f, 1);
+    const QPoint vide(4, f->articles->viewport()->height() - 4);
+    ASSERT_EQ(f->articles->itemAt(vide), nullptr);
+    Ecran::Clique(f->articles->viewport(), Qt::LeftButton, vide);
+    Ecran::DoubleClique(f->articles->viewport(), vide);
+    EXPECT_EQ(f->articles->currentItem(), f->articles->topLevelItem(1));
+    EXPECT_TRUE(f->articles->topLevelItem(1)->isSelected());
+    if (QWidget* focus = QApplication::focusWidget()) Ecran::Touche(focus, Qt::Key_Z);
+    EXPECT_EQ(f->Utilisateur->text(), "BOB");
+    EXPECT_EQ(Ligne(*f, 1), ligne);
+    EXPECT_EQ(f->G_OldUser, f->articles->topLevelItem(1));
+}
+
 TEST_F(EditeurUtilisateurs, PopupOffersPasteOnlyAfterACopyAndRightClickKeepsTheSelection) {
     Utilisateurs(Alice + "\r\nUSER\tBOB\t\t0\r\n");
     auto f = Ouvre();

@@ -124,6 +124,13 @@ TEST_F(MotsClesTest, WindowCopiesAKeywordNotAGroup) {
     EXPECT_EQ(menu_sur(groupe->child(0)), QStringList{"Copier"});
     Ecran::CliqueAction(*f.popup, "Copier");
     EXPECT_EQ(QApplication::clipboard()->text(), "_Client.Nom");
+    // Beside the lines, a right click is on no keyword: no menu, the current line kept.
+    f.TreeViewMotsCle->scrollToBottom();
+    const QPoint vide(4, f.TreeViewMotsCle->viewport()->height() - 3);
+    ASSERT_EQ(f.TreeViewMotsCle->itemAt(vide), nullptr);
+    Ecran::Clique(f.TreeViewMotsCle->viewport(), Qt::RightButton, vide);
+    EXPECT_FALSE(f.popup->isVisible());
+    EXPECT_EQ(f.TreeViewMotsCle->currentItem(), groupe->child(0));
 }
 
 TEST_F(MotsClesTest, TheFramesTitlesFollowTheLook) {

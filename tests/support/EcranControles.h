@@ -302,6 +302,39 @@ inline QWidget* SurCellule(GrilleFlex& grille, const QPoint& p) {
     return vue.contains(r) ? trouve : nullptr;
 }
 
+// A point of a grid's view on no cell, where a user clicks its empty area: below its last
+// row (the view scrolled to the bottom first, as a user scrolls there) or beside its last
+// column (scrolled to the right); null when its cells fill the view on that side.
+enum class HorsCellules { Dessous, ADroite };
+inline std::optional<QPoint> PointHorsCellules(GrilleFlex& grille, HorsCellules cote) {
+    QAbstractItemModel& m = *grille.model();
+    QWidget& vue = *grille.viewport();
+    if (cote == HorsCellules::Dessous) grille.scrollToBottom();
+    else grille.horizontalScrollBar()->setValue(grille.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    int ligne = m.rowCount() - 1;
+    while (ligne >= 0 && grille.isRowHidden(ligne)) --ligne;
+    int colonne = m.columnCount() - 1;
+    while (colonne >= 0 && grille.isColumnHidden(colonne)) --colonne;
+    int premiere = 0;
+    while (premiere < m.columnCount() && grille.isColumnHidden(premiere)) ++premiere;
+    const QRect derniere = ligne >= 0 && colonne >= 0 ? grille.visualRect(m.index(ligne, colonne)) : QRect();
+    constexpr int marge = 6;
+    if (cote == HorsCellules::Dessous) {
+        const int bas = ligne >= 0 ? derniere.bottom() + 1 : 0;
+        if (vue.height() - bas < 2 * marge) return std::nullopt;
+        // Under a column, where the rows would go on.
+        const QRect sous = premiere < m.columnCount() && ligne >= 0 ? grille.visualRect(m.index(ligne, premiere)) : QRect();
+        const int x = sous.isValid() ? std::clamp(sous.center().x(), marge, vue.width() - marge) : vue.width() / 2;
+        return QPoint(x, bas + std::min(marge * 2, (vue.height() - bas) / 2));
+    }
+    if (ligne < 0 || colonne < 0) return std::nullopt;
+    const int droite = derniere.right() + 1;
+    if (vue.width() - droite < 2 * marge) return std::nullopt;
+    // Beside the last row, or the lowest row shown when it lies further down.
+    return QPoint(droite + std::min(marge * 2, (vue.width() - droite) / 2), std::clamp(derniere.center().y(), 1, vue.height() - 2));
+}
+
 inline bool CliqueCellule(GrilleFlex& grille, int r, int c, Qt::MouseButton bouton = Qt::LeftButton,
                           Qt::KeyboardModifiers touches = {}) {
     const auto p = PointCellule(grille, r, c);

@@ -2,6 +2,8 @@
 
 #include "app/frmMain.h"
 #include "controls/ControlOnglet.h"
+#include "grid/ControlTableur.h"
+#include "tests/app/visite/Visite.h"
 #include "tests/support/Ecran.h"
 
 #include <QAbstractButton>
@@ -239,7 +241,16 @@ void Promenade::Visite(QWidget& fenetre) {
 
 void Promenade::VisiteParDefaut(QWidget& fenetre) {
     QPointer<QWidget> garde(&fenetre);
-    VisiteOnglets(fenetre);
+    // The grids it shows, on its first tab and on its last, take the rule of a click on no row.
+    const auto grilles = [&] {
+        QList<QPointer<ControlTableur>> l;
+        for (ControlTableur* t : fenetre.findChildren<ControlTableur*>()) l << t;
+        for (const QPointer<ControlTableur>& t : l)
+            if (garde && t && t->isVisible()) ClicsHorsLignes(*this, *t, false);
+    };
+    grilles();
+    if (garde) VisiteOnglets(fenetre);
+    if (garde) grilles();
     if (garde) Ferme(*garde);
 }
 

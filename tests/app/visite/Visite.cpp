@@ -465,9 +465,10 @@ void VisiteTable(Promenade& p, const QString& table) {
                     p.Etape(QStringLiteral("cellule ") + a.Libelle + QStringLiteral(" › bouton"), [&] { Ecran::Clique(b); });
             revient();
         }
-        if (t.ModeIhmFils == QLatin1String("ONGLETS"))
+        if (t.ModeIhmFils == QLatin1String("ONGLETS")) {
             p.Etape(QStringLiteral("fiche"), [&] { EssaiAppli::DoubleClicLigne(grille, 1); });
-        else
+            ClicsHorsLignes(p, grille, true);
+        } else
             VisiteEditeurs(p, grille, true);
     }, montree);
 }

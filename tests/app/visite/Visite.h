@@ -103,6 +103,9 @@ QStringList FrappeApresDeplacement(ControlTableur& grille, const QString& cas, b
 // without an editor is clicked and reached by Escape, and takes the key. In a main grid the
 // cells changed are then read back from the table's file after "Enregistrer".
 void VisiteEditeurs(Promenade& p, ControlTableur& grille, bool principale);
+// The rule of a click on no row, in the empty area of the grid: it changes nothing; in a
+// main grid, its file read back after "Enregistrer" is as before.
+void ClicsHorsLignes(Promenade& p, ControlTableur& grille, bool principale);
 // The editors of the grids a record form holds.
 void VisiteGrillesFiche(Promenade& p, ControlInfo& fiche);
 

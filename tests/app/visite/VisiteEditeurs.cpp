@@ -551,6 +551,9 @@ QStringList FrappeApresDeplacement(ControlTableur& t, const QString& cas, bool g
 }
 
 void VisiteEditeurs(Promenade& p, ControlTableur& grille, bool principale) {
+    QPointer<ControlTableur> encore(&grille);
+    ClicsHorsLignes(p, grille, principale);
+    if (!encore) return;
     const ClassTable* table = grille.G_Table.get();
     if (!grille.isVisible() || !table || grille.GetEtatVerrouille() || table->ModeIhmFils == QLatin1String("ONGLETS") ||
         !table->Modification || !table->Modification_tmp || table->ModeVisualisation)

@@ -991,6 +991,40 @@ TEST_F(GrilleAffichee, ClickMovesTheCursorAndReportsMouseRowAndCol) {
     EXPECT_EQ(j.ev, QStringList({"MouseDown 2 2", "MouseUp 2 2"}));
 }
 
+// Below the last row and beside the last column lies no cell: a press, a release or a
+// double-click there says nothing and moves nothing, nor does the release of a press that
+// fell there, or a release there of a press on a cell.
+TEST_F(GrilleAffichee, NothingIsSaidOfAClickOnNoCell) {
+    g.SetRows(4);
+    g.SetCols(3);
+    QApplication::processEvents();
+    const QPoint dessous(Dans(3, 1).x(), Dans(3, 1).y() + 60);
+    const QPoint a_droite(Dans(1, 2).x() + 100, Dans(1, 2).y());
+    ASSERT_LT(a_droite.x(), g.viewport()->width());
+    Journal j(g);
+    Ecran::Clique(g.viewport(), Qt::LeftButton, Dans(2, 1));
+    j.ev.clear();
+    for (const QPoint& p : {dessous, a_droite}) {
+        for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) Ecran::Clique(g.viewport(), b, p);
+        Ecran::DoubleClique(g.viewport(), p);
+    }
+    EXPECT_EQ(j.ev, QStringList()) << j.ev.join(" | ").toStdString();
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.RowSel(), 2);
+
+    Ecran::Appuie(g.viewport(), Qt::LeftButton, Dans(3, 2));
+    Ecran::Relache(g.viewport(), Qt::LeftButton, dessous);
+    EXPECT_EQ(j.ev, QStringList({"LeaveCell", "EnterCell", "RowColChange", "SelChange", "MouseDown 1 0"}));
+    j.ev.clear();
+    Ecran::Appuie(g.viewport(), Qt::LeftButton, dessous);
+    Ecran::Relache(g.viewport(), Qt::LeftButton, Dans(1, 1));
+    EXPECT_EQ(j.ev, QStringList());
+    // A click on a cell afterwards says all it says.
+    Ecran::Clique(g.viewport(), Qt::LeftButton, Dans(1, 1));
+    EXPECT_EQ(j.ev, QStringList({"LeaveCell", "EnterCell", "RowColChange", "SelChange", "MouseDown 1 0", "MouseUp 1 0", "Click"}));
+}
+
 // A title or a cell too long for its column ends in an ellipsis where it stops, and a tip
 // over it shows it whole; one that fits shows no tip.
 TEST_F(GrilleAffichee, ATextTooLongForItsCellEndsInAnEllipsisAndShowsWholeAsItsTip) {
