@@ -56,18 +56,14 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
         // text that the held-back rows then follow.
         MSFlexGrid1->AjouteTexteLignes(texte, 1, MSFlexGrid1->Rows() - 1, 1, taille_cachees);
     } else if (const ContexteLecture ctx = ContexteDeLecture(); !ctx.avec_style) {
-        // Without styles a cell's stored value depends on its column alone: the reading
-        // context is taken once a column, and only special rows go the cell-by-cell way.
+        // Without styles a cell's stored value depends on its column and its text alone: the
+        // reading context is taken once, the columns whose cells are their stored value are
+        // copied as they stand, and only special rows go the cell-by-cell way.
         const int nb_colonnes = MSFlexGrid1->Cols();
-        std::vector<ContexteLecture> par_colonne(size_t(std::max(nb_colonnes, 1)), ctx);
-        // The columns whose cells are their stored value are copied as they stand.
         std::vector<const ClassAttribut*> attributs(size_t(std::max(nb_colonnes, 1)), nullptr);
-        for (int c = 1; c < nb_colonnes; ++c) {
-            const ClassAttribut* attr = Attribut(c);
-            if (!attr || RenduTableur::StockeeSansChangement(*attr)) continue;
-            attributs[size_t(c)] = attr;
-            par_colonne[size_t(c)].exclusions.style_modifiable = attr->StyleModifiable;
-        }
+        for (int c = 1; c < nb_colonnes; ++c)
+            if (const ClassAttribut* attr = Attribut(c); attr && !RenduTableur::StockeeSansChangement(*attr))
+                attributs[size_t(c)] = attr;
         const StyleCellule sans_style;
         texte.reserve(taille_cachees + qsizetype(MSFlexGrid1->Rows()) * 64);
         for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
@@ -81,7 +77,7 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
                 if (c > 1) texte += QLatin1Char('\t');
                 const QStringView cellule = MSFlexGrid1->VueTextMatrix(r, c);
                 if (const ClassAttribut* attr = attributs[size_t(c)])
-                    texte += RenduTableur::ValeurStockee(par_colonne[size_t(c)], *attr, cellule.toString(), sans_style);
+                    texte += RenduTableur::ValeurStockee(ctx, *attr, cellule.toString(), sans_style);
                 else
                     texte += cellule;
             }
