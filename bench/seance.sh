@@ -1,7 +1,9 @@
 #!/bin/sh
 # A sitting of the benchmarks whose aims are written in their "VISÉE" lines: each run of the
 # conversion, opening, save and import benchmarks in turn, three runs by default; then every
-# aim of every run, with its median, its best run and the floor measured in the same run. Each
+# aim of every run, with its median, its best run and the floor measured in the same run (the
+# opening's floor is the raw read of the file; the quick filter's, its removal's and the
+# period change's is the opening of the same table; the imports' aim is their first series). Each
 # benchmark's whole output stays in the folder given (a temporary one otherwise).
 #
 #   bench/seance.sh [-c CORES] BUILD_FOLDER [RUNS] [OUTPUT_FOLDER]
