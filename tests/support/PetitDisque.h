@@ -37,11 +37,13 @@ inline bool EcritProc(const char* chemin, const char* texte) {
 } // namespace detail
 
 // The modifier of a QProcess that mounts a tmpfs of `taille` ("2m") over `dossier` in the
-// child. A child where it fails runs on the ordinary disk: its test sees it (SurPetitDisque).
-inline std::function<void()> Monte(const QString& dossier, const QByteArray& taille) {
+// child, read-only (a write there fails with EROFS, even for root) when asked. A child where
+// it fails runs on the ordinary disk: its test sees it (SurPetitDisque).
+inline std::function<void()> Monte(const QString& dossier, const QByteArray& taille, bool lecture_seule = false) {
     const QByteArray cible = QFile::encodeName(dossier);
     const QByteArray options = "size=" + taille + ",mode=0755";
-    return [cible, options] {
+    const unsigned long drapeaux = MS_NOSUID | MS_NODEV | (lecture_seule ? MS_RDONLY : 0);
+    return [cible, options, drapeaux] {
         const uid_t uid = ::geteuid();
         const gid_t gid = ::getegid();
         if (uid == 0) {
@@ -56,7 +58,7 @@ inline std::function<void()> Monte(const QString& dossier, const QByteArray& tai
             detail::EcritProc("/proc/self/gid_map", ligne);
         }
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
-        ::mount("tmpfs", cible.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData());
+        ::mount("tmpfs", cible.constData(), "tmpfs", drapeaux, options.constData());
     };
 }
 
