@@ -14,10 +14,14 @@
 #include "documents/ControlHTML.h"
 #include "platform/navigateur/Navigateur.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/ServeurImpression.h"
 #include "tests/support/Xvfb.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -226,6 +230,76 @@ TEST_F(ImpressionListe, ThePreviewsZoomReadsAsTheProgramWritesNumbers) {
     EXPECT_EQ(zooms.at(2), "200 %");
     EXPECT_DOUBLE_EQ(apres_choix, 2);
     EXPECT_TRUE(choix.contains("12,5 %")) << choix.join(" | ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The invoices' list printed on an A4 sheet through the print dialog to a print queue: every
+// column title is on the sheet, no word beyond its edges (the wide list turned to landscape
+// and fitted to its width), and the values are all there.
+TEST_F(ImpressionListe, ThePrintedInvoicesKeepEveryColumnOnTheSheet) {
+    QV_RELANCE_SOUS_XVFB("ImpressionListe.ThePrintedInvoicesKeepEveryColumnOnTheSheet", "1280x1024x24");
+    for (const char* p : {"cupsd", "lpadmin", "pdftotext", "pdftoppm"}) ASSERT_TRUE(LectureExterne::Present(p)) << p;
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    ServeurImpression serveur;
+    ASSERT_TRUE(serveur.DemarreCommeImprimante());
+    QString utilisateur;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  utilisateur = MultiUser::G_Utilisateur;
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      QuandModale<QPrintDialog>(&h, [&](QPrintDialog& d) {
+                          auto* boutons = d.findChild<QDialogButtonBox*>();
+                          ASSERT_TRUE(boutons);
+                          Ecran::Clique(boutons->button(QDialogButtonBox::Ok));
+                      });
+                      Ecran::Clique(h.Imprimer);
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return serveur.termines >= 1; }, 60000));
+                      Ecran::Clique(h.Quitter);
+                  });
+                  EXPECT_TRUE(Ecran::CliqueBarre(*t.MenuXP, "Imprimer"));
+              }),
+              0);
+    ASSERT_EQ(serveur.travaux.size(), 1);
+    // The column titles, as the page heads its table.
+    const QString html = Lit(utilisateur + "\\Impression.htm");
+    const QString entete = html.section("<thead>", 1).section("</thead>", 0, 0);
+    QStringList titres;
+    for (const QRegularExpressionMatch& m : QRegularExpression("<td[^>]*>(?:<[^>]+>)*([^<]+)<").globalMatch(entete))
+        titres << m.captured(1).trimmed();
+    appli.Ecrit("factures.pdf", serveur.travaux.first());
+    const auto sortie = [&](const QString& programme, const QStringList& arguments) {
+        QProcess p;
+        p.start(programme, arguments);
+        return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString("<sans réponse>");
+    };
+    const QString local = appli.Local() + "/factures.pdf";
+    const QString mots = sortie("pdftotext", {"-bbox", local, "-"});
+    const QRegularExpressionMatch page = QRegularExpression("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"").match(mots);
+    ASSERT_TRUE(page.hasMatch()) << mots.left(300).toStdString();
+    const double largeur = page.captured(1).toDouble();
+    QStringList dehors;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>").globalMatch(mots))
+        if (m.captured(1).toDouble() < 0 || m.captured(2).toDouble() > largeur) dehors << m.captured(3);
+    EXPECT_EQ(dehors.join(" ").toStdString(), "");
+    // Landscape: the sheet is wider than high.
+    EXPECT_GT(largeur, page.captured(2).toDouble());
+    QString texte = sortie("pdftotext", {"-layout", local, "-"});
+    texte.replace(QRegularExpression("[ \\t]+"), " ");
+    EXPECT_GE(titres.size(), 15) << titres.join(" | ").toStdString();
+    for (const char* attendu : {"Remise %", "TVA 19,6", "TVA 20", "TVA 5,5", "Echéance", "Articles"})
+        EXPECT_TRUE(titres.contains(QString::fromUtf8(attendu))) << attendu;
+    for (const QString& titre : titres) EXPECT_TRUE(texte.contains(titre)) << titre.toStdString() << "\n" << texte.toStdString();
+    EXPECT_TRUE(texte.contains("F25-001")) << texte.toStdString();
+    // A picture of the sheet, to look at.
+    sortie("pdftoppm", {"-png", "-r", "60", "-singlefile", local, appli.Local() + "/factures"});
+    EXPECT_TRUE(QFile::exists(appli.Local() + "/factures.png"));
+    if (const QByteArray garde = qgetenv("QV_GARDE_IMPRESSION"); !garde.isEmpty())
+        QFile::copy(appli.Local() + "/factures.png", QString::fromLocal8Bit(garde));
 }
 
 } // namespace
