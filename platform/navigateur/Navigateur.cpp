@@ -100,17 +100,28 @@ const char* ScriptLisible = R"((function () {
   return [d.scrollWidth, d.clientWidth];
 })())";
 
-// The width the page needs once printed, the cells marked as the screen marks them: every
-// element laid out over no width at all, so that each table takes its narrowest layout.
-const char* ScriptLargeurPapier = R"((function () {
+// The page made ready for paper, then the width it needs there. Short values keep to one
+// line, long ones wrap in their cell, at any character when they must (a list of payments has
+// no blank), so that a table's narrowest layout is that of its short values; the engine itself
+// scales a page up to twice as wide as the sheet down to its width. The width: every element
+// laid out under those rules over no width at all, each table then at its narrowest.
+const char* ScriptPapier = R"((function () {
   var d = document.documentElement, b = document.body;
   if (!d || !b) return 0;
+  var regles = '[data-qv-une-ligne] { white-space: nowrap !important; } ' +
+               'td:not([data-qv-une-ligne]), th:not([data-qv-une-ligne]) { overflow-wrap: anywhere; min-width: 10em; }';
   var cellules = b.querySelectorAll('td, th');
   for (var j = 0; j < cellules.length; ++j)
     if (cellules[j].textContent.trim().length <= 40) cellules[j].setAttribute('data-qv-une-ligne', '');
+  var papier = document.getElementById('qv-papier');
+  if (!papier) {
+    papier = document.createElement('style');
+    papier.id = 'qv-papier';
+    papier.textContent = '@media print { ' + regles + ' }';
+    (document.head || d).appendChild(papier);
+  }
   var m = document.createElement('style');
-  m.textContent = 'html, body { width: 0 !important; min-width: 0 !important; max-width: none !important; } ' +
-                  '[data-qv-une-ligne] { white-space: nowrap !important; } td, th { overflow-wrap: break-word; }';
+  m.textContent = 'html, body { width: 0 !important; min-width: 0 !important; max-width: none !important; } ' + regles;
   (document.head || d).appendChild(m);
   var gauche = d.getBoundingClientRect().left, large = 0, tous = b.getElementsByTagName('*');
   for (var i = 0; i < tous.length; ++i) {
@@ -122,24 +133,10 @@ const char* ScriptLargeurPapier = R"((function () {
   return Math.ceil(large + marge);
 })())";
 
-// The print rules of the page: short values on one line, long ones wrapped in their cell,
-// the whole page scaled by %1 to the sheet's width.
-const char* ScriptStylePapier = R"((function () {
-  var d = document.documentElement;
-  if (!d) return false;
-  var s = document.getElementById('qv-papier');
-  if (!s) {
-    s = document.createElement('style');
-    s.id = 'qv-papier';
-    (document.head || d).appendChild(s);
-  }
-  s.textContent = '@media print { [data-qv-une-ligne] { white-space: nowrap; } ' +
-                  'td, th { overflow-wrap: break-word; } html { zoom: %1; } }';
-  return true;
-})())";
-
 // The width of the sheet's printed area in the page's pixels (96 a inch, as Chromium prints).
-double LargeurFeuille(const QPageLayout& mise_en_page) { return mise_en_page.paintRect(QPageLayout::Point).width() * 96.0 / 72.0; }
+double LargeurFeuille(const QPageLayout& mise_en_page) {
+    return mise_en_page.paintRect(QPageLayout::Point).width() * 96.0 / 72.0;
+}
 
 // The same server: scheme, host and port (a network address, never a local file).
 int PortDe(const QUrl& u) { return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80); }
@@ -422,22 +419,18 @@ QVariant Navigateur::ExecuteEtAttend(const QString& script) {
     return attente->resultat;
 }
 
-int Navigateur::LargeurSurPapier() { return ExecuteEtAttend(QString::fromUtf8(ScriptLargeurPapier)).toInt(); }
+int Navigateur::PreparePapier() { return ExecuteEtAttend(QString::fromUtf8(ScriptPapier)).toInt(); }
 
 void Navigateur::OrientePourLaPage(QPrinter& imprimante) {
     QPageLayout mise_en_page = imprimante.pageLayout();
     if (mise_en_page.orientation() != QPageLayout::Portrait) return;
-    const int besoin = LargeurSurPapier();
+    const int besoin = PreparePapier();
     if (besoin <= 0 || besoin <= LargeurFeuille(mise_en_page)) return;
     imprimante.setPageOrientation(QPageLayout::Landscape);
 }
 
 bool Navigateur::Imprime(QPrinter& imprimante) {
-    const int besoin = LargeurSurPapier();
-    const double feuille = LargeurFeuille(imprimante.pageLayout());
-    // A little room kept for rounding: a column cut by a pixel is lost all the same.
-    const double echelle = besoin > 0 && feuille > 0 && besoin > feuille ? feuille / besoin * 0.98 : 1.0;
-    ExecuteEtAttend(QString::fromUtf8(ScriptStylePapier).arg(echelle, 0, 'f', 4));
+    PreparePapier();
     QEventLoop attente;
     bool ok = false, fini = false;
     const auto fin = connect(m_vue, &QWebEngineView::printFinished, &attente, [&](bool succes) {

@@ -58,9 +58,9 @@ public:
     double Zoom() const;
 
     // Prints the page shown and waits for the end of the print, letting events run;
-    // true when it printed. Without header or footer, backgrounds included. A page wider
-    // than the sheet is scaled down to its width, long cell values wrapped inside their
-    // cells and short ones kept to one line, so that no column is lost on paper.
+    // true when it printed. Without header or footer, backgrounds included. Long cell values
+    // wrap inside their cells and short ones keep to one line, so that a wide list fits the
+    // width the engine scales a page down to (twice the sheet's).
     bool Imprime(QPrinter& imprimante);
     // Turns the printer to landscape when the page shown is wider than a portrait sheet
     // (it then reads at a larger size), before its print dialog or preview opens.
@@ -95,9 +95,9 @@ private:
     // Runs a script in the program's own world and waits for its answer (an empty one when
     // the page gives none), letting events run.
     QVariant ExecuteEtAttend(const QString& script);
-    // The width the page needs on paper, in its pixels: each short cell value on one line,
-    // long ones wrapped at their blanks; 0 when the page could not say.
-    int LargeurSurPapier();
+    // Sets the page's print rules (short cell values on one line, long ones wrapped in their
+    // cell) and gives the width it then needs on paper, in its pixels; 0 when it could not say.
+    int PreparePapier();
 
     QWebEngineView* m_vue;
     PageNavigateur* m_page;

@@ -51,6 +51,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QDir>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QUrl>
 #include <QTcpSocket>

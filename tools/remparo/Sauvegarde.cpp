@@ -289,8 +289,9 @@ namespace {
 // stops each copy into it (the copy itself would only find no folder).
 int CreeDossierCible(const QString& dossier) {
     errno = 0;
-    if (Disque::CreeDossier(dossier) || Disque::EstDossier(dossier)) return 0;
-    return errno != 0 ? errno : EIO;
+    if (Disque::CreeDossier(dossier)) return 0;
+    const int erreur = errno != 0 ? errno : EIO;
+    return Disque::EstDossier(dossier) ? 0 : erreur;
 }
 
 } // namespace
