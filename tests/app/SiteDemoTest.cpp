@@ -574,7 +574,8 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
 
 // "Transf.Site" to a port where no server listens, with nothing to send: the folder list
 // empty under "Uniquement liste dossiers", without and with a remote folder. The run never
-// ends on the success message: it names the failed connection.
+// ends on the success message: without a remote folder there is nothing to ask the server,
+// with one its folder commands fail and the end message names the failed connection.
 TEST_F(SiteDemo, TransfSiteToNoServerNamesTheFailedConnection) {
     QV_RELANCE_SOUS_XVFB("SiteDemo.TransfSiteToNoServerNamesTheFailedConnection", "1280x1024x24");
     QTcpServer libre;
@@ -606,9 +607,13 @@ TEST_F(SiteDemo, TransfSiteToNoServerNamesTheFailedConnection) {
         ASSERT_EQ(fins.size(), 1);
         EXPECT_EQ(messages.value(0), QString::fromUtf8("Il n'y a aucun dossier à transférer !")) << messages.join("|").toStdString();
         EXPECT_FALSE(messages.contains(SuccesFTP)) << messages.join("|").toStdString();
-        EXPECT_TRUE(fins.at(0).message.startsWith(QString::fromUtf8("Le transfert a échoué : des commandes ont échoué :\r\n")))
-            << fins.at(0).message.toStdString();
-        EXPECT_TRUE(fins.at(0).message.contains("Connexion au serveur FTP impossible")) << fins.at(0).message.toStdString();
+        if (repertoire.isEmpty()) {
+            // No folder to make or enter: nothing is asked of the server.
+            EXPECT_EQ(fins.at(0).message, QString::fromUtf8("Il n'y a rien à transférer !!"));
+            continue;
+        }
+        EXPECT_EQ(fins.at(0).message, QString::fromUtf8("Le transfert a échoué : des commandes ont échoué :\r\n"
+                                                        "0:Connexion au serveur FTP impossible (code 7)"));
     }
 }
 
