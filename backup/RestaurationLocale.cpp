@@ -84,8 +84,13 @@ void ReprendRestaurationInterrompue() {
 bool OuvreJournal(Remplacement::Journal& journal, const QStringList& dossiers_de_travail) {
     ReprendRestaurationInterrompue();
     if (journal.Ouvre(FichierJournal(), dossiers_de_travail)) return true;
-    Attention(QStringLiteral("Restauration impossible : une autre restauration est en cours sur ce dossier, ou le fichier ") +
-              FichierJournal() + QStringLiteral(" ne peut pas être écrit. Rien n'a été restauré."));
+    if (journal.AutreEnCours())
+        Attention(QStringLiteral("Restauration impossible : une autre restauration est en cours sur ce dossier. Rien "
+                                 "n'a été restauré."));
+    else
+        Attention(QStringLiteral("Restauration impossible : le fichier ") + FichierJournal() +
+                  QStringLiteral(" ne peut pas être écrit (") + Disque::CauseErreur(journal.ErreurEcriture()) +
+                  QStringLiteral("). Rien n'a été restauré."));
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "core/services/MultiUser.h"
 
 #include <QRegularExpression>
+#include <cerrno>
 
 namespace SauvegardeLocale {
 
@@ -136,11 +137,22 @@ Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches,
     const QString travail = Disque::Provisoire(base, QStringLiteral("en_cours"));
     const QString provisoire = Disque::Provisoire(bilan.archive, QStringLiteral("nouveau"));
     if (Disque::EstDossier(travail)) Disque::SupprimeDossier(travail);
-    // It gathers the secret files too: its owner's alone, as the archive.
-    if (!Disque::CreeDossier(travail) || !Disque::RendPrive(travail)) {
-        bilan.echecs << QStringLiteral("création du dossier ") + travail;
+    // Each failure names its cause; the first one ends the backup, whose later steps would
+    // only fail the same way (a full disk) and could not make a complete archive.
+    const auto echec = [&](const QString& etape, int erreur) {
+        bilan.echecs << (erreur != 0 ? etape + QStringLiteral(" (") + Disque::CauseErreur(erreur) + ')' : etape);
+    };
+    const auto fin = [&] {
+        if (Disque::EstFichier(provisoire)) Disque::Supprime(provisoire);
         Disque::SupprimeDossier(travail);
+        bilan.ok = bilan.echecs.isEmpty();
         return bilan;
+    };
+    // It gathers the secret files too: its owner's alone, as the archive.
+    errno = 0;
+    if (!Disque::CreeDossier(travail) || !Disque::RendPrive(travail)) {
+        echec(QStringLiteral("création du dossier ") + travail, errno != 0 ? errno : EIO);
+        return fin();
     }
 
     QStringList fichiers;
@@ -150,42 +162,53 @@ Bilan CreeSauvegarde(const QString& dossier, const QStringList& dossiers_coches,
         if (!fichiers.contains(f) && Disque::EstFichier(Joint(app, f))) fichiers << f;
     {
         const Disque::Operation run;
-        for (const QString& f : fichiers)
-            if (!Disque::Copie(Joint(app, f), Joint(travail, f))) bilan.echecs << QStringLiteral("copie de ") + f;
+        for (const QString& f : fichiers) {
+            errno = 0;
+            if (!Disque::Copie(Joint(app, f), Joint(travail, f))) {
+                echec(QStringLiteral("copie de ") + f, errno != 0 ? errno : EIO);
+                break;
+            }
+        }
     }
     avance();
+    if (!bilan.echecs.isEmpty()) return fin();
 
+    // The cabinet's own message has said what stopped it; a failed write is named again here.
     const auto cabinet = [&](const QString& nom) {
-        if (!G_ControlCAB().MakeCAB(Joint(app, nom), Joint(travail, nom + QStringLiteral(".cab")), true))
-            bilan.echecs << QStringLiteral("archive du dossier ") + nom;
+        if (G_ControlCAB().MakeCAB(Joint(app, nom), Joint(travail, nom + QStringLiteral(".cab")), true)) return true;
+        echec(QStringLiteral("archive du dossier ") + nom, G_ControlCAB().ErreurEcriture);
+        return false;
     };
     for (const QString& d : DossiersFixes()) {
-        if (Disque::EstDossier(Joint(app, d))) cabinet(d);
+        if (Disque::EstDossier(Joint(app, d)) && !cabinet(d)) return fin();
         avance();
     }
     for (const QString& d : dossiers_coches) {
-        if (!Disque::EstDossier(Joint(app, d)) && !Disque::CreeDossier(Joint(app, d)))
-            bilan.echecs << QStringLiteral("création du dossier ") + d;
-        else
-            cabinet(d);
+        errno = 0;
+        if (!Disque::EstDossier(Joint(app, d)) && !Disque::CreeDossier(Joint(app, d))) {
+            echec(QStringLiteral("création du dossier ") + d, errno != 0 ? errno : EIO);
+            return fin();
+        }
+        if (!cabinet(d)) return fin();
         avance();
     }
-    if (!Disque::EcritTexte(Joint(travail, QStringLiteral("info.txt")), TexteInfo(produit, jour)))
-        bilan.echecs << QStringLiteral("écriture de info.txt");
-    avance();
-
-    if (bilan.echecs.isEmpty()) {
-        // It holds the secrets: its owner's alone from its creation.
-        if (!G_ControlCAB().MakeCAB(travail, provisoire, true, true))
-            bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;
-        else if (Relue(provisoire, travail, bilan.echecs) && !Disque::Renomme(provisoire, bilan.archive))
-            bilan.echecs << QStringLiteral("écriture de l'archive ") + bilan.archive;
+    errno = 0;
+    if (!Disque::EcritTexte(Joint(travail, QStringLiteral("info.txt")), TexteInfo(produit, jour))) {
+        echec(QStringLiteral("écriture de info.txt"), errno != 0 ? errno : EIO);
+        return fin();
     }
     avance();
-    if (Disque::EstFichier(provisoire)) Disque::Supprime(provisoire);
-    Disque::SupprimeDossier(travail);
-    bilan.ok = bilan.echecs.isEmpty();
-    return bilan;
+
+    // It holds the secrets: its owner's alone from its creation.
+    if (!G_ControlCAB().MakeCAB(travail, provisoire, true, true)) {
+        echec(QStringLiteral("écriture de l'archive ") + bilan.archive, G_ControlCAB().ErreurEcriture);
+    } else if (Relue(provisoire, travail, bilan.echecs)) {
+        errno = 0;
+        if (!Disque::Renomme(provisoire, bilan.archive))
+            echec(QStringLiteral("écriture de l'archive ") + bilan.archive, errno != 0 ? errno : EIO);
+    }
+    avance();
+    return fin();
 }
 
 } // namespace SauvegardeLocale

@@ -911,7 +911,17 @@ bool CreeDossier(const QString& chemin) {
         return true;
     }
     const bool neuf = t_lus.profondeur > 0 && !existe;
-    if (!QDir().mkpath(l)) return false;
+    if (!QDir().mkpath(l)) {
+        // Qt leaves errno to its last look at the path: the first folder missing on the way
+        // is made once more for the system's own cause (a read-only disk, no room, no right).
+        QString manque = QFileInfo(l).absoluteFilePath();
+        for (QString parent = QFileInfo(manque).path(); parent != manque && !QFileInfo::exists(parent);
+             parent = QFileInfo(manque).path())
+            manque = parent;
+        const int cause = ::mkdir(QFile::encodeName(manque).constData(), 0777) == 0 ? EIO : errno;
+        errno = cause == EEXIST ? ENOTDIR : cause;
+        return false;
+    }
     NoteDossiers(l);
     if (neuf) {
         // Made here and now: empty, and no temporary of an earlier write can lie in it.

@@ -2,6 +2,8 @@
 
 #include "core/Disque.h"
 
+#include <cerrno>
+
 namespace Remplacement {
 
 namespace {
@@ -92,12 +94,18 @@ QList<Etape> Plan(const QString& source_dir, const QString& cible_dir, QStringLi
 }
 
 bool Journal::Ouvre(const QString& fichier, const QStringList& dossiers_de_travail) {
+    m_autre = false;
+    m_erreur = 0;
     Lu lu;
-    if (Lit(fichier, lu) && !Disque::ProprietaireDisparu(lu.proprietaire) && lu.proprietaire != Disque::Proprietaire())
+    if (Lit(fichier, lu) && !Disque::ProprietaireDisparu(lu.proprietaire) && lu.proprietaire != Disque::Proprietaire()) {
+        m_autre = true;
         return false;
+    }
     m_fichier = fichier;
     m_travail = dossiers_de_travail;
+    errno = 0;
     if (Ecrit(nullptr, {})) return true;
+    m_erreur = errno != 0 ? errno : EIO;
     m_fichier.clear();
     return false;
 }

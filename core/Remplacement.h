@@ -30,6 +30,9 @@ public:
     // when a run another process still leads already holds it.
     bool Ouvre(const QString& fichier, const QStringList& dossiers_de_travail);
     bool Ouvert() const { return !m_fichier.isEmpty(); }
+    // Why the last Ouvre failed: another process leads a run, or the write's error (errno).
+    bool AutreEnCours() const { return m_autre; }
+    int ErreurEcriture() const { return m_erreur; }
     // The run is over: its working folders and the file go.
     void Ferme();
     // Writes the record again, with these steps (none: nothing to finish) and the folders
@@ -40,6 +43,8 @@ public:
 private:
     QString m_fichier;
     QStringList m_travail;
+    bool m_autre = false;
+    int m_erreur = 0;
 };
 
 // Renames each source over its target, the former files kept in cote (an empty folder of

@@ -148,7 +148,8 @@ bool ControlHTML::RetirePageVierge() {
 }
 
 bool ControlHTML::Imprimer(bool ChoixImprimante) {
-    const std::unique_ptr<QPrinter> imprimante = ImpressionDocument::Imprimante(ChoixImprimante, this);
+    const std::unique_ptr<QPrinter> imprimante = ImpressionDocument::Imprimante(
+        ChoixImprimante, this, [this](QPrinter& p) { WebBrowser->OrientePourLaPage(p); });
     if (!imprimante) return false;
     if (WebBrowser->Imprime(*imprimante)) return true;
     Plateforme::MsgBox(QStringLiteral("Erreur Impression : la page n'a pas pu être imprimée"), Plateforme::Boutons::OK,
@@ -159,6 +160,7 @@ bool ControlHTML::Imprimer(bool ChoixImprimante) {
 void ControlHTML::apercu() {
     QPrinter imprimante(QPrinter::HighResolution);
     ImprimanteCourante::Applique(imprimante);
+    WebBrowser->OrientePourLaPage(imprimante);
     ApercuImpression::Ouvre(imprimante, this, [this](QPrinter& p) { WebBrowser->Imprime(p); });
 }
 

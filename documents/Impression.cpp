@@ -17,10 +17,12 @@ FabriqueImprimante& Fabrique() {
 
 } // namespace
 
-std::unique_ptr<QPrinter> Imprimante(bool ChoixImprimante, QWidget* parent) {
+std::unique_ptr<QPrinter> Imprimante(bool ChoixImprimante, QWidget* parent,
+                                     const std::function<void(QPrinter&)>& prepare) {
     if (!ChoixImprimante && Fabrique()) {
         std::unique_ptr<QPrinter> p = Fabrique()();
         if (p) ImprimanteCourante::AppliqueMiseEnPage(*p);
+        if (p && prepare) prepare(*p);
         return p;
     }
     if (ImprimanteCourante::Nom().isEmpty()) {
@@ -30,6 +32,7 @@ std::unique_ptr<QPrinter> Imprimante(bool ChoixImprimante, QWidget* parent) {
     }
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     ImprimanteCourante::Applique(*p);
+    if (prepare) prepare(*p);
     if (ChoixImprimante) {
         QPrintDialog dialogue(p.get(), parent);
         dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);

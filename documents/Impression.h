@@ -11,8 +11,10 @@ class QWidget;
 namespace ImpressionDocument {
 
 // With the dialog: null when it is cancelled. Without: the current printer. No printer at
-// all: null, after "L'imprimante n'est pas disponible !!".
-std::unique_ptr<QPrinter> Imprimante(bool ChoixImprimante, QWidget* parent);
+// all: null, after "L'imprimante n'est pas disponible !!". prepare, when given, adapts the
+// printer to what is printed before the dialog shows it (an orientation).
+std::unique_ptr<QPrinter> Imprimante(bool ChoixImprimante, QWidget* parent,
+                                     const std::function<void(QPrinter&)>& prepare = {});
 
 using FabriqueImprimante = std::function<std::unique_ptr<QPrinter>()>;
 void InstalleFabrique(FabriqueImprimante fabrique);

@@ -417,13 +417,15 @@ public:
     // Writes one row with its child files and, on request, its attachment files into the
     // exchange folder (a full path), every number kept. no_instance is empty for a row of
     // the table, the record's number for a child record. dossier_pere: the table folder the
-    // files are read from. A row without any TAB writes nothing.
-    void ExporteInstance(ClassTable& la_table, const QString& valeur_instance, const QString& dossier_export,
-                         const QString& no_instance, bool avec_documents, const QString& dossier_pere);
+    // files are read from. A row without any TAB writes nothing. The writes that failed,
+    // each with its cause when the save has not already told it (the first ends the export);
+    // empty when all went.
+    QStringList ExporteInstance(ClassTable& la_table, const QString& valeur_instance, const QString& dossier_export,
+                                const QString& no_instance, bool avec_documents, const QString& dossier_pere);
     // Several rows exported (each with ExporteInstance), then the table file of the exchange
-    // folder written again with all of them.
-    void ExporteInstances(ClassTable& la_table, const QStringList& lignes, const QString& dossier_export,
-                          bool avec_documents);
+    // folder written again with all of them; the failed writes as ExporteInstance gives them.
+    QStringList ExporteInstances(ClassTable& la_table, const QStringList& lignes, const QString& dossier_export,
+                                 bool avec_documents);
     // The exchange folder of the current user: application folder, user, "EXPORT".
     static QString DossierEchange();
     // The exchange folder's name of the table file: NomFichierTableDansCAB, else BasenameFichier.
@@ -444,6 +446,8 @@ private:
     void CopieTableFille(ClassTable& fils, const QString& source, const QString& cible, const CopieEnregistrement& c);
     void ExporteFichiersInstance(ClassTable& la_table, const QStringList& cellules, const QString& dossier_export,
                                  bool avec_documents, const QString& dossier_pere);
+    // An attachment copied into the exchange folder; a failure noted in m_export_echecs.
+    void CopieExportee(const QString& source, const QString& cible);
     // A number read from a cell for a file name: a 7-digit number, "" giving no file
     // silently; anything else is noted for the refusal message and gives no file.
     bool NumeroDeFichier(const ClassAttribut& attr, const QString& valeur);
@@ -453,5 +457,6 @@ private:
     int m_copie_profondeur = 0;
     QStringList m_copie_refus;
     QStringList m_copie_visites;
+    QStringList m_export_echecs;
 
 };

@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -81,6 +82,7 @@ struct ControlBD::AppelCopie {
         if (m_bd.m_copie_profondeur++ == 0) {
             m_bd.m_copie_refus.clear();
             m_bd.m_copie_visites.clear();
+            m_bd.m_export_echecs.clear();
         }
     }
     ~AppelCopie() {
@@ -288,34 +290,58 @@ void ControlBD::CopieTableFille(ClassTable& fils, const QString& source, const Q
     SaveContenuUneBD(lignes.join(CRLF), cible, fils);
 }
 
-void ControlBD::ExporteInstance(ClassTable& la_table, const QString& valeur_instance, const QString& dossier_export,
-                                const QString& no_instance, bool avec_documents, const QString& dossier_pere) {
+QStringList ControlBD::ExporteInstance(ClassTable& la_table, const QString& valeur_instance,
+                                       const QString& dossier_export, const QString& no_instance, bool avec_documents,
+                                       const QString& dossier_pere) {
     const QStringList cellules = valeur_instance.split('\t');
-    if (cellules.size() < 2) return;
+    if (cellules.size() < 2) return {};
     AppelCopie appel(*this);
-    for (const char* sous : {"", "\\Documents", "\\Photos", "\\Courbes", "\\Archives"})
-        Disque::CreeDossier(dossier_export + QLatin1String(sous));
+    if (!m_export_echecs.isEmpty()) return m_export_echecs;
+    for (const char* sous : {"", "\\Documents", "\\Photos", "\\Courbes", "\\Archives"}) {
+        const QString dossier = dossier_export + QLatin1String(sous);
+        errno = 0;
+        if (!Disque::CreeDossier(dossier)) {
+            m_export_echecs << dossier + QStringLiteral(" (") + Disque::CauseErreur(errno) + ')';
+            return m_export_echecs;
+        }
+    }
     QString valeur = valeur_instance;
     if (no_instance.isEmpty()) {
-        SaveContenuUneBD(valeur, dossier_export + '\\' + NomFichierEchange(la_table), la_table);
+        const QString fichier = dossier_export + '\\' + NomFichierEchange(la_table);
+        if (!SaveContenuUneBD(valeur, fichier, la_table)) {
+            m_export_echecs << fichier;
+            return m_export_echecs;
+        }
     } else {
         SaveUneInstanceDansBD(dossier_export + '\\' + la_table.BasenameFichier + no_instance, valeur, la_table,
                               no_instance);
     }
     ExporteFichiersInstance(la_table, cellules, dossier_export, avec_documents, dossier_pere);
+    return m_export_echecs;
 }
 
-void ControlBD::ExporteInstances(ClassTable& la_table, const QStringList& lignes, const QString& dossier_export,
-                                 bool avec_documents) {
+QStringList ControlBD::ExporteInstances(ClassTable& la_table, const QStringList& lignes,
+                                        const QString& dossier_export, bool avec_documents) {
     AppelCopie appel(*this);
     QStringList ecrites;
     for (const QString& ligne : lignes) {
         if (!ligne.contains('\t')) continue;
-        ExporteInstance(la_table, ligne, dossier_export, QString(), avec_documents, la_table.dossier);
+        // The first failed write ends the export: what follows would be as incomplete.
+        if (!ExporteInstance(la_table, ligne, dossier_export, QString(), avec_documents, la_table.dossier).isEmpty())
+            return m_export_echecs;
         ecrites << ligne;
     }
-    if (ecrites.size() > 1)
-        SaveContenuUneBD(ecrites.join(CRLF), dossier_export + '\\' + NomFichierEchange(la_table), la_table);
+    const QString fichier = dossier_export + '\\' + NomFichierEchange(la_table);
+    if (ecrites.size() > 1 && !SaveContenuUneBD(ecrites.join(CRLF), fichier, la_table)) m_export_echecs << fichier;
+    return m_export_echecs;
+}
+
+void ControlBD::CopieExportee(const QString& source, const QString& cible) {
+    // A file missing at its source is no failure: the record names a file it never had.
+    if (!m_export_echecs.isEmpty() || !Disque::EstFichier(source)) return;
+    errno = 0;
+    if (!Divers::CopieFichierSilencieux(source, cible))
+        m_export_echecs << cible + QStringLiteral(" (") + Disque::CauseErreur(errno) + ')';
 }
 
 QString ControlBD::DossierEchange() {
@@ -332,15 +358,15 @@ void ControlBD::ExporteFichiersInstance(ClassTable& la_table, const QStringList&
     const QString origine = G_frmMain().G_AppPath + '\\' + dossier_pere;
     const bool par_fils = UnFichierParFils();
     const qsizetype nb = std::min<qsizetype>(la_table.ListeAttribut.Count(), cellules.size());
-    for (qsizetype k = 1; k < nb; ++k) {
+    for (qsizetype k = 1; k < nb && m_export_echecs.isEmpty(); ++k) {
         const ClassAttribut& attr = *la_table.ListeAttribut.at(k);
         const QString& valeur = cellules.at(k);
         const QString type = attr.TypeAttr.toUpper();
         if (Commence(type, "PHOTO")) {
             if (!avec_documents || !NumeroDeFichier(attr, valeur)) continue;
             for (const char* s : SuffixesPhoto)
-                Divers::CopieFichierSilencieux(origine + QStringLiteral("\\Photos\\P") + valeur + QLatin1String(s),
-                                               dossier_export + QStringLiteral("\\Photos\\P") + valeur + QLatin1String(s));
+                CopieExportee(origine + QStringLiteral("\\Photos\\P") + valeur + QLatin1String(s),
+                              dossier_export + QStringLiteral("\\Photos\\P") + valeur + QLatin1String(s));
         } else if (Commence(type, "TABLE") || Commence(type, "INFOS")) {
             if (!par_fils) continue;
             ClassTable* fils = TableFille(attr);
@@ -350,7 +376,7 @@ void ControlBD::ExporteFichiersInstance(ClassTable& la_table, const QStringList&
             if (m_copie_visites.contains(cle)) continue;
             m_copie_visites << cle;
             const QString de = origine + '\\' + fils->BasenameFichier;
-            Divers::CopieFichierSilencieux(de + n, dossier_export + '\\' + fils->BasenameFichier + n);
+            CopieExportee(de + n, dossier_export + '\\' + fils->BasenameFichier + n);
             if (Commence(type, "TABLE")) {
                 // The child rows' own children and files go with them.
                 if (Divers::FichierExiste(de + n)) {
@@ -373,8 +399,8 @@ void ControlBD::ExporteFichiersInstance(ClassTable& la_table, const QStringList&
                                       false);
             } else {
                 const QString ext = QStringLiteral(".") + attr.TypeAttr.right(3).toLower();
-                Divers::CopieFichierSilencieux(origine + QStringLiteral("\\Documents\\D") + valeur + ext,
-                                               dossier_export + QStringLiteral("\\Documents\\D") + valeur + ext);
+                CopieExportee(origine + QStringLiteral("\\Documents\\D") + valeur + ext,
+                              dossier_export + QStringLiteral("\\Documents\\D") + valeur + ext);
             }
         } else if (Commence(type, "ZONE_CARTO")) {
             if (!avec_documents) continue;
@@ -382,7 +408,7 @@ void ControlBD::ExporteFichiersInstance(ClassTable& la_table, const QStringList&
             if (parties.size() < 4 || parties.at(0).isEmpty() || parties.at(1).isEmpty()) continue;
             if (!BaseDeFichier(attr, parties.at(0)) || !BaseDeFichier(attr, parties.at(1))) continue;
             const QString nom = QStringLiteral("\\Photos\\PL") + parties.at(0) + '.' + parties.at(1);
-            Divers::CopieFichierSilencieux(origine + nom, dossier_export + nom);
+            CopieExportee(origine + nom, dossier_export + nom);
         }
     }
 }

@@ -11,20 +11,24 @@ class ClassAttribut;
 
 namespace ImportGene {
 
-// The records of a file. CSV: fields separated by ";", a field between double quotes may
-// hold ";", line breaks and doubled quotes; TXT: lines split at CR LF and cells at TAB.
-// The empty remainder after the last line break is no record.
-QList<QStringList> LitCsv(const QString& texte, QChar separateur = QChar(u';'));
+// The records of a file: one per line, whatever its quotes, so that a quote left open
+// takes nothing of the lines after it. CSV: each line protected (TraiteGuillemets), then
+// split at ";"; TXT: split at TAB. The empty remainder after the last line break is no record.
+QList<QStringList> LitCsv(const QString& texte);
 QList<QStringList> LitTxt(const QString& texte);
+// One CSV line made ready to split at ";": each pair of double quotes becomes two
+// apostrophes (in ligne too), then a ";" between double quotes becomes ",".
+QString TraiteGuillemets(QString& ligne);
 
 // The column slot's letter: "A" to "Z", then "AA" to "AD".
 QString LettreColonne(int i);
 
 // A cell as it goes into the import text. In a numeric column "." and "," become the
 // decimal separator, the last one being the decimal mark when both are there (the others
-// group thousands); a TXT cell between double quotes loses them; every double quote
-// becomes two apostrophes; a TAB or line break, which would split the import text, a blank.
-QString ConvertitCellule(const QString& cellule, bool numerique, bool csv, QChar decimal);
+// group thousands); a cell between double quotes loses them; every pair of double quotes,
+// then every double quote left, becomes two apostrophes; a TAB or line break, which would
+// split the import text, a blank.
+QString ConvertitCellule(const QString& cellule, bool numerique, QChar decimal);
 
 // One assigned slot: its file column and its attribute.
 struct Colonne {
@@ -33,8 +37,7 @@ struct Colonne {
     bool numerique;
 };
 // The import text of the records from premier on.
-QString TexteImport(const QList<QStringList>& lignes, int premier, const QList<Colonne>& colonnes, bool csv,
-                    QChar decimal);
+QString TexteImport(const QList<QStringList>& lignes, int premier, const QList<Colonne>& colonnes, QChar decimal);
 
 bool EstNumerique(const ClassAttribut& attr);
 

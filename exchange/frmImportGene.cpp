@@ -219,7 +219,7 @@ void frmImportGene::Generer_Click() {
         Plateforme::MsgBox(QStringLiteral("Le fichier ne contient pas de ligne à importer !!"));
         return;
     }
-    m_params->str_valeur = ImportGene::TexteImport(*lignes, premier, colonnes, Csv(), Echanges::SeparateurDecimal());
+    m_params->str_valeur = ImportGene::TexteImport(*lignes, premier, colonnes, Echanges::SeparateurDecimal());
     accept();
 }
 

@@ -140,10 +140,22 @@ void ExporteLigne(ControlTableur& t, const QList<long>* liste_no_ligne, const QS
 
     // 7. and 8. The exchange folder.
     G_frmMain().MessageEnCours(QStringLiteral("Exportation en cours ..."));
+    QStringList echecs;
     if (enregistrements.size() > 1 || exporter_tout)
-        bd->ExporteInstances(table, enregistrements, echange, avec_documents);
+        echecs = bd->ExporteInstances(table, enregistrements, echange, avec_documents);
     else if (!enregistrements.isEmpty())
-        bd->ExporteInstance(table, enregistrements.first(), echange, QString(), avec_documents, table.dossier);
+        echecs = bd->ExporteInstance(table, enregistrements.first(), echange, QString(), avec_documents, table.dossier);
+    // A cabinet of some rows only would replace a table by a part of it when imported: none
+    // is made, and the file chosen is left as it was.
+    if (!echecs.isEmpty()) {
+        Disque::SupprimeDossier(echange);
+        G_frmMain().MessageEnCours(QString());
+        Message(QStringLiteral("Export abandonné : des données n'ont pas pu être écrites, aucune archive n'a été "
+                               "créée.") +
+                    CRLF + QStringLiteral("Echec d'écriture : ") + echecs.join(CRLF),
+                QStringLiteral("Attention"));
+        return;
+    }
 
     // 9. The cabinet.
     G_frmMain().MessageEnCours(QStringLiteral("Compression en cours ..."));

@@ -17,6 +17,7 @@
 #undef signals
 #include <libgcab.h>
 #pragma pop_macro("signals")
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -58,6 +59,26 @@ struct Erreur {
 };
 
 QByteArray Octets(const QString& local) { return QFile::encodeName(local); }
+
+// The system's error code behind a GIO error, so that its cause is worded as every other
+// write's ("Disque plein"). GIO words some codes as a plain failure (a file over its size
+// limit): the code the failing call left (systeme) is taken then, else an input-output error.
+int ErreurSysteme(const GError* e, int systeme) {
+    const int sinon = systeme != 0 ? systeme : EIO;
+    if (!e || e->domain != G_IO_ERROR) return sinon;
+    switch (e->code) {
+    case G_IO_ERROR_NO_SPACE: return ENOSPC;
+    case G_IO_ERROR_PERMISSION_DENIED: return EACCES;
+    case G_IO_ERROR_READ_ONLY: return EROFS;
+    case G_IO_ERROR_NOT_FOUND: return ENOENT;
+    case G_IO_ERROR_IS_DIRECTORY: return EISDIR;
+    case G_IO_ERROR_NOT_DIRECTORY: return ENOTDIR;
+    case G_IO_ERROR_FILENAME_TOO_LONG: return ENAMETOOLONG;
+    case G_IO_ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+    case G_IO_ERROR_BUSY: return EBUSY;
+    default: return sinon;
+    }
+}
 
 // Hidden entries (dot names) and links are not stored: a link could carry a file from
 // outside the folder, or loop.
@@ -157,8 +178,12 @@ void ControlCAB::GeneFichierEntreeMakeCab(const QString& PathFichierCAB) {
 
 bool ControlCAB::MakeCAB(const QString& PathDossierCAB, const QString& PathFichierCAB, bool avec_dossiers_Photos,
                          bool prive) {
-    const auto echec = [&] {
-        Attention(QStringLiteral("MakeCAB: Erreur lors de l'écriture du fichier: ") + PathFichierCAB);
+    ErreurEcriture = 0;
+    const auto echec = [&](int erreur) {
+        ErreurEcriture = erreur;
+        Attention(QStringLiteral("MakeCAB: Erreur lors de l'écriture du fichier: ") + PathFichierCAB +
+                  QStringLiteral(" (") + Disque::CauseErreur(erreur) + ')');
+        errno = erreur;
         return false;
     };
     if (!Disque::EstDossier(PathDossierCAB)) {
@@ -197,30 +222,35 @@ bool ControlCAB::MakeCAB(const QString& PathDossierCAB, const QString& PathFichi
     {
         Ref<GCabCabinet> cab(gcab_cabinet_new());
         Ref<GCabFolder> dossier(gcab_folder_new(GCAB_COMPRESSION_MSZIP));
+        errno = 0;
         for (qsizetype i = 0; i < locaux.size(); ++i) {
             Ref<GFile> source(g_file_new_for_path(Octets(locaux[i]).constData()));
             Ref<GCabFile> fichier(gcab_file_new_with_file(NomsDansCab[i].toUtf8().constData(), source.get()));
             Erreur err;
-            if (!gcab_folder_add_file(dossier.get(), fichier.get(), FALSE, nullptr, &err.e)) return echec();
+            if (!gcab_folder_add_file(dossier.get(), fichier.get(), FALSE, nullptr, &err.e))
+                return echec(ErreurSysteme(err.e, errno));
         }
         Erreur err;
-        if (!gcab_cabinet_add_folder(cab.get(), dossier.get(), &err.e)) return echec();
+        if (!gcab_cabinet_add_folder(cab.get(), dossier.get(), &err.e)) return echec(ErreurSysteme(err.e, errno));
         Ref<GFile> sortie(g_file_new_for_path(Octets(provisoire).constData()));
         const GFileCreateFlags droits = prive ? G_FILE_CREATE_PRIVATE : G_FILE_CREATE_NONE;
         Ref<GFileOutputStream> flux(g_file_replace(sortie.get(), nullptr, FALSE, droits, nullptr, &err.e));
-        if (!flux) return echec();
+        if (!flux) return echec(ErreurSysteme(err.e, errno));
         const bool ecrit = gcab_cabinet_write_simple(cab.get(), G_OUTPUT_STREAM(flux.get()), nullptr, nullptr,
                                                      nullptr, &err.e);
+        const int systeme = errno;
         Erreur err_fermeture;
         const bool ferme = g_output_stream_close(G_OUTPUT_STREAM(flux.get()), nullptr, &err_fermeture.e);
         if (!ecrit || !ferme) {
+            const int erreur = ecrit ? ErreurSysteme(err_fermeture.e, errno) : ErreurSysteme(err.e, systeme);
             QFile::remove(provisoire);
-            return echec();
+            return echec(erreur);
         }
     }
     if (::rename(Octets(provisoire).constData(), Octets(cible).constData()) != 0) {
+        const int erreur = errno;
         QFile::remove(provisoire);
-        return echec();
+        return echec(erreur);
     }
     return true;
 }

@@ -15,6 +15,9 @@ public:
     // prive, the cabinet is its owner's alone from its creation.
     bool MakeCAB(const QString& PathDossierCAB, const QString& PathFichierCAB, bool avec_dossiers_Photos,
                  bool prive = false);
+    // Why the last MakeCAB could not write its cabinet (errno; the message names it too); 0
+    // when it wrote it or stopped before writing.
+    int ErreurEcriture = 0;
     // Extracts the cabinet into the user's "extract_tmp" (its owner's alone, removed at the
     // end), checks every stored name, then copies the files under dossier_dest, creating the
     // folders. False after a message; nothing is copied from a cabinet that cannot be read

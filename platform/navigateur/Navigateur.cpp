@@ -25,6 +25,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -98,6 +99,44 @@ const char* ScriptLisible = R"((function () {
   (document.head || d).appendChild(s);
   return [d.scrollWidth, d.clientWidth];
 })())";
+
+// The page made ready for paper, then the width it needs there. Short values keep to one
+// line, long ones wrap in their cell, at any character when they must (a list of payments has
+// no blank), so that a table's narrowest layout is that of its short values; the engine itself
+// scales a page up to twice as wide as the sheet down to its width. The width: every element
+// laid out under those rules over no width at all, each table then at its narrowest.
+const char* ScriptPapier = R"((function () {
+  var d = document.documentElement, b = document.body;
+  if (!d || !b) return 0;
+  var regles = '[data-qv-une-ligne] { white-space: nowrap !important; } ' +
+               'td:not([data-qv-une-ligne]), th:not([data-qv-une-ligne]) { overflow-wrap: anywhere; min-width: 10em; }';
+  var cellules = b.querySelectorAll('td, th');
+  for (var j = 0; j < cellules.length; ++j)
+    if (cellules[j].textContent.trim().length <= 40) cellules[j].setAttribute('data-qv-une-ligne', '');
+  var papier = document.getElementById('qv-papier');
+  if (!papier) {
+    papier = document.createElement('style');
+    papier.id = 'qv-papier';
+    papier.textContent = '@media print { ' + regles + ' }';
+    (document.head || d).appendChild(papier);
+  }
+  var m = document.createElement('style');
+  m.textContent = 'html, body { width: 0 !important; min-width: 0 !important; max-width: none !important; } ' + regles;
+  (document.head || d).appendChild(m);
+  var gauche = d.getBoundingClientRect().left, large = 0, tous = b.getElementsByTagName('*');
+  for (var i = 0; i < tous.length; ++i) {
+    var r = tous[i].getBoundingClientRect();
+    large = Math.max(large, r.right - gauche, r.left - gauche + tous[i].scrollWidth);
+  }
+  var marge = parseFloat(getComputedStyle(b).marginLeft) || 0;
+  m.parentNode.removeChild(m);
+  return Math.ceil(large + marge);
+})())";
+
+// The width of the sheet's printed area in the page's pixels (96 a inch, as Chromium prints).
+double LargeurFeuille(const QPageLayout& mise_en_page) {
+    return mise_en_page.paintRect(QPageLayout::Point).width() * 96.0 / 72.0;
+}
 
 // The same server: scheme, host and port (a network address, never a local file).
 int PortDe(const QUrl& u) { return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80); }
@@ -360,7 +399,38 @@ void Navigateur::Zoom(double facteur) { m_vue->setZoomFactor(facteur); }
 
 double Navigateur::Zoom() const { return m_vue->zoomFactor(); }
 
+QVariant Navigateur::ExecuteEtAttend(const QString& script) {
+    struct Attente {
+        QEventLoop boucle;
+        QVariant resultat;
+        bool fini = false;
+    };
+    // The answer may come after a page destroyed meanwhile, or after the wait gave up.
+    const auto attente = std::make_shared<Attente>();
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [attente](const QVariant& v) {
+        attente->resultat = v;
+        attente->fini = true;
+        attente->boucle.quit();
+    });
+    if (!attente->fini) {
+        QTimer::singleShot(30000, &attente->boucle, &QEventLoop::quit);
+        attente->boucle.exec();
+    }
+    return attente->resultat;
+}
+
+int Navigateur::PreparePapier() { return ExecuteEtAttend(QString::fromUtf8(ScriptPapier)).toInt(); }
+
+void Navigateur::OrientePourLaPage(QPrinter& imprimante) {
+    QPageLayout mise_en_page = imprimante.pageLayout();
+    if (mise_en_page.orientation() != QPageLayout::Portrait) return;
+    const int besoin = PreparePapier();
+    if (besoin <= 0 || besoin <= LargeurFeuille(mise_en_page)) return;
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+}
+
 bool Navigateur::Imprime(QPrinter& imprimante) {
+    PreparePapier();
     QEventLoop attente;
     bool ok = false, fini = false;
     const auto fin = connect(m_vue, &QWebEngineView::printFinished, &attente, [&](bool succes) {

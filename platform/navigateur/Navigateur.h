@@ -5,6 +5,7 @@
 // message with a fixed prefix, which raises StatusTextChange.
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
@@ -57,8 +58,13 @@ public:
     double Zoom() const;
 
     // Prints the page shown and waits for the end of the print, letting events run;
-    // true when it printed. Without header or footer, backgrounds included.
+    // true when it printed. Without header or footer, backgrounds included. Long cell values
+    // wrap inside their cells and short ones keep to one line, so that a wide list fits the
+    // width the engine scales a page down to (twice the sheet's).
     bool Imprime(QPrinter& imprimante);
+    // Turns the printer to landscape when the page shown is wider than a portrait sheet
+    // (it then reads at a larger size), before its print dialog or preview opens.
+    void OrientePourLaPage(QPrinter& imprimante);
     // The page set-up dialog: true when the user accepted the layout (the printer then
     // holds it). The preview is the program's own (ApercuImpression), drawn by Imprime.
     bool MiseEnPage(QPrinter& imprimante);
@@ -86,6 +92,12 @@ private:
     // A page of that profile, with scripts, plug-ins and local file access off, in place of
     // the page shown; with serveur, it navigates to that server only.
     void Restreint(QWebEngineProfile* profil, const RequetesServeur* serveur = nullptr);
+    // Runs a script in the program's own world and waits for its answer (an empty one when
+    // the page gives none), letting events run.
+    QVariant ExecuteEtAttend(const QString& script);
+    // Sets the page's print rules (short cell values on one line, long ones wrapped in their
+    // cell) and gives the width it then needs on paper, in its pixels; 0 when it could not say.
+    int PreparePapier();
 
     QWebEngineView* m_vue;
     PageNavigateur* m_page;

@@ -1,13 +1,18 @@
-// A save on a full disk: the demo runs in a process of its own whose data folder is a small
+// Writes on a full disk: the demo runs in a process of its own whose data folder is a small
 // file system, filled up once an edit is typed. "Enregistrer" says the real cause, no room
 // left, and nothing else; the table's file and the edit on screen stay as they were, and the
 // same edit is saved once there is room again.
+#include "backup/frmExportTable.h"
 #include "tests/app/EssaiAppli.h"
 #include "tests/support/PetitDisque.h"
 #include "tests/support/TestEnfant.h"
+#include "tests/support/Xvfb.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,4 +105,72 @@ TEST_F(DisquePlein, ASaveThatFindsNoRoomSaysSoAndKeepsTheFileAndTheEdit) {
     EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
     // The parent's own copy, under the child's file system, was never touched.
     EXPECT_TRUE(Octets(appli.Local() + "/Donnees/Clients.txt").contains("\tLyon\t"));
+}
+
+// Run by the test below with the whole application folder on a small file system of its own.
+TEST_F_ENFANT(DisquePlein, EnfantExport, "QV_DISQUE_PLEIN_EXPORT") {
+    const QString dossier = qEnvironmentVariable("QV_DISQUE_PLEIN_EXPORT");
+    const QString cible = qEnvironmentVariable("QV_DISQUE_PLEIN_CIBLE");
+    ASSERT_TRUE(PetitDisque::SurPetitDisque(dossier, TailleDisque)) << "pas de petit disque sous " << dossier.toStdString();
+    ASSERT_TRUE(PetitDisque::CopieArbre(Demo, dossier));
+    QDir::setCurrent(dossier);
+    const QByteArray clients = Octets(dossier + "/Donnees/Clients.txt");
+    QStringList textes;
+    QString utilisateur;
+    ModuleMain::AuDemarrage = [&](frmMain& f) {
+        QTimer::singleShot(0, &f, [&] {
+            ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+            utilisateur = MultiUser::G_Utilisateur;
+            QuandModale<QFileDialog>(&f, [&](QFileDialog& fd) {
+                // As the export tests choose their file.
+                fd.setDirectory(QFileInfo(cible).absolutePath());
+                fd.findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(cible).fileName());
+                QMetaObject::invokeMethod(&fd, "accept");
+            });
+            QuandModale<frmExportTable>(&f, [&](frmExportTable& e) {
+                Ecran::Clique(e.DestFichier);
+                Ecran::Clique(e.Valider);
+                if (e.isVisible()) e.hide();
+            });
+            const QString remplissage = PetitDisque::Remplit(dossier);
+            ASSERT_FALSE(remplissage.isEmpty());
+            Repondeur().Vide();
+            // Start, then no retry.
+            for (const Reponse r : {Reponse::Oui, Reponse::Non}) Repondeur().Repondra(r);
+            EXPECT_TRUE(EssaiAppli::ClicFonction(*f.ControlTableur1, "EXPORT_TABLE"));
+            textes = Repondeur().Textes();
+            QFile::remove(remplissage);
+            f.close();
+        });
+    };
+    EXPECT_EQ(ModuleMain::Main({dossier + "/quorvantalis"}), 0);
+    ASSERT_EQ(textes.size(), 4) << textes.join("\n---\n").toStdString();
+    EXPECT_EQ(textes[0], QString::fromUtf8("Démarrer l'exportation ?"));
+    EXPECT_TRUE(textes[1].contains("(erreur n°28: Disque plein)")) << textes[1].toStdString();
+    const QString echange = Disque::Programme(dossier) + '\\' + utilisateur + "\\EXPORT";
+    EXPECT_EQ(textes[3], QString::fromUtf8("Export abandonné : des données n'ont pas pu être écrites, aucune archive n'a "
+                                           "été créée.\r\nEchec d'écriture : ") +
+                             echange + "\\Clients.txt");
+    EXPECT_FALSE(textes.contains(QString::fromUtf8("Export terminé !")));
+    // No cabinet, the exchange folder gone, the table unchanged.
+    EXPECT_FALSE(QFileInfo::exists(cible));
+    EXPECT_FALSE(QFileInfo::exists(Disque::Local(echange)));
+    EXPECT_EQ(Octets(dossier + "/Donnees/Clients.txt"), clients);
+}
+
+// "Exporter la table" into a file of another disk while the data disk is full: the export
+// says it could not write and makes no cabinet.
+TEST_F(DisquePlein, AnExportThatCannotWriteSaysSoAndLeavesNoCabinet) {
+    if (!SurEcranX(QStringLiteral("1280x1024x24"), 300000)) return;
+    DossierTemporaire autre;
+    const QString cible = autre.Local() + "/Clients.cab";
+    QProcess enfant;
+    ASSERT_TRUE(EssaiEnfant::DemarreEnfant(enfant, "DisquePlein.EnfantExport",
+                                           {{"QV_DISQUE_PLEIN_EXPORT", appli.Local()}, {"QV_DISQUE_PLEIN_CIBLE", cible}},
+                                           PetitDisque::Monte(appli.Local(), "2m")));
+    ASSERT_TRUE(enfant.waitForFinished(240000));
+    const QString sortie = QString::fromUtf8(enfant.readAll());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cible));
 }

@@ -682,3 +682,55 @@ TEST_F(ImportsDemo, TheFileDialogShowsItsColumnsWholeAndInFrench) {
 }
 
 } // namespace
+
+namespace {
+
+// A CSV file whose second line leaves a quote open: each line is still one row of its own,
+// a ";" between quotes becomes ",", and double quotes become two apostrophes; the saved
+// table holds those rows, and no row takes the lines after the open quote.
+TEST_F(ImportsDemo, ACsvLineWithAnOpenQuoteIsOneRowAndTheQuotesBecomeApostrophes) {
+    QV_RELANCE_SOUS_XVFB("ImportsDemo.ACsvLineWithAnOpenQuoteIsOneRowAndTheQuotesBecomeApostrophes", "1280x1024x24");
+    appli.Ecrit("Echanges/guillemets.csv", Codec::VersAnsi(QString::fromUtf8("Nom;Ville\r\n"
+                                                                              "\"Menuiserie Test;Lyon\r\n"
+                                                                              "Atelier Sud;\"Lyon;Sud\"\r\n"
+                                                                              "Garage \"Central\";Brest\r\n")));
+    QStringList rangees, messages;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  const auto lignes = [&t] {
+                      QStringList l;
+                      for (int r = 1; r < t.FlexGrid->Rows(); ++r)
+                          l << t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item("Nom")->indice) + '|' +
+                                   t.FlexGrid->TextMatrix(r, t.G_Table->ListeAttribut.Item("Ville")->indice);
+                      return l;
+                  };
+                  const QStringList avant = lignes();
+                  QObject contexte;
+                  QuandModale<frmImportGene>(&contexte, [&](frmImportGene& d) {
+                      EXPECT_TRUE(Ecran::ChoisitDansListe(*d.FormatFichier, QString::fromUtf8("CSV: Fichier csv séparateur \";\"")));
+                      EssaiAppli::ChoisiraFichier(&d, appli.Local() + "/Echanges/guillemets.csv");
+                      Ecran::Clique(d.Choisir);
+                      EXPECT_EQ(d.NbLignes->text(), "4");
+                      Ecran::Clique(d.Generer);
+                  });
+                  Repondeur().Vide();
+                  EssaiAppli::CliqueFonction(t, "IMPORT_GENE");
+                  messages = Repondeur().Textes();
+                  rangees = lignes();
+                  for (const QString& l : avant) rangees.removeOne(l);
+                  Ecran::CliqueBarre(*f.MenuBarXP, "Enregistrer");
+              }),
+              0);
+    EXPECT_EQ(messages, (QStringList{QString::fromUtf8("Démarrer l'importation ?"), QString::fromUtf8("Import terminé !!")}))
+        << messages.join(" | ").toStdString();
+    rangees.sort();
+    EXPECT_EQ(rangees, (QStringList{"''Menuiserie Test,Lyon|", "Atelier Sud|Lyon,Sud", "Garage ''Central''|Brest"}))
+        << rangees.join(" / ").toStdString();
+    const QString fichier = Lit("Donnees\\Clients.txt");
+    EXPECT_TRUE(fichier.contains("\t''Menuiserie Test,Lyon\t")) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("\tAtelier Sud\t")) << fichier.toStdString();
+    EXPECT_TRUE(fichier.contains("\tGarage ''Central''\t")) << fichier.toStdString();
+}
+
+} // namespace

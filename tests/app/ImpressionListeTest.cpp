@@ -14,10 +14,15 @@
 #include "documents/ControlHTML.h"
 #include "platform/navigateur/Navigateur.h"
 #include "tests/support/LectureExterne.h"
+#include "tests/support/ServeurImpression.h"
 #include "tests/support/Xvfb.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -226,6 +231,84 @@ TEST_F(ImpressionListe, ThePreviewsZoomReadsAsTheProgramWritesNumbers) {
     EXPECT_EQ(zooms.at(2), "200 %");
     EXPECT_DOUBLE_EQ(apres_choix, 2);
     EXPECT_TRUE(choix.contains("12,5 %")) << choix.join(" | ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The invoices' list printed on an A4 sheet through the print dialog to a print queue: the
+// wide list is turned to landscape and holds on the sheet whole, its last column inside the
+// sheet's edge.
+TEST_F(ImpressionListe, ThePrintedInvoicesKeepEveryColumnOnTheSheet) {
+    QV_RELANCE_SOUS_XVFB("ImpressionListe.ThePrintedInvoicesKeepEveryColumnOnTheSheet", "1280x1024x24");
+    for (const char* p : {"cupsd", "lpadmin", "pdftotext", "pdftoppm"}) ASSERT_TRUE(LectureExterne::Present(p)) << p;
+    ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+    ServeurImpression serveur;
+    ASSERT_TRUE(serveur.DemarreCommeImprimante());
+    QString utilisateur;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Factures"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  utilisateur = MultiUser::G_Utilisateur;
+                  QuandModale<frmHTML>(&f, [&](frmHTML& h) {
+                      // The page shown, fitted to the window, as a user sees it before printing.
+                      Ecran::AttendReponse(*h.Page->WebBrowser->Vue(),
+                                           "document.readyState == 'complete' && "
+                                           "document.querySelectorAll('thead td').length",
+                                           [](const QVariant& v) { return v.toInt() > 10; });
+                      QuandModale<QPrintDialog>(&h, [&](QPrintDialog& d) {
+                          auto* boutons = d.findChild<QDialogButtonBox*>();
+                          ASSERT_TRUE(boutons);
+                          Ecran::Clique(boutons->button(QDialogButtonBox::Ok));
+                      });
+                      Ecran::Clique(h.Imprimer);
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return serveur.termines >= 1; }, 60000));
+                      Ecran::Clique(h.Quitter);
+                  });
+                  EXPECT_TRUE(Ecran::CliqueBarre(*t.MenuXP, "Imprimer"));
+              }),
+              0);
+    ASSERT_EQ(serveur.travaux.size(), 1);
+    // The column titles, as the page heads its table.
+    const QString html = Lit(utilisateur + "\\Impression.htm");
+    const QString entete = html.section("<thead>", 1).section("</thead>", 0, 0);
+    QStringList titres;
+    for (const QRegularExpressionMatch& m : QRegularExpression("<td[^>]*>(?:<[^>]+>)*([^<]+)<").globalMatch(entete))
+        titres << m.captured(1).trimmed();
+    appli.Ecrit("factures.pdf", serveur.travaux.first());
+    const auto sortie = [&](const QString& programme, const QStringList& arguments) {
+        QProcess p;
+        p.start(programme, arguments);
+        return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString("<sans réponse>");
+    };
+    const QString local = appli.Local() + "/factures.pdf";
+    // The engine prints a picture of the page: its sheet, then where the table ends on it.
+    const QString mots = sortie("pdftotext", {"-bbox", local, "-"});
+    const QRegularExpressionMatch page = QRegularExpression("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"").match(mots);
+    ASSERT_TRUE(page.hasMatch()) << mots.left(300).toStdString();
+    EXPECT_GT(page.captured(1).toDouble(), page.captured(2).toDouble()) << "landscape";
+    EXPECT_GE(titres.size(), 15) << titres.join(" | ").toStdString();
+    for (const char* attendu : {"Remise %", "TVA 19,6", "TVA 20", "TVA 5,5", "Echéance", "Articles"})
+        EXPECT_TRUE(titres.contains(QString::fromUtf8(attendu))) << attendu << " " << titres.join(" | ").toStdString();
+    sortie("pdftoppm", {"-png", "-r", "60", "-singlefile", local, appli.Local() + "/factures"});
+    const QImage feuille(appli.Local() + "/factures.png");
+    ASSERT_FALSE(feuille.isNull());
+    // The totals' dark red band runs under every column: it ends inside the sheet, blank
+    // paper after it, where a table cut by the sheet's edge runs to that edge.
+    int gauche = feuille.width(), droite = -1;
+    for (int y = 0; y < feuille.height(); ++y)
+        for (int x = 0; x < feuille.width(); ++x) {
+            const QColor c = feuille.pixelColor(x, y);
+            if (c.red() > 90 && c.green() < 50 && c.blue() < 50) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+        }
+    ASSERT_GE(droite, 0) << "no totals band on the sheet";
+    EXPECT_LT(droite, feuille.width() - 8) << droite << " / " << feuille.width();
+    // Most of the sheet's width is used: the list is not shrunk to a corner.
+    EXPECT_GT(droite - gauche, feuille.width() / 2) << gauche << " - " << droite << " / " << feuille.width();
 }
 
 } // namespace

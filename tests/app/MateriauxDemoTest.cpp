@@ -281,8 +281,8 @@ TEST_F(MateriauxDemo, TheSampleCsvIsImportedIntoClientsWithItsQuotedValues) {
               (QStringList{"Démarrer l'importation ?", "Import terminé !!"}));
     EXPECT_TRUE(noms.contains("Atelier ''Le Copeau''")) << noms.join('/').toStdString();
     EXPECT_TRUE(noms.contains(QString::fromUtf8("Ébénisterie Noël")));
-    EXPECT_TRUE(adresses.contains(QString::fromUtf8("3 rue de l'Église; bâtiment B")));
-    EXPECT_TRUE(adresses.contains(QString::fromUtf8("5 place du Marché Entrée par la cour")));
+    EXPECT_TRUE(adresses.contains(QString::fromUtf8("3 rue de l'Église, bâtiment B"))) << adresses.join('/').toStdString();
+    EXPECT_TRUE(adresses.contains(QString::fromUtf8("5 place du Marché (entrée par la cour)")));
     EXPECT_FALSE(noms.contains(QString()));
 }
 

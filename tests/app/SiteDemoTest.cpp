@@ -26,6 +26,7 @@
 #include "grid/ControlTableur.h"
 #include "controls/ControlMenuXP.h"
 #include "platform/navigateur/Navigateur.h"
+#include "tests/support/Xvfb.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -50,6 +51,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QDir>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QUrl>
 #include <QTcpSocket>
@@ -567,6 +570,51 @@ TEST_F(SiteDemo, TransfSiteSendsTheGeneratedSiteWithoutItsTemplates) {
     EXPECT_EQ(FichiersFTP::Lit(distant + "Dynamique/produits.htm"),
               FichiersFTP::Lit(appli.Local() + "/SiteInternet/Dynamique/produits.htm"));
     EXPECT_FALSE(QDir(distant + "Modeles").exists());
+}
+
+// "Transf.Site" to a port where no server listens, with nothing to send: the folder list
+// empty under "Uniquement liste dossiers", without and with a remote folder. The run never
+// ends on the success message: without a remote folder there is nothing to ask the server,
+// with one its folder commands fail and the end message names the failed connection.
+TEST_F(SiteDemo, TransfSiteToNoServerNamesTheFailedConnection) {
+    QV_RELANCE_SOUS_XVFB("SiteDemo.TransfSiteToNoServerNamesTheFailedConnection", "1280x1024x24");
+    QTcpServer libre;
+    ASSERT_TRUE(libre.listen(QHostAddress::LocalHost));
+    const QString ferme = QString::number(libre.serverPort());
+    libre.close();
+    for (const QString& repertoire : {QString(), QStringLiteral("www")}) {
+        SCOPED_TRACE(repertoire.toStdString());
+        NouveauProgramme();
+        ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
+        QString param = Lit("ParamInt.dat");
+        for (const auto& [avant, apres] : {std::pair{QStringLiteral("PORT_FTP\t2121"), "PORT_FTP\t" + ferme},
+                                           std::pair{QStringLiteral("PASSWORD_FTP\t\r\n"), QStringLiteral("PASSWORD_FTP\tsecret123\r\n")},
+                                           std::pair{QStringLiteral("REPERTOIRE_FTP\t\r\n"), "REPERTOIRE_FTP\t" + repertoire + "\r\n"}}) {
+            ASSERT_TRUE(param.contains(avant)) << avant.toStdString();
+            param.replace(avant, apres);
+        }
+        appli.Ecrit("ParamInt.dat", Codec::VersAnsi(param));
+        Repondeur().Vide();
+        QList<FinTransfert> fins;
+        ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                      TransfSite(f, fins, [](frmTransfertInternet& t) {
+                          EXPECT_TRUE(t.DossiersATransferer->toPlainText().isEmpty());
+                          Ecran::Clique(t.QueListeDossiers);
+                      });
+                  }),
+                  0);
+        const QStringList messages = Repondeur().Textes();
+        ASSERT_EQ(fins.size(), 1);
+        EXPECT_EQ(messages.value(0), QString::fromUtf8("Il n'y a aucun dossier à transférer !")) << messages.join("|").toStdString();
+        EXPECT_FALSE(messages.contains(SuccesFTP)) << messages.join("|").toStdString();
+        if (repertoire.isEmpty()) {
+            // No folder to make or enter: nothing is asked of the server.
+            EXPECT_EQ(fins.at(0).message, QString::fromUtf8("Il n'y a rien à transférer !!"));
+            continue;
+        }
+        EXPECT_EQ(fins.at(0).message, QString::fromUtf8("Le transfert a échoué : des commandes ont échoué :\r\n"
+                                                        "0:Connexion au serveur FTP impossible (code 7)"));
+    }
 }
 
 // "Transf.Site" to a server that offers TLS: the login goes inside it, the server's certificate

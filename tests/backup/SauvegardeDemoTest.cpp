@@ -716,3 +716,86 @@ TEST_F(SauvegardeDemo, AMemberNameTooLongIsNamedWithItsCause) {
 }
 
 } // namespace
+
+#include "tests/support/PetitDisque.h"
+
+namespace {
+
+constexpr qint64 PetiteTaille = 4 << 20;
+
+// Run by the test below with the application folder on a small file system of its own.
+TEST_F_ENFANT(SauvegardeDemo, EnfantDisquePlein, "QV_SAUVEGARDE_DISQUE_PLEIN") {
+    const QString dossier = qEnvironmentVariable("QV_SAUVEGARDE_DISQUE_PLEIN");
+    const QString autre = qEnvironmentVariable("QV_SAUVEGARDE_AUTRE_DISQUE");
+    ASSERT_TRUE(PetitDisque::SurPetitDisque(dossier, PetiteTaille)) << "pas de petit disque sous " << dossier.toStdString();
+    ASSERT_TRUE(PetitDisque::CopieArbre(QStringLiteral(QV_SOURCE_DIR "/demo"), dossier));
+    ASSERT_TRUE(QDir(dossier).mkpath("Sauvegardes"));
+    QDir::setCurrent(dossier);
+    const QDate jour = QDate::currentDate();
+    const QString archive = autre + "/Sorvadelline " + jour.toString("dd MM yy") + ".cab";
+    const QString nom_plein = "Sorvadelline " + jour.toString("dd MM yy") + ".cab";
+    QFile clients(dossier + "/Donnees/Clients.txt");
+    ASSERT_TRUE(clients.open(QIODevice::ReadOnly));
+    const QByteArray avant = clients.readAll();
+    clients.close();
+    QStringList sauvegarde, restauration;
+    bool archive_faite = false, fin = true;
+    ModuleMain::AuDemarrage = [&](frmMain& f) {
+        QTimer::singleShot(0, &f, [&] {
+            // An archive made while there is room, on another disk.
+            SauvegardeParMenu(f, autre);
+            archive_faite = QFile::exists(archive);
+            const QString remplissage = PetitDisque::Remplit(dossier);
+            ASSERT_FALSE(remplissage.isEmpty());
+            Repondeur().Vide();
+            SauvegardeParMenu(f, dossier + "/Sauvegardes");
+            sauvegarde = Repondeur().Textes();
+            Repondeur().Vide();
+            fin = RestaureParMenu<frmRestaurer>(f, archive);
+            restauration = Repondeur().Textes();
+            QFile::remove(remplissage);
+            f.close();
+        });
+    };
+    EXPECT_EQ(ModuleMain::Main({dossier + "/quorvantalis"}), 0);
+    ASSERT_TRUE(archive_faite);
+    // The backup: the Part's words, with the cause of the write that failed.
+    ASSERT_FALSE(sauvegarde.isEmpty());
+    const QString erreur = sauvegarde.last();
+    EXPECT_TRUE(erreur.startsWith("ERREUR lors de la sauvegarde:\r\n")) << erreur.toStdString();
+    EXPECT_TRUE(erreur.contains(QString::fromUtf8("(erreur n°28: Disque plein)"))) << erreur.toStdString();
+    EXPECT_TRUE(erreur.endsWith(QString::fromUtf8("\r\n\r\nVérifiez que vous avez les droits d'écriture dans le dossier "
+                                                  "choisi.")))
+        << erreur.toStdString();
+    for (const QString& t : sauvegarde)
+        EXPECT_FALSE(t.contains("MakeCAB") && !t.contains("Disque plein")) << t.toStdString();
+    EXPECT_FALSE(sauvegarde.contains(QString::fromUtf8("Sauvegarde terminée !")));
+    EXPECT_FALSE(QFile::exists(dossier + "/Sauvegardes/" + nom_plein));
+    // The restore: the journal's write and its cause, not another restore.
+    EXPECT_FALSE(fin);
+    const QString journal = Disque::Programme(dossier) + "\\restauration.journal";
+    EXPECT_TRUE(restauration.contains(QString::fromUtf8("Restauration impossible : le fichier ") + journal +
+                                      QString::fromUtf8(" ne peut pas être écrit (erreur n°28: Disque plein). Rien n'a "
+                                                        "été restauré.")))
+        << restauration.join("\n---\n").toStdString();
+    for (const QString& t : restauration) EXPECT_FALSE(t.contains("autre restauration")) << t.toStdString();
+    ASSERT_TRUE(clients.open(QIODevice::ReadOnly));
+    EXPECT_EQ(clients.readAll(), avant);
+}
+
+// "Sauvegarder" into a folder of a full disk, then "Restaurer" with the application's disk
+// full: each says what failed and why (the disk is full), and the data stay as they were.
+TEST_F(SauvegardeDemo, OnAFullDiskTheBackupAndTheRestoreNameTheCause) {
+    if (!SurEcranX(QStringLiteral("1280x1024x24"), 300000)) return;
+    QProcess enfant;
+    ASSERT_TRUE(EssaiEnfant::DemarreEnfant(enfant, "SauvegardeDemo.EnfantDisquePlein",
+                                           {{"QV_SAUVEGARDE_DISQUE_PLEIN", appli.Local()},
+                                            {"QV_SAUVEGARDE_AUTRE_DISQUE", sauvegardes.Local()}},
+                                           PetitDisque::Monte(appli.Local(), "4m")));
+    ASSERT_TRUE(enfant.waitForFinished(240000));
+    const QString sortie = QString::fromUtf8(enfant.readAll());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
+}
+
+} // namespace

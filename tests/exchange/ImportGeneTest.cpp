@@ -1,82 +1,69 @@
-// The delimited-text import: CSV records read as Python's csv module reads them, the cells
-// turned into the import text, the rights asked before the dialog opens.
+// The delimited-text import: CSV lines read one row each with their quotes protected, the
+// cells turned into the import text, the rights asked before the dialog opens.
 #include "exchange/ImportGene.h"
 
 #include "core/ClassUneAdresse.h"
-#include "core/Codec.h"
 #include "exchange/frmImportGene.h"
 #include "grid/ControlTableur.h"
-#include "tests/support/LectureExterne.h"
 #include "tests/support/TableEssai.h"
 #include "tests/support/Ecran.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Python's reader over the bytes: its records as JSON.
-QList<QStringList> ParPython(const QByteArray& octets) {
-    QProcess p;
-    p.start("python3", {"-c", "import csv,io,json,sys\n"
-                              "t=sys.stdin.buffer.read().decode('cp1252')\n"
-                              "print(json.dumps(list(csv.reader(io.StringIO(t,newline=''),delimiter=';'))))"});
-    p.write(octets);
-    p.closeWriteChannel();
-    if (!p.waitForFinished()) return {{"<python: no answer>"}};
-    QList<QStringList> r;
-    for (const auto& ligne : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
-        QStringList champs;
-        for (const auto& c : ligne.toArray()) champs << c.toString();
-        r << champs;
-    }
-    return r;
-}
-
-TEST(ImportGene, CsvRecordsAreThoseOfPythonsReader) {
-    ASSERT_TRUE(LectureExterne::Present("python3"));
-    QFile demo(QStringLiteral(QV_SOURCE_DIR "/demo/Echanges/clients.csv"));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    const QByteArray cas[] = {
-        demo.readAll(),
-        "a;\"b;c\";d",
-        "a;\"x \"\"y\"\"\";\"\"\r\n;;\r\n",
-        "\"ligne\r\ncoupée\";2\n3;\"\"\"\"\r\n",
-        "un\r\n\r\ndeux\n",
-        "a\"b;c\"d;\"e\"f\r\n",
-        "1,234.56;\"1.234,56\"",
-        "",
+// Each line of the file is a row, whatever its quotes: a quote left open takes nothing of
+// the lines after it. Inside quotes ";" becomes ","; doubled quotes, then single ones,
+// become two apostrophes once the cell is converted.
+TEST(ImportGene, EachCsvLineIsARowWhateverItsQuotes) {
+    const struct {
+        const char* texte;
+        QList<QStringList> lignes;
+        const char* import;  // the cells of the rows through the conversion, joined by TAB and CR LF
+    } cas[] = {
+        {"a;\"b;c\";d", {{"a", "\"b,c\"", "d"}}, "a\tb,c\td"},
+        {"Menuiserie \"Test\";\"Lyon;Sud\"", {{"Menuiserie \"Test\"", "\"Lyon,Sud\""}},
+         "Menuiserie ''Test''\tLyon,Sud\t"},
+        {"\"x \"\"y\"\"\";\"\"", {{"\"x ''y''\"", "''"}}, "x ''y''\t''\t"},
+        {"a;\"ouverte;b\r\nc;d\r\n", {{"a", "\"ouverte,b"}, {"c", "d"}}, "a\t''ouverte,b\t\r\nc\td\t"},
+        {"\"ligne\r\ncoupée\";2\n3;4", {{"\"ligne"}, {"coupée\",2"}, {"3", "4"}},
+         "''ligne\t\t\r\ncoupée'',2\t\t\r\n3\t4\t"},
+        {"un\r\n\r\ndeux\n", {{"un"}, {""}, {"deux"}}, "un\t\t\r\n\t\t\r\ndeux\t\t"},
+        {"a\"b;c\"d;\"e\"f", {{"a\"b,c\"d", "\"e\"f"}}, "a''b,c''d\t''e''f\t"},
+        {"", {}, ""},
     };
-    for (const QByteArray& octets : cas)
-        EXPECT_EQ(ImportGene::LitCsv(Codec::DepuisAnsi(octets)), ParPython(octets)) << octets.toStdString();
+    for (const auto& c : cas) {
+        const QString texte = QString::fromUtf8(c.texte);
+        const QList<QStringList> lignes = ImportGene::LitCsv(texte);
+        EXPECT_EQ(lignes, c.lignes) << c.texte;
+        const QString import = ImportGene::TexteImport(lignes, 0, {{0, "A", false}, {1, "B", false}, {2, "C", false}}, ',');
+        EXPECT_EQ(import.section("\r\n", 1), QString::fromUtf8(c.import)) << c.texte;
+    }
 }
 
 TEST(ImportGene, CellsAreConverted) {
     const struct {
         const char* cellule;
-        bool numerique, csv;
+        bool numerique;
         const char* attendu;
     } cas[] = {
-        {"1.5", true, true, "1,5"},
-        {"1.5", false, true, "1.5"},
-        {"1,234.56", true, true, "1234,56"},
-        {"1.234,56", true, false, "1234,56"},
-        {"2,5", true, false, "2,5"},
-        {"x \"y\"", false, true, "x ''y''"},
-        {"\"x \"\"y\"\"\"", false, false, "x ''y''"},
-        {"\"\"", false, false, ""},
-        {"b;c", false, true, "b;c"},
-        {"deux\r\nlignes\tici", false, true, "deux lignes ici"},
+        {"1.5", true, "1,5"},
+        {"1.5", false, "1.5"},
+        {"1,234.56", true, "1234,56"},
+        {"1.234,56", true, "1234,56"},
+        {"2,5", true, "2,5"},
+        {"x \"y\"", false, "x ''y''"},
+        {"\"x \"\"y\"\"\"", false, "x ''y''"},
+        {"\"\"", false, ""},
+        {"b;c", false, "b;c"},
+        {"deux\r\nlignes\tici", false, "deux lignes ici"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(ImportGene::ConvertitCellule(QString::fromUtf8(c.cellule), c.numerique, c.csv, ','),
+        EXPECT_EQ(ImportGene::ConvertitCellule(QString::fromUtf8(c.cellule), c.numerique, ','),
                   QString::fromUtf8(c.attendu))
             << c.cellule;
 }
@@ -84,7 +71,7 @@ TEST(ImportGene, CellsAreConverted) {
 TEST(ImportGene, TheImportTextNamesTheColumnsAndDropsNoValue) {
     const QList<QStringList> lignes{{"Nom", "Ville", "CP"}, {"Bérard", "Nantes", "44000"}, {"Seul"}};
     const QList<ImportGene::Colonne> colonnes{{2, "CP", false}, {0, "Nom", false}, {0, "Contact", false}};
-    EXPECT_EQ(ImportGene::TexteImport(lignes, 1, colonnes, true, ','),
+    EXPECT_EQ(ImportGene::TexteImport(lignes, 1, colonnes, ','),
               "CP\tNom\tContact\r\n44000\tBérard\tBérard\r\n\tSeul\tSeul");
     EXPECT_EQ(ImportGene::LitTxt("a\tb\r\nc\r\n"), (QList<QStringList>{{"a", "b"}, {"c"}}));
     EXPECT_EQ(ImportGene::LettreColonne(0), "A");

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     QString raison;
     if (const auto texte = Codec::DepuisTexteExterne(m.value(2), &raison)) Divers::LignesTexte(*texte);
     for (const auto& lignes : {ImportGene::LitCsv(autre), ImportGene::LitTxt(autre)}) {
-        ImportGene::TexteImport(lignes, 1, {{0, "A", true}, {2, "B", false}}, true, ',');
-        ImportGene::TexteImport(lignes, 0, {{1, "C", true}}, false, ',');
+        ImportGene::TexteImport(lignes, 1, {{0, "A", true}, {2, "B", false}}, ',');
+        ImportGene::TexteImport(lignes, 0, {{1, "C", true}}, ',');
     }
     return 0;
 }

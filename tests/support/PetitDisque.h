@@ -57,13 +57,15 @@ inline bool MontagesPropres() {
 } // namespace detail
 
 // The modifier of a QProcess that mounts a tmpfs of `taille` ("2m") over `dossier` in the
-// child. A child where it fails runs on the ordinary disk: its test sees it (SurPetitDisque).
-inline std::function<void()> Monte(const QString& dossier, const QByteArray& taille) {
+// child, read-only (a write there fails with EROFS, even for root) when asked. A child where
+// it fails runs on the ordinary disk: its test sees it (SurPetitDisque).
+inline std::function<void()> Monte(const QString& dossier, const QByteArray& taille, bool lecture_seule = false) {
     const QByteArray cible = QFile::encodeName(dossier);
     const QByteArray options = "size=" + taille + ",mode=0755";
-    return [cible, options] {
+    const unsigned long drapeaux = MS_NOSUID | MS_NODEV | (lecture_seule ? MS_RDONLY : 0);
+    return [cible, options, drapeaux] {
         if (!detail::MontagesPropres()) return;
-        ::mount("tmpfs", cible.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData());
+        ::mount("tmpfs", cible.constData(), "tmpfs", drapeaux, options.constData());
     };
 }
 

@@ -283,22 +283,34 @@ int MoteurSauvegarde::InitSave(const QStringList& sources) {
     return total;
 }
 
+namespace {
+
+// Creates a target folder: 0 when it is there, else the system's error code, which is what
+// stops each copy into it (the copy itself would only find no folder).
+int CreeDossierCible(const QString& dossier) {
+    errno = 0;
+    if (Disque::CreeDossier(dossier)) return 0;
+    const int erreur = errno != 0 ? errno : EIO;
+    return Disque::EstDossier(dossier) ? 0 : erreur;
+}
+
+} // namespace
+
 bool MoteurSauvegarde::CopieArborescence(const QString& source, const QString& cible) {
     const QStringList sousDossiers = ListeSousDossiers(source);
-    Disque::CreeDossier(cible);
-    if (!CopieFichiersDossier(source, cible)) return false;
+    if (!CopieFichiersDossier(source, cible, CreeDossierCible(cible))) return false;
     for (const QString& r : sousDossiers) {
-        Disque::CreeDossier(Joint(cible, r));
-        if (!CopieFichiersDossier(Joint(source, r), Joint(cible, r))) return false;
+        const QString dossier = Joint(cible, r);
+        if (!CopieFichiersDossier(Joint(source, r), dossier, CreeDossierCible(dossier))) return false;
     }
     return true;
 }
 
-bool MoteurSauvegarde::CopieFichiersDossier(const QString& dossier, const QString& cible) {
+bool MoteurSauvegarde::CopieFichiersDossier(const QString& dossier, const QString& cible, int erreur_dossier) {
     if (!EstDossierLisible(dossier)) return true;
     const QStringList noms = FichiersVisibles(dossier);
     for (const QString& nom : noms) {
-        CopyFichier(Joint(dossier, nom), Joint(cible, nom));
+        CopyFichier(Joint(dossier, nom), Joint(cible, nom), erreur_dossier);
         ++m_fait;
         m_obs.LabelTotal(QString::number(m_fait) + QStringLiteral(" / ") + QString::number(m_bilan.total));
         m_obs.Progression(m_fait, m_bilan.total);
@@ -307,7 +319,7 @@ bool MoteurSauvegarde::CopieFichiersDossier(const QString& dossier, const QStrin
     return true;
 }
 
-void MoteurSauvegarde::CopyFichier(const QString& source, const QString& dest) {
+void MoteurSauvegarde::CopyFichier(const QString& source, const QString& dest, int erreur_dossier) {
     const bool existe = Disque::EstFichier(dest);
     const Action action = RegleCopie(existe, Disque::DateModification(source).toSecsSinceEpoch(),
                                      existe ? Disque::DateModification(dest).toSecsSinceEpoch() : 0);
@@ -324,8 +336,10 @@ void MoteurSauvegarde::CopyFichier(const QString& source, const QString& dest) {
     }
     m_obs.MontreFichierEnCours(source);
     m_obs.Evenements();
+    errno = 0;
     if (!Disque::Copie(source, dest, true)) {
-        const auto [numero, description] = Divers::ErreurCopie(source, errno);
+        const int erreur = errno == ENOENT && erreur_dossier != 0 ? erreur_dossier : errno;
+        const auto [numero, description] = Divers::ErreurCopie(source, erreur);
         m_obs.AjouteTrace(QStringLiteral("Erreur ") + QString::number(numero) + QStringLiteral(" (") + description +
                     QStringLiteral(") lors de la copie du fichier: ") + source + QStringLiteral(" dans le fichier: ") +
                     dest + '.' + CRLF);

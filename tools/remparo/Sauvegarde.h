@@ -123,10 +123,12 @@ public:
     int InitSave(const QStringList& sources);
     // Copies one source tree into its target; false when the user stopped the run.
     bool CopieArborescence(const QString& source, const QString& cible);
-    // A folder's own files; false when the user stopped the run.
-    bool CopieFichiersDossier(const QString& dossier, const QString& cible);
-    // The copy rule applied to one file.
-    void CopyFichier(const QString& source, const QString& dest);
+    // A folder's own files; false when the user stopped the run. erreur_dossier: why the
+    // target folder could not be made (errno), 0 when it is there.
+    bool CopieFichiersDossier(const QString& dossier, const QString& cible, int erreur_dossier = 0);
+    // The copy rule applied to one file; a failed copy is told with erreur_dossier as its
+    // cause when its folder could not be made.
+    void CopyFichier(const QString& source, const QString& dest, int erreur_dossier = 0);
 
     const Bilan& Resultat() const { return m_bilan; }
 

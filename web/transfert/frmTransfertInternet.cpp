@@ -253,6 +253,7 @@ void frmTransfertInternet::Transferer_Click() {
     Complet = false;
     m_clair.clear();
     m_sautVisite = 0;
+    m_erreurs.clear();
 
     ListeMiroir& l = m_liste;
     l = ListeMiroir();
@@ -369,7 +370,7 @@ void frmTransfertInternet::ExecuteCommandeSuivante() {
         return;
     }
     Session.Lance(QStringLiteral("CLOSE"));
-    Complet = NbEchecs == 0;
+    Complet = NbEchecs == 0 && m_erreurs.isEmpty();
     OuvrePageApresTransfert();
     Statut(QStringLiteral("Transfert terminé !"), Qt::white);
     Cede();
@@ -383,8 +384,12 @@ void frmTransfertInternet::SurEtat(short etat) {
         const QString r = Miroir::FichierDeCommande(m_liste, c);
         if (!r.isEmpty()) Divers::CopieFichier(DossierSource + r, m_liste.DossierMiroir + r);
     } else if (etat == 11) {
-        if (!c.startsWith(QLatin1String("MKDIR "))) ListCmdesExecute->insertItem(0, Session.TexteReponse());
+        const QString reponse = Session.TexteReponse();
+        const bool mkdir = c.startsWith(QLatin1String("MKDIR "));
+        if (!mkdir) ListCmdesExecute->insertItem(0, reponse);
         if (!Miroir::FichierDeCommande(m_liste, c).isEmpty()) ++NbEchecs;
+        else if (!DossierDejaLa(mkdir, Session.Internet.ResponseCode()) && !m_erreurs.contains(reponse))
+            m_erreurs << reponse;
         if (c.startsWith(QLatin1String("CD "))) m_sautVisite = 1;
     }
     if (etat == 12 || etat == 11) ExecuteCommandeSuivante();
@@ -405,19 +410,34 @@ void frmTransfertInternet::OuvrePageApresTransfert() {
     if (ModeTransfert == QLatin1String("PJ")) accept();
 }
 
+bool frmTransfertInternet::DossierDejaLa(bool mkdir, int code) {
+    // A folder made on an earlier run: the server refuses to make it again.
+    return mkdir && (code == 550 || code == 521);
+}
+
+QString frmTransfertInternet::CommandesEchouees() const {
+    return QStringLiteral("des commandes ont échoué :\r\n") + m_erreurs.join(QStringLiteral("\r\n"));
+}
+
 void frmTransfertInternet::FinDuMode() {
     const bool echecs = NbEchecs > 0;
+    // A failed connection or folder command, without any file counted: never a success.
+    const bool erreurs = !echecs && !m_erreurs.isEmpty();
     const QString nombre = QString::number(NbEchecs);
     if (ModeTransfert == QLatin1String("PJ")) {
         if (echecs)
             MsgBox(Fin(nombre + QStringLiteral(" fichier(s) n'ont pas pu être transférés !!")), Boutons::OK, Attention,
                    Icone::Aucune, this);
+        else if (erreurs)
+            MsgBox(Fin(QStringLiteral("Le transfert des pièces jointes a échoué : ") + CommandesEchouees()), Boutons::OK,
+                   Attention, Icone::Aucune, this);
         accept();
     } else if (ModeTransfert == QLatin1String("SAUVEGARDE")) {
-        if (echecs) {
+        if (echecs || erreurs) {
             // The last backup date stays: this one is not complete.
-            MsgBox(Fin(QStringLiteral("La sauvegarde est incomplète : ") + nombre +
-                       QStringLiteral(" fichier(s) n'ont pas pu être transférés !!")),
+            MsgBox(Fin(QStringLiteral("La sauvegarde est incomplète : ") +
+                       (echecs ? nombre + QStringLiteral(" fichier(s) n'ont pas pu être transférés !!")
+                               : CommandesEchouees())),
                    Boutons::OK, Attention, Icone::Aucune, this);
         } else {
             if (auto& a = G_frmMain().G_Application) {
@@ -433,6 +453,9 @@ void frmTransfertInternet::FinDuMode() {
             MsgBox(Fin(QStringLiteral("Le transfert s'est terminé avec ") + nombre +
                        QStringLiteral(" fichier(s) non transféré(s) !!")),
                    Boutons::OK, Attention, Icone::Aucune, this);
+        else if (erreurs)
+            MsgBox(Fin(QStringLiteral("Le transfert a échoué : ") + CommandesEchouees()), Boutons::OK, Attention,
+                   Icone::Aucune, this);
         else
             MsgBox(Fin(QStringLiteral("Le transfert s'est terminé avec succès !!")), Boutons::OK, QStringLiteral(" "),
                    Icone::Aucune, this);

@@ -4,7 +4,8 @@
 // the FTP session. Modes: "NORMAL" (the web site), "PJ" (attachments), "SAUVEGARDE" (the
 // online backup). After a failed CD nothing of that visit is sent elsewhere: its uploads
 // are skipped and counted as failed, and a run with failures says how many instead of
-// reporting success (a backup then keeps its last date).
+// reporting success (a backup then keeps its last date); a run whose connection or folder
+// commands failed names their replies instead.
 #include "web/ListeMiroir.h"
 #include "web/SessionFTP.h"
 
@@ -64,6 +65,10 @@ private:
     void ExecuteCommandeSuivante();
     void SurEtat(short etat);
     void FinDuMode();
+    // Whether a failed command is only a folder that is already on the server.
+    static bool DossierDejaLa(bool mkdir, int code);
+    // The end message's list of the failed commands' replies.
+    QString CommandesEchouees() const;
     void OuvrePageApresTransfert();
     void RetablitBoutons();
     void Statut(const QString& texte, const QColor& fond);
@@ -78,4 +83,7 @@ private:
     bool m_active = false;
     // After a failed CD: the commands of that visit still to skip (CD in, CDUP out).
     int m_sautVisite = 0;
+    // The replies of the commands of the run that failed without a file of their own (the
+    // connection, a folder), each once.
+    QStringList m_erreurs;
 };

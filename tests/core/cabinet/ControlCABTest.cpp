@@ -239,7 +239,7 @@ TEST_F(Cabinet, AFailedBuildKeepsThePreviousArchive) {
          "MakeCAB: Le dossier (SRC) contient 3 fichiers, une archive CAB en contient 2 au plus !!"},
         {"too big", [&] { cab.LimiteOctets = 1000; },
          "MakeCAB: Le dossier (SRC) est trop volumineux pour une archive CAB (2 Go au plus) !!"},
-        {"disk full", [] {}, "MakeCAB: Erreur lors de l'écriture du fichier: ancien.cab"},
+        {"disk full", [] {}, "MakeCAB: Erreur lors de l'écriture du fichier: ancien.cab (erreur n°27: Fichier trop volumineux)"},
         {"missing folder", [] {}, "MakeCAB: Le dossier (ABSENT) n'existe pas !!"},
     };
     for (const Cas& c : cas) {

@@ -1,10 +1,13 @@
 #include "core/Disque.h"
+#include "tests/support/PetitDisque.h"
+#include "tests/support/TestEnfant.h"
 #include "tests/support/TestSupport.h"
 #include "tools/remparo/Sauvegarde.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace Remparo;
@@ -310,6 +313,40 @@ TEST(Execute, FailedCopyIsTracedAndTheRunDoesNotEndSound) {
     EXPECT_EQ(obs.etats.last(), Observateur::Etat::Erreurs);
     EXPECT_EQ(obs.statuts.last(), "Sauvegarde TERMINEE AVEC ERREURS: 1 fichier(s) non copié(s)");
     EXPECT_EQ(obs.traces.last(), "1 fichier(s) n'ont pas pu être copiés.\r\n");
+}
+
+class CibleLectureSeule : public ::testing::Test {};
+
+// Run by the test below with the target on a read-only file system of its own.
+TEST_F_ENFANT(CibleLectureSeule, Enfant, "QV_REMPARO_LECTURE_SEULE") {
+    const QString cible = qEnvironmentVariable("QV_REMPARO_LECTURE_SEULE");
+    const QString source = qEnvironmentVariable("QV_REMPARO_SOURCE");
+    ASSERT_TRUE(PetitDisque::SurPetitDisque(cible, 1 << 20)) << "pas de disque en lecture seule sous " << cible.toStdString();
+    Enregistreur obs;
+    const Bilan b = MoteurSauvegarde(obs).Execute({Disque::Programme(source)}, Disque::Programme(cible));
+    EXPECT_EQ(b.issue, Issue::Terminee);
+    EXPECT_FALSE(b.Reussie());
+    EXPECT_EQ(b.nonCopies.size(), 3);
+    ASSERT_EQ(obs.traces.size(), 4) << obs.traces.join("").toStdString();
+    EXPECT_EQ(obs.traces[0], "Erreur 70 (Support en lecture seule) lors de la copie du fichier: " +
+                                 Disque::Programme(source) + "\\a.txt dans le fichier: " + Disque::Programme(cible) +
+                                 "\\Docs\\a.txt.\r\n");
+    for (const QString& t : obs.traces) EXPECT_FALSE(t.contains("introuvable")) << t.toStdString();
+}
+
+// A target the program may not write (a read-only disk): each file's line gives that cause,
+// not a path that cannot be found, and the run does not end sound.
+TEST_F(CibleLectureSeule, EachFileNamesTheReadOnlyTarget) {
+    Arbre a;
+    QProcess enfant;
+    ASSERT_TRUE(EssaiEnfant::DemarreEnfant(enfant, "CibleLectureSeule.Enfant",
+                                           {{"QV_REMPARO_LECTURE_SEULE", Disque::Local(a.cible)},
+                                            {"QV_REMPARO_SOURCE", Disque::Local(a.source)}},
+                                           PetitDisque::Monte(Disque::Local(a.cible), "1m", true)));
+    ASSERT_TRUE(enfant.waitForFinished(120000));
+    const QString sortie = QString::fromUtf8(enfant.readAll());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
 }
 
 TEST(Execute, StopAsked) {
