@@ -1,8 +1,8 @@
 """Mail peer of the tests: aiosmtpd on 127.0.0.1 delivering every message into a Maildir that
-dovecot serves over IMAP, both on free ports, printed as "SMTP IMAP" once both answer. A
-recipient "refuse@..." is refused.
+dovecot serves over IMAP, both on free ports unless given, printed as "SMTP IMAP" once both
+answer. A recipient "refuse@..." is refused.
 
-pair_messagerie.py FOLDER USER PASSWORD
+pair_messagerie.py FOLDER USER PASSWORD [SMTP_PORT IMAP_PORT]
 Dovecot runs unprivileged from a configuration of its own under FOLDER.
 """
 import ctypes
@@ -44,6 +44,14 @@ class Livraison:
 
 def main():
     dossier, utilisateur, mot_de_passe = sys.argv[1:4]
+    ports = [int(p) for p in sys.argv[4:6]]
+    for port in ports:
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError as e:
+                sys.stderr.write(f"port {port} of 127.0.0.1 is not free: {e.strerror}\n")
+                sys.exit(1)
     boite = os.path.join(dossier, "Maildir")
     for sous in ("tmp", "new", "cur"):
         os.makedirs(os.path.join(boite, sous), exist_ok=True)
@@ -57,7 +65,7 @@ def main():
         for racine, dossiers, _ in os.walk(dossier):
             os.chown(racine, uid, gid)
         os.chmod(dossier, 0o755)
-    port_imap = port_libre()
+    port_imap = ports[1] if len(ports) == 2 else port_libre()
     with open(os.path.join(dossier, "passwd"), "w") as f:
         f.write(f"{utilisateur}:{{PLAIN}}{mot_de_passe}::::::\n")
     conf = os.path.join(dossier, "dovecot.conf")
@@ -107,7 +115,8 @@ service imap-login {{
         sys.exit(1)
     dovecot = subprocess.Popen([programme, "-F", "-c", conf],
                                preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))
-    controleur = Controller(Livraison(boite), hostname="127.0.0.1", port=port_libre())
+    controleur = Controller(Livraison(boite), hostname="127.0.0.1",
+                             port=ports[0] if len(ports) == 2 else port_libre())
     controleur.start()
     fin = time.time() + 20
     while time.time() < fin:
@@ -121,17 +130,30 @@ service imap-login {{
             time.sleep(0.1)
     print(controleur.port, port_imap, flush=True)
 
-    def arret(*_):
-        dovecot.terminate()
-        dovecot.wait(5)
-        controleur.stop()
-        sys.exit(0)
+    # Ends on the end of its input, SIGTERM or Ctrl-C alike, and stops its servers once:
+    # a second signal while they stop changes nothing.
+    class Fin(Exception):
+        pass
 
-    signal.signal(signal.SIGTERM, arret)
+    def fin(*_):
+        raise Fin
+
+    signal.signal(signal.SIGTERM, fin)
+    signal.signal(signal.SIGINT, fin)
     try:
         sys.stdin.read()
+    except Fin:
+        pass
     finally:
-        arret()
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
+        dovecot.terminate()
+        try:
+            dovecot.wait(5)
+        except subprocess.TimeoutExpired:
+            dovecot.kill()
+            dovecot.wait()
+        controleur.stop()
 
 
 if __name__ == "__main__":
