@@ -2,7 +2,8 @@
 // The web-browser layer over QWebEngineView: navigation, back, forward and reload, the page
 // title, and the page's status text. Chromium has no status text: a script run at document
 // creation forwards every write to window.status and window.defaultStatus as a console
-// message with a fixed prefix, which raises StatusTextChange.
+// message with a fixed prefix, which raises StatusTextChange. An address that cannot be
+// reached shows the program's own French page, with the address and the cause.
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -86,6 +87,8 @@ private:
     // A page of that profile, with scripts, plug-ins and local file access off, in place of
     // the page shown; with serveur, it navigates to that server only.
     void Restreint(QWebEngineProfile* profil, const RequetesServeur* serveur = nullptr);
+    // The signals of the page shown passed on as the browser's own.
+    void BranchePage();
 
     QWebEngineView* m_vue;
     PageNavigateur* m_page;
