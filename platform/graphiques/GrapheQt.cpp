@@ -52,8 +52,15 @@ GrapheQt::GrapheQt(QWidget* parent) : QWidget(parent), vue_(new Vue(this)) {
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(vue_);
     // The row labels turn or thin out as the plot narrows, the value ticks as it lowers.
+    // The ticks are placed again after the component's layout, never inside it.
     connect(vue_->chart(), &QChart::plotAreaChanged, this, [this] {
-        if (GraduationsPossibles() != graduations_) PlaceGraduations();
+        if (GraduationsPossibles() != graduations_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (GraduationsPossibles() != graduations_) PlaceGraduations();
+                },
+                Qt::QueuedConnection);
         PlaceEtiquettesLignes();
     });
     Redessine();
@@ -244,13 +251,15 @@ void GrapheQt::Redessine() {
 }
 
 int GrapheQt::GraduationsPossibles() const {
+    // Seven and more all leave the component's own choice of ticks as it is.
+    constexpr int Assez = 7;
     const double hauteur = vue_->chart()->plotArea().height();
-    if (hauteur <= 0) return 6;
+    if (hauteur <= 0) return Assez;
     // The component shares the axis's height among its ticks and one more, less a padding of
     // 4 pixels above and below each label, and cuts a label to "..." that is higher than that.
     constexpr int Marges = 2 * 4 + 1;
     const int par_graduation = QFontMetrics(axe_y_->labelsFont()).height() + Marges;
-    return std::max(2, int(hauteur / par_graduation) - 1);
+    return std::clamp(int(hauteur / par_graduation) - 1, 2, Assez);
 }
 
 void GrapheQt::PlaceGraduations() {

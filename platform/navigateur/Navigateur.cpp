@@ -244,7 +244,10 @@ public:
         // program does not have: the program shows a page of its own in its place.
         settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && !m_page_echec) m_echec.clear();
+            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && !m_page_echec) {
+                m_echec.clear();
+                ++m_chargements;
+            }
             if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || m_page_echec) return;
             // A server's error answer shows what the server sent; a load given up for another
             // one (-3) is no failure.
@@ -253,9 +256,11 @@ public:
                 return;
             const QUrl adresse = info.url();
             const QString page = PageEchec(adresse, CauseEchec(info));
+            // Shown once the failed load is over, unless the host has asked for another page since.
             QMetaObject::invokeMethod(
                 this,
-                [this, adresse, page] {
+                [this, adresse, page, chargement = m_chargements] {
+                    if (chargement != m_chargements) return;
                     m_echec = adresse;
                     m_page_echec = true;
                     setHtml(page);
@@ -264,6 +269,11 @@ public:
         });
     }
 
+    // A load the host asks for: a page of a failure not shown yet is not shown over it.
+    void Charge(const QUrl& adresse) {
+        ++m_chargements;
+        load(adresse);
+    }
     // The address that the page shown in place of it could not reach; empty otherwise.
     QUrl AdresseEchouee() const { return m_echec; }
     // True once for the end of the load of the program's own page, which is no navigation of
@@ -295,6 +305,7 @@ private:
     const RequetesServeur* m_serveur;
     QUrl m_echec;
     bool m_page_echec = false;
+    int m_chargements = 0;
 };
 
 QString Navigateur::PrefixeStatut() { return Prefixe; }
@@ -348,7 +359,7 @@ Navigateur::~Navigateur() {
     delete m_page;
 }
 
-void Navigateur::Navigue(const QUrl& adresse) { m_page->load(adresse); }
+void Navigateur::Navigue(const QUrl& adresse) { m_page->Charge(adresse); }
 
 // Back and forward with no page to go to do nothing.
 void Navigateur::Precedente() {
@@ -361,7 +372,7 @@ void Navigateur::Suivante() {
 
 // In place of the page of an address it could not reach, the address is asked again.
 void Navigateur::Actualise() {
-    if (m_page->AdresseEchouee().isValid()) m_page->load(m_page->AdresseEchouee());
+    if (m_page->AdresseEchouee().isValid()) m_page->Charge(m_page->AdresseEchouee());
     else m_page->triggerAction(QWebEnginePage::Reload);
 }
 

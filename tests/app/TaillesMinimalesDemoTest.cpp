@@ -62,8 +62,11 @@ QStringList Figures(const Graphes::GrapheQt& g) {
     return l;
 }
 
-// Whole figures: at least two, none cut.
+bool Entieres(const QStringList& f) { return f.size() >= 2 && !f.contains("...") && !f.contains(QString::fromUtf8("…")); }
+
+// Whole figures, once the chart has laid its axis out: at least two, none cut.
 void FiguresEntieres(const Graphes::GrapheQt& g, const QString& quoi) {
+    (void)QTest::qWaitFor([&] { return Entieres(Figures(g)); }, DelaiAttente);
     const QStringList f = Figures(g);
     EXPECT_GE(f.size(), 2) << quoi.toStdString() << " : " << g.TextesDessines().join(" | ").toStdString();
     EXPECT_FALSE(f.contains("...") || f.contains(QString::fromUtf8("…")))
@@ -115,7 +118,6 @@ TEST_F(TaillesMinimalesDemo, TheTreasuryChartsKeepTheirFigures) {
                           {"Courbes", t.Courbe}, {"Balance", t.Balance}, {"Encaissements", t.Encaissements}};
                       for (const auto& [cle, graphe] : onglets) {
                           Ecran::CliqueOnglet(*t.Onglets, cle);
-                          (void)QTest::qWaitFor([&] { return !Figures(*graphe).isEmpty(); }, DelaiAttente);
                           FiguresEntieres(*graphe, cle);
                           Note(t, cle);
                       }
@@ -137,7 +139,6 @@ TEST_F(TaillesMinimalesDemo, TheInvoicesStatisticsKeepTheirFigures) {
     ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
                   QuandModale<frmStatistiques>(&f, [&](frmStatistiques& s) {
                       AuMinimum(s);
-                      (void)QTest::qWaitFor([&] { return !Figures(*s.Courbe).isEmpty(); }, DelaiAttente);
                       FiguresEntieres(*s.Courbe, "Statistiques des factures");
                       Note(s, "Statistiques des factures");
                       s.reject();
