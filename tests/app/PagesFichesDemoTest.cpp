@@ -518,6 +518,8 @@ TEST_F(PagesFichesDemo, AnAddressThatCannotBeReachedShowsTheProgramsOwnPage) {
                           adresse = n.Adresse().toString();
                           const QStringList defauts = Ecran::Defauts(web);
                           EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
+                          if (const QString dossier = qEnvironmentVariable("QV_ECRAN_IMAGES"); !dossier.isEmpty())
+                              web.grab().save(dossier + "/page inaccessible.png");
                           web.reject();
                       });
                       Ecran::Clique(EssaiAppli::BoutonFiche(*w.ControlInfo, "Plan"));
