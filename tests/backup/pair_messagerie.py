@@ -113,25 +113,9 @@ service imap-login {{
     if not programme:
         sys.stderr.write("dovecot is missing: scripts/setup.sh installs it (package dovecot-imapd)\n")
         sys.exit(1)
-    dovecot = subprocess.Popen([programme, "-F", "-c", conf],
-                               preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))
-    controleur = Controller(Livraison(boite), hostname="127.0.0.1",
-                             port=ports[0] if len(ports) == 2 else port_libre())
-    controleur.start()
-    fin = time.time() + 20
-    while time.time() < fin:
-        try:
-            with socket.create_connection(("127.0.0.1", port_imap), timeout=1):
-                break
-        except OSError:
-            if dovecot.poll() is not None:
-                sys.stderr.write(open(os.path.join(dossier, "dovecot.log")).read() if os.path.exists(os.path.join(dossier, "dovecot.log")) else "dovecot ended\n")
-                sys.exit(1)
-            time.sleep(0.1)
-    print(controleur.port, port_imap, flush=True)
-
-    # Ends on the end of its input, SIGTERM or Ctrl-C alike, and stops its servers once:
-    # a second signal while they stop changes nothing.
+    # Ends on the end of its input, SIGTERM or Ctrl-C alike, from its first server on (a
+    # signal may come as soon as it has said its ports), and stops its servers once: a second
+    # signal while they stop changes nothing.
     class Fin(Exception):
         pass
 
@@ -140,21 +124,41 @@ service imap-login {{
 
     signal.signal(signal.SIGTERM, fin)
     signal.signal(signal.SIGINT, fin)
+    dovecot = controleur = None
     try:
+        dovecot = subprocess.Popen([programme, "-F", "-c", conf],
+                                   preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))
+        serveur = Controller(Livraison(boite), hostname="127.0.0.1",
+                             port=ports[0] if len(ports) == 2 else port_libre())
+        serveur.start()
+        controleur = serveur
+        limite = time.time() + 20
+        while time.time() < limite:
+            try:
+                with socket.create_connection(("127.0.0.1", port_imap), timeout=1):
+                    break
+            except OSError:
+                if dovecot.poll() is not None:
+                    journal = os.path.join(dossier, "dovecot.log")
+                    sys.stderr.write(open(journal).read() if os.path.exists(journal) else "dovecot ended\n")
+                    sys.exit(1)
+                time.sleep(0.1)
+        print(controleur.port, port_imap, flush=True)
         sys.stdin.read()
     except Fin:
         pass
     finally:
         signal.signal(signal.SIGTERM, signal.SIG_IGN)
         signal.signal(signal.SIGINT, signal.SIG_IGN)
-        dovecot.terminate()
-        try:
-            dovecot.wait(5)
-        except subprocess.TimeoutExpired:
-            dovecot.kill()
-            dovecot.wait()
-        controleur.stop()
-
+        if dovecot:
+            dovecot.terminate()
+            try:
+                dovecot.wait(5)
+            except subprocess.TimeoutExpired:
+                dovecot.kill()
+                dovecot.wait()
+        if controleur:
+            controleur.stop()
 
 if __name__ == "__main__":
     main()
