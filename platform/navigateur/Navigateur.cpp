@@ -244,11 +244,13 @@ public:
         // program does not have: the program shows a page of its own in its place.
         settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus && !m_page_echec) {
+            // The program's own page ("data:") is no navigation of the host's.
+            if (info.url().scheme() == QLatin1String("data")) return;
+            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
                 m_echec.clear();
-                ++m_chargements;
+                m_page_echec = false;
             }
-            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || m_page_echec) return;
+            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
             // A server's error answer shows what the server sent; a load given up for another
             // one (-3) is no failure.
             if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain ||
