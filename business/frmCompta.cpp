@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -140,11 +141,23 @@ frmCompta::frmCompta(QWidget* parent)
     bas->addWidget(groupe(QString::fromUtf8("Exportation des cptes généraux"), OptionTousLesGene, OptionGenePeriode,
                           ExportCptesGene));
 
-    auto* v = new QVBoxLayout(this);
+    // The window may be shrunk to 4000 x 3000 twips, which its settings do not fit in: they
+    // scroll then, each whole and apart, and the window opens at the size they need.
+    auto* contenu = new QWidget;
+    auto* v = new QVBoxLayout(contenu);
     v->addLayout(haut);
     v->addLayout(g);
     v->addWidget(ecritures);
     v->addLayout(bas);
+    auto* defile = new QScrollArea(this);
+    defile->setFrameShape(QFrame::NoFrame);
+    defile->setWidgetResizable(true);
+    defile->setWidget(contenu);
+    defile->viewport()->setAutoFillBackground(false);
+    contenu->setAutoFillBackground(false);
+    auto* tout = new QVBoxLayout(this);
+    tout->setContentsMargins(0, 0, 0, 0);
+    tout->addWidget(defile);
 
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -165,6 +178,7 @@ frmCompta::frmCompta(QWidget* parent)
 
     Affiche(ParamsCompta());
     ChargeParamsCompta();
+    resize(contenu->sizeHint().expandedTo(minimumSize()));
 }
 
 void frmCompta::Initialisation(const QString& titre, const QStringList& tables_recettes,

@@ -121,6 +121,7 @@ void ControlOnglet::RefreshOnglets() {
         g.Left = x;
         m.Left = x + g.Width;
         m.Width = Twips::DePixels(fm.horizontalAdvance(o->Titre)) + 8 * Px;
+        m_largeur_titre[i] = m.Width;
         t.Caption = o->Titre;
         t.ToolTip = o->AideEnLigne;
         t.Visible = true;
@@ -137,9 +138,55 @@ void ControlOnglet::RefreshOnglets() {
         d.Left = static_cast<int>(std::lround(m.Left + m.Width - Px / 2.0));
         x = d.Left + d.Width;
     }
+    Resserre();
     PlaceCadre();
     updateGeometry();
     update();
+}
+
+void ControlOnglet::Resserre() {
+    // Tabs wider together than the strip share its width: the widest titles give way first,
+    // each then elided with its full text as tool tip, so that every tab stays in reach.
+    int bords = 0, n = 0, plus_large = 0;
+    QList<int> largeurs;
+    for (int i = 1; i <= m_nb && i < NbPositions; ++i) {
+        if (!m_onglets[i] || !m_milieu[i].Visible) continue;
+        bords += m_gauche[i].Width + m_droite[i].Width - Px / 2;
+        largeurs << m_largeur_titre[i];
+        plus_large = std::max(plus_large, m_largeur_titre[i]);
+        ++n;
+    }
+    if (n == 0) return;
+    const int place = Twips::DePixels(width()) - bords - Px;
+    int plafond = plus_large;
+    const auto total = [&](int c) {
+        int t = 0;
+        for (const int l : largeurs) t += std::min(l, c);
+        return t;
+    };
+    if (width() > 0 && total(plus_large) > place) {
+        // The largest cap that fits, down to a letter and an ellipsis.
+        int bas = 0, haut = plus_large;
+        while (bas < haut) {
+            const int c = (bas + haut + 1) / 2;
+            if (total(c) <= place) bas = c;
+            else haut = c - 1;
+        }
+        const QFontMetrics fm(font());
+        plafond = std::max(bas, Twips::DePixels(fm.horizontalAdvance(QStringLiteral("M\u2026"))) + 2 * Px);
+    }
+    int x = 0;
+    for (int i = 1; i <= m_nb && i < NbPositions; ++i) {
+        if (!m_onglets[i] || !m_milieu[i].Visible) continue;
+        PartieAffichage &g = m_gauche[i], &m = m_milieu[i], &d = m_droite[i], &t = m_titre[i];
+        g.Left = x;
+        m.Left = x + g.Width;
+        m.Width = std::min(m_largeur_titre[i], plafond);
+        t.Left = m.Left;
+        t.Width = m.Width;
+        d.Left = static_cast<int>(std::lround(m.Left + m.Width - Px / 2.0));
+        x = d.Left + d.Width;
+    }
 }
 
 void ControlOnglet::SetMarqueur(int Index, bool marqueur) {
@@ -250,6 +297,7 @@ void ControlOnglet::PlaceCadre() {
 
 void ControlOnglet::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    Resserre();
     PlaceCadre();
 }
 
@@ -330,10 +378,13 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
         f.setUnderline(s.souligne);
         p.setFont(f);
         p.setPen(Couleurs::VersQColor(s.couleur));
-        // A title the control's width cuts shows what fits of it, with an ellipsis.
+        // A title the control's width cuts, or its tab narrowed to fit the strip, shows what
+        // fits of it, with an ellipsis.
         const QRect vue = r & rect();
-        const QString texte =
-            vue.width() < r.width() ? QFontMetrics(f).elidedText(t.Caption, Qt::ElideRight, vue.width()) : t.Caption;
+        const QFontMetrics fm(f);
+        const QString texte = vue.width() < r.width() || fm.horizontalAdvance(t.Caption) > vue.width()
+                                  ? fm.elidedText(t.Caption, Qt::ElideRight, vue.width())
+                                  : t.Caption;
         p.drawText(vue, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, texte);
     }
     p.setPen(QPen(Qt::white, 1));
@@ -347,9 +398,13 @@ void ControlOnglet::paintEvent(QPaintEvent*) {
 }
 
 QSize ControlOnglet::sizeHint() const {
-    int droite = 0;
+    // The width the tabs take at their titles' own widths, however narrowed now.
+    int droite = 0, resserre = 0;
     for (int i = 1; i <= m_nb && i < NbPositions; ++i)
-        if (m_droite[i].Visible) droite = std::max(droite, m_droite[i].Left + m_droite[i].Width);
+        if (m_droite[i].Visible) {
+            resserre += m_largeur_titre[i] - m_milieu[i].Width;
+            droite = std::max(droite, m_droite[i].Left + m_droite[i].Width + resserre);
+        }
     return QSize(std::max(Twips::VersPixels(droite), minimumSizeHint().width()), minimumSizeHint().height());
 }
 

@@ -92,6 +92,8 @@ private:
     void Selectionne(int p, bool clic);
     void Survol(int h);
     void PlaceCadre();
+    // Narrows the widest tabs while the tabs are wider together than the strip.
+    void Resserre();
     int TitreEn(QPoint pixels) const;
     // Notes the title's ink on the colours its tab's middle picture shows: the theme's
     // pictures and the titles' colours are the design's.
@@ -105,6 +107,8 @@ private:
     int m_appui = -1;
     std::array<PartieAffichage, NbPositions> m_gauche, m_milieu, m_droite, m_titre;
     std::array<StyleTitre, NbPositions> m_style;
+    // Each tab's middle as its title makes it, in twips, before the strip narrows it.
+    std::array<int, NbPositions> m_largeur_titre{};
     QString m_unselGauche, m_unselMilieu, m_unselDroite;
     int m_couleurSel = 0;
     int m_couleurUnsel = 0;

@@ -353,7 +353,8 @@ const QHash<QString, Dessin>& Catalogue() {
         ajoute(QStringLiteral("ImageInactif"), {18, 18}, [](QPainter& p, const QRectF& r) { p.fillRect(r, C(0xD8D8D8, 190)); });
         ajoute(QStringLiteral("CroixFermer"), {8, 7}, Croix(0x7A1F1F));
 
-        // Tab pieces, 24 pixels high: edges 4 wide, the middle one stretched.
+        // Tab pieces, 24 pixels high: edges 4 wide, the middle one stretched. The looks that
+        // write every title in black have unselected pieces light enough for it.
         struct LookOnglet {
             const char* suffixe;  // "" for the designed set
             unsigned haut, bas, bord;
@@ -361,7 +362,7 @@ const QHash<QString, Dessin>& Catalogue() {
         const LookOnglet non_choisis[] = {{"", 0xE9EEF8, 0xC3CFE6, 0x8193BF},
                                           {"2012", 0xEFEFEF, 0xCDCDCD, 0x9A9A9A},
                                           {"2013", 0xE6E6E6, 0xC2C2C2, 0x8A8A8A},
-                                          {"2016", 0x5A5A5A, 0x3A3A3A, 0x262626}};
+                                          {"2016", 0xDADADA, 0xB4B4B4, 0x7A7A7A}};
         for (const auto& o : non_choisis) {
             ajoute(QStringLiteral("imgUnselGauche%1").arg(o.suffixe), {4, 24}, Onglet(Morceau::Gauche, o.haut, o.bas, o.bord));
             ajoute(QStringLiteral("imgUnselMillieu%1").arg(o.suffixe), {1, 24}, Onglet(Morceau::Milieu, o.haut, o.bas, o.bord));

@@ -277,6 +277,7 @@ void frmEditOnglets::InitBoutons() {
     }
     FrameBoutons->resize(Px(gauche), Px(255));
     FrameBoutons->setVisible(gauche > 0);
+    Dispose();
 }
 
 void frmEditOnglets::DecoupeLigne(const QString& texte) {
@@ -539,11 +540,23 @@ void frmEditOnglets::resizeEvent(QResizeEvent* e) {
     // any case (a resize asked while the window is still hidden sends no second event).
     if (Tw(width()) < LargeurMin || Tw(height()) < HauteurMin)
         resize(std::max(width(), PxMin(LargeurMin)), std::max(height(), PxMin(HauteurMin)));
+    Dispose();
+}
+
+void frmEditOnglets::Dispose() {
     const int l = Tw(width()), h = Tw(height());
+    FrameBoutons->move(width() - FrameBoutons->width() - Px(200), FrameBoutons->y());
+    // Where the document buttons would lie over the tab titles (a narrow window, long titles),
+    // the tabs and the page go down below the buttons' row.
+    const int n = Onglets->GetNbOnglets();
+    const bool dessus = !FrameBoutons->isHidden() && n > 0 &&
+                        FrameBoutons->x() < Onglets->x() + Onglets->imgDroite(n).Pixels().right() + Px(60);
+    const int decalage = dessus ? 255 + 60 : 0;
+    Onglets->move(Onglets->x(), Px(120 + decalage));
+    Fenetre->move(Fenetre->x(), Px(600 + decalage));
     Onglets->resize(Px(l - 400), Px(h - Tw(Onglets->y()) - 1100));
     MajBarresDefilement();
     PlacePanneau();
-    FrameBoutons->move(width() - FrameBoutons->width() - Px(200), FrameBoutons->y());
     ControlInfo->MajWidthHeight_ZonesCartos(l - 600, h - 1700);
     ControlInfo->MajWidthHeight_ZonesWeb(l - 600, h - 1700);
     const int haut = Px(h - 1000);

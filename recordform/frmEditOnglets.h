@@ -88,6 +88,8 @@ private:
     void DecoupeLigne(const QString& texte);
     void MajBarresDefilement();
     void PlacePanneau();
+    // Lays the window's parts out on its size: the tabs, the page and its bars, the buttons.
+    void Dispose();
     // The form at the scroll bars' place, inside the pane's frame when it shows one.
     void PlaceFiche();
     void MarqueModifiee();

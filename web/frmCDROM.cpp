@@ -60,6 +60,8 @@ frmCDROM::frmCDROM(QWidget* parent) : QDialog(parent) {
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     brwWebBrowser = new Navigateur(this);
+    // Shrunk as far as it goes, the window keeps a page to read, which scrolls inside it.
+    brwWebBrowser->setMinimumSize(Twips::TailleVersPixels(4500, 3600));
     ListeSites = new QComboBox(this);
     ListeSites->setEditable(false);
     ListeSites->setFixedWidth(Twips::VersPixels(3735));

@@ -51,8 +51,18 @@ GrapheQt::GrapheQt(QWidget* parent) : QWidget(parent), vue_(new Vue(this)) {
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(vue_);
-    // The row labels turn or thin out as the plot narrows.
-    connect(vue_->chart(), &QChart::plotAreaChanged, this, &GrapheQt::PlaceEtiquettesLignes);
+    // The row labels turn or thin out as the plot narrows, the value ticks as it lowers.
+    // The ticks are placed again after the component's layout, never inside it.
+    connect(vue_->chart(), &QChart::plotAreaChanged, this, [this] {
+        if (GraduationsPossibles() != graduations_)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (GraduationsPossibles() != graduations_) PlaceGraduations();
+                },
+                Qt::QueuedConnection);
+        PlaceEtiquettesLignes();
+    });
     Redessine();
 }
 
@@ -87,12 +97,26 @@ void GrapheQt::SetLegende(bool visible) {
     legende_ = visible;
     vue_->chart()->legend()->setVisible(visible);
     PlaceLegende();
+    updateGeometry();
 }
 
 void GrapheQt::SetValeursEntieres(bool entieres) {
     if (entieres == entieres_) return;
     entieres_ = entieres;
     Redessine();
+}
+
+QSize GrapheQt::minimumSizeHint() const {
+    // High enough for its title, a legend above it, the row labels and three value ticks
+    // whose figures each show whole (see GraduationsPossibles).
+    const QChart* graphe = vue_->chart();
+    const QMargins m = graphe->margins();
+    const int ligne = QFontMetrics(axe_y_ ? axe_y_->labelsFont() : font()).height();
+    int hauteur = m.top() + m.bottom() + 4 * (ligne + 9) + ligne + 12;
+    if (!titre_.isEmpty()) hauteur += QFontMetrics(graphe->titleFont()).height() + 8;
+    if (legende_ && graphe->legend()->alignment() == Qt::AlignTop)
+        hauteur += QFontMetrics(graphe->legend()->font()).height() + 12;
+    return {QWidget::minimumSizeHint().width(), hauteur};
 }
 
 void GrapheQt::resizeEvent(QResizeEvent* e) {
@@ -107,12 +131,16 @@ void GrapheQt::PlaceLegende() {
     int ligne = 0;
     for (const QString& s : series_) ligne += fm.horizontalAdvance(s) + fm.height() + 3 * fm.averageCharWidth();
     const Qt::Alignment place = ligne > width() * 9 / 10 ? Qt::AlignRight : Qt::AlignTop;
-    if (legende->alignment() != place) legende->setAlignment(place);
+    if (legende->alignment() != place) {
+        legende->setAlignment(place);
+        updateGeometry();
+    }
 }
 
 void GrapheQt::SetTitre(const QString& titre) {
     titre_ = titre;
     vue_->chart()->setTitle(Texte(titre));
+    updateGeometry();
 }
 
 double GrapheQt::Valeur(int serie, int ligne) const {
@@ -216,27 +244,57 @@ void GrapheQt::Redessine() {
         barres->attachAxis(axe_x_);
         barres->attachAxis(axe_y_);
     }
+    bas_ = bas;
+    haut_ = haut;
+    PlaceGraduations();
+    PlaceEtiquettesLignes();
+}
+
+int GrapheQt::GraduationsPossibles() const {
+    // Seven and more all leave the component's own choice of ticks as it is.
+    constexpr int Assez = 7;
+    const double hauteur = vue_->chart()->plotArea().height();
+    if (hauteur <= 0) return Assez;
+    // The component shares the axis's height among its ticks and one more, less a padding of
+    // 4 pixels above and below each label, and cuts a label to "..." that is higher than that.
+    constexpr int Marges = 2 * 4 + 1;
+    const int par_graduation = QFontMetrics(axe_y_->labelsFont()).height() + Marges;
+    return std::clamp(int(hauteur / par_graduation) - 1, 2, Assez);
+}
+
+void GrapheQt::PlaceGraduations() {
+    if (!axe_y_ || type_ == Type::Camembert) return;
+    const double bas = bas_, haut = haut_;
+    // No more ticks than the plot's height holds with each figure whole.
+    const int possibles = GraduationsPossibles();
+    graduations_ = possibles;
     // The value ticks are categories, each labelled at its value in the caller's form.
     for (const QString& c : axe_y_->categoriesLabels()) axe_y_->remove(c);
     int n = 0;
     double pas = 1;
     if (entieres_) {
         // Steps of 1, 2 or 5 times a power of ten, at most five of them.
+        const int intervalles = std::clamp(possibles - 1, 1, 5);
         const double min = std::floor(bas), max = std::max(std::ceil(haut), min + 1);
-        for (double dix = 1; (max - min) / pas > 5; dix *= 10)
+        for (double dix = 1; (max - min) / pas > intervalles; dix *= 10)
             for (const double m : {1.0, 2.0, 5.0, 10.0}) {
                 pas = m * dix;
-                if ((max - min) / pas <= 5) break;
+                if ((max - min) / pas <= intervalles) break;
             }
         const double debut = std::floor(min / pas) * pas, fin = std::ceil(max / pas) * pas;
         axe_y_->setRange(debut, fin);
         n = int(std::lround((fin - debut) / pas)) + 1;
     } else {
-        axe_y_->setRange(bas, haut > bas ? haut : bas + 1);
-        // The nice numbers start from the component's own tick count, not the last chart's.
-        axe_y_->setTickCount(5);
-        axe_y_->applyNiceNumbers();
-        n = std::max(axe_y_->tickCount(), 2);
+        // The nice numbers start from the component's own tick count, not the last chart's,
+        // and from fewer where the plot is low.
+        for (int voulues = std::min(5, possibles);; --voulues) {
+            axe_y_->setRange(bas, haut > bas ? haut : bas + 1);
+            axe_y_->setTickCount(std::max(voulues, 2));
+            axe_y_->applyNiceNumbers();
+            n = std::max(axe_y_->tickCount(), 2);
+            if (n <= possibles || voulues <= 2) break;
+        }
+        if (n > possibles) n = 2;
         pas = (axe_y_->max() - axe_y_->min()) / (n - 1);
     }
     axe_y_->setStartValue(axe_y_->min());
@@ -247,7 +305,6 @@ void GrapheQt::Redessine() {
         if (std::abs(v) < pas * 1e-9) v = 0;
         axe_y_->append(Texte(format_valeurs_ ? format_valeurs_(v) : QString::number(v)), v);
     }
-    PlaceEtiquettesLignes();
 }
 
 void GrapheQt::PlaceEtiquettesLignes() {

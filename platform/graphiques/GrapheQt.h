@@ -65,6 +65,8 @@ public:
     std::optional<QPoint> PositionPoint(int serie, int ligne) const;
     // The texts drawn in the chart (axes, title, legend), as drawn.
     QStringList TextesDessines() const;
+    // High enough for the title, the legend above and a value axis whose figures show whole.
+    QSize minimumSizeHint() const override;
 
     // A point of the drawn chart was selected (bar, line point or pie slice).
     void ChoisitPoint(int serie, int ligne);
@@ -77,6 +79,9 @@ signals:
 private:
     void Redessine();
     void PlaceEtiquettesLignes();
+    // The value axis's ticks over the values' span, as many as the plot's height holds.
+    void PlaceGraduations();
+    int GraduationsPossibles() const;
     // Above the chart while its entries hold on one line there, else down its right side,
     // so that no entry is cut.
     void PlaceLegende();
@@ -98,6 +103,8 @@ private:
     bool empile_ = true;
     bool legende_ = true;
     bool entieres_ = false;
+    double bas_ = 0, haut_ = 0;
+    int graduations_ = 0;
     QString titre_;
     std::function<QString(double)> format_valeurs_;
     int serie_courante_ = -1;

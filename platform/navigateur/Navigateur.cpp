@@ -20,6 +20,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -145,6 +146,45 @@ bool MemeServeur(const QUrl& u, const QUrl& origine) {
            u.host().compare(origine.host(), Qt::CaseInsensitive) == 0 && PortDe(u) == PortDe(origine);
 }
 
+// Why a page could not be shown, in the user's words, from the engine's network error code.
+QString CauseEchec(const QWebEngineLoadingInfo& info) {
+    if (info.errorDomain() == QWebEngineLoadingInfo::CertificateErrorDomain)
+        return QString::fromUtf8("le certificat du serveur n'a pas été accepté (connexion chiffrée refusée)");
+    switch (info.errorCode()) {
+    case -102: return QString::fromUtf8("le serveur refuse la connexion : aucun serveur n'écoute à cette adresse");
+    case -105:
+    case -137: return QString::fromUtf8("le nom du serveur est inconnu");
+    case -106: return QString::fromUtf8("l'ordinateur n'est pas connecté au réseau");
+    case -7:
+    case -118: return QString::fromUtf8("le serveur ne répond pas (délai dépassé)");
+    case -109: return QString::fromUtf8("l'adresse du serveur est injoignable");
+    case -100:
+    case -101: return QString::fromUtf8("le serveur a coupé la connexion");
+    case -20:
+    case -27: return QString::fromUtf8("le programme n'ouvre pas cette adresse depuis cette page");
+    case -6: return QString::fromUtf8("le fichier est introuvable");
+    case -10: return QString::fromUtf8("l'accès au fichier est refusé");
+    case -300: return QString::fromUtf8("l'adresse n'est pas valide");
+    case -301:
+    case -302: return QString::fromUtf8("ce type d'adresse n'est pas pris en charge");
+    default:
+        return QString::fromUtf8("erreur %1 (%2)").arg(info.errorCode()).arg(info.errorString());
+    }
+}
+
+// The program's own page for an address that could not be shown: the address and the cause as
+// plain text, and nothing that runs or loads.
+QString PageEchec(const QUrl& adresse, const QString& cause) {
+    return QString::fromUtf8(
+               "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\">"
+               "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">"
+               "<title>Page inaccessible</title><style>body{font-family:sans-serif;margin:2em;color:#000;"
+               "background:#fff}p{overflow-wrap:anywhere}</style></head><body><h1>Page inaccessible</h1>"
+               "<p>La page <b id=\"adresse\">%1</b> n'a pas pu être affichée.</p><p id=\"cause\">Cause : %2.</p>"
+               "</body></html>")
+        .arg(adresse.toDisplayString(QUrl::RemovePassword).toHtmlEscaped(), cause.toHtmlEscaped());
+}
+
 } // namespace
 
 // Serves the files under one folder, and refuses every other address.
@@ -218,6 +258,8 @@ public:
     void Origine(const QUrl& adresse) { m_origine = adresse; }
     const QUrl& Origine() const { return m_origine; }
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        // "data:" reaches no network: it is how the program shows its own pages.
+        if (info.requestUrl().scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) return;
         if (!MemeServeur(info.requestUrl(), m_origine)) info.block(true);
     }
 
@@ -237,11 +279,56 @@ public:
         script.setWorldId(QWebEngineScript::MainWorld);
         script.setRunsOnSubFrames(true);
         scripts().insert(script);
+        // The engine's own page for an address it cannot reach points to a browser's menus the
+        // program does not have: the program shows a page of its own in its place.
+        settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+            // The program's own page ("data:") is no navigation of the host's.
+            if (info.url().scheme() == QLatin1String("data")) return;
+            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+                m_echec.clear();
+                m_page_echec = false;
+            }
+            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
+            // A server's error answer shows what the server sent; a load given up for another
+            // one (-3) is no failure.
+            if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain ||
+                info.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain || info.errorCode() == -3)
+                return;
+            const QUrl adresse = info.url();
+            const QString page = PageEchec(adresse, CauseEchec(info));
+            // Shown once the failed load is over, unless the host has asked for another page since.
+            QMetaObject::invokeMethod(
+                this,
+                [this, adresse, page, chargement = m_chargements] {
+                    if (chargement != m_chargements) return;
+                    m_echec = adresse;
+                    m_page_echec = true;
+                    setHtml(page);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    // A load the host asks for: a page of a failure not shown yet is not shown over it.
+    void Charge(const QUrl& adresse) {
+        ++m_chargements;
+        load(adresse);
+    }
+    // The address that the page shown in place of it could not reach; empty otherwise.
+    QUrl AdresseEchouee() const { return m_echec; }
+    // True once for the end of the load of the program's own page, which is no navigation of
+    // the host's: the host heard of the failure itself.
+    bool FinPageEchec() {
+        const bool echec = m_page_echec;
+        m_page_echec = false;
+        return echec;
     }
 
 protected:
     // A server's page that would go to another host (a refresh, a link) stays where it is.
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool principal) override {
+        if (m_page_echec && url.scheme() == QLatin1String("data")) return true;
         if (m_serveur && !MemeServeur(url, m_serveur->Origine())) return false;
         return QWebEnginePage::acceptNavigationRequest(url, type, principal);
     }
@@ -257,6 +344,9 @@ protected:
 private:
     Navigateur* m_navigateur;
     const RequetesServeur* m_serveur;
+    QUrl m_echec;
+    bool m_page_echec = false;
+    int m_chargements = 0;
 };
 
 QString Navigateur::PrefixeStatut() { return Prefixe; }
@@ -288,8 +378,7 @@ Navigateur::Navigateur(QWidget* parent) : QWidget(parent) {
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(m_vue);
-    connect(m_page, &QWebEnginePage::titleChanged, this, &Navigateur::TitleChange);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &Navigateur::NavigationTerminee);
+    BranchePage();
     // The widget that takes the page's mouse comes with the page: watched as it is added.
     m_vue->installEventFilter(this);
     for (QObject* enfant : m_vue->children()) enfant->installEventFilter(this);
@@ -311,7 +400,7 @@ Navigateur::~Navigateur() {
     delete m_page;
 }
 
-void Navigateur::Navigue(const QUrl& adresse) { m_page->load(adresse); }
+void Navigateur::Navigue(const QUrl& adresse) { m_page->Charge(adresse); }
 
 // Back and forward with no page to go to do nothing.
 void Navigateur::Precedente() {
@@ -322,9 +411,16 @@ void Navigateur::Suivante() {
     if (m_page->history()->canGoForward()) m_page->triggerAction(QWebEnginePage::Forward);
 }
 
-void Navigateur::Actualise() { m_page->triggerAction(QWebEnginePage::Reload); }
+// In place of the page of an address it could not reach, the address is asked again.
+void Navigateur::Actualise() {
+    if (m_page->AdresseEchouee().isValid()) m_page->Charge(m_page->AdresseEchouee());
+    else m_page->triggerAction(QWebEnginePage::Reload);
+}
 
-QUrl Navigateur::Adresse() const { return m_page->requestedUrl().isEmpty() ? m_page->url() : m_page->requestedUrl(); }
+QUrl Navigateur::Adresse() const {
+    if (m_page->AdresseEchouee().isValid()) return m_page->AdresseEchouee();
+    return m_page->requestedUrl().isEmpty() ? m_page->url() : m_page->requestedUrl();
+}
 
 QString Navigateur::Titre() const { return m_page->title(); }
 
@@ -365,9 +461,16 @@ void Navigateur::Restreint(QWebEngineProfile* profil, const RequetesServeur* ser
     QWebEnginePage* ancienne = m_page;
     m_page = page;
     m_vue->setPage(m_page);
-    connect(m_page, &QWebEnginePage::titleChanged, this, &Navigateur::TitleChange);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &Navigateur::NavigationTerminee);
+    BranchePage();
     ancienne->deleteLater();
+}
+
+void Navigateur::BranchePage() {
+    connect(m_page, &QWebEnginePage::titleChanged, this, &Navigateur::TitleChange);
+    PageNavigateur* page = m_page;
+    connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) {
+        if (!page->FinPageEchec()) emit NavigationTerminee(ok);
+    });
 }
 
 bool Navigateur::EstModeFiche() const { return m_fiches != nullptr; }

@@ -2,7 +2,8 @@
 // The web-browser layer over QWebEngineView: navigation, back, forward and reload, the page
 // title, and the page's status text. Chromium has no status text: a script run at document
 // creation forwards every write to window.status and window.defaultStatus as a console
-// message with a fixed prefix, which raises StatusTextChange.
+// message with a fixed prefix, which raises StatusTextChange. An address that cannot be
+// reached shows the program's own French page, with the address and the cause.
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -98,6 +99,8 @@ private:
     // Sets the page's print rules (short cell values on one line, long ones wrapped in their
     // cell) and gives the width it then needs on paper, in its pixels; 0 when it could not say.
     int PreparePapier();
+    // The signals of the page shown passed on as the browser's own.
+    void BranchePage();
 
     QWebEngineView* m_vue;
     PageNavigateur* m_page;

@@ -3,6 +3,7 @@
 // what the address needs and nothing more (the town encoded for "Plan", a database's server
 // and base only); a local page a row's values name is a record page.
 #include "app/frmMain.h"
+#include "controls/navigateur/ControlWebBrowser.h"
 #include "controls/navigateur/frmWeb.h"
 #include "core/Codec.h"
 #include "documents/ControlHTML.h"
@@ -14,6 +15,7 @@
 #include "recordform/ControlInfo.h"
 #include "recordform/frmEditOnglets.h"
 #include "tests/app/EssaiAppli.h"
+#include "tests/support/Ecran.h"
 #include "tests/support/EcranPage.h"
 #include "tests/support/ServeurTemoin.h"
 
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -481,6 +484,61 @@ TEST_F(PagesFichesDemo, ADotSegmentOfAValueIsRefusedAndReachesNoOtherPage) {
                                             "élément du chemin d'une adresse web (un navigateur y lirait le dossier "
                                             "courant ou le dossier parent).");
     EXPECT_EQ(Repondeur().Textes(), QStringList({refus.arg(".."), refus.arg(".."), refus.arg("."), refus.arg(".")}));
+}
+
+// "Plan" to a server of this machine that is not running (a closed port): in place of the
+// engine's page, which names a browser's menus, the program's own French page gives the
+// address and the cause as text; the town's markup makes no element, and the page holds
+// nothing that runs or loads.
+TEST_F(PagesFichesDemo, AnAddressThatCannotBeReachedShowsTheProgramsOwnPage) {
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(ferme.serverPort());
+    ferme.close();
+    Remplace("Donnees/Clients.txt", "\t38000\tGrenoble\t", "\t38000\t<i>Grenoble</i>\t");
+    Remplace("BD2.bd2", "INTERNET|https://www.openstreetmap.org/search?query=[Ville]|OUI\r\n",
+             "INTERNET|http://127.0.0.1:" + port + "/carte?ville=[Ville]|NON\r\n");
+    QString texte, titre, balises, adresse;
+    bool terminee = false, ok = true;
+    ASSERT_EQ(LanceSansConnexion([&](frmMain& f) {
+                  DansFiche(f, "Garage Moreau", [&](frmEditOnglets& w) {
+                      QuandModale<frmWeb>(&w, [&](frmWeb& web) {
+                          Navigateur& n = *web.ControlWebBrowser1->WebBrowser;
+                          QObject::connect(&n, &Navigateur::NavigationTerminee, &web, [&](bool succes) {
+                              terminee = true;
+                              ok = succes;
+                          });
+                          (void)QTest::qWaitFor([&] { return TitrePage(n) == "Page inaccessible"; }, DelaiAttente);
+                          texte = TexteAffiche(n);
+                          titre = TitrePage(n);
+                          balises = Ecran::EvaluePage(*n.Vue(), "document.querySelectorAll('i, script, img').length + ' ' + "
+                                                                  "document.getElementById('adresse').textContent")
+                                        .value_or(QVariant())
+                                        .toString();
+                          adresse = n.Adresse().toString();
+                          const QStringList defauts = Ecran::Defauts(web);
+                          EXPECT_TRUE(defauts.isEmpty()) << defauts.join('\n').toStdString();
+                          if (const QString dossier = qEnvironmentVariable("QV_ECRAN_IMAGES"); !dossier.isEmpty())
+                              web.grab().save(dossier + "/page inaccessible.png");
+                          web.reject();
+                      });
+                      Ecran::Clique(EssaiAppli::BoutonFiche(*w.ControlInfo, "Plan"));
+                  });
+              }),
+              0);
+    // The address as it was asked, the town's markup encoded in it.
+    const QString attendue = "http://127.0.0.1:" + port + "/carte?ville=%3Ci%3EGrenoble%3C%2Fi%3E";
+    EXPECT_EQ(titre.toStdString(), "Page inaccessible");
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("La page ") + attendue + QString::fromUtf8(" n'a pas pu être affichée.")))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Cause : le serveur refuse la connexion"))) << texte.toStdString();
+    for (const char* moteur : {"Chromium", "chrome", "ERR_", "menu"}) EXPECT_FALSE(texte.contains(moteur)) << moteur;
+    // The value's markup is text: no element of it, no script or picture in the page.
+    EXPECT_EQ(balises.toStdString(), ("0 " + attendue).toStdString());
+    // The host hears of the failure once, and the address stays the one asked.
+    EXPECT_TRUE(terminee);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(adresse.startsWith("http://127.0.0.1:" + port + "/carte")) << adresse.toStdString();
 }
 
 } // namespace

@@ -172,8 +172,8 @@ TEST_F(FenetrePrincipale, TypicalRequestOpensTablesFromTheSideMenuThenCloses) {
     EXPECT_EQ(Plateforme::Reglages::Lit("quorvantalis", "Settings", "mnuAffDossiersALICE"), "1");
 }
 
-// A table shown as a server's page, the server down: the browser's own page says so in French,
-// whatever the system's language.
+// A table shown as a server's page, the server down: the program's own page says so in French,
+// with the address, whatever the system's language; nothing of the engine's own page.
 TEST_F(FenetrePrincipale, AServerPageThatCannotBeReachedSaysSoInFrench) {
     QTcpServer ferme;
     ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
@@ -188,20 +188,30 @@ TEST_F(FenetrePrincipale, AServerPageThatCannotBeReachedSaysSoInFrench) {
                       if (n->isVisible()) vue = n;
                   ASSERT_TRUE(vue);
                   QWebEnginePage& page = *vue->WebBrowser->Vue()->page();
-                  // Read again until the engine's page is there; a read still pending when the
+                  // Read again until the program's page is there; a read still pending when the
                   // window closes answers "" into lu, not into texte.
+                  // Each read waits for its answer before the next, so that the reads never
+                  // crowd out the page's own load.
                   auto lu = std::make_shared<QString>();
                   EXPECT_TRUE(QTest::qWaitFor(
                       [&] {
-                          page.toPlainText([lu](const QString& t) { *lu = t; });
-                          return lu->contains("127.0.0.1");
+                          auto repondu = std::make_shared<bool>(false);
+                          page.toPlainText([lu, repondu](const QString& t) {
+                              *lu = t;
+                              *repondu = true;
+                          });
+                          (void)QTest::qWaitFor([&] { return *repondu; }, DelaiAttente);
+                          return lu->contains(QString::fromUtf8("Page inaccessible"));
                       },
-                      30000));
+                      DelaiAttente));
                   texte = *lu;
               }),
               0);
-    EXPECT_TRUE(texte.contains(QString::fromUtf8("Ce site est inaccessible"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Page inaccessible"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains("La page http://127.0.0.1:" + port + "/page.php?")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(" n'a pas pu être affichée."))) << texte.toStdString();
     EXPECT_FALSE(texte.contains("This site")) << texte.toStdString();
+    EXPECT_FALSE(texte.contains("Ce site est inaccessible")) << texte.toStdString();
 }
 
 // With no table shown, the status bar counts nothing and "Enregistrer", which would save

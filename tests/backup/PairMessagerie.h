@@ -36,6 +36,8 @@ public:
         m_processus.waitForFinished(5000);
     }
     QString Erreur() const { return m_erreur; }
+    // The peer's process, for a test of how it ends.
+    QProcess& Processus() { return m_processus; }
     const Courrier::Compte& Compte() const { return m_compte; }
     // The messages delivered, one file each.
     int Recus() const {

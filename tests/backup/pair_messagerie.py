@@ -1,8 +1,8 @@
 """Mail peer of the tests: aiosmtpd on 127.0.0.1 delivering every message into a Maildir that
-dovecot serves over IMAP, both on free ports, printed as "SMTP IMAP" once both answer. A
-recipient "refuse@..." is refused.
+dovecot serves over IMAP, both on free ports unless given, printed as "SMTP IMAP" once both
+answer. A recipient "refuse@..." is refused.
 
-pair_messagerie.py FOLDER USER PASSWORD
+pair_messagerie.py FOLDER USER PASSWORD [SMTP_PORT IMAP_PORT]
 Dovecot runs unprivileged from a configuration of its own under FOLDER.
 """
 import ctypes
@@ -44,6 +44,14 @@ class Livraison:
 
 def main():
     dossier, utilisateur, mot_de_passe = sys.argv[1:4]
+    ports = [int(p) for p in sys.argv[4:6]]
+    for port in ports:
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError as e:
+                sys.stderr.write(f"port {port} of 127.0.0.1 is not free: {e.strerror}\n")
+                sys.exit(1)
     boite = os.path.join(dossier, "Maildir")
     for sous in ("tmp", "new", "cur"):
         os.makedirs(os.path.join(boite, sous), exist_ok=True)
@@ -57,7 +65,7 @@ def main():
         for racine, dossiers, _ in os.walk(dossier):
             os.chown(racine, uid, gid)
         os.chmod(dossier, 0o755)
-    port_imap = port_libre()
+    port_imap = ports[1] if len(ports) == 2 else port_libre()
     with open(os.path.join(dossier, "passwd"), "w") as f:
         f.write(f"{utilisateur}:{{PLAIN}}{mot_de_passe}::::::\n")
     conf = os.path.join(dossier, "dovecot.conf")
@@ -105,34 +113,52 @@ service imap-login {{
     if not programme:
         sys.stderr.write("dovecot is missing: scripts/setup.sh installs it (package dovecot-imapd)\n")
         sys.exit(1)
-    dovecot = subprocess.Popen([programme, "-F", "-c", conf],
-                               preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))
-    controleur = Controller(Livraison(boite), hostname="127.0.0.1", port=port_libre())
-    controleur.start()
-    fin = time.time() + 20
-    while time.time() < fin:
-        try:
-            with socket.create_connection(("127.0.0.1", port_imap), timeout=1):
-                break
-        except OSError:
-            if dovecot.poll() is not None:
-                sys.stderr.write(open(os.path.join(dossier, "dovecot.log")).read() if os.path.exists(os.path.join(dossier, "dovecot.log")) else "dovecot ended\n")
-                sys.exit(1)
-            time.sleep(0.1)
-    print(controleur.port, port_imap, flush=True)
+    # Ends on the end of its input, SIGTERM or Ctrl-C alike, from its first server on (a
+    # signal may come as soon as it has said its ports), and stops its servers once: a second
+    # signal while they stop changes nothing.
+    class Fin(Exception):
+        pass
 
-    def arret(*_):
-        dovecot.terminate()
-        dovecot.wait(5)
-        controleur.stop()
-        sys.exit(0)
+    def fin(*_):
+        raise Fin
 
-    signal.signal(signal.SIGTERM, arret)
+    signal.signal(signal.SIGTERM, fin)
+    signal.signal(signal.SIGINT, fin)
+    dovecot = controleur = None
     try:
+        dovecot = subprocess.Popen([programme, "-F", "-c", conf],
+                                   preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))
+        serveur = Controller(Livraison(boite), hostname="127.0.0.1",
+                             port=ports[0] if len(ports) == 2 else port_libre())
+        serveur.start()
+        controleur = serveur
+        limite = time.time() + 20
+        while time.time() < limite:
+            try:
+                with socket.create_connection(("127.0.0.1", port_imap), timeout=1):
+                    break
+            except OSError:
+                if dovecot.poll() is not None:
+                    journal = os.path.join(dossier, "dovecot.log")
+                    sys.stderr.write(open(journal).read() if os.path.exists(journal) else "dovecot ended\n")
+                    sys.exit(1)
+                time.sleep(0.1)
+        print(controleur.port, port_imap, flush=True)
         sys.stdin.read()
+    except Fin:
+        pass
     finally:
-        arret()
-
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
+        if dovecot:
+            dovecot.terminate()
+            try:
+                dovecot.wait(5)
+            except subprocess.TimeoutExpired:
+                dovecot.kill()
+                dovecot.wait()
+        if controleur:
+            controleur.stop()
 
 if __name__ == "__main__":
     main()

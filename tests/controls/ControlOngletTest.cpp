@@ -3,6 +3,7 @@
 #include "tests/controls/LookEssai.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Ecran.h"
+#include "tests/support/EcranPeinture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +76,37 @@ TEST_F(Onglets, TabsSideBySideEachAsWideAsItsTitle) {
     EXPECT_DOUBLE_EQ(o.lnhaut().x1(), o.imgDroite(2).Right() - 1.4 * 15);
     EXPECT_DOUBLE_EQ(o.lnhaut().y1(), 375 - 1.25 * 15);
     EXPECT_EQ(o.bgfonce().Width, 600 * 15 + 20);
+}
+
+// Tabs wider together than their strip share its width, the widest giving way first, each
+// title elided then with its full text as tool tip; every title stays in reach of a click,
+// and the strip once wide again lays them out at their titles' widths.
+TEST_F(Onglets, TabsTooWideForTheStripShareItsWidth) {
+    ControlOnglet o;
+    Prepare(o, {"Devis", "Lignes", "Synthèse des achats de l'année écoulée", "Notice"});
+    int naturels[5] = {};
+    for (int i = 1; i <= 4; ++i) naturels[i] = o.imgMillieu(i).Width;
+    QSignalSpy clics(&o, &ControlOnglet::OngletClick);
+    o.resize(250, 200);
+    const int fin = o.imgDroite(4).Right();
+    EXPECT_LE(fin, 250 * 15);
+    EXPECT_GT(fin, 230 * 15);
+    // The short titles keep their widths; the long one gives way.
+    for (int i : {1, 2, 4}) EXPECT_EQ(o.imgMillieu(i).Width, naturels[i]) << i;
+    EXPECT_LT(o.imgMillieu(3).Width, naturels[3]);
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(o.imgGauche(i).Left, o.imgDroite(i - 1).Right()) << i;
+    QStringList peints;
+    for (const Ecran::TextePeint& t : Ecran::PeintureDe(o).textes) peints << t.texte;
+    for (const char* entier : {"Devis", "Lignes", "Notice"}) EXPECT_TRUE(peints.contains(entier)) << entier;
+    EXPECT_EQ(peints.filter(QString::fromUtf8("Synthèse")).size(), 1) << peints.join('|').toStdString();
+    EXPECT_TRUE(peints.filter(QString::fromUtf8("Synthèse")).value(0).endsWith(QString::fromUtf8("…")))
+        << peints.join('|').toStdString();
+    EXPECT_EQ(o.lblTitre(3).ToolTip, QString::fromUtf8("Aide Synthèse des achats de l'année écoulée"));
+    Clique(o, 4);
+    ASSERT_EQ(clics.size(), 1);
+    EXPECT_EQ(clics.at(0).at(0).value<short>(), 4);
+    o.resize(600, 200);
+    EXPECT_EQ(o.imgMillieu(3).Width, naturels[3]);
 }
 
 TEST_F(Onglets, ClickSelectsAndRaisesEvenWhenAlreadySelected) {
