@@ -20,10 +20,16 @@ protected:
         DossierAppli::SetUp();
         ASSERT_TRUE(appli.CopieDossier(QStringLiteral(QV_SOURCE_DIR "/demo")));
         policeAvant = QApplication::font();
+        for (const auto& [concue, libre] : Plateforme::SubstitutionsPolices())
+            substitutionsAvant.emplace_back(concue, QFont::substitutes(concue));
         ModuleMain::PrepareApplication();
     }
     void TearDown() override {
-        for (const auto& [concue, libre] : Plateforme::SubstitutionsPolices()) QFont::removeSubstitutions(concue);
+        // The substitutions as the tests after these find them (the test program's own).
+        for (const auto& [concue, libres] : substitutionsAvant) {
+            QFont::removeSubstitutions(concue);
+            if (!libres.isEmpty()) QFont::insertSubstitutions(concue, libres);
+        }
         QApplication::setFont(policeAvant);
         Plateforme::DefinitTitreProgramme(QString());
         DossierAppli::TearDown();
@@ -48,6 +54,7 @@ protected:
         return ModuleMain::Main({Executable()});
     }
     QFont policeAvant;
+    std::vector<std::pair<QString, QStringList>> substitutionsAvant;
 };
 
 } // namespace
