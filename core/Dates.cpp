@@ -206,8 +206,11 @@ short NbJoursEntre(const QString& date1, const QString& date2) {
 
 bool DateDansDerniersMois(const QString& date, short mois, short& annee, short nb, bool& avant) {
     avant = false;
-    if (!EstTexteJMA(date)) return false;
+    // Read for every row a period filter meets: the text is cut once.
     const QStringList p = date.split('/');
+    if (p.size() != 3) return false;
+    for (const QString& x : p)
+        if (!Nombres::EstNumerique(x)) return false;
     short annee_date = Entier(p[2]);
     const short b = NbMoisEntre(mois, annee, Entier(p[1]), annee_date);
     if (b < 0) avant = true;

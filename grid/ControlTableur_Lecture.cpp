@@ -60,11 +60,9 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
         // reading context is taken once, the columns whose cells are their stored value are
         // copied as they stand, and only special rows go the cell-by-cell way.
         const int nb_colonnes = MSFlexGrid1->Cols();
-        std::vector<const ClassAttribut*> attributs(size_t(std::max(nb_colonnes, 1)), nullptr);
+        std::vector<RenduTableur::GenreStocke> genres(size_t(std::max(nb_colonnes, 1)), RenduTableur::GenreStocke::TelQuel);
         for (int c = 1; c < nb_colonnes; ++c)
-            if (const ClassAttribut* attr = Attribut(c); attr && !RenduTableur::StockeeSansChangement(*attr))
-                attributs[size_t(c)] = attr;
-        const StyleCellule sans_style;
+            if (const ClassAttribut* attr = Attribut(c)) genres[size_t(c)] = RenduTableur::GenreStockage(*attr);
         texte.reserve(taille_cachees + qsizetype(MSFlexGrid1->Rows()) * 64);
         for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
             if (r > 1) texte += QLatin1String("\r\n");
@@ -76,8 +74,8 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
             for (int c = 1; c < nb_colonnes; ++c) {
                 if (c > 1) texte += QLatin1Char('\t');
                 const QStringView cellule = MSFlexGrid1->VueTextMatrix(r, c);
-                if (const ClassAttribut* attr = attributs[size_t(c)])
-                    texte += RenduTableur::ValeurStockee(ctx, *attr, cellule.toString(), sans_style);
+                if (const RenduTableur::GenreStocke g = genres[size_t(c)]; g != RenduTableur::GenreStocke::TelQuel)
+                    texte += RenduTableur::ValeurStockeeSansStyle(ctx, g, cellule.toString());
                 else
                     texte += cellule;
             }
@@ -131,9 +129,8 @@ bool ControlTableur::CellulesCommeStockees() const {
         const ClassAttribut* attr = Attribut(c);
         if (!attr) continue;
         // The types whose stored value differs from the cell's text (RenduTableur::ValeurStockee).
-        if (!RenduTableur::StockeeSansChangement(*attr) &&
-            !(turbo && attr->TypeAttr.startsWith(QLatin1String("LISTE"), Qt::CaseInsensitive)))
-            return false;
+        const RenduTableur::GenreStocke g = RenduTableur::GenreStockage(*attr);
+        if (g != RenduTableur::GenreStocke::TelQuel && !(turbo && g == RenduTableur::GenreStocke::Liste)) return false;
     }
     // Special rows get their markers back.
     for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {

@@ -157,43 +157,63 @@ bool RenduTexteTelQuel(const ContexteRendu& ctx, const ClassAttribut& attr) {
     return !ctx.avec_style && (g == Genre::Texte || g == Genre::Tablo);
 }
 
-bool StockeeSansChangement(const ClassAttribut& attr) {
+GenreStocke GenreStockage(const ClassAttribut& attr) {
     const QString& t = attr.TypeAttr;
-    for (const char* mot : {"TEXTE", "TEXT2"})
-        if (t.compare(QLatin1String(mot), Qt::CaseInsensitive) == 0) return false;
-    for (const char* debut : {"INFOS", "TABLE", "LISTE"})
-        if (t.startsWith(QLatin1String(debut), Qt::CaseInsensitive)) return false;
-    return true;
+    if (t.compare(QLatin1String("TEXTE"), Qt::CaseInsensitive) == 0) return GenreStocke::Texte;
+    if (t.compare(QLatin1String("TEXT2"), Qt::CaseInsensitive) == 0) return GenreStocke::Text2;
+    if (t.startsWith(QLatin1String("INFOS"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("TABLE"), Qt::CaseInsensitive))
+        return GenreStocke::Paire;
+    if (t.startsWith(QLatin1String("LISTE"), Qt::CaseInsensitive)) return GenreStocke::Liste;
+    return GenreStocke::TelQuel;
 }
 
-QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& s,
-                      const StyleCellule& style) {
-    // Read for every cell a table is saved with: the type is compared, never copied.
-    const QString& t = attr.TypeAttr;
-    const auto est = [&](QLatin1String mot) { return t.compare(mot, Qt::CaseInsensitive) == 0; };
-    const auto commence = [&](QLatin1String mot) { return t.startsWith(mot, Qt::CaseInsensitive); };
-    const auto avec_balises = [&](const QString& texte, bool est_texte, bool est_text2) {
-        return BalisesStyle::Ecrit(texte, est_texte, est_text2, style, ctx.exclusions);
-    };
-    if (est(QLatin1String("TEXTE")) || est(QLatin1String("TEXT2"))) {
-        const bool est_texte = est(QLatin1String("TEXTE"));
-        if (ctx.avec_style) return avec_balises(s, est_texte, !est_texte);
-        return BalisesStyle::RemplaceRetoursLigne(s, est_texte, !est_texte);
-    }
-    if (commence(QLatin1String("INFOS")) || commence(QLatin1String("TABLE"))) {
+QString ValeurStockeeSansStyle(const ContexteLecture& ctx, GenreStocke genre, const QString& s) {
+    switch (genre) {
+    case GenreStocke::Texte:
+    case GenreStocke::Text2:
+        return BalisesStyle::RemplaceRetoursLigne(s, genre == GenreStocke::Texte, genre == GenreStocke::Text2);
+    case GenreStocke::Paire: {
         // Poured in as stored: a cell without the dots still holds its stored value.
         if (ctx.turbo && !s.contains(DebutPointilles)) return s;
         QString code, libelle;
         Divers::SeparePaireAvecPointilles(s, code, libelle);
-        if (ctx.avec_style) code = avec_balises(code, false, false);
         return code + "|" + libelle;
     }
-    if (commence(QLatin1String("LISTE"))) return ctx.turbo ? s : QString();
-    if (commence(QLatin1String("TABLO")) || commence(QLatin1String("CLICK_ATTR"))) return s;
-    const QString& brut = attr.TypeAttr;
-    if (ctx.avec_style && brut != QLatin1String("COULEUR") && !brut.startsWith(QLatin1String("PHOTO")) &&
-        !brut.startsWith(QLatin1String("DOCUMENT")) && !brut.startsWith(QLatin1String("HTML")) &&
-        !brut.startsWith(QLatin1String("CLE")))
+    case GenreStocke::Liste:
+        return ctx.turbo ? s : QString();
+    case GenreStocke::TelQuel:
+        break;
+    }
+    return s;
+}
+
+QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& s,
+                      const StyleCellule& style) {
+    const GenreStocke genre = GenreStockage(attr);
+    if (!ctx.avec_style) return ValeurStockeeSansStyle(ctx, genre, s);
+    const auto avec_balises = [&](const QString& texte, bool est_texte, bool est_text2) {
+        return BalisesStyle::Ecrit(texte, est_texte, est_text2, style, ctx.exclusions);
+    };
+    switch (genre) {
+    case GenreStocke::Texte:
+    case GenreStocke::Text2:
+        return avec_balises(s, genre == GenreStocke::Texte, genre == GenreStocke::Text2);
+    case GenreStocke::Paire: {
+        if (ctx.turbo && !s.contains(DebutPointilles)) return s;
+        QString code, libelle;
+        Divers::SeparePaireAvecPointilles(s, code, libelle);
+        return avec_balises(code, false, false) + "|" + libelle;
+    }
+    case GenreStocke::Liste:
+    case GenreStocke::TelQuel:
+        break;
+    }
+    if (genre == GenreStocke::Liste) return ctx.turbo ? s : QString();
+    const QString& t = attr.TypeAttr;
+    if (t.startsWith(QLatin1String("TABLO"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("CLICK_ATTR"), Qt::CaseInsensitive))
+        return s;
+    if (t != QLatin1String("COULEUR") && !t.startsWith(QLatin1String("PHOTO")) && !t.startsWith(QLatin1String("DOCUMENT")) &&
+        !t.startsWith(QLatin1String("HTML")) && !t.startsWith(QLatin1String("CLE")))
         return avec_balises(s, false, false);
     return s;
 }

@@ -88,9 +88,13 @@ const QString& FormeAncienneTablo();
 // instance number.
 QString CheminVignette(const ContexteRendu& ctx, const ClassAttribut& attr, const QString& instance);
 
-// True when a cell of the column without style stores exactly the text it shows, whatever
-// that text (ValeurStockee gives it back unchanged).
-bool StockeeSansChangement(const ClassAttribut& attr);
+// How a cell of the column gives back its stored value from the text it shows, without
+// style: as it stands, its line breaks turned back (TEXTE, TEXT2), its pair joined again
+// (INFOS, TABLE), or nothing unless poured in as stored (LISTE).
+enum class GenreStocke : unsigned char { TelQuel, Texte, Text2, Paire, Liste };
+GenreStocke GenreStockage(const ClassAttribut& attr);
+// The stored value of a cell of that kind, without style.
+QString ValeurStockeeSansStyle(const ContexteLecture& ctx, GenreStocke genre, const QString& texte);
 
 // The stored value of a cell that shows texte with style.
 QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& texte,
