@@ -137,6 +137,8 @@ frmStatistiques::~frmStatistiques() = default;
 
 void frmStatistiques::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Its controls' needs are known once they are laid out with their texts and faces.
+    setMinimumSize(layout()->minimumSize().expandedTo(Twips::TailleVersPixels(5000, 5000)));
     if (m_separation_placee) return;
     m_separation_placee = true;
     // The splitter opens 6500 twips down the window, not lower than 3000 nor closer than

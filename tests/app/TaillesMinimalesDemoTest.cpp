@@ -48,7 +48,9 @@ protected:
 // The window shrunk as a user drags its corner inwards, once its layout holds it there.
 QSize AuMinimum(QWidget& w) {
     w.resize(1, 1);
-    (void)QTest::qWaitFor([&] { return w.size() == w.minimumSize().expandedTo(w.minimumSizeHint()); }, DelaiAttente);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.size() == w.minimumSize().expandedTo(w.minimumSizeHint()); }, DelaiAttente))
+        << "le plus petit " << w.size().width() << "x" << w.size().height() << ", demandé par sa disposition "
+        << w.minimumSizeHint().width() << "x" << w.minimumSizeHint().height();
     QApplication::processEvents();
     return w.size();
 }
