@@ -22,7 +22,7 @@ short Seize(long long v) {
 }
 
 // A whole number read from a numeric part, halves to even as the language's CInt does.
-short Entier(const QString& texte) {
+short Entier(QStringView texte) {
     const double v = std::nearbyint(Nombres::Lit(texte));
     if (v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
         throw ErreurDepassement("dépassement de capacité");
@@ -204,13 +204,18 @@ short NbJoursEntre(const QString& date1, const QString& date2) {
     return Seize(DateDepuisTexte(date1).daysTo(DateDepuisTexte(date2)));
 }
 
-bool DateDansDerniersMois(const QString& date, short mois, short& annee, short nb, bool& avant) {
+bool DateDansDerniersMois(QStringView date, short mois, short& annee, short nb, bool& avant) {
     avant = false;
-    // Read for every row a period filter meets: the text is cut once.
-    const QStringList p = date.split('/');
-    if (p.size() != 3) return false;
-    for (const QString& x : p)
-        if (!Nombres::EstNumerique(x)) return false;
+    // Read for every row a period filter meets: the text is read in place.
+    const qsizetype barre1 = date.indexOf(u'/');
+    const qsizetype barre2 = barre1 < 0 ? -1 : date.indexOf(u'/', barre1 + 1);
+    if (barre2 < 0 || date.indexOf(u'/', barre2 + 1) >= 0) return false;
+    const QStringView p[3] = {date.first(barre1), date.sliced(barre1 + 1, barre2 - barre1 - 1), date.sliced(barre2 + 1)};
+    for (const QStringView x : p) {
+        bool ok = false;
+        Nombres::Lit(x, &ok);
+        if (!ok) return false;
+    }
     short annee_date = Entier(p[2]);
     const short b = NbMoisEntre(mois, annee, Entier(p[1]), annee_date);
     if (b < 0) avant = true;

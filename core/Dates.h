@@ -45,7 +45,10 @@ short NbMoisEntre(short mois1, short& annee1, short mois2, short& annee2);
 short NbJoursEntre(const QString& date1, const QString& date2);
 // True when the date's month lies in the nb months beginning with (mois, annee); avant
 // tells that it lies before them. annee is widened in place.
-bool DateDansDerniersMois(const QString& date, short mois, short& annee, short nb, bool& avant);
+bool DateDansDerniersMois(QStringView date, short mois, short& annee, short nb, bool& avant);
+inline bool DateDansDerniersMois(const QString& date, short mois, short& annee, short nb, bool& avant) {
+    return DateDansDerniersMois(QStringView(date), mois, annee, nb, avant);
+}
 // debut <= date <= fin, ends included; false unless all three are D/M/Y texts.
 bool DateDansIntervalle(const QString& date, const QString& debut, const QString& fin);
 

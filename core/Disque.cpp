@@ -643,22 +643,13 @@ namespace {
 
 // Large scratch copies are written behind the caller, one at a time; the next one and the
 // end of the program wait for the one under way.
-struct Brouillons {
-    std::mutex verrou;
-    std::condition_variable fini;
-    int en_cours = 0;
-};
-Brouillons*& EtatBrouillons() {
-    static Brouillons* etat = new Brouillons;
-    return etat;
+Parallele::EnFond& Brouillons() {
+    static auto* fond = new Parallele::EnFond;
+    return *fond;
 }
 } // namespace
 
-void AttendBrouillons() {
-    Brouillons& e = *EtatBrouillons();
-    std::unique_lock verrou(e.verrou);
-    e.fini.wait(verrou, [&] { return e.en_cours == 0; });
-}
+void AttendBrouillons() { Brouillons().Attend(); }
 
 namespace {
 
@@ -688,29 +679,12 @@ constexpr qsizetype TailleBrouillonEnFond = qsizetype(1) << 20;
 // Runs the writing of the scratch copy local, behind the caller when en_fond, once the one
 // under way is done.
 void LanceBrouillon(const QByteArray& local, bool en_fond, std::function<void()> ecriture) {
-    static std::once_flag une_fois;
-    std::call_once(une_fois, [] {
-        std::atexit(AttendBrouillons);
-        // A child of fork has none of the parent's writers.
-        ::pthread_atfork(nullptr, nullptr, [] { EtatBrouillons() = new Brouillons; });
-    });
     AttendBrouillons();
     Note(QFile::decodeName(local), true);
-    if (!en_fond) {
+    if (en_fond)
+        Brouillons().Lance(std::move(ecriture));
+    else
         ecriture();
-        return;
-    }
-    Brouillons* e = EtatBrouillons();
-    {
-        std::lock_guard verrou(e->verrou);
-        ++e->en_cours;
-    }
-    std::thread([e, ecriture = std::move(ecriture)] {
-        ecriture();
-        std::lock_guard verrou(e->verrou);
-        --e->en_cours;
-        e->fini.notify_all();
-    }).detach();
 }
 
 } // namespace
@@ -722,6 +696,16 @@ bool EcritBrouillon(const QString& chemin, const QString& texte) {
     const QByteArray local = QFile::encodeName(Local(chemin));
     LanceBrouillon(local, octets.size() >= TailleBrouillonEnFond, [local, octets] { EcritBrouillonLocal(local, octets); });
     return true;
+}
+
+void EcritBrouillonEnFond(const QString& chemin, const QString& texte) {
+    if (chemin.isEmpty()) return;
+    const QByteArray local = QFile::encodeName(Local(chemin));
+    // The text is shared with the caller, who only reads it.
+    LanceBrouillon(local, texte.size() >= TailleBrouillonEnFond, [local, texte] {
+        QByteArray octets;
+        if (Codec::VersAnsi(QStringView(texte), octets)) EcritBrouillonLocal(local, octets);
+    });
 }
 
 bool CopieEnBrouillon(const QString& source, qint64 debut, const QString& chemin) {

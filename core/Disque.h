@@ -113,6 +113,10 @@ bool AjouteTexte(const QString& chemin, const QString& texte);
 // flushed to the disk, a large one behind the caller (an older one at the same place is
 // replaced), so it costs the caller no more than encoding its bytes.
 bool EcritBrouillon(const QString& chemin, const QString& texte);
+// The same, a large one encoded behind the caller too, for a text that is not written
+// elsewhere next (its bytes are not kept for it). Nothing is written when a character has
+// no byte.
+void EcritBrouillonEnFond(const QString& chemin, const QString& texte);
 // The same scratch copy made of the bytes of the file source from debut on, copied behind
 // the caller; the file is opened at once, so a file replaced or removed meanwhile still
 // gives what it held. False when source cannot be opened.

@@ -13,4 +13,25 @@ namespace Parallele {
 // travail must not throw.
 bool ParTranches(qsizetype n, qsizetype seuil, const std::function<bool(qsizetype debut, qsizetype fin)>& travail);
 
+// Work run behind the caller, each piece on a thread of its own. Attend() waits until none
+// is under way; so does the end of the program. A child of fork starts with none.
+class EnFond {
+public:
+    EnFond();
+    void Lance(std::function<void()> travail);
+    void Attend();
+    struct Etat;
+
+private:
+    Etat* m_etat;
+};
+
+// Lets go of objet behind the caller: the memory of many small blocks (rows set aside) is
+// given back while the caller goes on.
+void Libere(std::function<void()> destruction);
+template <typename T>
+void LibereEnFond(T&& objet) {
+    Libere([o = std::forward<T>(objet)]() mutable { [[maybe_unused]] const auto fin = std::move(o); });
+}
+
 } // namespace Parallele

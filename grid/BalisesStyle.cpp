@@ -80,7 +80,24 @@ QString Lit(const QString& texte_initial, StylesBalises& styles) {
 
 QString RemplaceRetoursLigne(const QString& texte, bool est_texte, bool est_text2) {
     if (!est_texte && !est_text2) return texte;
-    return texte.split(QStringLiteral("\r\n")).join(est_text2 ? QStringLiteral("\\n") : QStringLiteral(";"));
+    QString resultat;
+    AjouteSansRetoursLigne(resultat, texte, est_texte, est_text2);
+    return resultat;
+}
+
+void AjouteSansRetoursLigne(QString& cible, QStringView texte, bool est_texte, bool est_text2) {
+    if (!est_texte && !est_text2) {
+        cible.append(texte);
+        return;
+    }
+    const QStringView marque = est_text2 ? QStringView(u"\\n") : QStringView(u";");
+    qsizetype debut = 0;
+    for (qsizetype cr = texte.indexOf(QStringView(u"\r\n")); cr >= 0; cr = texte.indexOf(QStringView(u"\r\n"), debut)) {
+        cible.append(texte.sliced(debut, cr - debut));
+        cible.append(marque);
+        debut = cr + 2;
+    }
+    cible.append(texte.sliced(debut));
 }
 
 namespace {

@@ -62,6 +62,8 @@ QString Ecrit(const QString& texte, bool est_texte, bool est_text2, const StyleC
 // The lines of a multi-line cell (CR LF between them) joined by "\n" for TEXT2 or ";" for
 // TEXTE; the text unchanged when neither flag is set.
 QString RemplaceRetoursLigne(const QString& texte, bool est_texte, bool est_text2);
+// The same, appended to cible.
+void AjouteSansRetoursLigne(QString& cible, QStringView texte, bool est_texte, bool est_text2);
 // The other way: a stored TEXTE or TEXT2 value ("TEXTE" or "TEXT2", any case, as `type`)
 // with its lines joined by CR LF, as the cell shows it; any other value unchanged.
 QString RetablitRetoursLigne(const QString& texte, const QString& type);

@@ -1,4 +1,7 @@
 #include "grid/ControlTableur.h"
+#include "core/Disque.h"
+#include "core/Parallele.h"
+#include "grid/LignesTableur.h"
 #include "core/modele/ClassDescStock.h"
 #include "core/modele/ClassApplication.h"
 
@@ -286,6 +289,8 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
     m_editeurs.en_cours = maj_presente = date_open_presente = false;
     m_selection.PoseLigneChoisie(false);
     nb_lignes = 0;
+    // Many rows set aside are many small blocks: they are let go behind the load that follows.
+    if (lignes_cachees.size() > 1024) Parallele::LibereEnFond(std::exchange(lignes_cachees, QStringList()));
     lignes_cachees.clear();
 
     if (G_ModeFonctionnement.toUpper() == QLatin1String("CADI")) col_cadi = 0;
@@ -460,21 +465,64 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     // gone or elsewhere. Hidden first, so that an editor leaving writes its text back.
     AfficheZonesSaisie(false);
     const bool modifie = G_DonneesModifies;
-    const QString lignes = GetTabValeurs(false);
+    // Read back as GetTabValeurs reads it; its copy for the user is encoded behind the load.
+    const QString lignes = LitValeurs(false);
+    Disque::EcritBrouillonEnFond(CheminDerniereLecture(), lignes);
     MSFlexGrid1->hide();
     G_frmMain().G_MoisDebCourant = mois;
     G_frmMain().G_AnneeDebCourante = annee;
     G_frmMain().G_AmplitudeCourante = amplitude;
-    Initialisation(BD(), G_Table, no_instance, G_BarreOutilsPresente, G_BoutonsStyle, G_ModeFonctionnement, table_pere,
-                   tab_valeurs_pere, indice_tableur);
-    InitFonctions();
-    InitFiltres();
-    InitFiltresPredefinis();
-    RefreshBoutonsMenu();
-    AddLignes(lignes, false, true, true, true);
+    if (RemetLignesCachees(lignes)) {
+        InitFonctions();
+        InitFiltres();
+        InitFiltresPredefinis();
+        RefreshBoutonsMenu();
+    } else {
+        Initialisation(BD(), G_Table, no_instance, G_BarreOutilsPresente, G_BoutonsStyle, G_ModeFonctionnement,
+                       table_pere, tab_valeurs_pere, indice_tableur);
+        InitFonctions();
+        InitFiltres();
+        InitFiltresPredefinis();
+        RefreshBoutonsMenu();
+        AddLignes(lignes, false, true, true, true);
+    }
     MSFlexGrid1->show();
     G_DonneesModifies = modifie;
     G_frmMain().MajNbLigneTable();
+}
+
+bool ControlTableur::RemetLignesCachees(const QString& lignes) {
+    // Every row shows again: the rows shown stay as they are rendered, and the rows set aside
+    // follow them, as the whole reload would give them. Only for a plain table whose rows
+    // owe nothing to their neighbours nor to a reload (formulas, special rows, a sort, a
+    // stock read anew) and that holds all of them.
+    if (!G_Table || IsFiltreActif() || lignes_cachees.isEmpty() || !ChargementEnBloc(true)) return false;
+    const ClassTable& t = *G_Table;
+    if (formules_presentes || titres_presents || separateurs_presents || ss_totaux_presents || t.TriInitial ||
+        t.AttrSaisieRefStock_present || t.VisuMultiTable || G_ModeFonctionnement == QLatin1String("ARCHIVE") ||
+        G_ModeFonctionnement == QLatin1String("SUPER_DICO"))
+        return false;
+    const qsizetype lignes_grille = MSFlexGrid1->Rows() - 1;
+    if (lignes_grille < 1 ||
+        (qsizetype(MSFlexGrid1->Rows()) + lignes_cachees.size()) * MSFlexGrid1->Cols() > LignesTableur::CapaciteCellules())
+        return false;
+    // The rows set aside are the end of the text read back, after the grid's rows.
+    qsizetype debut = lignes.size();
+    for (const QString& cachee : lignes_cachees) debut -= cachee.size() + 2;
+    if (debut < 0) return false;
+    const QString cachees = QString::fromRawData(lignes.constData() + debut + 2, lignes.size() - debut - 2);
+    // As a reload leaves them: no sort to undo, nothing chosen, the last refresh read again,
+    // the first rows in view.
+    m_tri.Reinitialise();
+    ClearSelect();
+    m_selection.PoseLigneChoisie(false);
+    if (lignes_cachees.size() > 1024) Parallele::LibereEnFond(std::exchange(lignes_cachees, QStringList()));
+    lignes_cachees.clear();
+    if (t.Actualiser)
+        PiedTableur->maj_zone(QStringLiteral("AcTuAlIsEr"), HoteTableur::Courant().AfficheActualisation(*this, t));
+    AddLignes(cachees, false, true, true, true);
+    MSFlexGrid1->SetTopRow(1);
+    return true;
 }
 
 bool ControlTableur::EstTableStock() const {

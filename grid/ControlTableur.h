@@ -332,6 +332,12 @@ private:
     // The current row as the selection knows it, the selected rows, whether a row was chosen.
     SelectionTableur m_selection;
     QStringList lignes_cachees;
+    // GetTabValeurs without the user's copy.
+    QString LitValeurs(bool seulement_donnees_filtrees);
+    // RechargePeriode once no filter hides a row: the rows set aside (the end of lignes, the
+    // rows read back) go after the rows shown, which stay. False, and nothing done, where
+    // only a whole reload gives the same grid.
+    bool RemetLignesCachees(const QString& lignes);
     // What the footer's totals were last worked out from: the grid's texts, the footer's
     // zones and the decimals, each at its version.
     struct PiedCalcule {

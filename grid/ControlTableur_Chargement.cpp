@@ -15,6 +15,7 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -230,12 +231,14 @@ long ControlTableur::AddLignesMorceaux(std::vector<QString>& morceaux, qsizetype
                             G_ModeFonctionnement == QLatin1String("CADI");
     const bool filtres = avec_filtre && G_Table && !G_Table->ListeDesFiltres->isEmpty() &&
                          !(mode_liste && EstTableStock());
+    std::optional<LignesTableur::FiltresActifs> actifs;
+    if (filtres) actifs.emplace(*G_Table);
     bool reserve = false;
     for (QString& morceau : morceaux) {
         lignes = LignesCrLf(morceau);
         for (qsizetype i = 0; i < lignes.size(); ++i) {
             const bool ligne_en_bloc = en_bloc && MSFlexGrid1->Rows() > 0 && LigneEnBloc(lignes.at(i));
-            const bool passe = !ligne_en_bloc || !filtres || LignesTableur::PasseFiltres(*G_Table, lignes.at(i));
+            const bool passe = !ligne_en_bloc || !filtres || actifs->Passe(lignes.at(i));
             if (ligne_en_bloc && !passe && tableur_pret) {
                 // A plain row the filters hide is set aside as the row-by-row way would; the
                 // rows before it go in first when they may overflow the grid into the rows

@@ -12,6 +12,8 @@
 #include "platform/grille/GrilleFlex.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 QString ControlTableur::GetValUneCellule(long ind_ligne, long ind_colonne) {
@@ -44,16 +46,26 @@ QString ControlTableur::GetValUneCellule(long ind_ligne, long ind_colonne) {
 }
 
 QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
+    QString texte = LitValeurs(seulement_donnees_filtrees);
+    // The user's copy of the last text read back. The result is the text itself: a copy
+    // that cannot be written or read back never turns into an empty table.
+    Disque::EcritBrouillon(CheminDerniereLecture(), texte);
+    return texte;
+}
+
+QString ControlTableur::LitValeurs(bool seulement_donnees_filtrees) {
     SetRedraw(false);
     const int ligne = MSFlexGrid1->Row();
     const int colonne = MSFlexGrid1->Col();
     QString texte;
-    qsizetype taille_cachees = 0;
-    if (!seulement_donnees_filtrees)
-        for (const QString& cachee : lignes_cachees) taille_cachees += 2 + cachee.size();
+    // The grid's rows read in slices: the slices after the first.
+    std::vector<QString> suite;
     if (CellulesCommeStockees()) {
         // Every cell holds its stored value: the rows are read back in one pass, into the
         // text that the held-back rows then follow.
+        qsizetype taille_cachees = 0;
+        if (!seulement_donnees_filtrees)
+            for (const QString& cachee : lignes_cachees) taille_cachees += 2 + cachee.size();
         MSFlexGrid1->AjouteTexteLignes(texte, 1, MSFlexGrid1->Rows() - 1, 1, taille_cachees);
     } else if (const ContexteLecture ctx = ContexteDeLecture(); !ctx.avec_style) {
         // Without styles a cell's stored value depends on its column and its text alone: the
@@ -63,21 +75,49 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
         std::vector<RenduTableur::GenreStocke> genres(size_t(std::max(nb_colonnes, 1)), RenduTableur::GenreStocke::TelQuel);
         for (int c = 1; c < nb_colonnes; ++c)
             if (const ClassAttribut* attr = Attribut(c)) genres[size_t(c)] = RenduTableur::GenreStockage(*attr);
-        texte.reserve(taille_cachees + qsizetype(MSFlexGrid1->Rows()) * 64);
-        for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-            if (r > 1) texte += QLatin1String("\r\n");
-            if (!MSFlexGrid1->VueTextMatrix(r, 0).isEmpty() &&
-                !RenduTableur::PrefixeMarque(MSFlexGrid1->VueTextMatrix(r, 0).toString()).isEmpty()) {
-                texte += GetLigneStockee(r);
-                continue;
-            }
+        const auto speciale = [&](int r) {
+            const QStringView mot = MSFlexGrid1->VueTextMatrix(r, 0);
+            return !mot.isEmpty() && !RenduTableur::PrefixeMarque(mot.toString()).isEmpty();
+        };
+        const auto ajoute_ligne = [&](QString& cible, int r) {
             for (int c = 1; c < nb_colonnes; ++c) {
-                if (c > 1) texte += QLatin1Char('\t');
-                const QStringView cellule = MSFlexGrid1->VueTextMatrix(r, c);
-                if (const RenduTableur::GenreStocke g = genres[size_t(c)]; g != RenduTableur::GenreStocke::TelQuel)
-                    texte += RenduTableur::ValeurStockeeSansStyle(ctx, g, cellule.toString());
+                if (c > 1) cible += QLatin1Char('\t');
+                RenduTableur::AjouteValeurStockeeSansStyle(cible, ctx, genres[size_t(c)], MSFlexGrid1->VueTextMatrix(r, c));
+            }
+        };
+        const int nb_lignes_grille = MSFlexGrid1->Rows() - 1;
+        bool avec_speciales = false;
+        for (int r = 1; r <= nb_lignes_grille && !avec_speciales; ++r) avec_speciales = speciale(r);
+            if (avec_speciales) {
+            texte.reserve(qsizetype(nb_lignes_grille) * 64);
+            for (int r = 1; r <= nb_lignes_grille; ++r) {
+                if (r > 1) texte += QLatin1String("\r\n");
+                if (speciale(r))
+                    texte += GetLigneStockee(r);
                 else
-                    texte += cellule;
+                    ajoute_ligne(texte, r);
+            }
+        } else {
+            // Plain rows only: read in slices side by side, each slice its own text, which
+            // then go into the whole in their order.
+            std::mutex verrou;
+            std::vector<std::pair<qsizetype, QString>> tranches;
+            Parallele::ParTranches(nb_lignes_grille, 8192, [&](qsizetype debut, qsizetype fin) {
+                QString tranche;
+                tranche.reserve((fin - debut) * 64);
+                for (qsizetype i = debut; i < fin; ++i) {
+                    if (i > debut) tranche += QLatin1String("\r\n");
+                    ajoute_ligne(tranche, int(i + 1));
+                }
+                const std::lock_guard garde(verrou);
+                tranches.emplace_back(debut, std::move(tranche));
+                return true;
+            });
+            std::sort(tranches.begin(), tranches.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (auto& [debut, tranche] : tranches) suite.push_back(std::move(tranche));
+            if (!suite.empty()) {
+                texte = std::move(suite.front());
+                suite.erase(suite.begin());
             }
         }
     } else {
@@ -88,32 +128,30 @@ QString ControlTableur::GetTabValeurs(bool seulement_donnees_filtrees) {
     }
     MSFlexGrid1->SetRow(ligne);
     MSFlexGrid1->SetCol(colonne);
-    if (!seulement_donnees_filtrees && !lignes_cachees.isEmpty()) {
-        // Each held-back row copied to its place, the rows split over a few threads.
-        std::vector<qsizetype> places(size_t(lignes_cachees.size()));
+    // What follows the first text, each part after a CR LF: the rest of the grid's rows, then
+    // the held-back rows. Each is copied to its place, the parts split over a few threads.
+    std::vector<QStringView> parties(suite.begin(), suite.end());
+    if (!seulement_donnees_filtrees) parties.insert(parties.end(), lignes_cachees.cbegin(), lignes_cachees.cend());
+    if (!parties.empty()) {
+        std::vector<qsizetype> places(parties.size());
         qsizetype place = texte.size();
-        for (qsizetype i = 0; i < lignes_cachees.size(); ++i) {
-            places[size_t(i)] = place;
-            place += 2 + lignes_cachees.at(i).size();
+        for (size_t i = 0; i < parties.size(); ++i) {
+            places[i] = place;
+            place += 2 + parties[i].size();
         }
         texte.resize(place);
         QChar* cible = texte.data();
-        constexpr qsizetype LignesParTranche = 16384;
-        Parallele::ParTranches(lignes_cachees.size(), LignesParTranche, [&](qsizetype debut, qsizetype fin) {
+        constexpr qsizetype PartiesParTranche = 16384;
+        Parallele::ParTranches(qsizetype(parties.size()), PartiesParTranche, [&](qsizetype debut, qsizetype fin) {
             for (qsizetype i = debut; i < fin; ++i) {
                 QChar* p = cible + places[size_t(i)];
                 *p++ = u'\r';
                 *p++ = u'\n';
-                const QString& cachee = lignes_cachees.at(i);
-                std::copy_n(cachee.constData(), cachee.size(), p);
+                std::copy_n(parties[size_t(i)].data(), parties[size_t(i)].size(), p);
             }
             return true;
         });
     }
-
-    // The user's copy of the last text read back. The result is the text itself: a copy
-    // that cannot be written or read back never turns into an empty table.
-    Disque::EcritBrouillon(CheminDerniereLecture(), texte);
     SetRedraw(true);
     return texte;
 }

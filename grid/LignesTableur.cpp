@@ -3,9 +3,11 @@
 #include "core/modele/ClassTable.h"
 #include "core/Dates.h"
 #include "core/Nombres.h"
+#include "platform/Balayage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace LignesTableur {
 
@@ -42,32 +44,36 @@ QString MotColonne0(const MarquesLigne& m) {
     return QString();
 }
 
-namespace {
-
-// nb() values, the k-th given by valeur(k).
-template <typename Nombre, typename Valeur>
-bool PasseFiltresDe(const ClassTable& table, Nombre&& nb, Valeur&& valeur) {
+FiltresActifs::FiltresActifs(const ClassTable& table) {
     for (const auto& filtre : *table.ListeDesFiltres) {
         if (!filtre) continue;
         // A filter left off reads nothing (most rows meet no active filter).
         if (filtre->IsFiltreDate ? !filtre->FiltrerLaDate
                                  : filtre->IsFiltreNumerique ? !filtre->FiltrerNumerique : filtre->ListeValeurs.isEmpty())
             continue;
-        // A field the table lacks gives no cell, which an active filter refuses.
         const auto* attr = table.ListeAttribut.Find(filtre->NomAttribut);
-        const qsizetype k = attr && *attr ? (*attr)->indice - 1 : -1;
-        const bool a_cellule = k >= 0 && k < nb();
-        const QStringView cellule = a_cellule ? valeur(k) : QStringView();
+        m_actifs.push_back({filtre.get(), attr && *attr ? (*attr)->indice - 1 : -1});
+    }
+}
+
+// valeur(k): the k-th value (from 0), none past the row's last.
+template <typename Valeur>
+bool FiltresActifs::PasseDe(Valeur&& valeur) const {
+    for (const Actif& actif : m_actifs) {
+        const ClassUnFiltre* filtre = actif.filtre;
+        // A field the table lacks gives no cell, which an active filter refuses.
+        const std::optional<QStringView> lue = actif.k >= 0 ? valeur(actif.k) : std::nullopt;
+        const bool a_cellule = lue.has_value();
+        const QStringView cellule = lue.value_or(QStringView());
         if (filtre->IsFiltreDate) {
             // A row without a cell for the date holds no date of the period.
             if (!a_cellule) return false;
             short annee = filtre->AnneeDeb;
             bool apres = false;
-            if (!Dates::DateDansDerniersMois(cellule.toString(), filtre->MoisDeb, annee, filtre->Amplitude, apres))
-                return false;
+            if (!Dates::DateDansDerniersMois(cellule, filtre->MoisDeb, annee, filtre->Amplitude, apres)) return false;
         } else if (filtre->IsFiltreNumerique) {
             bool ok = false;
-            const double n = a_cellule ? Nombres::Lit(cellule.toString(), &ok) : 0;
+            const double n = a_cellule ? Nombres::Lit(cellule, &ok) : 0;
             if (!ok || n < filtre->ValMin || n > filtre->ValMax) return false;
         } else {
             if (!a_cellule) return false;
@@ -93,20 +99,39 @@ bool PasseFiltresDe(const ClassTable& table, Nombre&& nb, Valeur&& valeur) {
     return true;
 }
 
-} // namespace
-
-bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) {
-    return PasseFiltresDe(table, [&] { return valeurs.size(); }, [&](qsizetype k) { return QStringView(valeurs.at(k)); });
-}
-
-bool PasseFiltres(const ClassTable& table, QStringView ligne) {
-    return PasseFiltresDe(table, [&] { return ligne.count(u'\t') + 1; }, [&](qsizetype k) {
-        qsizetype debut = 0;
-        for (; k > 0; --k) debut = ligne.indexOf(u'\t', debut) + 1;
-        const qsizetype tab = ligne.indexOf(u'\t', debut);
-        return ligne.sliced(debut, (tab < 0 ? ligne.size() : tab) - debut);
+bool FiltresActifs::Passe(const QStringList& valeurs) const {
+    return PasseDe([&](qsizetype k) {
+        return k < valeurs.size() ? std::optional<QStringView>(valeurs.at(k)) : std::nullopt;
     });
 }
+
+bool FiltresActifs::Passe(QStringView ligne) const {
+    // Only the TABs up to the value read are looked for.
+    const char16_t* const u = ligne.utf16();
+    const qsizetype taille = ligne.size();
+    qsizetype debut = 0, fin = 0, lue = -1;
+    const auto cherche = [&](qsizetype k) {
+        if (lue > k) {
+            debut = 0;
+            lue = -1;
+        }
+        for (; lue < k; ++lue) {
+            if (lue >= 0) {
+                if (fin >= taille) return false;
+                debut = fin + 1;
+            }
+            fin = Balayage::Prochain(u, debut, taille, u'\t', u'\t');
+        }
+        return true;
+    };
+    return PasseDe([&](qsizetype k) {
+        return cherche(k) ? std::optional<QStringView>(ligne.sliced(debut, fin - debut)) : std::nullopt;
+    });
+}
+
+bool PasseFiltres(const ClassTable& table, const QStringList& valeurs) { return FiltresActifs(table).Passe(valeurs); }
+
+bool PasseFiltres(const ClassTable& table, QStringView ligne) { return FiltresActifs(table).Passe(ligne); }
 
 QString MessageCapacite(int nb_colonnes) {
     const double n = nb_colonnes > 0 ? std::nearbyint(static_cast<double>(capacite) / nb_colonnes) : 0;

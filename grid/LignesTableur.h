@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class ClassTable;
+class ClassUnFiltre;
 
 namespace LignesTableur {
 
@@ -38,6 +41,25 @@ QString MotColonne0(const MarquesLigne& marques);
 bool PasseFiltres(const ClassTable& table, const QStringList& valeurs);
 // The same for a row's text, TAB between values, cut only where a filter reads.
 bool PasseFiltres(const ClassTable& table, QStringView ligne);
+
+// The table's active filters and the value each reads, taken once for the rows of a load;
+// the filters must stay as they are while it is used.
+class FiltresActifs {
+public:
+    explicit FiltresActifs(const ClassTable& table);
+    bool Passe(const QStringList& valeurs) const;
+    bool Passe(QStringView ligne) const;
+
+private:
+    struct Actif {
+        const ClassUnFiltre* filtre;
+        // The value read (from 0); -1 for a field the table lacks.
+        qsizetype k;
+    };
+    template <typename Valeur>
+    bool PasseDe(Valeur&& valeur) const;
+    std::vector<Actif> m_actifs;
+};
 
 // The capacity message after a load into a grid of nb_colonnes columns.
 QString MessageCapacite(int nb_colonnes);

@@ -168,23 +168,36 @@ GenreStocke GenreStockage(const ClassAttribut& attr) {
 }
 
 QString ValeurStockeeSansStyle(const ContexteLecture& ctx, GenreStocke genre, const QString& s) {
+    // A value stored as it shows is the cell's own text, shared.
+    if (genre == GenreStocke::TelQuel || (ctx.turbo && genre == GenreStocke::Liste)) return s;
+    QString valeur;
+    AjouteValeurStockeeSansStyle(valeur, ctx, genre, s);
+    return valeur;
+}
+
+void AjouteValeurStockeeSansStyle(QString& cible, const ContexteLecture& ctx, GenreStocke genre, QStringView s) {
     switch (genre) {
     case GenreStocke::Texte:
     case GenreStocke::Text2:
-        return BalisesStyle::RemplaceRetoursLigne(s, genre == GenreStocke::Texte, genre == GenreStocke::Text2);
+        BalisesStyle::AjouteSansRetoursLigne(cible, s, genre == GenreStocke::Texte, genre == GenreStocke::Text2);
+        return;
     case GenreStocke::Paire: {
         // Poured in as stored: a cell without the dots still holds its stored value.
-        if (ctx.turbo && !s.contains(DebutPointilles)) return s;
-        QString code, libelle;
+        if (ctx.turbo && !s.contains(DebutPointilles)) break;
+        QStringView code, libelle;
         Divers::SeparePaireAvecPointilles(s, code, libelle);
-        return code + "|" + libelle;
+        cible.append(code);
+        cible.append(u'|');
+        cible.append(libelle);
+        return;
     }
     case GenreStocke::Liste:
-        return ctx.turbo ? s : QString();
+        if (!ctx.turbo) return;
+        break;
     case GenreStocke::TelQuel:
         break;
     }
-    return s;
+    cible.append(s);
 }
 
 QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& s,

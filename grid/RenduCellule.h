@@ -95,6 +95,8 @@ enum class GenreStocke : unsigned char { TelQuel, Texte, Text2, Paire, Liste };
 GenreStocke GenreStockage(const ClassAttribut& attr);
 // The stored value of a cell of that kind, without style.
 QString ValeurStockeeSansStyle(const ContexteLecture& ctx, GenreStocke genre, const QString& texte);
+// The same, appended to cible and read in place.
+void AjouteValeurStockeeSansStyle(QString& cible, const ContexteLecture& ctx, GenreStocke genre, QStringView texte);
 
 // The stored value of a cell that shows texte with style.
 QString ValeurStockee(const ContexteLecture& ctx, const ClassAttribut& attr, const QString& texte,

@@ -141,20 +141,27 @@ struct Resultats {
     qsizetype copie_fichier = 0;
     Mesure filtre;
     Mesure filtre_rapide, sans_filtre, periode;
+    // The openings of Clients measured beside the filters, their floor.
+    Mesure ouverture_filtres;
     int lignes_filtre_rapide = 0, lignes_periode = 0;
     int lignes = 0;
     bool ok = false;
 };
 
-// On the open Clients: the quick filter "Ville=Lyon" (1 row in 16), its removal, and a period
-// of ten years chosen as a saved filter gives it, each until painted; the period then
-// removed, untimed.
+// Clients opened anew, then on it: the quick filter "Ville=Lyon" (1 row in 16), its removal,
+// and a period of ten years chosen as a saved filter gives it, each until painted; the period
+// then removed, untimed. Each is set against the opening just before it, so that a slower
+// stretch of the machine weighs on both sides alike.
 void MesureFiltres(frmMain& f, Resultats& r) {
-    ControlTableur& g = *f.ControlTableur1;
-    std::vector<double> mf, ms, mp;
+    std::vector<double> mo, mf, ms, mp;
     Minuteur t;
     for (int i = 0; i < Repetitions; ++i) {
+        Ouvre(f, QStringLiteral("Devis"));
         t.start();
+        Ouvre(f, QStringLiteral("Clients"));
+        mo.push_back(double(t.nsecsElapsed()) / 1e6);
+        ControlTableur& g = *f.ControlTableur1;
+        t.restart();
         g.FiltreRapide(QStringLiteral("Ville=Lyon"));
         Peint(f);
         mf.push_back(double(t.nsecsElapsed()) / 1e6);
@@ -172,6 +179,7 @@ void MesureFiltres(frmMain& f, Resultats& r) {
         g.FiltreRapide(QString());
         Peint(f);
     }
+    r.ouverture_filtres = DeMesures(mo);
     r.filtre_rapide = DeMesures(mf);
     r.sans_filtre = DeMesures(ms);
     r.periode = DeMesures(mp);
@@ -345,6 +353,7 @@ int main(int argc, char** argv) {
     Affiche("liste du filtre Ville, depuis le texte lu", r.filtre);
     std::printf("filtre rapide Ville=Lyon: %d lignes; période de dix ans: %d lignes\n", r.lignes_filtre_rapide,
                 r.lignes_periode);
+    Affiche("ouverture de Clients, à côté des filtres", r.ouverture_filtres);
     Affiche("filtre rapide Ville=Lyon, peint", r.filtre_rapide);
     Affiche("filtre enlevé, peint", r.sans_filtre);
     Affiche("changement de période (filtre enregistré), peint", r.periode);
@@ -378,9 +387,9 @@ int main(int argc, char** argv) {
     std::printf("fenêtre des graphiques / plancher de Factures: %.2f\n\n", r.graphiques / brut_factures.min);
     AfficheVisee("ouverture de Clients / plancher (but: 6)", r.ouverture, brut, 10);
     AfficheVisee("ouverture de Factures / plancher", r.factures, brut_factures, 15);
-    AfficheVisee("filtre rapide / ouverture de Clients", r.filtre_rapide, r.ouverture, 1);
-    AfficheVisee("filtre enlevé / ouverture de Clients", r.sans_filtre, r.ouverture, 1);
-    AfficheVisee("changement de période / ouverture de Clients", r.periode, r.ouverture, 1);
+    AfficheVisee("filtre rapide / ouverture de Clients", r.filtre_rapide, r.ouverture_filtres, 1);
+    AfficheVisee("filtre enlevé / ouverture de Clients", r.sans_filtre, r.ouverture_filtres, 1);
+    AfficheVisee("changement de période / ouverture de Clients", r.periode, r.ouverture_filtres, 1);
     char detail[120];
     std::snprintf(detail, sizeof detail, "(%.1f Mo au pic, fichier %.1f Mo)", pic_propre, taille_mo);
     AfficheVisee("mémoire propre au pic / fichier", pic_propre / taille_mo, pic_propre / taille_mo, 6, detail);

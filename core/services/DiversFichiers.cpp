@@ -306,16 +306,25 @@ QString PaireAvecPointilles(const QString& paire) {
 }
 
 void SeparePaireAvecPointilles(const QString& paire_pointillee, QString& code, QString& libelle) {
-    code.clear();
-    libelle.clear();
-    const QStringList morceaux = paire_pointillee.split('|');
-    if (morceaux.size() < 2) return;
-    libelle = morceaux[1];
-    const QString& tete = morceaux[0];
+    QStringView vue_code, vue_libelle;
+    SeparePaireAvecPointilles(QStringView(paire_pointillee), vue_code, vue_libelle);
+    code = vue_code.toString();
+    libelle = vue_libelle.toString();
+}
+
+void SeparePaireAvecPointilles(QStringView paire_pointillee, QStringView& code, QStringView& libelle) {
+    code = QStringView();
+    libelle = QStringView();
+    // The code before the first "|", the label up to the next one.
+    const qsizetype barre = paire_pointillee.indexOf(u'|');
+    if (barre < 0) return;
+    const qsizetype suivante = paire_pointillee.indexOf(u'|', barre + 1);
+    libelle = paire_pointillee.sliced(barre + 1, (suivante < 0 ? paire_pointillee.size() : suivante) - barre - 1);
+    const QStringView tete = paire_pointillee.first(barre);
     if (tete.size() < 4) return;
     static const QString marque = QStringLiteral(" ") + QString(22, '.');
     const qsizetype p = tete.indexOf(marque);
-    if (p >= 1) code = tete.left(p);
+    if (p >= 1) code = tete.first(p);
 }
 
 QString CouleurHtml(int couleur) {

@@ -99,6 +99,8 @@ QString FaitPaire(const QString& code, const QString& libelle);
 // The code, 22 times a space and 84 points, "|" and the label: lists show only the code.
 QString PaireAvecPointilles(const QString& paire);
 void SeparePaireAvecPointilles(const QString& paire_pointillee, QString& code, QString& libelle);
+// The same, read in place: the views point into paire_pointillee.
+void SeparePaireAvecPointilles(QStringView paire_pointillee, QStringView& code, QStringView& libelle);
 
 // "RRGGBB"; throws std::invalid_argument outside 0 to FFFFFF.
 QString CouleurHtml(int couleur);

@@ -4,13 +4,16 @@
 // and the saved filters.
 #include "controls/ControlMenuBar.h"
 #include "controls/ControlPiedTableur.h"
+#include "core/Codec.h"
 #include "core/modele/ClassAttribut.h"
 #include "core/modele/ClassTable.h"
 #include "grid/ControlTableur.h"
 #include "platform/grille/GrilleFlex.h"
+#include "platform/grille/ModeleGrille.h"
 #include "tests/app/EssaiAppli.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,18 +46,40 @@ protected:
         for (int r = 1; r < t.FlexGrid->Rows(); ++r) l << t.FlexGrid->TextMatrix(r, 0) + "|" + t.FlexGrid->TextMatrix(r, c);
         return l;
     }
-    // Clicks a sub-entry of the "Filtrer" button as the bar reports it.
+    // Clicks a sub-entry of the "Filtrer" button as the bar reports it, by its key or its
+    // caption.
     static void Filtre(ControlTableur& t, const QString& cle) {
         for (int i = 0; i < t.MenuXP->nb_boutons(); ++i) {
             // A copy: the click rebuilds the bar's buttons.
             const UnBouton b = t.MenuXP->Bouton(i);
             if (b.Cle != "Filtrer") continue;
             for (const UnSsBouton& s : b.ss_boutons)
-                if (s.Cle == cle) {
+                if (s.Cle == cle || s.Libelle == cle) {
                     Ecran::CliqueSsBouton(*t.MenuXP, b.Cle, s.Cle);
                     return;
                 }
         }
+        ADD_FAILURE() << "pas d'entrée " << cle.toStdString();
+    }
+    // What the grid draws of each row: its height, then each cell's text, colours and picture.
+    struct Vue {
+        QStringList lignes;
+        std::vector<QImage> images;
+    };
+    static Vue VueGrille(const ControlTableur& t) {
+        Vue v;
+        const Grille::ModeleGrille& m = t.FlexGrid->Modele();
+        for (int r = 1; r < t.FlexGrid->Rows(); ++r) {
+            QString ligne = QString::number(t.FlexGrid->RowHeight(r));
+            for (int c = 0; c < t.FlexGrid->Cols(); ++c) {
+                const Grille::AffichageCellule a = m.Affichage(r, c);
+                ligne += "\t" + a.texte + "|" + a.fond.name() + "|" + a.encre.name() + "|" + a.police.toString() + "|" +
+                         QString::number(int(a.alignement)) + "|" + QString::number(int(a.alignement_image));
+                v.images.push_back(a.image.toImage());
+            }
+            v.lignes << ligne;
+        }
+        return v;
     }
 };
 
@@ -112,6 +137,39 @@ TEST_F(DemoGrille, ReadOnlyDisplayGreysTheTableFunctions) {
               }),
               0);
     EXPECT_EQ(ecriture.join("|").toStdString(), "NewArticle|DelArticle|Imprimer|Filtrer|Graphiques|Bouton0");
+}
+
+// A saved filter on the clients, then one that keeps them all: every row shows again, those
+// the filter kept first, each drawn as a whole reload of the table draws it.
+TEST_F(DemoGrille, AFilterTakenOffShowsEveryRowAsAReloadDraws) {
+    appli.Ecrit("FiltresUser/Clients_DEFAUT.dat",
+                Codec::VersAnsi(QString::fromUtf8("Lyon\tFILTRE_VALS:Ville:Lyon\t\r\nTous\t\r\n")));
+    int toutes = 0;
+    QStringList lyon, villes;
+    Vue sans_filtre, recharge;
+    ASSERT_EQ(Lance([&](frmMain& f) {
+                  ASSERT_TRUE(EssaiAppli::OuvreTable(f, "Clients"));
+                  ControlTableur& t = *f.ControlTableur1;
+                  toutes = t.FlexGrid->Rows() - 1;
+                  Filtre(t, "Lyon");
+                  lyon = Colonne(t, "Ville");
+                  Filtre(t, "Tous");
+                  villes = Colonne(t, "Ville");
+                  sans_filtre = VueGrille(t);
+                  // Nothing set aside now: the rows are read back and drawn anew.
+                  Filtre(t, "Tous");
+                  recharge = VueGrille(t);
+              }),
+              0);
+    ASSERT_GT(lyon.size(), 0);
+    ASSERT_LT(lyon.size(), toutes);
+    EXPECT_EQ(lyon, QStringList(lyon.size(), "|Lyon"));
+    ASSERT_EQ(villes.size(), toutes);
+    EXPECT_EQ(villes.mid(0, lyon.size()), lyon);
+    EXPECT_FALSE(villes.mid(lyon.size()).contains("|Lyon"));
+    EXPECT_EQ(sans_filtre.lignes, recharge.lignes);
+    ASSERT_EQ(sans_filtre.images.size(), recharge.images.size());
+    for (size_t i = 0; i < sans_filtre.images.size(); ++i) EXPECT_TRUE(sans_filtre.images[i] == recharge.images[i]) << i;
 }
 
 TEST_F(DemoGrille, FilterMenuAppliesPredefinedAndSavedFilters) {

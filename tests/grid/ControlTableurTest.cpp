@@ -80,6 +80,32 @@ TEST_F(GrilleDemo, ShowsEveryTableAndGivesItsFileBackByteForByte) {
     }
 }
 
+// Thousands of clients, read back in slices side by side: every row as it was loaded, in
+// its order, whether the grid holds them all or sets the last ones aside.
+TEST_F(GrilleDemo, ThousandsOfRowsAreReadBackAsLoaded) {
+    auto table = tables.Item("Clients");
+    const QStringList clients = Lignes(*table).split(CRLF);
+    QStringList lignes;
+    // Each its own number, so that rows out of their order show.
+    while (lignes.size() < 20000)
+        for (const QString& client : clients)
+            lignes << QString::number(lignes.size() + 1).rightJustified(7, '0') + client.mid(client.indexOf('\t'));
+    const QString texte = lignes.join(CRLF);
+    struct RemetCapacite {
+        ~RemetCapacite() { LignesTableur::FixeCapaciteCellules(LignesTableur::NbMaxCellules); }
+    } remet;
+    for (const qsizetype capacite : {qsizetype(1) << 24, LignesTableur::NbMaxCellules}) {
+        SCOPED_TRACE(capacite);
+        LignesTableur::FixeCapaciteCellules(capacite);
+        Repondeur().Vide();
+        grille.Initialisation(BdEssai(), table, "", true, false, "SELECT", nullptr, "", -1);
+        grille.AddLignes(texte, false, false, true, true);
+        EXPECT_EQ(grille.GetNbLignes() + grille.LignesCachees().size(), lignes.size());
+        EXPECT_EQ(grille.LignesCachees().isEmpty(), capacite > LignesTableur::NbMaxCellules);
+        EXPECT_TRUE(grille.GetTabValeurs(false) == texte);
+    }
+}
+
 TEST_F(GrilleDemo, CaptionsWidthsAndTypes) {
     auto devis = tables.Item("Devis");
     grille.Initialisation(BdEssai(), devis, "", true, false, "SELECT", nullptr, "", -1);

@@ -109,8 +109,17 @@ TEST(RowTest, PeriodRangeValuesAndEmptyCells) {
         QStringList ligne = {"0000001", "", "", ""};
         ligne[col] = QString::fromUtf8(c.cellule);
         EXPECT_EQ(LignesTableur::PasseFiltres(*t, ligne), c.admise) << c.filtre << " " << c.cellule;
+        // The row's text, its cells read in place, says the same; so do the filters taken
+        // once for the rows of a load, the filtered cell last or cut short.
+        const LignesTableur::FiltresActifs actifs(*t);
+        const QString texte = ligne.join('\t');
+        EXPECT_EQ(LignesTableur::PasseFiltres(*t, QStringView(texte)), c.admise) << c.filtre << " " << c.cellule;
+        EXPECT_EQ(actifs.Passe(QStringView(texte)), c.admise) << c.filtre << " " << c.cellule;
+        EXPECT_EQ(actifs.Passe(QStringView(ligne.mid(0, col + 1).join('\t'))), c.admise) << c.filtre << " " << c.cellule;
         // A row too short for the filtered cell is refused by an active filter only.
         EXPECT_EQ(LignesTableur::PasseFiltres(*t, {"0000001"}), quoi == "aucun") << c.filtre;
+        EXPECT_EQ(actifs.Passe(QStringView(u"0000001")), quoi == "aucun") << c.filtre;
+        EXPECT_EQ(actifs.Passe(QStringView(ligne.mid(0, col).join('\t'))), quoi == "aucun") << c.filtre;
     }
 }
 
