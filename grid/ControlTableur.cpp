@@ -289,9 +289,7 @@ void ControlTableur::Initialisation(ControlBD& bd, std::shared_ptr<ClassTable> t
     m_editeurs.en_cours = maj_presente = date_open_presente = false;
     m_selection.PoseLigneChoisie(false);
     nb_lignes = 0;
-    // Many rows set aside are many small blocks: they are let go behind the load that follows.
-    if (lignes_cachees.size() > 1024) Parallele::LibereEnFond(std::exchange(lignes_cachees, QStringList()));
-    lignes_cachees.clear();
+    OublieLignesCachees();
 
     if (G_ModeFonctionnement.toUpper() == QLatin1String("CADI")) col_cadi = 0;
 
@@ -472,34 +470,37 @@ void ControlTableur::RechargePeriode(short mois, short annee, short amplitude) {
     G_frmMain().G_MoisDebCourant = mois;
     G_frmMain().G_AnneeDebCourante = annee;
     G_frmMain().G_AmplitudeCourante = amplitude;
-    if (RemetLignesCachees(lignes)) {
-        InitFonctions();
-        InitFiltres();
-        InitFiltresPredefinis();
-        RefreshBoutonsMenu();
-    } else {
+    const bool remises = RemetLignesCachees(lignes);
+    if (!remises)
         Initialisation(BD(), G_Table, no_instance, G_BarreOutilsPresente, G_BoutonsStyle, G_ModeFonctionnement,
                        table_pere, tab_valeurs_pere, indice_tableur);
-        InitFonctions();
-        InitFiltres();
-        InitFiltresPredefinis();
-        RefreshBoutonsMenu();
-        AddLignes(lignes, false, true, true, true);
-    }
+    InitFonctions();
+    InitFiltres();
+    InitFiltresPredefinis();
+    RefreshBoutonsMenu();
+    if (!remises) AddLignes(lignes, false, true, true, true);
     MSFlexGrid1->show();
     G_DonneesModifies = modifie;
     G_frmMain().MajNbLigneTable();
+}
+
+void ControlTableur::OublieLignesCachees() {
+    // Many rows set aside are many small blocks: they are let go behind the load that follows.
+    if (lignes_cachees.size() > 1024) Parallele::LibereEnFond(std::exchange(lignes_cachees, QStringList()));
+    lignes_cachees.clear();
 }
 
 bool ControlTableur::RemetLignesCachees(const QString& lignes) {
     // Every row shows again: the rows shown stay as they are rendered, and the rows set aside
     // follow them, as the whole reload would give them. Only for a plain table whose rows
     // owe nothing to their neighbours nor to a reload (formulas, special rows, a sort, a
-    // stock read anew) and that holds all of them.
-    if (!G_Table || IsFiltreActif() || lignes_cachees.isEmpty() || !ChargementEnBloc(true)) return false;
+    // stock read anew, the rows a database server is told of) and that holds all of them.
+    if (!G_Table || !G_Table->FiltreDejaInitialise || IsFiltreActif() || lignes_cachees.isEmpty() ||
+        !ChargementEnBloc(true))
+        return false;
     const ClassTable& t = *G_Table;
     if (formules_presentes || titres_presents || separateurs_presents || ss_totaux_presents || t.TriInitial ||
-        t.AttrSaisieRefStock_present || t.VisuMultiTable || G_ModeFonctionnement == QLatin1String("ARCHIVE") ||
+        t.AttrSaisieRefStock_present || t.VisuMultiTable || t.TableDansBaseMySql || G_ModeFonctionnement == QLatin1String("ARCHIVE") ||
         G_ModeFonctionnement == QLatin1String("SUPER_DICO"))
         return false;
     const qsizetype lignes_grille = MSFlexGrid1->Rows() - 1;
@@ -516,8 +517,7 @@ bool ControlTableur::RemetLignesCachees(const QString& lignes) {
     m_tri.Reinitialise();
     ClearSelect();
     m_selection.PoseLigneChoisie(false);
-    if (lignes_cachees.size() > 1024) Parallele::LibereEnFond(std::exchange(lignes_cachees, QStringList()));
-    lignes_cachees.clear();
+    OublieLignesCachees();
     if (t.Actualiser)
         PiedTableur->maj_zone(QStringLiteral("AcTuAlIsEr"), HoteTableur::Courant().AfficheActualisation(*this, t));
     AddLignes(cachees, false, true, true, true);

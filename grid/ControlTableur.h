@@ -338,6 +338,7 @@ private:
     // rows read back) go after the rows shown, which stay. False, and nothing done, where
     // only a whole reload gives the same grid.
     bool RemetLignesCachees(const QString& lignes);
+    void OublieLignesCachees();
     // What the footer's totals were last worked out from: the grid's texts, the footer's
     // zones and the decimals, each at its version.
     struct PiedCalcule {
